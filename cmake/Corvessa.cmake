@@ -1,0 +1,33 @@
+# One library per folder: the .cpp/.h files directly in the folder (plus those of
+# EXTRA_DIRS, for classes whose members live in several subsystem folders) form the
+# library; the .cpp files of each folder's tests/ form one GoogleTest binary.
+# Adding a file needs no CMake edit: test.sh re-runs cmake, which globs again.
+#
+#   corvessa_library(<name> [EXTRA_DIRS <dirs...>] [DEPS <libs...>] [TEST_DEPS <libs...>])
+#   corvessa_tests(<name> DEPS <libs...>)   # tests of a folder whose code lives in another library
+function(corvessa_library name)
+  cmake_parse_arguments(ARG "" "" "EXTRA_DIRS;DEPS;TEST_DEPS" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(dir ${ARG_EXTRA_DIRS})
+    list(APPEND globs ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  endforeach()
+  file(GLOB lib_sources CONFIGURE_DEPENDS ${globs})
+  add_library(${name} STATIC ${lib_sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  corvessa_tests(${name} DEPS ${name} ${ARG_TEST_DEPS})
+endfunction()
+
+function(corvessa_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB test_sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+  if(NOT test_sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${test_sources})
+  target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} test_support)
+  gtest_discover_tests(${name}_tests
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200 LABELS ${name})
+endfunction()

@@ -1,0 +1,123 @@
+#include "common/byte_reader.h"
+
+#include <QFile>
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+ByteReader& ByteReader::operator=(ByteReader&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = other.fd_;
+        path_ = std::move(other.path_);
+        size_ = other.size_;
+        buf_ = std::move(other.buf_);
+        winStart_ = other.winStart_;
+        winLen_ = other.winLen_;
+        other.fd_ = -1;
+        other.size_ = 0;
+        other.winLen_ = 0;
+    }
+    return *this;
+}
+
+bool ByteReader::open(const QString& path, size_t windowSize) {
+    close();
+    const QByteArray native = QFile::encodeName(path);
+    int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    path_ = path;
+    size_ = st.st_size;
+    buf_.assign(std::max<size_t>(windowSize, 64), 0);
+    winStart_ = 0;
+    winLen_ = 0;
+    return true;
+}
+
+void ByteReader::close() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    size_ = 0;
+    winStart_ = 0;
+    winLen_ = 0;
+}
+
+void ByteReader::fill(int64_t pos) {
+    // The window always covers buf_.size() positions; what lies past EOF reads as zero.
+    winStart_ = pos;
+    winLen_ = buf_.size();
+    size_t got = 0;
+    if (fd_ >= 0 && pos >= 0 && pos < size_) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(buf_.size(), size_ - pos));
+        while (got < want) {
+            ssize_t n = ::pread(fd_, buf_.data() + got, want - got, pos + static_cast<int64_t>(got));
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+    }
+    std::fill(buf_.begin() + static_cast<std::ptrdiff_t>(got), buf_.end(), 0);
+}
+
+uint8_t ByteReader::slowByte(int64_t pos) {
+    if (pos < 0 || pos >= size_ || fd_ < 0)
+        return 0;
+    fill(pos);
+    return buf_[0];
+}
+
+const uint8_t* ByteReader::window(int64_t pos, size_t len) {
+    if (buf_.empty())
+        buf_.assign(64, 0);
+    if (len > buf_.size())
+        buf_.resize(len);  // rare: a caller wants a bigger view than the window
+    if (!(pos >= winStart_ && pos + static_cast<int64_t>(len) <= winStart_ + static_cast<int64_t>(winLen_)))
+        fill(pos);
+    return buf_.data() + (pos - winStart_);
+}
+
+size_t ByteReader::readAt(int64_t pos, void* out, size_t len) {
+    auto* dst = static_cast<uint8_t*>(out);
+    std::memset(dst, 0, len);
+    if (fd_ < 0 || len == 0)
+        return 0;
+    int64_t start = pos, end = pos + static_cast<int64_t>(len);
+    int64_t from = std::max<int64_t>(start, 0), to = std::min<int64_t>(end, size_);
+    if (from >= to)
+        return 0;
+    const size_t count = static_cast<size_t>(to - from);
+    uint8_t* target = dst + (from - start);
+    // Served from the window when it is there already; big reads go straight to the file.
+    if (from >= winStart_ && to <= winStart_ + static_cast<int64_t>(winLen_)) {
+        std::memcpy(target, buf_.data() + (from - winStart_), count);
+        return count;
+    }
+    if (count < buf_.size() / 2) {
+        fill(from);
+        std::memcpy(target, buf_.data(), count);
+        return count;
+    }
+    size_t got = 0;
+    while (got < count) {
+        ssize_t n = ::pread(fd_, target + got, count - got, from + static_cast<int64_t>(got));
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    return got;
+}
+
+std::vector<uint8_t> ByteReader::bytesAt(int64_t pos, size_t len) {
+    std::vector<uint8_t> out(len);
+    readAt(pos, out.data(), len);
+    return out;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Read-only access to a damaged input file.
+//
+// The engines were designed around "seek, zero the buffer, read": a read past the end
+// of the file yields zeros instead of failing. ByteReader keeps that contract and puts a
+// window buffer in front of the file so that byte-by-byte scans over multi-gigabyte
+// camera files cost a memory access per byte, not a system call.
+#include <QString>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+class ByteReader {
+public:
+    static constexpr size_t kDefaultWindow = 1 << 20;
+
+    ByteReader() = default;
+    explicit ByteReader(const QString& path, size_t windowSize = kDefaultWindow) { open(path, windowSize); }
+    ~ByteReader() { close(); }
+    ByteReader(const ByteReader&) = delete;
+    ByteReader& operator=(const ByteReader&) = delete;
+    ByteReader(ByteReader&& other) noexcept { *this = std::move(other); }
+    ByteReader& operator=(ByteReader&& other) noexcept;
+
+    // Opens read-only (never creates or truncates). Returns false when the path cannot be read.
+    bool open(const QString& path, size_t windowSize = kDefaultWindow);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    const QString& path() const { return path_; }
+    int64_t size() const { return size_; }
+
+    // Copies len bytes from pos into buf; bytes past EOF (or before 0) are zero.
+    // Returns how many bytes came from the file.
+    size_t readAt(int64_t pos, void* buf, size_t len);
+    std::vector<uint8_t> bytesAt(int64_t pos, size_t len);
+
+    // Pointer to len contiguous bytes starting at pos, zero past EOF; valid until the next
+    // call on this reader. len must not exceed the window size.
+    const uint8_t* window(int64_t pos, size_t len);
+
+    uint8_t u8(int64_t pos) {
+        if (pos >= winStart_ && pos < winStart_ + static_cast<int64_t>(winLen_))
+            return buf_[static_cast<size_t>(pos - winStart_)];
+        return slowByte(pos);
+    }
+    uint16_t u16be(int64_t pos) { const uint8_t* p = window(pos, 2); return uint16_t(p[0] << 8 | p[1]); }
+    uint16_t u16le(int64_t pos) { const uint8_t* p = window(pos, 2); return uint16_t(p[1] << 8 | p[0]); }
+    uint32_t u24be(int64_t pos) { const uint8_t* p = window(pos, 3); return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]; }
+    uint32_t u32be(int64_t pos) { const uint8_t* p = window(pos, 4); return be32(p); }
+    uint32_t u32le(int64_t pos) { const uint8_t* p = window(pos, 4); return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]; }
+    uint64_t u64be(int64_t pos) { const uint8_t* p = window(pos, 8); return uint64_t(be32(p)) << 32 | be32(p + 4); }
+    uint64_t u64le(int64_t pos) { return uint64_t(u32le(pos + 4)) << 32 | u32le(pos); }
+    // True when the 4 bytes at pos equal the given four characters ("moov").
+    bool fourccAt(int64_t pos, const char* cc) { return std::memcmp(window(pos, 4), cc, 4) == 0; }
+
+    // Bytes remaining from pos to EOF (0 when pos is at or past it).
+    int64_t remaining(int64_t pos) const { return pos >= size_ ? 0 : size_ - (pos < 0 ? 0 : pos); }
+
+private:
+    static uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+    uint8_t slowByte(int64_t pos);
+    void fill(int64_t pos);
+
+    int fd_ = -1;
+    QString path_;
+    int64_t size_ = 0;
+    std::vector<uint8_t> buf_;
+    int64_t winStart_ = 0;
+    size_t winLen_ = 0;  // valid bytes in buf_, zero-extended past EOF up to buf_.size()
+};

@@ -1,0 +1,92 @@
+#include "common/output_file.h"
+
+#include <QFile>
+
+namespace {
+constexpr size_t kBufferSize = 1 << 20;
+}
+
+bool OutputFile::open(const QString& path, Mode mode) {
+    close();
+    const char* m = mode == Mode::Create ? "wb" : mode == Mode::ReadWrite ? "rb+" : "ab";
+    f_ = std::fopen(QFile::encodeName(path).constData(), m);
+    path_ = path;
+    ok_ = f_ != nullptr;
+    if (f_)
+        std::setvbuf(f_, nullptr, _IOFBF, kBufferSize);
+    return ok_;
+}
+
+bool OutputFile::close() {
+    if (!f_)
+        return ok_;
+    if (std::fclose(f_) != 0)
+        ok_ = false;
+    f_ = nullptr;
+    return ok_;
+}
+
+bool OutputFile::write(const void* data, size_t len) {
+    if (!f_) {
+        ok_ = false;
+        return false;
+    }
+    if (len && std::fwrite(data, 1, len, f_) != len)
+        ok_ = false;
+    return ok_;
+}
+
+bool OutputFile::put16be(uint16_t v) {
+    const uint8_t b[2] = {uint8_t(v >> 8), uint8_t(v)};
+    return write(b, 2);
+}
+bool OutputFile::put32be(uint32_t v) {
+    const uint8_t b[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+    return write(b, 4);
+}
+bool OutputFile::put64be(uint64_t v) { return put32be(uint32_t(v >> 32)) && put32be(uint32_t(v)); }
+bool OutputFile::put16le(uint16_t v) {
+    const uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
+    return write(b, 2);
+}
+bool OutputFile::put32le(uint32_t v) {
+    const uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    return write(b, 4);
+}
+
+bool OutputFile::writeZeros(uint64_t count) {
+    static const char zeros[4096] = {};
+    while (count && ok_) {
+        const size_t n = count < sizeof zeros ? size_t(count) : sizeof zeros;
+        write(zeros, n);
+        count -= n;
+    }
+    return ok_;
+}
+
+bool OutputFile::seek(int64_t pos) {
+    if (!f_ || fseeko(f_, pos, SEEK_SET) != 0)
+        ok_ = false;
+    return ok_;
+}
+
+int64_t OutputFile::tell() const { return f_ ? ftello(f_) : -1; }
+
+bool OutputFile::writeAt(int64_t pos, const void* data, size_t len) {
+    if (!f_)
+        return ok_ = false;
+    const int64_t here = tell();
+    return seek(pos) && write(data, len) && (fseeko(f_, 0, SEEK_END) == 0 || (ok_ = false)) && here >= 0;
+}
+
+bool OutputFile::patch32be(int64_t pos, uint32_t v) {
+    const uint8_t b[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+    return writeAt(pos, b, 4);
+}
+
+bool OutputFile::patch64be(int64_t pos, uint64_t v) {
+    uint8_t b[8];
+    for (int i = 0; i < 8; ++i)
+        b[i] = uint8_t(v >> (56 - 8 * i));
+    return writeAt(pos, b, 8);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The one writer type of the engines: a buffered output file that closes itself.
+// Every write is checked; ok() tells whether everything written so far reached the file.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <cstdio>
+
+class OutputFile {
+public:
+    enum class Mode { Create, ReadWrite, Append };  // Create truncates; ReadWrite needs an existing file
+
+    OutputFile() = default;
+    explicit OutputFile(const QString& path, Mode mode = Mode::Create) { open(path, mode); }
+    ~OutputFile() { close(); }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    bool open(const QString& path, Mode mode = Mode::Create);
+    // Flushes and closes; returns false when any write or the close failed.
+    bool close();
+    bool isOpen() const { return f_ != nullptr; }
+    bool ok() const { return ok_; }
+    const QString& path() const { return path_; }
+
+    bool write(const void* data, size_t len);
+    bool write(const QByteArray& bytes) { return write(bytes.constData(), static_cast<size_t>(bytes.size())); }
+    bool put8(uint8_t v) { return write(&v, 1); }
+    bool put16be(uint16_t v);
+    bool put32be(uint32_t v);
+    bool put64be(uint64_t v);
+    bool put16le(uint16_t v);
+    bool put32le(uint32_t v);
+    bool writeZeros(uint64_t count);
+
+    bool seek(int64_t pos);
+    int64_t tell() const;
+    // Writes at pos and returns to the end of the file, for patching sizes written earlier.
+    bool writeAt(int64_t pos, const void* data, size_t len);
+    bool patch32be(int64_t pos, uint32_t v);
+    bool patch64be(int64_t pos, uint64_t v);
+
+private:
+    std::FILE* f_ = nullptr;
+    QString path_;
+    bool ok_ = true;
+};

@@ -1,0 +1,99 @@
+#include "common/byte_reader.h"
+#include "common/output_file.h"
+#include "common/progress_throttle.h"
+#include "tests/support/media.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <random>
+
+using testsupport::scratchDir;
+
+namespace {
+QString makeFile(const QByteArray& bytes) {
+    const QString path = scratchDir() + "/data.bin";
+    EXPECT_TRUE(testsupport::writeAll(path, bytes));
+    return path;
+}
+}  // namespace
+
+TEST(ByteReader, ReadsPastEndAsZerosAndReportsWhatCameFromTheFile) {
+    ByteReader r(makeFile(QByteArray("\x12\x34\x56\x78\x9A", 5)), 64);
+    ASSERT_TRUE(r.isOpen());
+    EXPECT_EQ(r.size(), 5);
+    EXPECT_EQ(r.u16be(0), 0x1234);
+    EXPECT_EQ(r.u16le(0), 0x3412);
+    EXPECT_EQ(r.u32be(1), 0x3456789Au);
+    EXPECT_EQ(r.u32be(3), 0x789A0000u);  // straddles EOF
+    EXPECT_EQ(r.u8(5), 0);
+    EXPECT_EQ(r.u8(-1), 0);
+    uint8_t buf[8];
+    std::memset(buf, 0xEE, sizeof buf);
+    EXPECT_EQ(r.readAt(3, buf, 8), 2u);
+    EXPECT_EQ(buf[0], 0x78);
+    EXPECT_EQ(buf[1], 0x9A);
+    for (int i = 2; i < 8; ++i)
+        EXPECT_EQ(buf[i], 0) << i;
+    EXPECT_EQ(r.readAt(1000, buf, 8), 0u);
+    EXPECT_EQ(buf[0], 0);
+}
+
+TEST(ByteReader, WindowedAccessMatchesTheFileEverywhere) {
+    // Window smaller than the file, reads of every size at random places, crossing
+    // window edges and EOF: all must equal the file's bytes (zero past it).
+    std::mt19937 rng(7);
+    QByteArray data(10000, '\0');
+    for (auto& c : data)
+        c = static_cast<char>(rng());
+    ByteReader r(makeFile(data), 256);
+    for (int i = 0; i < 3000; ++i) {
+        const int64_t pos = int64_t(rng() % 10400) - 100;
+        const size_t len = rng() % 700;
+        std::vector<uint8_t> got = r.bytesAt(pos, len);
+        for (size_t k = 0; k < len; ++k) {
+            const int64_t p = pos + int64_t(k);
+            const uint8_t want = (p >= 0 && p < data.size()) ? uint8_t(data[int(p)]) : 0;
+            ASSERT_EQ(got[k], want) << "pos " << p;
+        }
+        if (pos >= 0) {
+            ASSERT_EQ(r.u8(pos), pos < data.size() ? uint8_t(data[int(pos)]) : 0);
+        }
+    }
+}
+
+TEST(ByteReader, OpensReadOnlyAndRefusesMissingOrFolders) {
+    const QString path = makeFile("abc");
+    QFile::setPermissions(path, QFile::ReadOwner);
+    ByteReader r;
+    EXPECT_TRUE(r.open(path));
+    EXPECT_FALSE(ByteReader().open(path + ".missing"));
+    EXPECT_FALSE(ByteReader().open(scratchDir()));
+}
+
+TEST(OutputFile, WritesPatchesAndReportsFailure) {
+    const QString path = scratchDir() + "/out.bin";
+    {
+        OutputFile out(path);
+        ASSERT_TRUE(out.isOpen());
+        out.put32be(0);
+        out.write(QByteArray("mdat"));
+        out.put16le(0x0102);
+        out.patch32be(0, 10);
+        out.put8(0xFF);
+        EXPECT_TRUE(out.close());
+    }
+    EXPECT_EQ(testsupport::readAll(path), QByteArray("\0\0\0\x0Amdat\x02\x01\xFF", 11));
+
+    OutputFile bad(scratchDir() + "/no/such/folder/x.bin");
+    EXPECT_FALSE(bad.isOpen());
+    EXPECT_FALSE(bad.write("x", 1));
+    EXPECT_FALSE(bad.ok());
+}
+
+TEST(ProgressThrottle, ReportsOnPercentChangeOnly) {
+    ProgressThrottle t(1'000'000, 1'000'000);
+    int reports = 0;
+    for (uint64_t v = 0; v <= 1'000'000; ++v)
+        reports += t.shouldReport(v);
+    EXPECT_EQ(reports, 101);
+}

@@ -1,0 +1,3 @@
+#include "photo/app/global_state.h"
+
+GlobalState gState;

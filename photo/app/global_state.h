@@ -1,0 +1,169 @@
+#pragma once
+// Brimlow's process-wide state: one record, one instance (gState), built before main
+// and read and written by name by the window, the dialogs, the update code and the
+// JPEG repair engine. Flags that cross threads are atomics.
+//
+// Other parts of the program have used other names for some engine members; they are
+// these: dqtSingleSegmentCount -> oneTableDqtCount, dqtSegmentOrdinal and
+// dqtSegmentsWritten -> dqtSingleTableCount, dqtTwoTablePrefixFilled ->
+// dqtPairPrefixFilled, dqtThreeTablePrefixFilled -> dqtTriplePrefixFilled.
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+
+class QAction;
+class PopupMenu;
+class ReferenceFileDlg;
+
+// One recorded marker segment of a scanned JPEG. Marker words are the two file bytes
+// (0xFF, code) read as a little-endian word, so SOI is 0xD8FF.
+struct JpegSegmentNode {
+    uint16_t marker = 0;
+    uint16_t length = 0;   // host order; 0 when it reaches past the file, and for SOI/EOI
+    int64_t offset = 0;    // file offset of the length word (marker offset + 2)
+    std::array<int32_t, 1024> nestedStart{};   // SOI offsets of images nested in this segment
+    std::array<int32_t, 1024> nestedLength{};  // SOI..EOI length of each; 0 while unterminated
+    uint16_t app1Count = 0;
+    uint16_t app2Count = 0;
+    uint16_t app13Count = 0;
+    uint16_t soiCount = 0;
+    uint16_t nestedFlag = 0;
+};
+
+// A stray 0xFF inside entropy-coded data, relative to the SOS marker that starts it.
+struct StrayOffsetNode {
+    int64_t offset = 0;
+};
+
+// Replacement DQT segments filled by the quantization templates.
+struct DqtReplacement {
+    std::array<uint8_t, 69> oneTable{};
+    std::array<uint8_t, 134> twoTable{};
+    std::array<uint8_t, 199> threeTable{};
+};
+
+// Replacement DHT segment filled by the Huffman table matcher; length 0 = no match.
+struct DhtReplacement {
+    std::array<uint8_t, 420> bytes{};
+    int length = 0;
+};
+
+struct GlobalState {
+    // --- Job parameters and paths
+    QString selectedFilePath;
+    QString mainOutputPath;
+    QString selectedFileName;
+    QString chosenDirectory;
+    QString workFolderPath;
+    QString workFolderName;
+    QString outputFolderName;
+    QString tempImagePath;
+    QString fileSuffix;
+    QString saveFolderPath;
+    QString settingsKey;
+    QString existingFileName;
+    QString destinationFolder;
+    QString renameToName;
+    QString appDirPath;
+    QString supportMailAddress;
+    QString sampleFilePath;
+    QString dialogText;
+    QString clickedButtonName;
+    QString driveMonitorExe;
+    QString videoRepairExe;
+    QString dataRecoveryExe;
+    QString photoRecoveryExe;
+    std::array<int, 4> launchedSibling{};
+    float uiScale = 0.0f;
+
+    // --- Run flags (the GUI thread sets them while the worker polls)
+    std::atomic<int> stopRequested{0};
+    std::atomic<int> jpegSampleMode{0};
+    int readTempImage = 0;
+    int helpTopicAddFiles = 0;
+    std::atomic<int> heicSampleMode{0};
+    int applySampleToAll = 0;
+    ReferenceFileDlg* referenceFileDlg = nullptr;
+    int helpTopicStart = 0;
+    int helpTopicRepair = 0;
+    int helpTopicPreviewSave = 0;
+    int helpTopicAdvancedRepair = 0;
+    std::atomic<int> batchRunning{0};
+
+    // --- Answers of the file-exists and folder-exists prompts
+    int overwriteFile = 0;
+    int renameFile = 0;
+    int overwriteFolder = 0;
+    int skipFile = 0;
+    int overwriteAllFiles = 0;
+    int renameAllFiles = 0;
+    int skipAllFiles = 0;
+    int cancelFolder = 0;
+    int renameFolder = 0;
+
+    int resultsPageShown = 0;
+    // English, German, French, Italian, Spanish, Chinese, Korean, Japanese, Hindi,
+    // Brazilian Portuguese, Dutch.
+    std::array<int, 11> languageFlags{};
+    std::array<QAction*, 4> moreToolsActions{};  // Monitor Drive, Recover Data, Repair Video, Recover Photo
+    PopupMenu* moreToolsMenu = nullptr;
+    int copyNameCounter = 0;
+    int advanceRepairRowId = 0;
+    int thumbnailNamingMode = 0;
+    int invalidFileCount = 0;
+    int absentThumbnailCount = 0;
+    float toolbarRevealStep = 0.0f;
+    int toolbarTimerInterval = 0;
+    int64_t fileSize = 0;
+    QStringList repairedFiles;
+    std::array<QIcon, 3> fileIcons;  // JPEG, HEIC, other
+    uint16_t outputImageCount = 0;
+    int16_t savedFileCount = 0;
+
+    // --- JPEG engine: per-file inputs and scan state
+    QString rebuiltFilePath;
+    std::FILE* currentFile = nullptr;
+    int64_t savedFileSize = 0;
+    int altRescanOfOriginal = 0;
+    // The three engine lists (the design's head/tail pairs): appended at the end,
+    // owned until the engine resets them.
+    std::deque<JpegSegmentNode> segmentList;
+    std::deque<JpegSegmentNode> altSegmentList;
+    std::deque<StrayOffsetNode> strayOffsetList;
+    int64_t scanDataStart = 0;
+    int damagedFlag = 0;
+    int embeddedImageFound = 0;
+
+    // --- JPEG engine: table match state
+    std::array<std::array<uint8_t, 25>, 3> dqtPrefixes{};
+    int oneTableDqtCount = 0;
+    int dhtSegmentCount = 0;
+    uint8_t sofThirdComponentTq = 0;
+    int dqtNoMatch = 1;
+    int dqtSegmentLength = 0;
+    int dqtSingleTableCount = 0;
+    int dqtPairPrefixFilled = 0;
+    int dqtTriplePrefixFilled = 0;
+    DqtReplacement dqtReplacement;
+    std::array<int, 3> dhtTableOffsets{};
+    std::array<std::array<uint8_t, 17>, 3> dhtTablePrefixes{};
+    DhtReplacement dhtReplacement;
+
+    // --- HEIC repair state
+    int heicTileCount = 0;
+    std::array<int, 16> heicLayoutFlags{};
+    uint8_t heicBoxOrderA = 0;
+    uint8_t heicBoxOrderB = 0;
+    int heicIinfOffset = 0;
+    int heicSampleIinfOffset = 0;
+    std::FILE* heicSourceFile = nullptr;
+    std::FILE* heicOutputFile = nullptr;
+};
+
+extern GlobalState gState;

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# ./test.sh — installs what is missing, builds everything and runs every test.
+# Extra arguments go to ctest (for example: ./test.sh -R Jpeg).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$root/tools/setup.sh"
+
+corvessa_install_packages
+corvessa_build
+export QT_QPA_PLATFORM=offscreen
+cd "$root/build"
+ctest --output-on-failure -j "$(nproc)" --timeout 1500 "$@"

@@ -1,0 +1,26 @@
+#pragma once
+// Damage a copy of a healthy file the way real failures do: cut transfers (truncate),
+// dead sectors (zero a range), lost index boxes (cut a box), garbage written in.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace testsupport {
+
+// Copies src to dst (replacing dst); returns false on failure.
+bool copyFile(const QString& src, const QString& dst);
+bool truncateFile(const QString& path, int64_t newSize);
+bool zeroRange(const QString& path, int64_t offset, int64_t length);
+bool insertBytes(const QString& path, int64_t offset, const QByteArray& bytes);
+bool removeRange(const QString& path, int64_t offset, int64_t length);
+// Position and size of the first top-level ISO box of the given type; -1 when absent.
+struct BoxSpan { int64_t offset = -1; int64_t size = 0; };
+BoxSpan findTopLevelBox(const QString& path, const char* fourcc);
+// Removes the first top-level box of that type ("moov"); false when there is none.
+bool cutTopLevelBox(const QString& path, const char* fourcc);
+// Truncates just before the first top-level box of that type.
+bool truncateBeforeBox(const QString& path, const char* fourcc);
+// Deterministic garbage.
+QByteArray garbage(int size, uint32_t seed);
+
+}  // namespace testsupport

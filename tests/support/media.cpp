@@ -1,0 +1,72 @@
+#include "tests/support/media.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace testsupport {
+
+QString media(const QString& recipe) {
+    const QString dir = QStringLiteral(CORVESSA_MEDIA_DIR);
+    QDir().mkpath(dir);
+    // The recipe names its own extension: "h264_aac_25fps.mp4".
+    const QString out = dir + QLatin1Char('/') + recipe;
+    if (QFileInfo(out).size() > 0)
+        return out;
+    // Several test processes may want the same file: make it under a unique name, then
+    // rename into place, so nobody ever sees half a file.
+    const QString tmp = out + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::Id128);
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"), {QStringLiteral(CORVESSA_MEDIA_SCRIPT), recipe, tmp});
+    p.closeWriteChannel();
+    if (!p.waitForFinished(15 * 60 * 1000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 ||
+        QFileInfo(tmp).size() == 0) {
+        ADD_FAILURE() << "media recipe " << recipe.toStdString() << " failed:\n" << p.readAll().toStdString();
+        QFile::remove(tmp);
+        return {};
+    }
+    if (!QFile::rename(tmp, out))
+        QFile::remove(tmp);  // another process won the race; its file is the same recipe
+    return out;
+}
+
+QString fixture(const QString& relativePath) {
+    return QDir::cleanPath(QStringLiteral(CORVESSA_FIXTURES_DIR) + QLatin1Char('/') + relativePath);
+}
+
+QString scratchDir() {
+    static std::unique_ptr<QTemporaryDir> root;
+    if (!root)
+        root = std::make_unique<QTemporaryDir>();
+    const QString dir = root->path() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::Id128);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray fileHash(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result().toHex();
+}
+
+}  // namespace testsupport

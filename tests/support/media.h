@@ -1,0 +1,21 @@
+#pragma once
+// Real media for the tests, made by real encoders through tests/support/make_media.sh.
+// Each named recipe is made once per build tree and cached in <build>/test-media.
+#include <QByteArray>
+#include <QString>
+
+namespace testsupport {
+
+// Path of the named recipe's file, making it first if needed. Fails the calling test
+// (and returns empty) when the recipe fails.
+QString media(const QString& recipe);
+// A real camera or phone file from the shared fixtures ("video/sample.3gp").
+QString fixture(const QString& relativePath);
+// A private scratch folder for one test, removed when the process exits.
+QString scratchDir();
+QByteArray readAll(const QString& path);
+bool writeAll(const QString& path, const QByteArray& bytes);
+// SHA-256 of a file, to prove inputs are unchanged.
+QByteArray fileHash(const QString& path);
+
+}  // namespace testsupport

@@ -1,0 +1,70 @@
+#include "tests/support/run_tool.h"
+
+#include <QProcess>
+
+namespace testsupport {
+
+ToolResult runTool(const QString& program, const QStringList& args, int timeoutMs) {
+    QProcess p;
+    p.start(program, args);
+    p.closeWriteChannel();
+    ToolResult r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("timed out");
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+bool decodesCleanly(const QString& path, QString* errors) {
+    const ToolResult r = runTool(QStringLiteral("ffmpeg"),
+                                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("null"),
+                                  QStringLiteral("-")});
+    if (errors)
+        *errors = r.err;
+    return r.exitCode == 0 && r.err.trimmed().isEmpty();
+}
+
+static QString probeEntry(const QString& path, const QString& kind, const QStringList& extra, const QString& entry) {
+    QStringList args{QStringLiteral("-v"), QStringLiteral("error")};
+    args << extra;
+    if (!kind.isEmpty())
+        args << QStringLiteral("-select_streams") << kind + QStringLiteral(":0");
+    args << QStringLiteral("-show_entries") << entry << QStringLiteral("-of")
+         << QStringLiteral("default=noprint_wrappers=1:nokey=1") << path;
+    const ToolResult r = runTool(QStringLiteral("ffprobe"), args);
+    return r.exitCode == 0 ? r.out.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed() : QString();
+}
+
+int countFrames(const QString& path, const QString& kind) {
+    bool ok = false;
+    const int n = probeEntry(path, kind, {QStringLiteral("-count_frames")}, QStringLiteral("stream=nb_read_frames"))
+                      .toInt(&ok);
+    return ok ? n : -1;
+}
+
+int countPackets(const QString& path, const QString& kind) {
+    bool ok = false;
+    const int n = probeEntry(path, kind, {QStringLiteral("-count_packets")}, QStringLiteral("stream=nb_read_packets"))
+                      .toInt(&ok);
+    return ok ? n : -1;
+}
+
+double duration(const QString& path, const QString& kind) {
+    bool ok = false;
+    const QString entry = kind.isEmpty() ? QStringLiteral("format=duration") : QStringLiteral("stream=duration");
+    const double d = probeEntry(path, kind, {}, entry).toDouble(&ok);
+    return ok ? d : -1.0;
+}
+
+QString streamValue(const QString& path, const QString& kind, const QString& key) {
+    return probeEntry(path, kind, {}, QStringLiteral("stream=") + key);
+}
+
+}  // namespace testsupport

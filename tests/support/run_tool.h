@@ -1,0 +1,26 @@
+#pragma once
+// Checks a result as a user would: through Debian's ffmpeg and ffprobe.
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+struct ToolResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolResult runTool(const QString& program, const QStringList& args, int timeoutMs = 10 * 60 * 1000);
+// True when "ffmpeg -v error -i path -f null -" exits 0 and prints nothing.
+bool decodesCleanly(const QString& path, QString* errors = nullptr);
+// Number of decoded frames of the first stream of the kind ("v" or "a"); -1 on failure.
+int countFrames(const QString& path, const QString& kind = QStringLiteral("v"));
+// Number of packets of the first stream of the kind; -1 on failure.
+int countPackets(const QString& path, const QString& kind = QStringLiteral("v"));
+// Duration in seconds of the container (format=duration), or of the first stream of the kind.
+double duration(const QString& path, const QString& kind = QString());
+// One ffprobe value of the first stream of the kind ("width", "codec_name", "sample_rate").
+QString streamValue(const QString& path, const QString& kind, const QString& key);
+
+}  // namespace testsupport
