@@ -1,0 +1,28 @@
+// The handler table of this build: one line per handler, so each container and codec
+// path is wired in one place. Paths not built report the file as not repaired.
+#include "video/engine/video_repair_thread.h"
+
+VideoHandlers VideoHandlers::defaults() {
+    VideoHandlers h;
+    auto notBuilt = [](auto&&...) { return false; };
+    h.RepairAvi = notBuilt;
+    h.RepairAviWithReference = notBuilt;
+    h.RebuildFlv = notBuilt;
+    h.ScanAsfHeader = [](QVideoRepairThread&, ByteReader&) {};
+    h.RebuildAsf = notBuilt;
+    h.RebuildMts = notBuilt;
+    h.RepairMkv = notBuilt;
+    h.RepairMpegPs = notBuilt;
+    h.ProbeMovCodec = [](QVideoRepairThread&) {};
+    h.ReadReferenceParameters = [](QVideoRepairThread&) {};
+    h.RemuxImkhFile = notBuilt;
+    h.ScanMpeg4Frames = notBuilt;
+    h.ScanMjpegFrames = notBuilt;
+    h.ScanProResFrames = notBuilt;
+    h.RepairHevcWithReference = notBuilt;
+    h.RepairH264WithReference = notBuilt;
+    h.RepairTwosWithReference = notBuilt;
+    h.RepairSowtWithReference = notBuilt;
+    h.RebuildMoovFromLog = notBuilt;
+    return h;
+}

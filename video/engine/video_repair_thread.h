@@ -1,0 +1,132 @@
+#pragma once
+// Quorrin's repair worker. A run takes a list of damaged videos and drives each one
+// through the rebuilder of its container or through the ISO media path (Repair
+// Files). The rebuilders, stream paths, moov readers, scanners and the moov writer
+// live in their own files (avi_rebuild.cpp, mkv_rebuild.cpp, ...) and reach the file in
+// work through this object; the driver calls them through one table, `handlers`, so
+// each can be replaced in tests. Results reach the window only through the signals.
+#include "common/byte_reader.h"
+#include "common/progress_throttle.h"
+#include "video/engine/scan_log_file.h"
+#include "video/engine/stream_path_state.h"
+#include "video/engine/video_state.h"
+#include "video/mp4/mp4_state.h"
+
+#include <QList>
+#include <QMutex>
+#include <QStringList>
+#include <QThread>
+#include <QWaitCondition>
+#include <cstdint>
+#include <functional>
+
+class QVideoRepairThread;
+
+// The handlers the driver dispatches to. Each returns true when it believes it wrote
+// the repaired file; the driver still checks that the file exists and holds data
+// before it reports success, and it sends every file's one result signal itself.
+struct VideoHandlers {
+    using Thread = QVideoRepairThread;
+    // Containers
+    std::function<bool(Thread&, bool hasAudio)> RepairAvi;
+    std::function<bool(Thread&, bool hasAudio)> RepairAviWithReference;
+    std::function<bool(Thread&, const QString& fileName)> RebuildFlv;
+    std::function<void(Thread&, ByteReader& stream)> ScanAsfHeader;  // sets asfHeaderComplete
+    std::function<bool(Thread&, const QString& workFolder)> RebuildAsf;
+    std::function<bool(Thread&)> RebuildMts;                          // sets mtsRebuilt
+    std::function<bool(Thread&, int64_t size, ByteReader& stream)> RepairMkv;
+    std::function<bool(Thread&, bool startCodeFound, ByteReader& stream, int64_t size)> RepairMpegPs;
+    // ISO media path: moov readers (set the codec flags), remux, codec handlers, moov writer
+    std::function<void(Thread&)> ProbeMovCodec;
+    std::function<void(Thread&)> ReadReferenceParameters;
+    std::function<bool(Thread&, const QString& path)> RemuxImkhFile;
+    std::function<bool(Thread&)> ScanMpeg4Frames;
+    std::function<bool(Thread&)> ScanMjpegFrames;
+    std::function<bool(Thread&)> ScanProResFrames;
+    std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairHevcWithReference;
+    std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairH264WithReference;
+    std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairTwosWithReference;
+    std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairSowtWithReference;
+    std::function<bool(Thread&, const QString& logFilePath)> RebuildMoovFromLog;
+
+    // The handlers of this build (default_handlers.cpp). A handler that does not exist
+    // yet reports the file as not repaired.
+    static VideoHandlers defaults();
+};
+
+class QVideoRepairThread : public QThread {
+    Q_OBJECT
+public:
+    explicit QVideoRepairThread(QObject* parent = nullptr);
+    ~QVideoRepairThread() override;
+
+    void StartProcess(QStringList files, int mode);
+    void SetReferenceFile(QString path);
+
+    // The per-file driver; run() calls it with copies of the list and the sample path.
+    void RepairFiles(QStringList files, QString referencePath);
+
+    // Progress of the stage in work: sets the bar's range, then reports values no more
+    // often than the window can show them.
+    void setStageRange(unsigned long range);
+    void reportProgress(unsigned long value);
+
+    // --- The file in work (members the handlers share)
+    ByteReader damagedFile;           // opened read-only; closed between files
+    ByteReader referenceFile;         // the sample, read-only, while a path needs it
+    ScanLogFile logHandle;            // the scan log of the file in work
+    uint64_t scanPos = 0;
+    uint64_t damagedFileSize = 0;
+    uint64_t boxSize = 0;
+    uint32_t moovSize = 0;
+    uint32_t skippedBoxSize = 0;
+    uint64_t moovPos = 0;
+    uint64_t referenceFileSize = 0;
+    QString workFolder;               // workRootPath + "/Repaired"
+    QString logFilePath;              // workFolder + "/logFile.txt"
+    QString sourcePath;
+    QString fileName;                 // name of the damaged file = name of the repaired file
+    bool isTwos = false;
+    bool isJpeg = false;
+    bool isProRes = false;
+    uint8_t runMode = 0;
+    bool isHevc = false;
+    bool isSowt = false;
+    bool isMpeg4 = false;
+    bool aviReferenceOpen = false;
+    bool mpegReferenceOpen = false;
+    bool mkvReferenceOpen = false;
+    uint64_t mpegSearchLimit = 0;
+    struct MoovWriterLists {
+        QList<uint32_t> videoChunkRuns;
+        QList<uint32_t> audioChunkRuns;
+    } moovWriterLists;
+    Mp4State mp4;                     // MP4/MOV rebuild working state
+    StreamPathState stream;           // H.264/HEVC stream path working state
+
+    VideoHandlers handlers = VideoHandlers::defaults();
+
+signals:
+    void RepairFinish();
+    void disableAddReferenceBtn();
+    void ProcessAborted();
+    void FileNamelabel(QString name);
+    void WriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
+    void ShowProgressBar();
+    void SetProgressBarRange(unsigned long maximum);
+    void setProgressvalue(unsigned long value);
+    void ShowOverAllProgressBar();
+    void OverAllProgressBarMax(unsigned int files);
+    void OverAllProgressValue(unsigned int done, unsigned int percent);
+    void WriteProcessingStatus(QString name);
+    void WriteAVIFileStatus(bool repaired, QString name);
+
+protected:
+    void run() override;
+
+private:
+    QMutex mutex;
+    QWaitCondition waitCondition;
+    QStringList fileList;
+    ProgressThrottle progress;
+};
