@@ -7,6 +7,9 @@
 // these: dqtSingleSegmentCount -> oneTableDqtCount, dqtSegmentOrdinal and
 // dqtSegmentsWritten -> dqtSingleTableCount, dqtTwoTablePrefixFilled ->
 // dqtPairPrefixFilled, dqtThreeTablePrefixFilled -> dqtTriplePrefixFilled.
+#include "common/byte_reader.h"
+#include "common/output_file.h"
+
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -128,7 +131,7 @@ struct GlobalState {
 
     // --- JPEG engine: per-file inputs and scan state
     QString rebuiltFilePath;
-    std::FILE* currentFile = nullptr;
+    ByteReader currentFile;           // the open file the engine reads through
     int64_t savedFileSize = 0;
     int altRescanOfOriginal = 0;
     // The three engine lists (the design's head/tail pairs): appended at the end,
@@ -162,8 +165,8 @@ struct GlobalState {
     uint8_t heicBoxOrderB = 0;
     int heicIinfOffset = 0;
     int heicSampleIinfOffset = 0;
-    std::FILE* heicSourceFile = nullptr;
-    std::FILE* heicOutputFile = nullptr;
+    ByteReader heicSourceFile;
+    OutputFile heicOutputFile;
 };
 
 extern GlobalState gState;

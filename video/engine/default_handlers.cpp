@@ -24,5 +24,12 @@ VideoHandlers VideoHandlers::defaults() {
     h.RepairTwosWithReference = notBuilt;
     h.RepairSowtWithReference = notBuilt;
     h.RebuildMoovFromLog = notBuilt;
+    h.MuxH264WithAac = notBuilt;
+    h.MuxH264Only = notBuilt;
+    h.MuxHevcWithAac = notBuilt;
+    h.MuxHevcOnly = notBuilt;
+    h.FinalizeH264Output = notBuilt;
+    h.FinalizeHevcOutput = notBuilt;
+    h.ScanMdatSamples = notBuilt;
     return h;
 }

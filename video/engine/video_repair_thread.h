@@ -48,6 +48,18 @@ struct VideoHandlers {
     std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairTwosWithReference;
     std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairSowtWithReference;
     std::function<bool(Thread&, const QString& logFilePath)> RebuildMoovFromLog;
+    // Media-tool steps the stream paths end in, and the frame scanner they fall back to
+    std::function<bool(Thread&, const QString& videoPath, const QString& audioPath, const QString& damagedPath,
+                       const QString& samplePath)> MuxH264WithAac;
+    std::function<bool(Thread&, const QString& videoPath, const QString& damagedPath, const QString& samplePath)>
+        MuxH264Only;
+    std::function<bool(Thread&, const QString& videoPath, const QString& audioPath, const QString& damagedPath,
+                       const QString& samplePath)> MuxHevcWithAac;
+    std::function<bool(Thread&, const QString& videoPath, const QString& damagedPath, const QString& samplePath)>
+        MuxHevcOnly;
+    std::function<bool(Thread&, const QString& path)> FinalizeH264Output;
+    std::function<bool(Thread&, const QString& path)> FinalizeHevcOutput;
+    std::function<bool(Thread&, const QString& damagedPath)> ScanMdatSamples;
 
     // The handlers of this build (default_handlers.cpp). A handler that does not exist
     // yet reports the file as not repaired.

@@ -10,7 +10,7 @@ TEST(GlobalState, StartsEmptyWithOnlyTheDqtNoMatchFlagSet) {
     EXPECT_EQ(gState.helpTopicStart, 0);
     EXPECT_EQ(gState.invalidFileCount, 0);
     EXPECT_TRUE(gState.segmentList.empty());
-    EXPECT_EQ(gState.currentFile, nullptr);
+    EXPECT_FALSE(gState.currentFile.isOpen());
     EXPECT_EQ(gState.dqtNoMatch, 1);
     for (int flag : gState.languageFlags)
         EXPECT_EQ(flag, 0);
