@@ -1,0 +1,44 @@
+#pragma once
+// The per-file engine object of the photo repair. Its state lives in gState; the object
+// itself carries only the HEIC walk's members and the byte-order flag that the HEIC and
+// RAW code share.
+#include "common/byte_reader.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class jpg_repair : public QObject {
+    Q_OBJECT
+public:
+    jpg_repair() : QObject(nullptr) {}
+
+    // Per-file entry and the second-chance and sample rebuilds.
+    void RepairFile(QString path);
+    bool RepairByDroppingAppSegment(QString path);
+    bool RebuildJpegFromSample(QString samplePath, QString damagedPath);
+
+    // Engine state helpers.
+    int ResetState();
+    int FreeAltSegmentList();
+    static int64_t FileSize(ByteReader& f);
+    static int ReadUInt16(const uint8_t* p, int swap);
+    static int ReadAt(ByteReader& f, uint64_t offset, void* buf, uint32_t len);
+
+    // Members the HEIC and RAW code use.
+    int32_t dhtLengthOk = 0;
+    int32_t dqtSeen = 0;
+    int32_t secondImageFound = 0;
+    int32_t heicFileSize = 0;
+    int32_t heicOffset = 0;
+    int32_t byteSwap = 1;
+    std::array<int32_t, 435> tileOffsets{};
+    QString fileName;
+
+signals:
+    void JpgSlotCall(QString text);
+
+public slots:
+    void jpgSlot(QString ss) { emit JpgSlotCall(ss); }
+};
