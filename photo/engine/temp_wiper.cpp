@@ -80,7 +80,8 @@ int TempWiper::WipeFile(QString path) {
         const int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0) {
             struct stat opened {};
-            if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode))
+            // A hard-linked file is only unlinked: cutting it would empty the other name too.
+            if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_nlink == 1)
                 (void)::ftruncate(fd, 0);
             ::close(fd);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // Empties a work-folder tree: every listed file is cut to zero bytes and deleted, the
 // folders stay. Only paths below the per-user private work base are touched, and no
-// symbolic link is ever followed: a link is removed, never truncated through or walked.
+// link is ever followed: a link is removed, never truncated through or walked.
 #include <QString>
 
 class TempWiper {
