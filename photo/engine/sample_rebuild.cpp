@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <algorithm>
 #include <vector>
 
@@ -18,6 +19,10 @@ namespace {
 constexpr int64_t kDamagedScanHeaderBytes = 14;
 constexpr size_t kCopyChunk = 1 << 20;
 constexpr size_t kSearchChunk = 1 << 16;
+// Only the sample's header is walked byte by byte; bulk reads bypass the window.
+constexpr size_t kReadWindow = 1 << 16;
+// Well beyond any camera's frame; larger only comes from a damaged header.
+constexpr int64_t kMaxVerifiedPixels = int64_t(1) << 28;
 
 bool isTakenFromSample(uint8_t code) {
     return code == 0xDB || code == 0xC0 || code == 0xC4 || code == 0xDA;  // DQT, SOF0, DHT, SOS
@@ -117,7 +122,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         return false;
 
     ByteReader sample;
-    if (!sample.open(samplePath) || !s.currentFile.open(damagedPath)) {
+    if (!sample.open(samplePath, kReadWindow) || !s.currentFile.open(damagedPath, kReadWindow)) {
         qDebug() << "error";
         s.currentFile.close();
         return false;
@@ -143,8 +148,14 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     if (!written)
         return false;
 
+    // The frame size comes from the sample's header; a damaged one must not make the
+    // verification decode gigabytes of grey.
+    QImageReader reader(s.rebuiltFilePath);
+    const QSize frame = reader.size();
+    if (frame.isValid() && int64_t(frame.width()) * frame.height() > kMaxVerifiedPixels)
+        return false;
     QImage image;
-    if (!image.load(s.rebuiltFilePath))
+    if (!reader.read(&image))
         return false;
     s.repairedFiles.append(s.selectedFileName);
     return true;

@@ -35,7 +35,8 @@ bool reachableInsideBase(const QString& path) {
 }
 
 void wipeTree(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
+    // Without the trailing slash, or lstat would resolve a link to a folder.
+    const QByteArray native = QFile::encodeName(QDir::cleanPath(path));
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0)
         return;
@@ -71,7 +72,7 @@ int TempWiper::WipeDir(QString path) {
 int TempWiper::WipeFile(QString path) {
     if (!reachableInsideBase(path))
         return 1;
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = QFile::encodeName(QDir::cleanPath(path));
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0 || S_ISDIR(st.st_mode))
         return 1;

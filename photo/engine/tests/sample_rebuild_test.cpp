@@ -135,6 +135,19 @@ TEST_F(SampleRebuild, FailuresRecordNothing) {
     }
 }
 
+TEST_F(SampleRebuild, HugeFrameInTheSampleIsNotDecoded) {
+    const QString sample = copyTo(media("sample_pair_a.jpg"), dir, "sample.jpg");
+    // SOF0 at 158: FF C0, length, precision, then height and width: 20000 x 20000, which the
+    // image loader would fill to 1.6 GB.
+    QByteArray s = readAll(sample);
+    ASSERT_EQ(uchar(s[159]), 0xC0);
+    s[163] = char(0x4E); s[164] = char(0x20); s[165] = char(0x4E); s[166] = char(0x20);
+    ASSERT_TRUE(writeAll(sample, s));
+    const QString damaged = headerZeroedCopy(media("sample_pair_b.jpg"), dir, "b.jpg");
+    EXPECT_FALSE(engine.RebuildJpegFromSample(sample, damaged));
+    EXPECT_TRUE(gState.repairedFiles.isEmpty());
+}
+
 TEST_F(SampleRebuild, NeverWritesOverItsInput) {
     const QString sample = copyTo(media("sample_pair_a.jpg"), dir, "sample.jpg");
     const QString damaged = headerZeroedCopy(media("sample_pair_b.jpg"), dir, "b.jpg");
@@ -164,9 +177,11 @@ TEST_F(SampleRebuild, RandomlyDamagedInputsNeverCrashOrHang) {
         return b;
     };
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    ASSERT_TRUE(writeAll(sample, sampleBytes));
+    ASSERT_TRUE(writeAll(damaged, sampleBytes));
+    // Each round damages one input afresh, the sample and the damaged file in turn.
     for (int i = 0; i < 2000; ++i) {
-        ASSERT_TRUE(writeAll(sample, mutate(sampleBytes)));
-        ASSERT_TRUE(writeAll(damaged, mutate(sampleBytes)));
+        ASSERT_TRUE(writeAll(i % 2 ? damaged : sample, mutate(sampleBytes)));
         engine.RebuildJpegFromSample(sample, damaged);
         // At most the damaged data, the sample's bytes and one segment read past its end.
         ASSERT_LE(QFileInfo(gState.rebuiltFilePath).size(), 2 * sampleBytes.size() + 65536 + 64);
