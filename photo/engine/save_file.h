@@ -5,11 +5,40 @@
 #include <QObject>
 #include <QString>
 
+// The two questions of the Save step. Each call shows its prompt modally and records the
+// user's answer in gState the way the prompt's buttons do; a prompt closed without an
+// answer records nothing.
+class SavePrompts {
+public:
+    virtual ~SavePrompts() = default;
+    // An output folder exists already: sets renameFolder (+ outputFolderName),
+    // overwriteFolder or cancelFolder.
+    virtual void AskFolderExists() = 0;
+    // existingFileName exists already: sets overwriteFile, overwriteAllFiles, renameFile
+    // (+ renameToName), renameAllFiles, skipFile or skipAllFiles (with skipFile).
+    virtual void AskFileExists() = 0;
+};
+
 class SaveFile : public QObject {
     Q_OBJECT
 public:
     explicit SaveFile(QObject* parent = nullptr) : QObject(parent) {}
 
+    // Records name in repairedFiles when something exists at path.
+    void AppendResult(QString path, QString name);
+
+    // Output paths for saving. The prompts are the Save step's; without them an existing
+    // folder is used as it is and an existing file is skipped.
+    void SetPrompts(SavePrompts* prompts) { prompts_ = prompts; }
+    bool EnsureOutputFolder(QString folderPath);
+    // The path to copy the current result (existingFileName, fileSuffix) to, or empty to skip it.
+    QString ResolveOutputPath(QString targetPath);
+    // Folder of saveFolderPath that receives a result of this name.
+    static QString TargetFolder(const QString& name);
+
 signals:
     void showMsg(QString text);
+
+private:
+    SavePrompts* prompts_ = nullptr;
 };

@@ -1,0 +1,37 @@
+#include "photo/engine/repair_thread.h"
+
+#include "photo/app/global_state.h"
+
+QRepairThread::QRepairThread(QObject* parent) : QThread(parent) {}
+
+QRepairThread::~QRepairThread() {
+    condition_.wakeOne();
+    wait();
+}
+
+void QRepairThread::StartOrWake() {
+    QMutexLocker lock(&mutex_);
+    if (isRunning())
+        condition_.wakeOne();
+    else
+        start(QThread::LowPriority);
+}
+
+void QRepairThread::run() {
+    QMutexLocker lock(&mutex_);
+    if (owner_) {
+        if (gState.jpegSampleMode != 0)
+            owner_->RepairJpegWithSample();
+        else if (gState.heicSampleMode != 0)
+            owner_->RepairHeicWithSample();
+        else
+            owner_->RepairProcess();
+    }
+    if (gState.stopRequested != 0) {
+        lock.unlock();
+        quit();
+        emit AbortProcess();
+        return;
+    }
+    emit ProcessCompleted();
+}

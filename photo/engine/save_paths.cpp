@@ -1,0 +1,94 @@
+#include "photo/app/global_state.h"
+#include "photo/engine/save_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sys/stat.h>
+
+namespace {
+
+// Anything at the path counts, a dangling link included: copying onto it would write
+// wherever it points.
+bool pathTaken(const QString& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+void clearFileDecisions() {
+    gState.overwriteFile = 0;
+    gState.renameFile = 0;
+    gState.skipFile = 0;
+}
+
+}  // namespace
+
+QString SaveFile::TargetFolder(const QString& name) {
+    // Every embedded image ("_[T1]", "_[T2]", ... "_[T12]") was written to the thumbnail folder.
+    static const QRegularExpression thumbnail(QStringLiteral("_\\[T\\d+\\]"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (thumbnail.match(name).hasMatch())
+        return gState.saveFolderPath + QStringLiteral("Thumbnail Repaired/");
+    if (gState.fileSuffix.toUpper() == QLatin1String("HEIC"))
+        return gState.saveFolderPath + QStringLiteral("HEIC_Repaired/");
+    return gState.saveFolderPath;
+}
+
+bool SaveFile::EnsureOutputFolder(QString folderPath) {
+    if (QFileInfo(folderPath).isDir()) {
+        gState.cancelFolder = 0;
+        gState.renameFolder = 0;
+        gState.overwriteFolder = 0;
+        if (prompts_)
+            prompts_->AskFolderExists();
+        if (gState.cancelFolder != 1) {
+            // Overwrite keeps the folder and its files; Rename names a new one.
+            gState.saveFolderPath = gState.destinationFolder + QLatin1Char('/') + gState.outputFolderName + QLatin1Char('/');
+            QDir().mkpath(gState.saveFolderPath);
+        }
+    } else {
+        QDir().mkpath(folderPath);
+    }
+    return true;
+}
+
+QString SaveFile::ResolveOutputPath(QString targetPath) {
+    GlobalState& s = gState;
+    QString target = targetPath;
+    // Loops only when a name typed into the prompt is itself taken: that name is asked about in turn.
+    while (pathTaken(target)) {
+        if (!s.overwriteAllFiles && !s.renameAllFiles) {
+            if (s.skipAllFiles)
+                return {};
+            // A decision belongs to one file; last file's answer must not decide this one.
+            clearFileDecisions();
+            if (prompts_)
+                prompts_->AskFileExists();
+        }
+        if (s.skipAllFiles || s.skipFile)
+            return {};
+        if (s.renameFile) {
+            s.existingFileName = s.renameToName;
+            target = TargetFolder(s.renameToName) + s.renameToName;
+            continue;
+        }
+        if (s.overwriteFile || s.overwriteAllFiles)
+            return TargetFolder(s.existingFileName) + s.existingFileName;
+        if (s.renameAllFiles) {
+            const QString folder = TargetFolder(s.existingFileName);
+            QString name = s.existingFileName;
+            QString candidate = target;
+            while (pathTaken(candidate)) {
+                ++s.copyNameCounter;
+                name = QString::asprintf("Copy(%d)_", s.copyNameCounter) + s.existingFileName;
+                candidate = folder + name;
+            }
+            s.existingFileName = name;
+            return TargetFolder(name) + name;
+        }
+        // The prompt was closed without an answer: keep what is there.
+        return {};
+    }
+    return target;
+}

@@ -1,0 +1,192 @@
+#include "photo/app/global_state.h"
+#include "photo/engine/jpg_repair.h"
+#include "tests/support/builders.h"
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+int lastScanMarker(const QByteArray& b) { return b.lastIndexOf(QByteArray("\xFF\xDA", 2)); }
+
+QString copyTo(const QString& src, const QString& dir, const QString& name) {
+    const QString dst = dir + "/" + name;
+    EXPECT_TRUE(copyFile(src, dst));
+    return dst;
+}
+
+// A damaged copy whose header (everything before the last scan marker) is zeroed.
+QString headerZeroedCopy(const QString& src, const QString& dir, const QString& name) {
+    const QString dst = copyTo(src, dir, name);
+    EXPECT_TRUE(zeroRange(dst, 0, lastScanMarker(readAll(dst))));
+    return dst;
+}
+
+bool samePixels(const QImage& a, const QImage& b) {
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+class SampleRebuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = scratchDir();
+        gState.workFolderPath = dir + "/work";
+        QDir().mkpath(gState.workFolderPath);
+        gState.repairedFiles.clear();
+        gState.stopRequested = 0;
+    }
+    QString dir;
+    jpg_repair engine;
+};
+
+TEST_F(SampleRebuild, CjpegPairGivesTheDamagedPictureWithTheSampleHeader) {
+    const QString sample = copyTo(media("sample_pair_a.jpg"), dir, "sample.jpg");
+    const QString damaged = headerZeroedCopy(media("sample_pair_b.jpg"), dir, "b.jpg");
+    const QByteArray sampleHash = fileHash(sample), damagedHash = fileHash(damaged);
+
+    ASSERT_TRUE(engine.RebuildJpegFromSample(sample, damaged));
+    const QString out = gState.workFolderPath + "/b.jpg";
+    EXPECT_EQ(gState.rebuiltFilePath, out);
+    EXPECT_EQ(gState.repairedFiles, QStringList{"b.jpg"});
+    EXPECT_TRUE(samePixels(QImage(out), QImage(media("sample_pair_b.jpg"))));
+
+    // SOI, the sample's DQT x2, SOF0, DHT x4 and SOS byte for byte (its APP0 left out),
+    // then the damaged file from its last scan marker + 14.
+    const QByteArray s = readAll(sample), d = readAll(damaged);
+    const int afterApp0 = 4 + ((uchar(s[4]) << 8) | uchar(s[5]));
+    const int sampleScanEnd = lastScanMarker(s) + 14;
+    const QByteArray expected = s.left(2) + s.mid(afterApp0, sampleScanEnd - afterApp0) + d.mid(lastScanMarker(d) + 14);
+    EXPECT_EQ(readAll(out), expected);
+
+    EXPECT_EQ(fileHash(sample), sampleHash);
+    EXPECT_EQ(fileHash(damaged), damagedHash);
+}
+
+// No two fixture photos share a camera model, so the undamaged original stands in for a
+// second shot of the same camera: same tables, same frame and scan headers. Its leading
+// APP1 (with the EXIF thumbnail) is skipped by its length, so the thumbnail's tables are
+// not taken.
+TEST_F(SampleRebuild, CameraJpegWithZeroedHeaderLoadsAsTheOriginal) {
+    for (const char* name : {"camera-jpeg/canon-digital-ixus.jpg", "camera-jpeg/samsung-gt-i9000-galaxy-s.jpg"}) {
+        SCOPED_TRACE(name);
+        gState.repairedFiles.clear();
+        const QString sample = fixture(name);
+        const QString damaged = headerZeroedCopy(sample, dir, "damaged.jpg");
+        const QByteArray sampleHash = fileHash(sample), damagedHash = fileHash(damaged);
+
+        ASSERT_TRUE(engine.RebuildJpegFromSample(sample, damaged));
+        const QImage rebuilt(gState.workFolderPath + "/damaged.jpg");
+        EXPECT_EQ(rebuilt.size(), QSize(640, 480));
+        EXPECT_TRUE(samePixels(rebuilt, QImage(sample)));
+        EXPECT_EQ(gState.repairedFiles, QStringList{"damaged.jpg"});
+        EXPECT_EQ(fileHash(sample), sampleHash);
+        EXPECT_EQ(fileHash(damaged), damagedHash);
+    }
+}
+
+TEST_F(SampleRebuild, ZeroLengthTableSegmentInTheSampleIsPassedOver) {
+    const QString sample = copyTo(media("sample_pair_a.jpg"), dir, "sample.jpg");
+    // A DQT marker with length 0 right after APP0, before the real tables.
+    ASSERT_TRUE(insertBytes(sample, 20, bytes({0xFF, 0xDB, 0x00, 0x00})));
+    const QString damaged = headerZeroedCopy(media("sample_pair_b.jpg"), dir, "b.jpg");
+
+    ASSERT_TRUE(engine.RebuildJpegFromSample(sample, damaged));
+    EXPECT_TRUE(samePixels(QImage(gState.workFolderPath + "/b.jpg"), QImage(media("sample_pair_b.jpg"))));
+}
+
+TEST_F(SampleRebuild, FailuresRecordNothing) {
+    const QString goodSample = copyTo(media("sample_pair_a.jpg"), dir, "sample.jpg");
+    const QString damaged = headerZeroedCopy(media("sample_pair_b.jpg"), dir, "b.jpg");
+
+    // A sample that starts with its tables instead of an APP0/APP1/APP2 segment.
+    const QString noApp = copyTo(goodSample, dir, "no-app.jpg");
+    ASSERT_TRUE(removeRange(noApp, 2, 18));
+    // A scan marker in the damaged file's last 14 bytes: a negative copy length.
+    const QString lateScan = copyTo(damaged, dir, "late-scan.jpg");
+    ASSERT_TRUE(insertBytes(lateScan, QFileInfo(lateScan).size(), bytes({0xFF, 0xDA, 0x00, 0x0C, 0x03})));
+    const QString noScan = dir + "/no-scan.jpg";
+    ASSERT_TRUE(writeAll(noScan, garbage(5000, 7).replace("\xFF", "\x00")));
+
+    struct Case { const char* what; QString sample; QString damaged; bool stop = false; };
+    const Case cases[] = {
+        {"progressive sample has no baseline frame header", media("progressive.jpg"), damaged},
+        {"sample without a leading APP segment", noApp, damaged},
+        {"scan marker in the last 14 bytes", goodSample, lateScan},
+        {"no scan marker in the damaged file", goodSample, noScan},
+        {"sample missing", dir + "/absent.jpg", damaged},
+        {"damaged file missing", goodSample, dir + "/absent.jpg"},
+        {"stopped before the damaged data", goodSample, damaged, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gState.repairedFiles.clear();
+        gState.stopRequested = c.stop ? 1 : 0;
+        EXPECT_FALSE(engine.RebuildJpegFromSample(c.sample, c.damaged));
+        EXPECT_TRUE(gState.repairedFiles.isEmpty());
+        EXPECT_FALSE(gState.currentFile.isOpen());
+    }
+}
+
+TEST_F(SampleRebuild, HugeFrameInTheSampleIsNotDecoded) {
+    const QString sample = copyTo(media("sample_pair_a.jpg"), dir, "sample.jpg");
+    // SOF0 at 158: FF C0, length, precision, then height and width: 20000 x 20000, which the
+    // image loader would fill to 1.6 GB.
+    QByteArray s = readAll(sample);
+    ASSERT_EQ(uchar(s[159]), 0xC0);
+    s[163] = char(0x4E); s[164] = char(0x20); s[165] = char(0x4E); s[166] = char(0x20);
+    ASSERT_TRUE(writeAll(sample, s));
+    const QString damaged = headerZeroedCopy(media("sample_pair_b.jpg"), dir, "b.jpg");
+    EXPECT_FALSE(engine.RebuildJpegFromSample(sample, damaged));
+    EXPECT_TRUE(gState.repairedFiles.isEmpty());
+}
+
+TEST_F(SampleRebuild, NeverWritesOverItsInput) {
+    const QString sample = copyTo(media("sample_pair_a.jpg"), dir, "sample.jpg");
+    const QString damaged = headerZeroedCopy(media("sample_pair_b.jpg"), dir, "b.jpg");
+    const QByteArray damagedHash = fileHash(damaged);
+    gState.workFolderPath = dir;  // the output would land on the damaged file itself
+
+    EXPECT_FALSE(engine.RebuildJpegFromSample(sample, damaged));
+    EXPECT_EQ(fileHash(damaged), damagedHash);
+}
+
+TEST_F(SampleRebuild, RandomlyDamagedInputsNeverCrashOrHang) {
+    const QByteArray sampleBytes = readAll(media("tiny_sample.jpg"));
+    ASSERT_FALSE(sampleBytes.isEmpty());
+    const QString sample = dir + "/sample.jpg", damaged = dir + "/damaged.jpg";
+    QRandomGenerator rng(20261214);
+    auto mutate = [&](QByteArray b) {
+        const int edits = 1 + rng.bounded(8);
+        for (int i = 0; i < edits && !b.isEmpty(); ++i) {
+            const int at = rng.bounded(b.size());
+            switch (rng.bounded(4)) {
+            case 0: b[at] = char(rng.bounded(256)); break;
+            case 1: b[at] = char(0xFF); break;
+            case 2: b.truncate(at); break;
+            default: b.insert(at, bytes({0xFF, int(rng.bounded(256)), 0, int(rng.bounded(4))})); break;
+            }
+        }
+        return b;
+    };
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    ASSERT_TRUE(writeAll(sample, sampleBytes));
+    ASSERT_TRUE(writeAll(damaged, sampleBytes));
+    // Each round damages one input afresh, the sample and the damaged file in turn.
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_TRUE(writeAll(i % 2 ? damaged : sample, mutate(sampleBytes)));
+        engine.RebuildJpegFromSample(sample, damaged);
+        // At most the damaged data, the sample's bytes and one segment read past its end.
+        ASSERT_LE(QFileInfo(gState.rebuiltFilePath).size(), 2 * sampleBytes.size() + 65536 + 64);
+    }
+    qInstallMessageHandler(previous);
+}
+
+}  // namespace
