@@ -113,12 +113,14 @@ OracleMovie readMovie(const QString& path) {
         }
         const QVector<Box> st = inside(r, *stbl);
         QVector<uint32_t> sizes;
+        uint32_t fixedSize = 0;
         if (const Box* stsd = find(st, "stsd")) {
             t.stsdSize = uint32_t(stsd->size);
             t.codec = r.type(stsd->at + 16);
         }
         if (const Box* stsz = find(st, "stsz")) {
             const uint32_t fixed = r.u32(stsz->at + 12), n = r.u32(stsz->at + 16);
+            fixedSize = fixed;
             for (uint32_t i = 0; i < n; ++i)
                 sizes.append(fixed ? fixed : r.u32(stsz->at + 20 + 4 * int64_t(i)));
         }
@@ -146,6 +148,13 @@ OracleMovie readMovie(const QString& path) {
                 if (run.firstChunk <= uint32_t(c + 1))
                     per = run.perChunk;
             uint64_t pos = chunks[c];
+            if (fixedSize && t.handler == "soun") {
+                // PCM: a scanner logs a chunk's run of sample frames as one line.
+                const uint32_t n = std::min<uint32_t>(per, uint32_t(sizes.size() - sample));
+                t.samples.append({false, pos, n * fixedSize});
+                sample += int(n);
+                continue;
+            }
             for (uint32_t k = 0; k < per && sample < sizes.size(); ++k, ++sample) {
                 t.samples.append({t.handler == "vide", pos, sizes[sample]});
                 pos += sizes[sample];

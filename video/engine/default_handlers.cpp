@@ -2,6 +2,7 @@
 // path is wired in one place. Paths not built report the file as not repaired.
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/moov_probe.h"
+#include "video/mp4/moov_rebuild.h"
 
 VideoHandlers VideoHandlers::defaults() {
     VideoHandlers h;
@@ -24,7 +25,7 @@ VideoHandlers VideoHandlers::defaults() {
     h.RepairH264WithReference = notBuilt;
     h.RepairTwosWithReference = notBuilt;
     h.RepairSowtWithReference = notBuilt;
-    h.RebuildMoovFromLog = notBuilt;
+    h.RebuildMoovFromLog = ::RebuildMoovFromLog;
     h.MuxH264WithAac = notBuilt;
     h.MuxH264Only = notBuilt;
     h.MuxHevcWithAac = notBuilt;

@@ -17,3 +17,15 @@ recipe_mpeg4_aac_mp4() {
 recipe_h264_only_mp4() {
   ff -f lavfi -i "$(vsrc 320x240 25 2)" -c:v libx264 -preset veryfast -pix_fmt yuv420p "${bitexact[@]}" -f mp4 "$out"
 }
+recipe_h264_bframes_aac_mp4() {
+  ff -f lavfi -i "$(vsrc 320x240 25 3)" -f lavfi -i "$(asrc 48000 3)" \
+     -c:v libx264 -preset medium -bf 2 -g 25 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f mp4 "$out"
+}
+recipe_h264_pcm_stereo_mov() {
+  ff -f lavfi -i "$(vsrc 320x240 25 3)" -f lavfi -i "$(asrc 48000 3)" -ac 2 \
+     -c:v libx264 -preset veryfast -bf 0 -pix_fmt yuv420p -c:a pcm_s16le "${bitexact[@]}" -f mov "$out"
+}
+recipe_h264_nob_aac_mp4() {
+  ff -f lavfi -i "$(vsrc 320x240 25 3)" -f lavfi -i "$(asrc 48000 3)" \
+     -c:v libx264 -preset veryfast -bf 0 -g 25 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f mp4 "$out"
+}
