@@ -1,6 +1,8 @@
 // The handler table of this build: one line per handler, so each container and codec
 // path is wired in one place. Paths not built report the file as not repaired.
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/moov_probe.h"
+#include "video/mp4/moov_rebuild.h"
 
 VideoHandlers VideoHandlers::defaults() {
     VideoHandlers h;
@@ -13,8 +15,8 @@ VideoHandlers VideoHandlers::defaults() {
     h.RebuildMts = notBuilt;
     h.RepairMkv = notBuilt;
     h.RepairMpegPs = notBuilt;
-    h.ProbeMovCodec = [](QVideoRepairThread&) {};
-    h.ReadReferenceParameters = [](QVideoRepairThread&) {};
+    h.ProbeMovCodec = [](QVideoRepairThread& t) { ::ProbeMovCodec(t); };
+    h.ReadReferenceParameters = ::ReadReferenceParameters;
     h.RemuxImkhFile = notBuilt;
     h.ScanMpeg4Frames = notBuilt;
     h.ScanMjpegFrames = notBuilt;
@@ -23,7 +25,7 @@ VideoHandlers VideoHandlers::defaults() {
     h.RepairH264WithReference = notBuilt;
     h.RepairTwosWithReference = notBuilt;
     h.RepairSowtWithReference = notBuilt;
-    h.RebuildMoovFromLog = notBuilt;
+    h.RebuildMoovFromLog = ::RebuildMoovFromLog;
     h.MuxH264WithAac = notBuilt;
     h.MuxH264Only = notBuilt;
     h.MuxHevcWithAac = notBuilt;

@@ -45,7 +45,10 @@ QStringList readScanLogLines(const QString& path) {
         const QByteArray raw = f.readLine().trimmed();
         if (raw.isEmpty())
             continue;
-        const QByteArray plain = cipher.decryptBytes(QByteArray::fromBase64(raw));
+        const QByteArray cipherText = QByteArray::fromBase64(raw);
+        if (cipherText.isEmpty() || uint8_t(cipherText[0]) != LogCipher::kVersion)
+            continue;  // a clear line ("FrameWidth = ...") sits between the frame lines
+        const QByteArray plain = cipher.decryptBytes(cipherText);
         if (cipher.lastErrorCode() == LogCipher::ErrorNoError && !plain.isEmpty())
             lines << QString::fromUtf8(plain);
     }

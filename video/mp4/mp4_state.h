@@ -1,8 +1,29 @@
 #pragma once
 // Working state of the MP4/MOV rebuild for the file in work: what the moov probes
 // learn (time scales, frame size, sample descriptions), the scanners' frame state and
-// the moov writer's tables. Owned by the repair thread (`mp4`), reset per file.
+// the moov writer's tables. Owned by the repair thread (`mp4`).
+#include <QByteArray>
 #include <cstdint>
 
 struct Mp4State {
+    // --- Moov probe results
+    uint32_t videoTimescale = 0;
+    uint32_t frameWidth = 0;
+    uint32_t frameHeight = 0;
+    uint32_t videoSampleDelta = 0;     // first stts delta of the video track
+    uint32_t soundTimescale = 0;
+    uint32_t videoStsdSize = 0;
+    QByteArray videoStsdCopy;          // the video stsd box as the file has it; empty when not kept
+    uint32_t soundStsdSize = 0;
+    QByteArray soundStsdCopy;
+    uint32_t soundSampleRate = 0;      // the word at stsd + 42 (QuickTime sound description)
+    bool cttsPresent = false;
+    uint32_t cttsOffset1 = 0;
+    uint64_t cttsOffset2 = 0;
+    uint64_t cttsOffset3 = 0;
+
+    // --- Walk phases: which track the boxes met belong to. soundPhase also selects
+    // the sound track of the rebuild.
+    bool videoPhase = false;
+    bool soundPhase = false;
 };

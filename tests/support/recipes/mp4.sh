@@ -1,0 +1,31 @@
+# MP4/MOV rebuild media: one short clip per codec and sound form the probes tell apart.
+recipe_h264_pcm_s16be_mov() {
+  ff -f lavfi -i "$(vsrc 320x240 25 2)" -f lavfi -i "$(asrc 48000 2)" \
+     -c:v libx264 -preset veryfast -pix_fmt yuv420p -c:a pcm_s16be "${bitexact[@]}" -f mov "$out"
+}
+_prores() {
+  ff -f lavfi -i "$(vsrc 320x240 25 1)" -c:v prores_ks -profile:v "$1" "${bitexact[@]}" -f mov "$out"
+}
+recipe_prores_proxy_mov()    { _prores 0; }
+recipe_prores_lt_mov()       { _prores 1; }
+recipe_prores_standard_mov() { _prores 2; }
+recipe_prores_hq_mov()       { _prores 3; }
+recipe_mpeg4_aac_mp4() {
+  ff -f lavfi -i "$(vsrc 176x144 15 2)" -f lavfi -i "$(asrc 16000 2)" \
+     -c:v mpeg4 -q:v 5 -c:a aac -b:a 32k -ac 1 "${bitexact[@]}" -f mp4 "$out"
+}
+recipe_h264_only_mp4() {
+  ff -f lavfi -i "$(vsrc 320x240 25 2)" -c:v libx264 -preset veryfast -pix_fmt yuv420p "${bitexact[@]}" -f mp4 "$out"
+}
+recipe_h264_bframes_aac_mp4() {
+  ff -f lavfi -i "$(vsrc 320x240 25 3)" -f lavfi -i "$(asrc 48000 3)" \
+     -c:v libx264 -preset medium -bf 2 -g 25 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f mp4 "$out"
+}
+recipe_h264_pcm_stereo_mov() {
+  ff -f lavfi -i "$(vsrc 320x240 25 3)" -f lavfi -i "$(asrc 48000 3)" -ac 2 \
+     -c:v libx264 -preset veryfast -bf 0 -pix_fmt yuv420p -c:a pcm_s16le "${bitexact[@]}" -f mov "$out"
+}
+recipe_h264_nob_aac_mp4() {
+  ff -f lavfi -i "$(vsrc 320x240 25 3)" -f lavfi -i "$(asrc 48000 3)" \
+     -c:v libx264 -preset veryfast -bf 0 -g 25 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f mp4 "$out"
+}

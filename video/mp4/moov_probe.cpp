@@ -1,0 +1,229 @@
+#include "video/mp4/moov_probe.h"
+
+#include "video/engine/video_repair_thread.h"
+#include "video/mp4/scan_log.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t fourcc(const char (&s)[5]) {
+    return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 | uint32_t(uint8_t(s[2])) << 8 |
+           uint8_t(s[3]);
+}
+
+// Sample descriptions larger than this are not kept (a real one is a few hundred bytes).
+constexpr uint32_t kMaxVideoStsdCopy = 1000;
+constexpr uint32_t kMaxSoundStsdCopy = 670;
+
+enum class Source { Sample, Damaged };
+
+class MoovWalk {
+public:
+    MoovWalk(QVideoRepairThread& t, Source source)
+        : t_(t), m_(t.mp4), source_(source), in_(source == Source::Sample ? t.referenceFile : t.damagedFile),
+          fileSize_(source == Source::Sample ? t.referenceFileSize : t.damagedFileSize) {}
+
+    void clearResults() {
+        t_.isTwos = t_.isSowt = t_.isJpeg = t_.isProRes = t_.isHevc = t_.isMpeg4 = false;
+        m_.videoPhase = m_.soundPhase = false;
+        m_.cttsPresent = false;
+        m_.cttsOffset1 = 0;
+        m_.cttsOffset2 = m_.cttsOffset3 = 0;
+        m_.videoStsdSize = m_.soundStsdSize = 0;
+        m_.videoStsdCopy.clear();
+        m_.soundStsdCopy.clear();
+        m_.soundTimescale = 0;
+        m_.videoTimescale = 0;
+        if (source_ == Source::Damaged) {
+            m_.frameWidth = m_.frameHeight = 0;
+            m_.videoSampleDelta = 0;
+        }
+        sttsCount_ = 0;
+    }
+
+    // False when the moov size cannot be right for this file: nothing is probed then.
+    bool moovSizePlausible() const {
+        if (source_ == Source::Sample)
+            return t_.moovSize < uint32_t(t_.referenceFileSize);
+        return t_.moovSize < t_.damagedFileSize;
+    }
+
+    void walk() {
+        t_.scanPos += 24;
+        const uint64_t start = t_.scanPos;
+        const uint64_t end = start + t_.moovSize;
+        while (!stopFlag) {
+            if (source_ == Source::Sample ? t_.scanPos >= end : t_.scanPos > t_.damagedFileSize)
+                break;
+            if (!step())
+                break;
+            ++t_.scanPos;
+            if (source_ == Source::Damaged)
+                --scanBudget;
+        }
+        moovProbed = true;
+    }
+
+private:
+    uint32_t word(uint64_t pos) { return in_.u32be(static_cast<int64_t>(pos)); }
+
+    // The stsd box as the file has it, bounded by the file; empty when too large to keep.
+    QByteArray copyBox(uint64_t boxStart, uint32_t size, uint32_t keepBelow) {
+        if (size < 8 || size >= keepBelow || boxStart + size > fileSize_)
+            return {};
+        QByteArray copy(static_cast<int>(size), '\0');
+        in_.readAt(static_cast<int64_t>(boxStart), copy.data(), size);
+        return copy;
+    }
+
+    // Handles the code at scanPos; false ends the walk.
+    bool step() {
+        const uint64_t p = t_.scanPos;
+        uint32_t c = word(p);
+        const bool sample = source_ == Source::Sample;
+
+        if (c == fourcc("trak")) {
+            const uint32_t trakSize = word(p - 4);
+            uint64_t q = p;
+            const uint64_t searchEnd = sample ? p + trakSize : fileSize_;
+            for (; q < searchEnd && !stopFlag; ++q) {
+                const uint32_t w = word(q);
+                if (w == fourcc("vmhd") || w == fourcc("smhd")) {
+                    (w == fourcc("vmhd") ? m_.videoPhase : m_.soundPhase) = true;
+                    videoTrackMet_ = videoTrackMet_ || w == fourcc("vmhd");
+                    t_.scanPos = p + 4;  // walk the whole trak again in that phase
+                    return true;
+                }
+            }
+            t_.scanPos = q;
+            return sample || q < fileSize_;
+        }
+
+        if (m_.videoPhase) {
+            if (c == fourcc("mdhd")) {
+                c = m_.videoTimescale = word(p + 16);
+            } else if (c == fourcc("apch") || c == fourcc("apcn") || c == fourcc("apcs") || c == fourcc("apco") ||
+                       c == fourcc("ap4h")) {
+                t_.isProRes = true;
+            } else if ((c == fourcc("mp4v") || c == fourcc("es26")) && is3gpFile) {
+                t_.isMpeg4 = true;
+            } else if (c == fourcc("hvc1") || c == fourcc("hev1")) {
+                t_.isHevc = true;
+            } else if (c == fourcc("jpeg") && !sample) {
+                t_.isJpeg = true;
+            } else if (c == fourcc("mdat")) {
+                return false;
+            } else if (c == fourcc("tkhd")) {
+                m_.frameWidth = word(p + 78);
+                c = m_.frameHeight = word(p + 82);
+                if (sample)
+                    writeFrameSizeLines(t_.logHandle, m_.frameWidth, m_.frameHeight);
+            } else if (c == fourcc("stsd")) {
+                c = m_.videoStsdSize = word(p - 4);
+                m_.videoStsdCopy = copyBox(p - 4, m_.videoStsdSize, kMaxVideoStsdCopy);
+            } else if (c == fourcc("stsc")) {
+                if (!sample && m_.videoSampleDelta == 0) {
+                    const uint32_t s = word(p - 4);
+                    c = word(p + s);
+                    if (c == fourcc("stts"))
+                        c = m_.videoSampleDelta = word(p + s + 16);
+                }
+                m_.videoPhase = false;
+            } else if (c == fourcc("stts")) {
+                if (sample) {
+                    c = m_.videoSampleDelta = word(p + 16);
+                    m_.videoPhase = false;
+                    if (++sttsCount_ == 2)
+                        return false;
+                } else {
+                    if (sttsCount_ == 2)
+                        return false;
+                    c = m_.videoSampleDelta = word(p + 16);
+                    ++sttsCount_;
+                }
+            } else if (c == fourcc("ctts")) {
+                m_.cttsOffset3 = 0;
+                if (!sample) {
+                    const uint32_t s = word(p - 4);
+                    const uint64_t after = p - 4 + s;
+                    if (after < static_cast<uint64_t>(scanBudget > 0 ? scanBudget : 0) && word(after) != fourcc("stsc"))
+                        m_.videoPhase = false;
+                }
+                const uint32_t n = word(p + 8);
+                if (n > 1) {
+                    m_.cttsPresent = true;
+                    const uint32_t c2 = word(p + 20);
+                    m_.cttsOffset1 = word(p + 16);
+                    m_.cttsOffset2 = word(p + 24);
+                    if (c2 == 2)
+                        m_.cttsOffset3 = m_.cttsOffset2;
+                    else if (c2 == 1)
+                        m_.cttsOffset3 = word(p + 32);
+                }
+                t_.scanPos = p + 27;  // the walk goes on at p + 28
+                return true;
+            }
+        }
+
+        if (m_.soundPhase) {
+            audioTrackPresent = true;
+            if (c == fourcc("stsd")) {
+                m_.soundStsdSize = word(p - 4);
+                m_.soundStsdCopy = copyBox(p - 4, m_.soundStsdSize, kMaxSoundStsdCopy);
+                m_.soundSampleRate = word(p + 42);
+            } else if (c == fourcc("mdhd")) {
+                m_.soundTimescale = word(p + 16);
+            } else if (c == fourcc("twos")) {
+                t_.isTwos = true;
+            } else if (c == fourcc("sowt")) {
+                t_.isSowt = true;
+                if (sample)
+                    is3gpFile = false;
+            } else if (c == fourcc("stsz")) {
+                // Phones and 3GP cameras write the sound track first: ending the walk
+                // there would lose the video description, so go on to the video track.
+                if (!sample)
+                    return !videoTrackMet_;
+                m_.soundPhase = false;
+                if (m_.videoPhase)
+                    return false;
+            } else if (c == fourcc("stts")) {
+                ++sttsCount_;
+            } else if (c == fourcc("mdat")) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QVideoRepairThread& t_;
+    Mp4State& m_;
+    Source source_;
+    ByteReader& in_;
+    uint64_t fileSize_;
+    int sttsCount_ = 0;
+    bool videoTrackMet_ = false;
+};
+
+}  // namespace
+
+void ProbeMovCodec(QVideoRepairThread& t, ProbeCaller caller) {
+    MoovWalk walk(t, Source::Damaged);
+    walk.clearResults();
+    if (!walk.moovSizePlausible())
+        return;
+    const uint64_t entry = t.scanPos;
+    walk.walk();
+    if (caller == ProbeCaller::FrameScanner)
+        t.scanPos = entry;
+}
+
+void ReadReferenceParameters(QVideoRepairThread& t) {
+    MoovWalk walk(t, Source::Sample);
+    walk.clearResults();
+    // An implausible moov still releases the sample: nothing else reads it afterwards.
+    if (walk.moovSizePlausible())
+        walk.walk();
+    t.referenceFile.close();
+}

@@ -1,0 +1,413 @@
+#include "video/mp4/moov_rebuild.h"
+
+#include "common/output_file.h"
+#include "video/engine/video_repair_thread.h"
+#include "video/mp4/scan_log.h"
+
+#include <QFile>
+#include <QVector>
+#include <algorithm>
+
+namespace {
+
+// A run of consecutive log lines of one track: one chunk of the new file.
+struct Chunk {
+    bool video = true;
+    uint64_t offset = 0;        // in the output file
+    uint32_t samples = 0;       // lines (video, AAC) or PCM sample frames
+    uint32_t lines = 0;
+};
+
+struct Layout {
+    QVector<LogFrame> frames;   // accepted frames, in log order
+    QVector<Chunk> chunks;
+    uint32_t videoCount = 0;
+    uint32_t audioCount = 0;
+    uint64_t pcmSampleTotal = 0;
+    uint64_t payload = 0;
+};
+
+const uint8_t kMatrix[36] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0,
+                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0};
+
+// Bytes of one PCM sample frame, from a QuickTime sound description when it reads
+// plausibly; 16-bit stereo otherwise.
+uint32_t pcmFrameBytes(const QByteArray& stsd) {
+    if (stsd.size() >= 16 + 28) {
+        auto u16 = [&](int at) { return uint32_t(uint8_t(stsd[at])) << 8 | uint8_t(stsd[at + 1]); };
+        const uint32_t channels = u16(16 + 24), bits = u16(16 + 26);
+        if (channels >= 1 && channels <= 8 && (bits == 8 || bits == 16 || bits == 24 || bits == 32))
+            return channels * bits / 8;
+    }
+    return 4;
+}
+
+class MoovWriter {
+public:
+    MoovWriter(QVideoRepairThread& t, OutputFile& out, const Layout& layout, uint64_t firstSampleOffset)
+        : t_(t), m_(t.mp4), out_(out), l_(layout), first_(firstSampleOffset) {}
+
+    bool write(bool withSound) {
+        moovStart_ = out_.tell();
+        out_.put32be(0);
+        out_.write("moov", 4);
+        writeMvhd();
+        WriteVideoTrak();
+        if (withSound)
+            WriteSoundTrak();
+        end(moovStart_);
+        return out_.ok();
+    }
+
+private:
+    int64_t begin(const char* type) {
+        const int64_t at = out_.tell();
+        out_.put32be(0);
+        out_.write(type, 4);
+        return at;
+    }
+    int64_t end(int64_t at) {
+        const int64_t size = out_.tell() - at;
+        out_.patch32be(at, uint32_t(size));
+        return size;
+    }
+    void fullHeader(uint32_t versionFlags = 0) { out_.put32be(versionFlags); }
+
+    void writeMvhd() {
+        const int64_t at = begin("mvhd");
+        fullHeader();
+        out_.put32be(0);
+        out_.put32be(0);
+        mvhdTimescale_ = out_.tell();
+        out_.put32be(0);
+        out_.put32be(0);
+        out_.put32be(0x00010000);
+        out_.put16be(0x0100);
+        out_.writeZeros(10);
+        out_.write(kMatrix, sizeof kMatrix);
+        out_.writeZeros(24);
+        out_.put32be(2);  // next track ID
+        end(at);
+    }
+
+    void writeTkhd(uint32_t trackId, uint32_t duration, uint16_t volume, uint32_t width, uint32_t height) {
+        const int64_t at = begin("tkhd");
+        fullHeader(0x0F);
+        out_.put32be(0);
+        out_.put32be(0);
+        out_.put32be(trackId);
+        out_.put32be(0);
+        out_.put32be(duration);
+        out_.writeZeros(8);
+        out_.put16be(0);
+        out_.put16be(0);
+        out_.put16be(volume);
+        out_.put16be(0);
+        out_.write(kMatrix, sizeof kMatrix);
+        out_.put32be(width << 16);
+        out_.put32be(height << 16);
+        end(at);
+    }
+
+    void writeMdhd(uint32_t timescale, uint32_t duration) {
+        const int64_t at = begin("mdhd");
+        fullHeader();
+        out_.put32be(0);
+        out_.put32be(0);
+        out_.put32be(timescale);
+        out_.put32be(duration);
+        out_.put16be(0x15C7);  // "eng"
+        out_.put16be(0);
+        end(at);
+    }
+
+    void writeHdlr(const char* type, const char* subtype) {
+        const int64_t at = begin("hdlr");
+        fullHeader();
+        out_.write(type, 4);
+        out_.write(subtype, 4);
+        out_.writeZeros(12);
+        out_.put16be(0);
+        end(at);
+    }
+
+    void writeDinf() {
+        const int64_t dinf = begin("dinf");
+        const int64_t dref = begin("dref");
+        fullHeader();
+        out_.put32be(1);
+        out_.put32be(12);
+        out_.write("alis", 4);
+        out_.put32be(1);  // data in this file
+        end(dref);
+        end(dinf);
+    }
+
+    void writeStts(uint32_t count, uint32_t delta) {
+        const int64_t at = begin("stts");
+        fullHeader();
+        out_.put32be(1);
+        out_.put32be(count);
+        out_.put32be(delta);
+        end(at);
+    }
+
+    // Sample-to-chunk: an entry wherever the samples per chunk change, so the table's
+    // total always equals the sample count.
+    void writeStsc(bool video) {
+        const int64_t at = begin("stsc");
+        fullHeader();
+        const int64_t countAt = out_.tell();
+        out_.put32be(0);
+        uint32_t entries = 0, index = 0, last = 0;
+        for (const Chunk& c : l_.chunks) {
+            if (c.video != video)
+                continue;
+            ++index;
+            if (entries == 0 || c.samples != last) {
+                out_.put32be(index);
+                out_.put32be(c.samples);
+                out_.put32be(1);
+                last = c.samples;
+                ++entries;
+            }
+        }
+        out_.patch32be(countAt, entries);
+        end(at);
+    }
+
+    void writeStszPerLine(bool video, uint32_t count) {
+        const int64_t at = begin("stsz");
+        fullHeader();
+        out_.put32be(0);
+        out_.put32be(count);
+        for (const LogFrame& f : l_.frames)
+            if (f.video == video)
+                out_.put32be(uint32_t(f.size));
+        end(at);
+    }
+
+    void writeCo64(bool video) {
+        const int64_t at = begin("co64");
+        fullHeader();
+        uint32_t count = 0;
+        for (const Chunk& c : l_.chunks)
+            count += c.video == video;
+        out_.put32be(count);
+        for (const Chunk& c : l_.chunks)
+            if (c.video == video)
+                out_.put64be(c.offset);
+        end(at);
+    }
+
+    void writeCtts() {
+        // The composition offsets the probe saw, repeated for every sample: offsets 1, 2, 3
+        // in turn, or 0 followed by offsets 2 and 3 in turn.
+        QVector<uint32_t> offsets;
+        const uint32_t n = l_.videoCount;
+        if (m_.cttsOffset1 != 0) {
+            for (uint32_t e = 0; e < n; ++e)
+                offsets.append(e % 3 == 0 ? m_.cttsOffset1 : uint32_t(e % 3 == 1 ? m_.cttsOffset2 : m_.cttsOffset3));
+        } else {
+            offsets.append(0);
+            for (uint32_t e = 1; e < n; ++e)
+                offsets.append(uint32_t(e % 2 == 1 ? m_.cttsOffset2 : m_.cttsOffset3));
+        }
+        const int64_t at = begin("ctts");
+        fullHeader();
+        out_.put32be(uint32_t(offsets.size()));
+        for (uint32_t o : offsets) {
+            out_.put32be(1);
+            out_.put32be(o);
+        }
+        end(at);
+    }
+
+    int64_t WriteVideoTrak() {
+        const uint32_t duration = l_.videoCount * m_.videoSampleDelta;  // 32-bit, as the boxes hold it
+        const int64_t trak = begin("trak");
+        writeTkhd(1, duration, 0x0100, m_.frameWidth, m_.frameHeight);
+        const int64_t edts = begin("edts");
+        const int64_t elst = begin("elst");
+        fullHeader();
+        out_.put32be(1);
+        out_.put32be(duration);
+        out_.put32be(0);
+        out_.put32be(0x00010000);
+        end(elst);
+        end(edts);
+        const int64_t mdia = begin("mdia");
+        writeMdhd(m_.videoTimescale, duration);
+        writeHdlr("mhlr", "vide");
+        const int64_t minf = begin("minf");
+        const int64_t vmhd = begin("vmhd");
+        fullHeader(1);
+        out_.put16be(0x0040);
+        out_.put16be(0x8000);
+        out_.put16be(0x8000);
+        out_.put16be(0x8000);
+        end(vmhd);
+        writeHdlr("dhlr", "alis");
+        writeDinf();
+        const int64_t stbl = begin("stbl");
+        out_.write(m_.videoStsdCopy);
+        writeStts(l_.videoCount, m_.videoSampleDelta);
+        if (m_.cttsPresent)
+            writeCtts();
+        writeStsc(true);
+        writeStszPerLine(true, l_.videoCount);
+        writeCo64(true);
+        end(stbl);
+        end(minf);
+        end(mdia);
+        out_.patch32be(mvhdTimescale_, m_.videoTimescale);
+        out_.patch32be(mvhdTimescale_ + 4, duration);
+        return end(trak);
+    }
+
+    int64_t WriteSoundTrak() {
+        const bool pcm = t_.isTwos || t_.isSowt;
+        uint32_t count, delta;
+        if (pcm) {
+            count = uint32_t(l_.pcmSampleTotal);
+            delta = 1;
+        } else {
+            count = l_.audioCount;
+            delta = t_.isProRes ? m_.soundSampleRate : 1024;
+        }
+        const uint32_t duration = count * delta;
+        const int64_t trak = begin("trak");
+        writeTkhd(2, duration, 0x0100, 0, 0);
+        const int64_t mdia = begin("mdia");
+        writeMdhd(m_.soundTimescale, duration);
+        writeHdlr("mhlr", "soun");
+        const int64_t minf = begin("minf");
+        const int64_t smhd = begin("smhd");
+        fullHeader();
+        out_.put32be(0);
+        end(smhd);
+        writeHdlr("dhlr", "alis");
+        writeDinf();
+        const int64_t stbl = begin("stbl");
+        out_.write(m_.soundStsdCopy);
+        writeStts(count, delta);
+        writeStsc(false);
+        if (pcm) {
+            const int64_t at = begin("stsz");
+            fullHeader();
+            out_.put32be(pcmFrameBytes(m_.soundStsdCopy));
+            out_.put32be(count);
+            end(at);
+        } else {
+            writeStszPerLine(false, l_.audioCount);
+        }
+        writeCo64(false);
+        end(stbl);
+        end(minf);
+        end(mdia);
+        return end(trak);
+    }
+
+    QVideoRepairThread& t_;
+    Mp4State& m_;
+    OutputFile& out_;
+    const Layout& l_;
+    uint64_t first_;
+    int64_t moovStart_ = 0;
+    int64_t mvhdTimescale_ = 0;
+};
+
+// Every logged frame that lies inside the damaged file, grouped into chunks laid out
+// back to back from the start of the media data.
+Layout planLayout(const QVector<LogFrame>& logged, uint64_t fileSize, uint64_t firstSampleOffset, uint32_t pcmBytes) {
+    Layout l;
+    uint64_t pos = firstSampleOffset;
+    for (const LogFrame& f : logged) {
+        if (f.size <= 0 || f.offset + uint64_t(f.size) > fileSize)
+            continue;
+        l.frames.append(f);
+        if (l.chunks.isEmpty() || l.chunks.last().video != f.video)
+            l.chunks.append({f.video, pos, 0, 0});
+        Chunk& c = l.chunks.last();
+        ++c.lines;
+        if (f.video) {
+            ++c.samples;
+            ++l.videoCount;
+        } else {
+            const uint32_t frames = pcmBytes ? uint32_t(f.size) / pcmBytes : 0;
+            c.samples += pcmBytes ? frames : 1;
+            l.pcmSampleTotal += frames;
+            ++l.audioCount;
+        }
+        pos += uint64_t(f.size);
+        l.payload += uint64_t(f.size);
+    }
+    return l;
+}
+
+}  // namespace
+
+bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
+    const QString output = t.workFolder + QLatin1Char('/') + t.fileName;
+    if (outputWritten) {
+        // A stream path already made the file.
+        if (QFile::exists(output))
+            repairedVideoPaths.append(output);
+        return QFile::exists(output);
+    }
+    Mp4State& m = t.mp4;
+    if (!t.damagedFile.isOpen() || m.videoStsdCopy.isEmpty())
+        return false;  // without a sample description no player can use the track
+
+    // ftyp: the damaged file's own when it is intact, else a QuickTime one.
+    QByteArray ftyp;
+    if (t.damagedFile.fourccAt(4, "ftyp")) {
+        const uint32_t size = t.damagedFile.u32be(0);
+        if (size >= 8 && size < 50)
+            ftyp = QByteArray(reinterpret_cast<const char*>(t.damagedFile.window(0, size)), int(size));
+    }
+    if (ftyp.isEmpty())
+        ftyp = QByteArray("\x00\x00\x00\x20" "ftyp" "qt  " "\x20\x05\x03\x00" "qt  ", 20) + QByteArray(12, '\0');
+    const uint64_t firstSampleOffset = uint64_t(ftyp.size()) + 16;
+
+    const bool pcm = t.isTwos || t.isSowt;
+    const Layout layout = planLayout(readLogFrames(logPath), t.damagedFileSize, firstSampleOffset,
+                                     pcm ? pcmFrameBytes(m.soundStsdCopy) : 0);
+    if (layout.videoCount == 0)
+        return false;
+    const bool withSound = (layout.audioCount > 0 || m.soundPhase) && !m.soundStsdCopy.isEmpty();
+
+    OutputFile out(output);
+    if (!out.isOpen())
+        return false;
+    out.write(ftyp);
+    out.put32be(1);
+    out.write("mdat", 4);
+    out.put64be(layout.payload + 16);
+
+    t.setStageRange(500000);
+    uint64_t copied = 0;
+    std::vector<char> buffer;
+    for (const LogFrame& f : layout.frames) {
+        if (stopFlag)
+            break;
+        buffer.resize(size_t(f.size));
+        t.damagedFile.readAt(int64_t(f.offset), buffer.data(), buffer.size());
+        out.write(buffer.data(), buffer.size());
+        copied += uint64_t(f.size);
+        t.reportProgress(static_cast<unsigned long>(copied * 500000 / std::max<uint64_t>(layout.payload, 1)));
+    }
+    bool ok = !stopFlag;
+    if (ok) {
+        MoovWriter writer(t, out, layout, firstSampleOffset);
+        ok = writer.write(withSound);
+    }
+    ok = out.close() && ok;
+    if (!ok) {
+        QFile::remove(output);
+        return false;
+    }
+    outputFilePath = output;
+    repairedVideoPaths.append(output);
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Puts a repair thread in the state the per-file driver leaves it in before it calls a
+// moov probe, a frame scanner or the rebuild.
+#include "tests/support/media.h"
+#include "tests/support/mp4_oracle.h"
+#include "video/engine/video_repair_thread.h"
+#include "video/mp4/scan_log.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace mp4test {
+
+// Opens the damaged file, creates the work folder and the scan log.
+inline void prepareFile(QVideoRepairThread& t, const QString& damaged) {
+    const QString root = testsupport::scratchDir();
+    workRootPath = root;
+    t.workFolder = root + "/Repaired";
+    QDir().mkpath(t.workFolder);
+    t.logFilePath = t.workFolder + "/logFile.txt";
+    t.logHandle.create(t.logFilePath);
+    t.fileName = QFileInfo(damaged).fileName();
+    currentFilePath = damaged;
+    t.damagedFile.open(damaged);
+    t.damagedFileSize = uint64_t(t.damagedFile.size());
+    currentFileSize = t.damagedFile.size();
+    scanBudget = currentFileSize;
+    is3gpFile = damaged.endsWith(".3gp") || damaged.endsWith(".3g2");
+    moovProbed = false;
+    audioTrackPresent = false;
+}
+
+// Where the driver's box walk leaves a healthy file: scanPos on "mvhd", moovSize set.
+inline bool placeOnMvhd(QVideoRepairThread& t, const QString& path) {
+    const testsupport::OracleMovie movie = testsupport::readMovie(path);
+    if (!movie.ok || movie.mvhdTypeOffset < 0)
+        return false;
+    t.scanPos = uint64_t(movie.mvhdTypeOffset);
+    t.moovSize = movie.moovSize;
+    t.moovPos = uint64_t(movie.moovOffset + 4);
+    return true;
+}
+
+inline void openSample(QVideoRepairThread& t, const QString& sample) {
+    t.referenceFile.open(sample);
+    t.referenceFileSize = uint64_t(t.referenceFile.size());
+    currentReferencePath = sample;
+}
+
+// The scan log a perfect scanner would write for a healthy file: every sample of its
+// video and sound track, in file order, from the file's own tables.
+inline int writeOracleLog(const QString& healthy, ScanLogFile& log) {
+    int lines = 0;
+    for (const testsupport::OracleSample& s : testsupport::readMovie(healthy).samplesInFileOrder()) {
+        writeFrameLine(log, s.video ? LogLineKind::Video : LogLineKind::Audio, s.offset, s.size);
+        ++lines;
+    }
+    return lines;
+}
+
+}  // namespace mp4test
