@@ -74,6 +74,14 @@ public:
 
     void StartProcess(QStringList files, int mode);
     void SetReferenceFile(QString path);
+    // The window sets the results folder through this, so that a run starting on the
+    // worker never reads the string while the GUI thread writes it.
+    static void SetDestinationPath(QString path);
+
+    // The "Repaired" folders this program made in a user's folders during its runs. A
+    // folder the user already had is never listed, so clean-up removes only these.
+    static QStringList CreatedWorkFolders();
+    static void RemoveCreatedWorkFolders();
 
     // The per-file driver; run() calls it with copies of the list and the sample path.
     void RepairFiles(QStringList files, QString referencePath);
