@@ -197,8 +197,7 @@ void reportFile(Thread& t, const FileRun& run, bool repaired) {
 // itself (a file repaired from inside a "Repaired" folder), nor a file the user already
 // had in a folder this program did not make. An older output in our own folder goes, so
 // that what stands there afterwards is this run's result.
-bool outputMayBeWritten(Thread& t, const FileRun& run) {
-    Q_UNUSED(t);
+bool outputMayBeWritten(const FileRun& run) {
     if (samePath(run.outputPath, run.listEntry))
         return false;
     const QFileInfo out(run.outputPath);
@@ -372,9 +371,11 @@ bool searchDamagedFile(Thread& t, FileRun& run) {
 }
 
 bool searchSample(Thread& t, FileRun& run) {
+    if (run.samplePath.isEmpty())
+        return false;
     const QFileInfo sample(run.samplePath);
     currentReferencePath = sample.path() + QLatin1Char('/') + sample.fileName();
-    if (run.samplePath.isEmpty() || !t.referenceFile.open(run.samplePath))
+    if (!t.referenceFile.open(run.samplePath))
         return false;
     const uint64_t size = static_cast<uint64_t>(t.referenceFile.size());
     t.referenceFileSize = size;
@@ -586,7 +587,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         is3gpFile = info.suffix() == QLatin1String("3gp") || info.suffix() == QLatin1String("3g2");
         emit WriteProcessingStatus(fileName);
 
-        if (!workFolderReady || !outputMayBeWritten(*this, run) || !logHandle.create(logFilePath)) {
+        if (!workFolderReady || !outputMayBeWritten(run) || !logHandle.create(logFilePath)) {
             logHandle.close();
             damagedFile.close();
             if (!stopFlag)

@@ -36,7 +36,9 @@ struct VideoHandlers {
     std::function<bool(Thread&)> RebuildMts;                          // sets mtsRebuilt
     std::function<bool(Thread&, int64_t size, ByteReader& stream)> RepairMkv;
     std::function<bool(Thread&, bool startCodeFound, ByteReader& stream, int64_t size)> RepairMpegPs;
-    // ISO media path: moov readers (set the codec flags), remux, codec handlers, moov writer
+    // ISO media path: moov readers (set the codec flags), remux, codec handlers, moov writer.
+    // A codec handler returns true when its part succeeded: a stream path's output stands
+    // in the work folder, or a scanner's frames are in the scan log for RebuildMoovFromLog.
     std::function<void(Thread&)> ProbeMovCodec;
     std::function<void(Thread&)> ReadReferenceParameters;
     std::function<bool(Thread&, const QString& path)> RemuxImkhFile;

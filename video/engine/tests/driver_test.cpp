@@ -772,6 +772,7 @@ TEST_F(Driver, RandomlyDamagedFilesNeverHangTheSearch) {
         }
         if (rng.bounded(8) == 0)
             m.truncate(int(rng.bounded(uint32_t(m.size()))));
+        QFile::remove(path);  // a fresh file each time: rewriting in place makes ext4 flush
         ASSERT_TRUE(writeAll(path, m));
         h.thread.RepairFiles({path}, QString());
     }
