@@ -163,7 +163,26 @@ public:
         return false;
     }
 
+    // The whole search: the box walk, then the tail scan from tailStart (from 0, with the
+    // short range, in a small file), then the head scan when the file is not small.
+    bool find(uint64_t tailStart, uint64_t tailPositions, bool reportHeadSuccess) {
+        walkBoxes();
+        if (run_.moovFound)
+            return true;
+        const bool small = isSmall(size_);
+        const unsigned long range = small ? kSmallScanRange : kWalkRange;
+        t_.setStageRange(range);
+        if (scan(small ? 0 : tailStart, tailPositions, range, true, true) || run_.moovFound)
+            return true;
+        if (!small && size_ > MoovSearchLimits::smallFile &&
+            scan(0, MoovSearchLimits::headPositions, range, false, reportHeadSuccess))
+            return true;
+        return run_.moovFound;
+    }
+
 private:
+    static bool isSmall(uint64_t size) { return size < MoovSearchLimits::smallFile; }
+
     QVideoRepairThread& t_;
     ByteReader& in_;
     uint64_t size_;
@@ -171,8 +190,6 @@ private:
     bool testImkh_;
     FileRun& run_;
 };
-
-bool isSmall(uint64_t size) { return size < MoovSearchLimits::smallFile; }
 
 bool holdsData(const QString& path) {
     const QFileInfo info(path);
@@ -217,7 +234,9 @@ bool openSample(Thread& t, const FileRun& run) {
     return true;
 }
 
-unsigned long sampleStageValue(const Thread& t) { return isSmall(t.referenceFileSize) ? kSmallScanRange : kWalkRange; }
+unsigned long sampleStageValue(const Thread& t) {
+    return t.referenceFileSize < MoovSearchLimits::smallFile ? kSmallScanRange : kWalkRange;
+}
 
 void finishContainer(Thread& t, const FileRun& run, bool handlerWrote) {
     t.logHandle.close();
@@ -356,18 +375,8 @@ bool searchDamagedFile(Thread& t, FileRun& run) {
     t.setStageRange(kWalkRange);
     const uint64_t size = t.damagedFileSize;
     MoovSearch search(t, t.damagedFile, size, [&t] { callHandler(t.handlers.ProbeMovCodec, t); }, true, run);
-    search.walkBoxes();
-    if (run.moovFound)
-        return true;
-    const bool small = isSmall(size);
-    const unsigned long range = small ? kSmallScanRange : kWalkRange;
-    const uint64_t start = (small || size < MoovSearchLimits::tailWindow) ? 0 : size - MoovSearchLimits::tailWindow;
-    t.setStageRange(range);
-    if (search.scan(start, MoovSearchLimits::tailPositions, range, true, true) || run.moovFound)
-        return true;
-    if (size > MoovSearchLimits::smallFile && search.scan(0, MoovSearchLimits::headPositions, range, false, true))
-        return true;
-    return run.moovFound;
+    const uint64_t tailStart = size < MoovSearchLimits::tailWindow ? 0 : size - MoovSearchLimits::tailWindow;
+    return search.find(tailStart, MoovSearchLimits::tailPositions, true);
 }
 
 bool searchSample(Thread& t, FileRun& run) {
@@ -386,21 +395,9 @@ bool searchSample(Thread& t, FileRun& run) {
     t.setStageRange(kWalkRange);
     MoovSearch search(t, t.referenceFile, size, [&t] { callHandler(t.handlers.ReadReferenceParameters, t); }, false,
                       run);
-    search.walkBoxes();
-    if (run.moovFound)
-        return true;
-    const bool small = isSmall(size);
-    const unsigned long range = small ? kSmallScanRange : kWalkRange;
-    uint64_t start = 0;
-    if (!small)
-        start = size - (size <= MoovSearchLimits::largeSample ? MoovSearchLimits::sampleTailWindow
-                                                             : MoovSearchLimits::largeSampleTailWindow);
-    t.setStageRange(range);
-    if (search.scan(start, MoovSearchLimits::sampleTailPositions, range, true, true) || run.moovFound)
-        return true;
-    if (size > MoovSearchLimits::smallFile && search.scan(0, MoovSearchLimits::headPositions, range, false, false))
-        return true;
-    return run.moovFound;
+    const uint64_t window =
+        size <= MoovSearchLimits::largeSample ? MoovSearchLimits::sampleTailWindow : MoovSearchLimits::largeSampleTailWindow;
+    return search.find(size < window ? 0 : size - window, MoovSearchLimits::sampleTailPositions, false);
 }
 
 // Codec handlers of the ISO path: the first row whose flags are all set and whose

@@ -1,6 +1,6 @@
 #include "video/engine/save_thread.h"
 
-#include "video/engine/video_state.h"
+#include "video/engine/worker_control.h"
 
 #include <QDebug>
 #include <QFile>
@@ -9,9 +9,7 @@
 QSaveThread::QSaveThread(QObject* parent) : QThread(parent) { stopFlag = false; }
 
 QSaveThread::~QSaveThread() {
-    stopFlag = true;
-    waitCondition.wakeOne();
-    wait();
+    stopAndJoinWorker(*this, waitCondition);
 }
 
 void QSaveThread::StartProcess(QStringList files, QString folder) {
@@ -19,12 +17,7 @@ void QSaveThread::StartProcess(QStringList files, QString folder) {
     fileList = std::move(files);
     destination = std::move(folder);
     qDebug() << fileList;
-    if (isRunning()) {
-        stopFlag = true;
-        waitCondition.wakeOne();
-    } else {
-        start(QThread::LowPriority);
-    }
+    startOrStopWorker(*this, waitCondition);
 }
 
 void QSaveThread::run() {

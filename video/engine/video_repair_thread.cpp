@@ -1,6 +1,7 @@
 #include "video/engine/video_repair_thread.h"
 
 #include "video/engine/shared_paths.h"
+#include "video/engine/worker_control.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,21 +9,14 @@
 QVideoRepairThread::QVideoRepairThread(QObject* parent) : QThread(parent) { stopFlag = false; }
 
 QVideoRepairThread::~QVideoRepairThread() {
-    stopFlag = true;
-    waitCondition.wakeOne();
-    wait();
+    stopAndJoinWorker(*this, waitCondition);
 }
 
 void QVideoRepairThread::StartProcess(QStringList files, int mode) {
     QMutexLocker lock(&mutex);
     fileList = std::move(files);
     runMode = static_cast<uint8_t>(mode);
-    if (isRunning()) {
-        stopFlag = true;
-        waitCondition.wakeOne();
-    } else {
-        start(QThread::LowPriority);
-    }
+    startOrStopWorker(*this, waitCondition);
 }
 
 void QVideoRepairThread::SetReferenceFile(QString path) {
