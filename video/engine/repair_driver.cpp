@@ -68,6 +68,23 @@ R callHandler(const std::function<R(Params...)>& handler, Args&&... args) {
     return handler(std::forward<Args>(args)...);
 }
 
+// First position below count whose four bytes satisfy match, or -1 (none, or stopped).
+// Reads the window block by block so that a search over gigabytes costs a compare per
+// position; the stop flag and onBlock (progress) are seen once per block.
+template <typename Match, typename OnBlock>
+int64_t findPosition(ByteReader& in, int64_t count, Match match, OnBlock onBlock) {
+    constexpr int64_t kBlock = 1 << 16;
+    for (int64_t start = 0; start < count && !stopFlag; start += kBlock) {
+        onBlock();
+        const int64_t n = std::min(kBlock, count - start);
+        const uint8_t* w = in.window(start, static_cast<size_t>(n + 3));
+        for (int64_t k = 0; k < n; ++k)
+            if (match(w + k))
+                return start + k;
+    }
+    return -1;
+}
+
 // The state of one file in work that only the driver needs.
 struct FileRun {
     QString listEntry;           // files[i]
@@ -258,13 +275,9 @@ void repairAviFile(Thread& t, FileRun& run) {
     t.setStageRange(kAviSearchRange);
     bool hasAudio = false;
     if (t.damagedFile.isOpen()) {
-        for (int64_t p = 0; p < count && !stopFlag; ++p) {
-            t.reportProgress(kAviSearchValue);
-            if (t.damagedFile.fourccAt(p, "01wb")) {
-                hasAudio = true;
-                break;
-            }
-        }
+        hasAudio = findPosition(
+                       t.damagedFile, count, [](const uint8_t* b) { return b[0] == '0' && b[1] == '1' && b[2] == 'w' && b[3] == 'b'; },
+                       [&t] { t.reportProgress(kAviSearchValue); }) >= 0;
     }
     bool wrote = false;
     if (t.damagedFile.isOpen() && !stopFlag)
@@ -348,14 +361,11 @@ void repairMpegFile(Thread& t, FileRun& run) {
     t.mpegSearchLimit = static_cast<uint64_t>(std::max<int64_t>(currentFileSize, 0));
     bool wrote = false;
     if (t.damagedFile.isOpen()) {
-        bool found = false;
-        for (uint64_t p = 0; p < t.mpegSearchLimit && !stopFlag; ++p) {
-            const uint32_t code = t.damagedFile.u32be(static_cast<int64_t>(p));
-            if (code == 0x000001E0 || code == 0x000001C0) {
-                found = true;
-                break;
-            }
-        }
+        const auto isPesStart = [](const uint8_t* b) {
+            return b[0] == 0 && b[1] == 0 && b[2] == 1 && (b[3] == 0xE0 || b[3] == 0xC0);
+        };
+        const bool found =
+            findPosition(t.damagedFile, static_cast<int64_t>(t.mpegSearchLimit), isPesStart, [] {}) >= 0;
         if (!stopFlag) {
             wrote = t.mpegReferenceOpen ? callHandler(t.handlers.RepairMpegPs, t, found, t.referenceFile,
                                                       static_cast<int64_t>(t.referenceFileSize))

@@ -573,8 +573,14 @@ TEST_F(Driver, ContainerSearchesSeeTheirMarkersAndThrottleProgress) {
     ASSERT_TRUE(copyFile(fixture("video/mjpeg-pcm-100-0306.avi"), avi));
     const QString mpg = dir + "/real.mpg";
     ASSERT_TRUE(copyFile(fixture("video/sample-mpeg2-ps.mpg"), mpg));
+    // Markers straddling the search's 64 KiB read blocks.
+    const QString straddleAvi = dir + "/straddle.avi";
+    ASSERT_TRUE(writeAll(straddleAvi, QByteArray(65534, '\0') + "01wb" + QByteArray(700000, '\0')));
+    const QString straddleMpg = dir + "/straddle.mpg";
+    ASSERT_TRUE(writeAll(straddleMpg, QByteArray(131070, '\x01') + QByteArray("\0\0\x01\xC0", 4)));
     for (const Case& c : {Case{zeros, "RepairAvi", false}, Case{avi, "RepairAvi", true},
-                          Case{zerosMpg, "RepairMpegPs", false}, Case{mpg, "RepairMpegPs", true}}) {
+                          Case{straddleAvi, "RepairAvi", true}, Case{zerosMpg, "RepairMpegPs", false},
+                          Case{mpg, "RepairMpegPs", true}, Case{straddleMpg, "RepairMpegPs", true}}) {
         SCOPED_TRACE(c.path.toStdString());
         Harness h;
         h.run({c.path});
