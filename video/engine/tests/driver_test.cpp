@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
+#include <atomic>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -26,7 +29,6 @@ enum : unsigned { kMpeg4 = 1, kJpeg = 2, kProRes = 4, kHevc = 8, kTwos = 16, kSo
 // One repair thread whose handlers are fakes that log their calls next to the signals.
 // A container fake writes the output and returns true; the ISO fakes are configurable.
 struct Harness {
-    QVideoRepairThread thread;
     QStringList events;
     QStringList handlerCalls;
     unsigned probeFlags = 0;
@@ -41,6 +43,8 @@ struct Harness {
     bool startCodeSeen = false;
     QString streamPathSeen;  // the path of the stream a container handler was given
     QString samplePathSeen;
+    // Last, so that it is destroyed first: its run uses everything above.
+    QVideoRepairThread thread;
 
     Harness() {
         attach();
@@ -344,6 +348,30 @@ TEST_F(Driver, StopDuringARunEndsItWithoutAResultForTheFileInWork) {
     EXPECT_FALSE(stopFlag);
     EXPECT_FALSE(h.thread.logHandle.isOpen());
     EXPECT_FALSE(h.thread.damagedFile.isOpen());
+}
+
+TEST_F(Driver, DestroyingTheThreadStopsTheRunAndWaitsForIt) {
+    auto h = std::make_unique<Harness>();
+    std::atomic<bool> entered{false};
+    std::atomic<bool> left{false};
+    h->onCodecHandler = [&] {
+        entered = true;
+        while (!stopFlag)
+            QThread::msleep(1);  // a long handler that polls the flag, as every scan does
+        left = true;
+    };
+    h->thread.StartProcess({mp4Copy("a.mp4"), mp4Copy("b.mp4")}, 0);
+    while (!entered)
+        QThread::msleep(1);
+    QStringList* events = &h->events;
+    QStringList seen;
+    QObject::connect(&h->thread, &QVideoRepairThread::ProcessAborted, [&seen, events] { seen = *events; });
+    h.reset();
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(seen.contains("handler:RepairH264WithReference")) << "the run ended with ProcessAborted";
+    EXPECT_FALSE(seen.contains("WriteStatus(true,false,a.mp4,true)"));
+    EXPECT_FALSE(seen.contains("WriteProcessingStatus(b.mp4)"));
+    EXPECT_FALSE(busyFlag);
 }
 
 TEST_F(Driver, EmptyListEmitsOnlyTheStartSignals) {
