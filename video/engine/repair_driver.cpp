@@ -1,7 +1,623 @@
-// Per-file repair driver.
+// Per-file driver of a repair run: prepares each file's work folder and scan log,
+// chooses the repair path by the file's suffix, finds the movie box of ISO media files
+// and hands the file to its handler. Every file that is handled to its end gets exactly
+// one result signal, and "repaired" only when the output stands in the work folder.
+#include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
 
+#include "platform/work_base.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+// Bounds of the movie-box search, kept together.
+struct MoovSearchLimits {
+    static constexpr uint64_t smallFile = 0x300000;          // below: scan from 0 with the short range
+    static constexpr uint64_t tailWindow = 0x400000;         // damaged file: tail scan starts this far from the end
+    static constexpr uint64_t tailPositions = 0x500000;      // damaged file: last index of the tail scan
+    static constexpr uint64_t headPositions = 0x100000;      // last index of a head scan
+    static constexpr uint64_t sampleTailWindow = 0x300000;
+    static constexpr uint64_t largeSample = 0x80000000;
+    static constexpr uint64_t largeSampleTailWindow = 0x600000;
+    static constexpr uint64_t sampleTailPositions = 0x600000;
+};
+
+constexpr unsigned long kWalkRange = 50000;
+constexpr unsigned long kSmallScanRange = 5000;
+constexpr unsigned long kAviSearchRange = 500000;
+constexpr unsigned long kAviSearchValue = 400000;
+
+const QString kWorkFolderName = QStringLiteral("Repaired");
+const QString kScanLogName = QStringLiteral("logFile.txt");
+
+enum class RepairPath { Avi, Flv, Asf, Mts, Mkv, Mpeg, Iso };
+
+// Exact, case-sensitive; the first match wins and anything else is ISO media.
+struct SuffixRoute {
+    const char* suffix;
+    RepairPath path;
+};
+constexpr SuffixRoute kSuffixRoutes[] = {
+    {"AVI", RepairPath::Avi},   {"avi", RepairPath::Avi},   {"DIVX", RepairPath::Avi},  {"divx", RepairPath::Avi},
+    {"FLV", RepairPath::Flv},   {"flv", RepairPath::Flv},   {"wmv", RepairPath::Asf},   {"asf", RepairPath::Asf},
+    {"WMV", RepairPath::Asf},   {"ASF", RepairPath::Asf},   {"MTS", RepairPath::Mts},   {"mts", RepairPath::Mts},
+    {"MKV", RepairPath::Mkv},   {"mkv", RepairPath::Mkv},   {"WEBM", RepairPath::Mkv},  {"webm", RepairPath::Mkv},
+    {"MPEG", RepairPath::Mpeg}, {"MPG", RepairPath::Mpeg},  {"mpeg", RepairPath::Mpeg}, {"mpg", RepairPath::Mpeg},
+};
+
+RepairPath pathForSuffix(const QString& suffix) {
+    const auto hit = std::find_if(std::begin(kSuffixRoutes), std::end(kSuffixRoutes),
+                                  [&](const SuffixRoute& r) { return suffix == QLatin1String(r.suffix); });
+    return hit == std::end(kSuffixRoutes) ? RepairPath::Iso : hit->path;
+}
+
+// AVI, MKV and MPEG files report through WriteAVIFileStatus, the others through WriteStatus.
+bool reportsAsAvi(RepairPath p) { return p == RepairPath::Avi || p == RepairPath::Mkv || p == RepairPath::Mpeg; }
+
+// A handler slot that a test or a partial build left empty counts as "not repaired".
+template <typename R, typename... Params, typename... Args>
+R callHandler(const std::function<R(Params...)>& handler, Args&&... args) {
+    if (!handler)
+        return R();
+    return handler(std::forward<Args>(args)...);
+}
+
+// First position below count whose four bytes satisfy match, or -1 (none, or stopped).
+// Reads the window block by block so that a search over gigabytes costs a compare per
+// position; the stop flag and onBlock (progress) are seen once per block.
+template <typename Match, typename OnBlock>
+int64_t findPosition(ByteReader& in, int64_t count, Match match, OnBlock onBlock) {
+    constexpr int64_t kBlock = 1 << 16;
+    for (int64_t start = 0; start < count && !stopFlag; start += kBlock) {
+        onBlock();
+        const int64_t n = std::min(kBlock, count - start);
+        const uint8_t* w = in.window(start, static_cast<size_t>(n + 3));
+        for (int64_t k = 0; k < n; ++k)
+            if (match(w + k))
+                return start + k;
+    }
+    return -1;
+}
+
+// The state of one file in work that only the driver needs.
+struct FileRun {
+    QString listEntry;           // files[i]
+    QString samplePath;          // the sample in Advance Repair mode, else empty
+    QString outputPath;          // workFolder + "/" + fileName
+    bool workFolderIsOurs = false;
+    RepairPath path = RepairPath::Iso;
+    bool advance = false;        // Advance Repair mode, as the run started
+    bool imkh = false;
+    bool moovFound = false;
+};
+
+// Finds "moov" and its "mvhd" in one stream: the box walk, then byte scans. The reader
+// of the movie header (ProbeMovCodec or ReadReferenceParameters) runs at "mvhd".
+class MoovSearch {
+public:
+    MoovSearch(QVideoRepairThread& t, ByteReader& in, uint64_t size, std::function<void()> readMovie, bool testImkh,
+               FileRun& run)
+        : t_(t), in_(in), size_(size), readMovie_(std::move(readMovie)), testImkh_(testImkh), run_(run) {}
+
+    // Walks the top-level boxes from the start. Returns with run.moovFound telling the result.
+    void walkBoxes() {
+        t_.scanPos = 4;
+        while (!stopFlag) {
+            const int64_t pos = static_cast<int64_t>(t_.scanPos);
+            if (testImkh_ && in_.fourccAt(pos - 4, "IMKH")) {
+                run_.imkh = true;
+                run_.moovFound = true;
+            }
+            if (in_.fourccAt(pos, "ftyp") || in_.fourccAt(pos, "free") || in_.fourccAt(pos, "meta") ||
+                in_.fourccAt(pos, "wide") || in_.fourccAt(pos, "uuid")) {
+                t_.skippedBoxSize = in_.u32be(pos - 4);
+                if (t_.skippedBoxSize == 0)
+                    return;
+                t_.scanPos += t_.skippedBoxSize;
+            } else if (in_.fourccAt(pos, "mdat")) {
+                t_.boxSize = in_.u32be(pos - 4);
+                if (t_.boxSize == 1)
+                    t_.boxSize = in_.u64be(pos + 4);
+                // A box reaching past the end leaves nothing to walk; a 64-bit size must not
+                // wrap the position back into the file either.
+                if (t_.boxSize == 0 || t_.boxSize > size_)
+                    return;
+                t_.scanPos += t_.boxSize;
+            } else if (in_.fourccAt(pos, "moov")) {
+                run_.moovFound = true;
+                t_.moovPos = t_.scanPos;
+                t_.moovSize = in_.u32be(pos - 4);
+                if (t_.moovSize == 0)
+                    return;
+                const uint64_t moovEnd = t_.moovPos + t_.moovSize;
+                const uint64_t stepEnd = std::min<uint64_t>(moovEnd, size_);
+                bool headerRead = false;
+                for (; t_.scanPos < stepEnd && !stopFlag; ++t_.scanPos) {
+                    if (in_.fourccAt(static_cast<int64_t>(t_.scanPos), "mvhd")) {
+                        readMovie_();
+                        emit t_.setProgressvalue(kWalkRange);
+                        headerRead = true;
+                        break;
+                    }
+                }
+                if (!headerRead) {
+                    t_.scanPos = moovEnd;
+                } else if (t_.scanPos <= t_.moovPos) {
+                    return;  // a reader that stepped back would send the walk round this moov forever
+                }
+            } else {
+                return;
+            }
+        }
+    }
+
+    // One byte scan: index j from 0 to lastIndex, position start + j. Positions at or past
+    // the end never match, so the scan ends there. Returns true when "mvhd" followed "moov".
+    bool scan(uint64_t start, uint64_t lastIndex, unsigned long range, bool reportPositions, bool reportSuccess) {
+        t_.scanPos = start;
+        for (uint64_t j = 0; j <= lastIndex && !stopFlag && t_.scanPos < size_; ++j, ++t_.scanPos) {
+            const int64_t pos = static_cast<int64_t>(t_.scanPos);
+            const uint8_t* w = in_.window(pos, 4);
+            if (std::memcmp(w, "moov", 4) == 0) {
+                run_.moovFound = true;
+                t_.moovPos = t_.scanPos;
+                t_.moovSize = in_.u32be(pos - 4);
+            } else if (run_.moovFound && std::memcmp(w, "mvhd", 4) == 0) {
+                readMovie_();
+                if (reportSuccess)
+                    emit t_.setProgressvalue(range);
+                return true;
+            }
+            if (reportPositions && j < range)
+                t_.reportProgress(static_cast<unsigned long>(j));
+        }
+        return false;
+    }
+
+    // The whole search: the box walk, then the tail scan from tailStart (from 0, with the
+    // short range, in a small file), then the head scan when the file is not small.
+    bool find(uint64_t tailStart, uint64_t tailPositions, bool reportHeadSuccess) {
+        walkBoxes();
+        if (run_.moovFound)
+            return true;
+        const bool small = isSmall(size_);
+        const unsigned long range = small ? kSmallScanRange : kWalkRange;
+        t_.setStageRange(range);
+        if (scan(small ? 0 : tailStart, tailPositions, range, true, true) || run_.moovFound)
+            return true;
+        if (!small && size_ > MoovSearchLimits::smallFile &&
+            scan(0, MoovSearchLimits::headPositions, range, false, reportHeadSuccess))
+            return true;
+        return run_.moovFound;
+    }
+
+private:
+    static bool isSmall(uint64_t size) { return size < MoovSearchLimits::smallFile; }
+
+    QVideoRepairThread& t_;
+    ByteReader& in_;
+    uint64_t size_;
+    std::function<void()> readMovie_;
+    bool testImkh_;
+    FileRun& run_;
+};
+
+bool holdsData(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > 0;
+}
+
+bool samePath(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+using Thread = QVideoRepairThread;
+
+void reportFile(Thread& t, const FileRun& run, bool repaired) {
+    if (reportsAsAvi(run.path))
+        emit t.WriteAVIFileStatus(repaired, t.fileName);
+    else
+        emit t.WriteStatus(repaired, false, t.fileName, false);
+}
+
+// The output goes to workFolder + "/" + fileName. That must never be the damaged file
+// itself (a file repaired from inside a "Repaired" folder), nor a file the user already
+// had in a folder this program did not make. An older output in our own folder goes, so
+// that what stands there afterwards is this run's result.
+bool outputMayBeWritten(const FileRun& run) {
+    if (samePath(run.outputPath, run.listEntry))
+        return false;
+    const QFileInfo out(run.outputPath);
+    if (!out.exists() && !out.isSymLink())
+        return true;
+    if (!run.workFolderIsOurs || out.isSymLink() || !out.isFile())
+        return false;
+    return QFile::remove(run.outputPath);
+}
+
+// Opens the file's sample for the AVI, MKV and MPEG paths (read-only: a repair never
+// writes to the sample). False without a sample or when it cannot be read.
+bool openSample(Thread& t, const FileRun& run) {
+    if (run.samplePath.isEmpty() || !t.referenceFile.open(run.samplePath))
+        return false;
+    t.referenceFileSize = static_cast<uint64_t>(t.referenceFile.size());
+    return true;
+}
+
+unsigned long sampleStageValue(const Thread& t) {
+    return t.referenceFileSize < MoovSearchLimits::smallFile ? kSmallScanRange : kWalkRange;
+}
+
+void finishContainer(Thread& t, const FileRun& run, bool handlerWrote) {
+    t.logHandle.close();
+    t.damagedFile.close();
+    t.referenceFile.close();
+    if (!stopFlag)
+        reportFile(t, run, handlerWrote && holdsData(run.outputPath));
+}
+
+void repairAviFile(Thread& t, FileRun& run) {
+    if (openSample(t, run)) {
+        t.aviReferenceOpen = true;
+        emit t.setProgressvalue(sampleStageValue(t));
+    }
+    outputWritten = false;
+    const int64_t count = std::max<int64_t>(currentFileSize, 0) / 10;
+    emit t.ShowProgressBar();
+    emit t.FileNamelabel(t.fileName);
+    t.setStageRange(kAviSearchRange);
+    bool hasAudio = false;
+    if (t.damagedFile.isOpen()) {
+        hasAudio = findPosition(
+                       t.damagedFile, count, [](const uint8_t* b) { return b[0] == '0' && b[1] == '1' && b[2] == 'w' && b[3] == 'b'; },
+                       [&t] { t.reportProgress(kAviSearchValue); }) >= 0;
+    }
+    bool wrote = false;
+    if (t.damagedFile.isOpen() && !stopFlag)
+        wrote = t.aviReferenceOpen ? callHandler(t.handlers.RepairAviWithReference, t, hasAudio)
+                                   : callHandler(t.handlers.RepairAvi, t, hasAudio);
+    finishContainer(t, run, wrote);
+}
+
+void repairFlvFile(Thread& t, FileRun& run) {
+    emit t.ShowProgressBar();
+    emit t.FileNamelabel(t.fileName);
+    const bool wrote = t.damagedFile.isOpen() && callHandler(t.handlers.RebuildFlv, t, t.fileName);
+    finishContainer(t, run, wrote);
+}
+
+void repairAsfFile(Thread& t, FileRun& run) {
+    emit t.ShowProgressBar();
+    emit t.FileNamelabel(t.fileName);
+    bool wrote = false;
+    if (t.damagedFile.isOpen()) {
+        // With a sample the header objects come from the sample, read in the damaged file's place.
+        if (!run.samplePath.isEmpty()) {
+            t.damagedFile.close();
+            t.damagedFile.open(run.samplePath);
+        }
+        callHandler(t.handlers.ScanAsfHeader, t, t.damagedFile);
+        t.damagedFile.close();
+        t.damagedFile.open(run.listEntry);
+        if (asfHeaderComplete) {
+            asfHeaderComplete = false;
+            wrote = t.damagedFile.isOpen() && !stopFlag && callHandler(t.handlers.RebuildAsf, t, t.workFolder);
+        }
+    }
+    finishContainer(t, run, wrote);
+}
+
+void repairMtsFile(Thread& t, FileRun& run) {
+    emit t.ShowProgressBar();
+    emit t.FileNamelabel(t.fileName);
+    if (!t.damagedFile.isOpen()) {
+        // Still one result for the file, like every other path.
+        finishContainer(t, run, false);
+        return;
+    }
+    const bool wrote = callHandler(t.handlers.RebuildMts, t);
+    const bool repaired = !stopFlag && (wrote || mtsRebuilt) && holdsData(run.outputPath);
+    mtsRebuilt = false;
+    t.logHandle.close();
+    t.damagedFile.close();
+    // This path reports even after a stop.
+    emit t.WriteStatus(repaired, false, t.fileName, false);
+}
+
+void repairMkvFile(Thread& t, FileRun& run) {
+    emit t.ShowProgressBar();
+    emit t.FileNamelabel(t.fileName);
+    if (openSample(t, run)) {
+        t.mkvReferenceOpen = true;
+        emit t.ShowProgressBar();
+        emit t.FileNamelabel(QFileInfo(run.samplePath).fileName());
+        t.setStageRange(sampleStageValue(t));
+    }
+    outputWritten = false;
+    bool wrote = false;
+    if (t.damagedFile.isOpen()) {
+        wrote = t.mkvReferenceOpen
+                    ? callHandler(t.handlers.RepairMkv, t, static_cast<int64_t>(t.referenceFileSize), t.referenceFile)
+                    : callHandler(t.handlers.RepairMkv, t, currentFileSize, t.damagedFile);
+    }
+    finishContainer(t, run, wrote);
+}
+
+void repairMpegFile(Thread& t, FileRun& run) {
+    emit t.ShowProgressBar();
+    emit t.FileNamelabel(t.fileName);
+    if (openSample(t, run)) {
+        t.mpegReferenceOpen = true;
+        t.setStageRange(sampleStageValue(t));
+    }
+    outputWritten = false;
+    t.mpegSearchLimit = static_cast<uint64_t>(std::max<int64_t>(currentFileSize, 0));
+    bool wrote = false;
+    if (t.damagedFile.isOpen()) {
+        const auto isPesStart = [](const uint8_t* b) {
+            return b[0] == 0 && b[1] == 0 && b[2] == 1 && (b[3] == 0xE0 || b[3] == 0xC0);
+        };
+        const bool found =
+            findPosition(t.damagedFile, static_cast<int64_t>(t.mpegSearchLimit), isPesStart, [] {}) >= 0;
+        if (!stopFlag) {
+            wrote = t.mpegReferenceOpen ? callHandler(t.handlers.RepairMpegPs, t, found, t.referenceFile,
+                                                      static_cast<int64_t>(t.referenceFileSize))
+                                        : callHandler(t.handlers.RepairMpegPs, t, found, t.damagedFile, currentFileSize);
+        }
+    }
+    finishContainer(t, run, wrote);
+}
+
+// --- ISO media
+
+bool searchDamagedFile(Thread& t, FileRun& run) {
+    if (!t.damagedFile.isOpen())
+        return false;
+    emit t.ShowProgressBar();
+    emit t.FileNamelabel(t.fileName);
+    t.setStageRange(kWalkRange);
+    const uint64_t size = t.damagedFileSize;
+    MoovSearch search(t, t.damagedFile, size, [&t] { callHandler(t.handlers.ProbeMovCodec, t); }, true, run);
+    const uint64_t tailStart = size < MoovSearchLimits::tailWindow ? 0 : size - MoovSearchLimits::tailWindow;
+    return search.find(tailStart, MoovSearchLimits::tailPositions, true);
+}
+
+bool searchSample(Thread& t, FileRun& run) {
+    if (run.samplePath.isEmpty())
+        return false;
+    const QFileInfo sample(run.samplePath);
+    currentReferencePath = sample.path() + QLatin1Char('/') + sample.fileName();
+    if (!t.referenceFile.open(run.samplePath))
+        return false;
+    const uint64_t size = static_cast<uint64_t>(t.referenceFile.size());
+    t.referenceFileSize = size;
+    emit t.ShowProgressBar();
+    emit t.FileNamelabel(sample.fileName());
+    t.moovSize = 0;
+    t.moovPos = 0;
+    t.setStageRange(kWalkRange);
+    MoovSearch search(t, t.referenceFile, size, [&t] { callHandler(t.handlers.ReadReferenceParameters, t); }, false,
+                      run);
+    const uint64_t window =
+        size <= MoovSearchLimits::largeSample ? MoovSearchLimits::sampleTailWindow : MoovSearchLimits::largeSampleTailWindow;
+    return search.find(size < window ? 0 : size - window, MoovSearchLimits::sampleTailPositions, false);
+}
+
+// Codec handlers of the ISO path: the first row whose flags are all set and whose
+// excluded flags are all clear runs. Combinations no row covers run no handler.
+constexpr unsigned kMpeg4 = 1, kJpeg = 2, kProRes = 4, kHevc = 8, kTwos = 16, kSowt = 32, kAllCodecs = 63;
+enum class CodecHandler { Mpeg4Scan, MjpegScan, ProResScan, Hevc, Twos, Sowt, H264 };
+struct CodecRoute {
+    unsigned set;
+    unsigned clear;
+    CodecHandler handler;
+};
+constexpr CodecRoute kCodecRoutes[] = {
+    {kMpeg4, kAllCodecs & ~kMpeg4, CodecHandler::Mpeg4Scan},
+    {kJpeg, kAllCodecs & ~kJpeg, CodecHandler::MjpegScan},
+    {kProRes, kJpeg | kMpeg4 | kHevc | kSowt, CodecHandler::ProResScan},
+    {kHevc, kAllCodecs & ~kHevc, CodecHandler::Hevc},
+    {kTwos, kAllCodecs & ~kTwos, CodecHandler::Twos},
+    {kSowt, kAllCodecs & ~kSowt, CodecHandler::Sowt},
+    {0, kAllCodecs, CodecHandler::H264},
+};
+
+unsigned codecFlags(const Thread& t) {
+    return (t.isMpeg4 ? kMpeg4 : 0u) | (t.isJpeg ? kJpeg : 0u) | (t.isProRes ? kProRes : 0u) |
+           (t.isHevc ? kHevc : 0u) | (t.isTwos ? kTwos : 0u) | (t.isSowt ? kSowt : 0u);
+}
+
+// Runs the codec's handler. ran tells whether any row matched.
+bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
+    const auto route = std::find_if(std::begin(kCodecRoutes), std::end(kCodecRoutes), [flags](const CodecRoute& r) {
+        return (flags & r.set) == r.set && (flags & r.clear) == 0;
+    });
+    ran = route != std::end(kCodecRoutes);
+    if (!ran)
+        return false;
+    const VideoHandlers& h = t.handlers;
+    switch (route->handler) {
+    case CodecHandler::Mpeg4Scan: return callHandler(h.ScanMpeg4Frames, t);
+    case CodecHandler::MjpegScan: return callHandler(h.ScanMjpegFrames, t);
+    case CodecHandler::ProResScan: return callHandler(h.ScanProResFrames, t);
+    default: break;
+    }
+    // The stream handlers read the file through streams of their own.
+    const QString sample = run.samplePath.isEmpty() ? QString() : currentReferencePath;
+    t.damagedFile.close();
+    bool wrote = false;
+    switch (route->handler) {
+    case CodecHandler::Hevc: wrote = callHandler(h.RepairHevcWithReference, t, currentFilePath, sample); break;
+    case CodecHandler::Twos: wrote = callHandler(h.RepairTwosWithReference, t, currentFilePath, sample); break;
+    case CodecHandler::Sowt: wrote = callHandler(h.RepairSowtWithReference, t, currentFilePath, sample); break;
+    default: wrote = callHandler(h.RepairH264WithReference, t, currentFilePath, sample); break;
+    }
+    t.damagedFile.open(run.listEntry);
+    return wrote;
+}
+
+void repairIsoFile(Thread& t, FileRun& run) {
+    const bool found = run.advance ? searchSample(t, run) : searchDamagedFile(t, run);
+    if (stopFlag)
+        return;
+    if (!found) {
+        reportFile(t, run, false);
+        return;
+    }
+    emit t.FileNamelabel(t.fileName);
+    if (!t.damagedFile.isOpen()) {
+        reportFile(t, run, false);
+        return;
+    }
+    bool handlerRan = false;
+    bool handlerWrote = false;
+    const unsigned flags = codecFlags(t);
+    if (run.imkh) {
+        run.moovFound = false;
+        handlerRan = true;
+        handlerWrote = callHandler(t.handlers.RemuxImkhFile, t, currentFilePath);
+    } else {
+        handlerWrote = runCodecHandler(t, run, flags, handlerRan);
+    }
+    if (stopFlag)
+        return;
+    t.logHandle.close();
+    const bool rebuilt = callHandler(t.handlers.RebuildMoovFromLog, t, t.logFilePath);
+    if (stopFlag)
+        return;
+    const bool streamFailed = streamPathFailed;
+    streamPathFailed = false;
+    // With the output already written by a stream path, the rebuild only records it.
+    const bool rebuildDone = rebuilt || outputWritten;
+    const bool repaired = handlerRan && handlerWrote && !streamFailed && (run.imkh || rebuildDone) &&
+                          holdsData(run.outputPath);
+    emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
+    t.damagedFile.close();
+    t.moovWriterLists.videoChunkRuns.clear();
+    t.moovWriterLists.audioChunkRuns.clear();
+}
+
+}  // namespace
+
 void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
-    Q_UNUSED(files);
-    Q_UNUSED(referencePath);
+    QString destination;
+    {
+        QMutexLocker lock(&sharedPathsMutex());
+        destination = destinationPath;
+    }
+    const bool advance = advanceRepairMode;
+
+    emit OverAllProgressValue(0, 0);
+    damagedFile.close();
+    referenceFile.close();
+    aviReferenceOpen = mpegReferenceOpen = mkvReferenceOpen = false;
+    stopFlag = false;
+    isTwos = isJpeg = isProRes = isHevc = isSowt = isMpeg4 = false;
+    fileName.clear();
+    const int n = files.size();
+    if (advance)
+        emit disableAddReferenceBtn();
+    emit ShowOverAllProgressBar();
+    emit OverAllProgressBarMax(static_cast<unsigned int>(n));
+
+    if (!advance) {
+        // The temporary "Repaired" lives under this user's private base, which holds
+        // nothing but this program's own work files.
+        const QString base = platform::workBase();
+        if (!base.isEmpty()) {
+            workRootPath = base;
+            const QString tempWork = base + QLatin1Char('/') + kWorkFolderName;
+            if (QFileInfo::exists(tempWork))
+                QDir(tempWork).removeRecursively();
+        }
+    }
+
+    // "Repaired" in the work root: made when missing and recorded as ours; a folder the user
+    // already had is used as it is (never hidden, never replaced); a link or a file in its
+    // place is refused, so no output lands somewhere the user did not choose.
+    const auto prepareWorkFolder = [](const QString& root, bool& ours) {
+        const QString dir = QDir::cleanPath(root + QLatin1Char('/') + kWorkFolderName);
+        const QFileInfo fi(dir);
+        CreatedWorkFolderRecord& record = createdWorkFolderRecord();
+        QMutexLocker lock(&record.mutex);
+        if (fi.isSymLink())
+            return false;
+        if (fi.exists()) {
+            ours = record.folders.contains(dir);
+            return fi.isDir();
+        }
+        if (!QDir().mkdir(dir))
+            return false;
+        record.folders.append(dir);
+        ours = true;
+        return true;
+    };
+
+    for (int i = 0; i < files.size() && !stopFlag; ++i) {
+        FileRun run;
+        run.listEntry = files[i];
+        isTwos = isJpeg = isProRes = isHevc = isSowt = isMpeg4 = false;
+        aviReferenceOpen = mpegReferenceOpen = mkvReferenceOpen = false;
+        // Reports a handler leaves belong to the file it ran for.
+        streamPathFailed = mtsRebuilt = asfHeaderComplete = false;
+
+        const QFileInfo info(run.listEntry);
+        fileName = info.fileName();
+        run.path = pathForSuffix(info.suffix());
+
+        QString workRoot;
+        if (!destination.isEmpty() && QFileInfo(destination).isDir()) {
+            workRoot = destination;
+        } else {
+            sourcePath = run.listEntry;
+            workRoot = info.absolutePath();
+        }
+        const bool workFolderReady = prepareWorkFolder(workRoot, run.workFolderIsOurs);
+        workRootPath = workRoot;
+
+        damagedFile.open(run.listEntry);
+        workFolder = workRoot + QLatin1Char('/') + kWorkFolderName;
+        logFilePath = workFolder + QLatin1Char('/') + kScanLogName;
+        run.outputPath = workFolder + QLatin1Char('/') + fileName;
+        run.advance = advance;
+        run.samplePath = advance ? referencePath : QString();
+        damagedFileSize = static_cast<uint64_t>(std::max<int64_t>(info.size(), 0));
+        currentFileSize = info.size();
+        currentFilePath = info.path() + QLatin1Char('/') + fileName;
+        is3gpFile = info.suffix() == QLatin1String("3gp") || info.suffix() == QLatin1String("3g2");
+        emit WriteProcessingStatus(fileName);
+
+        if (!workFolderReady || !outputMayBeWritten(run) || !logHandle.create(logFilePath)) {
+            logHandle.close();
+            damagedFile.close();
+            if (!stopFlag)
+                reportFile(*this, run, false);
+        } else {
+            switch (run.path) {
+            case RepairPath::Avi: repairAviFile(*this, run); break;
+            case RepairPath::Flv: repairFlvFile(*this, run); break;
+            case RepairPath::Asf: repairAsfFile(*this, run); break;
+            case RepairPath::Mts: repairMtsFile(*this, run); break;
+            case RepairPath::Mkv: repairMkvFile(*this, run); break;
+            case RepairPath::Mpeg: repairMpegFile(*this, run); break;
+            case RepairPath::Iso: repairIsoFile(*this, run); break;
+            }
+            logHandle.close();
+            damagedFile.close();
+            referenceFile.close();
+        }
+        if (stopFlag)
+            return;
+        if (n == 1)
+            emit OverAllProgressValue(static_cast<unsigned int>(i), static_cast<unsigned int>(i * 100 / n));
+        else
+            emit OverAllProgressValue(static_cast<unsigned int>(i + 1), static_cast<unsigned int>((i * 100 + 100) / n));
+    }
 }

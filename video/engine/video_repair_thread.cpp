@@ -1,26 +1,51 @@
 #include "video/engine/video_repair_thread.h"
 
+#include "video/engine/shared_paths.h"
+#include "video/engine/worker_control.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 QVideoRepairThread::QVideoRepairThread(QObject* parent) : QThread(parent) { stopFlag = false; }
 
 QVideoRepairThread::~QVideoRepairThread() {
-    stopFlag = true;
-    waitCondition.wakeOne();
-    wait();
+    stopAndJoinWorker(*this, waitCondition);
 }
 
 void QVideoRepairThread::StartProcess(QStringList files, int mode) {
     QMutexLocker lock(&mutex);
     fileList = std::move(files);
     runMode = static_cast<uint8_t>(mode);
-    if (isRunning()) {
-        stopFlag = true;
-        waitCondition.wakeOne();
-    } else {
-        start(QThread::LowPriority);
-    }
+    startOrStopWorker(*this, waitCondition);
 }
 
-void QVideoRepairThread::SetReferenceFile(QString path) { referenceFilePath = std::move(path); }
+void QVideoRepairThread::SetReferenceFile(QString path) {
+    QMutexLocker lock(&sharedPathsMutex());
+    referenceFilePath = std::move(path);
+}
+
+void QVideoRepairThread::SetDestinationPath(QString path) {
+    QMutexLocker lock(&sharedPathsMutex());
+    destinationPath = std::move(path);
+}
+
+QStringList QVideoRepairThread::CreatedWorkFolders() {
+    CreatedWorkFolderRecord& record = createdWorkFolderRecord();
+    QMutexLocker lock(&record.mutex);
+    return record.folders;
+}
+
+void QVideoRepairThread::RemoveCreatedWorkFolders() {
+    CreatedWorkFolderRecord& record = createdWorkFolderRecord();
+    QMutexLocker lock(&record.mutex);
+    for (const QString& folder : std::as_const(record.folders)) {
+        const QFileInfo info(folder);
+        // Something put in its place since is not ours to remove.
+        if (info.isDir() && !info.isSymLink())
+            QDir(folder).removeRecursively();
+    }
+    record.folders.clear();
+}
 
 void QVideoRepairThread::run() {
     QMutexLocker lock(&mutex);
@@ -30,7 +55,11 @@ void QVideoRepairThread::run() {
     } else {
         // The run works on copies: the GUI may change the originals meanwhile.
         const QStringList files = fileList;
-        const QString reference = referenceFilePath;
+        QString reference;
+        {
+            QMutexLocker pathsLock(&sharedPathsMutex());
+            reference = referenceFilePath;
+        }
         RepairFiles(files, reference);
         if (stopFlag)
             emit ProcessAborted();

@@ -36,7 +36,9 @@ struct VideoHandlers {
     std::function<bool(Thread&)> RebuildMts;                          // sets mtsRebuilt
     std::function<bool(Thread&, int64_t size, ByteReader& stream)> RepairMkv;
     std::function<bool(Thread&, bool startCodeFound, ByteReader& stream, int64_t size)> RepairMpegPs;
-    // ISO media path: moov readers (set the codec flags), remux, codec handlers, moov writer
+    // ISO media path: moov readers (set the codec flags), remux, codec handlers, moov writer.
+    // A codec handler returns true when its part succeeded: a stream path's output stands
+    // in the work folder, or a scanner's frames are in the scan log for RebuildMoovFromLog.
     std::function<void(Thread&)> ProbeMovCodec;
     std::function<void(Thread&)> ReadReferenceParameters;
     std::function<bool(Thread&, const QString& path)> RemuxImkhFile;
@@ -74,6 +76,14 @@ public:
 
     void StartProcess(QStringList files, int mode);
     void SetReferenceFile(QString path);
+    // The window sets the results folder through this, so that a run starting on the
+    // worker never reads the string while the GUI thread writes it.
+    static void SetDestinationPath(QString path);
+
+    // The "Repaired" folders this program made in a user's folders during its runs. A
+    // folder the user already had is never listed, so clean-up removes only these.
+    static QStringList CreatedWorkFolders();
+    static void RemoveCreatedWorkFolders();
 
     // The per-file driver; run() calls it with copies of the list and the sample path.
     void RepairFiles(QStringList files, QString referencePath);

@@ -1,0 +1,816 @@
+// The per-file driver with the handlers replaced by fakes: which handler gets which
+// file, the signals a run emits, the bounds of the movie-box search, the work folder
+// and the single, checked result per file.
+#include "video/engine/video_repair_thread.h"
+
+#include "platform/work_base.h"
+#include "tests/support/builders.h"
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
+#include <atomic>
+#include <memory>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+QString num(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// Codec flags as the movie-header reader of a test file sets them.
+enum : unsigned { kMpeg4 = 1, kJpeg = 2, kProRes = 4, kHevc = 8, kTwos = 16, kSowt = 32 };
+
+// One repair thread whose handlers are fakes that log their calls next to the signals.
+// A container fake writes the output and returns true; the ISO fakes are configurable.
+struct Harness {
+    QStringList events;
+    QStringList handlerCalls;
+    unsigned probeFlags = 0;
+    bool rebuildWrites = true;
+    bool codecHandlerResult = true;
+    bool streamFails = false;
+    bool asfComplete = true;
+    std::function<void()> onCodecHandler;  // runs inside the codec handler (a stop, say)
+    std::function<void()> onProbe;
+    int64_t probedAt = -1;
+    bool hasAudioSeen = false;
+    bool startCodeSeen = false;
+    QString streamPathSeen;  // the path of the stream a container handler was given
+    QString samplePathSeen;
+    // Last, so that it is destroyed first: its run uses everything above.
+    QVideoRepairThread thread;
+
+    Harness() {
+        attach();
+        installFakes();
+    }
+
+    void log(const QString& e) { events << e; }
+    void call(const QString& name) {
+        handlerCalls << name;
+        events << QStringLiteral("handler:") + name;
+    }
+    QString output() const { return thread.workFolder + QLatin1Char('/') + thread.fileName; }
+    bool writeOutput() { return writeAll(output(), QByteArray("repaired video")); }
+
+    void attach() {
+        QVideoRepairThread* t = &thread;
+        QObject::connect(t, &QVideoRepairThread::RepairFinish, [this] { log("RepairFinish"); });
+        QObject::connect(t, &QVideoRepairThread::disableAddReferenceBtn, [this] { log("disableAddReferenceBtn"); });
+        QObject::connect(t, &QVideoRepairThread::ProcessAborted, [this] { log("ProcessAborted"); });
+        QObject::connect(t, &QVideoRepairThread::FileNamelabel, [this](QString n) { log("FileNamelabel(" + n + ")"); });
+        QObject::connect(t, &QVideoRepairThread::WriteStatus, [this](bool a, bool b, QString n, bool d) {
+            log(QStringLiteral("WriteStatus(%1,%2,%3,%4)").arg(num(a), num(b), n, num(d)));
+        });
+        QObject::connect(t, &QVideoRepairThread::ShowProgressBar, [this] { log("ShowProgressBar"); });
+        QObject::connect(t, &QVideoRepairThread::SetProgressBarRange,
+                         [this](unsigned long r) { log(QStringLiteral("SetProgressBarRange(%1)").arg(r)); });
+        QObject::connect(t, &QVideoRepairThread::setProgressvalue,
+                         [this](unsigned long v) { log(QStringLiteral("setProgressvalue(%1)").arg(v)); });
+        QObject::connect(t, &QVideoRepairThread::ShowOverAllProgressBar, [this] { log("ShowOverAllProgressBar"); });
+        QObject::connect(t, &QVideoRepairThread::OverAllProgressBarMax,
+                         [this](unsigned int n) { log(QStringLiteral("OverAllProgressBarMax(%1)").arg(n)); });
+        QObject::connect(t, &QVideoRepairThread::OverAllProgressValue, [this](unsigned int d, unsigned int p) {
+            log(QStringLiteral("OverAllProgressValue(%1,%2)").arg(d).arg(p));
+        });
+        QObject::connect(t, &QVideoRepairThread::WriteProcessingStatus,
+                         [this](QString n) { log("WriteProcessingStatus(" + n + ")"); });
+        QObject::connect(t, &QVideoRepairThread::WriteAVIFileStatus, [this](bool a, QString n) {
+            log(QStringLiteral("WriteAVIFileStatus(%1,%2)").arg(num(a), n));
+        });
+    }
+
+    void installFakes() {
+        VideoHandlers& h = thread.handlers;
+        using T = QVideoRepairThread;
+        h.RepairAvi = [this](T&, bool audio) { call("RepairAvi"); hasAudioSeen = audio; return writeOutput(); };
+        h.RepairAviWithReference = [this](T&, bool audio) {
+            call("RepairAviWithReference");
+            hasAudioSeen = audio;
+            return writeOutput();
+        };
+        h.RebuildFlv = [this](T&, const QString&) { call("RebuildFlv"); return writeOutput(); };
+        h.ScanAsfHeader = [this](T&, ByteReader& in) {
+            call("ScanAsfHeader");
+            streamPathSeen = in.path();
+            asfHeaderComplete = asfComplete;
+        };
+        h.RebuildAsf = [this](T&, const QString&) { call("RebuildAsf"); return writeOutput(); };
+        h.RebuildMts = [this](T&) { call("RebuildMts"); mtsRebuilt = true; return writeOutput(); };
+        h.RepairMkv = [this](T&, int64_t, ByteReader& in) {
+            call("RepairMkv");
+            streamPathSeen = in.path();
+            return writeOutput();
+        };
+        h.RepairMpegPs = [this](T&, bool found, ByteReader& in, int64_t) {
+            call("RepairMpegPs");
+            startCodeSeen = found;
+            streamPathSeen = in.path();
+            return writeOutput();
+        };
+        auto readMovie = [this](T& t, const char* name) {
+            call(name);
+            probedAt = static_cast<int64_t>(t.scanPos);
+            t.isMpeg4 = probeFlags & kMpeg4;
+            t.isJpeg = probeFlags & kJpeg;
+            t.isProRes = probeFlags & kProRes;
+            t.isHevc = probeFlags & kHevc;
+            t.isTwos = probeFlags & kTwos;
+            t.isSowt = probeFlags & kSowt;
+            t.scanPos = t.moovPos + t.moovSize;  // where a real reader's walk ends
+            if (onProbe)
+                onProbe();
+        };
+        h.ProbeMovCodec = [readMovie](T& t) { readMovie(t, "ProbeMovCodec"); };
+        h.ReadReferenceParameters = [readMovie](T& t) {
+            readMovie(t, "ReadReferenceParameters");
+            t.referenceFile.close();
+        };
+        h.RemuxImkhFile = [this](T&, const QString&) {
+            call("RemuxImkhFile");
+            outputWritten = true;
+            return writeOutput();
+        };
+        auto codec = [this](const char* name) {
+            call(name);
+            if (onCodecHandler)
+                onCodecHandler();
+            return codecHandlerResult;
+        };
+        h.ScanMpeg4Frames = [codec](T&) { return codec("ScanMpeg4Frames"); };
+        h.ScanMjpegFrames = [codec](T&) { return codec("ScanMjpegFrames"); };
+        h.ScanProResFrames = [codec](T&) { return codec("ScanProResFrames"); };
+        auto stream = [this, codec](const char* name, const QString& path, const QString& sample) {
+            streamPathSeen = path;
+            samplePathSeen = sample;
+            EXPECT_FALSE(thread.damagedFile.isOpen()) << "the stream handlers open the file themselves";
+            if (streamFails)
+                streamPathFailed = true;
+            return codec(name);
+        };
+        h.RepairHevcWithReference = [stream](T&, const QString& p, const QString& s) {
+            return stream("RepairHevcWithReference", p, s);
+        };
+        h.RepairH264WithReference = [stream](T&, const QString& p, const QString& s) {
+            return stream("RepairH264WithReference", p, s);
+        };
+        h.RepairTwosWithReference = [stream](T&, const QString& p, const QString& s) {
+            return stream("RepairTwosWithReference", p, s);
+        };
+        h.RepairSowtWithReference = [stream](T&, const QString& p, const QString& s) {
+            return stream("RepairSowtWithReference", p, s);
+        };
+        h.RebuildMoovFromLog = [this](T& t, const QString& log) {
+            call("RebuildMoovFromLog");
+            EXPECT_EQ(log, t.logFilePath);
+            EXPECT_FALSE(t.logHandle.isOpen()) << "the log is closed before the rebuild";
+            EXPECT_TRUE(t.damagedFile.isOpen()) << "the rebuild copies samples from the damaged file";
+            return rebuildWrites && writeOutput();
+        };
+    }
+
+    // Runs the list on the worker thread and waits for the run to end.
+    void run(const QStringList& files, int mode = 0) {
+        thread.StartProcess(files, mode);
+        ASSERT_TRUE(thread.wait(120000));
+    }
+
+    QStringList eventsStartingWith(const QString& prefix) const {
+        QStringList out;
+        for (const QString& e : events)
+            if (e.startsWith(prefix))
+                out << e;
+        return out;
+    }
+};
+
+// The sample-file dialog stores the chosen sample through an instance of its own.
+void setSample(const QString& path) {
+    {
+        QVideoRepairThread dialogsThread;
+        dialogsThread.SetReferenceFile(path);
+    }
+    stopFlag = false;  // destroying a repair thread sets it; the window clears it before a run
+}
+
+class Driver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stopFlag = false;
+        advanceRepairMode = false;
+        streamPathFailed = outputWritten = mtsRebuilt = asfHeaderComplete = false;
+        QVideoRepairThread::SetDestinationPath(QString());
+        setSample(QString());
+        dir = scratchDir();
+    }
+    void TearDown() override {
+        advanceRepairMode = false;
+        QVideoRepairThread::SetDestinationPath(QString());
+        setSample(QString());
+    }
+
+    // A copy of the real MP4 (ftyp, mdat, moov) under the given name.
+    QString mp4Copy(const QString& name, const QString& folder = QString()) {
+        const QString path = (folder.isEmpty() ? dir : folder) + QLatin1Char('/') + name;
+        EXPECT_TRUE(copyFile(fixture("video/with-gps.mp4"), path));
+        return path;
+    }
+    QString garbageFile(const QString& name, int size = 4096) {
+        const QString path = dir + QLatin1Char('/') + name;
+        EXPECT_TRUE(writeAll(path, garbage(size, 7)));
+        return path;
+    }
+    // A sparse file of the given size with a "moov" box holding "mvhd" at moovAt
+    // (size field at moovAt - 4), and nothing a box walk can follow at its start.
+    QString sparseWithMoov(const QString& name, int64_t size, int64_t moovAt) {
+        const QString path = dir + QLatin1Char('/') + name;
+        QFile::remove(path);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.resize(size));
+        if (moovAt >= 0) {
+            const QByteArray moov = make_box("moov", make_full_box("mvhd", 0, 0, QByteArray(96, '\0')));
+            f.seek(moovAt - 4);
+            f.write(moov);
+        }
+        return path;
+    }
+
+    QString dir;
+};
+
+TEST_F(Driver, ThreeFilesGiveTheSignalsInOrder) {
+    Harness h;
+    const QStringList files = {mp4Copy("a.mp4"), mp4Copy("b.mp4"), mp4Copy("c.mp4")};
+    h.run(files);
+
+    QStringList expected = {"OverAllProgressValue(0,0)", "ShowOverAllProgressBar", "OverAllProgressBarMax(3)"};
+    const QStringList percent = {"1,33", "2,66", "3,100"};
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QFileInfo(files[i]).fileName();
+        expected << "WriteProcessingStatus(" + name + ")"
+                 << "ShowProgressBar"
+                 << "FileNamelabel(" + name + ")"
+                 << "SetProgressBarRange(50000)"
+                 << "handler:ProbeMovCodec"
+                 << "setProgressvalue(50000)"
+                 << "FileNamelabel(" + name + ")"
+                 << "handler:RepairH264WithReference"
+                 << "handler:RebuildMoovFromLog"
+                 << "WriteStatus(true,false," + name + ",true)"
+                 << "OverAllProgressValue(" + percent[i] + ")";
+    }
+    expected << "RepairFinish";
+    EXPECT_EQ(h.events, expected);
+    EXPECT_FALSE(busyFlag);
+    EXPECT_FALSE(stopFlag);
+    // Normal mode: the stream handler gets the file and no sample.
+    EXPECT_EQ(h.streamPathSeen, files[2]);
+    EXPECT_TRUE(h.samplePathSeen.isEmpty());
+    // The box walk stands on the movie header's type field when the reader runs.
+    const BoxSpan moov = findTopLevelBox(files[2], "moov");
+    EXPECT_EQ(h.probedAt, moov.offset + 12);
+}
+
+TEST_F(Driver, SuffixChoosesThePathCaseSensitively) {
+    struct Case {
+        const char* name;
+        const char* handler;
+        bool aviStatus;
+    };
+    const Case cases[] = {
+        {"a.AVI", "RepairAvi", true},       {"a.avi", "RepairAvi", true},
+        {"a.DIVX", "RepairAvi", true},      {"a.divx", "RepairAvi", true},
+        {"a.FLV", "RebuildFlv", false},     {"a.flv", "RebuildFlv", false},
+        {"a.wmv", "RebuildAsf", false},     {"a.asf", "RebuildAsf", false},
+        {"a.WMV", "RebuildAsf", false},     {"a.ASF", "RebuildAsf", false},
+        {"a.MTS", "RebuildMts", false},     {"a.mts", "RebuildMts", false},
+        {"a.MKV", "RepairMkv", true},       {"a.mkv", "RepairMkv", true},
+        {"a.WEBM", "RepairMkv", true},      {"a.webm", "RepairMkv", true},
+        {"a.MPEG", "RepairMpegPs", true},   {"a.MPG", "RepairMpegPs", true},
+        {"a.mpeg", "RepairMpegPs", true},   {"a.mpg", "RepairMpegPs", true},
+        // Mixed or other case, and anything unlisted, is ISO media.
+        {"a.Avi", "RepairH264WithReference", false},  {"a.Mkv", "RepairH264WithReference", false},
+        {"a.MP4", "RepairH264WithReference", false},  {"a.m2ts", "RepairH264WithReference", false},
+        {"a.mov", "RepairH264WithReference", false},  {"noext", "RepairH264WithReference", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        const QString path = mp4Copy(c.name, scratchDir());
+        h.run({path});
+        EXPECT_TRUE(h.handlerCalls.contains(c.handler)) << h.handlerCalls.join(' ').toStdString();
+        const QStringList avi = h.eventsStartingWith("WriteAVIFileStatus");
+        const QStringList iso = h.eventsStartingWith("WriteStatus");
+        EXPECT_EQ(avi.size() + iso.size(), 1);
+        if (c.aviStatus) {
+            EXPECT_EQ(avi, QStringList{QStringLiteral("WriteAVIFileStatus(true,%1)").arg(c.name)});
+        } else {
+            ASSERT_EQ(iso.size(), 1);
+            EXPECT_TRUE(iso[0].startsWith(QStringLiteral("WriteStatus(true,false,"))) << iso[0].toStdString();
+        }
+        // A one-file list ends at (0, 0).
+        EXPECT_EQ(h.eventsStartingWith("OverAllProgressValue").last(), "OverAllProgressValue(0,0)");
+    }
+}
+
+TEST_F(Driver, StopBeforeTheRunTouchesNoFile) {
+    Harness h;
+    const QString file = mp4Copy("a.mp4");
+    stopFlag = true;
+    h.run({file});
+    EXPECT_EQ(h.events, QStringList{"ProcessAborted"});
+    EXPECT_FALSE(QFileInfo::exists(dir + "/Repaired"));
+    EXPECT_FALSE(stopFlag);
+    EXPECT_FALSE(busyFlag);
+}
+
+TEST_F(Driver, StopDuringARunEndsItWithoutAResultForTheFileInWork) {
+    Harness h;
+    const QStringList files = {mp4Copy("a.mp4"), mp4Copy("b.mp4"), mp4Copy("c.mp4")};
+    int calls = 0;
+    h.onCodecHandler = [&calls] {
+        if (++calls == 2)
+            stopFlag = true;  // the user confirms the stop while b.mp4 is in work
+    };
+    h.run(files);
+    EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{"WriteStatus(true,false,a.mp4,true)"});
+    EXPECT_FALSE(h.events.contains("WriteProcessingStatus(c.mp4)"));
+    EXPECT_EQ(h.events.last(), "ProcessAborted");
+    EXPECT_FALSE(h.events.contains("RepairFinish"));
+    EXPECT_EQ(h.handlerCalls.count("RebuildMoovFromLog"), 1);
+    EXPECT_FALSE(stopFlag);
+    EXPECT_FALSE(h.thread.logHandle.isOpen());
+    EXPECT_FALSE(h.thread.damagedFile.isOpen());
+}
+
+TEST_F(Driver, DestroyingTheThreadStopsTheRunAndWaitsForIt) {
+    auto h = std::make_unique<Harness>();
+    std::atomic<bool> entered{false};
+    std::atomic<bool> left{false};
+    h->onCodecHandler = [&] {
+        entered = true;
+        while (!stopFlag)
+            QThread::msleep(1);  // a long handler that polls the flag, as every scan does
+        left = true;
+    };
+    h->thread.StartProcess({mp4Copy("a.mp4"), mp4Copy("b.mp4")}, 0);
+    while (!entered)
+        QThread::msleep(1);
+    QStringList* events = &h->events;
+    QStringList seen;
+    QObject::connect(&h->thread, &QVideoRepairThread::ProcessAborted, [&seen, events] { seen = *events; });
+    h.reset();
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(seen.contains("handler:RepairH264WithReference")) << "the run ended with ProcessAborted";
+    EXPECT_FALSE(seen.contains("WriteStatus(true,false,a.mp4,true)"));
+    EXPECT_FALSE(seen.contains("WriteProcessingStatus(b.mp4)"));
+    EXPECT_FALSE(busyFlag);
+}
+
+TEST_F(Driver, EmptyListEmitsOnlyTheStartSignals) {
+    Harness h;
+    h.run({});
+    EXPECT_EQ(h.events, (QStringList{"OverAllProgressValue(0,0)", "ShowOverAllProgressBar", "OverAllProgressBarMax(0)",
+                                     "RepairFinish"}));
+}
+
+// The movie box sits where only a byte scan can find it: the file starts with nothing
+// a box walk can follow. Sizes straddle the 0x300000 and 0x400000 limits.
+TEST_F(Driver, ByteScansFindTheMovieBoxWithinTheirBounds) {
+    struct Case {
+        const char* what;
+        int64_t size;
+        int64_t moovAt;         // position of the "moov" type; "mvhd" follows 8 bytes later
+        bool probed;            // the movie header was found and read
+        const char* result;     // the file's one result
+        unsigned long range;    // the byte scans' stage range
+    };
+    const char* repaired = "WriteStatus(true,false,f.mp4,true)";
+    const char* failed = "WriteStatus(false,false,f.mp4,false)";
+    const Case cases[] = {
+        {"small file, moov near its end", 0x2FF000, 0x2F0000, true, repaired, 5000},
+        {"between the limits, scanned from 0", 0x380000, 0x1000, true, repaired, 50000},
+        {"first position of the tail window", 0x800000, 0x800000 - 0x400000, true, repaired, 50000},
+        {"moov just before the tail window: its mvhd alone does not count", 0x800000, 0x800000 - 0x400000 - 4, false,
+         failed, 50000},
+        {"before the tail window, past the head scan", 0x800000, 0x300000, false, failed, 50000},
+        {"inside the head scan", 0x800000, 0xFF000, true, repaired, 50000},
+        {"mvhd on the head scan's last position", 0x800000, 0x100000 - 8, true, repaired, 50000},
+        // The moov is seen but its header lies past the scan: the moov alone still leads on.
+        {"mvhd one past the head scan", 0x800000, 0x100000 - 7, false, repaired, 50000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        const QString path = sparseWithMoov("f.mp4", c.size, c.moovAt);
+        h.run({path});
+        EXPECT_EQ(h.handlerCalls.contains("ProbeMovCodec"), c.probed);
+        if (c.probed) {
+            EXPECT_EQ(h.probedAt, c.moovAt + 8);
+            EXPECT_EQ(h.thread.moovPos, uint64_t(c.moovAt));
+        }
+        EXPECT_EQ(h.eventsStartingWith("SetProgressBarRange"),
+                  (QStringList{"SetProgressBarRange(50000)", QStringLiteral("SetProgressBarRange(%1)").arg(c.range)}));
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{c.result});
+    }
+}
+
+TEST_F(Driver, BoxWalkFollowsA64BitMdatSize) {
+    Harness h;
+    // ftyp, then an mdat of 4 GiB + 16 bytes (sparse), then the moov.
+    const QString path = dir + "/big.mp4";
+    QByteArray head = make_box("ftyp", QByteArray("isom\0\0\0\0isom", 12));
+    const uint64_t mdatSize = 0x100000010ULL;
+    put_u32_be(head, 1);
+    head.append("mdat", 4);
+    put_u64_be(head, mdatSize);
+    const int64_t moovStart = head.size() - 16 + int64_t(mdatSize);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(head);
+        ASSERT_TRUE(f.seek(moovStart));
+        f.write(make_box("moov", make_full_box("mvhd", 0, 0, QByteArray(96, '\0'))));
+    }
+    h.run({path});
+    EXPECT_EQ(h.probedAt, moovStart + 12);
+    // Found by the walk: no byte scan stage followed.
+    EXPECT_EQ(h.eventsStartingWith("SetProgressBarRange"), QStringList{"SetProgressBarRange(50000)"});
+    EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{"WriteStatus(true,false,big.mp4,true)"});
+    EXPECT_EQ(h.thread.boxSize, mdatSize);
+}
+
+TEST_F(Driver, BoxSizesThatWouldWrapOrStallEndTheWalk) {
+    // An mdat whose 64-bit size would wrap the position back into the file, and a moov
+    // reader that leaves the position behind the moov: both must end, and the tail scan
+    // still finds the movie header.
+    const QByteArray moov = make_box("moov", make_full_box("mvhd", 0, 0, QByteArray(96, '\0')));
+    QByteArray wrap = make_box("ftyp", QByteArray("isom\0\0\0\0", 8));
+    put_u32_be(wrap, 1);
+    wrap.append("mdat", 4);
+    put_u64_be(wrap, 0xFFFFFFFFFFFFFFF0ULL);
+    wrap.append(moov);
+    const QString wrapPath = dir + "/wrap.mp4";
+    ASSERT_TRUE(writeAll(wrapPath, wrap));
+    {
+        Harness h;
+        h.run({wrapPath});
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{"WriteStatus(true,false,wrap.mp4,true)"});
+    }
+    {
+        Harness h;
+        h.onProbe = [&h] { h.thread.scanPos = 0; };
+        const QString path = mp4Copy("back.mp4");
+        h.run({path});
+        EXPECT_EQ(h.handlerCalls.count("ProbeMovCodec"), 1);
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus").size(), 1);
+    }
+}
+
+TEST_F(Driver, SampleSearchStartsFurtherBackInALargeSample) {
+    // The sample's moov lies 0x580000 bytes before its end: a sample above 0x80000000 bytes
+    // is scanned from its size - 0x600000, a smaller one only from its size - 0x300000.
+    struct Case {
+        int64_t size;
+        bool found;
+    };
+    for (const Case& c : {Case{0x80001000LL, true}, Case{0x7FF00000LL, false}}) {
+        SCOPED_TRACE(c.size);
+        Harness h;
+        const QString sample = sparseWithMoov("sample.mp4", c.size, c.size - 0x580000);
+        const QString damaged = mp4Copy("damaged.mp4");
+        setSample(sample);
+        advanceRepairMode = true;
+        h.run({damaged}, 1);
+        EXPECT_EQ(h.handlerCalls.contains("ReadReferenceParameters"), c.found);
+        EXPECT_FALSE(h.handlerCalls.contains("ProbeMovCodec")) << "the codec comes from the sample";
+        EXPECT_TRUE(h.events.contains("disableAddReferenceBtn"));
+        EXPECT_TRUE(h.events.contains("FileNamelabel(sample.mp4)"));
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus").size(), 1);
+        if (c.found) {
+            EXPECT_EQ(h.samplePathSeen, sample);
+            EXPECT_EQ(h.streamPathSeen, damaged);
+            EXPECT_TRUE(h.events.contains("WriteStatus(true,false,damaged.mp4,true)"));
+        } else {
+            EXPECT_TRUE(h.events.contains("WriteStatus(false,false,damaged.mp4,false)"));
+        }
+    }
+}
+
+TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
+    struct Case {
+        const char* what;
+        unsigned flags;
+        const char* handler;  // nullptr: no handler runs
+        bool handlerResult;
+        bool rebuildWrites;
+        bool streamFails;
+        bool repaired;
+        bool last;
+    };
+    const Case cases[] = {
+        {"H.264", 0, "RepairH264WithReference", true, true, false, true, true},
+        {"MPEG-4 alone", kMpeg4, "ScanMpeg4Frames", true, true, false, true, false},
+        {"Motion JPEG alone", kJpeg, "ScanMjpegFrames", true, true, false, true, false},
+        {"ProRes", kProRes, "ScanProResFrames", true, true, false, true, false},
+        {"ProRes with twos sound", kProRes | kTwos, "ScanProResFrames", true, true, false, true, false},
+        {"HEVC alone", kHevc, "RepairHevcWithReference", true, true, false, true, false},
+        {"twos alone", kTwos, "RepairTwosWithReference", true, true, false, true, false},
+        {"sowt alone", kSowt, "RepairSowtWithReference", true, true, false, true, false},
+        {"no handler for jpeg with twos", kJpeg | kTwos, nullptr, true, true, false, false, false},
+        {"no handler for HEVC with sowt", kHevc | kSowt, nullptr, true, true, false, false, false},
+        {"rebuild wrote nothing", 0, "RepairH264WithReference", true, false, false, false, true},
+        {"handler gave up", 0, "RepairH264WithReference", true, true, true, false, true},
+        {"scanner found nothing", kJpeg, "ScanMjpegFrames", false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.probeFlags = c.flags;
+        h.codecHandlerResult = c.handlerResult;
+        h.rebuildWrites = c.rebuildWrites;
+        h.streamFails = c.streamFails;
+        const QString path = mp4Copy("a.mp4", scratchDir());
+        h.run({path});
+        const QStringList codecCalls = [&] {
+            QStringList out = h.handlerCalls;
+            out.removeAll("ProbeMovCodec");
+            out.removeAll("RebuildMoovFromLog");
+            return out;
+        }();
+        EXPECT_EQ(codecCalls, c.handler ? QStringList{c.handler} : QStringList{});
+        EXPECT_EQ(h.handlerCalls.count("RebuildMoovFromLog"), 1);
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
+                  QStringList{QStringLiteral("WriteStatus(%1,false,a.mp4,%2)").arg(num(c.repaired), num(c.last))});
+        EXPECT_FALSE(streamPathFailed);
+    }
+}
+
+TEST_F(Driver, EveryFileGetsOneResultEvenWhenItCannotBeRead) {
+    Harness h;
+    const QString missing = dir + "/gone.mp4";
+    const QString missingMts = dir + "/gone.mts";
+    const QString missingAvi = dir + "/gone.avi";
+    const QString folderNamedLikeAFile = dir + "/folder.mkv";
+    QDir().mkdir(folderNamedLikeAFile);
+    h.run({missing, missingMts, missingAvi, folderNamedLikeAFile});
+    EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
+              (QStringList{"WriteStatus(false,false,gone.mp4,false)", "WriteStatus(false,false,gone.mts,false)"}));
+    EXPECT_EQ(h.eventsStartingWith("WriteAVIFileStatus"),
+              (QStringList{"WriteAVIFileStatus(false,gone.avi)", "WriteAVIFileStatus(false,folder.mkv)"}));
+    EXPECT_TRUE(h.handlerCalls.isEmpty());
+}
+
+TEST_F(Driver, AnImkhFileGoesToTheRemuxAndTheNextFileIsHandledNormally) {
+    Harness h;
+    QByteArray imkh("IMKH", 4);
+    imkh.append(make_box("ftyp", QByteArray("isom\0\0\0\0", 8)).mid(4));  // the walk reads ftyp's type at 4
+    imkh.append(garbage(2000, 3));
+    const QString first = dir + "/cam.mp4";
+    ASSERT_TRUE(writeAll(first, imkh));
+    const QString second = mp4Copy("next.mp4");
+    h.run({first, second});
+    EXPECT_EQ(h.handlerCalls, (QStringList{"RemuxImkhFile", "RebuildMoovFromLog", "ProbeMovCodec",
+                                           "RepairH264WithReference", "RebuildMoovFromLog"}));
+    EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
+              (QStringList{"WriteStatus(true,false,cam.mp4,false)", "WriteStatus(true,false,next.mp4,true)"}));
+}
+
+TEST_F(Driver, ContainerSearchesSeeTheirMarkersAndThrottleProgress) {
+    struct Case {
+        QString path;
+        const char* handler;
+        bool marker;
+    };
+    const QString zeros = dir + "/zeros.avi";
+    {
+        QFile f(zeros);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(8 * 1024 * 1024));  // 800k positions searched, one progress call each
+    }
+    const QString zerosMpg = dir + "/zeros.mpg";
+    ASSERT_TRUE(copyFile(zeros, zerosMpg));
+    const QString avi = dir + "/real.avi";
+    ASSERT_TRUE(copyFile(fixture("video/mjpeg-pcm-100-0306.avi"), avi));
+    const QString mpg = dir + "/real.mpg";
+    ASSERT_TRUE(copyFile(fixture("video/sample-mpeg2-ps.mpg"), mpg));
+    // Markers straddling the search's 64 KiB read blocks.
+    const QString straddleAvi = dir + "/straddle.avi";
+    ASSERT_TRUE(writeAll(straddleAvi, QByteArray(65534, '\0') + "01wb" + QByteArray(700000, '\0')));
+    const QString straddleMpg = dir + "/straddle.mpg";
+    ASSERT_TRUE(writeAll(straddleMpg, QByteArray(131070, '\x01') + QByteArray("\0\0\x01\xC0", 4)));
+    for (const Case& c : {Case{zeros, "RepairAvi", false}, Case{avi, "RepairAvi", true},
+                          Case{straddleAvi, "RepairAvi", true}, Case{zerosMpg, "RepairMpegPs", false},
+                          Case{mpg, "RepairMpegPs", true}, Case{straddleMpg, "RepairMpegPs", true}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        Harness h;
+        h.run({c.path});
+        EXPECT_EQ(h.handlerCalls, QStringList{c.handler});
+        EXPECT_EQ(c.handler == QLatin1String("RepairAvi") ? h.hasAudioSeen : h.startCodeSeen, c.marker);
+        EXPECT_LT(h.eventsStartingWith("setProgressvalue").size(), 200);
+    }
+}
+
+TEST_F(Driver, SampleGoesToTheContainerPathsInsteadOfTheDamagedFile) {
+    const QString sample = mp4Copy("sample.bin");
+    setSample(sample);
+    advanceRepairMode = true;
+    struct Case {
+        const char* name;
+        const char* handler;
+    };
+    for (const Case& c : {Case{"a.mkv", "RepairMkv"}, Case{"a.mpg", "RepairMpegPs"}, Case{"a.asf", "ScanAsfHeader"},
+                          Case{"a.avi", "RepairAviWithReference"}}) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        const QString damaged = garbageFile(c.name);
+        h.run({damaged}, 1);
+        EXPECT_TRUE(h.handlerCalls.contains(c.handler));
+        if (QByteArray(c.handler) != "RepairAviWithReference") {
+            EXPECT_EQ(h.streamPathSeen, sample);
+        }
+    }
+    // Without Advance Repair mode the chosen sample is not used.
+    advanceRepairMode = false;
+    Harness h;
+    h.run({garbageFile("b.mkv")});
+    EXPECT_EQ(h.streamPathSeen, dir + "/b.mkv");
+    EXPECT_EQ(testsupport::fileHash(sample), testsupport::fileHash(fixture("video/with-gps.mp4")));
+}
+
+TEST_F(Driver, AsfWithoutACompleteHeaderIsNotRebuilt) {
+    Harness h;
+    h.asfComplete = false;
+    h.run({garbageFile("a.wmv")});
+    EXPECT_EQ(h.handlerCalls, QStringList{"ScanAsfHeader"});
+    EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{"WriteStatus(false,false,a.wmv,false)"});
+}
+
+TEST_F(Driver, MtsReportsEvenAfterAStop) {
+    Harness h;
+    h.thread.handlers.RebuildMts = [](QVideoRepairThread&) {
+        stopFlag = true;
+        return false;
+    };
+    h.run({garbageFile("a.mts"), garbageFile("b.mts")});
+    EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{"WriteStatus(false,false,a.mts,false)"});
+    EXPECT_EQ(h.events.last(), "ProcessAborted");
+}
+
+TEST_F(Driver, NotBuiltHandlersReportNotRepaired) {
+    QVideoRepairThread thread;  // the build's own table
+    QStringList results;
+    QObject::connect(&thread, &QVideoRepairThread::WriteStatus,
+                     [&](bool ok, bool, QString n, bool) { results << n + ":" + num(ok); });
+    QObject::connect(&thread, &QVideoRepairThread::WriteAVIFileStatus,
+                     [&](bool ok, QString n) { results << n + ":" + num(ok); });
+    const QStringList files = {mp4Copy("a.mp4"), garbageFile("b.avi"), garbageFile("c.flv"), garbageFile("d.mts"),
+                               garbageFile("e.mkv"), garbageFile("f.mpg"), garbageFile("g.wmv")};
+    thread.StartProcess(files, 0);
+    ASSERT_TRUE(thread.wait(60000));
+    // A handler built later may repair these; none may claim success by default.
+    for (const QString& r : results)
+        EXPECT_TRUE(r.endsWith(":false")) << r.toStdString();
+    EXPECT_EQ(results.size(), files.size());
+}
+
+// --- Work folders
+
+TEST_F(Driver, WorkFolderBesideTheSourceIsMadeAndRecorded) {
+    Harness h;
+    const QString file = mp4Copy("a.mp4");
+    const QByteArray before = fileHash(file);
+    h.run({file});
+    const QString work = dir + "/Repaired";
+    EXPECT_TRUE(QFileInfo(work + "/a.mp4").size() > 0);
+    EXPECT_TRUE(QFileInfo::exists(work + "/logFile.txt"));
+    EXPECT_EQ(h.thread.workFolder, work);
+    EXPECT_EQ(h.thread.logFilePath, work + "/logFile.txt");
+    EXPECT_EQ(workRootPath, dir);
+    EXPECT_EQ(QVideoRepairThread::CreatedWorkFolders().count(work), 1);
+    EXPECT_EQ(fileHash(file), before) << "the source is never written";
+    // A second run replaces our own earlier output; clean-up removes only what we made.
+    h.run({file});
+    EXPECT_TRUE(h.events.contains("WriteStatus(true,false,a.mp4,true)"));
+    EXPECT_EQ(QVideoRepairThread::CreatedWorkFolders().count(work), 1);
+    QVideoRepairThread::RemoveCreatedWorkFolders();
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_EQ(fileHash(file), before);
+}
+
+TEST_F(Driver, WorkFolderGoesIntoTheChosenDestination) {
+    Harness h;
+    const QString dest = scratchDir();
+    QVideoRepairThread::SetDestinationPath(dest);
+    const QString file = mp4Copy("a.mp4");
+    h.run({file});
+    EXPECT_TRUE(QFileInfo(dest + "/Repaired/a.mp4").size() > 0);
+    EXPECT_FALSE(QFileInfo::exists(dir + "/Repaired"));
+    // A destination that no longer exists falls back to the source's folder.
+    QVideoRepairThread::SetDestinationPath(dest + "/gone");
+    h.run({file});
+    EXPECT_TRUE(QFileInfo(dir + "/Repaired/a.mp4").size() > 0);
+}
+
+TEST_F(Driver, WhatTheUserAlreadyHadIsNeverReplaced) {
+    // The user's own "Repaired" folder holding a file of the output's name.
+    {
+        Harness h;
+        QDir(dir).mkdir("Repaired");
+        const QString users = dir + "/Repaired/a.mp4";
+        ASSERT_TRUE(writeAll(users, "the user's own video"));
+        h.run({mp4Copy("a.mp4")});
+        EXPECT_EQ(readAll(users), QByteArray("the user's own video"));
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{"WriteStatus(false,false,a.mp4,false)"});
+        EXPECT_TRUE(h.handlerCalls.isEmpty());
+        EXPECT_FALSE(QVideoRepairThread::CreatedWorkFolders().contains(dir + "/Repaired"));
+        QVideoRepairThread::RemoveCreatedWorkFolders();
+        EXPECT_TRUE(QFileInfo::exists(users));
+    }
+    // Repairing an earlier output again, with the destination set, would make the file its
+    // own output: refused even in a folder this program made.
+    {
+        Harness h;
+        const QString dest = scratchDir();
+        QVideoRepairThread::SetDestinationPath(dest);
+        h.run({mp4Copy("b.mp4")});
+        const QString earlier = dest + "/Repaired/b.mp4";
+        ASSERT_TRUE(QVideoRepairThread::CreatedWorkFolders().contains(dest + "/Repaired"));
+        const QByteArray before = fileHash(earlier);
+        h.events.clear();
+        h.run({earlier});
+        EXPECT_EQ(fileHash(earlier), before);
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{"WriteStatus(false,false,b.mp4,false)"});
+        QVideoRepairThread::SetDestinationPath(QString());
+    }
+    // A link in place of the work folder is not followed.
+    {
+        Harness h;
+        const QString elsewhere = scratchDir();
+        const QString folder = scratchDir();
+        ASSERT_TRUE(QFile::link(elsewhere, folder + "/Repaired"));
+        h.run({mp4Copy("c.mp4", folder)});
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{"WriteStatus(false,false,c.mp4,false)"});
+    }
+}
+
+TEST_F(Driver, TemporaryWorkFolderIsEmptiedOnlyOutsideAdvanceRepair) {
+    const QString temp = platform::workBase() + "/Repaired";
+    for (bool advance : {true, false}) {
+        SCOPED_TRACE(advance);
+        QDir().mkpath(temp);
+        ASSERT_TRUE(writeAll(temp + "/old.mp4", "old"));
+        advanceRepairMode = advance;
+        Harness h;
+        h.run({}, advance ? 1 : 0);
+        EXPECT_EQ(QFileInfo::exists(temp), advance);
+    }
+}
+
+// --- Robustness: damaged headers must never crash, hang or run away.
+
+TEST_F(Driver, RandomlyDamagedFilesNeverHangTheSearch) {
+    const QByteArray original = readAll(fixture("video/with-gps.mp4"));
+    ASSERT_FALSE(original.isEmpty());
+    const BoxSpan moov = findTopLevelBox(fixture("video/with-gps.mp4"), "moov");
+    Harness h;
+    QRandomGenerator rng(20261214);
+    // The fake reader sometimes leaves the position anywhere, as a confused reader might.
+    h.onProbe = [&] {
+        if (rng.bounded(4) == 0)
+            h.thread.scanPos = rng.generate64() % uint64_t(original.size() + 64);
+    };
+    const QString path = dir + "/m.mp4";
+    int results = 0;
+    QObject::connect(&h.thread, &QVideoRepairThread::WriteStatus, [&results](bool, bool, QString, bool) { ++results; });
+    const int kMutations = 1500;
+    for (int i = 0; i < kMutations; ++i) {
+        QByteArray m = original;
+        const int edits = 1 + int(rng.bounded(6));
+        for (int e = 0; e < edits; ++e) {
+            // Mostly the box headers, where the walk reads.
+            const int region = int(rng.bounded(3));
+            int pos = region == 0 ? int(rng.bounded(64))
+                    : region == 1 ? int(moov.offset + rng.bounded(128))
+                                  : int(rng.bounded(uint32_t(m.size())));
+            pos = qBound(0, pos, m.size() - 1);
+            m[pos] = char(rng.bounded(256));
+        }
+        if (rng.bounded(8) == 0)
+            m.truncate(int(rng.bounded(uint32_t(m.size()))));
+        QFile::remove(path);  // a fresh file each time: rewriting in place makes ext4 flush
+        ASSERT_TRUE(writeAll(path, m));
+        h.thread.RepairFiles({path}, QString());
+    }
+    EXPECT_EQ(results, kMutations);
+}
+
+}  // namespace
