@@ -169,14 +169,19 @@ enum class Codec { H264, Hevc };
 const char* const kStreamWorkFiles[] = {"/audio.aac", "/videotext.txt", "/audio.txt", "/VideoUNIQUEfile.txt",
                                         "/AudioUNIQUEfile.txt"};
 
-// "Repaired" under workRootPath, made if missing; empty when there is none to use.
+// "Repaired" under workRootPath; empty when there is none to use. The driver normally
+// made it already (it may sit on a stick whose modes cannot change, so an existing
+// folder is taken as it is); one made here is private. A link is never followed.
 QString prepareWorkFolder(QVideoRepairThread& thread) {
     if (workRootPath.isEmpty())
         return {};
     const QString folder = QDir(workRootPath).absolutePath() + QStringLiteral("/Repaired");
+    const QFileInfo info(folder);
     QString error;
-    if (!platform::ensurePrivateFolder(folder, &error)) {
-        qDebug().noquote() << "media tool: no work folder:" << error;
+    const bool usable = info.exists() || info.isSymLink() ? info.isDir() && !info.isSymLink()
+                                                           : platform::ensurePrivateFolder(folder, &error);
+    if (!usable) {
+        qDebug().noquote() << "media tool: no usable work folder:" << folder << error;
         return {};
     }
     thread.workFolder = folder;

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <thread>
 
@@ -226,6 +227,41 @@ TEST_F(MediaToolStep, SmallRawVideoFallsBackToTheScannerAfterCleanUp) {
         }
         EXPECT_EQ(remainingWorkFiles(), QStringList());
     }
+}
+
+TEST_F(MediaToolStep, DamagedRawVideoGivesAPlayableFileOrNone) {
+    struct Case {
+        const char* label;
+        std::function<bool(const QString&)> damage;
+    };
+    const Case cases[] = {
+        {"dead sectors", [](const QString& p) { return testsupport::zeroRange(p, 30000, 20000); }},
+        {"garbage inside", [](const QString& p) { return testsupport::insertBytes(p, 40000, testsupport::garbage(3000, 5)); }},
+        {"cut transfer", [](const QString& p) { return testsupport::truncateFile(p, 70001); }},
+        {"no stream at all", [](const QString& p) { return testsupport::writeAll(p, testsupport::garbage(50000, 9)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        thread.fileName = QStringLiteral("clip.mp4");
+        stageStreams(false, false);
+        ASSERT_TRUE(c.damage(videoPath));
+        const QString output = work + QStringLiteral("/clip.mp4");
+        if (MuxH264Only(thread, videoPath, damagedPath, {}))
+            EXPECT_GT(testsupport::countPackets(output, "v"), 0);
+        else
+            EXPECT_FALSE(QFileInfo::exists(output));
+    }
+}
+
+TEST_F(MediaToolStep, AWorkFolderThatIsALinkIsRefused) {
+    thread.fileName = QStringLiteral("clip.mp4");
+    stageStreams(false, false);
+    const QString elsewhere = testsupport::scratchDir();
+    const QString linkedRoot = testsupport::scratchDir();
+    ASSERT_TRUE(QFile::link(elsewhere, linkedRoot + QStringLiteral("/Repaired")));
+    workRootPath = linkedRoot;
+    EXPECT_FALSE(MuxH264Only(thread, videoPath, damagedPath, {}));
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files), QStringList());
 }
 
 // --- Remuxing a file whose index is intact
