@@ -258,7 +258,9 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
             job.arguments << QStringLiteral("-r") << rate;
         job.arguments << QStringLiteral("-f") << (hevc ? QStringLiteral("hevc") : QStringLiteral("h264"))
                       << QStringLiteral("-i") << mediaToolFileArgument(request.videoPath);
-        if (!request.audioPath.isEmpty()) {
+        // An empty sound stream (no audio frame survived) would make the tool refuse the
+        // whole mux; the video alone is still the repair.
+        if (!request.audioPath.isEmpty() && QFileInfo(request.audioPath).size() > 0) {
             job.inputPaths << request.audioPath;
             job.arguments << QStringLiteral("-f") << QStringLiteral("aac") << QStringLiteral("-i")
                           << mediaToolFileArgument(request.audioPath) << QStringLiteral("-map")

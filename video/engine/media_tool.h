@@ -18,7 +18,7 @@ class QVideoRepairThread;
 struct MediaToolJob {
     QStringList arguments;     // the task's arguments, without the output
     QString outputPath;        // absolute; appended as the last argument
-    QStringList inputPaths;    // files the tool reads; none may be the output
+    QStringList inputPaths;    // the tool's inputs and the damaged file; none may be the output
     QString workingDirectory;  // the output's folder when empty
     int timeoutMs = 2 * 60 * 60 * 1000;
 };

@@ -209,6 +209,15 @@ TEST_F(MediaToolStep, AnExistingOutputIsReplacedNotWaitedOn) {
     EXPECT_EQ(testsupport::countPackets(output, "v"), 75);
 }
 
+TEST_F(MediaToolStep, AnEmptySoundStreamStillGivesTheVideo) {
+    thread.fileName = QStringLiteral("clip.mp4");
+    stageStreams(true, false);
+    ASSERT_TRUE(testsupport::writeAll(audioPath, QByteArray()));
+    ASSERT_TRUE(MuxHevcWithAac(thread, videoPath, audioPath, damagedPath, {}));
+    EXPECT_EQ(testsupport::countPackets(work + QStringLiteral("/clip.mp4"), "v"), 75);
+    EXPECT_EQ(remainingWorkFiles(), QStringList());
+}
+
 TEST_F(MediaToolStep, SmallRawVideoFallsBackToTheScannerAfterCleanUp) {
     struct Case {
         int videoBytes;
