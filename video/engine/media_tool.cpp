@@ -178,8 +178,8 @@ QString prepareWorkFolder(QVideoRepairThread& thread) {
     const QString folder = QDir(workRootPath).absolutePath() + QStringLiteral("/Repaired");
     const QFileInfo info(folder);
     QString error;
-    const bool usable = info.exists() || info.isSymLink() ? info.isDir() && !info.isSymLink()
-                                                           : platform::ensurePrivateFolder(folder, &error);
+    const bool usable = (info.exists() || info.isSymLink()) ? info.isDir() && !info.isSymLink()
+                                                             : platform::ensurePrivateFolder(folder, &error);
     if (!usable) {
         qDebug().noquote() << "media tool: no usable work folder:" << folder << error;
         return {};
