@@ -1,5 +1,6 @@
 // The handler table of this build: one line per handler, so each container and codec
 // path is wired in one place. Paths not built report the file as not repaired.
+#include "video/engine/media_tool.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
@@ -17,7 +18,7 @@ VideoHandlers VideoHandlers::defaults() {
     h.RepairMpegPs = notBuilt;
     h.ProbeMovCodec = [](QVideoRepairThread& t) { ::ProbeMovCodec(t); };
     h.ReadReferenceParameters = ::ReadReferenceParameters;
-    h.RemuxImkhFile = notBuilt;
+    h.RemuxImkhFile = ::RemuxImkhFile;
     h.ScanMpeg4Frames = notBuilt;
     h.ScanMjpegFrames = notBuilt;
     h.ScanProResFrames = notBuilt;
@@ -26,12 +27,12 @@ VideoHandlers VideoHandlers::defaults() {
     h.RepairTwosWithReference = notBuilt;
     h.RepairSowtWithReference = notBuilt;
     h.RebuildMoovFromLog = ::RebuildMoovFromLog;
-    h.MuxH264WithAac = notBuilt;
-    h.MuxH264Only = notBuilt;
-    h.MuxHevcWithAac = notBuilt;
-    h.MuxHevcOnly = notBuilt;
-    h.FinalizeH264Output = notBuilt;
-    h.FinalizeHevcOutput = notBuilt;
+    h.MuxH264WithAac = ::MuxH264WithAac;
+    h.MuxH264Only = ::MuxH264Only;
+    h.MuxHevcWithAac = ::MuxHevcWithAac;
+    h.MuxHevcOnly = ::MuxHevcOnly;
+    h.FinalizeH264Output = ::FinalizeH264Output;
+    h.FinalizeHevcOutput = ::FinalizeHevcOutput;
     h.ScanMdatSamples = notBuilt;
     return h;
 }

@@ -1,0 +1,18 @@
+# Raw streams as the H.264/HEVC stream paths leave them for the media tool: Annex B
+# video and ADTS AAC from lavfi clips at 25 fps, 3 seconds. No B-frames, so a raw
+# stream's timing is exact and a wrong frame rate shows as a wrong duration.
+recipe_mt_clip_25fps_h264() {
+  ff -f lavfi -i "$(vsrc 320x240 25 3)" -c:v libx264 -preset veryfast -bf 0 -g 25 -pix_fmt yuv420p \
+     "${bitexact[@]}" -f h264 "$out"
+}
+recipe_mt_clip_25fps_hevc() {
+  ff -f lavfi -i "$(vsrc 320x240 25 3)" -c:v libx265 -preset ultrafast -pix_fmt yuv420p \
+     -x265-params log-level=error:bframes=0:pools=1:frame-threads=1 "${bitexact[@]}" -f hevc "$out"
+}
+recipe_mt_clip_25fps_aac() {
+  ff -f lavfi -i "$(asrc 48000 3)" -c:a aac -b:a 64k "${bitexact[@]}" -f adts "$out"
+}
+# An MPEG program stream: the tool cannot copy its undated packets into Matroska.
+recipe_mt_program_stream_mpg() {
+  ff -f lavfi -i "$(vsrc 320x240 25 2)" -c:v mpeg2video "${bitexact[@]}" -f mpeg "$out"
+}

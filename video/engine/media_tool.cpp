@@ -1,0 +1,369 @@
+#include "video/engine/media_tool.h"
+
+#include "platform/app_paths.h"
+#include "platform/work_base.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <numeric>
+
+namespace {
+
+using Outcome = MediaToolResult::Outcome;
+
+constexpr int kWaitSliceMs = 100;
+constexpr int kStartTimeoutMs = 10 * 1000;
+constexpr int kKillTimeoutMs = 5 * 1000;
+constexpr int kDiagnosticsTail = 4096;
+// A raw stream or a remux of this size or less holds nothing worth keeping; the frame
+// scanner of the damaged file gets the job instead.
+constexpr qint64 kSmallestUsableFile = 1024;
+// Above this the sample's numbers are garbage, not a frame rate.
+constexpr uint64_t kHighestFrameRate = 1000;
+
+// Options every run gets: no banner or progress chatter, no reading of stdin (it would
+// take keys from it), errors only, and never an overwrite question.
+const QStringList kCommonArguments = {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"),
+                                      QStringLiteral("-nostats"),     QStringLiteral("-loglevel"),
+                                      QStringLiteral("error"),        QStringLiteral("-n")};
+
+QString canonicalTarget(const QFileInfo& output) {
+    return output.dir().canonicalPath() + QLatin1Char('/') + output.fileName();
+}
+
+}  // namespace
+
+QString mediaToolFileArgument(const QString& path) {
+    return QStringLiteral("file:") + QFileInfo(path).absoluteFilePath();
+}
+
+MediaToolResult runMediaTool(const MediaToolJob& job) {
+    MediaToolResult result;
+    auto finish = [&result](Outcome outcome, const QString& why) {
+        result.outcome = outcome;
+        result.diagnostics = why;
+        if (outcome != Outcome::Done)
+            qDebug().noquote() << "media tool:" << why;
+        return result;
+    };
+    if (stopFlag)
+        return finish(Outcome::Stopped, QStringLiteral("stopped before the run"));
+    const QString program = platform::mediaToolPath();
+    if (program.isEmpty())
+        return finish(Outcome::ToolMissing, QStringLiteral("ffmpeg not found"));
+
+    const QFileInfo output(job.outputPath);
+    if (job.outputPath.isEmpty() || !output.isAbsolute() || !output.dir().exists() || output.isDir())
+        return finish(Outcome::Refused, QStringLiteral("no usable output path: ") + job.outputPath);
+    // The target is removed before the run; were it one of the inputs, that would
+    // destroy the very file being repaired.
+    const QString target = canonicalTarget(output);
+    for (const QString& input : job.inputPaths) {
+        const QFileInfo in(input);
+        if ((in.exists() && in.canonicalFilePath() == target) || in.absoluteFilePath() == output.absoluteFilePath())
+            return finish(Outcome::Refused, QStringLiteral("output would replace an input: ") + input);
+    }
+    if ((output.exists() || output.isSymLink()) && !QFile::remove(output.absoluteFilePath()))
+        return finish(Outcome::Refused, QStringLiteral("cannot remove the old output: ") + job.outputPath);
+
+    QStringList arguments = kCommonArguments;
+    arguments << job.arguments << mediaToolFileArgument(job.outputPath);
+    qDebug().noquote() << "media tool:" << program << arguments.join(QLatin1Char(' '));
+
+    QProcess tool;
+    tool.setProgram(program);
+    tool.setArguments(arguments);
+    tool.setWorkingDirectory(job.workingDirectory.isEmpty() ? output.absolutePath() : job.workingDirectory);
+    tool.setStandardInputFile(QProcess::nullDevice());
+    tool.setStandardOutputFile(QProcess::nullDevice());
+    tool.start();
+
+    auto removePartialOutput = [&output] { QFile::remove(output.absoluteFilePath()); };
+    if (!tool.waitForStarted(kStartTimeoutMs)) {
+        removePartialOutput();
+        return finish(Outcome::StartFailed, QStringLiteral("cannot start ") + program + QStringLiteral(": ") +
+                                                tool.errorString());
+    }
+
+    QByteArray errors;
+    auto collectErrors = [&] {
+        errors += tool.readAllStandardError();
+        if (errors.size() > kDiagnosticsTail)
+            errors.remove(0, errors.size() - kDiagnosticsTail);
+    };
+    auto stopTool = [&] {
+        tool.kill();
+        tool.waitForFinished(kKillTimeoutMs);
+        removePartialOutput();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (tool.state() != QProcess::NotRunning && !tool.waitForFinished(kWaitSliceMs)) {
+        collectErrors();
+        if (stopFlag) {
+            stopTool();
+            return finish(Outcome::Stopped, QStringLiteral("stopped; ffmpeg ended"));
+        }
+        if (clock.elapsed() > job.timeoutMs) {
+            stopTool();
+            return finish(Outcome::TimedOut, QStringLiteral("ffmpeg took too long and was ended"));
+        }
+    }
+    collectErrors();
+    result.exitCode = tool.exitCode();
+    const QString toolSaid = QString::fromLocal8Bit(errors).trimmed();
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        removePartialOutput();
+        return finish(Outcome::Failed, QStringLiteral("ffmpeg failed (exit %1): %2").arg(tool.exitCode()).arg(toolSaid));
+    }
+    if (QFileInfo(output.absoluteFilePath()).size() <= 0) {
+        removePartialOutput();
+        return finish(Outcome::NoOutput, QStringLiteral("ffmpeg wrote no output: ") + toolSaid);
+    }
+    return finish(Outcome::Done, QString());
+}
+
+QString mediaToolMuxerFor(const QString& fileName, bool hevc) {
+    struct Muxer {
+        const char* suffix;
+        const char* name;
+        bool carriesHevc;
+    };
+    static const Muxer kMuxers[] = {
+        {"mov", "mov", true}, {"qt", "mov", true}, {"3gp", "3gp", false}, {"3g2", "3g2", false},
+    };
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const Muxer& m : kMuxers)
+        if (suffix == QLatin1String(m.suffix) && (m.carriesHevc || !hevc))
+            return QString::fromLatin1(m.name);
+    return QStringLiteral("mp4");
+}
+
+QString sampleFrameRate(uint32_t sampleCount, uint32_t duration, uint32_t timescale) {
+    if (sampleCount == 0 || duration == 0 || timescale == 0)
+        return {};
+    // frames per second = sampleCount / (duration / timescale), kept exact in 64 bits.
+    uint64_t num = uint64_t(sampleCount) * timescale;
+    uint64_t den = duration;
+    if (num > kHighestFrameRate * den)
+        return {};
+    const uint64_t divisor = std::gcd(num, den);
+    num /= divisor;
+    den /= divisor;
+    return den == 1 ? QString::number(num) : QString::number(num) + QLatin1Char('/') + QString::number(den);
+}
+
+// --- The steps
+
+namespace {
+
+enum class Codec { H264, Hevc };
+
+// Work files of the stream paths, deleted once a mux has run; the raw video file
+// comes first, named by the codec.
+const char* const kStreamWorkFiles[] = {"/audio.aac", "/videotext.txt", "/audio.txt", "/VideoUNIQUEfile.txt",
+                                        "/AudioUNIQUEfile.txt"};
+
+// "Repaired" under workRootPath; empty when there is none to use. The driver normally
+// made it already (it may sit on a stick whose modes cannot change, so an existing
+// folder is taken as it is); one made here is private. A link is never followed.
+QString prepareWorkFolder(QVideoRepairThread& thread) {
+    if (workRootPath.isEmpty())
+        return {};
+    const QString folder = QDir(workRootPath).absolutePath() + QStringLiteral("/Repaired");
+    const QFileInfo info(folder);
+    QString error;
+    const bool usable = (info.exists() || info.isSymLink()) ? info.isDir() && !info.isSymLink()
+                                                             : platform::ensurePrivateFolder(folder, &error);
+    if (!usable) {
+        qDebug().noquote() << "media tool: no usable work folder:" << folder << error;
+        return {};
+    }
+    thread.workFolder = folder;
+    return folder;
+}
+
+// The repaired file keeps the damaged file's name, and only its name: nothing may
+// steer the output out of the work folder.
+QString outputPathIn(const QString& folder, const QString& preferredName, const QString& damagedPath) {
+    QString name = QFileInfo(preferredName).fileName();
+    if (name.isEmpty())
+        name = QFileInfo(damagedPath).fileName();
+    if (folder.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    return folder + QLatin1Char('/') + name;
+}
+
+void deleteStreamWorkFiles(const QString& folder, Codec codec) {
+    if (folder.isEmpty())
+        return;
+    QFile::remove(folder + (codec == Codec::H264 ? QStringLiteral("/video.h264") : QStringLiteral("/video.hevc")));
+    for (const char* name : kStreamWorkFiles)
+        QFile::remove(folder + QLatin1String(name));
+}
+
+bool scanDamagedFile(QVideoRepairThread& thread, const QString& damagedPath, const QString& leftover) {
+    if (stopFlag)
+        return false;
+    // The scanner's rebuild writes the file; what the tool left must not pass for it.
+    if (!leftover.isEmpty())
+        QFile::remove(leftover);
+    return thread.handlers.ScanMdatSamples && thread.handlers.ScanMdatSamples(thread, damagedPath);
+}
+
+// The scanner's rebuild writes to the same output; where the tool was refused that
+// output (no work folder, or it would replace an input), so is the scanner.
+bool canFallBack(const QString& output, const MediaToolResult& run) {
+    return !output.isEmpty() && run.outcome != Outcome::Refused;
+}
+
+// Holds mediaToolRunning for the life of a mux, up to the deletion of its work files.
+class MediaToolRunningScope {
+public:
+    MediaToolRunningScope() { mediaToolRunning = true; }
+    ~MediaToolRunningScope() { release(); }
+    void release() { mediaToolRunning = false; }
+};
+
+struct MuxRequest {
+    Codec codec;
+    QString videoPath;
+    QString audioPath;  // empty: video only
+    QString damagedPath;
+    bool scanWhenVideoIsSmall;
+};
+
+bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
+    MediaToolRunningScope running;
+    outputWritten = true;
+    mediaToolPathUsed = true;
+    const qint64 videoSize = QFileInfo(request.videoPath).size();
+    const bool hevc = request.codec == Codec::Hevc;
+
+    const QString folder = prepareWorkFolder(thread);
+    const QString output = outputPathIn(folder, thread.fileName, request.damagedPath);
+    MediaToolResult mux;
+    if (!output.isEmpty()) {
+        MediaToolJob job;
+        job.outputPath = output;
+        job.workingDirectory = folder;
+        job.inputPaths << request.videoPath << request.damagedPath;
+        const QString rate = sampleFrameRate(videoSampleCount, movieDuration, movieTimescale);
+        if (!rate.isEmpty())
+            job.arguments << QStringLiteral("-r") << rate;
+        job.arguments << QStringLiteral("-f") << (hevc ? QStringLiteral("hevc") : QStringLiteral("h264"))
+                      << QStringLiteral("-i") << mediaToolFileArgument(request.videoPath);
+        // An empty sound stream (no audio frame survived) would make the tool refuse the
+        // whole mux; the video alone is still the repair.
+        if (!request.audioPath.isEmpty() && QFileInfo(request.audioPath).size() > 0) {
+            job.inputPaths << request.audioPath;
+            job.arguments << QStringLiteral("-f") << QStringLiteral("aac") << QStringLiteral("-i")
+                          << mediaToolFileArgument(request.audioPath) << QStringLiteral("-map")
+                          << QStringLiteral("0:v:0") << QStringLiteral("-map") << QStringLiteral("1:a:0")
+                          << QStringLiteral("-bsf:a") << QStringLiteral("aac_adtstoasc") << QStringLiteral("-c:a")
+                          << QStringLiteral("copy");
+        }
+        job.arguments << QStringLiteral("-c:v") << QStringLiteral("copy") << QStringLiteral("-f")
+                      << mediaToolMuxerFor(output, hevc);
+        mux = runMediaTool(job);
+    }
+    deleteStreamWorkFiles(folder, request.codec);
+    running.release();
+
+    if (request.scanWhenVideoIsSmall && videoSize <= kSmallestUsableFile && canFallBack(output, mux))
+        return scanDamagedFile(thread, request.damagedPath, mux.ok() ? output : QString());
+    return mux.ok();
+}
+
+struct FinalizeRequest {
+    QString path;
+    bool hevc;
+    bool copyAudio;
+    bool scanWhenOutputIsSmall;
+};
+
+bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& request) {
+    outputWritten = true;
+    mediaToolPathUsed = true;
+    const QString folder = prepareWorkFolder(thread);
+    const QString output = outputPathIn(folder, damagedFileName, request.path);
+    MediaToolResult remux;
+    if (!output.isEmpty()) {
+        MediaToolJob job;
+        job.outputPath = output;
+        job.workingDirectory = folder;
+        job.inputPaths << request.path;
+        job.arguments << QStringLiteral("-i") << mediaToolFileArgument(request.path) << QStringLiteral("-c:v")
+                      << QStringLiteral("copy");
+        if (request.copyAudio)
+            job.arguments << QStringLiteral("-c:a") << QStringLiteral("copy");
+        job.arguments << QStringLiteral("-movflags") << QStringLiteral("faststart") << QStringLiteral("-f")
+                      << mediaToolMuxerFor(output, request.hevc);
+        remux = runMediaTool(job);
+    }
+    if (!request.scanWhenOutputIsSmall)
+        return remux.ok();
+    audioTrackPresent = false;
+    if ((!remux.ok() || QFileInfo(output).size() <= kSmallestUsableFile) && canFallBack(output, remux))
+        return scanDamagedFile(thread, request.path, remux.ok() ? output : QString());
+    return remux.ok();
+}
+
+}  // namespace
+
+bool RemuxImkhFile(QVideoRepairThread& thread, const QString& path) {
+    const qint64 size = QFileInfo(path).size();
+    currentFileSize = size;
+    thread.damagedFileSize = uint64_t(size);
+    thread.setStageRange(static_cast<unsigned long>(size));
+    outputWritten = true;
+    mediaToolPathUsed = true;
+    const QString folder = prepareWorkFolder(thread);
+    const QString output = outputPathIn(folder, thread.fileName, path);
+    if (output.isEmpty())
+        return false;
+    thread.reportProgress(static_cast<unsigned long>(size / 2));
+    // Matroska is named outright, so the remux goes straight to the final name instead
+    // of through a ".mkv" name that is renamed afterwards.
+    MediaToolJob job;
+    job.outputPath = output;
+    job.workingDirectory = folder;
+    job.inputPaths << path;
+    job.arguments << QStringLiteral("-r") << QStringLiteral("25") << QStringLiteral("-i") << mediaToolFileArgument(path)
+                  << QStringLiteral("-map") << QStringLiteral("0") << QStringLiteral("-c") << QStringLiteral("copy")
+                  << QStringLiteral("-f") << QStringLiteral("matroska");
+    return runMediaTool(job).ok();
+}
+
+bool MuxH264WithAac(QVideoRepairThread& thread, const QString& videoPath, const QString& audioPath,
+                    const QString& damagedPath, const QString& /*samplePath*/) {
+    return muxRawStreams(thread, {Codec::H264, videoPath, audioPath, damagedPath, true});
+}
+
+bool MuxH264Only(QVideoRepairThread& thread, const QString& videoPath, const QString& damagedPath,
+                 const QString& /*samplePath*/) {
+    return muxRawStreams(thread, {Codec::H264, videoPath, QString(), damagedPath, false});
+}
+
+bool MuxHevcWithAac(QVideoRepairThread& thread, const QString& videoPath, const QString& audioPath,
+                    const QString& damagedPath, const QString& /*samplePath*/) {
+    return muxRawStreams(thread, {Codec::Hevc, videoPath, audioPath, damagedPath, false});
+}
+
+bool MuxHevcOnly(QVideoRepairThread& thread, const QString& videoPath, const QString& damagedPath,
+                 const QString& /*samplePath*/) {
+    return muxRawStreams(thread, {Codec::Hevc, videoPath, QString(), damagedPath, false});
+}
+
+bool FinalizeH264Output(QVideoRepairThread& thread, const QString& path) {
+    return remuxWithIndexInFront(thread, {path, false, true, true});
+}
+
+bool FinalizeHevcOutput(QVideoRepairThread& thread, const QString& path) {
+    return remuxWithIndexInFront(thread, {path, true, audioTrackPresent, false});
+}
