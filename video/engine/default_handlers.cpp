@@ -1,18 +1,20 @@
 // The handler table of this build: one line per handler, so each container and codec
 // path is wired in one place. Paths not built report the file as not repaired.
+#include "video/engine/avi_rebuild.h"
+#include "video/engine/mpeg_ps_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 
 VideoHandlers VideoHandlers::defaults() {
     VideoHandlers h;
     auto notBuilt = [](auto&&...) { return false; };
-    h.RepairAvi = notBuilt;
-    h.RepairAviWithReference = notBuilt;
+    h.RepairAvi = ::RepairAvi;
+    h.RepairAviWithReference = ::RepairAviWithReference;
     h.RebuildFlv = notBuilt;
     h.ScanAsfHeader = [](QVideoRepairThread&, ByteReader&) {};
     h.RebuildAsf = notBuilt;
     h.RebuildMts = notBuilt;
     h.RepairMkv = notBuilt;
-    h.RepairMpegPs = notBuilt;
+    h.RepairMpegPs = ::RepairMpegPs;
     h.ProbeMovCodec = [](QVideoRepairThread&) {};
     h.ReadReferenceParameters = [](QVideoRepairThread&) {};
     h.RemuxImkhFile = notBuilt;
