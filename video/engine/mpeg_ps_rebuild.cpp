@@ -67,9 +67,9 @@ int64_t sequenceHeaderLength(ByteReader& r, int64_t p, int64_t limit) {
     while (r.u32be(p + len) == kExtensionCode) {
         int64_t q = p + len + 4;
         const int64_t end = std::min(p + kMaxSequenceHeader, limit);
-        while (q + 3 <= end && r.u24be(q) != 0x000001)
+        while (q <= end && r.u24be(q) != 0x000001)
             ++q;
-        if (q + 3 > end)
+        if (q > end)
             return -1;
         len = q - p;
     }
@@ -96,6 +96,35 @@ int64_t sequenceHeaderBefore(ByteReader& r, int64_t from, int64_t g) {
             return len;
     }
     return 0;
+}
+
+bool isPacketStart(ByteReader& r, int64_t p) {
+    return r.u24be(p) == 0x000001 && (r.u8(p + 3) >= 0xBA);
+}
+
+// True when a video PES packet starts in [from, to): the GOP at `to` then sits in one.
+bool videoPacketBefore(ByteReader& r, int64_t from, int64_t to) {
+    for (int64_t p = from; p + 4 <= to && !stopFlag; ++p)
+        if (r.u24be(p) == 0x000001 && (r.u8(p + 3) & 0xF0) == 0xE0)
+            return true;
+    return false;
+}
+
+// A PES header for the first video packet when its own was lost with the damaged
+// headers: it carries the new sequence header and the data from the GOP up to the next
+// pack or packet. Empty when that run is too long for one packet.
+QByteArray videoPacketHeader(ByteReader& r, int64_t gop, int sequenceSize, bool mpeg2) {
+    int64_t end = gop + 4;
+    const int64_t limit = std::min(r.size(), gop + 0x10000);
+    while (end < limit && !isPacketStart(r, end))
+        ++end;
+    const QByteArray flags = mpeg2 ? QByteArray("\x80\x00\x00", 3) : QByteArray("\x0F", 1);
+    const int64_t length = flags.size() + sequenceSize + (end - gop);
+    if (length > 0xFFFF)
+        return {};
+    QByteArray h("\x00\x00\x01\xE0", 4);
+    h.append(char(length >> 8)).append(char(length & 0xFF)).append(flags);
+    return h;
 }
 
 bool writeBytes(OutputFile& out, const uint8_t* data, size_t len) { return out.write(data, len); }
@@ -184,7 +213,12 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
         (!writeBytes(out, kSystemHeaderHead, sizeof kSystemHeaderHead) || !out.write(headers.systemHeaderFields) ||
          !writeBytes(out, kSystemHeaderStreams, sizeof kSystemHeaderStreams)))
         return output.abandon();
-    if (!CopyFileRange(d, out, uint64_t(g - dataStart - ownSequence), dataStart) || !out.write(headers.sequenceHeader) ||
+    const int64_t copyLength = g - dataStart - ownSequence;
+    const QByteArray packetHeader = videoPacketBefore(d, dataStart, dataStart + copyLength)
+                                        ? QByteArray()
+                                        : videoPacketHeader(d, g, int(headers.sequenceHeader.size()), packLen >= 14);
+    if (!CopyFileRange(d, out, uint64_t(copyLength), dataStart) || !out.write(packetHeader) ||
+        !out.write(headers.sequenceHeader) ||
         !CopyFileRange(d, out, uint64_t(size - g), g))
         return output.abandon();
     return output.finish();

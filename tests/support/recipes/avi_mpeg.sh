@@ -26,7 +26,8 @@ recipe_mpeg2_ps_matrices_mpg() {
   m=$(printf '16,%.0s' $(seq 63))16
   _ps vob mpeg2video 1 -intra_matrix "$m" -inter_matrix "$m"
 }
-# An elementary MPEG-1 video stream: no pack headers, no PES packets.
+# An elementary MPEG-1 video stream: no pack headers, no PES packets; 30 fps, the rate
+# of the fixed sequence header such a file gets.
 recipe_mpeg1_es_mpg() {
-  ff -f lavfi -i "$(vsrc 160x120 25 2)" -c:v mpeg1video -g 12 "${bitexact[@]}" -f mpeg1video "$out"
+  ff -f lavfi -i "$(vsrc 160x120 30 2)" -c:v mpeg1video -g 12 "${bitexact[@]}" -f mpeg1video "$out"
 }
