@@ -332,7 +332,7 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
     if (copied != allChunks)
         return fail();
 
-    ByteReader index(indexPath);
+    ByteReader index(indexPath, kCopyBlock);
     if (!index.isOpen() || uint64_t(index.size()) != indexSize)
         return fail();
     h.bytes.clear();

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -113,5 +114,130 @@ TEST(AviRebuild, RebuildsDamagedFilesThatDecode) {
             EXPECT_EQ(fileHash(sample), sampleHash);
             EXPECT_FALSE(job.thread->referenceFile.isOpen());
         }
+    }
+}
+
+namespace {
+
+void put32(QByteArray& b, int pos, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[pos + i] = char(v >> (8 * i));
+}
+
+QString writeDamaged(const QByteArray& bytes, const QString& name = "damaged.avi") {
+    const QString path = scratchDir() + QLatin1Char('/') + name;
+    EXPECT_TRUE(writeAll(path, bytes));
+    return path;
+}
+
+}  // namespace
+
+// Stream headers whose format chunks cannot be believed fail the file cleanly: no output,
+// nothing listed.
+TEST(AviRebuild, RejectsUnbelievableFormatChunks) {
+    const QByteArray camera = readAll(fixture("video/mjpeg-pcm-100-0306.avi"));
+    const int videoStrf = camera.indexOf("strf");
+    const int audioStrf = camera.indexOf("strf", videoStrf + 4);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    std::vector<Case> cases;
+    QByteArray b = camera;
+    put32(b, videoStrf + 4, 0xFFFFFFF0u);  // would wrap the header sizes and read gigabytes
+    cases.push_back({"video format size past the end", b});
+    b = camera;
+    put32(b, audioStrf + 4, 0x00100000u);
+    cases.push_back({"audio format size past the end", b});
+    b = camera;
+    b.replace(audioStrf + 8 + int(le32(camera, audioStrf + 4)), 4, "XXXX");
+    cases.push_back({"unknown chunk after the audio format", b});
+    b = camera;
+    put32(b, videoStrf + 4, 12);
+    cases.push_back({"video format shorter than a bitmap header", b});
+    // A stream list whose format chunk runs exactly to the end of the file: the zeros read
+    // past the end are no chunk id.
+    QByteArray tail = camera.mid(camera.indexOf("strlstrh"), videoStrf + 8 - camera.indexOf("strlstrh"));
+    put32(tail, tail.size() - 4, 1000);
+    tail.append(QByteArray(1000, '\x11'));
+    cases.push_back({"format chunk ending at the end of the file", tail});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RepairJob job(writeDamaged(c.bytes));
+        const bool hasAudio = c.bytes.left(c.bytes.size() / 10).contains("01wb");
+        EXPECT_FALSE(RepairAvi(*job, hasAudio));
+        EXPECT_FALSE(QFile::exists(job.output));
+        EXPECT_TRUE(repairedVideoPaths.isEmpty());
+    }
+}
+
+// Sizes past what a 32-bit RIFF can hold end the rebuild before anything is written.
+TEST(AviRebuild, RefusesRiffPastFourGigabytes) {
+    RepairJob job(media("divx_pcm.avi"));
+    AviHeaderInfo info;
+    info.videoFormatSize = 40;
+    AviChunkTotals totals;
+    totals.videoChunkCount = 1000;
+    totals.moviSize = 0xFFFFF000u;
+    testsupport::writeAll(job.thread->workFolder + "/Index.avi", QByteArray(16000, '\0'));
+    EXPECT_FALSE(RebuildAvi(*job, info, totals, false, true, true, true, true));
+    EXPECT_FALSE(QFile::exists(job.output));
+    EXPECT_FALSE(QFile::exists(job.thread->workFolder + "/Index.avi"));
+    EXPECT_TRUE(repairedVideoPaths.isEmpty());
+}
+
+// The rebuilt index flags every audio chunk and the first of each 1024 video chunks;
+// the byte scans report progress at a rate the window can take.
+TEST(AviRebuild, IndexFlagsAndThrottledProgress) {
+    const QString damaged = writeDamaged(readAll(media("divx_pcm.avi")), "flags.avi");
+    RepairJob job(damaged);
+    QSignalSpy progress(job.thread.get(), &QVideoRepairThread::setProgressvalue);
+    ASSERT_TRUE(RepairAvi(*job, true));
+    EXPECT_LT(progress.count(), 1000);  // against some 200,000 examined positions
+
+    const QByteArray out = readAll(job.output);
+    const int idx = out.lastIndexOf("idx1");
+    ASSERT_GT(idx, 0);
+    const uint32_t entries = le32(out, idx + 4) / 16;
+    int flaggedVideo = 0;
+    for (uint32_t e = 0; e < entries; ++e) {
+        const int at = idx + 8 + int(e) * 16;
+        const bool key = le32(out, at + 4) == 0x10;
+        if (out.mid(at, 4) == "01wb")
+            EXPECT_TRUE(key);
+        else
+            flaggedVideo += key;
+        // Each entry points at its chunk, counted from the movi type code.
+        EXPECT_EQ(out.mid(out.indexOf("movi") + int(le32(out, at + 8)), 4), out.mid(at, 4));
+    }
+    EXPECT_EQ(flaggedVideo, 1);
+}
+
+// Thousands of random mutations of a real file: no crash, no hang, no unbounded output.
+TEST(AviRebuild, SurvivesRandomMutations) {
+    const QByteArray healthy = readAll(media("divx_pcm_tiny.avi"));
+    ASSERT_FALSE(healthy.isEmpty());
+    std::mt19937 rng(20261214);
+    const QString path = scratchDir() + "/mutated.avi";
+    RepairJob job(media("divx_pcm_tiny.avi"));
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray b = healthy;
+        const int edits = 1 + int(rng() % 8);
+        for (int e = 0; e < edits; ++e) {
+            const int pos = int(rng() % uint32_t(b.size()));
+            switch (rng() % 4) {
+            case 0: b[pos] = char(rng()); break;
+            case 1: if (pos + 4 <= b.size()) put32(b, pos, rng()); break;  // a size field gone wild
+            case 2: b.truncate(pos); break;
+            default: b.insert(pos, garbage(int(rng() % 64), rng())); break;
+            }
+            if (b.isEmpty())
+                b = healthy.left(1);
+        }
+        ASSERT_TRUE(writeAll(path, b));
+        job.load(path, QString(), 64 * 1024);
+        if (RepairAvi(*job, rng() % 2))
+            EXPECT_LE(QFileInfo(job.output).size(), 4 * b.size() + 1024);
     }
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <random>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -158,5 +159,40 @@ TEST(MpegPsRebuild, FailsWithoutHeadersOrGop) {
         EXPECT_FALSE(repair(job));
         EXPECT_FALSE(QFile::exists(job.output));
         EXPECT_TRUE(repairedVideoPaths.isEmpty());
+    }
+}
+
+// Thousands of random mutations of real program streams, as damaged file and as sample:
+// no crash, no hang, no unbounded output.
+TEST(MpegPsRebuild, SurvivesRandomMutations) {
+    const QByteArray healthy = readAll(media("mpeg1_ps_tiny.mpg"));
+    const QByteArray mpeg2 = readAll(media("mpeg2_ps_sample.mpg")).left(int(healthy.size()));
+    ASSERT_FALSE(healthy.isEmpty());
+    std::mt19937 rng(1214);
+    const QString path = scratchDir() + "/mutated.mpg";
+    const QString samplePath = scratchDir() + "/sample.mpg";
+    RepairJob job(media("mpeg1_ps_tiny.mpg"));
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray b = round % 2 ? healthy : mpeg2;
+        const int edits = 1 + int(rng() % 8);
+        for (int e = 0; e < edits; ++e) {
+            const int pos = int(rng() % uint32_t(b.size()));
+            switch (rng() % 4) {
+            case 0: b[pos] = char(rng()); break;
+            case 1: b.replace(pos, 4, QByteArray("\x00\x00\x01", 3).append(char(0xB0 + rng() % 16))); break;
+            case 2: b.truncate(pos); break;
+            default: b.insert(pos, garbage(int(rng() % 64), rng())); break;
+            }
+            if (b.isEmpty())
+                b = healthy.left(1);
+        }
+        ASSERT_TRUE(writeAll(path, b));
+        const bool withSample = rng() % 2;
+        if (withSample)
+            ASSERT_TRUE(writeAll(samplePath, b.mid(int(rng() % uint32_t(b.size())))));
+        job.load(path, withSample ? samplePath : QString(), 64 * 1024);
+        ByteReader& source = withSample ? job.thread->referenceFile : job.thread->damagedFile;
+        if (RepairMpegPs(*job, rng() % 4 != 0, source, source.size()))
+            EXPECT_LE(QFileInfo(job.output).size(), b.size() + 1024);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -17,21 +18,29 @@ struct RepairJob {
 
     RepairJob(const QString& damagedPath, const QString& samplePath = QString()) {
         QVideoRepairThread& t = *thread;
-        stopFlag = false;
-        repairedVideoPaths.clear();
-        const QFileInfo info(damagedPath);
         t.workFolder = scratchDir() + QStringLiteral("/Repaired");
         QDir().mkpath(t.workFolder);
         t.logFilePath = t.workFolder + QStringLiteral("/logFile.txt");
+        load(damagedPath, samplePath);
+    }
+    // Sets up the next file in the same work folder, as the driver does per file.
+    void load(const QString& damagedPath, const QString& samplePath = QString(),
+              size_t window = ByteReader::kDefaultWindow) {
+        QVideoRepairThread& t = *thread;
+        stopFlag = false;
+        repairedVideoPaths.clear();
+        const QFileInfo info(damagedPath);
         t.logHandle.create(t.logFilePath);
-        t.damagedFile.open(damagedPath);
+        t.damagedFile.open(damagedPath, window);
         t.fileName = info.fileName();
         currentFilePath = info.path() + QLatin1Char('/') + info.fileName();
         currentFileSize = info.size();
         t.damagedFileSize = uint64_t(info.size());
+        t.referenceFile.close();
         if (!samplePath.isEmpty() && t.referenceFile.open(samplePath))
             t.referenceFileSize = uint64_t(t.referenceFile.size());
         output = t.workFolder + QLatin1Char('/') + t.fileName;
+        QFile::remove(output);
     }
     QVideoRepairThread& operator*() { return *thread; }
 
