@@ -42,16 +42,18 @@ constexpr const char* kFormatFollowers[] = {"LIST", "\0\0\0\0", "JUNK", "strd", 
 
 uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
-// A strf chunk of size u whose data starts at dataPos is believed only when it ends
+// Size of the strf chunk at s + 12, believed only when it is at least `minimum`, ends
 // inside the source and a known chunk id follows it there (zeros read past the end of
-// the file are no evidence).
-bool formatChunkFits(ByteReader& src, int64_t dataPos, uint32_t u) {
-    const int64_t follower = dataPos + int64_t(u);
-    if (follower + 4 > src.size())
-        return false;
+// the file are no evidence); 0 otherwise.
+uint32_t believableFormatSize(ByteReader& src, int64_t s, uint32_t minimum) {
+    const uint32_t u = src.u32le(s + 16);
+    const int64_t follower = s + 20 + int64_t(u);
+    if (u < minimum || follower + 4 > src.size())
+        return 0;
     const uint8_t* id = src.window(follower, 4);
-    return std::any_of(std::begin(kFormatFollowers), std::end(kFormatFollowers),
-                       [id](const char* cc) { return std::memcmp(id, cc, 4) == 0; });
+    const bool known = std::any_of(std::begin(kFormatFollowers), std::end(kFormatFollowers),
+                                   [id](const char* cc) { return std::memcmp(id, cc, 4) == 0; });
+    return known ? u : 0;
 }
 
 bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool withProgress, AviHeaderInfo& info) {
@@ -74,8 +76,7 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
                 info.videoRatePos = i + 32;
                 info.videoBufferPos = i + 48;
                 info.videoFramePos = i + 64;
-                const uint32_t u = src.u32le(s + 16);
-                if (u >= kMinVideoFormat && formatChunkFits(src, s + 20, u)) {
+                if (const uint32_t u = believableFormatSize(src, s, kMinVideoFormat)) {
                     videoFormat = true;
                     info.videoFormatSize = u;
                     info.videoFormatPos = s + 20;
@@ -91,8 +92,7 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
             audioHeader = true;
             info.audioHandlerPos = i + 16;
             info.audioBufferPos = i + 48;
-            const uint32_t u2 = src.u32le(s + 16);
-            if (u2 >= kMinAudioFormat && formatChunkFits(src, s + 20, u2)) {
+            if (const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat)) {
                 audioFormat = true;
                 info.audioFormatSize = u2;
                 info.audioFormatPos = s + 20;
