@@ -60,7 +60,9 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
     const int64_t n = src.size() / 10;
     bool videoHeader = false, videoFormat = false, audioHeader = false, audioFormat = false;
     for (int64_t i = 0; i < n && !stopFlag; ++i) {
-        if (withProgress)
+        // The value never changes during the scan; asking the throttle at every byte
+        // would cost more than the scan itself.
+        if (withProgress && (i & 0xFFFF) == 0)
             t.reportProgress(kHeaderScanValue);
         const uint8_t* w = src.window(i, 12);
         if (std::memcmp(w, "strlstrh", 8) != 0)

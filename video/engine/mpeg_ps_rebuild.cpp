@@ -149,7 +149,8 @@ bool RepairMpegPs(QVideoRepairThread& t, bool hasPes, ByteReader& source, int64_
     bool systemHeaderUsable = false;
     const int64_t systemLimit = std::min(damagedSize / 8, z);
     for (int64_t p = 0; p < systemLimit && !stopFlag; ++p) {
-        t.reportProgress(kSearchValue);
+        if ((p & 0xFFFF) == 0)  // a constant value: no need to ask the throttle at every byte
+            t.reportProgress(kSearchValue);
         if (source.u32be(p) != kSystemHeaderCode)
             continue;
         const uint16_t entry = source.u16be(p + 12);
