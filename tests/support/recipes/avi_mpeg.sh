@@ -1,6 +1,6 @@
 # Recipes of the AVI and MPEG program-stream rebuild tests.
 
-# MPEG-4 Part 2 video tagged DIVX with PCM audio, as ffmpeg's AVI muxer lays it out.
+# MPEG-4 Visual video tagged DIVX with PCM audio, as ffmpeg's AVI muxer lays it out.
 _divx_pcm() {
   ff -f lavfi -i "$(vsrc "$1" 25 "$2")" -f lavfi -i "$(asrc 22050 "$2")" \
      -c:v mpeg4 -vtag DIVX -g 12 -c:a pcm_s16le "${bitexact[@]}" -f avi "$out"
