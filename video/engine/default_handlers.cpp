@@ -1,6 +1,8 @@
 // The handler table of this build: one line per handler, so each container and codec
 // path is wired in one place. Paths not built report the file as not repaired.
 #include "video/engine/media_tool.h"
+#include "video/engine/avi_rebuild.h"
+#include "video/engine/mpeg_ps_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
@@ -8,14 +10,14 @@
 VideoHandlers VideoHandlers::defaults() {
     VideoHandlers h;
     auto notBuilt = [](auto&&...) { return false; };
-    h.RepairAvi = notBuilt;
-    h.RepairAviWithReference = notBuilt;
+    h.RepairAvi = ::RepairAvi;
+    h.RepairAviWithReference = ::RepairAviWithReference;
     h.RebuildFlv = notBuilt;
     h.ScanAsfHeader = [](QVideoRepairThread&, ByteReader&) {};
     h.RebuildAsf = notBuilt;
     h.RebuildMts = notBuilt;
     h.RepairMkv = notBuilt;
-    h.RepairMpegPs = notBuilt;
+    h.RepairMpegPs = ::RepairMpegPs;
     h.ProbeMovCodec = [](QVideoRepairThread& t) { ::ProbeMovCodec(t); };
     h.ReadReferenceParameters = ::ReadReferenceParameters;
     h.RemuxImkhFile = ::RemuxImkhFile;

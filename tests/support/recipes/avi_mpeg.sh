@@ -1,0 +1,33 @@
+# Recipes of the AVI and MPEG program-stream rebuild tests.
+
+# MPEG-4 Visual video tagged DIVX with PCM audio, as ffmpeg's AVI muxer lays it out.
+_divx_pcm() {
+  ff -f lavfi -i "$(vsrc "$1" 25 "$2")" -f lavfi -i "$(asrc 22050 "$2")" \
+     -c:v mpeg4 -vtag DIVX -g 12 -c:a pcm_s16le "${bitexact[@]}" -f avi "$out"
+}
+recipe_divx_pcm_avi()        { _divx_pcm 160x120 2; }
+# Another clip with the same settings, as a user's healthy sample would be.
+recipe_divx_pcm_sample_avi() { _divx_pcm 160x120 1; }
+# A tiny one for the mutation runs.
+recipe_divx_pcm_tiny_avi()   { _divx_pcm 64x48 0.5; }
+
+# Program streams: MPEG-1 system stream and MPEG-2 (DVD layout) with MP2 audio.
+_ps() {
+  ff -f lavfi -i "$(vsrc 160x120 25 "$3")" -f lavfi -i "$(asrc 48000 "$3")" \
+     -c:v "$2" -g 12 "${@:4}" -c:a mp2 "${bitexact[@]}" -f "$1" "$out"
+}
+recipe_mpeg1_ps_mpg()        { _ps mpeg mpeg1video 2; }
+recipe_mpeg1_ps_sample_mpg() { _ps mpeg mpeg1video 1; }
+recipe_mpeg2_ps_mpg()        { _ps vob mpeg2video 2; }
+recipe_mpeg2_ps_sample_mpg() { _ps vob mpeg2video 1; }
+recipe_mpeg1_ps_tiny_mpg()   { _ps mpeg mpeg1video 0.5; }
+# A sample whose sequence header carries both quantiser matrices.
+recipe_mpeg2_ps_matrices_mpg() {
+  m=$(printf '16,%.0s' $(seq 63))16
+  _ps vob mpeg2video 1 -intra_matrix "$m" -inter_matrix "$m"
+}
+# An elementary MPEG-1 video stream: no pack headers, no PES packets; 30 fps, the rate
+# of the fixed sequence header such a file gets.
+recipe_mpeg1_es_mpg() {
+  ff -f lavfi -i "$(vsrc 160x120 30 2)" -c:v mpeg1video -g 12 "${bitexact[@]}" -f mpeg1video "$out"
+}

@@ -1,0 +1,363 @@
+// AVI/DIVX rebuild. The header scan finds the video and audio stream headers (strl/strh
+// followed by strf) in the header source, the chunk scan walks the damaged data for
+// 00dc/00db/01wb chunks and records each in the scan log and in "Index.avi", and the
+// writer lays out RIFF, a fresh hdrl, the chunks named by the log and idx1.
+#include "video/engine/avi_rebuild.h"
+
+#include "common/byte_reader.h"
+#include "common/output_file.h"
+#include "video/engine/rebuilt_output.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Limits of this rebuilder, in one place.
+constexpr uint32_t kMainHeaderSize = 56;
+constexpr uint32_t kMinVideoFormat = 40;     // BITMAPINFOHEADER
+constexpr uint32_t kMinAudioFormat = 14;     // WAVEFORMAT
+constexpr uint64_t kRiffLimit = 0xFFFFFFFFull;
+constexpr int64_t kCopyBlock = 64 * 1024;
+constexpr int64_t kMoviSearchLimit = 1 << 20;
+constexpr unsigned long kHeaderScanRange = 500000;
+constexpr unsigned long kHeaderScanValue = 400000;
+
+// Main-header words the rebuild does not learn from the source: 25 fps, no rate cap,
+// AVIF_HASINDEX, and a buffer large enough for any frame of a camera file.
+constexpr uint32_t kMicroSecPerFrame = 40000;
+constexpr uint32_t kMaxBytesPerSec = 0;
+constexpr uint32_t kMainFlags = 0x10;
+constexpr uint32_t kSuggestedBuffer = 0x100000;
+
+constexpr uint32_t kKeyFrameFlag = 0x10;
+
+// Chunks that can stand right after a strf chunk: the next list, a zeroed tail, and the
+// optional chunks of a stream list or of hdrl after the last stream list.
+constexpr const char* kFormatFollowers[] = {"LIST", "\0\0\0\0", "JUNK", "strd", "strn",
+                                            "indx", "vprp", "IDIT", "ISMP", "junk"};
+
+uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+// Size of the strf chunk at s + 12, believed only when it is at least `minimum`, ends
+// inside the source and a known chunk id follows it there (zeros read past the end of
+// the file are no evidence); 0 otherwise.
+uint32_t believableFormatSize(ByteReader& src, int64_t s, uint32_t minimum) {
+    const uint32_t u = src.u32le(s + 16);
+    const int64_t follower = s + 20 + int64_t(u);
+    if (u < minimum || follower + 4 > src.size())
+        return 0;
+    const uint8_t* id = src.window(follower, 4);
+    const bool known = std::any_of(std::begin(kFormatFollowers), std::end(kFormatFollowers),
+                                   [id](const char* cc) { return std::memcmp(id, cc, 4) == 0; });
+    return known ? u : 0;
+}
+
+bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool withProgress, AviHeaderInfo& info) {
+    const int64_t n = src.size() / 10;
+    bool videoHeader = false, videoFormat = false, audioHeader = false, audioFormat = false;
+    for (int64_t i = 0; i < n && !stopFlag; ++i) {
+        // The value never changes during the scan; asking the throttle at every byte
+        // would cost more than the scan itself.
+        if (withProgress && (i & 0xFFFF) == 0)
+            t.reportProgress(kHeaderScanValue);
+        const uint8_t* w = src.window(i, 12);
+        if (std::memcmp(w, "strlstrh", 8) != 0)
+            continue;
+        const uint32_t e = le32(w + 8);
+        if (e != 56 && e != 64)
+            continue;
+        const int64_t s = i + e;
+        if (src.fourccAt(i + 12, "vids")) {
+            if (src.fourccAt(s + 12, "strf")) {
+                videoHeader = true;
+                info.videoHandlerPos = i + 16;
+                info.videoRatePos = i + 32;
+                info.videoBufferPos = i + 48;
+                info.videoFramePos = i + 64;
+                if (const uint32_t u = believableFormatSize(src, s, kMinVideoFormat)) {
+                    videoFormat = true;
+                    info.videoFormatSize = u;
+                    info.videoFormatPos = s + 20;
+                    info.videoPictureSizePos = s + 24;
+                    info.videoFormatRestPos = s + 32;
+                }
+            }
+            if (!hasAudio)
+                break;
+            continue;
+        }
+        if (hasAudio && src.fourccAt(i + 12, "auds") && src.fourccAt(s + 12, "strf")) {
+            audioHeader = true;
+            info.audioHandlerPos = i + 16;
+            info.audioBufferPos = i + 48;
+            if (const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat)) {
+                audioFormat = true;
+                info.audioFormatSize = u2;
+                info.audioFormatPos = s + 20;
+                break;
+            }
+        }
+    }
+    if (stopFlag)
+        return false;
+    return videoHeader && videoFormat && (!hasAudio || (audioHeader && audioFormat));
+}
+
+// Where the data chunks begin: after the movi list's type when the list head survived,
+// else at 0. The header list can hold chunk ids that are no chunks (ffmpeg's index
+// placeholder in JUNK names "00dc" with a zero size).
+int64_t moviDataStart(ByteReader& d) {
+    const int64_t limit = std::min(d.size(), std::max<int64_t>(d.size() / 10, kMoviSearchLimit));
+    for (int64_t p = 8; p + 4 <= limit && !stopFlag; ++p)
+        if (d.fourccAt(p, "movi") && d.fourccAt(p - 8, "LIST"))
+            return p + 4;
+    return 0;
+}
+
+QString indexWorkPath(const QVideoRepairThread& t) { return t.workFolder + QStringLiteral("/Index.avi"); }
+
+bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudio, bool fromDamaged) {
+    AviHeaderInfo info;
+    if (!scanAviHeader(t, headerSource, hasAudio, fromDamaged, info))
+        return false;
+    AviChunkTotals totals;
+    if (!IndexAviChunks(t, totals)) {
+        QFile::remove(indexWorkPath(t));
+        return false;
+    }
+    return RebuildAvi(t, info, totals, hasAudio, fromDamaged, fromDamaged, fromDamaged, fromDamaged);
+}
+
+// Builds the header bytes; numbers little-endian as RIFF has them.
+class HeaderBytes {
+public:
+    void id(const char* cc) { bytes.append(cc, 4); }
+    void u32(uint32_t v) {
+        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        bytes.append(b, 4);
+    }
+    void zeros(int n) { bytes.append(n, '\0'); }
+    void copy(ByteReader& src, int64_t pos, uint32_t len) {
+        const std::vector<uint8_t> b = src.bytesAt(pos, len);
+        bytes.append(reinterpret_cast<const char*>(b.data()), int(b.size()));
+    }
+    QByteArray bytes;
+};
+
+}  // namespace
+
+bool RepairAvi(QVideoRepairThread& t, bool hasAudio) {
+    t.setStageRange(kHeaderScanRange);
+    return repairAviFrom(t, t.damagedFile, hasAudio, true);
+}
+
+bool RepairAviWithReference(QVideoRepairThread& t, bool hasAudio) {
+    const bool repaired = t.referenceFile.isOpen() && repairAviFrom(t, t.referenceFile, hasAudio, false);
+    t.referenceFile.close();
+    t.aviReferenceOpen = false;
+    return repaired;
+}
+
+bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals) {
+    ByteReader& d = t.damagedFile;
+    const int64_t size = d.size();
+    t.setStageRange(static_cast<unsigned long>(size));
+    OutputFile index(indexWorkPath(t));
+    totals.moviSize = 4;
+    uint64_t progressed = 0;
+    int64_t p = moviDataStart(d);
+    while (p < size && !stopFlag) {
+        const uint8_t* w = d.window(p, 8);
+        if (std::memcmp(w, "idx1", 4) == 0)
+            break;
+        const bool audio = std::memcmp(w, "01wb", 4) == 0;
+        const bool video = std::memcmp(w, "00dc", 4) == 0 || std::memcmp(w, "00db", 4) == 0;
+        if (!audio && !video) {
+            ++p;
+            continue;
+        }
+        const uint32_t chunkSize = le32(w + 4);
+        // A chunk must lie inside the file; the small sizes are those of header fields
+        // that happen to spell a chunk id.
+        if (chunkSize >= uint64_t(size / 4) || chunkSize == 2 || chunkSize == 16 || chunkSize == 18 ||
+            p + 8 + int64_t(chunkSize) > size) {
+            ++p;
+            continue;
+        }
+        char id[4];
+        std::memcpy(id, w, 4);
+        if (t.logHandle.isOpen())
+            t.logHandle.writeLine(QStringLiteral("%1 %2").arg(p).arg(chunkSize));
+        t.reportProgress(static_cast<unsigned long>(progressed));
+        if (video)
+            ++totals.videoChunkCount;
+        const bool key = audio || totals.videoChunkCount % 1024 == 1;
+        index.write(id, 4);
+        index.put32le(key ? kKeyFrameFlag : 0);
+        index.put32le(static_cast<uint32_t>(totals.moviSize));
+        index.put32le(chunkSize);
+        const uint64_t step = uint64_t(chunkSize) + 8 + (chunkSize & 1);
+        totals.moviSize += step;
+        if (audio) {
+            totals.audioByteTotal += step;
+            ++totals.audioChunkCount;
+        }
+        progressed += chunkSize;
+        // The next id starts right after the data (or its pad byte); searching on from
+        // there keeps the tail of a payload from passing as a chunk.
+        p += 8 + int64_t(chunkSize);
+    }
+    const bool written = index.close();
+    return written && !stopFlag;
+}
+
+bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
+                bool videoFormatFromDamaged, bool videoHeaderFromDamaged, bool audioHeaderFromDamaged,
+                bool audioFormatFromDamaged) {
+    auto source = [&t](bool fromDamaged) -> ByteReader& { return fromDamaged ? t.damagedFile : t.referenceFile; };
+    ByteReader& videoFormatSrc = source(videoFormatFromDamaged);
+    ByteReader& videoHeaderSrc = source(videoHeaderFromDamaged);
+    ByteReader& audioHeaderSrc = source(audioHeaderFromDamaged);
+    ByteReader& audioFormatSrc = source(audioFormatFromDamaged);
+    ByteReader& damaged = t.damagedFile;
+    const QString indexPath = indexWorkPath(t);
+
+    const uint32_t u = info.videoFormatSize;
+    const uint32_t u2 = hasAudio ? info.audioFormatSize : 0;
+    const uint64_t allChunks = uint64_t(totals.videoChunkCount) + totals.audioChunkCount;
+    const uint64_t headerSize = hasAudio ? 264 + uint64_t(u) + u2 : 166 + uint64_t(u);
+    const uint64_t indexSize = 16 * allChunks;
+    const uint64_t riffSize = 4 + (8 + headerSize) + (8 + totals.moviSize) + (8 + indexSize);
+    // AVI 1.0 sizes are 32-bit: a bigger file would carry wrapped sizes no player can follow.
+    if (riffSize > kRiffLimit || u < kMinVideoFormat) {
+        QFile::remove(indexPath);
+        return false;
+    }
+
+    RebuiltOutput output(t);
+    OutputFile& out = output.file;
+    auto fail = [&] {
+        QFile::remove(indexPath);
+        return output.abandon();
+    };
+    if (!output.isOpen())
+        return fail();
+
+    HeaderBytes h;
+    h.id("RIFF");
+    h.u32(static_cast<uint32_t>(riffSize));
+    h.id("AVI ");
+    h.id("LIST");
+    h.u32(static_cast<uint32_t>(headerSize));
+    h.id("hdrl");
+    h.id("avih");
+    h.u32(kMainHeaderSize);
+    h.u32(kMicroSecPerFrame);
+    h.u32(kMaxBytesPerSec);
+    h.u32(0);
+    h.u32(kMainFlags);
+    h.u32(totals.videoChunkCount);
+    h.u32(0);
+    h.u32(hasAudio ? 2 : 1);
+    h.u32(kSuggestedBuffer);
+    h.copy(videoFormatSrc, info.videoPictureSizePos, 8);
+    h.zeros(16);
+    // Video stream list
+    h.id("LIST");
+    h.u32(90 + u);
+    h.id("strl");
+    h.id("strh");
+    h.u32(56);
+    h.id("vids");
+    h.copy(videoHeaderSrc, info.videoHandlerPos, 4);
+    h.zeros(12);
+    h.copy(videoHeaderSrc, info.videoRatePos, 12);
+    h.u32(totals.videoChunkCount);
+    h.copy(videoHeaderSrc, info.videoBufferPos, 8);
+    h.zeros(8);
+    h.copy(videoHeaderSrc, info.videoFramePos, 4);
+    h.id("strf");
+    h.u32(u);
+    h.copy(videoFormatSrc, info.videoFormatPos, u);  // format id, picture size and the rest, in file order
+    h.id("strn");
+    h.u32(6);
+    h.bytes.append("Video ", 6);
+    if (hasAudio) {
+        h.id("LIST");
+        h.u32(90 + u2);
+        h.id("strl");
+        h.id("strh");
+        h.u32(56);
+        h.id("auds");
+        h.copy(audioHeaderSrc, info.audioHandlerPos, 28);
+        h.u32(static_cast<uint32_t>(totals.audioByteTotal));
+        h.copy(audioHeaderSrc, info.audioBufferPos, 20);
+        h.id("strf");
+        h.u32(u2);
+        h.copy(audioFormatSrc, info.audioFormatPos, u2);
+        h.id("strn");
+        h.u32(6);
+        h.bytes.append("Audio ", 6);
+    }
+    h.id("LIST");
+    h.u32(static_cast<uint32_t>(totals.moviSize));
+    h.id("movi");
+    if (!out.write(h.bytes))
+        return fail();
+
+    // The chunks, in the order the scan logged them.
+    t.logHandle.close();
+    const QStringList lines = readScanLogLines(t.logFilePath);
+    uint64_t copied = 0;
+    for (const QString& line : lines) {
+        if (stopFlag)
+            return fail();
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() < 2)
+            continue;
+        bool offsetOk = false, sizeOk = false;
+        const qint64 offset = fields[0].toLongLong(&offsetOk);
+        const uint32_t chunkSize = fields[1].trimmed().toUInt(&sizeOk);
+        if (!offsetOk || !sizeOk || offset < 0 || offset + 8 + int64_t(chunkSize) > damaged.size())
+            continue;
+        if (!CopyFileRange(damaged, out, 8 + uint64_t(chunkSize), offset))
+            return fail();
+        // The pad byte of an odd chunk may be missing at the very end of the file.
+        if ((chunkSize & 1) && !out.put8(damaged.u8(offset + 8 + chunkSize)))
+            return fail();
+        ++copied;
+    }
+    if (copied != allChunks)
+        return fail();
+
+    ByteReader index(indexPath, kCopyBlock);
+    if (!index.isOpen() || uint64_t(index.size()) != indexSize)
+        return fail();
+    h.bytes.clear();
+    h.id("idx1");
+    h.u32(static_cast<uint32_t>(indexSize));
+    if (!out.write(h.bytes) || !CopyFileRange(index, out, indexSize, 0))
+        return fail();
+    index.close();
+    QFile::remove(indexPath);
+    return output.finish();
+}
+
+bool CopyFileRange(ByteReader& source, OutputFile& target, uint64_t length, int64_t start) {
+    if (start < 0)
+        return false;
+    const uint64_t available = std::min<uint64_t>(length, uint64_t(source.remaining(start)));
+    for (uint64_t done = 0; done < available;) {
+        if (stopFlag)
+            return false;
+        const size_t len = static_cast<size_t>(std::min<uint64_t>(kCopyBlock, available - done));
+        if (!target.write(source.window(start + int64_t(done), len), len))
+            return false;
+        done += len;
+    }
+    return available == length && target.ok();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// AVI/DIVX rebuild: a fresh RIFF AVI in the work folder, with a new header list whose
+// stream fields come from the damaged file or from the sample, every audio and video
+// chunk still found in the damaged data, and a new idx1 index.
+#include <cstdint>
+
+class ByteReader;
+class OutputFile;
+class QVideoRepairThread;
+
+// Where the header scan found the stream fields, as byte offsets in the header source
+// (the damaged file or the sample); sizes are the strf chunk sizes.
+struct AviHeaderInfo {
+    int64_t videoHandlerPos = 0;
+    int64_t videoRatePos = 0;
+    int64_t videoBufferPos = 0;
+    int64_t videoFramePos = 0;
+    uint32_t videoFormatSize = 0;
+    int64_t videoFormatPos = 0;
+    int64_t videoPictureSizePos = 0;
+    int64_t videoFormatRestPos = 0;
+    int64_t audioHandlerPos = 0;
+    int64_t audioBufferPos = 0;
+    uint32_t audioFormatSize = 0;
+    int64_t audioFormatPos = 0;
+};
+
+// Counters of the chunk scan.
+struct AviChunkTotals {
+    uint32_t audioChunkCount = 0;
+    uint32_t videoChunkCount = 0;
+    uint64_t audioByteTotal = 0;   // sum of size + 8 (+1 pad) over the audio chunks
+    uint64_t moviSize = 4;         // the "movi" type code plus every accepted chunk
+};
+
+// Rebuild from the damaged file's own headers. True when the repaired file was written.
+bool RepairAvi(QVideoRepairThread& t, bool hasAudio);
+// The same with the header fields taken from the sample (t.referenceFile), which is
+// closed afterwards.
+bool RepairAviWithReference(QVideoRepairThread& t, bool hasAudio);
+// The chunk scan over t.damagedFile: writes "Index.avi" and one scan-log line per chunk.
+// False when stopped or when the index work file could not be written.
+bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals);
+// Writes the output from the header source(s), the scan log and "Index.avi". Each of the
+// four flags picks the header source of one group of fields: true = the damaged file.
+bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
+                bool videoFormatFromDamaged, bool videoHeaderFromDamaged, bool audioHeaderFromDamaged,
+                bool audioFormatFromDamaged);
+// Appends length bytes of source, read from start, to target. Stops early on a stop
+// request; never reads past the end of the source. True when all length bytes went out.
+bool CopyFileRange(ByteReader& source, OutputFile& target, uint64_t length, int64_t start);

@@ -1,0 +1,226 @@
+// MPEG program-stream rebuild. The header search keeps a system header's fields and a
+// whole sequence header from the header source; the rebuild puts them in front of the
+// damaged file's data from its first group of pictures on.
+#include "video/engine/mpeg_ps_rebuild.h"
+
+#include "common/byte_reader.h"
+#include "video/engine/avi_rebuild.h"
+#include "video/engine/rebuilt_output.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t kPackCode = 0x000001BA;
+constexpr uint32_t kSystemHeaderCode = 0x000001BB;
+constexpr uint32_t kSequenceHeaderCode = 0x000001B3;
+constexpr uint32_t kGopCode = 0x000001B8;
+constexpr uint32_t kUserDataCode = 0x000001B2;
+constexpr uint32_t kExtensionCode = 0x000001B5;
+
+constexpr unsigned long kSearchRange = 500000;
+constexpr unsigned long kSearchValue = 400000;
+// A sequence header with both matrices is 140 bytes; its extensions add a few dozen.
+constexpr int64_t kMaxSequenceHeader = 512;
+
+// System header for a file whose pack header has none: the kept rate and bound fields,
+// then a video entry (E0, buffer scale 1, 46 KiB) and an audio entry (C0, scale 0, 4 KiB).
+constexpr uint8_t kSystemHeaderHead[] = {0x00, 0x00, 0x01, 0xBB, 0x00, 0x0C};
+constexpr uint8_t kSystemHeaderStreams[] = {0xE0, 0xE0, 0x2E, 0xC0, 0xC0, 0x20};
+// Sequence header tail for an elementary stream: aspect 1, 30 fps, bit rate 0x3FFFF,
+// marker, VBV size 0, no matrices.
+constexpr uint8_t kSequenceTail[] = {0x15, 0xFF, 0xFF, 0xE0, 0x00};
+constexpr char kUserDataText[] = "MPEG stream encoded by UCB Encoder (mpeg_encode) v1.5b on Tue Oct  9 12:23:31 2001\n.";
+static_assert(sizeof(kUserDataText) - 1 == 84, "user data text is 84 bytes");
+
+// First position in [from, to) holding the 4-byte code; -1 when none or on a stop.
+int64_t findCode(ByteReader& r, uint32_t code, int64_t from, int64_t to) {
+    to = std::min(to, r.size());
+    for (int64_t p = std::max<int64_t>(from, 0); p < to && !stopFlag; ++p)
+        if (r.u32be(p) == code)
+            return p;
+    return -1;
+}
+
+// Length of the pack header at p: MPEG-2 packs are 14 bytes plus their stuffing,
+// MPEG-1 packs 12.
+int64_t packHeaderLength(ByteReader& r, int64_t p) {
+    if ((r.u8(p + 4) >> 6) == 1)
+        return 14 + (r.u8(p + 13) & 0x07);
+    return 12;
+}
+
+// Length of the sequence header at p as its own flags describe it: 12 bytes, a 64-byte
+// matrix for each load flag, then any extensions (MPEG-2's sequence extension) up to
+// the next other start code. -1 when it runs past the limit.
+int64_t sequenceHeaderLength(ByteReader& r, int64_t p, int64_t limit) {
+    int64_t len = 12;
+    const uint8_t flags = r.u8(p + 11);
+    bool nonIntra = flags & 0x01;
+    if (flags & 0x02) {
+        len += 64;
+        nonIntra = r.u8(p + 11 + 64) & 0x01;
+    }
+    if (nonIntra)
+        len += 64;
+    while (r.u32be(p + len) == kExtensionCode) {
+        int64_t q = p + len + 4;
+        const int64_t end = std::min(p + kMaxSequenceHeader, limit);
+        while (q <= end && r.u24be(q) != 0x000001)
+            ++q;
+        if (q > end)
+            return -1;
+        len = q - p;
+    }
+    return p + len <= limit ? len : -1;
+}
+
+bool isGop(ByteReader& r, int64_t p) { return r.u32be(p) == kGopCode; }
+
+// A sequence header is believed when a GOP, user data or an extension follows it (or a
+// GOP after one stuffing byte).
+bool sequenceHeaderFollowed(ByteReader& r, int64_t end) {
+    const uint32_t code = r.u32be(end);
+    return code == kGopCode || code == kUserDataCode || code == kExtensionCode || isGop(r, end + 1);
+}
+
+// Length of the damaged file's own sequence header that ends right before the GOP at g,
+// searched back no further than from; 0 when there is none.
+int64_t sequenceHeaderBefore(ByteReader& r, int64_t from, int64_t g) {
+    for (int64_t q = g - 12; q >= std::max(from, g - kMaxSequenceHeader); --q) {
+        if (r.u32be(q) != kSequenceHeaderCode)
+            continue;
+        const int64_t len = sequenceHeaderLength(r, q, g);
+        if (len > 0 && q + len == g)
+            return len;
+    }
+    return 0;
+}
+
+bool isPacketStart(ByteReader& r, int64_t p) {
+    return r.u24be(p) == 0x000001 && (r.u8(p + 3) >= 0xBA);
+}
+
+// True when a video PES packet starts in [from, to): the GOP at `to` then sits in one.
+bool videoPacketBefore(ByteReader& r, int64_t from, int64_t to) {
+    for (int64_t p = from; p + 4 <= to && !stopFlag; ++p)
+        if (r.u24be(p) == 0x000001 && (r.u8(p + 3) & 0xF0) == 0xE0)
+            return true;
+    return false;
+}
+
+// A PES header for the first video packet when its own was lost with the damaged
+// headers: it carries the new sequence header and the data from the GOP up to the next
+// pack or packet. Empty when that run is too long for one packet.
+QByteArray videoPacketHeader(ByteReader& r, int64_t gop, int sequenceSize, bool mpeg2) {
+    int64_t end = gop + 4;
+    const int64_t limit = std::min(r.size(), gop + 0x10000);
+    while (end < limit && !isPacketStart(r, end))
+        ++end;
+    const QByteArray flags = mpeg2 ? QByteArray("\x80\x00\x00", 3) : QByteArray("\x0F", 1);
+    const int64_t length = flags.size() + sequenceSize + (end - gop);
+    if (length > 0xFFFF)
+        return {};
+    QByteArray h("\x00\x00\x01\xE0", 4);
+    h.append(char(length >> 8)).append(char(length & 0xFF)).append(flags);
+    return h;
+}
+
+bool writeBytes(OutputFile& out, const uint8_t* data, size_t len) { return out.write(data, len); }
+
+}  // namespace
+
+bool RepairMpegPs(QVideoRepairThread& t, bool hasPes, ByteReader& source, int64_t sourceSize) {
+    t.setStageRange(kSearchRange);
+    const int64_t damagedSize = t.damagedFile.size();
+    const int64_t z = std::min(sourceSize, source.size());
+    MpegHeaderSet headers;
+
+    if (!hasPes) {
+        const int64_t p = findCode(source, kSequenceHeaderCode, 0, z / 8);
+        if (p < 0)
+            return false;
+        const std::vector<uint8_t> size = source.bytesAt(p + 4, 3);
+        headers.pictureSize = QByteArray(reinterpret_cast<const char*>(size.data()), 3);
+        return RebuildMpegPs(t, headers, false);
+    }
+
+    bool systemHeaderUsable = false;
+    const int64_t systemLimit = std::min(damagedSize / 8, z);
+    for (int64_t p = 0; p < systemLimit && !stopFlag; ++p) {
+        if ((p & 0xFFFF) == 0)  // a constant value: no need to ask the throttle at every byte
+            t.reportProgress(kSearchValue);
+        if (source.u32be(p) != kSystemHeaderCode)
+            continue;
+        const uint16_t entry = source.u16be(p + 12);
+        systemHeaderUsable = entry == 0xC0C0 || entry == 0xE0E0 || entry == 0xB9E0;
+        if (systemHeaderUsable) {
+            const std::vector<uint8_t> fields = source.bytesAt(p + 6, 6);
+            headers.systemHeaderFields = QByteArray(reinterpret_cast<const char*>(fields.data()), 6);
+        }
+        break;
+    }
+
+    for (int64_t p = findCode(source, kSequenceHeaderCode, 0, z / 8); p >= 0;
+         p = findCode(source, kSequenceHeaderCode, p + 1, z / 8)) {
+        const int64_t len = sequenceHeaderLength(source, p, z);
+        if (len > 0 && sequenceHeaderFollowed(source, p + len)) {
+            const std::vector<uint8_t> bytes = source.bytesAt(p, static_cast<size_t>(len));
+            headers.sequenceHeader = QByteArray(reinterpret_cast<const char*>(bytes.data()), int(len));
+            break;
+        }
+    }
+    if (stopFlag || !systemHeaderUsable || headers.sequenceHeader.isEmpty())
+        return false;
+    return RebuildMpegPs(t, headers, true);
+}
+
+bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool hasPes) {
+    ByteReader& d = t.damagedFile;
+    const int64_t size = d.size();
+
+    if (!hasPes) {
+        const int64_t g = findCode(d, kGopCode, 0, size / 2);
+        if (g < 0 || headers.pictureSize.size() != 3)
+            return false;
+        RebuiltOutput output(t);
+        OutputFile& out = output.file;
+        const uint8_t startCode[] = {0x00, 0x00, 0x01, 0xB3};
+        const uint8_t userData[] = {0x00, 0x00, 0x01, 0xB2};
+        if (!output.isOpen() || !writeBytes(out, startCode, 4) || !out.write(headers.pictureSize) ||
+            !writeBytes(out, kSequenceTail, sizeof kSequenceTail) || !writeBytes(out, userData, 4) ||
+            !out.write(kUserDataText, sizeof kUserDataText - 1) || !CopyFileRange(d, out, uint64_t(size - g), g))
+            return output.abandon();
+        return output.finish();
+    }
+
+    const int64_t packPos = std::max<int64_t>(findCode(d, kPackCode, 0, size), 0);
+    const int64_t packLen = packHeaderLength(d, packPos);
+    const int64_t dataStart = packPos + packLen;
+    // Without a GOP after the pack header nothing anchors the copy.
+    const int64_t g = findCode(d, kGopCode, dataStart, size);
+    if (g < 0 || headers.sequenceHeader.isEmpty())
+        return false;
+    const int64_t ownSequence = sequenceHeaderBefore(d, dataStart, g);
+    const bool hasSystemHeader =
+        d.u32be(dataStart) == kSystemHeaderCode || d.u32be(dataStart + 1) == kSystemHeaderCode;
+
+    RebuiltOutput output(t);
+    OutputFile& out = output.file;
+    if (!output.isOpen() || !CopyFileRange(d, out, uint64_t(packLen), packPos))
+        return output.abandon();
+    if (!hasSystemHeader &&
+        (!writeBytes(out, kSystemHeaderHead, sizeof kSystemHeaderHead) || !out.write(headers.systemHeaderFields) ||
+         !writeBytes(out, kSystemHeaderStreams, sizeof kSystemHeaderStreams)))
+        return output.abandon();
+    const int64_t copyLength = g - dataStart - ownSequence;
+    const QByteArray packetHeader = videoPacketBefore(d, dataStart, dataStart + copyLength)
+                                        ? QByteArray()
+                                        : videoPacketHeader(d, g, int(headers.sequenceHeader.size()), packLen >= 14);
+    if (!CopyFileRange(d, out, uint64_t(copyLength), dataStart) || !out.write(packetHeader) ||
+        !out.write(headers.sequenceHeader) ||
+        !CopyFileRange(d, out, uint64_t(size - g), g))
+        return output.abandon();
+    return output.finish();
+}

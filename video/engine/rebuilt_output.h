@@ -1,0 +1,29 @@
+#pragma once
+// The repaired file of the file in work, written by a container rebuilder: the work
+// folder, "/" and the damaged file's name, listed in repairedVideoPaths once created.
+// A rebuild that fails removes it again; a stopped one keeps what it wrote.
+#include "common/output_file.h"
+
+#include <QString>
+
+class QVideoRepairThread;
+
+class RebuiltOutput {
+public:
+    explicit RebuiltOutput(const QVideoRepairThread& t);
+    ~RebuiltOutput() { file.close(); }
+    RebuiltOutput(const RebuiltOutput&) = delete;
+    RebuiltOutput& operator=(const RebuiltOutput&) = delete;
+
+    bool isOpen() const { return file.isOpen(); }
+    // Closes the file; true when every write reached it.
+    bool finish();
+    // Closes and, unless a stop was requested, removes the file and its list entry. Returns false.
+    bool abandon();
+
+    OutputFile file;
+
+private:
+    QString path_;
+    bool created_ = false;
+};

@@ -1,0 +1,243 @@
+#include "common/byte_reader.h"
+#include "common/output_file.h"
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+#include "video/engine/avi_rebuild.h"
+#include "video/engine/tests/repair_job.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace testsupport;
+
+namespace {
+
+uint32_t le32(const QByteArray& b, int pos) {
+    auto u = [&](int i) { return uint32_t(uint8_t(b[pos + i])); };
+    return u(0) | u(1) << 8 | u(2) << 16 | u(3) << 24;
+}
+
+struct Chunk {
+    int offset;
+    QByteArray id;
+    uint32_t size;
+};
+
+// The data chunks of a healthy file's movi list, in file order.
+std::vector<Chunk> moviChunks(const QByteArray& file) {
+    std::vector<Chunk> chunks;
+    const int movi = file.indexOf("movi");
+    const int end = movi - 8 + 8 + int(le32(file, movi - 4));
+    for (int p = movi + 4; p + 8 <= end && p + 8 <= file.size();) {
+        const uint32_t size = le32(file, p + 4);
+        chunks.push_back({p, file.mid(p, 4), size});
+        p += 8 + int(size + (size & 1));
+    }
+    return chunks;
+}
+
+int countChunks(const std::vector<Chunk>& chunks, const char* id) {
+    return int(std::count_if(chunks.begin(), chunks.end(), [id](const Chunk& c) { return c.id == id; }));
+}
+
+bool repair(RepairJob& job, bool withSample) {
+    const int64_t size = job.thread->damagedFile.size();
+    const bool hasAudio = job.damagedHolds("01wb", size / 10);
+    return withSample ? RepairAviWithReference(*job, hasAudio) : RepairAvi(*job, hasAudio);
+}
+
+QString damagedCopy(const QString& source) {
+    const QString path = scratchDir() + QLatin1Char('/') + QFileInfo(source).fileName();
+    EXPECT_TRUE(copyFile(source, path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+struct AviCase {
+    const char* name;
+    bool ffmpegMade;  // else the camera MJPEG fixture
+    bool withSample;
+    std::function<void(const QString& path, const QByteArray& healthy)> damage;
+};
+
+}  // namespace
+
+// A damaged AVI is rebuilt into a file that decodes and carries every intact chunk.
+TEST(AviRebuild, RebuildsDamagedFilesThatDecode) {
+    const std::vector<AviCase> cases = {
+        {"index cut off", true, false,
+         [](const QString& p, const QByteArray& b) { truncateFile(p, b.lastIndexOf("idx1")); }},
+        {"garbage inside movi", true, false,
+         [](const QString& p, const QByteArray& b) {
+             const auto chunks = moviChunks(b);
+             insertBytes(p, chunks[chunks.size() / 2].offset, garbage(3000, 7));
+         }},
+        {"header zeroed, sample given", true, true,
+         [](const QString& p, const QByteArray& b) { zeroRange(p, 0, b.indexOf("movi") + 4); }},
+        {"camera MJPEG, index removed", false, false,
+         [](const QString& p, const QByteArray& b) {
+             const int idx = b.lastIndexOf("idx1");
+             removeRange(p, idx, 8 + le32(b, idx + 4));
+         }},
+    };
+    for (const AviCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString healthy =
+            c.ffmpegMade ? media("divx_pcm.avi") : fixture("video/mjpeg-pcm-100-0306.avi");
+        const QByteArray bytes = readAll(healthy);
+        const auto chunks = moviChunks(bytes);
+        const QString damaged = damagedCopy(healthy);
+        c.damage(damaged, bytes);
+        const QByteArray damagedHash = fileHash(damaged);
+        const QString sample = c.withSample ? media("divx_pcm_sample.avi") : QString();
+        const QByteArray sampleHash = c.withSample ? fileHash(sample) : QByteArray();
+
+        RepairJob job(damaged, sample);
+        ASSERT_TRUE(repair(job, c.withSample));
+        job.thread->damagedFile.close();
+
+        QString errors;
+        EXPECT_TRUE(decodesCleanly(job.output, &errors)) << errors.toStdString();
+        EXPECT_EQ(countPackets(job.output, "v"), countChunks(chunks, "00dc"));
+        const QByteArray out = readAll(job.output);
+        EXPECT_EQ(le32(out, 48), uint32_t(countChunks(chunks, "00dc")));  // avih total frames
+        EXPECT_EQ(streamValue(job.output, "a", "codec_name"), "pcm_s16le");
+        EXPECT_TRUE(repairedVideoPaths.contains(job.output));
+        EXPECT_FALSE(QFile::exists(job.thread->workFolder + "/Index.avi"));
+        EXPECT_EQ(fileHash(damaged), damagedHash);
+        if (c.withSample) {
+            EXPECT_EQ(fileHash(sample), sampleHash);
+            EXPECT_FALSE(job.thread->referenceFile.isOpen());
+        }
+    }
+}
+
+namespace {
+
+void put32(QByteArray& b, int pos, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[pos + i] = char(v >> (8 * i));
+}
+
+QString writeDamaged(const QByteArray& bytes, const QString& name = "damaged.avi") {
+    const QString path = scratchDir() + QLatin1Char('/') + name;
+    EXPECT_TRUE(writeAll(path, bytes));
+    return path;
+}
+
+}  // namespace
+
+// Stream headers whose format chunks cannot be believed fail the file cleanly: no output,
+// nothing listed.
+TEST(AviRebuild, RejectsUnbelievableFormatChunks) {
+    const QByteArray camera = readAll(fixture("video/mjpeg-pcm-100-0306.avi"));
+    const int videoStrf = camera.indexOf("strf");
+    const int audioStrf = camera.indexOf("strf", videoStrf + 4);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    std::vector<Case> cases;
+    QByteArray b = camera;
+    put32(b, videoStrf + 4, 0xFFFFFFF0u);  // would wrap the header sizes and read gigabytes
+    cases.push_back({"video format size past the end", b});
+    b = camera;
+    put32(b, audioStrf + 4, 0x00100000u);
+    cases.push_back({"audio format size past the end", b});
+    b = camera;
+    b.replace(audioStrf + 8 + int(le32(camera, audioStrf + 4)), 4, "XXXX");
+    cases.push_back({"unknown chunk after the audio format", b});
+    b = camera;
+    put32(b, videoStrf + 4, 12);
+    cases.push_back({"video format shorter than a bitmap header", b});
+    // A stream list whose format chunk runs exactly to the end of the file: the zeros read
+    // past the end are no chunk id.
+    QByteArray tail = camera.mid(camera.indexOf("strlstrh"), videoStrf + 8 - camera.indexOf("strlstrh"));
+    put32(tail, tail.size() - 4, 1000);
+    tail.append(QByteArray(1000, '\x11'));
+    cases.push_back({"format chunk ending at the end of the file", tail});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RepairJob job(writeDamaged(c.bytes));
+        const bool hasAudio = c.bytes.left(c.bytes.size() / 10).contains("01wb");
+        EXPECT_FALSE(RepairAvi(*job, hasAudio));
+        EXPECT_FALSE(QFile::exists(job.output));
+        EXPECT_TRUE(repairedVideoPaths.isEmpty());
+    }
+}
+
+// Sizes past what a 32-bit RIFF can hold end the rebuild before anything is written.
+TEST(AviRebuild, RefusesRiffPastFourGigabytes) {
+    RepairJob job(media("divx_pcm.avi"));
+    AviHeaderInfo info;
+    info.videoFormatSize = 40;
+    AviChunkTotals totals;
+    totals.videoChunkCount = 1000;
+    totals.moviSize = 0xFFFFF000u;
+    testsupport::writeAll(job.thread->workFolder + "/Index.avi", QByteArray(16000, '\0'));
+    EXPECT_FALSE(RebuildAvi(*job, info, totals, false, true, true, true, true));
+    EXPECT_FALSE(QFile::exists(job.output));
+    EXPECT_FALSE(QFile::exists(job.thread->workFolder + "/Index.avi"));
+    EXPECT_TRUE(repairedVideoPaths.isEmpty());
+}
+
+// The rebuilt index flags every audio chunk and the first of each 1024 video chunks;
+// the byte scans report progress at a rate the window can take.
+TEST(AviRebuild, IndexFlagsAndThrottledProgress) {
+    const QString damaged = writeDamaged(readAll(media("divx_pcm.avi")), "flags.avi");
+    RepairJob job(damaged);
+    QSignalSpy progress(job.thread.get(), &QVideoRepairThread::setProgressvalue);
+    ASSERT_TRUE(RepairAvi(*job, true));
+    EXPECT_LT(progress.count(), 1000);  // against some 200,000 examined positions
+
+    const QByteArray out = readAll(job.output);
+    const int idx = out.lastIndexOf("idx1");
+    ASSERT_GT(idx, 0);
+    const uint32_t entries = le32(out, idx + 4) / 16;
+    int flaggedVideo = 0;
+    for (uint32_t e = 0; e < entries; ++e) {
+        const int at = idx + 8 + int(e) * 16;
+        const bool key = le32(out, at + 4) == 0x10;
+        if (out.mid(at, 4) == "01wb")
+            EXPECT_TRUE(key);
+        else
+            flaggedVideo += key;
+        // Each entry points at its chunk, counted from the movi type code.
+        EXPECT_EQ(out.mid(out.indexOf("movi") + int(le32(out, at + 8)), 4), out.mid(at, 4));
+    }
+    EXPECT_EQ(flaggedVideo, 1);
+}
+
+// Thousands of random mutations of a real file: no crash, no hang, no unbounded output.
+TEST(AviRebuild, SurvivesRandomMutations) {
+    const QByteArray healthy = readAll(media("divx_pcm_tiny.avi"));
+    ASSERT_FALSE(healthy.isEmpty());
+    std::mt19937 rng(20261214);
+    const QString path = scratchDir() + "/mutated.avi";
+    RepairJob job(media("divx_pcm_tiny.avi"));
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray b = healthy;
+        const int edits = 1 + int(rng() % 8);
+        for (int e = 0; e < edits; ++e) {
+            const int pos = int(rng() % uint32_t(b.size()));
+            switch (rng() % 4) {
+            case 0: b[pos] = char(rng()); break;
+            case 1: if (pos + 4 <= b.size()) put32(b, pos, rng()); break;  // a size field gone wild
+            case 2: b.truncate(pos); break;
+            default: b.insert(pos, garbage(int(rng() % 64), rng())); break;
+            }
+            if (b.isEmpty())
+                b = healthy.left(1);
+        }
+        ASSERT_TRUE(writeAll(path, b));
+        job.load(path, QString(), 64 * 1024);
+        if (RepairAvi(*job, rng() % 2))
+            EXPECT_LE(QFileInfo(job.output).size(), 4 * b.size() + 1024);
+    }
+}
