@@ -1,5 +1,7 @@
 // The handler table of this build: one line per handler, so each container and codec
 // path is wired in one place. Paths not built report the file as not repaired.
+#include "video/engine/mkv_rebuild.h"
+#include "video/engine/mts_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 
 VideoHandlers VideoHandlers::defaults() {
@@ -10,8 +12,8 @@ VideoHandlers VideoHandlers::defaults() {
     h.RebuildFlv = notBuilt;
     h.ScanAsfHeader = [](QVideoRepairThread&, ByteReader&) {};
     h.RebuildAsf = notBuilt;
-    h.RebuildMts = notBuilt;
-    h.RepairMkv = notBuilt;
+    h.RebuildMts = ::RebuildMts;
+    h.RepairMkv = ::RepairMkv;
     h.RepairMpegPs = notBuilt;
     h.ProbeMovCodec = [](QVideoRepairThread&) {};
     h.ReadReferenceParameters = [](QVideoRepairThread&) {};
