@@ -102,6 +102,13 @@ int64_t openClusterEnd(ByteReader& in, int64_t pos, int64_t size) {
     return pos;
 }
 
+// An 8-byte EBML size: marker byte 01, then the value in the remaining 56 bits.
+void putEbmlSize8(OutputFile& out, uint64_t value) {
+    out.put8(0x01);
+    for (int shift = 48; shift >= 0; shift -= 8)
+        out.put8(uint8_t(value >> shift));
+}
+
 bool copyRange(ByteReader& in, int64_t pos, int64_t length, OutputFile& out) {
     std::vector<uint8_t> buffer(size_t(std::min<int64_t>(length, int64_t(kCopyChunk))));
     while (length > 0 && !stopFlag && out.ok()) {
@@ -242,7 +249,9 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
         layout.lastTimecode = timecode;
         const int64_t clusterSize = end - p;
         t.logHandle.writeLine(QStringLiteral("%1 %2").arg(p).arg(clusterSize));
-        layout.segmentContentSize += uint64_t(clusterSize);
+        // An open-ended cluster is written with its size (8 bytes): players refuse one of
+        // unknown size inside a Segment of known size.
+        layout.segmentContentSize += uint64_t(s.unknown ? 12 + end - dataStart : clusterSize);
         t.reportProgress(static_cast<unsigned long>(copied));
         copied += uint64_t(clusterSize);
         ++layout.clusterCount;
@@ -263,11 +272,9 @@ bool RebuildMkv(QVideoRepairThread& t, MkvLayout& layout, ByteReader& headerSour
         return false;
 
     out.write(kEbmlHeader, sizeof kEbmlHeader);
-    // An 8-byte EBML size: marker byte 01, then the value in the remaining 56 bits.
+    // Eight size bytes, so a segment of 4 GiB or more keeps its true size.
     out.put32be(kSegmentId);
-    out.put8(0x01);
-    for (int shift = 48; shift >= 0; shift -= 8)
-        out.put8(uint8_t(layout.segmentContentSize >> shift));
+    putEbmlSize8(out, layout.segmentContentSize);
     out.write(kSeekHeadStart, sizeof kSeekHeadStart);
     out.put16be(uint16_t(kTracksBase + layout.durationOffset + layout.infoRemainder));
     out.write(kVoidHead, sizeof kVoidHead);
@@ -298,8 +305,16 @@ bool RebuildMkv(QVideoRepairThread& t, MkvLayout& layout, ByteReader& headerSour
         const int64_t length = fields.value(1).toLongLong(&sizeOk);
         if (fields.size() != 2 || !posOk || !sizeOk || pos < 0 || length <= 0 || length > in.remaining(pos))
             continue;
-        if (copyRange(in, pos, length, out))
-            ++clustersWritten;
+        const EbmlSize s = ReadEbmlSize(pos + 4, in);
+        bool copied;
+        if (in.u32be(pos) == kClusterId && s.unknown && 4 + s.length <= length) {
+            out.put32be(kClusterId);
+            putEbmlSize8(out, uint64_t(length - 4 - s.length));
+            copied = copyRange(in, pos + 4 + s.length, length - 4 - s.length, out);
+        } else {
+            copied = copyRange(in, pos, length, out);
+        }
+        clustersWritten += copied;
     }
     const bool written = out.close();
     layout = MkvLayout{};

@@ -272,3 +272,127 @@ TEST(MkvRebuild, RepairsDamagedFiles) {
         }
     }
 }
+
+TEST(MkvRebuild, OpenEndedClustersOfALiveStream) {
+    // A live WebM: Segment and clusters of unknown size. Cut inside the last cluster, the
+    // repair keeps that cluster's whole blocks and drops the cut one.
+    const QByteArray original = readAll(media("vp8_vorbis.webm"));
+    Element ebml, segment;
+    ASSERT_TRUE(readElement(original, 0, ebml));
+    ASSERT_TRUE(readElement(original, ebml.end, segment));
+    const QByteArray unknown = QByteArray::fromHex("01FFFFFFFFFFFFFF");
+    QByteArray live = original.left(int(segment.dataStart - 8));
+    live.replace(int(ebml.end + 4), int(segment.dataStart - ebml.end - 4), unknown);
+    int clusters = 0;
+    for (const Element& e : segmentChildren(original)) {
+        if (e.id == kCues)
+            continue;  // a live stream has no index
+        if (e.id == kCluster) {
+            live += original.mid(int(e.pos), 4) + unknown + original.mid(int(e.dataStart), int(e.end - e.dataStart));
+            ++clusters;
+        } else {
+            live += original.mid(int(e.pos), int(e.end - e.pos));
+        }
+    }
+    live.chop(100);
+    const QString path = scratchDir() + "/live.webm";
+    ASSERT_TRUE(writeAll(path, live));
+
+    PreparedRepair r = prepareRepair(path);
+    ASSERT_TRUE(RepairMkv(*r.thread, r.thread->damagedFile.size(), r.thread->damagedFile));
+    const QByteArray out = readAll(r.outputPath);
+    const OutputFacts f = inspect(out);
+    EXPECT_EQ(int64_t(out.size()), f.segmentEnd);
+    EXPECT_EQ(clusters, int(f.clusters.size()));
+    QString errors;
+    EXPECT_TRUE(decodesCleanly(r.outputPath, &errors)) << errors.toStdString();
+}
+
+TEST(MkvRebuild, SegmentSizeBeyondFourGiBKeepsAllItsBits) {
+    // The Segment size is an 8-byte EBML number, so a 5 GiB segment is not cut to 32 bits.
+    const QString source = media("h264_mkvmerge.mkv");
+    PreparedRepair r = prepareRepair(source);
+    QVideoRepairThread& t = *r.thread;
+    const QByteArray original = readAll(source);
+    const Element cluster = clustersOf(original).front();
+    MkvLayout layout;
+    layout.segmentContentSize = (5ull << 30) - 229;
+    layout.tracksSize = 8;
+    ASSERT_TRUE(t.logHandle.writeLine(QStringLiteral("%1 %2").arg(cluster.pos).arg(cluster.end - cluster.pos)));
+    ASSERT_TRUE(RebuildMkv(t, layout, t.damagedFile));
+    const QByteArray out = readAll(r.outputPath);
+    EXPECT_EQ(QByteArray::fromHex("185380670100000140000000"), out.mid(43, 12));
+}
+
+TEST(MkvRebuild, ReportsFailureWithoutOutput) {
+    const QString source = media("h264_mkvmerge.mkv");
+    const QByteArray original = readAll(source);
+    const std::vector<Element> clusters = clustersOf(original);
+
+    struct Case { const char* name; QByteArray damaged; QString sample; };
+    QByteArray noHeader = original;
+    noHeader.replace(0, int(clusters.front().pos), QByteArray(int(clusters.front().pos), '\0'));
+    QByteArray noClusters = original;
+    for (const Element& c : clusters)
+        noClusters.replace(int(c.pos), 4, QByteArray(4, '\0'));
+    // An Info whose size runs exactly to the end of the file: the zeros read past the end
+    // are no element behind it.
+    QByteArray infoToEnd = original;
+    for (const Element& e : segmentChildren(original))
+        if (e.id == kInfo) {
+            const int sizeLength = int(e.dataStart - e.pos - 4);
+            QByteArray size8 = QByteArray::fromHex("01");
+            const int64_t value = original.size() - e.dataStart;  // the 7 bytes added cancel out
+            for (int shift = 48; shift >= 0; shift -= 8)
+                size8 += char(uint8_t(uint64_t(value) >> shift));
+            infoToEnd.replace(int(e.pos + 4), sizeLength, size8);
+        }
+    ASSERT_NE(original.size(), infoToEnd.size());
+    const Case cases[] = {
+        {"header gone, no sample", noHeader, {}},
+        {"Info size running to the end", infoToEnd, {}},
+        {"header elements only", noClusters, {}},
+        // A header source under 100,000 bytes is not searched.
+        {"small sample", noHeader, fixture("video/exiftool-header-stub.mkv")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = scratchDir() + "/failed.mkv";
+        ASSERT_TRUE(writeAll(path, c.damaged));
+        PreparedRepair r = prepareRepair(path, c.sample);
+        ByteReader& headerSource = c.sample.isEmpty() ? r.thread->damagedFile : r.thread->referenceFile;
+        EXPECT_FALSE(RepairMkv(*r.thread, headerSource.size(), headerSource));
+        EXPECT_FALSE(QFile::exists(r.outputPath));
+        EXPECT_TRUE(repairedVideoPaths.isEmpty());
+        EXPECT_FALSE(r.thread->logHandle.isOpen());
+    }
+    PreparedRepair r = prepareRepair(source);
+    stopFlag = true;
+    EXPECT_FALSE(RepairMkv(*r.thread, r.thread->damagedFile.size(), r.thread->damagedFile));
+    stopFlag = false;
+    EXPECT_TRUE(repairedVideoPaths.isEmpty());
+}
+
+TEST(MkvRebuild, SurvivesRandomDamage) {
+    const QByteArray base = readAll(media("h264_aac_ffmpeg.mkv"));
+    ASSERT_FALSE(base.isEmpty());
+    const QString path = scratchDir() + "/fuzz.mkv";
+    QElapsedTimer timer;
+    timer.start();
+    int runs = 0;
+    for (uint32_t seed = 1; seed <= 3000 && timer.elapsed() < 4000; ++seed, ++runs) {
+        QByteArray bytes = mutate(base, 60, seed);
+        // Size fields are where damage hurts: make some of them huge or open-ended.
+        for (int at = int(seed % 997); at < bytes.size(); at += 4099)
+            bytes[at] = char(seed % 2 ? 0x01 : 0xFF);
+        if (seed % 4 == 0)
+            bytes.truncate(int(100000 + seed * 7919 % uint32_t(bytes.size() - 100000)));
+        ASSERT_TRUE(writeAll(path, bytes));
+        PreparedRepair r = prepareRepair(path);
+        const bool ok = RepairMkv(*r.thread, r.thread->damagedFile.size(), r.thread->damagedFile);
+        EXPECT_EQ(ok, QFile::exists(r.outputPath)) << "seed " << seed;
+        if (ok)
+            EXPECT_LE(QFileInfo(r.outputPath).size(), 300 + 2 * bytes.size()) << "seed " << seed;
+    }
+    EXPECT_GT(runs, 100);
+}
