@@ -110,6 +110,8 @@ void putEbmlSize8(OutputFile& out, uint64_t value) {
 }
 
 bool copyRange(ByteReader& in, int64_t pos, int64_t length, OutputFile& out) {
+    if (length <= 0)
+        return length == 0;
     std::vector<uint8_t> buffer(size_t(std::min<int64_t>(length, int64_t(kCopyChunk))));
     while (length > 0 && !stopFlag && out.ok()) {
         const size_t n = size_t(std::min<int64_t>(length, int64_t(buffer.size())));

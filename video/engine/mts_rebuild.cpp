@@ -20,6 +20,9 @@ constexpr int kStartsPerTableInsert = 7;
 constexpr int kInsertsPerSit = 10;
 constexpr int64_t kLargeFile = 104857600;
 
+constexpr uint8_t kPatStart[] = {0x47, 0x40, 0x00};
+constexpr uint8_t kPcrHeader[] = {0x47, 0x10, 0x01, 0x20};
+
 struct HeaderForm {
     uint8_t bytes[4];
     int length;
@@ -133,15 +136,14 @@ bool RebuildMts(QVideoRepairThread& t) {
         return false;
 
     const QString outputPath = t.workFolder + QLatin1Char('/') + t.fileName;
-    MtsRebuild job{t, t.damagedFile, OutputFile(), 0, 0, 0, 0};
+    MtsRebuild job{t, t.damagedFile};
     if (!job.out.open(outputPath))
         return false;
 
     const int64_t size = t.damagedFile.size();
     t.setStageRange(size >= kLargeFile ? 5000000UL : 50000UL);
-    const uint8_t* head = t.damagedFile.window(kExtraHeader, 3);
-    const bool intact = std::memcmp(head, kHeaderForms[0].bytes, 3) == 0 &&
-                        std::memcmp(t.damagedFile.window(kIntactPcrPos, 4), kHeaderForms[3].bytes, 4) == 0;
+    const bool intact = std::memcmp(t.damagedFile.window(kExtraHeader, 3), kPatStart, 3) == 0 &&
+                        std::memcmp(t.damagedFile.window(kIntactPcrPos, 4), kPcrHeader, 4) == 0;
     if (intact)
         job.copyIntact(size);
     else
