@@ -47,6 +47,8 @@ constexpr HeaderForm kHeaderForms[] = {
 bool isMedia(MtsPacketKind k) { return k == MtsPacketKind::Media || k == MtsPacketKind::MediaStart; }
 
 struct MtsRebuild {
+    explicit MtsRebuild(QVideoRepairThread& thread) : t(thread), in(thread.damagedFile) {}
+
     QVideoRepairThread& t;
     ByteReader& in;
     OutputFile out;
@@ -136,7 +138,7 @@ bool RebuildMts(QVideoRepairThread& t) {
         return false;
 
     const QString outputPath = t.workFolder + QLatin1Char('/') + t.fileName;
-    MtsRebuild job{t, t.damagedFile};
+    MtsRebuild job(t);
     if (!job.out.open(outputPath))
         return false;
 
