@@ -2,12 +2,11 @@
 """Writes video/engine/mts_table_packets.h: the four fixed AVCHD table packets
 (PAT, PMT, SIT, PCR) that an MTS rebuild puts in front of the recovered packets.
 
-The bytes come from the design notes of the MTS rebuild, where each packet is a
-markdown table headed "Packet A, PAT:" ... "Packet D, PCR:" with rows
-"| first-last | hex bytes | meaning |". Every packet is 192 bytes: the 4-byte
+The bytes are read from a markdown document in which each packet is a table headed
+"Packet A, PAT:" ... "Packet D, PCR:" with rows "| first-last | hex bytes | meaning |". Every packet is 192 bytes: the 4-byte
 extra header 00 00 00 00, then the listed bytes; the rest is 0xFF.
 
-usage: gen_mts_table_packets.py <notes.md> <output.h>
+usage: gen_mts_table_packets.py <document.md> <output.h>
 """
 import re
 import sys

@@ -22,7 +22,7 @@ constexpr uint16_t kDurationId = 0x4489;
 
 // Limits of this path, together.
 constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit near the start
-constexpr size_t kCopyChunk = 1 << 20;            // clusters are copied in pieces of this
+constexpr size_t kCopyChunk = 1 << 20;            // clusters are copied in chunks of this size
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.

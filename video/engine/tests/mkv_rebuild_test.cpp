@@ -391,8 +391,9 @@ TEST(MkvRebuild, SurvivesRandomDamage) {
         PreparedRepair r = prepareRepair(path);
         const bool ok = RepairMkv(*r.thread, r.thread->damagedFile.size(), r.thread->damagedFile);
         EXPECT_EQ(ok, QFile::exists(r.outputPath)) << "seed " << seed;
-        if (ok)
+        if (ok) {
             EXPECT_LE(QFileInfo(r.outputPath).size(), 300 + 2 * bytes.size()) << "seed " << seed;
+        }
     }
     EXPECT_GT(runs, 100);
 }

@@ -101,8 +101,9 @@ TEST(MtsRebuild, DamagedStartGetsFixedTablesAndTheMediaPackets) {
         EXPECT_EQ(bytesOf(kMtsPatPacket), out[i + 1]);
         EXPECT_EQ(bytesOf(kMtsPmtPacket), out[i + 2]);
         EXPECT_EQ(bytesOf(withSit ? kMtsSitPacket : kMtsPcrPacket), out[i + 3]);
-        if (withSit)
+        if (withSit) {
             EXPECT_EQ(bytesOf(kMtsPcrPacket), out[i + 4]);
+        }
     }
     EXPECT_GE(inserts, 10);
 
@@ -157,8 +158,9 @@ TEST(MtsRebuild, CameraFile) {
     for (const Case& c : {Case{"intact", 0, 0, true}, Case{"tables-zeroed", 0, 4 * kPacket, false}}) {
         SCOPED_TRACE(c.name);
         const QString path = damagedCopy(camera, QStringLiteral("%1.MTS").arg(c.name));
-        if (c.zeroLength)
+        if (c.zeroLength) {
             ASSERT_TRUE(zeroRange(path, c.zeroFrom, c.zeroLength));
+        }
         PreparedRepair r = prepareRepair(path);
         ASSERT_TRUE(runRebuild(r));
         const std::vector<QByteArray> out = packets(readAll(r.outputPath));
@@ -236,7 +238,8 @@ TEST(MtsRebuild, SurvivesRandomDamage) {
         PreparedRepair r = prepareRepair(path);
         const bool ok = runRebuild(r);
         EXPECT_EQ(ok, QFile::exists(r.outputPath)) << "seed " << seed;
-        if (ok)
+        if (ok) {
             EXPECT_EQ(0, QFileInfo(r.outputPath).size() % kPacket) << "seed " << seed;
+        }
     }
 }
