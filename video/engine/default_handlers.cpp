@@ -3,6 +3,8 @@
 #include "video/engine/media_tool.h"
 #include "video/engine/avi_rebuild.h"
 #include "video/engine/mpeg_ps_rebuild.h"
+#include "video/engine/mkv_rebuild.h"
+#include "video/engine/mts_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
@@ -15,8 +17,8 @@ VideoHandlers VideoHandlers::defaults() {
     h.RebuildFlv = notBuilt;
     h.ScanAsfHeader = [](QVideoRepairThread&, ByteReader&) {};
     h.RebuildAsf = notBuilt;
-    h.RebuildMts = notBuilt;
-    h.RepairMkv = notBuilt;
+    h.RebuildMts = ::RebuildMts;
+    h.RepairMkv = ::RepairMkv;
     h.RepairMpegPs = ::RepairMpegPs;
     h.ProbeMovCodec = [](QVideoRepairThread& t) { ::ProbeMovCodec(t); };
     h.ReadReferenceParameters = ::ReadReferenceParameters;

@@ -1,0 +1,34 @@
+# Transport-stream and Matroska/WebM media for the MTS and MKV rebuild tests.
+
+# M2TS with 192-byte packets laid out as an AVCHD camera writes it: H.264 video on PID
+# 0x1011, AC-3 audio on 0x1100. 4 s at 25 fps, one keyframe a second. The sound starts
+# a second before the picture, so the first kilobytes hold tables and audio only and a
+# test that zeroes them spares the first picture.
+recipe_h264_ac3_m2ts() {
+  ff -itsoffset 1 -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 5)" \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a ac3 -b:a 96k \
+     -streamid 0:0x1011 -streamid 1:0x1100 "${bitexact[@]}" -f mpegts -mpegts_m2ts_mode 1 "$out"
+}
+
+# The Matroska files have a keyframe and a cluster every half second, eight in all.
+
+# Matroska from mkvmerge (no CRC-32 elements), H.264 only.
+recipe_h264_mkvmerge_mkv() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -c:v libx264 -preset veryfast -g 12 -keyint_min 12 -sc_threshold 0 \
+     -pix_fmt yuv420p "${bitexact[@]}" -f h264 "$work/v.h264"
+  mkvmerge -q -o "$out" --cluster-length 500ms --default-duration 0:25fps "$work/v.h264"
+}
+
+# Matroska from ffmpeg: every cluster starts with a CRC-32 element. H.264 + AAC.
+recipe_h264_aac_ffmpeg_mkv() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -c:v libx264 -preset veryfast -g 12 -keyint_min 12 -sc_threshold 0 -pix_fmt yuv420p -c:a aac -b:a 96k \
+     -cluster_time_limit 400 "${bitexact[@]}" -f matroska "$out"
+}
+
+# WebM from ffmpeg: VP8 + Vorbis (WebM allows no CRC-32 elements).
+recipe_vp8_vorbis_webm() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -c:v libvpx -deadline realtime -cpu-used 8 -b:v 400k -g 12 -keyint_min 12 -c:a libvorbis \
+     -cluster_time_limit 400 "${bitexact[@]}" -f webm "$out"
+}

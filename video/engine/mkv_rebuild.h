@@ -1,0 +1,54 @@
+#pragma once
+// Rebuild of a damaged Matroska or WebM file.
+//
+// The Segment Information (with its Duration) and the Tracks element come from a header
+// source: the healthy sample when one is open, else the damaged file itself. Every
+// intact Cluster of the damaged file is logged (position and size) in the scan log, and
+// the output is a fixed EBML header and SeekHead, the Segment Information with a new
+// Duration, the Tracks element and the logged clusters, copied whole.
+#include <cstdint>
+
+class ByteReader;
+class QVideoRepairThread;
+
+// An EBML size field: its length in bytes (1 to 8) and its value. unknown marks the
+// all-ones value that live streams write for elements of open-ended size.
+struct EbmlSize {
+    int length = 1;
+    uint64_t value = 0;
+    bool unknown = false;
+};
+
+// What the header scan and the cluster scan hand to the rebuild.
+struct MkvLayout {
+    int64_t infoDataStart = 0;     // first byte of the Segment Information data (header source)
+    int64_t durationOffset = 0;    // Duration element's offset from infoDataStart
+    int64_t durationEnd = 0;       // just past the Duration element
+    int64_t infoRemainder = 0;     // Segment Information data after the Duration
+    int64_t tracksPosition = 0;    // the whole Tracks element (header source)
+    int64_t tracksSize = 0;
+    int floatSize = 0;             // size of the Duration float last seen
+    bool infoTaken = false;
+    bool tracksTaken = false;
+    uint64_t segmentContentSize = 0;  // bytes written after the Segment's size field
+    uint32_t clusterCount = 0;
+    uint32_t firstTimecode = 0;
+    uint32_t lastTimecode = 0;
+    uint32_t durationValue = 0;    // 10 x clusters + last timecode - first timecode
+};
+
+// Header scan of the header source (size bytes of stream), then the cluster scan and the
+// rebuild. Returns true when workFolder/fileName was written with at least one cluster.
+// A stream other than the thread's damagedFile is taken as the sample.
+bool RepairMkv(QVideoRepairThread& thread, int64_t size, ByteReader& stream);
+// Cluster scan of the damaged file: one scan-log line per intact cluster, the cluster
+// count and the duration value.
+void ScanMkvBlocks(QVideoRepairThread& thread, MkvLayout& layout);
+// Writes the output from the layout, the header source and the logged clusters.
+// Returns true when the file was written whole with at least one cluster.
+bool RebuildMkv(QVideoRepairThread& thread, MkvLayout& layout, ByteReader& headerSource);
+
+// The EBML size field at pos (bytes past the end of the stream read as zero).
+EbmlSize ReadEbmlSize(int64_t pos, ByteReader& stream);
+// The first n bytes (1 to 4) as a big-endian number.
+uint32_t PickByte(const uint8_t* bytes, int n);

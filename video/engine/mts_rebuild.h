@@ -1,0 +1,20 @@
+#pragma once
+// Rebuild of a damaged AVCHD transport stream (".MTS", 192-byte packets: a 4-byte
+// arrival-time header in front of each 188-byte transport packet).
+//
+// A file whose PAT and PCR packets still sit where a camera writes them is copied
+// packet by packet. Any other file gets the fixed AVCHD tables (PAT, PMT, SIT, PCR)
+// followed by every video and audio packet found, with the tables inserted again at
+// regular intervals so a player can pick the stream up anywhere.
+#include <cstdint>
+
+class QVideoRepairThread;
+
+// Writes workFolder/fileName from the open damaged file. Returns true, and sets
+// mtsRebuilt, when the output holds at least one media packet and was written whole;
+// a run ended by a stop request or that found no media packet returns false.
+bool RebuildMts(QVideoRepairThread& thread);
+
+// What a packet's first transport bytes (at its sync byte) say about it.
+enum class MtsPacketKind { Other, Table, Media, MediaStart };
+MtsPacketKind classifyMtsPacket(const uint8_t* header);

@@ -1,0 +1,245 @@
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+#include "video/engine/mts_rebuild.h"
+#include "video/engine/mts_table_packets.h"
+#include "video/engine/tests/rebuild_test_support.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <cstring>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kPacket = 192;
+
+// CRC-32/MPEG-2 as the transport stream's table sections carry it.
+uint32_t mpegCrc32(const uint8_t* data, size_t len) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = 0; i < len; ++i) {
+        crc ^= uint32_t(data[i]) << 24;
+        for (int b = 0; b < 8; ++b)
+            crc = crc & 0x80000000 ? crc << 1 ^ 0x04C11DB7 : crc << 1;
+    }
+    return crc;
+}
+
+std::vector<QByteArray> packets(const QByteArray& file) {
+    std::vector<QByteArray> out;
+    for (int i = 0; i + kPacket <= file.size(); i += kPacket)
+        out.push_back(file.mid(i, kPacket));
+    return out;
+}
+
+QByteArray bytesOf(const uint8_t* packet) { return QByteArray(reinterpret_cast<const char*>(packet), kPacket); }
+
+MtsPacketKind kindOf(const QByteArray& packet) {
+    return classifyMtsPacket(reinterpret_cast<const uint8_t*>(packet.constData()) + 4);
+}
+
+// Index of the packet holding the n-th keyframe's PES start (an H.264 IDR slice, NAL 5).
+int keyframePacket(const std::vector<QByteArray>& ps, int n) {
+    for (size_t i = 0; i < ps.size(); ++i) {
+        const QByteArray& p = ps[i];
+        if (!p.mid(4, 3).startsWith(QByteArray::fromHex("475011")))
+            continue;
+        if (p.contains(QByteArray::fromHex("00000165")) && n-- == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+bool runRebuild(PreparedRepair& r) { return RebuildMts(*r.thread); }
+
+}  // namespace
+
+TEST(MtsTablePackets, SectionsCarryTheirCrc32) {
+    // A section's CRC makes the CRC over the whole section, CRC included, zero.
+    struct Case { const uint8_t* packet; int sectionLength; };
+    for (const Case& c : {Case{kMtsPatPacket, 17}, Case{kMtsPmtPacket, 57}, Case{kMtsSitPacket, 25}}) {
+        EXPECT_EQ(0u, std::memcmp(c.packet, "\0\0\0\0\x47", 5));
+        const uint8_t* section = c.packet + 9;  // behind the pointer field
+        EXPECT_EQ(c.sectionLength, (section[1] & 0x0F) << 8 | section[2]);
+        EXPECT_EQ(0u, mpegCrc32(section, size_t(3 + c.sectionLength)));
+    }
+    EXPECT_EQ(0xB7, kMtsPcrPacket[8]);  // adaptation field fills the packet
+    EXPECT_EQ(MtsPacketKind::Table, classifyMtsPacket(kMtsPcrPacket + 4));
+}
+
+TEST(MtsRebuild, DamagedStartGetsFixedTablesAndTheMediaPackets) {
+    const QString source = media("h264_ac3.m2ts");
+    const QString path = damagedCopy(source, "head.MTS");
+    ASSERT_TRUE(zeroRange(path, 0, 4096));
+    PreparedRepair r = prepareRepair(path);
+    ASSERT_TRUE(runRebuild(r));
+    EXPECT_TRUE(mtsRebuilt);
+    EXPECT_EQ(QStringList{r.outputPath}, repairedVideoPaths);
+
+    const std::vector<QByteArray> out = packets(readAll(r.outputPath));
+    ASSERT_GT(out.size(), 4u);
+    EXPECT_EQ(bytesOf(kMtsPatPacket), out[0]);
+    EXPECT_EQ(bytesOf(kMtsPmtPacket), out[1]);
+    EXPECT_EQ(bytesOf(kMtsSitPacket), out[2]);
+    EXPECT_EQ(bytesOf(kMtsPcrPacket), out[3]);
+
+    // After every 7th start packet: PAT, PMT, PCR, and every 10th time also the SIT.
+    int starts = 0, inserts = 0, mediaOut = 0;
+    for (size_t i = 4; i < out.size(); ++i) {
+        const MtsPacketKind kind = kindOf(out[i]);
+        ASSERT_NE(MtsPacketKind::Other, kind) << "packet " << i;
+        if (kind == MtsPacketKind::Table)
+            continue;
+        ++mediaOut;
+        if (kind != MtsPacketKind::MediaStart || ++starts % 7)
+            continue;
+        const bool withSit = ++inserts % 10 == 0;
+        ASSERT_LT(i + (withSit ? 4 : 3), out.size());
+        EXPECT_EQ(bytesOf(kMtsPatPacket), out[i + 1]);
+        EXPECT_EQ(bytesOf(kMtsPmtPacket), out[i + 2]);
+        EXPECT_EQ(bytesOf(withSit ? kMtsSitPacket : kMtsPcrPacket), out[i + 3]);
+        if (withSit) {
+            EXPECT_EQ(bytesOf(kMtsPcrPacket), out[i + 4]);
+        }
+    }
+    EXPECT_GE(inserts, 10);
+
+    // Every media packet behind the zeroed head, and none of the source's own tables.
+    int mediaIn = 0;
+    const std::vector<QByteArray> in = packets(readAll(source));
+    for (size_t i = 4096 / kPacket + 1; i < in.size(); ++i)
+        mediaIn += kindOf(in[i]) == MtsPacketKind::Media || kindOf(in[i]) == MtsPacketKind::MediaStart;
+    EXPECT_EQ(mediaIn, mediaOut);
+
+    QString errors;
+    EXPECT_TRUE(decodesCleanly(r.outputPath, &errors)) << errors.toStdString();
+    EXPECT_NEAR(countFrames(source), countFrames(r.outputPath), 25);
+}
+
+TEST(MtsRebuild, ResynchronisesOverDroppedPacketsAndGarbage) {
+    // The second second's video packets lost, and 77 stray bytes where they were.
+    const QString source = media("h264_ac3.m2ts");
+    const std::vector<QByteArray> in = packets(readAll(source));
+    const int from = keyframePacket(in, 1), to = keyframePacket(in, 2);
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, from);
+    QByteArray damaged;
+    for (int i = 0; i < int(in.size()); ++i) {
+        if (i == from)
+            damaged += QByteArray(77, '\x5A');
+        if (i < from || i >= to || kindOf(in[size_t(i)]) == MtsPacketKind::Other ||
+            in[size_t(i)].mid(6, 1) != QByteArray("\x11", 1))
+            damaged += in[size_t(i)];
+    }
+    const QString path = scratchDir() + "/dropped.mts";
+    ASSERT_TRUE(writeAll(path, damaged));
+    PreparedRepair r = prepareRepair(path);
+    ASSERT_TRUE(runRebuild(r));
+    QString errors;
+    EXPECT_TRUE(decodesCleanly(r.outputPath, &errors)) << errors.toStdString();
+    const int frames = countFrames(r.outputPath);
+    EXPECT_NEAR(countFrames(source) - 25, frames, 25);
+    EXPECT_LT(frames, countFrames(source));
+}
+
+TEST(MtsRebuild, CameraFile) {
+    const QString camera = fixture("video/sony-ilce-7m3.mts");
+    const QByteArray original = readAll(camera);
+    ASSERT_FALSE(original.isEmpty());
+    const std::vector<QByteArray> in = packets(original);
+    const QByteArray hash = fileHash(camera);
+
+    struct Case { const char* name; int64_t zeroFrom, zeroLength; bool intact; };
+    // Intact: copied packet by packet. Tables zeroed: rebuilt around the same media
+    // packets (the first picture starts in the fifth packet).
+    for (const Case& c : {Case{"intact", 0, 0, true}, Case{"tables-zeroed", 0, 4 * kPacket, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = damagedCopy(camera, QStringLiteral("%1.MTS").arg(c.name));
+        if (c.zeroLength) {
+            ASSERT_TRUE(zeroRange(path, c.zeroFrom, c.zeroLength));
+        }
+        PreparedRepair r = prepareRepair(path);
+        ASSERT_TRUE(runRebuild(r));
+        const std::vector<QByteArray> out = packets(readAll(r.outputPath));
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(c.intact, out[0] == in[0]);
+        EXPECT_EQ(!c.intact, out[0] == bytesOf(kMtsPatPacket));
+        QString errors;
+        EXPECT_TRUE(decodesCleanly(r.outputPath, &errors)) << errors.toStdString();
+        EXPECT_EQ(countFrames(camera), countFrames(r.outputPath));
+        EXPECT_EQ(countPackets(camera, "a"), countPackets(r.outputPath, "a"));
+    }
+    EXPECT_EQ(hash, fileHash(camera));
+}
+
+TEST(MtsRebuild, IntactFileWithAHoleKeepsItsTail) {
+    // Tables in place, a run of packets zeroed in the middle: only the packets in the
+    // hole are lost; the packets behind it are copied from where they stand.
+    const QString camera = fixture("video/sony-ilce-7m3.mts");
+    const std::vector<QByteArray> in = packets(readAll(camera));
+    const QString path = damagedCopy(camera, "hole.MTS");
+    const int holeFrom = 1000, holeTo = 1100;
+    ASSERT_TRUE(zeroRange(path, int64_t(holeFrom) * kPacket, int64_t(holeTo - holeFrom) * kPacket));
+    PreparedRepair r = prepareRepair(path);
+    ASSERT_TRUE(runRebuild(r));
+
+    std::vector<QByteArray> expected;
+    for (int i = 0; i < int(in.size()); ++i)
+        if ((i < holeFrom || i >= holeTo) && kindOf(in[size_t(i)]) != MtsPacketKind::Other)
+            expected.push_back(in[size_t(i)]);
+    const std::vector<QByteArray> out = packets(readAll(r.outputPath));
+    ASSERT_EQ(expected.size(), out.size());
+    EXPECT_TRUE(expected == out);
+}
+
+TEST(MtsRebuild, ReportsFailure) {
+    // No media packet: nothing worth a file. Not open: nothing to read. Stopped: no result.
+    const QString empty = scratchDir() + "/blank.mts";
+    ASSERT_TRUE(writeAll(empty, QByteArray(64 * 1024, '\0') + QByteArray(reinterpret_cast<const char*>(kMtsPatPacket), kPacket)));
+    {
+        PreparedRepair r = prepareRepair(empty);
+        EXPECT_FALSE(runRebuild(r));
+        EXPECT_FALSE(mtsRebuilt);
+        EXPECT_FALSE(QFile::exists(r.outputPath));
+        EXPECT_TRUE(repairedVideoPaths.isEmpty());
+        EXPECT_FALSE(r.thread->logHandle.isOpen());
+    }
+    {
+        PreparedRepair r = prepareRepair(scratchDir() + "/missing.mts");
+        EXPECT_FALSE(runRebuild(r));
+        EXPECT_FALSE(mtsRebuilt);
+        EXPECT_FALSE(QFile::exists(r.outputPath));
+    }
+    {
+        PreparedRepair r = prepareRepair(media("h264_ac3.m2ts"));
+        stopFlag = true;
+        EXPECT_FALSE(runRebuild(r));
+        stopFlag = false;
+        EXPECT_FALSE(mtsRebuilt);
+        EXPECT_TRUE(repairedVideoPaths.isEmpty());
+    }
+}
+
+TEST(MtsRebuild, SurvivesRandomDamage) {
+    // Headers are made likely so the mutations reach the copy and table paths.
+    const QByteArray base = readAll(media("h264_ac3.m2ts")).left(64 * 1024);
+    ASSERT_FALSE(base.isEmpty());
+    const QString path = scratchDir() + "/fuzz.mts";
+    QElapsedTimer timer;
+    timer.start();
+    for (uint32_t seed = 1; seed <= 3000 && timer.elapsed() < 4000; ++seed) {
+        QByteArray bytes = mutate(base, 40, seed);
+        if (seed % 3 == 0)
+            bytes.truncate(int(seed * 7919 % uint32_t(bytes.size())));
+        ASSERT_TRUE(writeAll(path, bytes));
+        PreparedRepair r = prepareRepair(path);
+        const bool ok = runRebuild(r);
+        EXPECT_EQ(ok, QFile::exists(r.outputPath)) << "seed " << seed;
+        if (ok) {
+            EXPECT_EQ(0, QFileInfo(r.outputPath).size() % kPacket) << "seed " << seed;
+        }
+    }
+}
