@@ -39,8 +39,14 @@ inline void scanFile(const QString& path) {
     engine.ScanJpegFile(path, gState.currentFile, 0);
 }
 
+// One scratch folder for the whole test binary.
+inline const QString& scratch() {
+    static const QString dir = testsupport::scratchDir();
+    return dir;
+}
+
 inline QString writeTemp(const QByteArray& bytes, const QString& name) {
-    const QString path = testsupport::scratchDir() + "/" + name;
+    const QString path = scratch() + "/" + name;
     testsupport::writeAll(path, bytes);
     return path;
 }

@@ -324,8 +324,8 @@ TEST(Scanner, SurvivesRandomDamage) {
     const QByteArray clean = testsupport::readAll(testsupport::media("exif_thumb.jpg"));
     ASSERT_FALSE(clean.isEmpty());
     QRandomGenerator rng(20261214);
-    const QString path = testsupport::scratchDir() + "/fuzz.jpg";
-    const QString outPath = testsupport::scratchDir() + "/fuzz-out.jpg";
+    const QString path = scratch() + "/fuzz.jpg";
+    const QString outPath = scratch() + "/fuzz-out.jpg";
     const QByteArray markersToPlant[] = {bytes({0xFF, 0xD8}), bytes({0xFF, 0xD9}), bytes({0xFF, 0xDA}),
                                          bytes({0xFF, 0xC4, 0xFF, 0xFF}), bytes({0xFF, 0xE1, 0x00, 0x01}),
                                          bytes({0xFF, 0xD8, 0xFF, 0xDB})};
