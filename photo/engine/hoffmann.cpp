@@ -20,6 +20,29 @@ int Hoffmann::CompareWidth(int length, int dhtSegmentCount) {
     }
 }
 
+void Hoffmann::LocateTables(const uint8_t* seg, size_t size) {
+    gState.dhtTableOffsets.fill(-1);
+    for (auto& p : gState.dhtTablePrefixes)
+        p.fill(0);
+    if (size < 21)
+        return;
+    auto codeCount = [&](size_t header) {
+        size_t sum = 0;
+        for (size_t i = header + 1; i <= header + 16; ++i)
+            sum += seg[i];
+        return sum;
+    };
+    size_t offset = 21 + codeCount(4);
+    for (size_t t = 0; t < 3; ++t) {
+        auto& prefix = gState.dhtTablePrefixes[t];
+        if (offset + prefix.size() > size)
+            return;
+        gState.dhtTableOffsets[t] = int(offset);
+        std::copy_n(seg + offset, prefix.size(), prefix.begin());
+        offset += 17 + codeCount(offset);
+    }
+}
+
 namespace {
 
 // Rows holding four or more tables, whose later table headers can be compared.

@@ -40,32 +40,6 @@ size_t secondImageStart(const std::deque<JpegSegmentNode>& list) {
     return step == 3 ? i : list.size();
 }
 
-// Places the second, third and fourth table of a DHT segment holding all the tables.
-// A table whose header would lie past the segment, and every one after it, gets the
-// offset -1, which matches no row.
-void locateDhtTables(const std::vector<uint8_t>& seg) {
-    gState.dhtTableOffsets.fill(-1);
-    for (auto& p : gState.dhtTablePrefixes)
-        p.fill(0);
-    if (seg.size() < 21)
-        return;
-    auto codeCount = [&](size_t header) {
-        size_t sum = 0;
-        for (size_t i = header + 1; i <= header + 16; ++i)
-            sum += seg[i];
-        return sum;
-    };
-    size_t offset = 21 + codeCount(4);
-    for (size_t t = 0; t < 3; ++t) {
-        auto& prefix = gState.dhtTablePrefixes[t];
-        if (offset + prefix.size() > seg.size())
-            return;
-        gState.dhtTableOffsets[t] = int(offset);
-        std::copy_n(seg.begin() + std::ptrdiff_t(offset), prefix.size(), prefix.begin());
-        offset += 17 + codeCount(offset);
-    }
-}
-
 // What the stray patch needs of the first scan this call wrote.
 struct CopiedScan {
     bool written = false;
@@ -141,7 +115,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
         } else if (node.marker == DHT) {
             const std::vector<uint8_t> seg = src.bytesAt(markerPos, size_t(L));
             if (gState.dhtSegmentCount == 1)
-                locateDhtTables(seg);
+                Hoffmann::LocateTables(seg.data(), seg.size());
             const int length = node.length;
             const size_t prefixLen = length >= 27 ? 29 : length >= 25 ? size_t(length) + 2 : 21;
             std::array<uint8_t, Hoffmann::kPrefixSize> prefix{};

@@ -1,5 +1,7 @@
 #include "photo/engine/jpg_repair.h"
 
+#include <cstring>
+
 int jpg_repair::ResetState() {
     gState.segmentList.clear();
     gState.strayOffsetList.clear();

@@ -44,21 +44,8 @@ struct Match {
     // Runs the matcher as the writer does and returns the replacement (empty: none).
     std::vector<uint8_t> run() {
         gState.dhtSegmentCount = dhtSegmentCount;
-        if (dhtSegmentCount == 1) {
-            size_t offset = 21;
-            for (int i = 5; i <= 20; ++i)
-                offset += segment[size_t(i)];
-            for (size_t t = 0; t < 3; ++t) {
-                gState.dhtTableOffsets[t] = offset + 17 <= segment.size() ? int(offset) : -1;
-                if (gState.dhtTableOffsets[t] < 0)
-                    break;
-                std::copy_n(segment.begin() + long(offset), 17, gState.dhtTablePrefixes[t].begin());
-                size_t n = 0;
-                for (size_t i = 1; i <= 16; ++i)
-                    n += segment[offset + i];
-                offset += 17 + n;
-            }
-        }
+        if (dhtSegmentCount == 1)
+            Hoffmann::LocateTables(segment.data(), segment.size());
         std::array<uint8_t, Hoffmann::kPrefixSize> prefix{};
         std::copy_n(segment.begin(), std::min(segment.size(), prefix.size()), prefix.begin());
         const int length = segment[2] << 8 | segment[3];
@@ -92,13 +79,15 @@ TEST(HoffmannTable, EveryRowHasTheLengthOfItsPlace) {
         ASSERT_FALSE(ids.empty()) << "counts do not fill the segment";
         const bool tableSet = row.length >= 152 && row.length != 181;
         EXPECT_EQ(ids.size() >= 4, tableSet);
-        if (row.length <= 31)
+        if (row.length <= 31) {
             EXPECT_EQ(ids[0] >> 4, 0);  // one DC table
-        else if (!tableSet)
+        } else if (!tableSet) {
             EXPECT_EQ(ids[0] >> 4, 1);  // one AC table
-        if (i > 0)
+        }
+        if (i > 0) {
             EXPECT_TRUE(kRows[i - 1].length < row.length ||
                         (kRows[i - 1].length == row.length && kRows[i - 1].position < row.position));
+        }
     }
 }
 

@@ -356,3 +356,13 @@ TEST(Scanner, SurvivesRandomDamage) {
         ASSERT_LT(t.elapsed(), 2000) << "mutation " << i;
     }
 }
+
+TEST(Scanner, AFileOfTinySegmentsCannotGrowTheListWithoutBound) {
+    JpegBuilder b;
+    b.soi().segment(0xDB, dqt(0));
+    for (int i = 0; i < 6000; ++i)
+        b.segment(0xE0, {});
+    const QString path = writeTemp(b.eoi().bytes(), "tiny-segments.jpg");
+    scanFile(path);
+    EXPECT_EQ(gState.segmentList.size(), jpeglimits::kMaxSegmentNodes);
+}
