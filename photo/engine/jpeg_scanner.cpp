@@ -262,7 +262,8 @@ int recordNode(jpg_repair& e, std::deque<JpegSegmentNode>& list, const uint8_t* 
     const bool appending = !list.empty();
     if (appending && !alt && gState.batchRunning.load() != 1)
         return 0;
-    if (list.size() >= jpeglimits::kMaxSegmentNodes)
+    // Nested offsets are 32-bit: a file the scanners refuse is not recorded either.
+    if (list.size() >= jpeglimits::kMaxSegmentNodes || !jpeglimits::sizeSupported(gState.fileSize))
         return 0;
 
     ByteReader& f = gState.currentFile;
