@@ -109,6 +109,8 @@ TEST(RebuiltJpeg, ThumbnailIsNotTouchedByTheMainImagesStrays) {
     gState.readTempImage = 1;
     openForScan(thumbPath);
     jpg_repair().RescanSegmentsAlt(thumbPath, gState.currentFile, 0);
+    // And one from far past the thumbnail's EOI.
+    gState.strayOffsetList.push_back(StrayOffsetNode{int64_t(main.size())});
     {
         OutputFile out(outPath("thumb-out.jpg"));
         SaveFile().WriteRebuiltJpegAlt(out);
@@ -144,8 +146,27 @@ TEST(RebuiltJpeg, OneTableDqtSegmentsKeepTheirTableIds) {
     ASSERT_EQ(dqt1, dqt0 + 69);
     QByteArray swapped = clean;
     swapped.replace(dqt0, 138, clean.mid(dqt1, 69) + clean.mid(dqt0, 69));
-    const QByteArray out = rebuild(writeTemp(swapped, "dqt-order.jpg"), outPath("dqt-out.jpg"));
+    const QString path = writeTemp(swapped, "dqt-order.jpg");
+
+    // Kept as they stand when nothing matches.
+    EXPECT_EQ(rebuild(path, outPath("dqt-out.jpg")), withoutAppAndCom(swapped));
+
+    // A matched first segment: the replacement (a template carries table id 0) takes the
+    // id of the segment it replaces, else table 1 would never be defined.
+    scanFile(path);
+    QByteArray replacement = clean.mid(dqt1, 69);
+    replacement[4] = 0;
+    std::copy_n(replacement.constData(), 69, reinterpret_cast<char*>(gState.dqtReplacement.oneTable.data()));
+    gState.dqtNoMatch = 0;
+    {
+        OutputFile out(outPath("dqt-replaced.jpg"));
+        SaveFile().WriteRebuiltJpeg(out, 0);
+    }
+    EXPECT_EQ(gState.dqtNoMatch, 1);
+    EXPECT_EQ(gState.dqtSingleTableCount, 2);
+    const QByteArray out = testsupport::readAll(outPath("dqt-replaced.jpg"));
     EXPECT_EQ(out, withoutAppAndCom(swapped));
+    EXPECT_TRUE(testsupport::decodesCleanly(outPath("dqt-replaced.jpg")));
     EXPECT_EQ(pixels(out), pixels(clean));
 }
 
