@@ -19,7 +19,8 @@ bool kept(uint16_t m) { return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 |
 
 // Copies len bytes of the source from pos to the end of the output.
 void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len, std::vector<uint8_t>& buf) {
-    buf.resize(jpeglimits::kChunk);
+    if (buf.size() < jpeglimits::kChunk)
+        buf.resize(size_t(std::clamp<int64_t>(len, int64_t(buf.size()), jpeglimits::kChunk)));
     while (len > 0) {
         const size_t n = size_t(std::min<int64_t>(len, int64_t(buf.size())));
         src.readAt(pos, buf.data(), n);
@@ -61,7 +62,8 @@ bool isStrayOfScan(ByteReader& src, const CopiedScan& scan, int64_t offset) {
 void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentNode>& list, size_t first) {
     ByteReader src;
     const QString sourcePath = gState.readTempImage == 1 ? gState.tempImagePath : gState.selectedFilePath;
-    if (!src.open(sourcePath))
+    // Reads here are whole segments and scans, mostly past any window: keep it small.
+    if (!src.open(sourcePath, 4096))
         return;
     std::vector<uint8_t> buf;
     const int64_t fs = gState.fileSize;
