@@ -1,5 +1,6 @@
 // The handler table of this build: one line per handler, so each container and codec
 // path is wired in one place. Paths not built report the file as not repaired.
+#include "video/engine/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
 VideoHandlers VideoHandlers::defaults() {
@@ -19,8 +20,8 @@ VideoHandlers VideoHandlers::defaults() {
     h.ScanMpeg4Frames = notBuilt;
     h.ScanMjpegFrames = notBuilt;
     h.ScanProResFrames = notBuilt;
-    h.RepairHevcWithReference = notBuilt;
-    h.RepairH264WithReference = notBuilt;
+    h.RepairHevcWithReference = ::RepairHevcWithReference;
+    h.RepairH264WithReference = ::RepairH264WithReference;
     h.RepairTwosWithReference = notBuilt;
     h.RepairSowtWithReference = notBuilt;
     h.RebuildMoovFromLog = notBuilt;
