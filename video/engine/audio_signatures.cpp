@@ -9,9 +9,72 @@
 
 #include <QDebug>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+// Length of an MPEG-4 descriptor (up to four 7-bit groups) at *pos, which moves past it.
+uint32_t descriptorLength(ByteReader& in, int64_t* pos) {
+    uint32_t length = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t b = in.u8((*pos)++);
+        length = length << 7 | (b & 0x7F);
+        if (!(b & 0x80))
+            break;
+    }
+    return length;
+}
+
+// The AAC configuration in the sample entry's "esds" is the real one: MP4 writers put
+// the template value 2 in the entry's channel count, and its 16-bit rate field cannot
+// hold 88200 or 96000 Hz.
+void readAudioSpecificConfig(ByteReader& in, int64_t stsdPos) {
+    const int64_t boxEnd = std::min<int64_t>(stsdPos - 4 + in.u32be(stsdPos - 4), in.size());
+    int64_t e = stsdPos;
+    while (e + 4 <= boxEnd && !in.fourccAt(e, "esds"))
+        ++e;
+    if (e + 4 > boxEnd)
+        return;
+    int64_t pos = e + 8;
+    if (in.u8(pos++) != 0x03)
+        return;
+    descriptorLength(in, &pos);
+    const uint8_t flags = in.u8(pos + 2);
+    pos += 3;
+    if (flags & 0x80)
+        pos += 2;
+    if (flags & 0x40)
+        pos += 1 + in.u8(pos);
+    if (flags & 0x20)
+        pos += 2;
+    if (in.u8(pos++) != 0x04)
+        return;
+    descriptorLength(in, &pos);
+    pos += 13;
+    if (in.u8(pos++) != 0x05 || descriptorLength(in, &pos) < 2 || pos + 2 > boxEnd)
+        return;
+    // audioObjectType(5) [+6 when 31], samplingFrequencyIndex(4) [+24 when 15], channelConfiguration(4)
+    const uint64_t bits = in.u64be(pos);
+    int used = 5;
+    if ((bits >> 59) == 31)
+        used += 6;
+    const uint32_t index = static_cast<uint32_t>(bits >> (60 - used)) & 0xF;
+    used += 4;
+    static const int rates[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350};
+    int rate = 0;
+    if (index == 15) {
+        rate = static_cast<int>(bits >> (40 - used)) & 0xFFFFFF;
+        used += 24;
+    } else if (index < 13) {
+        rate = rates[index];
+    }
+    const int channels = static_cast<int>(bits >> (60 - used)) & 0xF;
+    if (rate > 0)
+        audioSampleRate = rate;
+    if (channels > 0)
+        audioChannelCount = channels;
+}
 
 // Sound-track facts at p. Returns true when the walk of the sample ends here.
 bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p) {
@@ -22,6 +85,7 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p) {
         // The 16-bit channel count and the integer part of the 16.16 rate of the audio sample entry.
         audioChannelCount = in.u16be(p + 36);
         audioSampleRate = in.u16be(p + 44);
+        readAudioSpecificConfig(in, p);
     } else if (is("stsz")) {
         const uint32_t constantSize = in.u32be(p + 8);
         const uint64_t n = samplewalk::boundedCount(in, p, p + 12, p + 16, 4);
