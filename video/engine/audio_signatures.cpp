@@ -99,8 +99,9 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p) {
         }
     } else if (is("stco") || is("co64")) {
         const samplewalk::ChunkTable table = samplewalk::chunkTable(in, p);
+        ByteReader data(in.path(), samplewalk::kProbeWindow);
         for (uint64_t k = 0; k + 1 < table.count && !stopFlag; ++k)
-            list.write(in.window(static_cast<int64_t>(table.entry(in, k)), 3), 3);
+            list.write(data.window(static_cast<int64_t>(table.entry(in, k)), 3), 3);
         return true;
     } else if (is("mdat")) {
         return true;

@@ -34,6 +34,10 @@ struct ChunkTable {
 };
 ChunkTable chunkTable(ByteReader& in, int64_t typePos);
 
+// Probes that jump from a table at the end of the file to the data it points at get a
+// reader of their own with a small window, so each jump does not refill the big one.
+constexpr size_t kProbeWindow = 4096;
+
 // Entries of a table whose 32-bit count sits at countPos and whose entries of width
 // bytes start at firstPos, bounded by the box (size at typePos - 4) and the file.
 uint64_t boundedCount(ByteReader& in, int64_t typePos, int64_t countPos, int64_t firstPos, uint32_t width);

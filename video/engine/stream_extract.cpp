@@ -27,7 +27,7 @@ constexpr size_t kView = 512 * 1024;
 
 // A signature table compared record by record from a moving index, as the scan expects:
 // a match leaves the index on the matching record, a miss sends it back to record 0.
-// A bitmap of every record's first three bytes answers most misses without the walk.
+// A hashed bitmap of every record's first three bytes answers most misses without the walk.
 class SignatureTable {
 public:
     void load(const QString& path, int recordSize) {
@@ -37,10 +37,10 @@ public:
             return;
         count_ = static_cast<size_t>(in.size() / recordSize);
         records_ = in.bytesAt(0, count_ * static_cast<size_t>(recordSize));
-        bits_.assign((1u << 24) / 64, 0);
+        bits_.assign(kBitmapBits / 64, 0);
         for (size_t k = 0; k < count_; ++k) {
-            const uint32_t key = key3(&records_[k * static_cast<size_t>(recordSize)]);
-            bits_[key >> 6] |= uint64_t(1) << (key & 63);
+            const uint32_t slot = slotOf(&records_[k * static_cast<size_t>(recordSize)]);
+            bits_[slot >> 6] |= uint64_t(1) << (slot & 63);
         }
     }
     bool empty() const { return count_ == 0; }
@@ -51,8 +51,8 @@ public:
     bool match(const uint8_t* b, int width = 3) {
         if (count_ == 0)
             return false;
-        const uint32_t key = key3(b);
-        if (!(bits_[key >> 6] >> (key & 63) & 1)) {
+        const uint32_t slot = slotOf(b);
+        if (!(bits_[slot >> 6] >> (slot & 63) & 1)) {
             index = 0;
             return false;
         }
@@ -68,7 +68,11 @@ public:
     size_t size() const { return count_; }
 
 private:
-    static uint32_t key3(const uint8_t* b) { return uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2]; }
+    static constexpr uint32_t kBitmapBits = 1u << 20;
+    static uint32_t slotOf(const uint8_t* b) {
+        const uint32_t key = uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2];
+        return (key * 2654435761u) >> 12;
+    }
     int recordSize_ = 4;
     size_t count_ = 0;
     std::vector<uint8_t> records_;

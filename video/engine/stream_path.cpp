@@ -91,10 +91,11 @@ int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a) {
 // Learns the first bytes of the sample's video units from its chunk table at typePos.
 void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, bool hevc) {
     const samplewalk::ChunkTable table = samplewalk::chunkTable(in, typePos);
-    auto append = [&](uint64_t unit) { list.write(in.window(static_cast<int64_t>(unit) + 4, 4), 4); };
+    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    auto append = [&](uint64_t unit) { list.write(data.window(static_cast<int64_t>(unit) + 4, 4), 4); };
     if (table.count == 1) {
         const uint64_t c = table.entry(in, 0);
-        if (!hevc && c != 0 && unitStarts(in, static_cast<int64_t>(c), hevc))
+        if (!hevc && c != 0 && unitStarts(data, static_cast<int64_t>(c), hevc))
             append(c);
         return;
     }
@@ -103,18 +104,18 @@ void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, boo
         const uint64_t c = table.entry(in, k);
         if (c == 0)
             continue;
-        if (unitStarts(in, static_cast<int64_t>(c), hevc))
+        if (unitStarts(data, static_cast<int64_t>(c), hevc))
             append(c);
         if (k >= 2)
             continue;  // from the third chunk on only its first unit counts
         // The first two chunks are followed unit by unit, for as long as the next unit looks valid.
         for (uint64_t cur = c; cur < end && !stopFlag;) {
-            const uint32_t length = in.u32be(static_cast<int64_t>(cur));
+            const uint32_t length = data.u32be(static_cast<int64_t>(cur));
             if (length == 0)
                 break;
             append(cur);
             const uint64_t next = cur + 4 + length;
-            if (!unitStarts(in, static_cast<int64_t>(next), hevc))
+            if (!unitStarts(data, static_cast<int64_t>(next), hevc))
                 break;
             cur = next;
         }
@@ -202,12 +203,13 @@ bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const Q
 // high length byte of every chunk but the last, HEVC also at the unit's header.
 bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc) {
     const samplewalk::ChunkTable table = samplewalk::chunkTable(in, typePos);
+    ByteReader data(in.path(), samplewalk::kProbeWindow);
     const uint64_t n = table.count;
     if (n <= 1)
         return false;
     if (!hevc) {
         for (uint64_t k = 0; k + 1 < n; ++k)
-            if (in.u8(static_cast<int64_t>(table.entry(in, k))) != 0)
+            if (data.u8(static_cast<int64_t>(table.entry(in, k))) != 0)
                 return false;
         return true;
     }
@@ -217,7 +219,7 @@ bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc) {
             return false;
         if (++attempts >= n)
             return true;
-        const uint8_t* x = in.window(static_cast<int64_t>(table.entry(in, k)), 6);
+        const uint8_t* x = data.window(static_cast<int64_t>(table.entry(in, k)), 6);
         if (x[0] != 0)
             return false;
         if (headerPasses(x, true)) {

@@ -9,11 +9,13 @@
 #include "tests/support/run_tool.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -240,4 +242,191 @@ TEST(StreamPath, ExtractsPlayableRawStreams) {
             EXPECT_NEAR(duration(aac, "a"), duration(source, "a"), 1.0);
         }
     }
+}
+
+namespace {
+
+// Position of the first occurrence of code at or after from.
+int find(const QByteArray& b, const char* code, int from = 0) { return b.indexOf(QByteArray(code, 4), from); }
+
+QString patchedCopy(const QString& source, const std::function<void(QByteArray&)>& patch) {
+    QByteArray bytes = readAll(source);
+    patch(bytes);
+    const QString path = scratchDir() + "/" + QFileInfo(source).fileName();
+    EXPECT_TRUE(writeAll(path, bytes));
+    return path;
+}
+
+void put32(QByteArray& b, int at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (24 - 8 * i));
+}
+
+}  // namespace
+
+// Without a sample: a file whose chunk table still points at video goes to the final
+// remux; anything else fails with the stream path's failure flags and no remux.
+TEST(StreamPath, NormalModeChecksTheChunkTable) {
+    const QString h264 = media("sp_h264_aac_a.mp4");
+    auto videoStco = [](const QByteArray& b) { return find(b, "stco", find(b, "vmhd")); };
+    struct Case {
+        const char* what;
+        QString file;
+        bool hevc;
+        bool stop;
+        const char* expected;  // the remux step called, or nullptr for a failure
+    };
+    const Case cases[] = {
+        {"intact H.264", h264, false, false, "FinalizeH264Output"},
+        {"intact HEVC", media("sp_hevc_aac_a.mp4"), true, false, "FinalizeHevcOutput"},
+        // A count far beyond its box is bounded by the box: the check neither loops for
+        // billions of entries nor reads outside the table.
+        {"entry count beyond the box", patchedCopy(h264, [&](QByteArray& b) { put32(b, videoStco(b) + 8, 0xFFFFFFFFu); }),
+         false, false, "FinalizeH264Output"},
+        {"first chunk is not a unit", patchedCopy(h264, [&](QByteArray& b) {
+             const int table = videoStco(b);
+             const uint32_t first = uint8_t(b[table + 12]) << 24 | uint8_t(b[table + 13]) << 16 |
+                                    uint8_t(b[table + 14]) << 8 | uint8_t(b[table + 15]);
+             b[int(first)] = char(0x7F);
+         }),
+         false, false, nullptr},
+        {"one-entry table", patchedCopy(h264, [&](QByteArray& b) { put32(b, videoStco(b) + 8, 1); }), false, false, nullptr},
+        {"index lost", damagedCopy(h264), false, false, nullptr},
+        {"stop requested", h264, false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig(c.file, QString(), false);
+        stopFlag = c.stop;
+        const bool ok = rig.run(c.hevc);
+        stopFlag = false;
+        if (c.expected) {
+            EXPECT_TRUE(ok);
+            ASSERT_EQ(rig.calls.size(), 1u);
+            EXPECT_EQ(rig.calls[0].step, c.expected);
+            EXPECT_EQ(rig.calls[0].damaged, c.file);
+            EXPECT_EQ(audioTrackPresent, !c.hevc);  // H.264 keeps the sound in the remux
+            EXPECT_FALSE(streamPathFailed);
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(rig.calls.empty());
+            EXPECT_TRUE(streamPathFailed);
+            EXPECT_FALSE(repairResult);
+        }
+        EXPECT_TRUE(outputWritten);
+        EXPECT_EQ(damagedFileName, QFileInfo(c.file).fileName());
+    }
+}
+
+// A sample whose sound no ADTS header can describe: the video is still cut and muxed
+// alone, and the file says its audio was dropped. The sample is only ever read.
+TEST(StreamPath, UnframeableAudioIsDroppedNotMangled) {
+    const QString sample = patchedCopy(media("sp_h264_aac_b.mp4"), [](QByteArray& b) {
+        const int entry = find(b, "mp4a", find(b, "smhd"));
+        b[entry + 20] = 0;
+        b[entry + 21] = 8;  // eight channels in the sample entry ...
+        auto skipLength = [&b](int at) {  // descriptor lengths may be written in up to four bytes
+            while (uint8_t(b[at]) & 0x80)
+                ++at;
+            return at + 1;
+        };
+        const int decoderConfig = b.indexOf(char(0x04), find(b, "esds", entry) + 12);
+        const int specificInfo = skipLength(decoderConfig + 1) + 13;
+        ASSERT_EQ(b[specificInfo], char(0x05));
+        const int asc = skipLength(specificInfo + 1);
+        b[asc + 1] = char(uint8_t(b[asc + 1]) & ~0x78);  // ... and none in the AAC configuration
+    });
+    QFile::setPermissions(sample, QFile::ReadOwner);
+    const QByteArray hash = fileHash(sample);
+    Rig rig(damagedCopy(media("sp_h264_aac_a.mp4")), sample, true);
+    ASSERT_TRUE(rig.run(false));
+    ASSERT_EQ(rig.calls.size(), 1u);
+    EXPECT_EQ(rig.calls[0].step, "MuxH264Only");
+    EXPECT_TRUE(rig.t->stream.audioDropped);
+    EXPECT_GE(countFrames(rig.work("video.h264")), 95);
+    EXPECT_EQ(fileHash(sample), hash);
+}
+
+// Nothing in the damaged data matches: the video stream is the parameter sets alone and
+// "audio.aac" the seven bytes that mark it empty. A stop during the scan ends it without a mux.
+TEST(StreamPath, NoMatchAndStop) {
+    const QString sample = media("sp_h264_aac_b.mp4");
+    const QString junk = scratchDir() + "/junk.mp4";
+    ASSERT_TRUE(writeAll(junk, garbage(300000, 7)));
+    {
+        Rig rig(junk, sample, true);
+        ASSERT_TRUE(rig.run(false));
+        EXPECT_EQ(readAll(rig.work("audio.aac")), QByteArray(7, char(0xFF)));
+        EXPECT_EQ(annexBUnits(readAll(rig.work("video.h264")), 10).size(), 2);
+    }
+    {
+        Rig rig(damagedCopy(media("sp_h264_aac_a.mp4")), sample, true);
+        QObject::connect(rig.t.get(), &QVideoRepairThread::setProgressvalue, rig.t.get(),
+                         [](unsigned long) { stopFlag = true; }, Qt::DirectConnection);
+        EXPECT_FALSE(rig.run(false));
+        EXPECT_TRUE(rig.calls.empty());
+        EXPECT_EQ(aacStream, nullptr);
+        stopFlag = false;
+    }
+}
+
+TEST(StreamPath, ShortHevcSample) {
+    Rig rig(damagedCopy(media("sp_hevc_aac_a.mp4")), media("sp_hevc_short_b.mp4"), true);
+    EXPECT_TRUE(rig.run(true));
+    ASSERT_EQ(rig.calls.size(), 1u);
+    EXPECT_GT(countFrames(rig.work("video.hevc")), 0);
+}
+
+// A real camera file, its index lost, repaired with a sample cut from its own healthy copy.
+TEST(StreamPath, GoProClip) {
+    const QString healthy = fixture("video/gopro-hero5-karma.mp4");
+    if (!QFileInfo::exists(healthy))
+        GTEST_SKIP() << "fixture missing";
+    const QString sample = scratchDir() + "/sample.mp4";
+    ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", healthy, "-map", "0:v:0", "-map", "0:a:0", "-c", "copy",
+                                 "-t", "4", sample})
+                  .exitCode,
+              0);
+    Rig rig(damagedCopy(healthy), sample, true);
+    ASSERT_TRUE(rig.run(false));
+    const QString video = rig.work("video.h264");
+    QString errors;
+    EXPECT_TRUE(decodesCleanly(video, &errors)) << errors.toStdString();
+    const int frames = countFrames(video);
+    std::printf("GoPro clip: %d of %d video frames, %d audio frames recovered\n", frames, countFrames(healthy),
+                countFrames(rig.work("audio.aac"), "a"));
+    RecordProperty("frames", frames);
+    EXPECT_GT(frames, 0);
+}
+
+// Random damage to a real sample and a real damaged file never crashes, hangs or runs away.
+TEST(StreamPath, SurvivesRandomDamage) {
+    const QByteArray sample = readAll(media("sp_h264_aac_b.mp4"));
+    const QByteArray damaged = readAll(media("sp_h264_aac_a.mp4")).left(48 * 1024);
+    const int moov = find(sample, "moov") - 4;
+    ASSERT_GT(moov, 0);
+    std::mt19937 rng(12345);
+    constexpr int kRuns = 1200;
+    const QString dir = scratchDir();
+    const QString samplePath = dir + "/sample.mp4", damagedPath = dir + "/damaged.mp4";
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRuns; ++i) {
+        QByteArray s = sample, d = damaged;
+        const int edits = 1 + int(rng() % 8);
+        for (int e = 0; e < edits; ++e) {
+            // Mostly the index, where lengths and counts drive the walks.
+            const int at = rng() % 4 ? moov + int(rng() % uint32_t(sample.size() - moov)) : int(rng() % uint32_t(sample.size()));
+            s[at] = char(rng() % 3 ? rng() : (rng() % 2 ? 0xFF : 0x00));
+            d[int(rng() % uint32_t(d.size()))] = char(rng());
+        }
+        ASSERT_TRUE(writeAll(samplePath, s));
+        ASSERT_TRUE(writeAll(damagedPath, d));
+        const bool withSample = i % 4 != 0;
+        Rig rig(damagedPath, withSample ? samplePath : QString(), i % 2);
+        rig.run(i % 3 == 0);
+        EXPECT_LE(rig.calls.size(), 1u);
+        EXPECT_EQ(aacStream, nullptr);
+    }
+    std::printf("%d damaged runs in %lld ms\n", kRuns, static_cast<long long>(timer.elapsed()));
 }
