@@ -28,3 +28,6 @@ recipe_sp_hevc_short_b_mp4() { _sp_hevc b 0.4; }
 _sp_vonly() { ff -f lavfi -i "$(_sp_src "$1")" -c:v libx264 -preset veryfast -g 25 -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p "${bitexact[@]}" -f mp4 "$out"; }
 recipe_sp_h264_only_a_mp4() { _sp_vonly a; }
 recipe_sp_h264_only_b_mp4() { _sp_vonly b; }
+# A short sample for the random-damage runs.
+recipe_sp_h264_short_b_mp4() { ff -f lavfi -i "$(_sp_src b 0.6)" -f lavfi -i "$(_sp_tone b 0.6)" -c:v libx264 -preset veryfast \
+  -g 25 -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"; }

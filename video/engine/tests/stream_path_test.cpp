@@ -31,11 +31,12 @@ struct MuxCall {
 // handler, with the media-tool steps replaced by recorders.
 struct Rig {
     std::unique_ptr<QVideoRepairThread> t = std::make_unique<QVideoRepairThread>();
-    QString dir = scratchDir();
+    QString dir;
     QString damaged, sample;
     std::vector<MuxCall> calls;
 
-    Rig(const QString& damagedPath, const QString& samplePath, bool sampleHasAudio) : damaged(damagedPath), sample(samplePath) {
+    Rig(const QString& damagedPath, const QString& samplePath, bool sampleHasAudio, const QString& workRoot = scratchDir())
+        : dir(workRoot), damaged(damagedPath), sample(samplePath) {
         stopFlag = false;
         advanceRepairMode = !samplePath.isEmpty();
         workRootPath = dir;
@@ -401,12 +402,12 @@ TEST(StreamPath, GoProClip) {
 
 // Random damage to a real sample and a real damaged file never crashes, hangs or runs away.
 TEST(StreamPath, SurvivesRandomDamage) {
-    const QByteArray sample = readAll(media("sp_h264_aac_b.mp4"));
-    const QByteArray damaged = readAll(media("sp_h264_aac_a.mp4")).left(48 * 1024);
+    const QByteArray sample = readAll(media("sp_h264_short_b.mp4"));
+    const QByteArray damaged = readAll(media("sp_h264_aac_a.mp4")).left(32 * 1024);
     const int moov = find(sample, "moov") - 4;
     ASSERT_GT(moov, 0);
     std::mt19937 rng(12345);
-    constexpr int kRuns = 1200;
+    constexpr int kRuns = 2000;
     const QString dir = scratchDir();
     const QString samplePath = dir + "/sample.mp4", damagedPath = dir + "/damaged.mp4";
     QElapsedTimer timer;
@@ -423,7 +424,7 @@ TEST(StreamPath, SurvivesRandomDamage) {
         ASSERT_TRUE(writeAll(samplePath, s));
         ASSERT_TRUE(writeAll(damagedPath, d));
         const bool withSample = i % 4 != 0;
-        Rig rig(damagedPath, withSample ? samplePath : QString(), i % 2);
+        Rig rig(damagedPath, withSample ? samplePath : QString(), i % 2, dir);
         rig.run(i % 3 == 0);
         EXPECT_LE(rig.calls.size(), 1u);
         EXPECT_EQ(aacStream, nullptr);
