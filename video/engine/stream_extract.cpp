@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -127,11 +128,22 @@ private:
 
     // --- Byte access through one cached view of the reader
     const uint8_t* at(int64_t pos, size_t n) {
+        if (pos < 0)
+            return beforeStart(pos, n);
         if (pos < viewStart_ || pos + static_cast<int64_t>(n) > viewStart_ + static_cast<int64_t>(kView)) {
             viewStart_ = pos;
             view_ = in_.window(pos, kView);
         }
         return view_ + (pos - viewStart_);
+    }
+    // Probes just before the first byte (the length prefix of a unit at 0..3) read zeros
+    // there; the view itself never starts before the file.
+    const uint8_t* beforeStart(int64_t pos, size_t n) {
+        const size_t zeros = static_cast<size_t>(std::min<int64_t>(-pos, static_cast<int64_t>(n)));
+        head_.assign(n, 0);
+        if (n > zeros)
+            std::memcpy(head_.data() + zeros, at(0, n - zeros), n - zeros);
+        return head_.data();
     }
     uint8_t byteAt(int64_t pos) { return *at(pos, 1); }
     uint32_t be32(int64_t pos) {
@@ -454,8 +466,9 @@ private:
     const bool audio_;
     const HeaderSets sets_;
     const int64_t end_;
-    int64_t viewStart_ = 1;  // empty view: the first access fills it
+    int64_t viewStart_ = std::numeric_limits<int64_t>::min() / 2;  // no view yet: the first access fills it
     const uint8_t* view_ = nullptr;
+    std::vector<uint8_t> head_;
     uint64_t progress_ = 0;
     uint64_t ticks_ = 0;
 };

@@ -139,19 +139,21 @@ QList<QByteArray> annexBUnits(const QByteArray& stream, int max) {
 
 QByteArray records(const QString& path, int size, int index) { return readAll(path).mid(index * size, size); }
 
+// Damaged clip (its moov is cut off) and the sample made with the same settings.
+struct Clip { const char* damaged; const char* sample; bool hevc; bool audio; };
+const Clip kClips[] = {
+    {"sp_h264_aac_a.mp4", "sp_h264_aac_b.mp4", false, true},
+    {"sp_h264_aud_a.mp4", "sp_h264_aud_b.mp4", false, true},  // access-unit delimiters
+    {"sp_hevc_aac_a.mp4", "sp_hevc_aac_b.mp4", true, true},
+    {"sp_h264_only_a.mp4", "sp_h264_only_b.mp4", false, false},
+};
+
 }  // namespace
 
 // What the chain learns from the sample: parameter sets, video and audio signatures,
 // the audio parameters; and the hand-over to the mux with both raw streams.
 TEST(StreamPath, LearnsFromTheSample) {
-    struct Case { const char* damaged; const char* sample; bool hevc; bool audio; };
-    const Case cases[] = {
-        {"sp_h264_aac_a.mp4", "sp_h264_aac_b.mp4", false, true},
-        {"sp_h264_aud_a.mp4", "sp_h264_aud_b.mp4", false, true},
-        {"sp_hevc_aac_a.mp4", "sp_hevc_aac_b.mp4", true, true},
-        {"sp_h264_only_a.mp4", "sp_h264_only_b.mp4", false, false},
-    };
-    for (const Case& c : cases) {
+    for (const Clip& c : kClips) {
         SCOPED_TRACE(c.sample);
         const QString sample = media(c.sample);
         const QByteArray sampleHash = fileHash(sample);
@@ -216,14 +218,7 @@ TEST(StreamPath, LearnsFromTheSample) {
 
 // The raw streams handed to the mux hold the damaged file's frames and sound.
 TEST(StreamPath, ExtractsPlayableRawStreams) {
-    struct Case { const char* damaged; const char* sample; bool hevc; bool audio; };
-    const Case cases[] = {
-        {"sp_h264_aac_a.mp4", "sp_h264_aac_b.mp4", false, true},
-        {"sp_h264_aud_a.mp4", "sp_h264_aud_b.mp4", false, true},
-        {"sp_hevc_aac_a.mp4", "sp_hevc_aac_b.mp4", true, true},
-        {"sp_h264_only_a.mp4", "sp_h264_only_b.mp4", false, false},
-    };
-    for (const Case& c : cases) {
+    for (const Clip& c : kClips) {
         SCOPED_TRACE(c.damaged);
         const QString source = media(c.damaged);
         Rig rig(damagedCopy(source), media(c.sample), c.audio);
