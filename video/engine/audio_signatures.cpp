@@ -31,10 +31,8 @@ uint32_t descriptorLength(ByteReader& in, int64_t* pos) {
 // hold 88200 or 96000 Hz.
 void readAudioSpecificConfig(ByteReader& in, int64_t stsdPos) {
     const int64_t boxEnd = std::min<int64_t>(stsdPos - 4 + in.u32be(stsdPos - 4), in.size());
-    int64_t e = stsdPos;
-    while (e + 4 <= boxEnd && !in.fourccAt(e, "esds"))
-        ++e;
-    if (e + 4 > boxEnd)
+    const int64_t e = samplewalk::findCode(in, stsdPos, "esds");
+    if (e < 0 || e + 4 > boxEnd)
         return;
     int64_t pos = e + 8;
     if (in.u8(pos++) != 0x03)
@@ -152,7 +150,7 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
     {
         ByteReader sample;  // read-only
         OutputFile list(listPath);
-        if (sample.open(currentReferencePath)) {
+        if (sample.open(currentReferencePath, samplewalk::windowFor(currentReferencePath))) {
             t.damagedFileSize = static_cast<uint64_t>(sample.size());
             currentFileSize = sample.size();
             if (walk && list.isOpen() && !stopFlag)

@@ -2,6 +2,7 @@
 
 #include "video/engine/video_repair_thread.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -75,6 +76,11 @@ uint64_t boundedCount(ByteReader& in, int64_t typePos, int64_t countPos, int64_t
     const int64_t boxEnd = std::min<int64_t>(boxStart + static_cast<int64_t>(boxSize), in.size());
     const uint64_t room = boxEnd > firstPos ? static_cast<uint64_t>(boxEnd - firstPos) / width : 0;
     return std::min(declared, room);
+}
+
+size_t windowFor(const QString& path) {
+    const int64_t size = QFileInfo(path).size();
+    return static_cast<size_t>(std::clamp<int64_t>(size + 64, 64 * 1024, ByteReader::kDefaultWindow));
 }
 
 ChunkTable chunkTable(ByteReader& in, int64_t typePos) {

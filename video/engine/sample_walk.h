@@ -38,6 +38,10 @@ ChunkTable chunkTable(ByteReader& in, int64_t typePos);
 // reader of their own with a small window, so each jump does not refill the big one.
 constexpr size_t kProbeWindow = 4096;
 
+// Window for reading a whole file front to back: no bigger than the file needs, so the
+// small work lists and short samples do not each cost a megabyte.
+size_t windowFor(const QString& path);
+
 // Entries of a table whose 32-bit count sits at countPos and whose entries of width
 // bytes start at firstPos, bounded by the box (size at typePos - 4) and the file.
 uint64_t boundedCount(ByteReader& in, int64_t typePos, int64_t countPos, int64_t firstPos, uint32_t width);

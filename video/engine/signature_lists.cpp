@@ -2,6 +2,7 @@
 // before the damaged data is cut: the extraction compares every position against them.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
+#include "video/engine/sample_walk.h"
 #include "video/engine/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -19,7 +20,7 @@ constexpr int kMaxDistinctSignatures = 10000;
 void reduceList(const QString& inPath, const QString& outPath, int recordSize) {
     ByteReader in;
     OutputFile out;
-    const bool inOpen = QFileInfo(inPath).isFile() && in.open(inPath);
+    const bool inOpen = QFileInfo(inPath).isFile() && in.open(inPath, samplewalk::windowFor(inPath));
     const bool outOpen = out.open(outPath);
     if (!inOpen || !outOpen) {
         std::fputs("Error opening file.\n", stdout);

@@ -8,6 +8,7 @@
 #include "common/byte_reader.h"
 #include "common/output_file.h"
 #include "video/engine/adts.h"
+#include "video/engine/sample_walk.h"
 #include "video/engine/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -23,8 +24,8 @@ namespace {
 
 constexpr int64_t kFirstSearchPadding = 512;
 constexpr int64_t kFollowUpPadding = 128;
-constexpr size_t kCopyBlock = 256 * 1024;
-constexpr size_t kView = 512 * 1024;
+constexpr size_t kView = 512 * 1024;  // units are copied in blocks of half of it
+static_assert(kView <= ByteReader::kDefaultWindow);
 
 // A signature table compared record by record from a moving index, as the scan expects:
 // a match leaves the index on the matching record, a miss sends it back to record 0.
@@ -34,7 +35,7 @@ public:
     void load(const QString& path, int recordSize) {
         recordSize_ = recordSize;
         ByteReader in;
-        if (!QFileInfo(path).isFile() || !in.open(path))
+        if (!QFileInfo(path).isFile() || !in.open(path, samplewalk::windowFor(path)))
             return;
         count_ = static_cast<size_t>(in.size() / recordSize);
         records_ = in.bytesAt(0, count_ * static_cast<size_t>(recordSize));
@@ -130,9 +131,9 @@ private:
     const uint8_t* at(int64_t pos, size_t n) {
         if (pos < 0)
             return beforeStart(pos, n);
-        if (pos < viewStart_ || pos + static_cast<int64_t>(n) > viewStart_ + static_cast<int64_t>(kView)) {
+        if (pos < viewStart_ || pos + static_cast<int64_t>(n) > viewStart_ + static_cast<int64_t>(viewLength_)) {
             viewStart_ = pos;
-            view_ = in_.window(pos, kView);
+            view_ = in_.window(pos, viewLength_);
         }
         return view_ + (pos - viewStart_);
     }
@@ -187,7 +188,7 @@ private:
     // --- Writers
     void copy(std::FILE* f, OutputFile* out, int64_t from, uint64_t count) {
         while (count > 0) {
-            const size_t n = static_cast<size_t>(std::min<uint64_t>(count, kCopyBlock));
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(count, viewLength_ / 2));
             const uint8_t* b = at(from, n);
             if (out)
                 out->write(b, n);
@@ -469,6 +470,8 @@ private:
     int64_t viewStart_ = std::numeric_limits<int64_t>::min() / 2;  // no view yet: the first access fills it
     const uint8_t* view_ = nullptr;
     std::vector<uint8_t> head_;
+    // A small file gets a small window; the view never asks for more than the window holds.
+    const size_t viewLength_ = std::min(kView, std::max<size_t>(samplewalk::windowFor(in_.path()), 4096));
     uint64_t progress_ = 0;
     uint64_t ticks_ = 0;
 };
@@ -482,7 +485,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
     bool stopped = false;
     {
         ByteReader in;  // read-only
-        if (in.open(damagedPath)) {
+        if (in.open(damagedPath, samplewalk::windowFor(damagedPath))) {
             t.damagedFileSize = static_cast<uint64_t>(in.size());
             currentFileSize = in.size();
             Extractor x(t, in, videoStream, hevc, audio);

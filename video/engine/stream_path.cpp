@@ -184,7 +184,7 @@ bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const Q
     OutputFile video;
     {
         ByteReader sample;  // read-only: the sample is never written
-        const bool sampleOpen = sample.open(samplePath);
+        const bool sampleOpen = sample.open(samplePath, samplewalk::windowFor(samplePath));
         if (sampleOpen) {
             t.damagedFileSize = static_cast<uint64_t>(sample.size());
             currentFileSize = sample.size();
@@ -237,7 +237,7 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
     bool passed = false;
     {
         ByteReader in;
-        if (in.open(damagedPath)) {
+        if (in.open(damagedPath, samplewalk::windowFor(damagedPath))) {
             t.damagedFileSize = static_cast<uint64_t>(in.size());
             currentFileSize = in.size();
             if (samplewalk::findMoov(t, in)) {
