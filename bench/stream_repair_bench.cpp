@@ -1,0 +1,107 @@
+// Throughput of the H.264/AAC repair with a sample: a 1080p clip of about 350 MB with its
+// moov cut off, a 10 s clip of the same settings as the sample. Times the scan and
+// extraction (warm cache), then the same with an ffmpeg mux of the raw streams, and
+// reports the peak memory of this process.
+// Usage: stream_repair_bench [folder, default /tmp] [MB, default 350]
+#include "common/byte_reader.h"
+#include "tests/support/damage.h"
+#include "tests/support/run_tool.h"
+#include "video/engine/stream_path.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+bool encode(const QString& out, int seconds, int64_t bitrate) {
+    if (QFileInfo(out).size() > 0)
+        return true;
+    const QString rate = QString::number(bitrate);
+    const auto r = testsupport::runTool(
+        "ffmpeg", {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                   QString("testsrc2=size=1920x1080:rate=25:duration=%1").arg(seconds), "-f", "lavfi", "-i",
+                   QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds), "-c:v", "libx264",
+                   "-preset", "ultrafast", "-g", "25", "-x264-params", "b-adapt=0:scenecut=0", "-b:v", rate, "-minrate",
+                   rate, "-maxrate", rate, "-bufsize", rate, "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-b:a",
+                   "128k", "-f", "mp4", out});
+    if (r.exitCode != 0)
+        std::fprintf(stderr, "%s\n", qPrintable(r.err));
+    return r.exitCode == 0;
+}
+
+double runOnce(const QString& folder, const QString& damaged, const QString& sample, bool withMux, int* frames) {
+    QVideoRepairThread t;
+    stopFlag = false;
+    advanceRepairMode = true;
+    workRootPath = folder;
+    t.workFolder = folder + "/Repaired";
+    QDir().mkpath(t.workFolder);
+    t.fileName = QFileInfo(damaged).fileName();
+    currentFilePath = damaged;
+    currentReferencePath = sample;
+    audioTrackPresent = true;  // as the sample reader leaves it
+    const QString muxed = folder + "/muxed.mp4";
+    t.handlers.MuxH264WithAac = [&](QVideoRepairThread&, const QString& v, const QString& a, const QString&,
+                                    const QString&) {
+        if (!withMux)
+            return true;
+        return testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-y", "-f", "h264", "-r", "25", "-i", v, "-i",
+                                               a, "-c", "copy", muxed})
+                   .exitCode == 0;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    RepairH264WithReference(t, damaged, sample);
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    if (frames)
+        *frames = testsupport::countPackets(withMux ? muxed : t.workFolder + "/video.h264", "v");
+    return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
+    const int megabytes = argc > 2 ? std::atoi(argv[2]) : 350;
+    const QString dir = folder + "/stream_repair_bench";
+    QDir().mkpath(dir);
+    const int64_t bitrate = 40'000'000;
+    // ultrafast undershoots its rate on the test pattern by about a fifth
+    const int seconds = static_cast<int>(int64_t(megabytes) * 8'000'000 * 5 / 4 / bitrate) + 1;
+    const QString healthy = dir + "/healthy.mp4", sample = dir + "/sample.mp4", damaged = dir + "/damaged.mp4";
+    if (!encode(healthy, seconds, bitrate) || !encode(sample, 10, bitrate))
+        return 1;
+    if (QFileInfo(damaged).size() == 0 &&
+        !(testsupport::copyFile(healthy, damaged) && testsupport::truncateBeforeBox(damaged, "moov")))
+        return 1;
+    const double mb = static_cast<double>(QFileInfo(damaged).size()) / 1e6;
+    for (const QString& path : {damaged, sample}) {  // warm the page cache
+        ByteReader warm(path);
+        uint64_t sink = 0;
+        for (int64_t p = 0; p < warm.size(); p += 4096)
+            sink += warm.u8(p);
+        if (sink == 1)
+            std::printf(" ");
+    }
+
+    int sourceFrames = testsupport::countPackets(healthy, "v");
+    int frames = 0;
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i)
+        best = std::min(best, runOnce(dir, damaged, sample, false, i == 0 ? &frames : nullptr));
+    std::printf("scan + extraction: %.0f MB in %.3f s = %.0f MB/s (best of 3, warm cache); %d of %d frames\n", mb, best,
+                mb / best, frames, sourceFrames);
+    const double withMux = runOnce(dir, damaged, sample, true, &frames);
+    std::printf("with ffmpeg mux:   %.0f MB in %.3f s = %.0f MB/s; %d frames in the muxed file\n", mb, withMux,
+                mb / withMux, frames);
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    std::printf("peak RSS of the repair process: %.1f MB\n", static_cast<double>(self.ru_maxrss) / 1024.0);
+    return 0;
+}
