@@ -1,5 +1,7 @@
 // The handler table of this build: one line per handler, so each container and codec
 // path is wired in one place. Paths not built report the file as not repaired.
+#include "video/engine/asf_rebuild.h"
+#include "video/engine/flv_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 
 VideoHandlers VideoHandlers::defaults() {
@@ -7,9 +9,9 @@ VideoHandlers VideoHandlers::defaults() {
     auto notBuilt = [](auto&&...) { return false; };
     h.RepairAvi = notBuilt;
     h.RepairAviWithReference = notBuilt;
-    h.RebuildFlv = notBuilt;
-    h.ScanAsfHeader = [](QVideoRepairThread&, ByteReader&) {};
-    h.RebuildAsf = notBuilt;
+    h.RebuildFlv = ::RebuildFlv;
+    h.ScanAsfHeader = ::ScanAsfHeader;
+    h.RebuildAsf = ::RebuildAsf;
     h.RebuildMts = notBuilt;
     h.RepairMkv = notBuilt;
     h.RepairMpegPs = notBuilt;
