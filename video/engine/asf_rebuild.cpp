@@ -72,7 +72,11 @@ constexpr int64_t kExtendedContentMin = 26;
 constexpr int64_t kDataTailSize = 26;
 constexpr int64_t kDataObjectHeader = kObjectHeader + kDataTailSize;
 constexpr int64_t kHeaderExtensionSize = 46;
-constexpr int64_t kPlayDurationOffset = 64;     // inside the File Properties Object
+// Fields of the File Properties Object
+constexpr int64_t kFileSizeOffset = 40;
+constexpr int64_t kPacketCountOffset = 56;
+constexpr int64_t kPlayDurationOffset = 64;
+constexpr int64_t kPrerollOffset = 80;
 constexpr int64_t kMinPacketSizeOffset = 92;
 constexpr int64_t kMaxPacketSizeOffset = 96;
 
@@ -89,6 +93,8 @@ uint32_t le32(const QByteArray& b, int pos) {
     return uint32_t(uint8_t(b[pos])) | uint32_t(uint8_t(b[pos + 1])) << 8 | uint32_t(uint8_t(b[pos + 2])) << 16 |
            uint32_t(uint8_t(b[pos + 3])) << 24;
 }
+
+uint64_t le64(const QByteArray& b, int pos) { return uint64_t(le32(b, pos + 4)) << 32 | le32(b, pos); }
 
 // The whole object at p when its size field is plausible for its kind and it lies
 // inside the stream; empty otherwise.
@@ -254,12 +260,24 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
         p = next - 2;  // the next position examined is the packet's last byte
     }
 
-    QByteArray patch;
-    appendLe(patch, uint64_t(lastSendTime) * 10000, 8);
-    out.writeAt(filePropertiesAt + kPlayDurationOffset, patch.constData(), 8);
-    patch.clear();
-    appendLe(patch, uint64_t(kDataObjectHeader) + packetBytes, 8);
-    out.writeAt(headerSize + 16, patch.constData(), 8);
+    // Players take the preroll off the play duration; without it a clip comes out the
+    // preroll (seconds) short, or with no duration at all.
+    uint64_t preroll = le64(set.fileProperties, kPrerollOffset);
+    if (preroll > UINT32_MAX)
+        preroll = 0;
+    auto patchLe = [&out](int64_t pos, uint64_t value) {
+        QByteArray bytes;
+        appendLe(bytes, value, 8);
+        out.writeAt(pos, bytes.constData(), 8);
+    };
+    patchLe(filePropertiesAt + kPlayDurationOffset, (uint64_t(lastSendTime) + preroll) * 10000);
+    patchLe(headerSize + 16, uint64_t(kDataObjectHeader) + packetBytes);
+    // Sizes and counts copied from a sample describe the sample; players distrust a play
+    // duration whose file size does not match, so they describe this file instead.
+    const uint64_t packets = packetBytes / uint64_t(packetSize);
+    patchLe(filePropertiesAt + kFileSizeOffset, uint64_t(headerSize + kDataObjectHeader) + packetBytes);
+    patchLe(filePropertiesAt + kPacketCountOffset, packets);
+    patchLe(headerSize + kObjectHeader + 16, packets);  // Total Data Packets after the File ID
     const bool written = out.close() && packetBytes > 0;
     set.clear();
     if (!written) {

@@ -145,6 +145,9 @@ TEST_P(AsfRealFiles, RepairedOutputDecodesWithEveryPacketFound) {
         EXPECT_EQ(out.objectCount, uint32_t(out.objects.size()));
         QString errors;
         EXPECT_TRUE(decodesCleanly(r.output, &errors)) << errors.toStdString();
+        if (damage != Damage::TruncatedInPacket) {
+            EXPECT_NEAR(duration(r.output), duration(src), 0.2);
+        }
         if (damage == Damage::TruncatedInPacket) {
             EXPECT_GT(countPackets(r.output, "v"), 0);
             EXPECT_LT(countPackets(r.output, "v"), videoPackets);
