@@ -32,7 +32,7 @@ int64_t consistentDataSize(ByteReader& scan, ByteReader& probe, int64_t i, int64
     const int64_t trailer = i + kTagHeader + d;
     if (trailer + 4 > fileSize)
         return -1;
-    return probe.u32be(trailer) == d + kTagHeader ? d : -1;
+    return probe.u32be(trailer) == d + kTagHeader ? int64_t(d) : -1;
 }
 
 bool keyFrameStart(uint8_t first) { return (first >= 16 && first <= 31) || (first >= 64 && first <= 127); }
@@ -76,7 +76,9 @@ void putName(OutputFile& out, const char* name) {
 void writeHeaderAndScript(OutputFile& out, double duration, const Description* description) {
     out.write("FLV\x01\x05\x00\x00\x00\x09", 9);
     out.put32be(0);
-    const uint32_t dataSize = description ? 208 : 61;
+    // The array ends with an empty name and the object-end marker, 00 00 09; a fourth
+    // byte before them reads as a name and a number and breaks the tag for players.
+    const uint32_t dataSize = description ? 207 : 60;
     out.put8(kScriptTag);
     out.put8(uint8_t(dataSize >> 16));
     out.put16be(uint16_t(dataSize));
@@ -94,7 +96,7 @@ void writeHeaderAndScript(OutputFile& out, double duration, const Description* d
             out.write((*description)[n]);
         }
     }
-    out.write("\x00\x00\x00\x09", 4);
+    out.write("\x00\x00\x09", 3);
     out.put32be(dataSize + kTagHeader);
 }
 

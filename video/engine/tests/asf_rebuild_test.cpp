@@ -5,6 +5,9 @@
 #include "tests/support/run_tool.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <functional>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -26,6 +29,12 @@ const QByteArray kStreamProperties = QByteArray::fromHex("9107dcb7b7a9cf118ee600
 const QByteArray kVideoMedia = QByteArray::fromHex("c0ef19bc4d5bcf11a8fd00805f5c442b");
 const QByteArray kAudioMedia = QByteArray::fromHex("409e69f84d5bcf11a8fd00805f5c442b");
 const QByteArray kFileProperties = QByteArray::fromHex("a1dcab8c47a9cf118ee400c00c205365");
+const QByteArray kCodecList = QByteArray::fromHex("4052d1861d31d011a3a400a0c90348f6");
+
+void putLe(QByteArray& b, int64_t pos, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        b[int(pos + i)] = char(v >> (8 * i));
+}
 
 // Where the parts of a healthy (or rebuilt) ASF file lie.
 struct AsfLayout {
@@ -163,5 +172,105 @@ TEST_P(AsfRealFiles, RepairedOutputDecodesWithEveryPacketFound) {
 INSTANTIATE_TEST_SUITE_P(Recordings, AsfRealFiles,
                          ::testing::Values(RealCase{"ffmpeg_wmv2_wmav2", false}, RealCase{"camera_asf", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Header damage the scan must turn down (the set stays incomplete, quickly), or take in
+// its stride. The file is its own header source.
+struct HeaderCase {
+    const char* name;
+    std::function<void(QByteArray&, const AsfLayout&)> damage;
+    bool complete;
+};
+
+TEST(AsfHeaderScan, DamagedSizeFieldsNeverDriveTheWalk) {
+    const QByteArray healthy = readAll(media("wmv2_wmav2_sample.wmv"));
+    ASSERT_FALSE(healthy.isEmpty());
+    const AsfLayout l = layoutOf(healthy);
+    const int64_t fp = l.find(kFileProperties);
+    const HeaderCase cases[] = {
+        {"packet size 0", [fp](QByteArray& f, const AsfLayout&) { putLe(f, fp + 92, 0, 4), putLe(f, fp + 96, 0, 4); },
+         false},
+        {"minimum and maximum packet size differ", [fp](QByteArray& f, const AsfLayout&) { putLe(f, fp + 96, 3201, 4); },
+         false},
+        {"absurd packet size",
+         [fp](QByteArray& f, const AsfLayout&) { putLe(f, fp + 92, 0x7FFFFFFF, 4), putLe(f, fp + 96, 0x7FFFFFFF, 4); },
+         false},
+        {"codec list of size 0", [](QByteArray& f, const AsfLayout& l) { putLe(f, l.find(kCodecList) + 16, 0, 8); },
+         false},
+        {"video stream properties of 2^40 bytes",
+         [](QByteArray& f, const AsfLayout& l) { putLe(f, l.find(kStreamProperties) + 16, 1ULL << 40, 8); }, false},
+        {"file properties object larger than the file",
+         [fp](QByteArray& f, const AsfLayout&) { putLe(f, fp + 16, uint64_t(f.size()) + 1, 8); }, false},
+        {"audio stream properties first",
+         [](QByteArray& f, const AsfLayout& l) {
+             const int64_t a = l.find(kStreamProperties), b = l.find(kStreamProperties, 1);
+             const int64_t sizeA = int64_t(le(f, a + 16, 8)), sizeB = int64_t(le(f, b + 16, 8));
+             ASSERT_EQ(a + sizeA, b);
+             const QByteArray first = f.mid(int(a), int(sizeA)), second = f.mid(int(b), int(sizeB));
+             f.replace(int(a), int(sizeA + sizeB), second + first);
+         },
+         true},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = healthy;
+        c.damage(bytes, l);
+        const QString damaged = testsupport::scratchDir() + QStringLiteral("/clip.wmv");
+        ASSERT_TRUE(writeAll(damaged, bytes));
+        QElapsedTimer clock;
+        clock.start();
+        const Repair r = repair(damaged, QString());
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(r.headerComplete, c.complete);
+        EXPECT_EQ(r.written, c.complete);
+        EXPECT_EQ(QFile::exists(r.output), c.complete);
+        if (!c.complete)
+            continue;
+        // Video stream properties go first, whatever the order in the source.
+        const QByteArray out = readAll(r.output);
+        const AsfLayout o = layoutOf(out);
+        EXPECT_EQ(o.objectCount, 5u);
+        EXPECT_EQ(out.mid(int(o.find(kStreamProperties) + 24), 16), kVideoMedia);
+        EXPECT_EQ(out.mid(int(o.find(kStreamProperties, 1) + 24), 16), kAudioMedia);
+        QString errors;
+        EXPECT_TRUE(decodesCleanly(r.output, &errors)) << errors.toStdString();
+        EXPECT_EQ(countPackets(r.output, "a"), countPackets(media("wmv2_wmav2_sample.wmv"), "a"));
+    }
+}
+
+TEST(AsfRebuild, NoPacketFoundMeansNoOutput) {
+    const QString src = media("wmv2_wmav2_sample.wmv");
+    const AsfLayout l = layoutOf(readAll(src));
+    const QString damaged = damagedCopy(src, QStringLiteral("clip.asf"));
+    ASSERT_TRUE(truncateFile(damaged, l.dataStart + 2));  // the header survives, no packet does
+    repairedVideoPaths.clear();
+    const Repair r = repair(damaged, QString());
+    EXPECT_TRUE(r.headerComplete);
+    EXPECT_FALSE(r.written);
+    EXPECT_FALSE(QFile::exists(r.output));
+    EXPECT_FALSE(repairedVideoPaths.contains(r.output));
+}
+
+TEST(AsfRebuild, RandomDamageNeverCrashesHangsOrGrows) {
+    const QByteArray healthy = readAll(media("wmv2_wmav2_sample.wmv"));
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString damaged = testsupport::scratchDir() + QStringLiteral("/clip.wmv");
+    auto t = preparedThread(damaged);
+    QRandomGenerator rng(2026);
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 0; round < 1500; ++round) {
+        const QByteArray bytes = containertest::mutate(healthy, rng);
+        ASSERT_TRUE(writeAll(damaged, bytes));
+        t->damagedFile.open(damaged);
+        t->damagedFileSize = uint64_t(bytes.size());
+        ScanAsfHeader(*t, t->damagedFile);
+        if (asfHeaderComplete && RebuildAsf(*t, t->workFolder)) {
+            // Header objects are copied once each; packets never more than the input holds.
+            EXPECT_LE(QFileInfo(outputOf(*t)).size(), 2 * int64_t(bytes.size()) + 4096);
+        }
+        asfHeaderComplete = false;
+    }
+    EXPECT_LT(clock.elapsed(), 60000);
+}
 
 }  // namespace
