@@ -14,6 +14,7 @@ namespace {
 constexpr int64_t kSmallestFile = 15000;       // files of this size or less are not rebuilt
 constexpr int64_t kScriptSearchSpan = 15000;   // a surviving script tag sits at the start
 constexpr int64_t kTagHeader = 11;
+constexpr int64_t kLargestTag = 0xFFFFFF + kTagHeader;  // a 24-bit data size and the tag header
 constexpr int64_t kNameSearchFrom = 45;        // past the script tag header and "onMetaData"
 constexpr uint8_t kAudioTag = 8, kVideoTag = 9, kScriptTag = 18;
 constexpr int64_t kProbeWindow = 4096;
@@ -168,7 +169,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         const int64_t pos = fields.value(0).toLongLong(&posOk);
         const int64_t tagSize = fields.value(1).toLongLong(&sizeOk);
         // The log is ours, but its numbers still drive a read: keep them inside the file.
-        if (!posOk || !sizeOk || pos < 0 || tagSize < kTagHeader || tagSize > fileSize || pos + tagSize + 4 > fileSize)
+        if (!posOk || !sizeOk || pos < 0 || tagSize < kTagHeader || tagSize > kLargestTag || pos + tagSize + 4 > fileSize)
             continue;
         tag.resize(int(tagSize + 4));
         in.readAt(pos, tag.data(), size_t(tag.size()));

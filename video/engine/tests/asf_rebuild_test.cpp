@@ -5,8 +5,6 @@
 #include "tests/support/run_tool.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QRandomGenerator>
 #include <functional>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -253,24 +251,14 @@ TEST(AsfRebuild, NoPacketFoundMeansNoOutput) {
 TEST(AsfRebuild, RandomDamageNeverCrashesHangsOrGrows) {
     const QByteArray healthy = readAll(media("wmv2_wmav2_sample.wmv"));
     ASSERT_FALSE(healthy.isEmpty());
-    const QString damaged = testsupport::scratchDir() + QStringLiteral("/clip.wmv");
-    auto t = preparedThread(damaged);
-    QRandomGenerator rng(2026);
-    QElapsedTimer clock;
-    clock.start();
-    for (int round = 0; round < 1500; ++round) {
-        const QByteArray bytes = containertest::mutate(healthy, rng);
-        ASSERT_TRUE(writeAll(damaged, bytes));
-        t->damagedFile.open(damaged);
-        t->damagedFileSize = uint64_t(bytes.size());
-        ScanAsfHeader(*t, t->damagedFile);
-        if (asfHeaderComplete && RebuildAsf(*t, t->workFolder)) {
-            // Header objects are copied once each; packets never more than the input holds.
-            EXPECT_LE(QFileInfo(outputOf(*t)).size(), 2 * int64_t(bytes.size()) + 4096);
-        }
-        asfHeaderComplete = false;
-    }
-    EXPECT_LT(clock.elapsed(), 60000);
+    containertest::runMutationRounds(
+        healthy, QStringLiteral("clip.wmv"), 2026,
+        [](QVideoRepairThread& t) {
+            ScanAsfHeader(t, t.damagedFile);
+            return asfHeaderComplete && RebuildAsf(t, t.workFolder);
+        },
+        // Header objects are copied once each; packets never more than the input holds.
+        [](int64_t size) { return 2 * size + 4096; });
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "video/engine/video_repair_thread.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace containertest {
@@ -68,6 +70,30 @@ inline QByteArray mutate(QByteArray data, QRandomGenerator& rng) {
     if (!data.isEmpty())
         data[int(rng.bounded(std::min(data.size(), 2048)))] = char(rng.bounded(256));
     return data;
+}
+
+// Runs repair over 2000 random damages of healthy: none may crash or hang, and an output
+// written stays within maxOutput(input size).
+template <typename Repair, typename Limit>
+void runMutationRounds(const QByteArray& healthy, const QString& name, uint32_t seed, Repair repair,
+                       Limit maxOutput) {
+    const QString damaged = testsupport::scratchDir() + QLatin1Char('/') + name;
+    auto t = preparedThread(damaged);
+    QRandomGenerator rng(seed);
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 0; round < 2000; ++round) {
+        const QByteArray bytes = mutate(healthy, rng);
+        ASSERT_TRUE(testsupport::writeAll(damaged, bytes));
+        t->damagedFile.open(damaged);
+        t->damagedFileSize = uint64_t(bytes.size());
+        t->logHandle.create(t->logFilePath);
+        asfHeaderComplete = false;
+        if (repair(*t)) {
+            EXPECT_LE(QFileInfo(outputOf(*t)).size(), maxOutput(int64_t(bytes.size())));
+        }
+    }
+    EXPECT_LT(clock.elapsed(), 60000);
 }
 
 }  // namespace containertest

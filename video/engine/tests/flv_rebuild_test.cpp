@@ -5,7 +5,6 @@
 #include "tests/support/damage.h"
 #include "tests/support/run_tool.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -224,25 +223,13 @@ TEST(FlvRebuild, DurationInWholeSecondsFromTheLoggedTags) {
 }
 
 TEST(FlvRebuild, RandomDamageNeverCrashesHangsOrGrows) {
-    const QByteArray healthy = readAll(media("h264_aac.flv"));
-    ASSERT_FALSE(healthy.isEmpty());
-    const QString damaged = testsupport::scratchDir() + QStringLiteral("/clip.flv");
-    auto t = preparedThread(damaged);
-    QRandomGenerator rng(2027);
-    QElapsedTimer clock;
-    clock.start();
-    for (int round = 0; round < 1500; ++round) {
-        const QByteArray bytes = containertest::mutate(healthy, rng);
-        ASSERT_TRUE(writeAll(damaged, bytes));
-        t->damagedFile.open(damaged);
-        t->damagedFileSize = uint64_t(bytes.size());
-        t->logHandle.create(t->logFilePath);
-        if (RebuildFlv(*t, t->fileName)) {
-            // Each tag is copied once, behind a header and script tag of at most 232 bytes.
-            EXPECT_LE(QFileInfo(outputOf(*t)).size(), int64_t(bytes.size()) + 232);
-        }
-    }
-    EXPECT_LT(clock.elapsed(), 60000);
+    // The head of a real file keeps each round short: every logged tag costs a cipher line.
+    const QByteArray healthy = readAll(media("flv1_pcm.flv")).left(24000);
+    ASSERT_EQ(healthy.size(), 24000);
+    containertest::runMutationRounds(
+        healthy, QStringLiteral("clip.flv"), 2027, [](QVideoRepairThread& t) { return RebuildFlv(t, t.fileName); },
+        // Each tag is copied once, behind a header and script tag of at most 231 bytes.
+        [](int64_t size) { return size + 231; });
 }
 
 }  // namespace
