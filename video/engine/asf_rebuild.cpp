@@ -178,9 +178,10 @@ void ScanAsfHeader(QVideoRepairThread& thread, ByteReader& stream) {
             repairResult = true;
             return;
         }
-        // Go on at the object's last byte, so the next position examined is the next object.
+        // Resume at the copied object's last byte (the loop adds one more), so its body is
+        // not searched for GUIDs and the next object is still met.
         if (!copy.isEmpty())
-            p += copy.size() - 1 - 1;
+            p += copy.size() - 2;
     }
 }
 

@@ -177,11 +177,12 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         ++copied;
     }
     const bool written = out.close() && copied > 0;
-    if (!written && !stopFlag) {
+    if (written) {
+        repairResult = true;
+    } else if (!stopFlag) {
+        // Only a header and a script tag: nothing to play.
         QFile::remove(outPath);
         repairedVideoPaths.removeAll(outPath);
-        return false;
     }
-    repairResult = true;
     return written;
 }

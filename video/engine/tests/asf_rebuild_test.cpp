@@ -99,6 +99,7 @@ struct RealCase {
     const char* name;
     bool fixture;
 };
+void PrintTo(const RealCase& c, std::ostream* os) { *os << c.name; }
 
 class AsfRealFiles : public ::testing::TestWithParam<RealCase> {
 protected:
