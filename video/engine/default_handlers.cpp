@@ -6,6 +6,8 @@
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/mts_rebuild.h"
 #include "video/engine/stream_path.h"
+#include "video/engine/asf_rebuild.h"
+#include "video/engine/flv_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
@@ -15,9 +17,9 @@ VideoHandlers VideoHandlers::defaults() {
     auto notBuilt = [](auto&&...) { return false; };
     h.RepairAvi = ::RepairAvi;
     h.RepairAviWithReference = ::RepairAviWithReference;
-    h.RebuildFlv = notBuilt;
-    h.ScanAsfHeader = [](QVideoRepairThread&, ByteReader&) {};
-    h.RebuildAsf = notBuilt;
+    h.RebuildFlv = ::RebuildFlv;
+    h.ScanAsfHeader = ::ScanAsfHeader;
+    h.RebuildAsf = ::RebuildAsf;
     h.RebuildMts = ::RebuildMts;
     h.RepairMkv = ::RepairMkv;
     h.RepairMpegPs = ::RepairMpegPs;

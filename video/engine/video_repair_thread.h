@@ -7,6 +7,7 @@
 // each can be replaced in tests. Results reach the window only through the signals.
 #include "common/byte_reader.h"
 #include "common/progress_throttle.h"
+#include "video/engine/asf_rebuild.h"
 #include "video/engine/scan_log_file.h"
 #include "video/engine/stream_path_state.h"
 #include "video/engine/video_state.h"
@@ -125,6 +126,7 @@ public:
     } moovWriterLists;
     Mp4State mp4;                     // MP4/MOV rebuild working state
     StreamPathState stream;           // H.264/HEVC stream path working state
+    AsfHeaderSet asfHeaders;          // filled by ScanAsfHeader, used by the RebuildAsf that follows
 
     VideoHandlers handlers = VideoHandlers::defaults();
 

@@ -1,0 +1,19 @@
+# ASF/WMV and FLV media for the container rebuilds.
+
+# WMV2 video with WMA v2 sound; the sample shares every setting but the length.
+_wmv() {
+  ff -f lavfi -i "$(vsrc 160x120 25 "$1")" -f lavfi -i "$(asrc 22050 "$1")" \
+     -c:v wmv2 -b:v 300k -g 25 -c:a wmav2 -b:a 64k "${bitexact[@]}" -f asf "$out"
+}
+recipe_wmv2_wmav2_wmv()        { _wmv 3; }
+recipe_wmv2_wmav2_sample_wmv() { _wmv 1; }
+
+# FLV with Sorenson H.263 and little-endian PCM, and with H.264 and AAC.
+recipe_flv1_pcm_flv() {
+  ff -f lavfi -i "$(vsrc 160x120 25 3)" -f lavfi -i "$(asrc 22050 3)" \
+     -c:v flv1 -g 25 -c:a pcm_s16le "${bitexact[@]}" -f flv "$out"
+}
+recipe_h264_aac_flv() {
+  ff -f lavfi -i "$(vsrc 160x120 25 3)" -f lavfi -i "$(asrc 44100 3)" \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k "${bitexact[@]}" -f flv "$out"
+}

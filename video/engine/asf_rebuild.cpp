@@ -1,0 +1,290 @@
+// ASF/WMV rebuild.
+#include "video/engine/asf_rebuild.h"
+
+#include "common/byte_reader.h"
+#include "common/output_file.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+enum AsfGuid {
+    HeaderObject,
+    DataObject,
+    FilePropertiesObject,
+    StreamPropertiesObject,
+    HeaderExtensionObject,
+    CodecListObject,
+    ContentDescriptionObject,
+    ExtendedContentDescriptionObject,
+    VideoMedia,
+    AudioMedia,
+    Reserved1,
+    AsfGuidCount
+};
+
+// The standard's object GUIDs as they stand in a file: the first three fields
+// little-endian, the last eight bytes in order.
+constexpr uint8_t kAsfGuids[AsfGuidCount][16] = {
+    // 75B22630-668E-11CF-A6D9-00AA0062CE6C
+    {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C},
+    // 75B22636-668E-11CF-A6D9-00AA0062CE6C
+    {0x36, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C},
+    // 8CABDCA1-A947-11CF-8EE4-00C00C205365
+    {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11, 0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65},
+    // B7DC0791-A9B7-11CF-8EE6-00C00C205365
+    {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11, 0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65},
+    // 5FBF03B5-A92E-11CF-8EE3-00C00C205365
+    {0xB5, 0x03, 0xBF, 0x5F, 0x2E, 0xA9, 0xCF, 0x11, 0x8E, 0xE3, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65},
+    // 86D15240-311D-11D0-A3A4-00A0C90348F6
+    {0x40, 0x52, 0xD1, 0x86, 0x1D, 0x31, 0xD0, 0x11, 0xA3, 0xA4, 0x00, 0xA0, 0xC9, 0x03, 0x48, 0xF6},
+    // 75B22633-668E-11CF-A6D9-00AA0062CE6C
+    {0x33, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C},
+    // D2D0A440-E307-11D2-97F0-00A0C95EA850
+    {0x40, 0xA4, 0xD0, 0xD2, 0x07, 0xE3, 0xD2, 0x11, 0x97, 0xF0, 0x00, 0xA0, 0xC9, 0x5E, 0xA8, 0x50},
+    // BC19EFC0-5B4D-11CF-A8FD-00805F5C442B
+    {0xC0, 0xEF, 0x19, 0xBC, 0x4D, 0x5B, 0xCF, 0x11, 0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B},
+    // F8699E40-5B4D-11CF-A8FD-00805F5C442B
+    {0x40, 0x9E, 0x69, 0xF8, 0x4D, 0x5B, 0xCF, 0x11, 0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B},
+    // ABD3D211-A9BA-11CF-8EE6-00C00C205365
+    {0x11, 0xD2, 0xD3, 0xAB, 0xBA, 0xA9, 0xCF, 0x11, 0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65},
+};
+
+// Limits of this engine, in one place. Sizes come from damaged files: an object or
+// packet outside them is not taken.
+struct AsfLimits {
+    static constexpr int64_t headerScanSpan = 0x100000;  // the header objects sit in the first megabyte
+    static constexpr int64_t largestObject = 0x100000;   // largest header object copied
+    static constexpr uint32_t smallestPacket = 32;       // room for the packet header and one payload header
+    static constexpr uint32_t largestPacket = 0x100000;
+};
+
+// Fixed parts of the objects the rebuild copies; a smaller size field is damage.
+constexpr int64_t kObjectHeader = 24;          // GUID and 64-bit size
+constexpr int64_t kFilePropertiesSize = 104;
+constexpr int64_t kStreamPropertiesMin = 78;
+constexpr int64_t kCodecListMin = 44;
+constexpr int64_t kContentDescriptionMin = 34;
+constexpr int64_t kExtendedContentMin = 26;
+constexpr int64_t kDataTailSize = 26;
+constexpr int64_t kDataObjectHeader = kObjectHeader + kDataTailSize;
+constexpr int64_t kHeaderExtensionSize = 46;
+// Fields of the File Properties Object
+constexpr int64_t kFileSizeOffset = 40;
+constexpr int64_t kPacketCountOffset = 56;
+constexpr int64_t kPlayDurationOffset = 64;
+constexpr int64_t kPrerollOffset = 80;
+constexpr int64_t kMinPacketSizeOffset = 92;
+constexpr int64_t kMaxPacketSizeOffset = 96;
+
+bool guidAt(const uint8_t* bytes, AsfGuid g) { return std::memcmp(bytes, kAsfGuids[g], 16) == 0; }
+
+void appendGuid(QByteArray& b, AsfGuid g) { b.append(reinterpret_cast<const char*>(kAsfGuids[g]), 16); }
+
+void appendLe(QByteArray& b, uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        b.append(static_cast<char>(v >> (8 * i)));
+}
+
+uint32_t le32(const QByteArray& b, int pos) {
+    return uint32_t(uint8_t(b[pos])) | uint32_t(uint8_t(b[pos + 1])) << 8 | uint32_t(uint8_t(b[pos + 2])) << 16 |
+           uint32_t(uint8_t(b[pos + 3])) << 24;
+}
+
+uint64_t le64(const QByteArray& b, int pos) { return uint64_t(le32(b, pos + 4)) << 32 | le32(b, pos); }
+
+// The whole object at p when its size field is plausible for its kind and it lies
+// inside the stream; empty otherwise.
+QByteArray copyObject(ByteReader& in, int64_t p, int64_t minSize) {
+    const uint64_t size = in.u64le(p + 16);
+    if (size < uint64_t(minSize) || size > uint64_t(AsfLimits::largestObject) || int64_t(size) > in.remaining(p))
+        return {};
+    QByteArray copy(int(size), '\0');
+    in.readAt(p, copy.data(), size_t(size));
+    return copy;
+}
+
+bool sanePacketSize(const QByteArray& fileProperties) {
+    const uint32_t minSize = le32(fileProperties, kMinPacketSizeOffset);
+    const uint32_t maxSize = le32(fileProperties, kMaxPacketSizeOffset);
+    return minSize == maxSize && maxSize >= AsfLimits::smallestPacket && maxSize <= AsfLimits::largestPacket;
+}
+
+// Bytes of a length field of the packet header by its 2-bit type: none, byte, word, dword.
+int fieldBytes(uint8_t type) { return type == 3 ? 4 : type; }
+
+// Send time of a packet that starts 82 00 00: it follows the length-type and property
+// flags and the packet length, sequence and padding fields that the flags announce.
+uint32_t packetSendTime(const QByteArray& packet) {
+    const uint8_t flags = uint8_t(packet[3]);
+    const int at = 5 + fieldBytes((flags >> 5) & 3) + fieldBytes((flags >> 1) & 3) + fieldBytes((flags >> 3) & 3);
+    return le32(packet, at);
+}
+
+bool packetStartByte(uint8_t b) { return b == 0x01 || b == 0x02 || b == 0x82; }
+
+}  // namespace
+
+void ScanAsfHeader(QVideoRepairThread& thread, ByteReader& stream) {
+    AsfHeaderSet& set = thread.asfHeaders;
+    set.clear();
+    asfHeaderComplete = false;
+    // Past the end of the stream every read is zero and no GUID can match.
+    const int64_t end = std::min(AsfLimits::headerScanSpan, stream.size());
+    for (int64_t p = 0; p < end && !stopFlag; ++p) {
+        const uint8_t* g = stream.window(p, 16);
+        QByteArray copy;
+        if (guidAt(g, DataObject)) {
+            set.dataObjectFound = true;
+            set.dataObjectTail = QByteArray(int(kDataTailSize), '\0');
+            stream.readAt(p + kObjectHeader, set.dataObjectTail.data(), size_t(kDataTailSize));
+        } else if (guidAt(g, FilePropertiesObject)) {
+            copy = copyObject(stream, p, kFilePropertiesSize);
+            // A packet length of 0 or one that differs from the minimum cannot drive the packet walk.
+            if (!copy.isEmpty() && sanePacketSize(copy)) {
+                set.fileProperties = copy;
+                set.maxPacketSize = le32(copy, kMaxPacketSizeOffset);
+            } else {
+                copy.clear();
+            }
+        } else if (guidAt(g, ExtendedContentDescriptionObject)) {
+            copy = copyObject(stream, p, kExtendedContentMin);
+            if (!copy.isEmpty())
+                set.extendedContentDescription = copy;
+        } else if (guidAt(g, StreamPropertiesObject)) {
+            const uint8_t* type = stream.window(p + kObjectHeader, 16);
+            QByteArray* slot = nullptr;
+            if (guidAt(type, VideoMedia) && set.videoStreamProperties.isEmpty())
+                slot = &set.videoStreamProperties;
+            else if (guidAt(type, AudioMedia) && set.audioStreamProperties.isEmpty())
+                slot = &set.audioStreamProperties;
+            if (slot) {
+                copy = copyObject(stream, p, kStreamPropertiesMin);
+                *slot = copy;
+            }
+        } else if (guidAt(g, CodecListObject)) {
+            copy = copyObject(stream, p, kCodecListMin);
+            if (!copy.isEmpty())
+                set.codecList = copy;
+        } else if (guidAt(g, ContentDescriptionObject) && set.contentDescription.isEmpty()) {
+            copy = copyObject(stream, p, kContentDescriptionMin);
+            set.contentDescription = copy;
+        }
+        if (set.complete()) {
+            asfHeaderComplete = true;
+            repairResult = true;
+            return;
+        }
+        // Resume at the copied object's last byte (the loop adds one more), so its body is
+        // not searched for GUIDs and the next object is still met.
+        if (!copy.isEmpty())
+            p += copy.size() - 2;
+    }
+}
+
+bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
+    AsfHeaderSet& set = thread.asfHeaders;
+    // This path writes no scan log.
+    thread.logHandle.close();
+    if (!set.complete() || !sanePacketSize(set.fileProperties)) {
+        set.clear();
+        return false;
+    }
+
+    const QString outPath = workFolder + QLatin1Char('/') + thread.fileName;
+    repairedVideoPaths.append(outPath);
+    OutputFile out(outPath, OutputFile::Mode::Create);
+
+    const QByteArray* optional[] = {&set.extendedContentDescription, &set.audioStreamProperties,
+                                    &set.contentDescription};
+    uint32_t objectCount = 4;  // file properties, header extension, video stream properties, codec list
+    for (const QByteArray* o : optional)
+        objectCount += o->isEmpty() ? 0 : 1;
+
+    QByteArray header;
+    appendGuid(header, HeaderObject);
+    appendLe(header, 0, 8);  // header object size, set below
+    appendLe(header, objectCount, 4);
+    header.append('\x01').append('\x02');
+    const int filePropertiesAt = header.size();
+    header.append(set.fileProperties);
+    appendGuid(header, HeaderExtensionObject);
+    appendLe(header, kHeaderExtensionSize, 8);
+    appendGuid(header, Reserved1);
+    appendLe(header, 0, 2);
+    appendLe(header, 0, 4);
+    header.append(set.extendedContentDescription);
+    header.append(set.videoStreamProperties);
+    header.append(set.audioStreamProperties);
+    header.append(set.codecList);
+    header.append(set.contentDescription);
+    const int64_t headerSize = header.size();
+    for (int i = 0; i < 8; ++i)
+        header[16 + i] = static_cast<char>(uint64_t(headerSize) >> (8 * i));
+    appendGuid(header, DataObject);
+    appendLe(header, 0, 8);  // data object size, patched after the walk
+    header.append(set.dataObjectTail);
+    out.write(header);
+
+    ByteReader& in = thread.damagedFile;
+    const int64_t fileSize = int64_t(thread.damagedFileSize);
+    const int64_t packetSize = set.maxPacketSize;
+    thread.setStageRange(fileSize >= 0x6400000 ? 0x6400000 : 5000000);
+    QByteArray packet(int(packetSize), '\0');
+    uint64_t packetBytes = 0;
+    uint32_t lastSendTime = 0;
+    int64_t chainEnd = -1;
+    for (int64_t p = 0; p < fileSize && !stopFlag; ++p) {
+        if (in.u8(p) != 0x82 || in.u8(p + 1) != 0 || in.u8(p + 2) != 0)
+            continue;
+        thread.reportProgress(static_cast<unsigned long>(p));
+        const int64_t next = p + packetSize;
+        // A packet cut by the end of the file would be zero-filled, and its zeros read as
+        // payloads of a stream 0 that does not exist; no complete packet can follow.
+        if (next > fileSize)
+            break;
+        // A packet that starts where the last accepted one ended continues the chain and
+        // needs no look-ahead: the one before a run of garbage or the index is intact too.
+        const bool chained = packetBytes > 0 && p == chainEnd;
+        if (!chained && next < fileSize && !packetStartByte(in.u8(next))) {
+            ++p;  // go on at p + 2
+            continue;
+        }
+        in.readAt(p, packet.data(), size_t(packetSize));
+        out.write(packet);
+        packetBytes += uint64_t(packetSize);
+        lastSendTime = packetSendTime(packet);
+        chainEnd = next;
+        p = next - 2;  // the next position examined is the packet's last byte
+    }
+
+    // Players take the preroll off the play duration; without it a clip comes out the
+    // preroll (seconds) short, or with no duration at all.
+    uint64_t preroll = le64(set.fileProperties, kPrerollOffset);
+    if (preroll > UINT32_MAX)
+        preroll = 0;
+    auto patchLe = [&out](int64_t pos, uint64_t value) {
+        QByteArray bytes;
+        appendLe(bytes, value, 8);
+        out.writeAt(pos, bytes.constData(), 8);
+    };
+    patchLe(filePropertiesAt + kPlayDurationOffset, (uint64_t(lastSendTime) + preroll) * 10000);
+    patchLe(headerSize + 16, uint64_t(kDataObjectHeader) + packetBytes);
+    // Sizes and counts copied from a sample describe the sample; players distrust a play
+    // duration whose file size does not match, so they describe this file instead.
+    const uint64_t packets = packetBytes / uint64_t(packetSize);
+    patchLe(filePropertiesAt + kFileSizeOffset, uint64_t(headerSize + kDataObjectHeader) + packetBytes);
+    patchLe(filePropertiesAt + kPacketCountOffset, packets);
+    patchLe(headerSize + kObjectHeader + 16, packets);  // Total Data Packets after the File ID
+    const bool written = out.close() && packetBytes > 0;
+    set.clear();
+    if (!written) {
+        // A header without packets plays nothing: no output rather than an empty one.
+        QFile::remove(outPath);
+        repairedVideoPaths.removeAll(outPath);
+    }
+    return written;
+}

@@ -1,0 +1,188 @@
+// FLV rebuild.
+#include "video/engine/flv_rebuild.h"
+
+#include "common/byte_reader.h"
+#include "common/output_file.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QFile>
+#include <array>
+#include <cstring>
+
+namespace {
+
+constexpr int64_t kSmallestFile = 15000;       // files of this size or less are not rebuilt
+constexpr int64_t kScriptSearchSpan = 15000;   // a surviving script tag sits at the start
+constexpr int64_t kTagHeader = 11;
+constexpr int64_t kLargestTag = 0xFFFFFF + kTagHeader;  // a 24-bit data size and the tag header
+constexpr int64_t kNameSearchFrom = 45;        // past the script tag header and "onMetaData"
+constexpr uint8_t kAudioTag = 8, kVideoTag = 9, kScriptTag = 18;
+constexpr int64_t kProbeWindow = 4096;
+
+// The stream description, in the order the new script tag carries it.
+constexpr std::array<const char*, 7> kDescriptionNames = {
+    "width", "height", "videodatarate", "framerate", "videocodecid", "audiodatarate", "audiocodecid"};
+
+using Description = std::array<QByteArray, kDescriptionNames.size()>;
+
+// Data size of the tag at i when its trailing previous-tag size agrees with it, else -1.
+// The trailer may lie megabytes ahead: it is read through its own small window so the
+// byte scan keeps its place.
+int64_t consistentDataSize(ByteReader& scan, ByteReader& probe, int64_t i, int64_t fileSize) {
+    const uint32_t d = scan.u24be(i + 1);
+    const int64_t trailer = i + kTagHeader + d;
+    if (trailer + 4 > fileSize)
+        return -1;
+    return probe.u32be(trailer) == d + kTagHeader ? int64_t(d) : -1;
+}
+
+bool keyFrameStart(uint8_t first) { return (first >= 16 && first <= 31) || (first >= 64 && first <= 127); }
+
+// Copies the values the damaged file's own script tags still carry. A later consistent
+// script tag overwrites what an earlier one gave.
+bool readDescription(ByteReader& in, ByteReader& probe, int64_t fileSize, Description& out) {
+    bool found = false;
+    for (int64_t t = 0; t < kScriptSearchSpan && !stopFlag; ++t) {
+        if (in.u8(t) != kScriptTag)
+            continue;
+        const int64_t d = consistentDataSize(in, probe, t, fileSize);
+        if (d < 0)
+            continue;
+        found = true;
+        const int64_t span = d + kTagHeader;
+        for (size_t n = 0; n < kDescriptionNames.size(); ++n) {
+            const char* name = kDescriptionNames[n];
+            const size_t len = std::strlen(name);
+            for (int64_t q = t + kNameSearchFrom; q < t + kNameSearchFrom + span && !stopFlag; ++q) {
+                if (in.u8(q) != uint8_t(name[0]) || std::memcmp(in.window(q, len), name, len) != 0)
+                    continue;
+                QByteArray value(8, '\0');
+                // The value follows the one-byte AMF0 type marker.
+                in.readAt(q + int64_t(len) + 1, value.data(), 8);
+                out[n] = value;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+void putName(OutputFile& out, const char* name) {
+    const auto len = uint16_t(std::strlen(name));
+    out.put16be(len);
+    out.write(name, len);
+    out.put8(0x00);  // AMF0 number
+}
+
+void writeHeaderAndScript(OutputFile& out, double duration, const Description* description) {
+    out.write("FLV\x01\x05\x00\x00\x00\x09", 9);
+    out.put32be(0);
+    // The array ends with an empty name and the object-end marker, 00 00 09; a fourth
+    // byte before them reads as a name and a number and breaks the tag for players.
+    const uint32_t dataSize = description ? 207 : 60;
+    out.put8(kScriptTag);
+    out.put8(uint8_t(dataSize >> 16));
+    out.put16be(uint16_t(dataSize));
+    out.writeZeros(7);
+    out.write("\x02\x00\x0a" "onMetaData" "\x08\x00\x00\x00\x0f", 18);
+    uint64_t bits = 0;
+    std::memcpy(&bits, &duration, 8);
+    putName(out, "duration");
+    out.put64be(bits);
+    putName(out, "starttime");
+    out.put64be(0);
+    if (description) {
+        for (size_t n = 0; n < kDescriptionNames.size(); ++n) {
+            putName(out, kDescriptionNames[n]);
+            out.write((*description)[n]);
+        }
+    }
+    out.write("\x00\x00\x09", 3);
+    out.put32be(dataSize + kTagHeader);
+}
+
+}  // namespace
+
+bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
+    ByteReader& in = thread.damagedFile;
+    const int64_t fileSize = int64_t(thread.damagedFileSize);
+    thread.setStageRange(static_cast<unsigned long>(fileSize));
+    emit thread.FileNamelabel(fileName);
+    ByteReader probe(in.path(), kProbeWindow);
+    ByteReader& trailers = probe.isOpen() ? probe : in;
+
+    // Tag scan: log every consistent tag from the first video key frame on.
+    bool videoMet = false, videoLogged = false;
+    int logged = 0;
+    uint32_t firstTime = 0, lastTime = 0;
+    uint64_t progress = 0;
+    for (int64_t i = 0, count = fileSize; count > 0 && !stopFlag; ++i, --count) {
+        const uint8_t type = in.u8(i);
+        if (type != kAudioTag && type != kVideoTag)
+            continue;
+        const int64_t d = consistentDataSize(in, trailers, i, fileSize);
+        if (d < 0)
+            continue;
+        const uint32_t tagSize = uint32_t(d + kTagHeader);
+        bool log = false;
+        if (type == kVideoTag) {
+            videoMet = true;
+            log = videoLogged || keyFrameStart(in.u8(i + kTagHeader));
+        } else {
+            log = videoLogged;
+        }
+        thread.reportProgress(static_cast<unsigned long>(progress));
+        progress += tagSize;
+        if (!log)
+            continue;
+        thread.logHandle.writeLine(QStringLiteral("%1 %2").arg(i).arg(tagSize));
+        const uint32_t time = in.u24be(i + 4) | uint32_t(in.u8(i + 7)) << 24;
+        if (logged == 0)
+            firstTime = time;
+        lastTime = time;
+        ++logged;
+        videoLogged = videoLogged || type == kVideoTag;
+        // Resume at the start of the next tag.
+        i += tagSize + 3;
+        count -= tagSize + 3;
+    }
+    const double duration = lastTime > firstTime ? double((lastTime - firstTime) / 1000) : 0.0;
+    thread.logHandle.close();
+    if (!videoMet || logged == 0 || fileSize <= kSmallestFile || stopFlag)
+        return false;
+
+    Description description;
+    const bool described = readDescription(in, trailers, fileSize, description);
+
+    const QString outPath = thread.workFolder + QLatin1Char('/') + fileName;
+    repairedVideoPaths.append(outPath);
+    OutputFile out(outPath, OutputFile::Mode::Create);
+    writeHeaderAndScript(out, duration, described ? &description : nullptr);
+
+    int copied = 0;
+    QByteArray tag;
+    for (const QString& line : readScanLogLines(thread.logFilePath)) {
+        if (stopFlag)
+            break;
+        const QStringList fields = line.split(QLatin1Char(' '));
+        bool posOk = false, sizeOk = false;
+        const int64_t pos = fields.value(0).toLongLong(&posOk);
+        const int64_t tagSize = fields.value(1).toLongLong(&sizeOk);
+        // The log is ours, but its numbers still drive a read: keep them inside the file.
+        if (!posOk || !sizeOk || pos < 0 || tagSize < kTagHeader || tagSize > kLargestTag || pos + tagSize + 4 > fileSize)
+            continue;
+        tag.resize(int(tagSize + 4));
+        in.readAt(pos, tag.data(), size_t(tag.size()));
+        out.write(tag);
+        ++copied;
+    }
+    const bool written = out.close() && copied > 0;
+    if (written) {
+        repairResult = true;
+    } else if (!stopFlag) {
+        // Only a header and a script tag: nothing to play.
+        QFile::remove(outPath);
+        repairedVideoPaths.removeAll(outPath);
+    }
+    return written;
+}

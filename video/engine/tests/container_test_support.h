@@ -1,0 +1,99 @@
+#pragma once
+// Calls the container rebuilders the way the per-file driver does: damaged file open,
+// work folder and empty scan log made, names and sizes set.
+#include "tests/support/media.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace containertest {
+
+inline std::unique_ptr<QVideoRepairThread> preparedThread(const QString& damagedPath) {
+    auto t = std::make_unique<QVideoRepairThread>();
+    stopFlag = false;
+    repairResult = false;
+    asfHeaderComplete = false;
+    const QString root = testsupport::scratchDir();
+    QDir(root).mkpath(QStringLiteral("Repaired"));
+    workRootPath = root;
+    t->workFolder = root + QStringLiteral("/Repaired");
+    t->logFilePath = t->workFolder + QStringLiteral("/logFile.txt");
+    t->logHandle.create(t->logFilePath);
+    t->damagedFile.open(damagedPath);
+    const QFileInfo info(damagedPath);
+    t->fileName = info.fileName();
+    currentFilePath = info.path() + QLatin1Char('/') + info.fileName();
+    currentFileSize = info.size();
+    t->damagedFileSize = uint64_t(info.size());
+    return t;
+}
+
+inline QString outputOf(const QVideoRepairThread& t) { return t.workFolder + QLatin1Char('/') + t.fileName; }
+
+// A private copy of a medium to damage, under the name the repair will give its output.
+inline QString damagedCopy(const QString& source, const QString& name) {
+    const QString path = testsupport::scratchDir() + QLatin1Char('/') + name;
+    QFile::copy(source, path);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+// One random damage of a healthy file: flipped bytes, a zeroed run, a cut or a copied run.
+inline QByteArray mutate(QByteArray data, QRandomGenerator& rng) {
+    const int n = data.size();
+    switch (rng.bounded(4)) {
+    case 0:
+        for (int k = 0, flips = 1 + int(rng.bounded(16)); k < flips; ++k)
+            data[int(rng.bounded(n))] = char(rng.bounded(256));
+        break;
+    case 1: {
+        const int at = int(rng.bounded(n)), len = int(rng.bounded(4096));
+        for (int k = at; k < std::min(n, at + len); ++k)
+            data[k] = 0;
+        break;
+    }
+    case 2:
+        data.truncate(int(rng.bounded(n)));
+        break;
+    default: {
+        const int from = int(rng.bounded(n)), to = int(rng.bounded(n)), len = int(rng.bounded(64));
+        data.insert(to, data.mid(from, len));
+        break;
+    }
+    }
+    // Size fields are favourite victims: hit one of the first bytes as well.
+    if (!data.isEmpty())
+        data[int(rng.bounded(std::min(data.size(), 2048)))] = char(rng.bounded(256));
+    return data;
+}
+
+// Runs repair over 2000 random damages of healthy: none may crash or hang, and an output
+// written stays within maxOutput(input size).
+template <typename Repair, typename Limit>
+void runMutationRounds(const QByteArray& healthy, const QString& name, uint32_t seed, Repair repair,
+                       Limit maxOutput) {
+    const QString damaged = testsupport::scratchDir() + QLatin1Char('/') + name;
+    auto t = preparedThread(damaged);
+    QRandomGenerator rng(seed);
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 0; round < 2000; ++round) {
+        const QByteArray bytes = mutate(healthy, rng);
+        ASSERT_TRUE(testsupport::writeAll(damaged, bytes));
+        t->damagedFile.open(damaged);
+        t->damagedFileSize = uint64_t(bytes.size());
+        t->logHandle.create(t->logFilePath);
+        asfHeaderComplete = false;
+        if (repair(*t)) {
+            EXPECT_LE(QFileInfo(outputOf(*t)).size(), maxOutput(int64_t(bytes.size())));
+        }
+    }
+    EXPECT_LT(clock.elapsed(), 60000);
+}
+
+}  // namespace containertest

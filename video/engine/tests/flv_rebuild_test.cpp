@@ -1,0 +1,235 @@
+#include "video/engine/flv_rebuild.h"
+
+#include "container_test_support.h"
+#include "tests/support/builders.h"
+#include "tests/support/damage.h"
+#include "tests/support/run_tool.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+using containertest::damagedCopy;
+using containertest::outputOf;
+using containertest::preparedThread;
+
+namespace {
+
+struct Tag {
+    int64_t pos;
+    int type;
+    int64_t dataSize;
+    uint8_t first;
+};
+
+uint64_t be(const QByteArray& b, int64_t pos, int bytes) {
+    uint64_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = v << 8 | uint8_t(b[int(pos + i)]);
+    return v;
+}
+
+// The tag chain of a healthy FLV, script tag included.
+QList<Tag> tagsOf(const QByteArray& f) {
+    QList<Tag> tags;
+    for (int64_t p = 13; p + 15 <= f.size();) {
+        const Tag t{p, uint8_t(f[int(p)]), int64_t(be(f, p + 1, 3)), uint8_t(f[int(p + 11)])};
+        if (p + 15 + t.dataSize > f.size())
+            break;
+        tags.append(t);
+        p += 15 + t.dataSize;
+    }
+    return tags;
+}
+
+// The 8-byte value that follows a name in a script tag.
+QByteArray scriptValue(const QByteArray& f, const char* name) {
+    const int at = f.indexOf(name);
+    return at < 0 ? QByteArray() : f.mid(at + int(std::strlen(name)) + 1, 8);
+}
+
+double scriptDuration(const QByteArray& f) {
+    const uint64_t bits = be(f, f.indexOf("duration") + 9, 8);
+    double d = 0;
+    std::memcpy(&d, &bits, 8);
+    return d;
+}
+
+bool keyFrameStart(uint8_t b) { return (b >= 16 && b <= 31) || (b >= 64 && b <= 127); }
+
+struct Result {
+    bool written = false;
+    QString output;
+    QStringList logLines;
+};
+
+Result rebuild(const QString& damaged) {
+    auto t = preparedThread(damaged);
+    Result r;
+    r.written = RebuildFlv(*t, t->fileName);
+    r.output = outputOf(*t);
+    r.logLines = readScanLogLines(t->logFilePath);
+    return r;
+}
+
+enum class Damage { HeaderAndScriptZeroed, GarbageBetweenTags };
+
+class FlvRealFiles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FlvRealFiles, RebuiltFileDecodesWithEveryFrame) {
+    const QString src = media(GetParam());
+    ASSERT_FALSE(src.isEmpty());
+    const QByteArray original = readAll(src);
+    const QList<Tag> tags = tagsOf(original);
+    ASSERT_GT(tags.size(), 20);
+    ASSERT_EQ(tags[0].type, 18);
+    const int frames = countFrames(src, "v");
+    const int audioPackets = countPackets(src, "a");
+
+    for (Damage damage : {Damage::HeaderAndScriptZeroed, Damage::GarbageBetweenTags}) {
+        SCOPED_TRACE(int(damage));
+        const QString damaged = damagedCopy(src, QStringLiteral("clip.flv"));
+        if (damage == Damage::HeaderAndScriptZeroed) {
+            ASSERT_TRUE(zeroRange(damaged, 0, tags[1].pos));
+        } else {
+            // Later insert first, so the earlier position still holds.
+            ASSERT_TRUE(insertBytes(damaged, tags[tags.size() / 2].pos, garbage(3000, 5)));
+            ASSERT_TRUE(insertBytes(damaged, tags[tags.size() / 4].pos, garbage(500, 6)));
+        }
+        const QByteArray damagedHash = fileHash(damaged);
+        const Result r = rebuild(damaged);
+        ASSERT_TRUE(r.written);
+        EXPECT_EQ(fileHash(damaged), damagedHash);
+        EXPECT_TRUE(repairedVideoPaths.contains(r.output));
+        EXPECT_EQ(r.logLines.size(), tags.size() - 1);
+
+        const QByteArray out = readAll(r.output);
+        const QList<Tag> outTags = tagsOf(out);
+        ASSERT_GE(outTags.size(), 2);
+        // The new script tag carries the surviving description, or none.
+        const bool described = damage == Damage::GarbageBetweenTags;
+        EXPECT_EQ(outTags[0].dataSize, described ? 207 : 60);
+        EXPECT_EQ(be(out, outTags[1].pos - 4, 4), described ? 218u : 71u);
+        if (described) {
+            EXPECT_EQ(scriptValue(out, "width"), scriptValue(original, "width"));
+            EXPECT_EQ(scriptValue(out, "height"), scriptValue(original, "height"));
+            EXPECT_EQ(scriptValue(out, "framerate"), scriptValue(original, "framerate"));
+        } else {
+            EXPECT_EQ(out.indexOf("width"), -1);
+        }
+        EXPECT_EQ(outTags[1].type, 9);
+        EXPECT_TRUE(keyFrameStart(outTags[1].first));
+        QString errors;
+        EXPECT_TRUE(decodesCleanly(r.output, &errors)) << errors.toStdString();
+        EXPECT_EQ(countFrames(r.output, "v"), frames);
+        EXPECT_EQ(countPackets(r.output, "a"), audioPackets);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, FlvRealFiles, ::testing::Values("flv1_pcm.flv", "h264_aac.flv"),
+                         [](const auto& info) { return QString(info.param).section('.', 0, 0).toStdString(); });
+
+TEST(FlvRebuild, StartsAtTheFirstSurvivingKeyFrame) {
+    // Without its first key frame the clip's audio and inter frames up to the next key
+    // frame (one second, 25 frames) cannot play and are left out.
+    const QString src = media("flv1_pcm.flv");
+    const QList<Tag> tags = tagsOf(readAll(src));
+    ASSERT_EQ(tags[1].type, 9);
+    const QString damaged = damagedCopy(src, QStringLiteral("clip.flv"));
+    ASSERT_TRUE(removeRange(damaged, tags[1].pos, tags[1].dataSize + 15));
+    const Result r = rebuild(damaged);
+    ASSERT_TRUE(r.written);
+    const QList<Tag> outTags = tagsOf(readAll(r.output));
+    ASSERT_GE(outTags.size(), 2);
+    EXPECT_EQ(outTags[1].type, 9);
+    EXPECT_TRUE(keyFrameStart(outTags[1].first));
+    QString errors;
+    EXPECT_TRUE(decodesCleanly(r.output, &errors)) << errors.toStdString();
+    EXPECT_EQ(countFrames(r.output, "v"), countFrames(src, "v") - 25);
+}
+
+TEST(FlvRebuild, FilesOfAtMost15000BytesAreNotRebuilt) {
+    const QString src = media("flv1_pcm.flv");
+    for (const int64_t size : {int64_t(15000), int64_t(15001)}) {
+        SCOPED_TRACE(size);
+        const QString damaged = damagedCopy(src, QStringLiteral("clip.flv"));
+        ASSERT_TRUE(truncateFile(damaged, size));
+        repairedVideoPaths.clear();
+        const Result r = rebuild(damaged);
+        const bool rebuilt = size > 15000;
+        EXPECT_EQ(r.written, rebuilt);
+        EXPECT_EQ(QFile::exists(r.output), rebuilt);
+        EXPECT_EQ(repairedVideoPaths.contains(r.output), rebuilt);
+        if (rebuilt) {
+            QString errors;
+            EXPECT_TRUE(decodesCleanly(r.output, &errors)) << errors.toStdString();
+            EXPECT_EQ(countFrames(r.output, "v"), 2);
+        }
+    }
+}
+
+// A synthetic FLV of video tags with the given first data bytes and timestamps; one tag
+// alone is large enough for the file to pass the size limit.
+QByteArray syntheticFlv(const QList<QPair<uint8_t, uint32_t>>& tags) {
+    QByteArray f("FLV\x01\x01\x00\x00\x00\x09", 9);
+    put_u32_be(f, 0);
+    for (const auto& [first, time] : tags) {
+        const int dataSize = 16000;
+        put_u8(f, 9);
+        put_u8(f, uint8_t(dataSize >> 16));
+        put_u16_be(f, uint16_t(dataSize));
+        put_u8(f, uint8_t(time >> 16));
+        put_u16_be(f, uint16_t(time));
+        put_u8(f, uint8_t(time >> 24));
+        f.append(3, '\0');
+        put_u8(f, first);
+        f.append(dataSize - 1, '\x55');
+        put_u32_be(f, uint32_t(dataSize + 11));
+    }
+    return f;
+}
+
+TEST(FlvRebuild, DurationInWholeSecondsFromTheLoggedTags) {
+    struct Case {
+        const char* name;
+        QList<QPair<uint8_t, uint32_t>> tags;
+        double duration;  // < 0: nothing to rebuild
+    };
+    const Case cases[] = {
+        {"0 and 12,345 ms", {{0x12, 0}, {0x22, 5000}, {0x22, 12345}}, 12.0},
+        {"one tag", {{0x12, 700}}, 0.0},
+        {"timestamps going back", {{0x12, 9000}, {0x22, 4000}, {0x22, 1000}}, 0.0},
+        {"inter frames before the key frame", {{0x22, 0}, {0x22, 40}, {0x12, 2000}, {0x22, 5100}}, 3.0},
+        {"past the 24-bit timestamp", {{0x12, 0x00FFFF00}, {0x22, 0x01000F00}}, 4.0},
+        {"no key frame", {{0x22, 0}, {0x22, 40}, {0x22, 80}}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString damaged = testsupport::scratchDir() + QStringLiteral("/clip.flv");
+        ASSERT_TRUE(writeAll(damaged, syntheticFlv(c.tags)));
+        const Result r = rebuild(damaged);
+        EXPECT_EQ(r.written, c.duration >= 0);
+        EXPECT_EQ(QFile::exists(r.output), c.duration >= 0);
+        if (c.duration < 0)
+            continue;
+        const QByteArray out = readAll(r.output);
+        EXPECT_EQ(scriptDuration(out), c.duration);
+        const QList<Tag> outTags = tagsOf(out);
+        EXPECT_EQ(outTags.size() - 1, r.logLines.size());
+        EXPECT_EQ(outTags[1].first, 0x12);
+    }
+}
+
+TEST(FlvRebuild, RandomDamageNeverCrashesHangsOrGrows) {
+    // The head of a real file keeps each round short: every logged tag costs a cipher line.
+    const QByteArray healthy = readAll(media("flv1_pcm.flv")).left(24000);
+    ASSERT_EQ(healthy.size(), 24000);
+    containertest::runMutationRounds(
+        healthy, QStringLiteral("clip.flv"), 2027, [](QVideoRepairThread& t) { return RebuildFlv(t, t.fileName); },
+        // Each tag is copied once, behind a header and script tag of at most 231 bytes.
+        [](int64_t size) { return size + 231; });
+}
+
+}  // namespace
