@@ -3,11 +3,13 @@
 // itself carries only the HEIC walk's members and the byte-order flag that the HEIC and
 // RAW code share.
 #include "common/byte_reader.h"
+#include "photo/app/global_state.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <deque>
 
 class jpg_repair : public QObject {
     Q_OBJECT
@@ -25,6 +27,18 @@ public:
     static int64_t FileSize(ByteReader& f);
     static int ReadUInt16(const uint8_t* p, int swap);
     static int ReadAt(ByteReader& f, uint64_t offset, void* buf, uint32_t len);
+
+    // Marker scanner: the first scan of a file, and the walks over the temporary copy of
+    // one image into the main or the alternate list. `file` is gState.currentFile.
+    void ScanJpegFile(QString name, ByteReader& file, int64_t start);
+    void RescanSegments(QString name, ByteReader& file, int64_t start);
+    void RescanSegmentsAlt(QString name, ByteReader& file, int64_t start);
+    // List writers. `header` is the header block: kHeaderBlockSize bytes from the marker.
+    int RecordSegment(std::deque<JpegSegmentNode>& list, const uint8_t* header, int64_t markerOffset);
+    int RecordSegmentAlt(std::deque<JpegSegmentNode>& list, const uint8_t* header, int64_t markerOffset);
+    int AppendStrayOffset(std::deque<StrayOffsetNode>& list, int64_t offset);
+
+    static constexpr int kHeaderBlockSize = 71;
 
     // Members the HEIC and RAW code use.
     int32_t dhtLengthOk = 0;

@@ -1,0 +1,89 @@
+#include "photo/engine/hoffmann.h"
+
+#include "photo/app/global_state.h"
+#include "photo/engine/hoffmann_tables.h"
+
+#include <algorithm>
+#include <cstring>
+
+const uint8_t Hoffmann::kNoReplacement[1] = {0};
+
+int Hoffmann::CompareWidth(int length, int dhtSegmentCount) {
+    switch (length) {
+    case 25: return 27;
+    case 26: return 28;
+    case 27: case 28: case 29: return 29;
+    case 30: case 32: return 25;
+    case 31: case 181: return 24;
+    case 212: return dhtSegmentCount == 1 ? 21 : 24;
+    default: return 21;
+    }
+}
+
+void Hoffmann::LocateTables(const uint8_t* seg, size_t size) {
+    gState.dhtTableOffsets.fill(-1);
+    for (auto& p : gState.dhtTablePrefixes)
+        p.fill(0);
+    if (size < 21)
+        return;
+    auto codeCount = [&](size_t header) {
+        size_t sum = 0;
+        for (size_t i = header + 1; i <= header + 16; ++i)
+            sum += seg[i];
+        return sum;
+    };
+    size_t offset = 21 + codeCount(4);
+    for (size_t t = 0; t < 3; ++t) {
+        auto& prefix = gState.dhtTablePrefixes[t];
+        if (offset + prefix.size() > size)
+            return;
+        gState.dhtTableOffsets[t] = int(offset);
+        std::copy_n(seg + offset, prefix.size(), prefix.begin());
+        offset += 17 + codeCount(offset);
+    }
+}
+
+namespace {
+
+// Rows holding four or more tables, whose later table headers can be compared.
+bool holdsTableSet(int length) { return length >= 152 && length != 181; }
+
+// The file's second to fourth table headers against the row's at the same offsets. An
+// offset the writer could not place inside the file's segment (negative) or one past
+// the row's end is a difference.
+bool laterHeadersMatch(const hoffmann_tables::Row& row) {
+    for (size_t i = 0; i < gState.dhtTableOffsets.size(); ++i) {
+        const int offset = gState.dhtTableOffsets[i];
+        const auto& header = gState.dhtTablePrefixes[i];
+        if (offset < 0 || size_t(offset) + header.size() > row.size)
+            return false;
+        if (std::memcmp(row.bytes + offset, header.data(), header.size()) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const uint8_t* Hoffmann::MatchTables(const uint8_t* prefix, int length) {
+    using namespace hoffmann_tables;
+    auto& out = gState.dhtReplacement;
+    const int count = gState.dhtSegmentCount;
+    const int width = CompareWidth(length, count);
+    const Row* begin = kRows;
+    const Row* end = kRows + kRowCount;
+    const Row* row = std::lower_bound(begin, end, length, [](const Row& r, int l) { return r.length < l; });
+    for (; row != end && row->length == length; ++row) {
+        if (std::memcmp(row->bytes, prefix, size_t(std::min<int>(width, int(row->size)))) != 0)
+            continue;
+        if (count == 1 && holdsTableSet(length) && !laterHeadersMatch(*row))
+            continue;
+        if (row->size > out.bytes.size())
+            continue;
+        std::memcpy(out.bytes.data(), row->bytes, row->size);
+        out.length = int(row->size);
+        return out.bytes.data();
+    }
+    out.length = 0;
+    return kNoReplacement;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Limits of the JPEG engine, kept together so that no loop or buffer takes its bound
+// from a damaged file.
+#include <cstddef>
+#include <cstdint>
+
+namespace jpeglimits {
+
+// Nested image offsets and lengths are stored in 32 bits; bigger files are refused.
+constexpr int64_t kLargestFile = INT32_MAX;
+// Entries per segment node for images nested inside it.
+constexpr size_t kNestedEntries = 1024;
+// Nodes per segment list. A node carries two nested-image arrays (about 8 KiB), so a
+// file made of tiny bogus segments must not turn into gigabytes of nodes; real photos
+// hold a few dozen segments.
+constexpr size_t kMaxSegmentNodes = 4096;
+// Longest DHT segment (length field) that counts as a plausible table set.
+constexpr uint16_t kLongestDhtLength = 418;
+// Chunk of a long copy or of a byte scan between stop-flag polls.
+constexpr size_t kChunk = 64 * 1024;
+
+inline bool sizeSupported(int64_t size) { return size >= 0 && size <= kLargestFile; }
+
+}  // namespace jpeglimits

@@ -1,0 +1,402 @@
+// The marker walk over a damaged JPEG and the list writers it feeds.
+#include "photo/engine/jpeg_limits.h"
+#include "photo/engine/jpeg_markers.h"
+#include "photo/engine/jpg_repair.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace jpegmarker;
+
+namespace {
+
+using Header = std::array<uint8_t, jpg_repair::kHeaderBlockSize>;
+
+bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
+
+Header headerAt(ByteReader& f, int64_t p) {
+    Header h{};
+    f.readAt(p, h.data(), h.size());
+    return h;
+}
+
+uint16_t lengthOf(const Header& h) { return uint16_t(h[2] << 8 | h[3]); }
+
+// First position in [p, end) holding 0xFF, or end. Byte scans skip ahead with this
+// instead of stepping one position at a time.
+int64_t nextFF(ByteReader& f, int64_t p, int64_t end) {
+    while (p < end) {
+        const size_t n = size_t(std::min<int64_t>(jpeglimits::kChunk, end - p));
+        const uint8_t* w = f.window(p, n);
+        if (const void* hit = std::memchr(w, 0xFF, n))
+            return p + (static_cast<const uint8_t*>(hit) - w);
+        p += int64_t(n);
+        if (stopped())
+            return end;
+    }
+    return end;
+}
+
+enum class Walk { First, Rescan, RescanAlt };
+
+struct WalkFlags {
+    int soiCount = 0;
+    bool dqtMet = false, sof0Met = false, sof1Met = false, sof2Met = false, dhtMet = false;
+    bool anySof() const { return sof0Met || sof1Met || sof2Met; }
+};
+
+class SegmentWalk {
+public:
+    SegmentWalk(jpg_repair& engine, ByteReader& file, Walk kind) : e_(engine), f_(file), kind_(kind) {}
+
+    // The walk of the segments at top level and, after an accepted SOS, of the
+    // entropy-coded data up to the end of the file.
+    void run(int64_t start) {
+        const int64_t fs = gState.fileSize;
+        int64_t p = start;
+        while (p < fs && !stopped()) {
+            p = nextFF(f_, p, fs);
+            if (p >= fs)
+                break;
+            const uint16_t w = f_.u16le(p);
+            if (w == SOI) {
+                ++flags_.soiCount;
+                if (flags_.soiCount == 1 && p == 0) {
+                    record(p, headerAt(f_, p));
+                    p = 2;
+                    continue;
+                }
+                if (flags_.soiCount == 1)  // a first SOI away from 0 counts as the second
+                    flags_.soiCount = 2;
+                if (flags_.soiCount == 2) {
+                    e_.secondImageFound = 1;
+                    record(p, headerAt(f_, p));
+                    p = fs - 2;
+                    continue;
+                }
+                break;
+            }
+            if (!isKnown(w)) {
+                ++p;
+                continue;
+            }
+            if (w == DQT) {
+                e_.dqtSeen = 1;
+                flags_.dqtMet = true;
+                p = recordStep(p, headerAt(f_, p));
+            } else if (w == DHT) {
+                const Header h = headerAt(f_, p);
+                const bool ok = lengthOf(h) <= jpeglimits::kLongestDhtLength;
+                e_.dhtLengthOk = ok ? 1 : 0;
+                flags_.dhtMet = flags_.dhtMet || ok;
+                p = recordStep(p, h);
+            } else if (w == SOF0 || w == SOF1 || w == SOF2) {
+                (w == SOF0 ? flags_.sof0Met : w == SOF1 ? flags_.sof1Met : flags_.sof2Met) = true;
+                p = recordStep(p, headerAt(f_, p));
+            } else if (w == SOS) {
+                if (flags_.dqtMet && flags_.anySof() && flags_.dhtMet) {
+                    const Header h = headerAt(f_, p);
+                    record(p, h);
+                    gState.scanDataStart = p;
+                    p = entropyData(p + 2 + lengthOf(h));
+                } else {
+                    p += 2;
+                }
+            } else if (w == EOI) {
+                if (kind_ != Walk::First || p + 2 >= fs) {
+                    record(p, headerAt(f_, p));
+                    break;
+                }
+                p += 2;
+            } else {
+                if (flags_.soiCount == 0)
+                    break;
+                const Header h = headerAt(f_, p);
+                record(p, h);
+                p += 2 + lengthOf(h);
+            }
+        }
+    }
+
+private:
+    void record(int64_t p, const Header& h) {
+        if (kind_ == Walk::RescanAlt)
+            e_.RecordSegmentAlt(gState.altSegmentList, h.data(), p);
+        else
+            e_.RecordSegment(gState.segmentList, h.data(), p);
+    }
+
+    // DQT, DHT and SOF0-2 are kept once the walk has seen table or frame evidence;
+    // before that they are taken for noise and the walk steps over the marker only.
+    int64_t recordStep(int64_t p, const Header& h) {
+        const bool evidence = e_.dhtLengthOk || e_.dqtSeen || (kind_ == Walk::First && flags_.anySof());
+        if (!evidence)
+            return p + 2;
+        record(p, h);
+        return p + 2 + lengthOf(h);
+    }
+
+    // Records every 0xFF that is not part of a stuffed zero or a marker as a stray, and
+    // the EOI when it closes the file. Returns where the top-level walk goes on.
+    int64_t entropyData(int64_t p) {
+        const int64_t fs = gState.fileSize;
+        while (p < fs) {
+            if (stopped())
+                return p;
+            p = nextFF(f_, p, fs);
+            if (p >= fs)
+                break;
+            const uint16_t w = f_.u16le(p);
+            if (w == EOI && p + 2 == fs) {
+                record(p, headerAt(f_, p));
+                return p + 2;
+            }
+            if (w != StuffedZero && w != EOI && !isKnown(w))
+                e_.AppendStrayOffset(gState.strayOffsetList, p - gState.scanDataStart);
+            ++p;
+        }
+        return p;
+    }
+
+    jpg_repair& e_;
+    ByteReader& f_;
+    Walk kind_;
+    WalkFlags flags_;
+};
+
+void clearScanFlags(jpg_repair& e) {
+    e.dhtLengthOk = 0;
+    e.dqtSeen = 0;
+    e.secondImageFound = 0;
+}
+
+// Scan of a nested-image range: an SOI whose follower passes `opener` opens an image,
+// the next EOI closes it. Every accepted start and every close is one event in `count`.
+template <typename Opener>
+void scanNestedImages(JpegSegmentNode& node, ByteReader& f, int64_t from, int64_t to, uint16_t& count,
+                      bool setNestedFlag, Opener opener) {
+    bool inside = false;
+    size_t k = 0;
+    const int64_t end = std::min(to, gState.fileSize) + 1;  // `to` is inclusive
+    int64_t p = std::max<int64_t>(from, 0);
+    while (p < end && !stopped()) {
+        p = nextFF(f, p, end);
+        if (p >= end)
+            break;
+        const uint16_t w = f.u16le(p);
+        if (w == SOI && !inside) {
+            if (k < jpeglimits::kNestedEntries && opener(f, p)) {
+                inside = true;
+                node.nestedStart[k] = int32_t(p);
+                ++count;
+                if (setNestedFlag)
+                    node.nestedFlag = 1;
+            }
+            p += 2;
+        } else if (w == EOI && inside) {
+            node.nestedLength[k] = int32_t(p - node.nestedStart[k] + 2);
+            if (node.nestedLength[k] > 0)
+                gState.embeddedImageFound = 1;
+            ++k;
+            ++count;
+            inside = false;
+            ++p;
+        } else {
+            ++p;
+        }
+    }
+}
+
+// Many-images mode: the node's own image only, from its SOI to the first EOI. The main
+// list steps over APP1, APP2 and APP13 so that a thumbnail's EOI does not close it.
+void scanOneImage(JpegSegmentNode& node, ByteReader& f, int64_t from, bool skipApps) {
+    const int64_t fs = gState.fileSize;
+    bool inside = false;
+    int64_t p = from;
+    while (p < fs && !stopped()) {
+        p = nextFF(f, p, fs);
+        if (p >= fs)
+            break;
+        const uint16_t w = f.u16le(p);
+        if (w == SOI && !inside && isImageOpener(f.u16le(p + 2))) {
+            inside = true;
+            node.nestedStart[0] = int32_t(p);
+            ++node.soiCount;
+            node.nestedFlag = 1;
+            p += 2;
+        } else if (skipApps && (w == APP1 || w == APP2 || w == APP13)) {
+            p += 2 + f.u16be(p + 2);
+        } else if (w == EOI && inside) {
+            node.nestedLength[0] = int32_t(p - node.nestedStart[0] + 2);
+            if (node.nestedLength[0] > 0)
+                gState.embeddedImageFound = 1;
+            ++node.soiCount;
+            return;
+        } else {
+            ++p;
+        }
+    }
+}
+
+void readDqtPrefixes(JpegSegmentNode& node, ByteReader& f, int64_t markerOffset) {
+    auto& prefixes = gState.dqtPrefixes;
+    if (node.length == 132 || node.length == 197) {
+        std::array<uint8_t, 160> seg{};
+        f.readAt(markerOffset, seg.data(), seg.size());
+        std::copy_n(seg.begin() + 5, 25, prefixes[0].begin());
+        std::copy_n(seg.begin() + 70, 25, prefixes[1].begin());
+        if (node.length == 197)
+            std::copy_n(seg.begin() + 135, 25, prefixes[2].begin());
+    } else if (node.length == 67) {
+        const int n = ++gState.oneTableDqtCount;
+        if (n >= 1 && n <= 3)
+            f.readAt(markerOffset + 5, prefixes[size_t(n - 1)].data(), 25);
+    }
+}
+
+// The shared body of RecordSegment and RecordSegmentAlt.
+int recordNode(jpg_repair& e, std::deque<JpegSegmentNode>& list, const uint8_t* header, int64_t markerOffset,
+               bool alt) {
+    if (alt && gState.altRescanOfOriginal == 1)
+        gState.fileSize = gState.savedFileSize;
+    const bool appending = !list.empty();
+    if (appending && !alt && gState.batchRunning.load() != 1)
+        return 0;
+    // Nested offsets are 32-bit: a file the scanners refuse is not recorded either.
+    if (list.size() >= jpeglimits::kMaxSegmentNodes || !jpeglimits::sizeSupported(gState.fileSize))
+        return 0;
+
+    ByteReader& f = gState.currentFile;
+    const int64_t fs = gState.fileSize;
+    list.emplace_back();
+    JpegSegmentNode& node = list.back();
+    node.marker = uint16_t(header[0] | header[1] << 8);
+    node.offset = markerOffset + 2;
+    const uint16_t L = uint16_t(header[2] << 8 | header[3]);
+    node.length = L < fs - markerOffset ? L : 0;
+
+    const bool secondImage = e.secondImageFound != 0;
+    const bool manyImages = gState.damagedFlag == 1;
+    const uint16_t m = node.marker;
+
+    if ((m == SOI && !secondImage && gState.damagedFlag == 0) ||
+        (m == EOI && (appending || (!secondImage && gState.damagedFlag == 0)))) {
+        node.length = 0;
+        return 0;
+    }
+    auto bounded = [](ByteReader& r, int64_t p) { return isBoundedImageOpener(r.u16le(p + 2), r.u16be(p + 4)); };
+    auto anyOpener = [](ByteReader& r, int64_t p) { return isImageOpener(r.u16le(p + 2)); };
+    if (m == APP1 || m == APP2) {
+        scanNestedImages(node, f, markerOffset, markerOffset + L, m == APP1 ? node.app1Count : node.app2Count,
+                         false, bounded);
+    } else if (m == APP13) {
+        scanNestedImages(node, f, markerOffset, markerOffset + 2 + L, node.app13Count, false, bounded);
+    } else if (m == SOI && manyImages) {
+        scanOneImage(node, f, markerOffset, !alt);
+    } else if (m == SOI && secondImage) {
+        scanNestedImages(node, f, markerOffset, fs, node.soiCount, true, anyOpener);
+    } else if (m == SOF0 || m == SOF1 || m == SOF2) {
+        gState.sofThirdComponentTq = f.u8(markerOffset + 2 + 16);
+    } else if (m == DQT) {
+        readDqtPrefixes(node, f, markerOffset);
+    } else if (m == DHT && e.dhtLengthOk == 1) {
+        ++gState.dhtSegmentCount;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
+    Q_UNUSED(name);
+    gState.savedFileSize = gState.fileSize;
+    clearScanFlags(*this);
+    gState.damagedFlag = 0;
+    const int64_t fs = gState.fileSize;
+    if (!jpeglimits::sizeSupported(fs) || start < 0) {
+        gState.damagedFlag = 1;
+        return;
+    }
+
+    if (start < fs && !stopped()) {
+        const bool noSoi = file.u16le(start) != SOI;
+        if (noSoi || file.u16le(fs - 2) != EOI)
+            gState.damagedFlag = 1;
+        // Not a JPEG from here: nothing to record, and it stays marked as damaged.
+        if (noSoi)
+            return;
+    }
+
+    // Count image openings and closings: an SOI only outside an image, an EOI only inside.
+    int events = 0;
+    bool inside = false;
+    for (int64_t p = start; p < fs && !stopped(); ++p) {
+        p = nextFF(file, p, fs);
+        if (p >= fs)
+            break;
+        uint16_t w = file.u16le(p);
+        if (w == SOI && !inside) {
+            w = file.u16le(p + 2);
+            if (isImageOpener(w)) {
+                ++events;
+                inside = true;
+                p += 2;
+            }
+        }
+        if (w == EOI && inside) {
+            ++events;
+            inside = false;
+            p += 2;
+        }
+    }
+
+    const int pairs = events / 2;
+    if (pairs > 2 || (gState.damagedFlag == 1 && pairs == 2)) {
+        gState.damagedFlag = 1;
+        for (int64_t p = start; p < fs - 1 && !stopped();) {
+            p = nextFF(file, p, fs - 1);
+            if (p >= fs - 1)
+                break;
+            if (file.u16le(p) == SOI && isImageOpener(file.u16le(p + 2))) {
+                RecordSegment(gState.segmentList, headerAt(file, p).data(), p);
+                p += 3;
+            } else {
+                ++p;
+            }
+        }
+        return;
+    }
+    gState.damagedFlag = 0;
+    SegmentWalk(*this, file, Walk::First).run(start);
+}
+
+void jpg_repair::RescanSegments(QString name, ByteReader& file, int64_t start) {
+    Q_UNUSED(name);
+    clearScanFlags(*this);
+    if (!jpeglimits::sizeSupported(gState.fileSize) || start < 0)
+        return;
+    SegmentWalk(*this, file, Walk::Rescan).run(start);
+}
+
+void jpg_repair::RescanSegmentsAlt(QString name, ByteReader& file, int64_t start) {
+    Q_UNUSED(name);
+    clearScanFlags(*this);
+    gState.oneTableDqtCount = 0;
+    gState.dhtSegmentCount = 0;
+    if (!jpeglimits::sizeSupported(gState.fileSize) || start < 0)
+        return;
+    SegmentWalk(*this, file, Walk::RescanAlt).run(start);
+}
+
+int jpg_repair::RecordSegment(std::deque<JpegSegmentNode>& list, const uint8_t* header, int64_t markerOffset) {
+    return recordNode(*this, list, header, markerOffset, false);
+}
+
+int jpg_repair::RecordSegmentAlt(std::deque<JpegSegmentNode>& list, const uint8_t* header, int64_t markerOffset) {
+    return recordNode(*this, list, header, markerOffset, true);
+}
+
+int jpg_repair::AppendStrayOffset(std::deque<StrayOffsetNode>& list, int64_t offset) {
+    list.push_back(StrayOffsetNode{offset});
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "photo/engine/jpg_repair.h"
+
+#include <cstring>
+
+int jpg_repair::ResetState() {
+    gState.segmentList.clear();
+    gState.strayOffsetList.clear();
+    gState.currentFile.close();
+    gState.dqtNoMatch = 1;
+    gState.dhtTableOffsets.fill(0);
+    gState.dhtReplacement.length = 0;
+    gState.dhtSegmentCount = 0;
+    gState.dqtSegmentLength = 0;
+    gState.oneTableDqtCount = 0;
+    gState.dqtSingleTableCount = 0;
+    gState.dqtPairPrefixFilled = 0;
+    gState.dqtTriplePrefixFilled = 0;
+    gState.dqtPrefixes[0][0] = 0;
+    gState.dqtPrefixes[1][0] = 0;
+    return 0;
+}
+
+int jpg_repair::FreeAltSegmentList() {
+    gState.altSegmentList.clear();
+    return 0;
+}
+
+// The true size, never narrowed: the scanners refuse what they cannot address
+// (jpeglimits::sizeSupported) instead of walking a wrapped-around size.
+int64_t jpg_repair::FileSize(ByteReader& f) {
+    return f.isOpen() ? f.size() : 0;
+}
+
+int jpg_repair::ReadUInt16(const uint8_t* p, int swap) {
+    return swap == 1 ? (p[0] << 8 | p[1]) : (p[0] | p[1] << 8);
+}
+
+int jpg_repair::ReadAt(ByteReader& f, uint64_t offset, void* buf, uint32_t len) {
+    if (offset > uint64_t(INT64_MAX))
+        std::memset(buf, 0, len);
+    else
+        f.readAt(int64_t(offset), buf, len);
+    return 1;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Drives the engine the way the batch job does: one file opened as gState.currentFile,
+// its size in gState.fileSize, the lists empty before the scan.
+#include "photo/engine/jpg_repair.h"
+#include "photo/engine/jpeg_markers.h"
+#include "photo/engine/save_file.h"
+#include "tests/support/media.h"
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace enginetest {
+
+inline void resetEngine() {
+    jpg_repair engine;
+    engine.ResetState();
+    engine.FreeAltSegmentList();
+    gState.damagedFlag = 0;
+    gState.embeddedImageFound = 0;
+    gState.readTempImage = 0;
+    gState.altRescanOfOriginal = 0;
+    gState.stopRequested = 0;
+    gState.batchRunning = 1;
+    gState.dqtPrefixes = {};
+}
+
+inline void openForScan(const QString& path) {
+    gState.currentFile.open(path);
+    gState.fileSize = jpg_repair::FileSize(gState.currentFile);
+    gState.selectedFilePath = path;
+}
+
+// Fresh state, then ScanJpegFile over the file.
+inline void scanFile(const QString& path) {
+    resetEngine();
+    openForScan(path);
+    jpg_repair engine;
+    engine.ScanJpegFile(path, gState.currentFile, 0);
+}
+
+// One scratch folder for the whole test binary.
+inline const QString& scratch() {
+    static const QString dir = testsupport::scratchDir();
+    return dir;
+}
+
+inline QString writeTemp(const QByteArray& bytes, const QString& name) {
+    const QString path = scratch() + "/" + name;
+    testsupport::writeAll(path, bytes);
+    return path;
+}
+
+inline std::vector<uint16_t> markers(const std::deque<JpegSegmentNode>& list) {
+    std::vector<uint16_t> out;
+    for (const auto& n : list)
+        out.push_back(n.marker);
+    return out;
+}
+
+inline std::vector<int64_t> strays() {
+    std::vector<int64_t> out;
+    for (const auto& s : gState.strayOffsetList)
+        out.push_back(s.offset);
+    return out;
+}
+
+// Scans `path` and writes the main image into `outPath` as the pipeline does.
+inline QByteArray rebuild(const QString& path, const QString& outPath) {
+    scanFile(path);
+    {
+        OutputFile out(outPath);
+        SaveFile save;
+        save.WriteRebuiltJpeg(out, 0);
+    }
+    return testsupport::readAll(outPath);
+}
+
+// The file with every APPn and COM segment before its first SOS taken out.
+inline QByteArray withoutAppAndCom(const QByteArray& jpeg) {
+    QByteArray out = jpeg.left(2);
+    int p = 2;
+    while (p + 4 <= jpeg.size()) {
+        const uint8_t code = uint8_t(jpeg[p + 1]);
+        if (code == 0xDA)
+            return out + jpeg.mid(p);
+        const int len = (uint8_t(jpeg[p + 2]) << 8) | uint8_t(jpeg[p + 3]);
+        if (!((code >= 0xE0 && code <= 0xEF) || code == 0xFE))
+            out += jpeg.mid(p, len + 2);
+        p += len + 2;
+    }
+    return out;
+}
+
+// Offset of the first segment with this marker code before the scan, or -1.
+inline int segmentOffset(const QByteArray& jpeg, uint8_t wanted, int nth = 0) {
+    int p = 2;
+    while (p + 4 <= jpeg.size()) {
+        const uint8_t code = uint8_t(jpeg[p + 1]);
+        if (code == wanted && nth-- == 0)
+            return p;
+        if (code == 0xDA)
+            return -1;
+        p += ((uint8_t(jpeg[p + 2]) << 8) | uint8_t(jpeg[p + 3])) + 2;
+    }
+    return -1;
+}
+
+}  // namespace enginetest
