@@ -23,6 +23,10 @@ inline bool isKnown(uint16_t w) {
            c == 0xDA || c == 0xDB || c == 0xDD || (c >= 0xE0 && c <= 0xEF) || c == 0xFE;
 }
 
+// An 0xFF inside entropy-coded data that is neither a stuffed zero nor a marker a
+// decoder accepts there: FF D8 and FF FF count, RSTn and EOI do not.
+inline bool isStray(uint16_t w) { return (w & 0xFF) == 0xFF && w != StuffedZero && w != EOI && !isKnown(w); }
+
 // Markers that may follow the SOI of a real image.
 inline bool isImageOpener(uint16_t w) {
     return w == DQT || w == DHT || w == APP0 || w == APP1 || w == APP2 || w == APP3 || w == SOF0 ||

@@ -151,7 +151,7 @@ private:
                 record(p, headerAt(f_, p));
                 return p + 2;
             }
-            if (w != StuffedZero && w != EOI && !isKnown(w))
+            if (isStray(w))
                 e_.AppendStrayOffset(gState.strayOffsetList, p - gState.scanDataStart);
             ++p;
         }

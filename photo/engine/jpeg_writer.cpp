@@ -19,7 +19,9 @@ bool kept(uint16_t m) { return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 |
 
 // Copies len bytes of the source from pos to the end of the output.
 void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len, std::vector<uint8_t>& buf) {
-    buf.resize(jpeglimits::kChunk);
+    const size_t wanted = size_t(std::clamp<int64_t>(len, 0, jpeglimits::kChunk));
+    if (buf.size() < wanted)
+        buf.resize(wanted);
     while (len > 0) {
         const size_t n = size_t(std::min<int64_t>(len, int64_t(buf.size())));
         src.readAt(pos, buf.data(), n);
@@ -54,14 +56,14 @@ struct CopiedScan {
 bool isStrayOfScan(ByteReader& src, const CopiedScan& scan, int64_t offset) {
     if (offset <= 0 || offset >= scan.length)
         return false;
-    const uint16_t w = src.u16le(scan.sourcePos + offset);
-    return (w & 0xFF) == 0xFF && w != StuffedZero && w != EOI && !isKnown(w);
+    return isStray(src.u16le(scan.sourcePos + offset));
 }
 
 void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentNode>& list, size_t first) {
     ByteReader src;
     const QString sourcePath = gState.readTempImage == 1 ? gState.tempImagePath : gState.selectedFilePath;
-    if (!src.open(sourcePath))
+    // Reads here are whole segments and scans, mostly past any window: keep it small.
+    if (!src.open(sourcePath, 4096))
         return;
     std::vector<uint8_t> buf;
     const int64_t fs = gState.fileSize;

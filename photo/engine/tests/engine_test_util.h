@@ -26,7 +26,7 @@ inline void resetEngine() {
 }
 
 inline void openForScan(const QString& path) {
-    gState.currentFile.open(path);
+    gState.currentFile.open(path, 64 * 1024);  // small files: a small window
     gState.fileSize = jpg_repair::FileSize(gState.currentFile);
     gState.selectedFilePath = path;
 }

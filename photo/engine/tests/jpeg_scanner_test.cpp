@@ -353,6 +353,12 @@ TEST(Scanner, SurvivesRandomDamage) {
             OutputFile out(outPath);
             SaveFile().WriteRebuiltJpeg(out, i % 2);
         }
+        if (i % 4 == 0) {
+            jpg_repair().RescanSegmentsAlt(path, gState.currentFile, 0);
+            OutputFile out(outPath);
+            SaveFile().WriteRebuiltJpegAlt(out);
+            jpg_repair().FreeAltSegmentList();
+        }
         ASSERT_LT(t.elapsed(), 2000) << "mutation " << i;
     }
 }
