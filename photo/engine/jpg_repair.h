@@ -40,6 +40,32 @@ public:
 
     static constexpr int kHeaderBlockSize = 71;
 
+    // HEIC analysis and RAW preview extractors, one per family; RepairFile dispatches to
+    // them by suffix. Each opens the file itself and appends its outputs to repairedFiles.
+    int AnalyseHeic(QString path);
+    void ExtractCr2Preview(QString path);
+    void ExtractCr3Preview(QString path);
+    void ExtractNrwPreview(QString path);
+    void ExtractArwPreview(QString path);
+    void ExtractNefPreview(QString path);
+    void ExtractSr2Preview(QString path);
+    void ExtractSrfPreview(QString path);
+    void ExtractTiffPreview(QString path);
+    void ExtractCrwPreview(QString path);
+    void ExtractPefPreview(QString path);
+    void ExtractOrfPreview(QString path);
+    void ExtractRafPreview(QString path);
+    void ExtractRw2Preview(QString path);
+    void ExtractDngPreview(QString path);
+    void ExtractErfPreview(QString path);
+    void ExtractMrwPreview(QString path);
+    void ExtractSrwPreview(QString path);
+    void ExtractRawPreview(QString path);
+    void ExtractBayPreview(QString path);
+
+    // The exact suffixes the JPEG path takes ("Jpg" is not one of them).
+    static bool IsJpegSuffix(const QString& suffix);
+
     // Members the HEIC and RAW code use.
     int32_t dhtLengthOk = 0;
     int32_t dqtSeen = 0;
