@@ -123,16 +123,22 @@ void SaveFile::CopyEmbeddedImageAlt(OutputFile& out, int index) {
         return;
     ByteReader& src = s.currentFile;
 
+    // Image `index` is the index-th node that holds an image. The head node is the file's
+    // own image at offset 0, which never qualifies: counting plain nodes instead would
+    // take the first nested image twice and never reach the last one.
     int64_t start = 1;  // without an image the scan below starts at offset 0
-    const auto& list = s.segmentList;
-    for (size_t i = size_t(std::max(index, 0)); i < list.size(); ++i) {
-        const JpegSegmentNode& node = list[i];
-        if (node.marker == SOI && hasEntry(node, 0) && node.nestedFlag == 1 && soiRemaining > 0) {
+    int skip = std::max(index, 0);
+    for (const JpegSegmentNode& node : s.segmentList) {
+        if (node.marker != SOI || !hasEntry(node, 0) || node.nestedFlag != 1)
+            continue;
+        if (skip-- > 0)
+            continue;
+        if (soiRemaining > 0) {
             --soiRemaining;
             start = node.nestedStart[0];
             copyImage(src, out, start, node.nestedLength[0]);
-            break;
         }
+        break;
     }
 
     // Record that image's SOI in the alternate list, so that its rebuild starts there.

@@ -1,13 +1,15 @@
 # Recipes for the JPEG rebuild pipeline and per-file entry tests.
 
-# Three small pictures written back to back: a file the scanner treats as many images.
+# Three small pictures with slack between them, as carved off a card: a file the scanner
+# treats as many images.
 recipe_three_images_jpg() {
   local i
   for i in 1 2 3; do
     ff -f lavfi -i "testsrc=size=$((48 * i))x$((32 * i)):rate=1:duration=1" -frames:v 1 "${bitexact[@]}" "$work/p$i.ppm"
     cjpeg -quality 80 -outfile "$work/p$i.jpg" "$work/p$i.ppm"
   done
-  cat "$work/p1.jpg" "$work/p2.jpg" "$work/p3.jpg" > "$out"
+  head -c 16 /dev/zero > "$work/gap"
+  cat "$work/p1.jpg" "$work/gap" "$work/p2.jpg" "$work/gap" "$work/p3.jpg" > "$out"
 }
 
 # A tiny photo with an EXIF thumbnail, small enough to repair thousands of times.
