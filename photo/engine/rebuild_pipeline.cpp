@@ -25,12 +25,6 @@ constexpr int kMaxRenames = 10000;
 bool holdsOneImage(int total) { return total == 2 || total == 3; }
 bool stopped() { return gState.stopRequested != 0; }
 
-// A rebuilt picture much larger than its bytes could describe is a damaged frame header:
-// decoding it would only allocate a plane of grey.
-int64_t pixelBudget(const QString& path) {
-    return std::min<int64_t>(imagecheck::kMaxPixels, (int64_t(1) << 20) + 1024 * QFileInfo(path).size());
-}
-
 // The scratch folder for temporary copies and rebuilt files; empty when it cannot be had
 // privately, and then nothing is rebuilt.
 QString scratchFolder() { return platform::workFolder(kScratchName); }
@@ -141,7 +135,7 @@ void SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     GlobalState& s = gState;
     if (dest.isEmpty())
         return;
-    if (imagecheck::loads(s.rebuiltFilePath, pixelBudget(s.rebuiltFilePath))) {
+    if (imagecheck::loadsForItsSize(s.rebuiltFilePath)) {
         OutputFile out(dest);
         if (!out.isOpen())
             return;

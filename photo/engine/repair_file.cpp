@@ -146,7 +146,7 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
         if (!writeFrom(in, from, s.rebuiltFilePath))
             return false;
         in.close();
-        if (!imagecheck::loads(s.rebuiltFilePath))
+        if (!imagecheck::loadsForItsSize(s.rebuiltFilePath))
             return false;
         s.repairedFiles.append(name);
         return true;

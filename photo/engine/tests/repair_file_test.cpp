@@ -135,7 +135,7 @@ TEST_F(RepairFileEntry, SurvivesRandomDamage) {
     QElapsedTimer timer;
     timer.start();
     int done = 0;
-    for (; done < 1500 && timer.elapsed() < 4000; ++done) {
+    for (; done < 1500 && timer.elapsed() < 6000; ++done) {
         QByteArray bytes = clean;
         const int kind = int(rng() % 4);
         const int edits = 1 + int(rng() % 8);
@@ -159,7 +159,7 @@ TEST_F(RepairFileEntry, SurvivesRandomDamage) {
         for (const QString& name : gState.repairedFiles)
             ASSERT_TRUE(QFileInfo::exists(outputPath(name))) << name.toStdString();
     }
-    EXPECT_GE(done, 300);
+    EXPECT_GE(done, 500);
     RecordProperty("mutations", done);
 }
 
