@@ -146,13 +146,15 @@ bool setImmutable(const QString& path, bool on) {
 }
 
 TEST_F(PipelineRun, AThumbnailWhoseCopyCannotBeMadeIsSkippedNotTakenFromAStaleCopy) {
+    // A leftover copy that a rescan would take for a picture of this very file.
+    const QString photo = fixture("camera-jpeg/canon-digital-ixus.jpg");
     const QString stale = platform::workFolder("Vantrel") + "/temp.jpg";
-    ASSERT_TRUE(testsupport::copyFile(media("baseline.jpg"), stale));
+    ASSERT_TRUE(testsupport::copyFile(photo, stale));
     if (!setImmutable(stale, true)) {
         QFile::remove(stale);
         GTEST_SKIP() << "the file system cannot make a file immutable";
     }
-    repair(fixture("camera-jpeg/canon-digital-ixus.jpg"));
+    repair(photo);
     setImmutable(stale, false);
     QFile::remove(stale);
 
