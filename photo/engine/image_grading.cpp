@@ -17,16 +17,6 @@ bool isTableOrFrame(uint16_t m) {
     return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 || m == DHT || m == DRI || m == COM;
 }
 
-// Index of the node after the first complete image (SOI, SOS, EOI), or the list's size.
-size_t afterFirstImage(const std::deque<JpegSegmentNode>& list) {
-    const uint16_t wanted[] = {SOI, SOS, EOI};
-    size_t step = 0, i = 0;
-    for (; i < list.size() && step < 3; ++i)
-        if (list[i].marker == wanted[step])
-            ++step;
-    return step == 3 ? i : list.size();
-}
-
 int grade(const std::deque<JpegSegmentNode>& list, size_t i) {
     bool dqt = false, frame = false, dht = false, soi = false;
     const size_t n = list.size();
@@ -79,7 +69,7 @@ bool hasEntry(const JpegSegmentNode& node, size_t index) {
 
 int SaveFile::CheckImageMarkers(int imageNumber) {
     const auto& list = gState.segmentList;
-    return grade(list, imageNumber == 1 ? afterFirstImage(list) : 0);
+    return grade(list, imageNumber == 1 ? jpg_repair::AfterFirstImage(list) : 0);
 }
 
 int SaveFile::CheckImageMarkersAlt(int) {

@@ -27,6 +27,9 @@ public:
     static int64_t FileSize(ByteReader& f);
     static int ReadUInt16(const uint8_t* p, int swap);
     static int ReadAt(ByteReader& f, uint64_t offset, void* buf, uint32_t len);
+    // Index of the node after the list's first complete image (SOI, then SOS, then EOI),
+    // or the list's size when there is none: where "image 1" starts.
+    static size_t AfterFirstImage(const std::deque<JpegSegmentNode>& list);
 
     // Marker scanner: the first scan of a file, and the walks over the temporary copy of
     // one image into the main or the alternate list. `file` is gState.currentFile.

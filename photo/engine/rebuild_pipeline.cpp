@@ -40,6 +40,18 @@ bool writeRebuilt(const QString& rebuilt, Write write) {
     return out.close();
 }
 
+// Fills a fresh temporary copy at path through copy(); false when the copy could not be
+// made, and then there is nothing of this image to rebuild.
+template <typename Copy>
+bool makeCopy(const QString& path, Copy copy) {
+    OutputFile out(path);
+    if (!out.isOpen())
+        return false;
+    gState.readTempImage = 1;
+    copy(out);
+    return out.close();
+}
+
 // Opens path as the engine's current file for a rescan of one copied image.
 bool openCopy(const QString& path) {
     gState.currentFile.close();
@@ -171,15 +183,7 @@ int SaveFile::RepairImageAndThumbnails() {
                             holdsOneImage(soiTotal);
         int c = 0, i = 0;
         while (!stopped()) {
-            bool copied = false;
-            {
-                OutputFile copy(s.tempImagePath);
-                if (copy.isOpen()) {
-                    s.readTempImage = 1;
-                    CopyEmbeddedImage(copy, c);
-                    copied = copy.close();
-                }
-            }
+            const bool copied = makeCopy(s.tempImagePath, [&](OutputFile& out) { CopyEmbeddedImage(out, c); });
             int slot;
             if (!single)
                 slot = c == 0 ? 1 : 2;
@@ -232,15 +236,7 @@ int SaveFile::RepairImageAndThumbnailsAlt() {
         for (int k = 1, i = 0; thumbnailCount >= 1 && !stopped(); ++k, ++i) {
             thumb1Name = ThumbnailName(outputName, k);
             thumb1Path = platform::ensurePrivateFolder(folder) ? folder + thumb1Name : QString();
-            bool copied = false;
-            {
-                OutputFile copy(s.tempImagePath);
-                if (copy.isOpen()) {
-                    s.readTempImage = 1;
-                    CopyEmbeddedImageAlt(copy, i);
-                    copied = copy.close();
-                }
-            }
+            const bool copied = makeCopy(s.tempImagePath, [&](OutputFile& out) { CopyEmbeddedImageAlt(out, i); });
             if (copied && openCopy(s.tempImagePath)) {
                 engine.RescanSegmentsAlt(s.tempImagePath, s.currentFile, 0);
                 s.currentFile.close();
