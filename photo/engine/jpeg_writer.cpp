@@ -31,17 +31,6 @@ void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len, std::
     }
 }
 
-// Index of the node after the first complete image (SOI, then SOS, then EOI), or the
-// list's size when there is none or nothing follows it.
-size_t secondImageStart(const std::deque<JpegSegmentNode>& list) {
-    const uint16_t wanted[] = {SOI, SOS, EOI};
-    size_t step = 0, i = 0;
-    for (; i < list.size() && step < 3; ++i)
-        if (list[i].marker == wanted[step])
-            ++step;
-    return step == 3 ? i : list.size();
-}
-
 // What the stray patch needs of the first scan this call wrote.
 struct CopiedScan {
     bool written = false;
@@ -152,7 +141,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
 
 void SaveFile::WriteRebuiltJpeg(OutputFile& out, int imageNumber) {
     const auto& list = gState.segmentList;
-    writeRebuilt(*this, out, list, imageNumber == 1 ? secondImageStart(list) : 0);
+    writeRebuilt(*this, out, list, imageNumber == 1 ? jpg_repair::AfterFirstImage(list) : 0);
 }
 
 void SaveFile::WriteRebuiltJpegAlt(OutputFile& out) {

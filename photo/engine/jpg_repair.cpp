@@ -1,5 +1,7 @@
 #include "photo/engine/jpg_repair.h"
 
+#include "photo/engine/jpeg_markers.h"
+
 #include <cstring>
 
 int jpg_repair::ResetState() {
@@ -41,4 +43,14 @@ int jpg_repair::ReadAt(ByteReader& f, uint64_t offset, void* buf, uint32_t len) 
     else
         f.readAt(int64_t(offset), buf, len);
     return 1;
+}
+
+size_t jpg_repair::AfterFirstImage(const std::deque<JpegSegmentNode>& list) {
+    using namespace jpegmarker;
+    const uint16_t wanted[] = {SOI, SOS, EOI};
+    size_t step = 0, i = 0;
+    for (; i < list.size() && step < 3; ++i)
+        if (list[i].marker == wanted[step])
+            ++step;
+    return step == 3 ? i : list.size();
 }

@@ -27,6 +27,9 @@ public:
     static int64_t FileSize(ByteReader& f);
     static int ReadUInt16(const uint8_t* p, int swap);
     static int ReadAt(ByteReader& f, uint64_t offset, void* buf, uint32_t len);
+    // Index of the node after the list's first complete image (SOI, then SOS, then EOI),
+    // or the list's size when there is none: where "image 1" starts.
+    static size_t AfterFirstImage(const std::deque<JpegSegmentNode>& list);
 
     // Marker scanner: the first scan of a file, and the walks over the temporary copy of
     // one image into the main or the alternate list. `file` is gState.currentFile.
@@ -39,6 +42,32 @@ public:
     int AppendStrayOffset(std::deque<StrayOffsetNode>& list, int64_t offset);
 
     static constexpr int kHeaderBlockSize = 71;
+
+    // HEIC analysis and RAW preview extractors, one per family; RepairFile dispatches to
+    // them by suffix. Each opens the file itself and appends its outputs to repairedFiles.
+    int AnalyseHeic(QString path);
+    void ExtractCr2Preview(QString path);
+    void ExtractCr3Preview(QString path);
+    void ExtractNrwPreview(QString path);
+    void ExtractArwPreview(QString path);
+    void ExtractNefPreview(QString path);
+    void ExtractSr2Preview(QString path);
+    void ExtractSrfPreview(QString path);
+    void ExtractTiffPreview(QString path);
+    void ExtractCrwPreview(QString path);
+    void ExtractPefPreview(QString path);
+    void ExtractOrfPreview(QString path);
+    void ExtractRafPreview(QString path);
+    void ExtractRw2Preview(QString path);
+    void ExtractDngPreview(QString path);
+    void ExtractErfPreview(QString path);
+    void ExtractMrwPreview(QString path);
+    void ExtractSrwPreview(QString path);
+    void ExtractRawPreview(QString path);
+    void ExtractBayPreview(QString path);
+
+    // The exact suffixes the JPEG path takes ("Jpg" is not one of them).
+    static bool IsJpegSuffix(const QString& suffix);
 
     // Members the HEIC and RAW code use.
     int32_t dhtLengthOk = 0;

@@ -3,12 +3,11 @@
 #include "common/byte_reader.h"
 #include "common/output_file.h"
 #include "photo/app/global_state.h"
+#include "photo/engine/image_check.h"
 #include "photo/engine/jpg_repair.h"
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <algorithm>
 #include <vector>
 
@@ -21,8 +20,6 @@ constexpr size_t kCopyChunk = 1 << 20;
 constexpr size_t kSearchChunk = 1 << 16;
 // Only the sample's header is walked byte by byte; bulk reads bypass the window.
 constexpr size_t kReadWindow = 1 << 16;
-// Well beyond any camera's frame; larger only comes from a damaged header.
-constexpr int64_t kMaxVerifiedPixels = int64_t(1) << 28;
 
 bool isTakenFromSample(uint8_t code) {
     return code == 0xDB || code == 0xC0 || code == 0xC4 || code == 0xDA;  // DQT, SOF0, DHT, SOS
@@ -150,12 +147,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
 
     // The frame size comes from the sample's header; a damaged one must not make the
     // verification decode gigabytes of grey.
-    QImageReader reader(s.rebuiltFilePath);
-    const QSize frame = reader.size();
-    if (frame.isValid() && int64_t(frame.width()) * frame.height() > kMaxVerifiedPixels)
-        return false;
-    QImage image;
-    if (!reader.read(&image))
+    if (!imagecheck::loads(s.rebuiltFilePath))
         return false;
     s.repairedFiles.append(s.selectedFileName);
     return true;

@@ -29,6 +29,24 @@ public:
     // Records name in repairedFiles when something exists at path.
     void AppendResult(QString path, QString name);
 
+    // Grading and rebuild of the scanned file's images into the work folder: the main
+    // image under its own name, embedded images as "_[T1]", "_[T2]" ... in "Thumbnail Repaired".
+    void SaveRepairedJpeg();
+    int RepairImageAndThumbnails();
+    int RepairImageAndThumbnailsAlt();
+    // 1 when the image's segment list holds what a rebuild needs (tables, frame, scan).
+    int CheckImageMarkers(int imageNumber);
+    int CheckImageMarkersAlt(int imageNumber);
+    // Copies one embedded image of the user's file into out (a fresh temporary file).
+    void CopyEmbeddedImage(OutputFile& out, int index);
+    void CopyEmbeddedImageAlt(OutputFile& out, int index);
+
+    // Output names derived from a main-image name ("/photo.jpg"): "/photo_[T<k>].jpg".
+    static QString ThumbnailName(const QString& mainName, int k);
+    // mainName, or "/stem (n).ext" when an earlier input of the run already left outputs
+    // under mainName in folder (thumbnails too when withThumbnails).
+    static QString FreeOutputName(const QString& folder, const QString& mainName, bool withThumbnails);
+
     // Output paths for saving. The prompts are the Save step's; without them an existing
     // folder is used as it is and an existing file is skipped.
     void SetPrompts(SavePrompts* prompts) { prompts_ = prompts; }
@@ -47,9 +65,29 @@ public:
     // Output position of the first SOS the last writing call wrote.
     int64_t sosOutputOffset = 0;
 
+    // Embedded-image bookkeeping of SaveRepairedJpeg: totals are twice the complete images
+    // of each carrier kind; the copy steps consume the remainders.
+    int32_t app1Total = 0;
+    int32_t app13Total = 0;
+    int32_t app2Total = 0;
+    int32_t soiTotal = 0;
+    int32_t app1Remaining = 0;
+    int32_t app13Remaining = 0;
+    int32_t app2Remaining = 0;
+    int32_t soiRemaining = 0;
+    int32_t thumbnailCount = 0;
+    // Output names of this file ("/photo.jpg" or its renamed form) and of its slots.
+    QString outputName;
+    QString thumb1Name;
+    QString thumb1Path;
+    QString thumb2Name;
+    QString thumb2Path;
+
 signals:
     void showMsg(QString text);
 
 private:
+    void StoreRebuilt(const QString& dest, const QString& name);
+
     SavePrompts* prompts_ = nullptr;
 };

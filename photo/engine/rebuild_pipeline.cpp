@@ -1,0 +1,252 @@
+// The rebuild of a scanned JPEG's images: the main image under its own name and the
+// embedded images as numbered thumbnails, each rebuilt in the scratch folder, proven to
+// load, then stored in the work folder and recorded.
+#include "photo/engine/image_check.h"
+#include "photo/engine/jpeg_markers.h"
+#include "photo/engine/jpg_repair.h"
+#include "photo/engine/save_file.h"
+#include "photo/engine/temp_wiper.h"
+#include "platform/work_base.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+using namespace jpegmarker;
+
+namespace {
+
+const QString kScratchName = QStringLiteral("Vantrel");
+const QString kThumbnailFolder = QStringLiteral("/Thumbnail Repaired");
+// Candidates tried for a free output name before giving up on renaming.
+constexpr int kMaxRenames = 10000;
+
+bool holdsOneImage(int total) { return total == 2 || total == 3; }
+bool stopped() { return gState.stopRequested != 0; }
+
+// The scratch folder for temporary copies and rebuilt files; empty when it cannot be had
+// privately, and then nothing is rebuilt.
+QString scratchFolder() { return platform::workFolder(kScratchName); }
+
+// Rebuilds into the scratch file `rebuilt`; false when that file cannot be created.
+template <typename Write>
+bool writeRebuilt(const QString& rebuilt, Write write) {
+    gState.rebuiltFilePath = rebuilt;
+    OutputFile out(rebuilt);
+    if (!out.isOpen())
+        return false;
+    write(out);
+    return out.close();
+}
+
+// Fills a fresh temporary copy at path through copy(); false when the copy could not be
+// made, and then there is nothing of this image to rebuild.
+template <typename Copy>
+bool makeCopy(const QString& path, Copy copy) {
+    OutputFile out(path);
+    if (!out.isOpen())
+        return false;
+    gState.readTempImage = 1;
+    copy(out);
+    return out.close();
+}
+
+// Opens path as the engine's current file for a rescan of one copied image.
+bool openCopy(const QString& path) {
+    gState.currentFile.close();
+    if (!gState.currentFile.open(path, 64 * 1024))
+        return false;
+    gState.fileSize = jpg_repair::FileSize(gState.currentFile);
+    return true;
+}
+
+}  // namespace
+
+QString SaveFile::ThumbnailName(const QString& mainName, int k) {
+    // Exactly these two spellings keep the long suffix; "JpEg" is cut like ".jpg".
+    const bool peg = mainName.endsWith(QLatin1String("PEG")) || mainName.endsWith(QLatin1String("peg"));
+    const QString stem = mainName.left(std::max(0, int(mainName.size()) - (peg ? 5 : 4)));
+    return stem + QStringLiteral("_[T") + QString::number(k) + QLatin1Char(']') +
+           (peg ? QStringLiteral(".jpeg") : QStringLiteral(".jpg"));
+}
+
+QString SaveFile::FreeOutputName(const QString& folder, const QString& mainName, bool withThumbnails) {
+    auto taken = [&](const QString& name) {
+        return QFileInfo::exists(folder + name) ||
+               (withThumbnails && QFileInfo::exists(folder + kThumbnailFolder + ThumbnailName(name, 1)));
+    };
+    if (!taken(mainName))
+        return mainName;
+    const int dot = mainName.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? mainName.left(dot) : mainName;
+    const QString ext = dot > 0 ? mainName.mid(dot) : QString();
+    for (int n = 2; n < kMaxRenames; ++n) {
+        const QString candidate = base + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + ext;
+        if (!taken(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+void SaveFile::SaveRepairedJpeg() {
+    GlobalState& s = gState;
+    if (stopped())
+        return;
+    app1Total = app13Total = app2Total = soiTotal = 0;
+    app1Remaining = app13Remaining = app2Remaining = soiRemaining = 0;
+    thumbnailCount = 0;
+    for (const JpegSegmentNode& node : s.segmentList) {
+        if (node.marker == APP1)
+            app1Total += node.app1Count;
+        else if (node.marker == APP2)
+            app2Total += node.app2Count;
+        else if (node.marker == APP13)
+            app13Total += node.app13Count;
+        else if (node.marker == SOI && node.nestedFlag == 1)
+            soiTotal += node.soiCount;
+    }
+    app1Remaining = app1Total / 2;
+    app2Remaining = app2Total / 2;
+    app13Remaining = app13Total / 2;
+    soiRemaining = soiTotal / 2;
+    thumbnailCount = (app1Total + app2Total + app13Total + soiTotal) / 2;
+
+    if (s.workFolderPath.isEmpty() || s.selectedFileName.isEmpty()) {
+        qDebug() << "error: no work folder";
+        return;
+    }
+    // An earlier input of this run with the same name keeps its outputs; this one gets its own.
+    outputName = FreeOutputName(s.workFolderPath, s.selectedFileName, true);
+    if (outputName.isEmpty())
+        return;
+
+    if (app1Remaining == 0 && app2Remaining == 0 && app13Remaining == 0 && s.damagedFlag == 1) {
+        RepairImageAndThumbnailsAlt();
+        return;
+    }
+    thumbnailCount = std::min(thumbnailCount, 2);
+    if (s.embeddedImageFound == 1) {
+        const QString folder = s.workFolderPath + kThumbnailFolder;
+        // Never write thumbnails through a link planted in place of the folder.
+        const bool folderOk = platform::ensurePrivateFolder(folder);
+        thumb1Name = ThumbnailName(outputName, 1);
+        thumb1Path = folderOk ? folder + thumb1Name : QString();
+        if (thumbnailCount == 2) {
+            thumb2Name = ThumbnailName(outputName, 2);
+            thumb2Path = folderOk ? folder + thumb2Name : QString();
+        }
+    }
+    s.mainOutputPath = s.workFolderPath + outputName;
+    RepairImageAndThumbnails();
+}
+
+// Stores a rebuilt file under dest when it loads; a file that does not load is offered
+// and, as nothing stands at dest, not recorded.
+void SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
+    GlobalState& s = gState;
+    if (dest.isEmpty())
+        return;
+    if (imagecheck::loadsForItsSize(s.rebuiltFilePath)) {
+        OutputFile out(dest);
+        if (!out.isOpen())
+            return;
+        CopyRebuiltFile(out);
+        if (!out.close()) {
+            QFile::remove(dest);  // ours, and incomplete
+            return;
+        }
+    }
+    ++s.outputImageCount;
+    AppendResult(dest, name);
+}
+
+int SaveFile::RepairImageAndThumbnails() {
+    GlobalState& s = gState;
+    if (stopped())
+        return 0;
+    const QString scratch = scratchFolder();
+
+    if (CheckImageMarkers(0) == 0) {
+        ++s.invalidFileCount;
+        ++s.outputImageCount;
+        AppendResult(s.mainOutputPath, outputName + QStringLiteral("    (Invalid File)"));
+    } else if (!scratch.isEmpty() &&
+               writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpeg(out, 0); })) {
+        StoreRebuilt(s.mainOutputPath, outputName);
+    }
+
+    if (s.embeddedImageFound == 1 && thumbnailCount >= 1 && !scratch.isEmpty()) {
+        jpg_repair engine;
+        s.tempImagePath = scratch + QStringLiteral("/temp.jpg");
+        const bool single = holdsOneImage(app1Total) || holdsOneImage(app13Total) || holdsOneImage(app2Total) ||
+                            holdsOneImage(soiTotal);
+        int c = 0, i = 0;
+        while (!stopped()) {
+            const bool copied = makeCopy(s.tempImagePath, [&](OutputFile& out) { CopyEmbeddedImage(out, c); });
+            int slot;
+            if (!single)
+                slot = c == 0 ? 1 : 2;
+            else if (i == 0)
+                slot = 1;
+            else if (app13Remaining <= 1 || holdsOneImage(app2Total) || holdsOneImage(soiTotal))
+                slot = 2, c = 1;
+            else
+                slot = c == 0 ? 1 : 2;
+            ++i;
+
+            // Without a fresh copy there is nothing of this file to rebuild: a copy left
+            // from an earlier image must not come out under this image's name.
+            if (copied) {
+                // Slot 1 appends the copy behind the main image; slot 2 starts afresh.
+                if (slot == 2)
+                    engine.ResetState();
+                if (openCopy(s.tempImagePath)) {
+                    engine.RescanSegments(s.tempImagePath, s.currentFile, 0);
+                    s.currentFile.close();
+                    const QString& name = slot == 1 ? thumb1Name : thumb2Name;
+                    if (!name.isEmpty() && writeRebuilt(scratch + name, [&](OutputFile& out) {
+                            WriteRebuiltJpeg(out, slot);
+                        }))
+                        StoreRebuilt(slot == 1 ? thumb1Path : thumb2Path, name);
+                }
+            }
+            if (!single)
+                ++c;
+            if (--thumbnailCount <= 0)
+                break;
+        }
+    }
+    TempWiper().WipeTempFolder(kScratchName);
+    return 1;
+}
+
+int SaveFile::RepairImageAndThumbnailsAlt() {
+    GlobalState& s = gState;
+    if (CheckImageMarkersAlt(0) == 0) {
+        ++s.invalidFileCount;
+        ++s.outputImageCount;
+        AppendResult(s.mainOutputPath, outputName + QStringLiteral("     (Invalid File)"));
+    }
+    const QString scratch = scratchFolder();
+    if (s.embeddedImageFound == 1 && !scratch.isEmpty()) {
+        jpg_repair engine;
+        const QString folder = s.workFolderPath + kThumbnailFolder;
+        s.tempImagePath = scratch + QStringLiteral("/temp.jpg");
+        for (int k = 1, i = 0; thumbnailCount >= 1 && !stopped(); ++k, ++i) {
+            thumb1Name = ThumbnailName(outputName, k);
+            thumb1Path = platform::ensurePrivateFolder(folder) ? folder + thumb1Name : QString();
+            const bool copied = makeCopy(s.tempImagePath, [&](OutputFile& out) { CopyEmbeddedImageAlt(out, i); });
+            if (copied && openCopy(s.tempImagePath)) {
+                engine.RescanSegmentsAlt(s.tempImagePath, s.currentFile, 0);
+                s.currentFile.close();
+                if (writeRebuilt(scratch + thumb1Name, [this](OutputFile& out) { WriteRebuiltJpegAlt(out); }))
+                    StoreRebuilt(thumb1Path, thumb1Name);
+            }
+            engine.FreeAltSegmentList();
+            --thumbnailCount;
+        }
+    }
+    TempWiper().WipeTempFolder(kScratchName);
+    return 1;
+}

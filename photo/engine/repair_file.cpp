@@ -1,0 +1,181 @@
+// The engine's entry for one file of the batch, and the second chance for a JPEG whose
+// rebuild came out invalid.
+#include "photo/engine/image_check.h"
+#include "photo/engine/jpeg_markers.h"
+#include "photo/engine/jpg_repair.h"
+#include "photo/engine/save_file.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+using namespace jpegmarker;
+
+namespace {
+
+struct SuffixHandler {
+    const char* suffix;
+    void (*run)(jpg_repair&, QString);
+};
+
+// Upper-cased suffix -> the extractor for that file kind, tried in this order.
+const SuffixHandler kHandlers[] = {
+    {"CR2", [](jpg_repair& e, QString p) { e.ExtractCr2Preview(p); }},
+    {"CR3", [](jpg_repair& e, QString p) { e.ExtractCr3Preview(p); }},
+    {"NRW", [](jpg_repair& e, QString p) { e.ExtractNrwPreview(p); }},
+    {"ARW", [](jpg_repair& e, QString p) { e.ExtractArwPreview(p); }},
+    {"NEF", [](jpg_repair& e, QString p) { e.ExtractNefPreview(p); }},
+    {"SR2", [](jpg_repair& e, QString p) { e.ExtractSr2Preview(p); }},
+    {"SRF", [](jpg_repair& e, QString p) { e.ExtractSrfPreview(p); }},
+    {"TIFF", [](jpg_repair& e, QString p) { e.ExtractTiffPreview(p); }},
+    {"TIF", [](jpg_repair& e, QString p) { e.ExtractTiffPreview(p); }},
+    {"CRW", [](jpg_repair& e, QString p) { e.ExtractCrwPreview(p); }},
+    {"PEF", [](jpg_repair& e, QString p) { e.ExtractPefPreview(p); }},
+    {"ORF", [](jpg_repair& e, QString p) { e.ExtractOrfPreview(p); }},
+    {"RAF", [](jpg_repair& e, QString p) { e.ExtractRafPreview(p); }},
+    {"RW2", [](jpg_repair& e, QString p) { e.ExtractRw2Preview(p); }},
+    {"DNG", [](jpg_repair& e, QString p) { e.ExtractDngPreview(p); }},
+    {"ERF", [](jpg_repair& e, QString p) { e.ExtractErfPreview(p); }},
+    {"MRW", [](jpg_repair& e, QString p) { e.ExtractMrwPreview(p); }},
+    // The batch job runs the HEIC repair itself; the analysis's answer is not needed here.
+    {"HEIC", [](jpg_repair& e, QString p) { e.AnalyseHeic(p); }},
+    {"HEIF", [](jpg_repair& e, QString p) { e.AnalyseHeic(p); }},
+    {"SRW", [](jpg_repair& e, QString p) { e.ExtractSrwPreview(p); }},
+    {"RAW", [](jpg_repair& e, QString p) { e.ExtractRawPreview(p); }},
+    {"BAY", [](jpg_repair& e, QString p) { e.ExtractBayPreview(p); }},
+};
+
+// Writes FF D8 and the input from `from` on into the output; false when it cannot be made.
+bool writeFrom(ByteReader& in, int64_t from, const QString& outPath) {
+    OutputFile out(outPath);
+    if (!out.isOpen())
+        return false;
+    out.write("\xFF\xD8", 2);
+    std::vector<uint8_t> buf(size_t(std::clamp<int64_t>(in.remaining(from), 1, 1 << 20)));
+    for (int64_t p = from; p < in.size();) {
+        const size_t n = size_t(std::min<int64_t>(in.size() - p, int64_t(buf.size())));
+        in.readAt(p, buf.data(), n);
+        out.write(buf.data(), n);
+        p += int64_t(n);
+    }
+    return out.close();
+}
+
+// Position of the last DQT marker pair starting in [1, size), or -1; read backwards in chunks.
+int64_t lastDqt(ByteReader& in) {
+    constexpr int64_t kChunk = 64 * 1024;
+    std::vector<uint8_t> buf(size_t(kChunk) + 1);
+    for (int64_t end = in.size(); end > 1 && gState.stopRequested == 0;) {
+        const int64_t start = std::max<int64_t>(1, end - kChunk);
+        const size_t len = size_t(end - start);
+        in.readAt(start, buf.data(), len + 1);  // one byte of overlap joins the chunks
+        for (size_t i = len; i-- > 0;)
+            if (buf[i] == 0xFF && buf[i + 1] == 0xDB)
+                return start + int64_t(i);
+        end = start;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool jpg_repair::IsJpegSuffix(const QString& suffix) {
+    return suffix == QLatin1String("JPG") || suffix == QLatin1String("JPEG") || suffix == QLatin1String("jpg") ||
+           suffix == QLatin1String("jpeg");
+}
+
+void jpg_repair::RepairFile(QString) {
+    GlobalState& s = gState;
+    s.segmentList.clear();
+    s.strayOffsetList.clear();
+
+    const bool opened = s.readTempImage == 1 ? s.currentFile.open(s.tempImagePath)
+                                              : s.currentFile.open(s.selectedFilePath);
+    if (!opened && s.readTempImage != 1)
+        qDebug() << "error";
+    if (opened) {
+        if (s.readTempImage != 1)
+            s.fileSuffix = QFileInfo(s.selectedFilePath).suffix();
+        s.fileSize = FileSize(s.currentFile);
+
+        if (IsJpegSuffix(s.fileSuffix)) {
+            ScanJpegFile(s.selectedFilePath, s.currentFile, 0);
+            s.currentFile.close();
+            SaveFile save;
+            connect(&save, &SaveFile::showMsg, this, &jpg_repair::jpgSlot);
+            save.SaveRepairedJpeg();
+        }
+        const QString upper = s.fileSuffix.toUpper();
+        for (const SuffixHandler& h : kHandlers) {
+            if (upper == QLatin1String(h.suffix)) {
+                h.run(*this, s.selectedFilePath);
+                break;
+            }
+        }
+    }
+
+    s.segmentList.clear();
+    s.strayOffsetList.clear();
+    ResetState();
+    s.embeddedImageFound = 0;
+    s.readTempImage = 0;
+    s.selectedFilePath.clear();
+    s.selectedFileName.clear();
+    s.mainOutputPath.clear();
+    s.tempImagePath.clear();
+}
+
+bool jpg_repair::RepairByDroppingAppSegment(QString path) {
+    GlobalState& s = gState;
+    // Our own reader: it is closed on every way out of here.
+    ByteReader in;
+    if (!in.open(path))
+        return false;
+    const int64_t size = in.size();
+    s.selectedFileName = QLatin1Char('/') + QFileInfo(path).fileName();
+    if (s.workFolderPath.isEmpty())
+        return false;
+    // An earlier input of the run with the same name keeps its output.
+    const QString name = SaveFile::FreeOutputName(s.workFolderPath, s.selectedFileName, false);
+    if (name.isEmpty())
+        return false;
+    s.rebuiltFilePath = s.workFolderPath + name;
+
+    auto keepIfLoads = [&](int64_t from) {
+        if (!writeFrom(in, from, s.rebuiltFilePath))
+            return false;
+        in.close();
+        if (!imagecheck::loadsForItsSize(s.rebuiltFilePath))
+            return false;
+        s.repairedFiles.append(name);
+        return true;
+    };
+
+    // First choice: drop the first application segment that a table or APP0 follows.
+    bool appMet = false;
+    for (int64_t p = 2; p < size; ++p) {
+        if ((p & 0xFFFF) == 0 && s.stopRequested != 0)
+            return false;
+        if (in.u8(p) != 0xFF)
+            continue;
+        const uint16_t w = in.u16le(p);
+        if (w != APP0 && w != APP1 && w != APP2 && w != word(0xEC) && w != APP13)
+            continue;
+        appMet = true;
+        const int64_t length = in.u16be(p + 2);
+        if (length >= size)
+            continue;
+        const int64_t next = p + length + 2;
+        const uint16_t after = in.u16le(next);
+        if (after == DQT || after == DHT || after == APP0)
+            return keepIfLoads(next);
+        p = next - 2;  // the loop's step lands just before the next marker
+    }
+    if (appMet)
+        return false;
+
+    // No application segment at all: start from the last quantization table.
+    const int64_t dqt = lastDqt(in);
+    return dqt >= 1 && keepIfLoads(dqt);
+}

@@ -1,0 +1,27 @@
+# Recipes for the JPEG rebuild pipeline and per-file entry tests.
+
+# Three small pictures with slack between them, as carved off a card: a file the scanner
+# treats as many images.
+recipe_three_images_jpg() {
+  local i
+  for i in 1 2 3; do
+    ff -f lavfi -i "testsrc=size=$((48 * i))x$((32 * i)):rate=1:duration=1" -frames:v 1 "${bitexact[@]}" "$work/p$i.ppm"
+    cjpeg -quality 80 -outfile "$work/p$i.jpg" "$work/p$i.ppm"
+  done
+  head -c 16 /dev/zero > "$work/gap"
+  cat "$work/p1.jpg" "$work/gap" "$work/p2.jpg" "$work/gap" "$work/p3.jpg" > "$out"
+}
+
+# A tiny photo with an EXIF thumbnail, small enough to repair thousands of times.
+recipe_tiny_exif_thumb_jpg() {
+  _ppm 64x48
+  cjpeg -quality 85 -outfile "$work/main.jpg" "$work/src.ppm"
+  ff -f lavfi -i "$(vsrc 32x24 1 1)" -frames:v 1 "${bitexact[@]}" "$work/t.ppm"
+  cjpeg -quality 75 -outfile "$work/thumb.jpg" "$work/t.ppm"
+  exiftool -q -overwrite_original "-ThumbnailImage<=$work/thumb.jpg" "$work/main.jpg"
+  cp "$work/main.jpg" "$out"
+}
+
+# Two thumbnails for the embedded-image copy: different sizes, so each is recognisable.
+recipe_thumb_a_jpg() { _ppm 40x30; cjpeg -quality 70 -outfile "$out" "$work/src.ppm"; }
+recipe_thumb_b_jpg() { _ppm 56x40; cjpeg -quality 70 -outfile "$out" "$work/src.ppm"; }
