@@ -5,6 +5,7 @@
 #include "video/engine/mpeg_ps_rebuild.h"
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/mts_rebuild.h"
+#include "video/engine/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
@@ -26,8 +27,8 @@ VideoHandlers VideoHandlers::defaults() {
     h.ScanMpeg4Frames = notBuilt;
     h.ScanMjpegFrames = notBuilt;
     h.ScanProResFrames = notBuilt;
-    h.RepairHevcWithReference = notBuilt;
-    h.RepairH264WithReference = notBuilt;
+    h.RepairHevcWithReference = ::RepairHevcWithReference;
+    h.RepairH264WithReference = ::RepairH264WithReference;
     h.RepairTwosWithReference = notBuilt;
     h.RepairSowtWithReference = notBuilt;
     h.RebuildMoovFromLog = ::RebuildMoovFromLog;

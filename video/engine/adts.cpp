@@ -1,0 +1,62 @@
+#include "video/engine/adts.h"
+
+#include "video/engine/video_state.h"
+
+#include <QStringList>
+
+const std::map<int, QString>& aacSampleRateBits() {
+    static const std::map<int, QString> table = [] {
+        static const int rates[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
+                                    22050, 16000, 12000, 11025, 8000,  7350};
+        std::map<int, QString> m;
+        for (int i = 0; i < 13; ++i)
+            m.emplace(rates[i], ToBinaryString(i, 4));
+        return m;
+    }();
+    return table;
+}
+
+bool adtsParametersValid() {
+    // channel_configuration has three bits; a rate outside the table has no index.
+    return audioChannelCount >= 0 && audioChannelCount <= 7 && aacSampleRateBits().count(audioSampleRate) == 1;
+}
+
+QString ToBinaryString(int64_t value, int width) {
+    QString digits;
+    for (int64_t v = value; v > 0; v >>= 1)
+        digits.prepend(QLatin1Char(v & 1 ? '1' : '0'));
+    while (digits.size() < width)
+        digits.prepend(QLatin1Char('0'));
+    return digits;
+}
+
+QString BuildBitStringHexMap(const QString& bits) {
+    static const char* const hex = "0123456789ABCDEF";
+    QString out;
+    int digits = 0;
+    for (int i = 0; i + 4 <= bits.size(); i += 4) {
+        int v = 0;
+        for (int j = 0; j < 4; ++j)
+            v = v << 1 | (bits[i + j] == QLatin1Char('1') ? 1 : 0);
+        if (digits > 0 && digits % 2 == 0)
+            out.append(QLatin1Char(' '));
+        out.append(QLatin1Char(hex[v]));
+        ++digits;
+    }
+    return out;
+}
+
+bool BuildAdtsHeader(uint32_t n) {
+    if (!adtsParametersValid() || n > kMaxAdtsPayload)
+        return false;
+    QString bits = QStringLiteral("111111111111000101");  // syncword, MPEG-4, layer 0, no CRC, AAC LC
+    bits += aacSampleRateBits().at(audioSampleRate) + QLatin1Char('0');
+    bits += ToBinaryString(audioChannelCount, 3) + QStringLiteral("0000");
+    bits += ToBinaryString(n + 7, 13) + QStringLiteral("1111111111100");  // VBR fullness, one raw block
+    const QStringList hexBytes = BuildBitStringHexMap(bits).split(QLatin1Char(' '));
+    if (hexBytes.size() != 7)
+        return false;
+    for (int i = 0; i < 7; ++i)
+        adtsHeaderBytes[i] = static_cast<uint8_t>(hexBytes[i].toUInt(nullptr, 16));
+    return true;
+}

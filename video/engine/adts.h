@@ -1,0 +1,26 @@
+#pragma once
+// ADTS headers for the AAC frames the stream paths cut out of damaged data, so that the
+// media tool can read "audio.aac" as a plain ADTS stream (ISO/IEC 13818-7 / 14496-3,
+// no CRC, AAC LC).
+#include <QString>
+#include <cstdint>
+#include <map>
+
+// Sampling rate (Hz) -> 4-bit sampling_frequency_index as "0"/"1" text; the 13 defined rates.
+const std::map<int, QString>& aacSampleRateBits();
+
+// Largest frame payload whose header length (n + 7) still fits the 13-bit field.
+constexpr uint32_t kMaxAdtsPayload = 8184;
+
+// True when audioSampleRate and audioChannelCount can be carried by an ADTS header.
+bool adtsParametersValid();
+
+// Builds the header for a frame of n bytes into adtsHeaderBytes from audioSampleRate
+// and audioChannelCount. Returns false (and leaves adtsHeaderBytes alone) when those
+// parameters cannot be expressed or n is above kMaxAdtsPayload.
+bool BuildAdtsHeader(uint32_t n);
+
+// Base-2 digits of value, most significant first, zero-padded on the left to width; never cut.
+QString ToBinaryString(int64_t value, int width);
+// "0"/"1" text -> upper-case hex digits, a blank after every second digit except at the end.
+QString BuildBitStringHexMap(const QString& bits);

@@ -1,0 +1,188 @@
+// Audio side of the sample: its AAC parameters (for the ADTS headers), the mean frame
+// size (for frames cut too long) and the first three bytes of its audio chunks, by
+// which the extraction recognises audio frames among the damaged data.
+#include "common/output_file.h"
+#include "video/engine/adts.h"
+#include "video/engine/sample_walk.h"
+#include "video/engine/stream_path.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QDebug>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Length of an MPEG-4 descriptor (up to four 7-bit groups) at *pos, which moves past it.
+uint32_t descriptorLength(ByteReader& in, int64_t* pos) {
+    uint32_t length = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t b = in.u8((*pos)++);
+        length = length << 7 | (b & 0x7F);
+        if (!(b & 0x80))
+            break;
+    }
+    return length;
+}
+
+// The AAC configuration in the sample entry's "esds" is the real one: MP4 writers put
+// the template value 2 in the entry's channel count, and its 16-bit rate field cannot
+// hold 88200 or 96000 Hz.
+void readAudioSpecificConfig(ByteReader& in, int64_t stsdPos) {
+    const int64_t boxEnd = std::min<int64_t>(stsdPos - 4 + in.u32be(stsdPos - 4), in.size());
+    int64_t e = stsdPos;
+    while (e + 4 <= boxEnd && !in.fourccAt(e, "esds"))
+        ++e;
+    if (e + 4 > boxEnd)
+        return;
+    int64_t pos = e + 8;
+    if (in.u8(pos++) != 0x03)
+        return;
+    descriptorLength(in, &pos);
+    const uint8_t flags = in.u8(pos + 2);
+    pos += 3;
+    if (flags & 0x80)
+        pos += 2;
+    if (flags & 0x40)
+        pos += 1 + in.u8(pos);
+    if (flags & 0x20)
+        pos += 2;
+    if (in.u8(pos++) != 0x04)
+        return;
+    descriptorLength(in, &pos);
+    pos += 13;
+    if (in.u8(pos++) != 0x05 || descriptorLength(in, &pos) < 2 || pos + 2 > boxEnd)
+        return;
+    // audioObjectType(5) [+6 when 31], samplingFrequencyIndex(4) [+24 when 15], channelConfiguration(4)
+    const uint64_t bits = in.u64be(pos);
+    int used = 5;
+    if ((bits >> 59) == 31)
+        used += 6;
+    const uint32_t index = static_cast<uint32_t>(bits >> (60 - used)) & 0xF;
+    used += 4;
+    static const int rates[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350};
+    int rate = 0;
+    if (index == 15) {
+        rate = static_cast<int>(bits >> (40 - used)) & 0xFFFFFF;
+        used += 24;
+    } else if (index < 13) {
+        rate = rates[index];
+    }
+    const int channels = static_cast<int>(bits >> (60 - used)) & 0xF;
+    if (rate > 0)
+        audioSampleRate = rate;
+    if (channels > 0)
+        audioChannelCount = channels;
+}
+
+// Sound-track facts at p. Returns true when the walk of the sample ends here.
+bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p) {
+    audioTrackPresent = true;
+    const uint8_t* c = in.window(p, 4);
+    auto is = [c](const char* code) { return std::memcmp(c, code, 4) == 0; };
+    if (is("stsd")) {
+        // The 16-bit channel count and the integer part of the 16.16 rate of the audio sample entry.
+        audioChannelCount = in.u16be(p + 36);
+        audioSampleRate = in.u16be(p + 44);
+        readAudioSpecificConfig(in, p);
+    } else if (is("stsz")) {
+        const uint32_t constantSize = in.u32be(p + 8);
+        const uint64_t n = samplewalk::boundedCount(in, p, p + 12, p + 16, 4);
+        if (constantSize != 0 && in.u32be(p + 12) != 0) {
+            averageAudioSampleSize = constantSize;
+        } else if (n != 0) {
+            uint64_t sum = 0;
+            for (uint64_t k = 0; k < n; ++k)
+                sum += in.u32be(p + 16 + static_cast<int64_t>(4 * k));
+            averageAudioSampleSize = static_cast<uint32_t>(sum / n);
+        }
+    } else if (is("stco") || is("co64")) {
+        const samplewalk::ChunkTable table = samplewalk::chunkTable(in, p);
+        ByteReader data(in.path(), samplewalk::kProbeWindow);
+        for (uint64_t k = 0; k + 1 < table.count && !stopFlag; ++k)
+            list.write(data.window(static_cast<int64_t>(table.entry(in, k)), 3), 3);
+        return true;
+    } else if (is("mdat")) {
+        return true;
+    }
+    return false;
+}
+
+void walkSoundTrack(QVideoRepairThread& t, ByteReader& in, OutputFile& list, bool hevc) {
+    if (!samplewalk::findMoov(t, in))
+        return;
+    StreamPathState& s = t.stream;
+    for (int64_t p = static_cast<int64_t>(t.moovPos), end = in.size(); p < end; ++p) {
+        if (stopFlag)
+            return;
+        t.scanPos = static_cast<uint64_t>(p);
+        if (in.fourccAt(p, "trak")) {
+            s.trakPos = static_cast<uint64_t>(p);
+            int which = 0;
+            const int64_t m = samplewalk::findEitherCode(in, p, "vmhd", "smhd", &which);
+            if (m < 0)
+                continue;
+            s.inVideoTrack = which == 0;
+            s.inSoundTrack = which == 1;
+            // H.264 rescans the track from its start; HEVC goes on right after "smhd".
+            p = (hevc && s.inSoundTrack) ? m + 4 - 1 : p + 4 - 1;
+            continue;
+        }
+        if (s.inVideoTrack) {
+            if (in.fourccAt(p, "stsc"))
+                s.inVideoTrack = false;
+        } else if (s.inSoundTrack && readSoundBox(in, list, p)) {
+            return;
+        }
+    }
+}
+
+bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoTablePath,
+             const QString& videoStreamPath, const QString& damagedPath, bool hevc) {
+    outputWritten = true;
+    mediaToolPathUsed = true;
+    const QString folder = streamWorkFolder(t);
+    const QString aacPath = folder + QStringLiteral("/audio.aac");
+    const QString listPath = folder + QStringLiteral("/audio.txt");
+    if (aacStream)
+        std::fclose(aacStream);
+    aacStream = std::fopen(QFile::encodeName(aacPath).constData(), "wb+");
+    const bool walk = hevc || audioTrackPresent;
+    {
+        ByteReader sample;  // read-only
+        OutputFile list(listPath);
+        if (sample.open(currentReferencePath)) {
+            t.damagedFileSize = static_cast<uint64_t>(sample.size());
+            currentFileSize = sample.size();
+            if (walk && list.isOpen() && !stopFlag)
+                walkSoundTrack(t, sample, list, hevc);
+        }
+    }
+    // A rate or channel count no ADTS header can carry would give a stream no decoder
+    // accepts: keep the video and leave the sound out.
+    if (audioTrackPresent && !adtsParametersValid()) {
+        qWarning().noquote() << "audio dropped from" << t.fileName << ": unsupported AAC rate" << audioSampleRate
+                             << "Hz or" << audioChannelCount << "channels";
+        t.stream.audioDropped = true;
+        audioTrackPresent = false;
+    }
+    if (!audioTrackPresent) {
+        const auto extract = hevc ? ExtractHevcStreams : ExtractH264Streams;
+        return extract(t, videoStream, listPath, videoTablePath, videoStreamPath, aacPath, damagedPath);
+    }
+    const auto next = hevc ? BuildAudioUniqueTableHevc : BuildAudioUniqueTable;
+    return next(t, videoStream, listPath, videoTablePath, videoStreamPath, aacPath, damagedPath);
+}
+
+}  // namespace
+
+bool CollectAudioSignatures(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoTablePath,
+                            const QString& videoStreamPath, const QString& damagedPath) {
+    return collect(t, videoStream, videoTablePath, videoStreamPath, damagedPath, false);
+}
+
+bool CollectAudioSignaturesHevc(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoTablePath,
+                                const QString& videoStreamPath, const QString& damagedPath) {
+    return collect(t, videoStream, videoTablePath, videoStreamPath, damagedPath, true);
+}

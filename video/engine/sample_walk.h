@@ -1,0 +1,45 @@
+#pragma once
+// Walks over ISO media files shared by the stream-path steps: the top-level box walk up
+// to the moov, the forward code searches of the moov scans, and chunk tables whose
+// entry counts are bounded by their box before they drive a loop.
+#include "common/byte_reader.h"
+
+#include <cstdint>
+
+class QVideoRepairThread;
+
+namespace samplewalk {
+
+// Walks the top-level boxes from the first type field (position 4) and stops at "moov",
+// leaving t.moovPos/t.moovSize set and t.scanPos on its type field. False when an
+// unlisted box, a size of 0, the end of the file or the stop flag comes first.
+bool findMoov(QVideoRepairThread& t, ByteReader& in);
+
+// First position >= from (below the file's end) where the four bytes equal code; -1
+// when there is none or the stop flag is set.
+int64_t findCode(ByteReader& in, int64_t from, const char* code);
+// The same for either of two codes; *which tells which one (0 or 1).
+int64_t findEitherCode(ByteReader& in, int64_t from, const char* a, const char* b, int* which);
+
+// A chunk-offset table ("stco"/"co64") at its type position: the entries that both the
+// box and the file can hold.
+struct ChunkTable {
+    int64_t first = 0;      // position of entry 0
+    uint32_t width = 4;     // bytes per entry
+    uint64_t count = 0;
+    uint64_t entry(ByteReader& in, uint64_t k) const {
+        const int64_t pos = first + static_cast<int64_t>(k * width);
+        return width == 8 ? in.u64be(pos) : in.u32be(pos);
+    }
+};
+ChunkTable chunkTable(ByteReader& in, int64_t typePos);
+
+// Probes that jump from a table at the end of the file to the data it points at get a
+// reader of their own with a small window, so each jump does not refill the big one.
+constexpr size_t kProbeWindow = 4096;
+
+// Entries of a table whose 32-bit count sits at countPos and whose entries of width
+// bytes start at firstPos, bounded by the box (size at typePos - 4) and the file.
+uint64_t boundedCount(ByteReader& in, int64_t typePos, int64_t countPos, int64_t firstPos, uint32_t width);
+
+}  // namespace samplewalk

@@ -1,0 +1,84 @@
+// Signature lists reduced to their distinct records, in the order first met and capped,
+// before the damaged data is cut: the extraction compares every position against them.
+#include "common/byte_reader.h"
+#include "common/output_file.h"
+#include "video/engine/stream_path.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <cstring>
+#include <unordered_set>
+
+namespace {
+
+constexpr int kMaxDistinctSignatures = 10000;
+
+// Copies the distinct records of inPath (recordSize bytes each) to outPath. The
+// messages go to standard output, as the tools around this engine expect.
+void reduceList(const QString& inPath, const QString& outPath, int recordSize) {
+    ByteReader in;
+    OutputFile out;
+    const bool inOpen = QFileInfo(inPath).isFile() && in.open(inPath);
+    const bool outOpen = out.open(outPath);
+    if (!inOpen || !outOpen) {
+        std::fputs("Error opening file.\n", stdout);
+        return;
+    }
+    std::unordered_set<uint32_t> seen;
+    const int64_t records = in.size() / recordSize;  // a short last record is dropped
+    for (int64_t i = 0; i < records; ++i) {
+        const uint8_t* r = in.window(i * recordSize, static_cast<size_t>(recordSize));
+        uint32_t key = 0;
+        for (int j = 0; j < recordSize; ++j)
+            key = key << 8 | r[j];
+        if (!seen.insert(key).second)
+            continue;
+        out.write(r, static_cast<size_t>(recordSize));
+        if (static_cast<int>(seen.size()) == kMaxDistinctSignatures) {
+            std::fputs("Maximum unique sequences reached.\n", stdout);
+            break;
+        }
+    }
+    std::fflush(stdout);
+}
+
+QString videoTablePath(QVideoRepairThread& t) { return streamWorkFolder(t) + QStringLiteral("/VideoUNIQUEfile.txt"); }
+
+}  // namespace
+
+bool BuildVideoUniqueTable(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoListPath,
+                           const QString& videoStreamPath, const QString& damagedPath) {
+    const QString table = videoTablePath(t);
+    reduceList(videoListPath, table, 4);
+    return CollectAudioSignatures(t, videoStream, table, videoStreamPath, damagedPath);
+}
+
+bool BuildVideoUniqueTableHevc(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoListPath,
+                               const QString& videoStreamPath, const QString& damagedPath) {
+    const QString table = videoTablePath(t);
+    reduceList(videoListPath, table, 4);
+    return CollectAudioSignaturesHevc(t, videoStream, table, videoStreamPath, damagedPath);
+}
+
+QString BuildVideoUniqueTablePcm(QVideoRepairThread& t, const QString& videoListPath) {
+    const QString table = videoTablePath(t);
+    reduceList(videoListPath, table, 4);
+    return table;
+}
+
+bool BuildAudioUniqueTable(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioListPath,
+                           const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
+                           const QString& damagedPath) {
+    const QString table = streamWorkFolder(t) + QStringLiteral("/AudioUNIQUEfile.txt");
+    reduceList(audioListPath, table, 3);
+    return ExtractH264Streams(t, videoStream, table, videoTablePath, videoStreamPath, aacPath, damagedPath);
+}
+
+bool BuildAudioUniqueTableHevc(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioListPath,
+                               const QString& videoTablePath, const QString& videoStreamPath,
+                               const QString& aacPath, const QString& damagedPath) {
+    const QString table = streamWorkFolder(t) + QStringLiteral("/AudioUNIQUEfile.txt");
+    reduceList(audioListPath, table, 3);
+    return ExtractHevcStreams(t, videoStream, table, videoTablePath, videoStreamPath, aacPath, damagedPath);
+}

@@ -1,0 +1,307 @@
+// Chain head of the H.264/HEVC stream paths: with a sample, write its parameter sets to
+// the raw video file and learn the first bytes of its video units; without one, check
+// that the damaged file's own chunk table still points at video and remux it.
+#include "video/engine/stream_path.h"
+
+#include "common/output_file.h"
+#include "video/engine/sample_walk.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+struct Codec {
+    bool hevc;
+    const char* rawName;  // "video.h264" / "video.hevc"
+};
+constexpr Codec kH264{false, "video.h264"};
+constexpr Codec kHevc{true, "video.hevc"};
+
+bool inList(uint8_t v, std::initializer_list<uint8_t> list) {
+    for (uint8_t x : list)
+        if (x == v)
+            return true;
+    return false;
+}
+
+// The header part of the unit-start test: the NAL header kinds the extraction looks for.
+bool headerPasses(const uint8_t* x, bool hevc) {
+    if (hevc)
+        return inList(x[4], {0x01, 0x02, 0x06, 0x21, 0x25, 0x26, 0x27, 0x28, 0x40, 0x41, 0x42, 0x44, 0x46, 0x61,
+                             0x65, 0x68}) ||
+               (x[4] == 0x00 && x[5] == 0x01);
+    return inList(x[4], {0x01, 0x06, 0x21, 0x25, 0x27, 0x28, 0x41, 0x61, 0x65, 0x68});
+}
+
+// A length-prefixed unit is expected at pos (lengths below 16 MiB, or an access unit delimiter).
+bool unitStarts(ByteReader& in, int64_t pos, bool hevc) {
+    const uint8_t* x = in.window(pos, 6);
+    if (x[0] == 0 && headerPasses(x, hevc))
+        return true;
+    return x[0] == 0 && x[1] == 0 && x[2] == 0 && x[3] == 2 && x[4] == 0x09;
+}
+
+void writeParameterSet(ByteReader& in, OutputFile& out, int64_t pos, uint16_t length) {
+    static const uint8_t kStartCode[4] = {0, 0, 0, 1};
+    out.write(kStartCode, 4);
+    const std::vector<uint8_t> bytes = in.bytesAt(pos, length);
+    out.write(bytes.data(), bytes.size());
+}
+
+// avcC: the first SPS and the first PPS. Returns where the moov scan goes on.
+int64_t writeAvcParameterSets(ByteReader& in, OutputFile& out, int64_t a) {
+    const uint16_t spsLength = in.u16be(a + 10);
+    writeParameterSet(in, out, a + 12, spsLength);
+    const int64_t ppsLengthPos = a + 12 + spsLength + 1;
+    writeParameterSet(in, out, ppsLengthPos + 2, in.u16be(ppsLengthPos));
+    return ppsLengthPos;
+}
+
+// hvcC: the first unit of the VPS, SPS and PPS arrays. Returns where the moov scan goes on.
+int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a) {
+    int64_t p = a + 27;
+    const uint8_t* v = in.window(p, 3);
+    if ((v[0] == 0xA0 || v[0] == 0x20) && v[1] == 0 && v[2] == 1) {
+        const uint16_t len = in.u16be(a + 30);
+        writeParameterSet(in, out, a + 32, len);
+        p = a + 32 + len;
+    }
+    for (const int64_t end = in.size(); p < end; ++p) {
+        if (stopFlag)
+            return end;
+        const uint8_t* x = in.window(p, 3);
+        const bool sps = (x[0] == 0xA1 && x[1] == 0 && (x[2] == 1 || x[2] == 2)) ||
+                         (x[0] == 0x21 && x[1] == 0 && x[2] == 1);
+        const bool pps = (x[0] == 0xA2 && x[1] == 0 && (x[2] == 1 || x[2] == 2)) ||
+                         (x[0] == 0x22 && x[1] == 0 && x[2] == 1);
+        if (sps || pps) {
+            const uint16_t len = in.u16be(p + 3);
+            writeParameterSet(in, out, p + 5, len);
+            if (pps)
+                return p + 5 + len;
+            p += 4 + len;  // the loop's step lands right after the SPS
+        }
+    }
+    return p;
+}
+
+// Learns the first bytes of the sample's video units from its chunk table at typePos.
+void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, bool hevc) {
+    const samplewalk::ChunkTable table = samplewalk::chunkTable(in, typePos);
+    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    auto append = [&](uint64_t unit) { list.write(data.window(static_cast<int64_t>(unit) + 4, 4), 4); };
+    if (table.count == 1) {
+        const uint64_t c = table.entry(in, 0);
+        if (!hevc && c != 0 && unitStarts(data, static_cast<int64_t>(c), hevc))
+            append(c);
+        return;
+    }
+    const uint64_t end = static_cast<uint64_t>(in.size());
+    for (uint64_t k = 0; k + 1 < table.count && !stopFlag; ++k) {
+        const uint64_t c = table.entry(in, k);
+        if (c == 0)
+            continue;
+        if (unitStarts(data, static_cast<int64_t>(c), hevc))
+            append(c);
+        if (k >= 2)
+            continue;  // from the third chunk on only its first unit counts
+        // The first two chunks are followed unit by unit, for as long as the next unit looks valid.
+        for (uint64_t cur = c; cur < end && !stopFlag;) {
+            const uint32_t length = data.u32be(static_cast<int64_t>(cur));
+            if (length == 0)
+                break;
+            append(cur);
+            const uint64_t next = cur + 4 + length;
+            if (!unitStarts(data, static_cast<int64_t>(next), hevc))
+                break;
+            cur = next;
+        }
+    }
+}
+
+// Moov scan of the sample: parameter sets into the raw video file, signatures into the list.
+void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, OutputFile& list, bool hevc) {
+    StreamPathState& s = t.stream;
+    const int64_t end = in.size();
+    for (int64_t p = static_cast<int64_t>(t.moovPos); p < end; ++p) {
+        if (stopFlag)
+            return;
+        t.scanPos = static_cast<uint64_t>(p);
+        const uint8_t* c = in.window(p, 4);
+        auto is = [c](const char* code) { return std::memcmp(c, code, 4) == 0; };
+        if (is("trak")) {
+            s.trakPos = static_cast<uint64_t>(p);
+            if (samplewalk::findCode(in, p, "vmhd") >= 0) {
+                s.inVideoTrack = true;
+                p = p + 4 - 1;  // scan the video track from its start
+            }
+            continue;
+        }
+        if (hevc && is("mvhd")) {
+            movieTimescale = in.u32be(p + 16);
+            movieDuration = in.u32be(p + 20);
+            continue;
+        }
+        if (s.inVideoTrack) {
+            if (is("stsd")) {
+                const int64_t a = samplewalk::findCode(in, p, hevc ? "hvcC" : "avcC");
+                if (a < 0)
+                    return;
+                p = (hevc ? writeHevcParameterSets(in, video, a) : writeAvcParameterSets(in, video, a)) - 1;
+                continue;
+            }
+            if (hevc && is("stsz")) {
+                videoSampleCount = in.u32be(p + 12);
+                continue;
+            }
+            if (is("stco") || is("co64")) {
+                learnVideoSignatures(in, list, p, hevc);
+                return;
+            }
+        }
+        if (s.inSoundTrack) {
+            audioTrackPresent = true;
+            if (is("stsd")) {
+                audioChannelCount = in.u16be(p + 36);
+                audioSampleRate = in.u16be(p + 44);
+            } else if (is("mdat")) {
+                return;
+            }
+        }
+    }
+}
+
+bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath, const Codec& codec) {
+    outputFilePath = t.workFolder + QLatin1Char('/') + t.fileName;
+    pendingOutputPaths.append(outputFilePath);
+
+    const QString folder = streamWorkFolder(t);
+    const QString rawPath = folder + QLatin1Char('/') + QLatin1String(codec.rawName);
+    const QString listPath = folder + QStringLiteral("/videotext.txt");
+    OutputFile video;
+    {
+        ByteReader sample;  // read-only: the sample is never written
+        const bool sampleOpen = sample.open(samplePath);
+        if (sampleOpen) {
+            t.damagedFileSize = static_cast<uint64_t>(sample.size());
+            currentFileSize = sample.size();
+        }
+        video.open(rawPath);
+        OutputFile list(listPath);
+        if (sampleOpen && video.isOpen() && list.isOpen() && !stopFlag && samplewalk::findMoov(t, sample))
+            scanSampleMoov(t, sample, video, list, codec.hevc);
+    }
+    OutputFile* stream = video.isOpen() ? &video : nullptr;
+    return codec.hevc ? BuildVideoUniqueTableHevc(t, stream, listPath, rawPath, damagedPath)
+                      : BuildVideoUniqueTable(t, stream, listPath, rawPath, damagedPath);
+}
+
+// The damaged file's own chunk table still points at video units: H.264 looks at the
+// high length byte of every chunk but the last, HEVC also at the unit's header.
+bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc) {
+    const samplewalk::ChunkTable table = samplewalk::chunkTable(in, typePos);
+    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    const uint64_t n = table.count;
+    if (n <= 1)
+        return false;
+    if (!hevc) {
+        for (uint64_t k = 0; k + 1 < n; ++k)
+            if (data.u8(static_cast<int64_t>(table.entry(in, k))) != 0)
+                return false;
+        return true;
+    }
+    uint64_t attempts = 0, stuck = 1, k = 0;
+    while (true) {
+        if (stuck >= n)
+            return false;
+        if (++attempts >= n)
+            return true;
+        const uint8_t* x = data.window(static_cast<int64_t>(table.entry(in, k)), 6);
+        if (x[0] != 0)
+            return false;
+        if (headerPasses(x, true)) {
+            ++k;
+            stuck = 1;
+        } else {
+            ++stuck;
+        }
+    }
+}
+
+bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const Codec& codec) {
+    t.stream.inSoundTrack = false;
+    pendingOutputPaths.append(outputFilePath);
+    bool passed = false;
+    {
+        ByteReader in;
+        if (in.open(damagedPath)) {
+            t.damagedFileSize = static_cast<uint64_t>(in.size());
+            currentFileSize = in.size();
+            if (samplewalk::findMoov(t, in)) {
+                StreamPathState& s = t.stream;
+                for (int64_t p = static_cast<int64_t>(t.moovPos), end = in.size(); p < end && !stopFlag; ++p) {
+                    t.scanPos = static_cast<uint64_t>(p);
+                    if (in.fourccAt(p, "trak")) {
+                        s.trakPos = static_cast<uint64_t>(p);
+                        const int64_t v = samplewalk::findCode(in, p, "vmhd");
+                        if (v < 0)
+                            break;
+                        s.inVideoTrack = true;
+                        s.inSoundTrack = false;
+                        p = v;
+                    } else if (s.inVideoTrack && (in.fourccAt(p, "stco") || in.fourccAt(p, "co64"))) {
+                        passed = !stopFlag && chunkTablePasses(in, p, codec.hevc);
+                        break;
+                    }
+                }
+            }
+        }
+    }  // the damaged file is closed before the remux or the failure report
+    if (!passed) {
+        repairResult = false;
+        streamPathFailed = true;
+        return false;
+    }
+    if (!codec.hevc) {
+        audioTrackPresent = true;
+        return t.handlers.FinalizeH264Output(t, damagedPath);
+    }
+    return t.handlers.FinalizeHevcOutput(t, damagedPath);
+}
+
+bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath, const Codec& codec) {
+    outputWritten = true;
+    mediaToolPathUsed = true;
+    damagedFileName = QFileInfo(damagedPath).fileName();
+    const bool wasSoundTrack = t.stream.inSoundTrack;
+    t.stream = StreamPathState{};
+    t.stream.inSoundTrack = wasSoundTrack;  // the sample reader may leave it set for this walk
+    const bool ok = advanceRepairMode ? repairWithSample(t, damagedPath, samplePath, codec)
+                                      : checkWithoutSample(t, damagedPath, codec);
+    // The extraction closes "audio.aac"; a chain cut short must not leak it.
+    if (aacStream) {
+        std::fclose(aacStream);
+        aacStream = nullptr;
+    }
+    return ok;
+}
+
+}  // namespace
+
+QString streamWorkFolder(QVideoRepairThread& t) {
+    if (t.workFolder.isEmpty())
+        t.workFolder = workRootPath + QStringLiteral("/Repaired");
+    QDir().mkpath(t.workFolder);
+    return t.workFolder;
+}
+
+bool RepairH264WithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath) {
+    return repairStream(t, damagedPath, samplePath, kH264);
+}
+
+bool RepairHevcWithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath) {
+    return repairStream(t, damagedPath, samplePath, kHevc);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// H.264/HEVC repair with a healthy sample from the same camera. The chain, each step
+// calling the next at its end:
+//   RepairH264WithReference / RepairHevcWithReference  (parameter sets, video signatures)
+//   -> BuildVideoUniqueTable[Hevc]                      (distinct video signatures)
+//   -> CollectAudioSignatures[Hevc]                     (audio parameters and signatures)
+//   -> BuildAudioUniqueTable[Hevc]                      (distinct audio signatures)
+//   -> ExtractH264Streams / ExtractHevcStreams          (raw streams cut from the damaged file)
+//   -> handlers.MuxH264WithAac / MuxH264Only / MuxHevcWithAac / MuxHevcOnly
+// Without a sample the handlers check the damaged file's own chunk table and hand it to
+// handlers.FinalizeH264Output / FinalizeHevcOutput. Every step returns what the mux
+// (or the final remux) returned: true when the repaired file was written.
+#include <QString>
+
+class QVideoRepairThread;
+class OutputFile;
+
+bool RepairH264WithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath);
+bool RepairHevcWithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath);
+
+// Reduce a signature list to its distinct records (first-seen order, at most 10000).
+// videoStream is the open raw video file ("video.h264"/"video.hevc"); null when it
+// could not be created, and then nothing is written through it.
+bool BuildVideoUniqueTable(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoListPath,
+                           const QString& videoStreamPath, const QString& damagedPath);
+bool BuildVideoUniqueTableHevc(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoListPath,
+                               const QString& videoStreamPath, const QString& damagedPath);
+// The PCM path's list: returns the path of "VideoUNIQUEfile.txt"; its caller goes on
+// with its own zero-run scanner.
+QString BuildVideoUniqueTablePcm(QVideoRepairThread& t, const QString& videoListPath);
+bool BuildAudioUniqueTable(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioListPath,
+                           const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
+                           const QString& damagedPath);
+bool BuildAudioUniqueTableHevc(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioListPath,
+                               const QString& videoTablePath, const QString& videoStreamPath,
+                               const QString& aacPath, const QString& damagedPath);
+
+bool CollectAudioSignatures(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoTablePath,
+                            const QString& videoStreamPath, const QString& damagedPath);
+bool CollectAudioSignaturesHevc(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoTablePath,
+                                const QString& videoStreamPath, const QString& damagedPath);
+
+// Cut the damaged file into the raw streams and mux them. audioTablePath is
+// "AudioUNIQUEfile.txt" (or the empty "audio.txt" when the sample has no sound).
+bool ExtractH264Streams(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
+                        const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
+                        const QString& damagedPath);
+bool ExtractHevcStreams(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
+                        const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
+                        const QString& damagedPath);
+
+// Work folder of the stream paths, created if missing: the thread's workFolder, or
+// workRootPath + "/Repaired" when the driver has not set one.
+QString streamWorkFolder(QVideoRepairThread& t);

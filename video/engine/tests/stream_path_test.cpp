@@ -1,0 +1,432 @@
+// The H.264/HEVC repair with a sample, from the chain head to the hand-over to the media
+// tool. The mux steps are replaced by fakes that record what they were given; the raw
+// streams they would mux are checked as a user would, with Debian's ffmpeg.
+#include "video/engine/stream_path.h"
+#include "video/engine/video_repair_thread.h"
+
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <random>
+
+using namespace testsupport;
+
+namespace {
+
+struct MuxCall {
+    QString step, video, audio, damaged, sample;
+};
+
+// A repair thread left the way the per-file driver leaves it before it calls a stream
+// handler, with the media-tool steps replaced by recorders.
+struct Rig {
+    std::unique_ptr<QVideoRepairThread> t = std::make_unique<QVideoRepairThread>();
+    QString dir = scratchDir();
+    QString damaged, sample;
+    std::vector<MuxCall> calls;
+
+    Rig(const QString& damagedPath, const QString& samplePath, bool sampleHasAudio) : damaged(damagedPath), sample(samplePath) {
+        stopFlag = false;
+        advanceRepairMode = !samplePath.isEmpty();
+        workRootPath = dir;
+        t->workFolder = dir + "/Repaired";
+        QDir().mkpath(t->workFolder);
+        t->logFilePath = t->workFolder + "/logFile.txt";
+        t->logHandle.create(t->logFilePath);
+        t->fileName = QFileInfo(damaged).fileName();
+        currentFilePath = damaged;
+        currentReferencePath = samplePath;
+        currentFileSize = QFileInfo(damaged).size();
+        t->damagedFileSize = static_cast<uint64_t>(currentFileSize);
+        outputFilePath = t->workFolder + "/" + t->fileName;
+        pendingOutputPaths.clear();
+        // What the sample reader leaves behind: the sound track announced, nothing else.
+        audioTrackPresent = sampleHasAudio;
+        audioChannelCount = audioSampleRate = 0;
+        averageAudioSampleSize = 0;
+        streamPathFailed = false;
+        repairResult = true;
+        auto withAudio = [this](const char* step) {
+            return [this, step](QVideoRepairThread&, const QString& v, const QString& a, const QString& d, const QString& s) {
+                calls.push_back({step, v, a, d, s});
+                return true;
+            };
+        };
+        auto videoOnly = [this](const char* step) {
+            return [this, step](QVideoRepairThread&, const QString& v, const QString& d, const QString& s) {
+                calls.push_back({step, v, {}, d, s});
+                return true;
+            };
+        };
+        auto finalize = [this](const char* step) {
+            return [this, step](QVideoRepairThread&, const QString& d) {
+                calls.push_back({step, {}, {}, d, {}});
+                return true;
+            };
+        };
+        t->handlers.MuxH264WithAac = withAudio("MuxH264WithAac");
+        t->handlers.MuxHevcWithAac = withAudio("MuxHevcWithAac");
+        t->handlers.MuxH264Only = videoOnly("MuxH264Only");
+        t->handlers.MuxHevcOnly = videoOnly("MuxHevcOnly");
+        t->handlers.FinalizeH264Output = finalize("FinalizeH264Output");
+        t->handlers.FinalizeHevcOutput = finalize("FinalizeHevcOutput");
+    }
+    bool run(bool hevc) {
+        return hevc ? RepairHevcWithReference(*t, damaged, sample) : RepairH264WithReference(*t, damaged, sample);
+    }
+    QString work(const char* name) const { return t->workFolder + "/" + name; }
+};
+
+// A copy of the named recipe with its index lost: cut just before the moov.
+QString damagedCopy(const QString& source) {
+    const QString path = scratchDir() + "/" + QFileInfo(source).fileName();
+    EXPECT_TRUE(copyFile(source, path));
+    EXPECT_TRUE(truncateBeforeBox(path, "moov"));
+    return path;
+}
+
+QByteArray extradata(const QString& path) {
+    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_streams", "-show_data", path});
+    QByteArray bytes;
+    const int at = r.out.indexOf("extradata=");
+    const QStringList lines = r.out.mid(at).split('\n');
+    static const QRegularExpression hexLine("^[0-9a-f]{8}: ((?:[0-9a-f]{2,4} ?)+)");
+    for (const QString& line : lines.mid(1)) {
+        const auto m = hexLine.match(line);
+        if (!m.hasMatch())
+            break;
+        bytes.append(QByteArray::fromHex(m.captured(1).remove(' ').toLatin1()));
+    }
+    return bytes;
+}
+
+// Position and size of every packet of the first stream of the kind.
+std::vector<std::pair<int64_t, int64_t>> packets(const QString& path, const char* kind) {
+    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
+                                             "packet=pos,size", "-of", "csv=p=0", path});
+    std::vector<std::pair<int64_t, int64_t>> out;
+    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.trimmed().split(',');
+        if (f.size() >= 2 && !f[1].isEmpty())
+            out.emplace_back(f[1].toLongLong(), f[0].toLongLong());  // csv order is size,pos
+    }
+    return out;
+}
+
+// NAL units of an Annex-B stream, split at its 4-byte start codes.
+QList<QByteArray> annexBUnits(const QByteArray& stream, int max) {
+    QList<QByteArray> units;
+    const QByteArray sc("\0\0\0\1", 4);
+    int at = stream.indexOf(sc);
+    while (at >= 0 && units.size() < max) {
+        const int next = stream.indexOf(sc, at + 4);
+        units.append(stream.mid(at + 4, next < 0 ? -1 : next - at - 4));
+        at = next;
+    }
+    return units;
+}
+
+QByteArray records(const QString& path, int size, int index) { return readAll(path).mid(index * size, size); }
+
+}  // namespace
+
+// What the chain learns from the sample: parameter sets, video and audio signatures,
+// the audio parameters; and the hand-over to the mux with both raw streams.
+TEST(StreamPath, LearnsFromTheSample) {
+    struct Case { const char* damaged; const char* sample; bool hevc; bool audio; };
+    const Case cases[] = {
+        {"sp_h264_aac_a.mp4", "sp_h264_aac_b.mp4", false, true},
+        {"sp_h264_aud_a.mp4", "sp_h264_aud_b.mp4", false, true},
+        {"sp_hevc_aac_a.mp4", "sp_hevc_aac_b.mp4", true, true},
+        {"sp_h264_only_a.mp4", "sp_h264_only_b.mp4", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const QString sample = media(c.sample);
+        const QByteArray sampleHash = fileHash(sample);
+        Rig rig(damagedCopy(media(c.damaged)), sample, c.audio);
+        ASSERT_TRUE(rig.run(c.hevc));
+
+        // Parameter sets: the sample's own, from its avcC/hvcC, in order, nothing else before the frames.
+        const QByteArray raw = readAll(rig.work(c.hevc ? "video.hevc" : "video.h264"));
+        const QByteArray config = extradata(sample);
+        const QList<int> kinds = c.hevc ? QList<int>{0x40, 0x42, 0x44} : QList<int>{0x67, 0x68};
+        const QList<QByteArray> head = annexBUnits(raw, kinds.size());
+        ASSERT_EQ(head.size(), kinds.size());
+        for (int i = 0; i < kinds.size(); ++i) {
+            EXPECT_EQ(uint8_t(head[i][0]) & (c.hevc ? 0x7E : 0x1F), kinds[i] & (c.hevc ? 0x7E : 0x1F)) << i;
+            EXPECT_TRUE(config.contains(head[i])) << "parameter set " << i << " is not the sample's";
+        }
+
+        // Video signatures: the first is the start of the sample's first unit; the list is distinct.
+        const auto video = packets(sample, "v");
+        ASSERT_FALSE(video.empty());
+        QFile s(sample);
+        ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+        s.seek(video[0].first + 4);
+        const QByteArray firstUnit = s.read(4);
+        EXPECT_EQ(records(rig.work("videotext.txt"), 4, 0), firstUnit);
+        const QByteArray unique = readAll(rig.work("VideoUNIQUEfile.txt"));
+        ASSERT_GT(unique.size(), 0);
+        EXPECT_EQ(unique.size() % 4, 0);
+        EXPECT_EQ(unique.left(4), firstUnit);
+        QSet<QByteArray> distinct;
+        for (int i = 0; i < unique.size() / 4; ++i)
+            distinct.insert(unique.mid(4 * i, 4));
+        EXPECT_EQ(distinct.size(), unique.size() / 4);
+
+        ASSERT_EQ(rig.calls.size(), 1u);
+        const MuxCall& call = rig.calls[0];
+        EXPECT_EQ(call.damaged, rig.damaged);
+        EXPECT_EQ(call.sample, sample);
+        EXPECT_EQ(call.video, rig.work(c.hevc ? "video.hevc" : "video.h264"));
+        if (c.audio) {
+            EXPECT_EQ(call.step, c.hevc ? "MuxHevcWithAac" : "MuxH264WithAac");
+            EXPECT_EQ(call.audio, rig.work("audio.aac"));
+            EXPECT_EQ(audioChannelCount, streamValue(sample, "a", "channels").toInt());
+            EXPECT_EQ(audioSampleRate, streamValue(sample, "a", "sample_rate").toInt());
+            const auto audio = packets(sample, "a");
+            int64_t sum = 0;
+            for (const auto& p : audio)
+                sum += p.second;
+            EXPECT_EQ(averageAudioSampleSize, uint32_t(sum / int64_t(audio.size())));
+            s.seek(audio[0].first);
+            EXPECT_EQ(records(rig.work("audio.txt"), 3, 0), s.read(3));
+            EXPECT_GT(QFileInfo(rig.work("AudioUNIQUEfile.txt")).size(), 0);
+            EXPECT_FALSE(audioTrackPresent);  // cleared for the next file
+        } else {
+            EXPECT_EQ(call.step, "MuxH264Only");
+            EXPECT_EQ(QFileInfo(rig.work("audio.txt")).size(), 0);
+        }
+        EXPECT_EQ(fileHash(sample), sampleHash);
+        EXPECT_TRUE(pendingOutputPaths.contains(rig.work(QFileInfo(rig.damaged).fileName().toUtf8())));
+    }
+}
+
+// The raw streams handed to the mux hold the damaged file's frames and sound.
+TEST(StreamPath, ExtractsPlayableRawStreams) {
+    struct Case { const char* damaged; const char* sample; bool hevc; bool audio; };
+    const Case cases[] = {
+        {"sp_h264_aac_a.mp4", "sp_h264_aac_b.mp4", false, true},
+        {"sp_h264_aud_a.mp4", "sp_h264_aud_b.mp4", false, true},
+        {"sp_hevc_aac_a.mp4", "sp_hevc_aac_b.mp4", true, true},
+        {"sp_h264_only_a.mp4", "sp_h264_only_b.mp4", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        const QString source = media(c.damaged);
+        Rig rig(damagedCopy(source), media(c.sample), c.audio);
+        ASSERT_TRUE(rig.run(c.hevc));
+        const QString video = rig.work(c.hevc ? "video.hevc" : "video.h264");
+        QString errors;
+        EXPECT_TRUE(decodesCleanly(video, &errors)) << errors.toStdString();
+        const int want = countFrames(source, "v");
+        const int got = countFrames(video, "v");
+        EXPECT_GE(got * 100, want * 95) << got << " of " << want << " frames";
+        if (c.audio) {
+            // A frame whose first bytes the sample never showed stays joined to the one before
+            // it, so a few frames may be missing; the sound must be there and last as long.
+            const QString aac = rig.work("audio.aac");
+            EXPECT_EQ(streamValue(aac, "a", "codec_name"), "aac");
+            EXPECT_GE(countFrames(aac, "a") * 100, countPackets(source, "a") * 95);
+            EXPECT_NEAR(duration(aac, "a"), duration(source, "a"), 1.0);
+        }
+    }
+}
+
+namespace {
+
+// Position of the first occurrence of code at or after from.
+int find(const QByteArray& b, const char* code, int from = 0) { return b.indexOf(QByteArray(code, 4), from); }
+
+QString patchedCopy(const QString& source, const std::function<void(QByteArray&)>& patch) {
+    QByteArray bytes = readAll(source);
+    patch(bytes);
+    const QString path = scratchDir() + "/" + QFileInfo(source).fileName();
+    EXPECT_TRUE(writeAll(path, bytes));
+    return path;
+}
+
+void put32(QByteArray& b, int at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (24 - 8 * i));
+}
+
+}  // namespace
+
+// Without a sample: a file whose chunk table still points at video goes to the final
+// remux; anything else fails with the stream path's failure flags and no remux.
+TEST(StreamPath, NormalModeChecksTheChunkTable) {
+    const QString h264 = media("sp_h264_aac_a.mp4");
+    auto videoStco = [](const QByteArray& b) { return find(b, "stco", find(b, "vmhd")); };
+    struct Case {
+        const char* what;
+        QString file;
+        bool hevc;
+        bool stop;
+        const char* expected;  // the remux step called, or nullptr for a failure
+    };
+    const Case cases[] = {
+        {"intact H.264", h264, false, false, "FinalizeH264Output"},
+        {"intact HEVC", media("sp_hevc_aac_a.mp4"), true, false, "FinalizeHevcOutput"},
+        // A count far beyond its box is bounded by the box: the check neither loops for
+        // billions of entries nor reads outside the table.
+        {"entry count beyond the box", patchedCopy(h264, [&](QByteArray& b) { put32(b, videoStco(b) + 8, 0xFFFFFFFFu); }),
+         false, false, "FinalizeH264Output"},
+        {"first chunk is not a unit", patchedCopy(h264, [&](QByteArray& b) {
+             const int table = videoStco(b);
+             const uint32_t first = uint8_t(b[table + 12]) << 24 | uint8_t(b[table + 13]) << 16 |
+                                    uint8_t(b[table + 14]) << 8 | uint8_t(b[table + 15]);
+             b[int(first)] = char(0x7F);
+         }),
+         false, false, nullptr},
+        {"one-entry table", patchedCopy(h264, [&](QByteArray& b) { put32(b, videoStco(b) + 8, 1); }), false, false, nullptr},
+        {"index lost", damagedCopy(h264), false, false, nullptr},
+        {"stop requested", h264, false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig(c.file, QString(), false);
+        stopFlag = c.stop;
+        const bool ok = rig.run(c.hevc);
+        stopFlag = false;
+        if (c.expected) {
+            EXPECT_TRUE(ok);
+            ASSERT_EQ(rig.calls.size(), 1u);
+            EXPECT_EQ(rig.calls[0].step, c.expected);
+            EXPECT_EQ(rig.calls[0].damaged, c.file);
+            EXPECT_EQ(audioTrackPresent, !c.hevc);  // H.264 keeps the sound in the remux
+            EXPECT_FALSE(streamPathFailed);
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(rig.calls.empty());
+            EXPECT_TRUE(streamPathFailed);
+            EXPECT_FALSE(repairResult);
+        }
+        EXPECT_TRUE(outputWritten);
+        EXPECT_EQ(damagedFileName, QFileInfo(c.file).fileName());
+    }
+}
+
+// A sample whose sound no ADTS header can describe: the video is still cut and muxed
+// alone, and the file says its audio was dropped. The sample is only ever read.
+TEST(StreamPath, UnframeableAudioIsDroppedNotMangled) {
+    const QString sample = patchedCopy(media("sp_h264_aac_b.mp4"), [](QByteArray& b) {
+        const int entry = find(b, "mp4a", find(b, "smhd"));
+        b[entry + 20] = 0;
+        b[entry + 21] = 8;  // eight channels in the sample entry ...
+        auto skipLength = [&b](int at) {  // descriptor lengths may be written in up to four bytes
+            while (uint8_t(b[at]) & 0x80)
+                ++at;
+            return at + 1;
+        };
+        const int decoderConfig = b.indexOf(char(0x04), find(b, "esds", entry) + 12);
+        const int specificInfo = skipLength(decoderConfig + 1) + 13;
+        ASSERT_EQ(b[specificInfo], char(0x05));
+        const int asc = skipLength(specificInfo + 1);
+        b[asc + 1] = char(uint8_t(b[asc + 1]) & ~0x78);  // ... and none in the AAC configuration
+    });
+    QFile::setPermissions(sample, QFile::ReadOwner);
+    const QByteArray hash = fileHash(sample);
+    Rig rig(damagedCopy(media("sp_h264_aac_a.mp4")), sample, true);
+    ASSERT_TRUE(rig.run(false));
+    ASSERT_EQ(rig.calls.size(), 1u);
+    EXPECT_EQ(rig.calls[0].step, "MuxH264Only");
+    EXPECT_TRUE(rig.t->stream.audioDropped);
+    EXPECT_GE(countFrames(rig.work("video.h264")), 95);
+    EXPECT_EQ(fileHash(sample), hash);
+}
+
+// Nothing in the damaged data matches: the video stream is the parameter sets alone and
+// "audio.aac" the seven bytes that mark it empty. A stop during the scan ends it without a mux.
+TEST(StreamPath, NoMatchAndStop) {
+    const QString sample = media("sp_h264_aac_b.mp4");
+    const QString junk = scratchDir() + "/junk.mp4";
+    ASSERT_TRUE(writeAll(junk, garbage(300000, 7)));
+    {
+        Rig rig(junk, sample, true);
+        ASSERT_TRUE(rig.run(false));
+        EXPECT_EQ(readAll(rig.work("audio.aac")), QByteArray(7, char(0xFF)));
+        EXPECT_EQ(annexBUnits(readAll(rig.work("video.h264")), 10).size(), 2);
+    }
+    {
+        Rig rig(damagedCopy(media("sp_h264_aac_a.mp4")), sample, true);
+        QObject::connect(rig.t.get(), &QVideoRepairThread::setProgressvalue, rig.t.get(),
+                         [](unsigned long) { stopFlag = true; }, Qt::DirectConnection);
+        EXPECT_FALSE(rig.run(false));
+        EXPECT_TRUE(rig.calls.empty());
+        EXPECT_EQ(aacStream, nullptr);
+        stopFlag = false;
+    }
+}
+
+TEST(StreamPath, ShortHevcSample) {
+    Rig rig(damagedCopy(media("sp_hevc_aac_a.mp4")), media("sp_hevc_short_b.mp4"), true);
+    EXPECT_TRUE(rig.run(true));
+    ASSERT_EQ(rig.calls.size(), 1u);
+    EXPECT_GT(countFrames(rig.work("video.hevc")), 0);
+}
+
+// A real camera file, its index lost, repaired with a sample cut from its own healthy copy.
+TEST(StreamPath, GoProClip) {
+    const QString healthy = fixture("video/gopro-hero5-karma.mp4");
+    if (!QFileInfo::exists(healthy))
+        GTEST_SKIP() << "fixture missing";
+    const QString sample = scratchDir() + "/sample.mp4";
+    ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", healthy, "-map", "0:v:0", "-map", "0:a:0", "-c", "copy",
+                                 "-t", "4", sample})
+                  .exitCode,
+              0);
+    Rig rig(damagedCopy(healthy), sample, true);
+    ASSERT_TRUE(rig.run(false));
+    const QString video = rig.work("video.h264");
+    QString errors;
+    EXPECT_TRUE(decodesCleanly(video, &errors)) << errors.toStdString();
+    const int frames = countFrames(video);
+    std::printf("GoPro clip: %d of %d video frames, %d audio frames recovered\n", frames, countFrames(healthy),
+                countFrames(rig.work("audio.aac"), "a"));
+    RecordProperty("frames", frames);
+    EXPECT_GT(frames, 0);
+}
+
+// Random damage to a real sample and a real damaged file never crashes, hangs or runs away.
+TEST(StreamPath, SurvivesRandomDamage) {
+    const QByteArray sample = readAll(media("sp_h264_aac_b.mp4"));
+    const QByteArray damaged = readAll(media("sp_h264_aac_a.mp4")).left(48 * 1024);
+    const int moov = find(sample, "moov") - 4;
+    ASSERT_GT(moov, 0);
+    std::mt19937 rng(12345);
+    constexpr int kRuns = 1200;
+    const QString dir = scratchDir();
+    const QString samplePath = dir + "/sample.mp4", damagedPath = dir + "/damaged.mp4";
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRuns; ++i) {
+        QByteArray s = sample, d = damaged;
+        const int edits = 1 + int(rng() % 8);
+        for (int e = 0; e < edits; ++e) {
+            // Mostly the index, where lengths and counts drive the walks.
+            const int at = rng() % 4 ? moov + int(rng() % uint32_t(sample.size() - moov)) : int(rng() % uint32_t(sample.size()));
+            s[at] = char(rng() % 3 ? rng() : (rng() % 2 ? 0xFF : 0x00));
+            d[int(rng() % uint32_t(d.size()))] = char(rng());
+        }
+        ASSERT_TRUE(writeAll(samplePath, s));
+        ASSERT_TRUE(writeAll(damagedPath, d));
+        const bool withSample = i % 4 != 0;
+        Rig rig(damagedPath, withSample ? samplePath : QString(), i % 2);
+        rig.run(i % 3 == 0);
+        EXPECT_LE(rig.calls.size(), 1u);
+        EXPECT_EQ(aacStream, nullptr);
+    }
+    std::printf("%d damaged runs in %lld ms\n", kRuns, static_cast<long long>(timer.elapsed()));
+}
