@@ -40,10 +40,12 @@ std::optional<uint64_t> trackSeconds(ByteReader& f, uint64_t from, uint64_t end,
 }
 
 void scanTracks(ByteReader& f, uint64_t from, uint64_t end, OutputDurations& d) {
-    for (uint64_t q = from; q <= end && !stopFlag; ++q) {
+    bool headersLeft = true;  // once a search found no media header, no later one will
+    for (uint64_t q = from; q <= end && headersLeft && !stopFlag; ++q) {
         if (!f.fourccAt(int64_t(q), "trak"))
             continue;
         const uint64_t trak = q;
+        headersLeft = false;
         for (uint64_t h = q + 4; h <= end && !stopFlag; ++h) {
             const uint8_t* m = f.window(int64_t(h), 4);
             if (m[1] != 'm' || m[2] != 'h' || m[3] != 'd' || (m[0] != 'v' && m[0] != 's' && m[0] != 'n' && m[0] != 'g'))
@@ -56,6 +58,7 @@ void scanTracks(ByteReader& f, uint64_t from, uint64_t end, OutputDurations& d) 
                     d.soundSeconds = s;
             }
             q = h + 3;
+            headersLeft = true;
             break;
         }
     }

@@ -145,7 +145,8 @@ struct SowtScan {
     }
 
     void videoRun() {
-        takeUnit(t.scanPos);
+        const uint64_t first = t.scanPos;
+        takeUnit(first);
         while (!stopFlag && unitStartsAt(f, t.scanPos)) {
             writePending();
             reportProgress();
@@ -158,7 +159,9 @@ struct SowtScan {
         if (zeros)
             zeroRun();
         else if (!free)
-            t.scanPos -= 4;  // the first byte after the run
+            // The first byte after the run; a damaged length of 0 would lead back to
+            // where the run began, so the scan moves on by at least a byte.
+            t.scanPos = std::max(t.scanPos - 4, first + 1);
     }
 
     void writePcm(uint64_t start, uint64_t unitPayload) {

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <random>
@@ -83,9 +85,50 @@ TEST_P(PcmRepair, TruncatedClipPlaysLikeTheSource) {
     EXPECT_EQ(left, QStringList{t.fileName});
 }
 
+// Through the per-file driver with the real handlers: one result, and it says repaired.
+TEST_P(PcmRepair, DriverReportsTheRepairedFile) {
+    const PcmCase& c = GetParam();
+    const QString damaged = truncatedCopy(media(c.clip), QString("driven_") + c.clip);
+    QVideoRepairThread t;
+    QVideoRepairThread::SetDestinationPath(QString());
+    QSignalSpy results(&t, &QVideoRepairThread::WriteStatus);
+    advanceRepairMode = true;
+    t.RepairFiles({damaged}, media(c.sample));
+    advanceRepairMode = false;
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_TRUE(results[0][0].toBool());
+    const QString out = QFileInfo(damaged).absolutePath() + "/Repaired/" + QFileInfo(damaged).fileName();
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Media, PcmRepair,
                          ::testing::Values(PcmCase{"sowt_clip.mov", "sowt_sample.mov", true},
                                            PcmCase{"twos_clip.mov", "twos_sample.mov", false}));
+
+// Without a sample the damaged file's own moov is learned from; a moov without a video
+// track fails the file before any scan.
+TEST(SowtLearning, NormalModeUsesTheFilesOwnMoovAndFailsWithoutVideo) {
+    for (const bool withVideo : {true, false}) {
+        QByteArray bytes = testsupport::readAll(media("sowt_clip.mov"));
+        if (!withVideo)
+            bytes.replace("vmhd", "xmhd");
+        const QString damaged = testsupport::scratchDir() + "/own.mov";
+        testsupport::writeAll(damaged, bytes);
+        QVideoRepairThread t;
+        mp4test::prepareFile(t, damaged);
+        streamPathFailed = false;
+        moovProbed = true;
+        const bool logged = RepairSowtWithReference(t, damaged, QString());
+        t.logHandle.close();
+        EXPECT_EQ(logged, withVideo);
+        EXPECT_EQ(streamPathFailed, !withVideo);
+        EXPECT_EQ(moovProbed, withVideo);
+        EXPECT_EQ(readScanLogLines(t.logFilePath).isEmpty(), !withVideo);
+        EXPECT_FALSE(QFile::exists(t.workFolder + "/videotext.txt"));
+        streamPathFailed = false;
+    }
+}
 
 // The log lines a scan writes for a file: kind letter (V, A, Z), offset and size.
 struct Line {
@@ -147,6 +190,12 @@ std::vector<Line> sowtScan(const QByteArray& bytes, const QByteArray& records) {
     });
 }
 
+std::vector<Line> twosScan(const QByteArray& bytes, uint32_t markerBlockSize) {
+    return scanBytes(bytes, [&](QVideoRepairThread& t, const QString& damaged) {
+        ScanPcmTwosSamples(t, damaged, markerBlockSize);
+    });
+}
+
 TEST(SowtScan, UnitsPcmFreeAndZeroRuns) {
     // Video runs of two or three units with PCM, a free atom and a zero run between them.
     // A PCM chunk ends where a known signature starts a unit that another unit follows.
@@ -187,6 +236,38 @@ TEST(SowtScan, NoLineWithoutAFirstUnitInTheFirstTenMiB) {
     EXPECT_TRUE(sowtScan(unit(0x65, 100, 'a') + unit(0x41, 100, 'b'), QByteArray()).empty()) << "empty table";
 }
 
+TEST(SowtScan, ZeroLengthUnitAndStopNeverStallTheScan) {
+    // A run ends in four zero bytes and the PCM after it opens with a signature: the
+    // matched "unit" has length 0 and leads back to where it began.
+    const QByteArray b = unit(0x41, 200, 'b'), c = unit(0x41, 150, 'c');
+    QByteArray tail = c;
+    tail.replace(tail.size() - 4, 4, QByteArray(4, '\0'));
+    QByteArray file = b + tail + QByteArray("\x41\x62\x62", 3) + pcm(400, 1);
+    const uint64_t last = file.size();
+    file += b + c;
+    const std::vector<Line> lines = sowtScan(file, QByteArray("\x41\x62\x62\x62", 4));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], (Line{'V', last, 204}));
+    EXPECT_EQ(lines.back(), (Line{'V', last + 204, 154}));
+
+    // A stop request ends both scans before they write anything.
+    const std::vector<Line> stoppedSowt = scanBytes(file, [](QVideoRepairThread& t, const QString& damaged) {
+        const QString table = t.workFolder + "/VideoUNIQUEfile.txt";
+        testsupport::writeAll(table, QByteArray("\x41\x62\x62\x62", 4));
+        stopFlag = true;
+        EXPECT_FALSE(ScanSamplesWithZeroRuns(t, damaged, table));
+        EXPECT_FALSE(QFile::exists(table));
+    });
+    const QByteArray au = aud() + unit(0x41, 300, 'b');
+    const std::vector<Line> stoppedTwos = scanBytes(QByteArray(8, 'x') + au + au + au, [](QVideoRepairThread& t, const QString& damaged) {
+        stopFlag = true;
+        EXPECT_FALSE(ScanPcmTwosSamples(t, damaged, 0));
+    });
+    stopFlag = false;
+    EXPECT_TRUE(stoppedSowt.empty());
+    EXPECT_TRUE(stoppedTwos.empty());
+}
+
 TEST(SowtScan, DelimitedVideoIsFoundByItsDelimiter) {
     const QByteArray au = aud() + unit(0x41, 120, 'b');
     QByteArray file = pcm(30, 7) + au + au + pcm(200, 8) + au + au;
@@ -194,12 +275,6 @@ TEST(SowtScan, DelimitedVideoIsFoundByItsDelimiter) {
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[0], (Line{'V', 30, 6}));
     EXPECT_EQ(lines[4], (Line{'A', 30 + 2 * 130, 200}));
-}
-
-std::vector<Line> twosScan(const QByteArray& bytes, uint32_t markerBlockSize) {
-    return scanBytes(bytes, [&](QVideoRepairThread& t, const QString& damaged) {
-        ScanPcmTwosSamples(t, damaged, markerBlockSize);
-    });
 }
 
 TEST(TwosScan, AccessUnitsAndRunsOfTheFirstRunsLength) {
@@ -251,8 +326,9 @@ TEST(TwosScan, MoovEndsTheLastRunAndShortRunsGetNoLine) {
 // lies inside the file.
 TEST(PcmScans, RandomDamageNeverHangsOrEscapesTheFile) {
     for (const bool sowt : {true, false}) {
-        const QByteArray healthy = testsupport::readAll(media(sowt ? "sowt_clip.mov" : "twos_clip.mov")).left(48 * 1024);
-        QVideoRepairThread probe;
+        // The start of the media data and the whole moov, with the middle left out.
+        const QByteArray whole = testsupport::readAll(media(sowt ? "sowt_clip.mov" : "twos_clip.mov"));
+        const QByteArray healthy = whole.left(48 * 1024) + whole.mid(whole.indexOf("moov") - 4);
         const QString sample = media(sowt ? "sowt_sample.mov" : "twos_sample.mov");
         std::mt19937 rng(sowt ? 11 : 12);
         QElapsedTimer clock;
@@ -272,12 +348,15 @@ TEST(PcmScans, RandomDamageNeverHangsOrEscapesTheFile) {
             testsupport::writeAll(damaged, bytes);
             QVideoRepairThread t;
             mp4test::prepareFile(t, damaged);
-            advanceRepairMode = true;
+            // Every other round learns from the damaged file's own (damaged) moov.
+            const QString healthySource = round % 2 ? QString() : sample;
+            advanceRepairMode = !healthySource.isEmpty();
             if (sowt)
-                RepairSowtWithReference(t, damaged, sample);
+                RepairSowtWithReference(t, damaged, healthySource);
             else
-                RepairTwosWithReference(t, damaged, sample);
+                RepairTwosWithReference(t, damaged, healthySource);
             advanceRepairMode = false;
+            streamPathFailed = false;
             t.logHandle.close();
             for (const Line& l : logLines(t.logFilePath))
                 ASSERT_LE(l.offset, uint64_t(bytes.size())) << l;
