@@ -14,14 +14,6 @@
 
 namespace {
 
-bool isWalkedOver(const uint8_t* type) {
-    static const char* const kTypes[] = {"ftyp", "free", "meta", "wide", "uuid", "thum", "frea", "skip", "beam"};
-    for (const char* cc : kTypes)
-        if (std::memcmp(type, cc, 4) == 0)
-            return true;
-    return false;
-}
-
 // Whole seconds of the version-0 mdhd at or after from (below end), or nothing when
 // there is none (before an "mdat", when stopAtMdat) or its time scale is 0.
 std::optional<uint64_t> trackSeconds(ByteReader& f, uint64_t from, uint64_t end, bool stopAtMdat) {
@@ -40,27 +32,21 @@ std::optional<uint64_t> trackSeconds(ByteReader& f, uint64_t from, uint64_t end,
 }
 
 void scanTracks(ByteReader& f, uint64_t from, uint64_t end, OutputDurations& d) {
-    bool headersLeft = true;  // once a search found no media header, no later one will
-    for (uint64_t q = from; q <= end && headersLeft && !stopFlag; ++q) {
+    for (uint64_t q = from; q < end && !stopFlag; ++q) {
         if (!f.fourccAt(int64_t(q), "trak"))
             continue;
-        const uint64_t trak = q;
-        headersLeft = false;
-        for (uint64_t h = q + 4; h <= end && !stopFlag; ++h) {
-            const uint8_t* m = f.window(int64_t(h), 4);
-            if (m[1] != 'm' || m[2] != 'h' || m[3] != 'd' || (m[0] != 'v' && m[0] != 's' && m[0] != 'n' && m[0] != 'g'))
-                continue;
-            if (m[0] == 'v') {
-                if (auto s = trackSeconds(f, trak, end, false))
-                    d.videoSeconds = s;
-            } else if (m[0] == 's') {
-                if (auto s = trackSeconds(f, trak, end, true))
-                    d.soundSeconds = s;
-            }
-            q = h + 3;
-            headersLeft = true;
-            break;
+        PcmTrackKind kind = PcmTrackKind::None;
+        const uint64_t h = FindMediaHeader(f, q + 4, end, &kind);
+        if (h >= end)
+            return;  // no media header further on, so no later track has one either
+        if (kind == PcmTrackKind::Video) {
+            if (auto s = trackSeconds(f, q, end, false))
+                d.videoSeconds = s;
+        } else if (kind == PcmTrackKind::Sound) {
+            if (auto s = trackSeconds(f, q, end, true))
+                d.soundSeconds = s;
         }
+        q = h + 3;
     }
 }
 
@@ -91,7 +77,7 @@ OutputDurations CheckOutputAtoms(QVideoRepairThread&, const QString& path) {
             break;
         }
         const bool mdat = std::memcmp(type, "mdat", 4) == 0;
-        if (!mdat && !isWalkedOver(type))
+        if (!mdat && !IsWalkedOverBox(type))
             break;
         uint64_t size = f.u32be(int64_t(p) - 4);
         if (mdat && size == 1)

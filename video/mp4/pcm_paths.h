@@ -19,8 +19,16 @@
 class ByteReader;
 class QVideoRepairThread;
 
+// Box types the top-level walks step over, and the ones the scans step over inside the
+// media data.
+bool IsWalkedOverBox(const uint8_t* type, bool thumSkipped = true);
+bool IsScanSkippedBox(const uint8_t* type);
+
 // The kind of the track a position of the moov belongs to, by its media header.
 enum class PcmTrackKind { None, Video, Sound, Null, Generic };
+// The first media header ("vmhd", "smhd", "nmhd", "gmhd") at or after from, below end:
+// its position and kind, or end when there is none.
+uint64_t FindMediaHeader(ByteReader& file, uint64_t from, uint64_t end, PcmTrackKind* kind);
 // Walks a healthy file's top-level boxes and, in its moov, every position, calling
 // visit(typePosition, kind) with the kind of the track in work; visit may clear the
 // kind. Sets mp4.soundPhase as the last track leaves it. thumSkipped: a "thum" box is

@@ -44,11 +44,7 @@ bool unitStartsAt(ByteReader& f, uint64_t p) { return p >= 4 && looksLikeUnitAt(
 
 bool typeIs(ByteReader& f, uint64_t pos, const char* cc) { return f.fourccAt(int64_t(pos), cc); }
 
-bool isSkippedAtom(ByteReader& f, uint64_t pos) {
-    static const char* const kTypes[] = {"free", "wide", "pict", "meta", "meco", "uuid", "pdin", "ftyp"};
-    const uint8_t* b = f.window(int64_t(pos), 4);
-    return std::any_of(std::begin(kTypes), std::end(kTypes), [b](const char* t) { return std::memcmp(b, t, 4) == 0; });
-}
+bool isSkippedAtom(ByteReader& f, uint64_t pos) { return IsScanSkippedBox(f.window(int64_t(pos), 4)); }
 
 // Step over an atom whose type field is at pos. A damaged size of 0 (or one too small
 // to hold a header) still moves past the header, so the scan never stands still.
@@ -294,9 +290,37 @@ bool learnChunk(ByteReader& s, uint64_t offset, int index, bool advance, OutputF
 
 }  // namespace
 
+bool IsWalkedOverBox(const uint8_t* type, bool thumSkipped) {
+    static const char* const kTypes[] = {"ftyp", "free", "meta", "wide", "uuid", "thum", "frea", "skip", "beam"};
+    return std::any_of(std::begin(kTypes), std::end(kTypes), [&](const char* cc) {
+        return std::memcmp(type, cc, 4) == 0 && (thumSkipped || std::strcmp(cc, "thum") != 0);
+    });
+}
+
+bool IsScanSkippedBox(const uint8_t* type) {
+    static const char* const kTypes[] = {"free", "wide", "pict", "meta", "meco", "uuid", "pdin", "ftyp"};
+    return std::any_of(std::begin(kTypes), std::end(kTypes),
+                       [type](const char* cc) { return std::memcmp(type, cc, 4) == 0; });
+}
+
+uint64_t FindMediaHeader(ByteReader& f, uint64_t from, uint64_t end, PcmTrackKind* kind) {
+    for (uint64_t h = from; h < end && !stopFlag; ++h) {
+        const uint8_t* m = f.window(int64_t(h), 4);
+        if (m[1] != 'm' || m[2] != 'h' || m[3] != 'd')
+            continue;
+        switch (m[0]) {
+        case 'v': *kind = PcmTrackKind::Video; return h;
+        case 's': *kind = PcmTrackKind::Sound; return h;
+        case 'n': *kind = PcmTrackKind::Null; return h;
+        case 'g': *kind = PcmTrackKind::Generic; return h;
+        default: break;
+        }
+    }
+    return end;
+}
+
 bool WalkHealthyMoov(QVideoRepairThread& t, ByteReader& s, bool thumSkipped,
                      const std::function<void(uint64_t, PcmTrackKind&)>& visit) {
-    static const char* const kSkipped[] = {"ftyp", "free", "meta", "wide", "uuid", "thum", "frea", "skip", "beam"};
     const uint64_t size = uint64_t(s.size());
     bool videoFound = false;
     PcmTrackKind kind = PcmTrackKind::None;
@@ -304,10 +328,7 @@ bool WalkHealthyMoov(QVideoRepairThread& t, ByteReader& s, bool thumSkipped,
     uint64_t pos = 4;
     while (pos < size && !stopFlag) {
         const uint8_t* type = s.window(int64_t(pos), 4);
-        const bool skipped = std::any_of(std::begin(kSkipped), std::end(kSkipped), [&](const char* cc) {
-            return std::memcmp(type, cc, 4) == 0 && (thumSkipped || std::strcmp(cc, "thum") != 0);
-        });
-        if (skipped || std::memcmp(type, "mdat", 4) == 0) {
+        if (IsWalkedOverBox(type, thumSkipped) || std::memcmp(type, "mdat", 4) == 0) {
             uint64_t step = s.u32be(int64_t(pos) - 4);
             if (step == 1 && std::memcmp(type, "mdat", 4) == 0)
                 step = s.u64be(int64_t(pos) + 4);
@@ -329,24 +350,13 @@ bool WalkHealthyMoov(QVideoRepairThread& t, ByteReader& s, bool thumSkipped,
                 break;
             }
             if (std::memcmp(b, "trak", 4) == 0) {
-                uint64_t h = q + 4;
-                for (; headersLeft && h < size && !stopFlag; ++h) {
-                    const uint8_t* m = s.window(int64_t(h), 4);
-                    if (m[1] != 'm' || m[2] != 'h' || m[3] != 'd')
-                        continue;
-                    if (m[0] == 'v')
-                        kind = PcmTrackKind::Video, videoFound = true;
-                    else if (m[0] == 's')
-                        kind = PcmTrackKind::Sound;
-                    else if (m[0] == 'n')
-                        kind = PcmTrackKind::Null;
-                    else if (m[0] == 'g')
-                        kind = PcmTrackKind::Generic;
-                    else
-                        continue;
+                PcmTrackKind found = PcmTrackKind::None;
+                const uint64_t h = headersLeft ? FindMediaHeader(s, q + 4, size, &found) : size;
+                if (h < size) {
+                    kind = found;
+                    videoFound = videoFound || kind == PcmTrackKind::Video;
                     t.mp4.soundPhase = kind == PcmTrackKind::Sound;
                     q = h + 3;
-                    break;
                 }
                 headersLeft = headersLeft && h < size;
                 continue;

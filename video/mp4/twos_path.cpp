@@ -45,11 +45,6 @@ bool isFirstUnit(const uint8_t* b) {
     }
 }
 
-bool isSkippedAtom(const uint8_t* b) {
-    static const char* const kTypes[] = {"wide", "free", "pict", "meta", "meco", "uuid", "pdin", "ftyp"};
-    return std::any_of(std::begin(kTypes), std::end(kTypes), [b](const char* t) { return std::memcmp(b, t, 4) == 0; });
-}
-
 struct TwosScan {
     QVideoRepairThread& t;
     ByteReader& f;
@@ -155,7 +150,7 @@ struct TwosScan {
         while (t.scanPos < end && !stopFlag && !finished) {
             const uint8_t* b = at(t.scanPos);
             uint64_t step = 0;
-            if (isSkippedAtom(b)) {
+            if (IsScanSkippedBox(b)) {
                 // A damaged size of 0 still moves past the header.
                 step = std::max<uint64_t>(f.u32be(int64_t(t.scanPos) - 4), 8);
             } else if (std::memcmp(b, "mdat", 4) == 0) {

@@ -391,22 +391,17 @@ TEST(SowtOutput, VideoTwiceAsLongAsItsSoundIsPlayedFaster) {
 }
 
 TEST(SowtOutput, EqualDurationsAndFailingStepsKeepTheRepairedFile) {
-    {
+    // Equal durations: nothing to do. A 3GP name: the re-join fails, since the 3GP muxer
+    // takes no PCM.
+    const std::pair<const char*, const char*> cases[] = {{"sowt_clip.mov", "same.mov"},
+                                                         {"sowt_long_video.mov", "long.3gp"}};
+    for (const auto& [clip, name] : cases) {
         QVideoRepairThread t;
-        const QString repaired = placeAsRepaired(t, media("sowt_clip.mov"), "same.mov");
+        const QString repaired = placeAsRepaired(t, media(clip), name);
         const QByteArray before = testsupport::fileHash(repaired);
         FinishSowtOutput(t);
-        EXPECT_EQ(testsupport::fileHash(repaired), before);
-        EXPECT_EQ(QDir(t.workFolder).entryList(QDir::Files), (QStringList{"logFile.txt", "same.mov"}));
-    }
-    {
-        // The 3GP muxer takes no PCM: the re-join fails, the file stays as it was.
-        QVideoRepairThread t;
-        const QString repaired = placeAsRepaired(t, media("sowt_long_video.mov"), "long.3gp");
-        const QByteArray before = testsupport::fileHash(repaired);
-        FinishSowtOutput(t);
-        EXPECT_EQ(testsupport::fileHash(repaired), before);
-        EXPECT_EQ(QDir(t.workFolder).entryList(QDir::Files), (QStringList{"logFile.txt", "long.3gp"}));
+        EXPECT_EQ(testsupport::fileHash(repaired), before) << name;
+        EXPECT_EQ(QDir(t.workFolder).entryList(QDir::Files), (QStringList{"logFile.txt", name}));
     }
 }
 
