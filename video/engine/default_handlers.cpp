@@ -11,6 +11,7 @@
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
+#include "video/mp4/pcm_paths.h"
 
 VideoHandlers VideoHandlers::defaults() {
     VideoHandlers h;
@@ -31,8 +32,8 @@ VideoHandlers VideoHandlers::defaults() {
     h.ScanProResFrames = notBuilt;
     h.RepairHevcWithReference = ::RepairHevcWithReference;
     h.RepairH264WithReference = ::RepairH264WithReference;
-    h.RepairTwosWithReference = notBuilt;
-    h.RepairSowtWithReference = notBuilt;
+    h.RepairTwosWithReference = ::RepairTwosWithReference;
+    h.RepairSowtWithReference = ::RepairSowtWithReference;
     h.RebuildMoovFromLog = ::RebuildMoovFromLog;
     h.MuxH264WithAac = ::MuxH264WithAac;
     h.MuxH264Only = ::MuxH264Only;

@@ -2,6 +2,7 @@
 
 #include "common/output_file.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/pcm_paths.h"
 #include "video/mp4/scan_log.h"
 
 #include <QFile>
@@ -407,6 +408,8 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
         QFile::remove(output);
         return false;
     }
+    if (t.isSowt)
+        FinishSowtOutput(t);
     outputFilePath = output;
     repairedVideoPaths.append(output);
     return true;

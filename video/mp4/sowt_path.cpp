@@ -1,0 +1,443 @@
+// Little-endian PCM beside length-prefixed H.264: the video units are recognised by the
+// signatures of the units that start the healthy file's video chunks and by length
+// chaining; what lies between two video runs is PCM.
+#include "common/byte_reader.h"
+#include "common/output_file.h"
+#include "video/engine/stream_path.h"
+#include "video/engine/video_repair_thread.h"
+#include "video/mp4/pcm_paths.h"
+#include "video/mp4/scan_log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr uint64_t kFirstUnitLimit = 10ull * 1024 * 1024;
+constexpr uint64_t kResyncLimit = 90000;
+constexpr size_t kMaxRecords = 10000;
+
+bool isNalHeader(uint8_t b) {
+    switch (b) {
+    case 0x01: case 0x06: case 0x21: case 0x25: case 0x27:
+    case 0x28: case 0x41: case 0x61: case 0x65: case 0x68: return true;
+    default: return false;
+    }
+}
+
+bool isDelimiterField(const uint8_t* b) { return std::memcmp(b, "\0\0\0\x02\x09", 5) == 0; }
+
+// A length field and NAL header at pos (a delimiter, or a plausible slice, SEI or
+// parameter set).
+bool looksLikeUnitAt(ByteReader& f, uint64_t pos) {
+    const uint8_t* b = f.window(int64_t(pos), 5);
+    return isDelimiterField(b) || (b[0] == 0 && isNalHeader(b[4]));
+}
+
+// A unit whose payload begins at p (its length field at p - 4).
+bool unitStartsAt(ByteReader& f, uint64_t p) { return p >= 4 && looksLikeUnitAt(f, p - 4); }
+
+bool typeIs(ByteReader& f, uint64_t pos, const char* cc) { return f.fourccAt(int64_t(pos), cc); }
+
+bool isSkippedAtom(ByteReader& f, uint64_t pos) { return IsScanSkippedBox(f.window(int64_t(pos), 4)); }
+
+// Step over an atom whose type field is at pos. A damaged size of 0 (or one too small
+// to hold a header) still moves past the header, so the scan never stands still.
+uint64_t atomStep(ByteReader& f, uint64_t typePos) { return std::max<uint64_t>(f.u32be(int64_t(typePos) - 4), 8); }
+
+using Record = std::array<uint8_t, 4>;
+
+// The distinct signatures, with an index from their first three bytes (all the scan
+// compares) to the records that carry them, in table order.
+struct SignatureTable {
+    std::vector<Record> records;
+    std::unordered_map<uint32_t, std::vector<size_t>> byKey;
+
+    static uint32_t key(const uint8_t* b) { return uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2]; }
+
+    void load(const QString& path) {
+        ByteReader in;
+        if (!QFileInfo(path).isFile() || !in.open(path))
+            return;
+        const size_t count = std::min<size_t>(size_t(in.size() / 4), kMaxRecords);
+        records.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            std::memcpy(records[i].data(), in.window(int64_t(i * 4), 4), 4);
+            byKey[key(records[i].data())].push_back(i);
+        }
+    }
+    bool matches(size_t index, const uint8_t* b) const {
+        return index < records.size() && std::memcmp(records[index].data(), b, 3) == 0;
+    }
+    // The first record at or after cursor whose first three bytes are b's, or npos.
+    size_t firstFrom(size_t cursor, const uint8_t* b) const {
+        const auto it = byKey.find(key(b));
+        if (it == byKey.end())
+            return npos;
+        const auto at = std::lower_bound(it->second.begin(), it->second.end(), cursor);
+        return at == it->second.end() ? npos : *at;
+    }
+    static constexpr size_t npos = size_t(-1);
+};
+
+struct SowtScan {
+    QVideoRepairThread& t;
+    ByteReader& f;
+    const SignatureTable& table;
+    uint64_t end = 0;
+    size_t cursor = 0;
+    bool videoLogged = false;
+    uint64_t pendingOffset = 0;
+    uint64_t pendingSize = 0;  // 0: no unit pending
+
+    void writeVideo(uint64_t offset, uint64_t size) {
+        writeFrameLine(t.logHandle, LogLineKind::Video, offset, size);
+        videoLogged = true;
+    }
+    void writePending() {
+        if (pendingSize)
+            writeVideo(pendingOffset, pendingSize);
+        pendingSize = 0;
+    }
+    void reportProgress() { t.reportProgress(static_cast<unsigned long>(std::min(t.scanPos, end) * 100 / end)); }
+
+    // The pending unit is the one whose payload starts at p; scanPos moves past it.
+    void takeUnit(uint64_t p) {
+        const uint32_t length = f.u32be(int64_t(p) - 4);
+        pendingOffset = p - 4;
+        pendingSize = uint64_t(length) + 4;
+        t.scanPos = p + length + 4;
+    }
+
+    bool findFirstUnit(bool audMode) {
+        const uint64_t limit = std::min(end, kFirstUnitLimit);
+        for (uint64_t p = audMode ? 0 : 4; p < limit; ++p) {
+            if ((p & 0xFFFF) == 0 && stopFlag)
+                return false;
+            const uint8_t* b = f.window(int64_t(p), 5);
+            if (audMode) {
+                if (isDelimiterField(b)) {
+                    t.scanPos = p + 4;
+                    return true;
+                }
+                continue;
+            }
+            const size_t index = table.firstFrom(0, b);
+            if (index == SignatureTable::npos)
+                continue;
+            const uint32_t length = f.u32be(int64_t(p) - 4);
+            if (unitStartsAt(f, p + length + 4)) {
+                t.scanPos = p;
+                cursor = index;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void videoRun() {
+        const uint64_t first = t.scanPos;
+        takeUnit(first);
+        while (!stopFlag && unitStartsAt(f, t.scanPos)) {
+            writePending();
+            reportProgress();
+            takeUnit(t.scanPos);
+        }
+        const uint8_t* b = f.window(int64_t(t.scanPos), 4);
+        const bool free = std::memcmp(b, "free", 4) == 0;
+        const bool zeros = std::memcmp(b, "\0\0\0\0", 4) == 0;
+        writePending();
+        if (zeros)
+            zeroRun();
+        else if (!free)
+            // The first byte after the run; a damaged length of 0 would lead back to
+            // where the run began, so the scan moves on by at least a byte.
+            t.scanPos = std::max(t.scanPos - 4, first + 1);
+    }
+
+    void writePcm(uint64_t start, uint64_t unitPayload) {
+        if (videoLogged && unitPayload - start > 100)
+            writeFrameLine(t.logHandle, LogLineKind::Audio, start, unitPayload - 4 - start);
+    }
+
+    void pcmRun() {
+        const uint64_t start = t.scanPos;
+        while (t.scanPos <= end) {
+            if (stopFlag)
+                return;
+            const uint64_t p = t.scanPos;
+            const uint8_t* b = f.window(int64_t(p), 4);
+            const bool firstMatches = table.matches(cursor, b);
+            if (!firstMatches && std::memcmp(b, "free", 4) == 0) {
+                writePcm(start, p);
+                t.scanPos = p + atomStep(f, p);
+                return;
+            }
+            const size_t index = firstMatches ? cursor : table.firstFrom(cursor + 1, b);
+            if (index == SignatureTable::npos) {
+                cursor = 0;
+                t.scanPos += 2;
+                continue;
+            }
+            const uint32_t length = f.u32be(int64_t(p) - 4);
+            if (p >= 4 && unitStartsAt(f, p + length + 4)) {
+                writePcm(start, p);
+                cursor = index;
+                return;
+            }
+            t.scanPos += 1;
+        }
+    }
+
+    void zeroRun() {
+        const uint64_t start = t.scanPos;
+        uint64_t count = 0;
+        while (t.scanPos < end && !stopFlag) {
+            const uint8_t* b = f.window(int64_t(t.scanPos), 8);
+            if (isDelimiterField(b) || (b[0] == 0 && isNalHeader(b[4]))) {
+                writeFrameLine(t.logHandle, LogLineKind::Zero, start, count);
+                return;
+            }
+            if (std::memcmp(b, "\0\0\0\0", 4) == 0) {
+                ++count;
+                ++t.scanPos;
+                continue;
+            }
+            const uint8_t* next = f.window(int64_t(t.scanPos) + 2, 8);
+            if (std::memcmp(next, "\x00\x1C\x01\x00", 4) == 0 || std::memcmp(next, "\x00\x08\x01\x00", 4) == 0 ||
+                std::memcmp(next, "\0\0\0\xB8kkad", 8) == 0) {
+                writeFrameLine(t.logHandle, LogLineKind::Zero, start, count + 2);
+                t.scanPos += 2;
+            } else if (std::memcmp(next, "\x00\x80\x00\x00" "clur", 8) == 0) {
+                t.scanPos += 10;
+            } else {
+                writeFrameLine(t.logHandle, LogLineKind::Zero, start, count + 3);
+                t.scanPos += 3;
+            }
+            return;
+        }
+    }
+
+    // Before the first video line: look for the next length field and NAL header (or a
+    // "free" atom). At a length field, any signature at its payload resumes the video;
+    // otherwise the search goes on from the next byte, so the scan always moves.
+    void resync() {
+        for (uint64_t steps = 0; steps < kResyncLimit && t.scanPos < end; ++steps, ++t.scanPos) {
+            if ((steps & 0xFFF) == 0 && stopFlag)
+                return;
+            if (typeIs(f, t.scanPos, "free")) {
+                writePending();
+                t.scanPos += atomStep(f, t.scanPos);
+                pcmRun();
+                return;
+            }
+            if (!looksLikeUnitAt(f, t.scanPos))
+                continue;
+            const size_t index = table.firstFrom(0, f.window(int64_t(t.scanPos) + 4, 3));
+            if (index != SignatureTable::npos) {
+                t.scanPos += 4;
+                cursor = index;
+                return;
+            }
+        }
+    }
+
+    void run() {
+        while (t.scanPos < end && !stopFlag) {
+            if (isSkippedAtom(f, t.scanPos)) {
+                t.scanPos += atomStep(f, t.scanPos);
+                continue;
+            }
+            if (table.matches(cursor, f.window(int64_t(t.scanPos), 3)))
+                videoRun();
+            else if (videoLogged)
+                pcmRun();
+            else
+                resync();
+        }
+    }
+};
+
+// The units that start the video chunks of a healthy file, and all units of its first
+// two chunks, as 4-byte signatures. False when normal mode meets a chunk that does not
+// start with a length field (the file's own table does not describe its data).
+bool learnChunk(ByteReader& s, uint64_t offset, int index, bool advance, OutputFile& list) {
+    if (offset == 0)
+        return true;
+    if (!advance && s.u8(int64_t(offset)) != 0)
+        return false;
+    if (looksLikeUnitAt(s, offset))
+        list.write(s.window(int64_t(offset) + 4, 4), 4);
+    if (index > 2)
+        return true;
+    for (uint64_t u = offset; u < uint64_t(s.size()) && !stopFlag;) {
+        const uint32_t length = s.u32be(int64_t(u));
+        if (length == 0)
+            break;
+        list.write(s.window(int64_t(u) + 4, 4), 4);
+        const uint64_t next = u + 4 + length;
+        if (!looksLikeUnitAt(s, next))
+            break;
+        u = next;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsWalkedOverBox(const uint8_t* type, bool thumSkipped) {
+    static const char* const kTypes[] = {"ftyp", "free", "meta", "wide", "uuid", "thum", "frea", "skip", "beam"};
+    return std::any_of(std::begin(kTypes), std::end(kTypes), [&](const char* cc) {
+        return std::memcmp(type, cc, 4) == 0 && (thumSkipped || std::strcmp(cc, "thum") != 0);
+    });
+}
+
+bool IsScanSkippedBox(const uint8_t* type) {
+    static const char* const kTypes[] = {"free", "wide", "pict", "meta", "meco", "uuid", "pdin", "ftyp"};
+    return std::any_of(std::begin(kTypes), std::end(kTypes),
+                       [type](const char* cc) { return std::memcmp(type, cc, 4) == 0; });
+}
+
+uint64_t FindMediaHeader(ByteReader& f, uint64_t from, uint64_t end, PcmTrackKind* kind) {
+    for (uint64_t h = from; h < end && !stopFlag; ++h) {
+        const uint8_t* m = f.window(int64_t(h), 4);
+        if (m[1] != 'm' || m[2] != 'h' || m[3] != 'd')
+            continue;
+        switch (m[0]) {
+        case 'v': *kind = PcmTrackKind::Video; return h;
+        case 's': *kind = PcmTrackKind::Sound; return h;
+        case 'n': *kind = PcmTrackKind::Null; return h;
+        case 'g': *kind = PcmTrackKind::Generic; return h;
+        default: break;
+        }
+    }
+    return end;
+}
+
+bool WalkHealthyMoov(QVideoRepairThread& t, ByteReader& s, bool thumSkipped,
+                     const std::function<void(uint64_t, PcmTrackKind&)>& visit) {
+    const uint64_t size = uint64_t(s.size());
+    bool videoFound = false;
+    PcmTrackKind kind = PcmTrackKind::None;
+    bool headersLeft = true;  // once a search found no media header, no later one will
+    uint64_t pos = 4;
+    while (pos < size && !stopFlag) {
+        const uint8_t* type = s.window(int64_t(pos), 4);
+        if (IsWalkedOverBox(type, thumSkipped) || std::memcmp(type, "mdat", 4) == 0) {
+            uint64_t step = s.u32be(int64_t(pos) - 4);
+            if (step == 1 && std::memcmp(type, "mdat", 4) == 0)
+                step = s.u64be(int64_t(pos) + 4);
+            if (step == 0)
+                break;
+            pos += std::min(step, size);  // a wild size ends the walk at the end of the file
+            continue;
+        }
+        if (std::memcmp(type, "moov", 4) != 0)
+            break;
+        // Position by position to the end of the file; an "mdat" hands back to the
+        // top-level walk.
+        uint64_t q = pos;
+        bool backToTop = false;
+        for (; q < size && !stopFlag; ++q) {
+            const uint8_t* b = s.window(int64_t(q), 4);
+            if (std::memcmp(b, "mdat", 4) == 0) {
+                backToTop = true;
+                break;
+            }
+            if (std::memcmp(b, "trak", 4) == 0) {
+                PcmTrackKind found = PcmTrackKind::None;
+                const uint64_t h = headersLeft ? FindMediaHeader(s, q + 4, size, &found) : size;
+                if (h < size) {
+                    kind = found;
+                    videoFound = videoFound || kind == PcmTrackKind::Video;
+                    t.mp4.soundPhase = kind == PcmTrackKind::Sound;
+                    q = h + 3;
+                }
+                headersLeft = headersLeft && h < size;
+                continue;
+            }
+            visit(q, kind);
+        }
+        if (!backToTop)
+            break;
+        pos = q;
+    }
+    return videoFound;
+}
+
+bool RepairSowtWithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath) {
+    t.mp4.soundPhase = false;
+    outputWritten = false;
+    outputFilePath = streamWorkFolder(t) + QLatin1Char('/') + t.fileName;
+    pendingOutputPaths.append(outputFilePath);
+    const bool advance = advanceRepairMode && !samplePath.isEmpty();
+    ByteReader source;  // read-only: neither the sample nor the damaged file is written
+    if (!source.open(advance ? samplePath : damagedPath))
+        return false;
+    scanBudget = source.size();
+    streamRoot = workRootPath;
+    const QString folder = streamWorkFolder(t);
+    const QString listPath = folder + QStringLiteral("/videotext.txt");
+
+    bool usable = true;
+    bool videoFound = false;
+    {
+        OutputFile list(listPath);
+        videoFound = WalkHealthyMoov(t, source, true, [&](uint64_t q, PcmTrackKind& kind) {
+            if (kind != PcmTrackKind::Video || !usable)
+                return;
+            const bool co64 = source.fourccAt(int64_t(q), "co64");
+            if (!co64 && !source.fourccAt(int64_t(q), "stco"))
+                return;
+            const uint64_t entrySize = co64 ? 8 : 4;
+            const uint64_t room = uint64_t(source.remaining(int64_t(q) + 12)) / entrySize;
+            const uint64_t count = std::min<uint64_t>(source.u32be(int64_t(q) + 8), room);
+            for (uint64_t k = 0; k < count && usable && !stopFlag; ++k) {
+                const int64_t at = int64_t(q + 12 + k * entrySize);
+                const uint64_t offset = co64 ? source.u64be(at) : source.u32be(at);
+                usable = learnChunk(source, offset, int(std::min<uint64_t>(k + 1, 3)), advance, list);
+            }
+            kind = PcmTrackKind::None;
+        });
+    }
+    source.close();
+    if (!advance && (!videoFound || !usable)) {
+        // The damaged file's own moov gives no video chunks to learn from.
+        moovProbed = false;
+        streamPathFailed = true;
+        QFile::remove(listPath);
+        return false;
+    }
+    const QString tablePath = BuildVideoUniqueTablePcm(t, listPath);
+    return ScanSamplesWithZeroRuns(t, damagedPath, tablePath);
+}
+
+bool ScanSamplesWithZeroRuns(QVideoRepairThread& t, const QString& damagedPath, const QString& uniqueTablePath) {
+    outputWritten = false;
+    SignatureTable table;
+    table.load(uniqueTablePath);
+    ByteReader damaged;
+    bool videoLogged = false;
+    if (damaged.open(damagedPath) && damaged.size() > 0) {
+        scanBudget = damaged.size();
+        SowtScan scan{t, damaged, table};
+        scan.end = uint64_t(damaged.size());
+        t.scanPos = 0;
+        const bool audMode = !table.records.empty() && table.records[0][0] == 0x09;
+        if (!table.records.empty() && scan.findFirstUnit(audMode)) {
+            t.setStageRange(100);
+            scan.run();
+        }
+        videoLogged = scan.videoLogged;
+    }
+    damaged.close();
+    const QString folder = QFileInfo(uniqueTablePath).absolutePath();
+    QFile::remove(uniqueTablePath);
+    QFile::remove(folder + QStringLiteral("/videotext.txt"));
+    return videoLogged && !stopFlag;
+}
