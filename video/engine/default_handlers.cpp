@@ -1,6 +1,7 @@
 // The handler table of this build: one line per handler, so each container and codec
 // path is wired in one place. Paths not built report the file as not repaired.
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/avc_scanner.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
 
@@ -32,6 +33,6 @@ VideoHandlers VideoHandlers::defaults() {
     h.MuxHevcOnly = notBuilt;
     h.FinalizeH264Output = notBuilt;
     h.FinalizeHevcOutput = notBuilt;
-    h.ScanMdatSamples = notBuilt;
+    h.ScanMdatSamples = ::ScanMdatSamples;
     return h;
 }
