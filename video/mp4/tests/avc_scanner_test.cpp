@@ -264,3 +264,212 @@ TEST(AvcScanEndToEnd, MarkerInEveryAccessUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- scanning rules
+
+// One stream per rule of the three modes, with the lines it must give.
+struct RuleCase {
+    const char* name;
+    std::function<std::vector<Line>(Stream&)> build;  // fills the stream, returns the expected lines
+    bool delimiterMode;
+};
+std::ostream& operator<<(std::ostream& os, const RuleCase& c) { return os << c.name; }
+
+class AvcScanRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(AvcScanRules, LogsTheExpectedFrames) {
+    Stream s;
+    const std::vector<Line> expected = GetParam().build(s);
+    const ScanOutcome outcome = scanBytes(s.bytes);
+    EXPECT_EQ(outcome.delimiterMode, GetParam().delimiterMode);
+    expectLines(outcome.lines, expected);
+}
+
+const RuleCase kRuleCases[] = {
+    {"DelimiterUnitsAndAudio",
+     [](Stream& s) {
+         const uint64_t au1 = s.delimiter();
+         s.nal(0x65, 299);
+         const uint64_t a1 = s.audio(200);
+         const uint64_t au2 = s.delimiter();
+         s.nal(0x41, 399);
+         s.nal(0x01, 99);
+         const uint64_t a2 = s.audio(150);
+         s.audio(80);  // 100 bytes or less: measured, not logged
+         const uint64_t au3 = s.delimiter();
+         s.nal(0x41, 99);
+         return std::vector<Line>{{true, au1, 310}, {false, a1, 200}, {true, au2, 514},
+                                  {false, a2, 150}, {true, au3, 110}};
+     },
+     true},
+    {"DelimiterSkipsUnknownBytesToTheNextDelimiter",
+     [](Stream& s) {
+         const uint64_t au1 = s.delimiter();
+         s.nal(0x65, 99);
+         s.filler(50);
+         const uint64_t au2 = s.delimiter();
+         s.nal(0x41, 99);
+         return std::vector<Line>{{true, au1, 110}, {true, au2, 110}};
+     },
+     true},
+    {"DelimiterAudioBeforeTheFirstUnitIsNotLogged",
+     [](Stream& s) {
+         s.audio(200);
+         const uint64_t au1 = s.delimiter();
+         s.nal(0x65, 99);
+         const uint64_t a = s.audio(200);
+         const uint64_t au2 = s.delimiter();
+         s.nal(0x41, 99);
+         return std::vector<Line>{{true, au1, 110}, {false, a, 200}, {true, au2, 110}};
+     },
+     true},
+    {"DelimiterRecordsBelongToNoFrame",
+     [](Stream& s) {
+         const uint64_t au1 = s.delimiter();
+         s.nal(0x65, 99);
+         s.record();
+         s.nal(0x41, 59);
+         const uint64_t a1 = s.audio(150);
+         s.record();
+         const uint64_t a2 = s.audio(120);
+         const uint64_t au2 = s.delimiter();
+         s.nal(0x41, 39);
+         return std::vector<Line>{{true, au1, 6 + 104 + 64}, {false, a1, 150}, {false, a2, 120}, {true, au2, 50}};
+     },
+     true},
+    {"DelimiterMoovClosingTheFileEndsTheScan",
+     [](Stream& s) {
+         const uint64_t au1 = s.delimiter();
+         s.nal(0x65, 99);
+         const uint64_t a1 = s.audio(200);
+         const uint64_t au2 = s.delimiter();
+         s.nal(0x41, 99);
+         const uint64_t a2 = s.audio(150);
+         Stream mvhd;
+         mvhd.box("mvhd", QByteArray(100, '\0'));
+         s.box("moov", mvhd.bytes);
+         return std::vector<Line>{{true, au1, 110}, {false, a1, 200}, {true, au2, 110}, {false, a2, 150}};
+     },
+     true},
+    {"DelimiterZeroLengthTakesTheRestUnlogged",
+     [](Stream& s) {
+         const uint64_t au1 = s.delimiter();
+         s.nal(0x65, 99);
+         s.delimiter();
+         s.nal(0x41, 99, 0);
+         s.nal(0x41, 99);
+         return std::vector<Line>{{true, au1, 110}};
+     },
+     true},
+    {"DelimiterUnitCutByTheEndIsNotLogged",
+     [](Stream& s) {
+         const uint64_t au1 = s.delimiter();
+         s.nal(0x65, 99);
+         s.delimiter();
+         s.nal(0x41, 99, 400);
+         return std::vector<Line>{{true, au1, 110}};
+     },
+     true},
+    {"DelimiterFollowedByAPlainOnlyHeaderIsPlainMode",
+     [](Stream& s) {
+         s.delimiter();
+         s.nal(0x61, 599);
+         s.nal(0x41, 599);
+         return std::vector<Line>{{true, 6, 604}, {true, 610, 604}};
+     },
+     false},
+    {"PlainRunsAboveFiveHundredBytes",
+     [](Stream& s) {
+         const uint64_t n1 = s.nal(0x65, 599);
+         const uint64_t n2 = s.nal(0x41, 299);
+         s.nal(0x41, 299);
+         const uint64_t a = s.audio(200);
+         const uint64_t n4 = s.nal(0x41, 99);
+         s.nal(0x01, 99);
+         const uint64_t a2 = s.audio(60);  // no minimum size in plain mode
+         const uint64_t n6 = s.nal(0x41, 99);
+         s.nal(0x41, 99);
+         return std::vector<Line>{{true, n1, 604}, {true, n2, 608}, {false, a, 200},
+                                  {true, n4, 208}, {false, a2, 60},  {true, n6, 208}};
+     },
+     false},
+    {"PlainAudioBeforeTheFirstRunIsNotLoggedAndRecordsAreSkipped",
+     [](Stream& s) {
+         s.audio(200);
+         const uint64_t n1 = s.nal(0x65, 599);
+         s.nal(0x41, 599);  // refused: a record follows
+         // A record whose bytes would read as a unit reaching the next one if it were scanned.
+         s.bytes.append(QByteArray("GP\x00\x00\x00\x0A\x65", 7));
+         s.filler(9);
+         const uint64_t n2 = s.nal(0x41, 599);
+         const uint64_t a = s.audio(150);
+         s.record();  // inside an audio frame it is frame data
+         s.filler(20);
+         const uint64_t n3 = s.nal(0x41, 599);
+         s.nal(0x41, 99);
+         return std::vector<Line>{{true, n1, 604}, {true, n2, 604}, {false, a, 186}, {true, n3, 604},
+                                  {true, n3 + 604, 104}};
+     },
+     false},
+    {"PlainUnitFollowedByUnknownBytesIsRefused",
+     [](Stream& s) {
+         const uint64_t n1 = s.nal(0x65, 599);
+         s.nal(0x41, 599);
+         s.filler(40);
+         const uint64_t n3 = s.nal(0x41, 599);
+         s.nal(0x41, 599);
+         return std::vector<Line>{{true, n1, 604}, {true, n3, 604}, {true, n3 + 604, 604}};
+     },
+     false},
+    {"PlainSkipsBoxesAndEndsAtAClosingMoov",
+     [](Stream& s) {
+         s.box("ftyp", QByteArray("isom\0\0\0\0isomavc1", 16));
+         s.box("free", QByteArray(64, '\x21'));  // skipped whole, whatever it holds
+         s.box("mdat", {});
+         const uint64_t n1 = s.nal(0x65, 599);
+         const uint64_t a = s.audio(150);
+         const uint64_t n2 = s.nal(0x41, 599);
+         const uint64_t a2 = s.audio(150);
+         Stream mvhd;
+         mvhd.box("mvhd", QByteArray(100, '\0'));
+         s.box("moov", mvhd.bytes);
+         return std::vector<Line>{{true, n1, 604}, {false, a, 150}, {true, n2, 604}, {false, a2, 150}};
+     },
+     false},
+    {"MarkerUnitsAndAudio",
+     [](Stream& s) {
+         s.filler(64);
+         const uint64_t m1 = s.marker();
+         s.nal(0x65, 99);
+         const uint64_t a1 = s.audio(200);
+         const uint64_t m2 = s.marker();
+         s.nal(0x41, 99);
+         s.audio(50);  // 100 bytes or less: not logged
+         s.filler(30);
+         const uint64_t m3 = s.marker();
+         s.nal(0x41, 99);
+         return std::vector<Line>{{true, m1, 129}, {false, a1, 200}, {true, m2, 129}, {true, m3, 129}};
+     },
+     false},
+    {"MarkerAudioBeforeTheFirstUnitIsLogged",
+     [](Stream& s) {
+         s.filler(64);
+         const uint64_t m1 = s.marker();
+         const uint64_t a1 = s.audio(200);
+         const uint64_t a2 = s.audio(300);
+         const uint64_t m2 = s.marker();
+         s.nal(0x65, 99);
+         s.record();  // neither unit nor audio: on to the next marker
+         const uint64_t m3 = s.marker();
+         s.nal(0x41, 99, 0);
+         return std::vector<Line>{{true, m1, 25}, {false, a1, 200}, {false, a2, 300}, {true, m2, 129}};
+     },
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Streams, AvcScanRules, ::testing::ValuesIn(kRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
