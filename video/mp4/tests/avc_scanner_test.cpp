@@ -21,6 +21,7 @@ struct Line {
     uint64_t offset;
     int64_t size;
     bool operator==(const Line& o) const { return video == o.video && offset == o.offset && size == o.size; }
+    bool operator!=(const Line& o) const { return !(*this == o); }
 };
 std::ostream& operator<<(std::ostream& os, const Line& l) {
     return os << (l.video ? "V(" : "A(") << l.offset << ", " << l.size << ")";
@@ -129,9 +130,11 @@ struct ScanOutcome {
     bool delimiterMode = false;
 };
 
-ScanOutcome scanFile(const QString& path) {
+ScanOutcome scanFile(const QString& path, bool stopAtFirstLine = false) {
     QVideoRepairThread t;
     mp4test::prepareFile(t, path);
+    if (stopAtFirstLine)
+        QObject::connect(&t, &QVideoRepairThread::setProgressvalue, [] { stopFlag = true; });
     ScanMdatSamples(t, path);
     t.logHandle.close();
     return {loggedLines(t.logFilePath), t.mp4.delimiterMode};
@@ -471,5 +474,145 @@ const RuleCase kRuleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Streams, AvcScanRules, ::testing::ValuesIn(kRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- mode choice, limits
+
+// Delimiters are looked for in the first 3,145,728 bytes, the marker in the first
+// 2,097,152; what lies further on leaves the file in plain mode.
+TEST(AvcScanModes, SearchSpansEndWhereTheyShould) {
+    struct Case {
+        uint64_t at;
+        bool marker;  // else a delimiter
+        bool found;
+    };
+    const Case cases[] = {{3145727, false, true}, {3145728, false, false},
+                          {2097151, true, true},  {2097152, true, false}};
+    for (const Case& c : cases) {
+        Stream s;
+        s.filler(int(c.at), '\0');
+        const uint64_t first = c.marker ? s.marker() : s.delimiter();
+        s.nal(0x65, 99);
+        const uint64_t second = c.marker ? s.marker() : s.delimiter();
+        s.nal(0x41, 99);
+        const ScanOutcome outcome = scanBytes(s.bytes);
+        EXPECT_EQ(outcome.delimiterMode, !c.marker && c.found) << c.at;
+        const int64_t unit = c.marker ? 129 : 110;
+        if (c.found) {
+            // Each unit on its own line, from its marker or delimiter.
+            expectLines(outcome.lines, {{true, first, unit}, {true, second, unit}});
+        } else {
+            // Plain mode sees runs of units instead: both units in one line.
+            ASSERT_FALSE(outcome.lines.empty()) << c.at;
+            EXPECT_NE(outcome.lines.front(), (Line{true, first, unit})) << c.at;
+        }
+    }
+}
+
+// Offsets past 4 GiB are logged in full: a sparse file whose free box jumps the scan
+// past the 4 GiB mark.
+TEST(AvcScanModes, OffsetsPastFourGibAreLoggedInFull) {
+    const QString path = testsupport::scratchDir() + "/big.mp4";
+    const uint64_t freeSize = 0xFFFFFFF0ull;
+    uint64_t freeStart = 0;
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        Stream head;
+        head.box("ftyp", QByteArray("isom\0\0\0\0isomavc1", 16));
+        freeStart = head.pos();
+        head.be32(uint32_t(freeSize));
+        head.bytes.append("free");
+        f.write(head.bytes);
+        ASSERT_TRUE(f.resize(qint64(head.pos() - 8 + freeSize)));
+        ASSERT_TRUE(f.seek(f.size()));
+        Stream tail;
+        tail.box("mdat", {});
+        tail.nal(0x65, 599);
+        tail.nal(0x41, 599);
+        f.write(tail.bytes);
+    }
+    const ScanOutcome outcome = scanFile(path);
+    const uint64_t first = freeStart + freeSize + 8;
+    ASSERT_GT(first, 0x100000000ull);
+    expectLines(outcome.lines, {{true, first, 604}, {true, first + 604, 604}});
+    QFile::remove(path);
+}
+
+TEST(AvcScanModes, StopFlagEndsTheScanAtTheNextStep) {
+    for (const char* recipe : {"h264_aud_aac.mp4", "h264_plain_aac.mp4"}) {
+        const QString damaged = cutBeforeMoov(media(recipe));
+        const size_t full = scanFile(damaged).lines.size();
+        const ScanOutcome stopped = scanFile(damaged, true);
+        stopFlag = false;
+        EXPECT_GT(full, 20u) << recipe;
+        EXPECT_LE(stopped.lines.size(), 1u) << recipe;
+    }
+}
+
+TEST(AvcScanModes, UnreadableFileLogsNothing) {
+    QVideoRepairThread t;
+    mp4test::prepareFile(t, testsupport::scratchDir() + "/missing.mp4");
+    EXPECT_FALSE(ScanMdatSamples(t, testsupport::scratchDir() + "/missing.mp4"));
+    t.logHandle.close();
+    EXPECT_TRUE(loggedLines(t.logFilePath).empty());
+}
+
+// ---------------------------------------------------------------- robustness
+
+// Thousands of random mutations of real media data in each mode: the scan never crashes
+// or hangs, and every line it logs lies inside the file.
+TEST(AvcScanRobustness, MutatedStreamsAreScannedSafely) {
+    std::vector<QByteArray> bases;
+    for (const char* recipe : {"h264_aud_aac.mp4", "h264_plain_aac.mp4"})
+        bases.push_back(testsupport::readAll(cutBeforeMoov(media(recipe))).left(12000));
+    {
+        Stream s;
+        s.filler(40);
+        for (int i = 0; i < 20; ++i) {
+            s.marker();
+            s.nal(0x41, 150 + 7 * i);
+            s.audio(120 + 11 * i);
+        }
+        Stream mvhd;
+        mvhd.box("mvhd", QByteArray(100, '\0'));
+        s.box("moov", mvhd.bytes);
+        bases.push_back(s.bytes);
+    }
+    std::mt19937 rng(20261214);
+    const QString path = testsupport::scratchDir() + "/fuzz.mp4";
+    const char* patterns[] = {"moov", "mvhd", "GP", "free", "ftyp", "\x00\x00\x00\x02\x09", "\x21\x1A\x8F"};
+    for (int round = 0; round < 1500; ++round) {
+        QByteArray bytes = bases[size_t(round) % bases.size()];
+        const int edits = 1 + int(rng() % 8);
+        for (int e = 0; e < edits; ++e) {
+            const int at = int(rng() % uint32_t(bytes.size()));
+            switch (rng() % 5) {
+            case 0: bytes[at] = char(rng()); break;
+            case 1: {  // a wild length field
+                const uint32_t v = rng() % 3 == 0 ? 0 : uint32_t(rng());
+                for (int k = 0; k < 4 && at + k < bytes.size(); ++k)
+                    bytes[at + k] = char(v >> (24 - 8 * k));
+                break;
+            }
+            case 2: bytes.insert(at, patterns[rng() % std::size(patterns)]); break;
+            case 3: bytes.remove(at, int(rng() % 64)); break;
+            default: bytes.truncate(std::max(1, at)); break;
+            }
+        }
+        testsupport::writeAll(path, bytes);
+        QVideoRepairThread t;
+        mp4test::prepareFile(t, path);
+        scanBudget = int64_t(rng() % 3 == 0 ? rng() % uint32_t(bytes.size()) : uint32_t(bytes.size()));
+        ScanMdatSamples(t, path);
+        t.logHandle.close();
+        for (const Line& l : loggedLines(t.logFilePath)) {
+            ASSERT_LE(l.offset + uint64_t(std::max<int64_t>(l.size, 0)), uint64_t(bytes.size())) << "round " << round;
+        }
+    }
+}
 
 }  // namespace
