@@ -5,6 +5,7 @@
 #include "video/mp4/audio_start_tables.h"
 #include "video/mp4/scan_log.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstring>
@@ -26,6 +27,9 @@ constexpr std::array<uint8_t, 25> kSeiMarker = {0x00, 0x00, 0x00, 0x15, 0x06, 0x
                                                 0xC3, 0xD4, 0x9B, 0x17, 0x1F, 0x00, 0x80};
 constexpr std::array<uint8_t, 5> kAccessUnitDelimiter = {0x00, 0x00, 0x00, 0x02, 0x09};
 
+// First bytes a scanning loop must stop at; every other byte is passed over in bulk.
+using FirstBytes = std::array<bool, 256>;
+
 // Reads through the thread's ByteReader a block at a time so that the per-position tests
 // cost a pointer access. Pointers are only used until the next call.
 class ScanBytes {
@@ -34,7 +38,7 @@ public:
     explicit ScanBytes(ByteReader& reader) : reader_(reader) {}
 
     const uint8_t* at(uint64_t pos) {
-        if (pos < start_ || pos + kLookAhead > start_ + len_) {
+        if (pos < start_ || pos + kLookAhead >= start_ + len_) {  // leaves at least one byte to skip over
             start_ = pos;
             len_ = kBlock;
             block_ = reader_.window(int64_t(pos), kBlock);
@@ -49,6 +53,22 @@ public:
     uint32_t sizeBefore(uint64_t typePos) { return typePos >= 4 ? be32(typePos - 4) : 0; }
     bool equals(uint64_t pos, const uint8_t* bytes, size_t n) { return std::memcmp(at(pos), bytes, n) == 0; }
     bool fourcc(uint64_t pos, const char* cc) { return std::memcmp(at(pos), cc, 4) == 0; }
+    // Moves from pos over bytes that start nothing in `stops`, up to limit, a block at a
+    // time (polling the stop flag per block); returns how many were passed over.
+    uint64_t skip(uint64_t pos, uint64_t limit, const FirstBytes& stops) {
+        uint64_t p = pos;
+        while (p < limit && !stopFlag.load(std::memory_order_relaxed)) {
+            const uint8_t* b = at(p);
+            const uint64_t n = std::min(start_ + len_ - kLookAhead - p, limit - p);
+            uint64_t i = 0;
+            while (i < n && !stops[b[i]])
+                ++i;
+            p += i;
+            if (i < n)
+                break;
+        }
+        return p - pos;
+    }
     // Another reader call (the moov probe) may have moved the window.
     void invalidate() { len_ = 0; }
 
@@ -84,6 +104,12 @@ public:
         const uint8_t s = slot_[p[0]];
         return s != 0 && sets_[size_t(s - 1) * 256 + p[1]][p[2]];
     }
+    // The first bytes this test can accept, added to `stops`.
+    FirstBytes withFirstBytes(FirstBytes stops) const {
+        for (int b = 0; b < 256; ++b)
+            stops[size_t(b)] = stops[size_t(b)] || slot_[size_t(b)] != 0;
+        return stops;
+    }
 
 private:
     std::bitset<256>& thirds(uint8_t b0, uint8_t b1) {
@@ -109,6 +135,13 @@ public:
 private:
     std::bitset<256> set_;
 };
+
+inline FirstBytes firstBytes(std::initializer_list<uint8_t> bytes) {
+    FirstBytes set{};
+    for (uint8_t b : bytes)
+        set[b] = true;
+    return set;
+}
 
 const AudioStartTest& delimiterAudioStart();
 const AudioStartTest& plainAudioStart();

@@ -111,7 +111,15 @@ public:
 
     void plainScan() {
         t_.setStageRange(static_cast<unsigned long>(end_));
+        // Bytes that can start no box, record, unit or audio frame each cost a one-byte step.
+        static const FirstBytes stops =
+            plainAudioStart().withFirstBytes(firstBytes({0x00, 'f', 'w', 'p', 'm', 'u', 0x47}));
         while (!stopped() && pos_ < end_) {
+            const uint64_t passed = bytes_.skip(pos_, end_, stops);
+            pos_ += passed;
+            scanBudget -= int64_t(passed);
+            if (stopped() || pos_ >= end_)
+                break;
             const StepEnd how = plainStep();
             if (how == StepEnd::EndScan)
                 break;
@@ -219,7 +227,14 @@ private:
         const AudioStartTest& audio = delimiterAudioStart();
         openAudioFrame();
         auto close = [&] { closeAudioFrame(videoLine_ && m_.audioFrameSize > kDelimiterMinAudio); };
+        static const FirstBytes stops = audio.withFirstBytes(firstBytes({0x00, 'm', 0x47}));
         while (scanBudget > 0 && !stopped() && pos_ <= end_) {
+            const uint64_t passed = bytes_.skip(pos_, std::min(end_ + 1, pos_ + uint64_t(scanBudget)), stops);
+            pos_ += passed;
+            m_.audioFrameSize += passed;
+            scanBudget -= int64_t(passed);
+            if (scanBudget <= 0 || stopped() || pos_ > end_)
+                break;
             const uint8_t* b = bytes_.at(pos_);
             if (b[0] == 0x00 && isDelimiter(b)) {
                 close();
@@ -251,7 +266,13 @@ private:
 
     // Skips what is neither unit nor audio, up to the next delimiter.
     StepEnd delimiterSearch() {
+        static const FirstBytes stops = firstBytes({0x00, 'm'});
         while (scanBudget > 0 && !stopped() && pos_ < end_) {
+            const uint64_t passed = bytes_.skip(pos_, std::min(end_, pos_ + uint64_t(scanBudget)), stops);
+            pos_ += passed;
+            scanBudget -= int64_t(passed);
+            if (scanBudget <= 0 || stopped() || pos_ >= end_)
+                break;
             const uint8_t* b = bytes_.at(pos_);
             if (b[0] == 0x00 && isDelimiter(b))
                 return StepEnd::Stay;
@@ -329,7 +350,14 @@ private:
         const NalStartTest& nal = plainNalStart();
         const AudioStartTest& audio = plainAudioStart();
         openAudioFrame();
+        static const FirstBytes stops = audio.withFirstBytes(firstBytes({0x00, 'm'}));
         while (pos_ < end_ && !stopped()) {
+            const uint64_t passed = bytes_.skip(pos_, end_, stops);
+            pos_ += passed;
+            m_.audioFrameSize += passed;
+            scanBudget -= int64_t(passed);
+            if (pos_ >= end_ || stopped())
+                break;
             const uint8_t* b = bytes_.at(pos_);
             if (nal(b)) {
                 const uint64_t next = pos_ + bytes_.be32(pos_) + 4;

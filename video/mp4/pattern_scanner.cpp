@@ -95,7 +95,14 @@ private:
             lines_.compose(LogLineKind::Audio, m_.audioFrameStart, m_.audioFrameSize,
                            m_.audioFrameSize > kDelimiterMinAudio);
         };
+        static const FirstBytes stops = audio.withFirstBytes(firstBytes({0x00, 'm'}));
         while (!stopped() && pos_ <= end_) {
+            const uint64_t passed = bytes_.skip(pos_, end_ + 1, stops);
+            pos_ += passed;
+            m_.audioFrameSize += passed;
+            scanBudget -= int64_t(passed);
+            if (stopped() || pos_ > end_)
+                break;
             const uint8_t* b = bytes_.at(pos_);
             if (isMarker(b)) {
                 close();
@@ -120,7 +127,13 @@ private:
 
     // Skips what is neither unit nor audio, up to the next marker.
     StepEnd search() {
+        static const FirstBytes stops = firstBytes({0x00, 'm'});
         while (scanBudget > 0 && !stopped() && pos_ < end_) {
+            const uint64_t passed = bytes_.skip(pos_, std::min(end_, pos_ + uint64_t(scanBudget)), stops);
+            pos_ += passed;
+            scanBudget -= int64_t(passed);
+            if (scanBudget <= 0 || stopped() || pos_ >= end_)
+                break;
             const uint8_t* b = bytes_.at(pos_);
             if (isMarker(b))
                 return StepEnd::Stay;

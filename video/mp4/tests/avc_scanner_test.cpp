@@ -465,7 +465,7 @@ const RuleCase kRuleCases[] = {
          const uint64_t m2 = s.marker();
          s.nal(0x65, 99);
          s.record();  // neither unit nor audio: on to the next marker
-         const uint64_t m3 = s.marker();
+         s.marker();
          s.nal(0x41, 99, 0);
          return std::vector<Line>{{true, m1, 25}, {false, a1, 200}, {false, a2, 300}, {true, m2, 129}};
      },
