@@ -45,6 +45,15 @@ public:
         }
         return block_ + (pos - start_);
     }
+    // Bytes away from the scan position (what follows a unit): read through a small
+    // second window so that the block the scan walks through stays where it is.
+    const uint8_t* peek(uint64_t pos) {
+        if (pos >= start_ && pos + kLookAhead < start_ + len_)
+            return block_ + (pos - start_);
+        if (!far_.isOpen())
+            far_.open(reader_.path(), kPeekWindow);
+        return far_.window(int64_t(pos), kLookAhead);
+    }
     uint32_t be32(uint64_t pos) {
         const uint8_t* p = at(pos);
         return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
@@ -74,7 +83,9 @@ public:
 
 private:
     static constexpr size_t kBlock = 1 << 18;
+    static constexpr size_t kPeekWindow = 4096;
     ByteReader& reader_;
+    ByteReader far_;
     const uint8_t* block_ = nullptr;
     uint64_t start_ = 0;
     uint64_t len_ = 0;

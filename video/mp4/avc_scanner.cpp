@@ -290,20 +290,23 @@ private:
     StepEnd plainStep() {
         m_.audioFrameOpen = m_.unitTaken = m_.recordSkipped = false;
         const uint8_t* b = bytes_.at(pos_);
-        static constexpr const char* kSkippedBoxes[] = {"ftyp", "free", "wide", "pict", "meta",
-                                                        "meco", "uuid", "pdin", "udta"};
-        for (const char* box : kSkippedBoxes) {
-            if (std::memcmp(b, box, 4) == 0) {
-                pos_ += uint32_t(bytes_.sizeBefore(pos_) - 4);  // onto the box's end
+        static const FirstBytes boxStarts = firstBytes({'f', 'w', 'p', 'm', 'u'});
+        if (boxStarts[b[0]]) {
+            static constexpr const char* kSkippedBoxes[] = {"ftyp", "free", "wide", "pict", "meta",
+                                                            "meco", "uuid", "pdin", "udta"};
+            for (const char* box : kSkippedBoxes) {
+                if (std::memcmp(b, box, 4) == 0) {
+                    pos_ += uint32_t(bytes_.sizeBefore(pos_) - 4);  // onto the box's end
+                    return StepEnd::Advance;
+                }
+            }
+            if (std::memcmp(b, "mdat", 4) == 0)
+                return StepEnd::Advance;
+            if (std::memcmp(b, "moov", 4) == 0 || std::memcmp(b, "mvhd", 4) == 0) {
+                meetMoov(t_, bytes_, pos_, bytes_.fourcc(pos_ + 8, "mvhd"));
+                pos_ += uint32_t(t_.moovSize - 4);
                 return StepEnd::Advance;
             }
-        }
-        if (std::memcmp(b, "mdat", 4) == 0)
-            return StepEnd::Advance;
-        if (std::memcmp(b, "moov", 4) == 0 || std::memcmp(b, "mvhd", 4) == 0) {
-            meetMoov(t_, bytes_, pos_, bytes_.fourcc(pos_ + 8, "mvhd"));
-            pos_ += uint32_t(t_.moovSize - 4);
-            return StepEnd::Advance;
         }
         if (isRecord(b)) {
             pos_ += kRecordSize;
@@ -322,10 +325,10 @@ private:
     bool followedByFrame(uint64_t next) {
         if (next > end_)
             return false;
-        const uint8_t* f = bytes_.at(next);
+        const uint8_t* f = bytes_.peek(next);
         if (plainNalStart()(f) || plainAudioStart()(f))
             return true;
-        return next == end_ || bytes_.fourcc(next + 4, "moov");
+        return next == end_ || std::memcmp(f + 4, "moov", 4) == 0;
     }
 
     StepEnd takePlainUnit() {
@@ -362,7 +365,7 @@ private:
             if (nal(b)) {
                 const uint64_t next = pos_ + bytes_.be32(pos_) + 4;
                 if (next < end_) {
-                    const uint8_t* f = bytes_.at(next);
+                    const uint8_t* f = bytes_.peek(next);
                     if (nal(f) || audio(f)) {
                         closeAudioFrame(videoLine_);
                         return StepEnd::Stay;
