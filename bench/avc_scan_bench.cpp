@@ -2,6 +2,7 @@
 // 1080p H.264/AAC file whose moov is cut off, warm cache, and the peak resident memory.
 // Usage: avc_scan_bench <folder>   (the files are made there with ffmpeg once and kept)
 #include "tests/support/mp4_oracle.h"
+#include "video/mp4/tests/mp4_test_support.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/avc_scanner.h"
 #include "video/mp4/moov_probe.h"
@@ -9,7 +10,6 @@
 #include "video/mp4/scan_log.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -60,22 +60,6 @@ long peakRssKiB() {
     return -1;
 }
 
-// What the per-file driver does before a frame scanner runs.
-void prepare(QVideoRepairThread& t, const QString& damaged, const QString& work) {
-    workRootPath = work;
-    t.workFolder = work + "/Repaired";
-    QDir().mkpath(t.workFolder);
-    t.logFilePath = t.workFolder + "/logFile.txt";
-    t.logHandle.create(t.logFilePath);
-    t.fileName = QFileInfo(damaged).fileName();
-    currentFilePath = damaged;
-    t.damagedFile.open(damaged);
-    t.damagedFileSize = uint64_t(t.damagedFile.size());
-    currentFileSize = t.damagedFile.size();
-    scanBudget = currentFileSize;
-    moovProbed = false;
-}
-
 // Scans the file (and rebuilds it with its healthy twin as the sample) three times.
 int measure(const QString& folder, const QString& name, const QString& x264Params) {
     const QString healthy = folder + "/" + name + "_source.mp4";
@@ -84,7 +68,6 @@ int measure(const QString& folder, const QString& name, const QString& x264Param
         std::fprintf(stderr, "could not make the test file\n");
         return 1;
     }
-    const QString work = folder + "/avc_scan_bench_work";
     const testsupport::OracleMovie sample = testsupport::readMovie(healthy);
     {
         QFile warm(damaged);
@@ -101,7 +84,7 @@ int measure(const QString& folder, const QString& name, const QString& x264Param
         resetPeakRss();
         {
             QVideoRepairThread t;
-            prepare(t, damaged, work);
+            mp4test::prepareFile(t, damaged);
             QElapsedTimer clock;
             clock.start();
             ScanMdatSamples(t, damaged);
@@ -116,7 +99,7 @@ int measure(const QString& folder, const QString& name, const QString& x264Param
         resetPeakRss();
         {
             QVideoRepairThread t;
-            prepare(t, damaged, work);
+            mp4test::prepareFile(t, damaged);
             QElapsedTimer clock;
             clock.start();
             t.referenceFile.open(healthy);
@@ -142,7 +125,6 @@ int measure(const QString& folder, const QString& name, const QString& x264Param
                 sample.track("vide") ? int(sample.track("vide")->samples.size()) : 0);
     std::printf("scan: %.0f MB/s; scan + rebuild: %.0f MB/s (best of 3, warm cache)\n", bestScan, bestBoth);
     std::printf("peak resident memory: scan %ld KiB, scan + rebuild %ld KiB\n", scanPeak, bothPeak);
-    QDir(work).removeRecursively();
     return 0;
 }
 

@@ -178,6 +178,96 @@ private:
     uint64_t total_ = 0;
 };
 
+// How a step ends: the advance rule moves on, the next step starts where this one
+// stopped, or the scan is over.
+enum class StepEnd { Advance, Stay, EndScan };
+
+// The advance rule: past the unit a step took, else one byte on.
+inline void advanceStep(uint64_t& pos, bool unitTaken, uint64_t unitLength) {
+    if (unitTaken) {
+        pos += unitLength + 4;
+        scanBudget -= int64_t(unitLength);
+    } else {
+        pos += 1;
+        scanBudget -= 1;
+    }
+}
+
+// Runs a scan's steps until the data ends, a stop, or a step that ends the scan.
+template <typename Step>
+void runSteps(QVideoRepairThread& t, uint64_t end, const uint64_t& unitLength, Step step) {
+    while (!stopFlag.load(std::memory_order_relaxed) && t.scanPos < end) {
+        const StepEnd how = step();
+        if (how == StepEnd::EndScan)
+            break;
+        if (how == StepEnd::Advance)
+            advanceStep(t.scanPos, t.mp4.unitTaken, unitLength);
+    }
+}
+
+// What ends the audio frames of one mode: the bytes that open an access unit, and
+// whether "47 50" records and the position budget count.
+struct AudioFrameBounds {
+    const AudioStartTest& audio;
+    const FirstBytes& stops;     // first bytes of all the tests below
+    const uint8_t* unitStart;
+    size_t unitStartSize;
+    bool records;
+    bool budgetBound;
+};
+
+// Measures audio frames from t.scanPos (one byte into the first) until an access unit, a
+// moov box or a record ends them; each frame met goes to closeFrame. Stay: the next step
+// starts where the frames ended. EndScan: the data, the budget or a stop came first and
+// the open frame is lost.
+template <typename Close>
+StepEnd measureAudioFrames(QVideoRepairThread& t, ScanBytes& bytes, uint64_t end, const AudioFrameBounds& bounds,
+                           Close closeFrame) {
+    Mp4State& m = t.mp4;
+    uint64_t& pos = t.scanPos;
+    auto budgetLeft = [&] { return !bounds.budgetBound || scanBudget > 0; };
+    while (budgetLeft() && !stopFlag.load(std::memory_order_relaxed) && pos <= end) {
+        const uint64_t limit = bounds.budgetBound ? std::min(end + 1, pos + uint64_t(scanBudget)) : end + 1;
+        const uint64_t passed = bytes.skip(pos, limit, bounds.stops);
+        pos += passed;
+        m.audioFrameSize += passed;
+        scanBudget -= int64_t(passed);
+        if (!budgetLeft() || stopFlag.load(std::memory_order_relaxed) || pos > end)
+            break;
+        const uint8_t* b = bytes.at(pos);
+        if (std::memcmp(b, bounds.unitStart, bounds.unitStartSize) == 0) {
+            closeFrame();
+            return StepEnd::Stay;
+        }
+        if (std::memcmp(b, "moov", 4) == 0) {
+            m.audioFrameSize = m.audioFrameSize >= 4 ? m.audioFrameSize - 4 : 0;  // the box's size field
+            closeFrame();
+            return StepEnd::Stay;
+        }
+        if (bounds.records && b[0] == 0x47 && b[1] == 0x50) {
+            closeFrame();
+            pos += kRecordSize;
+            m.recordSkipped = true;
+            return StepEnd::Stay;
+        }
+        if (bounds.audio(b)) {
+            closeFrame();
+            m.audioFrameStart = pos;
+            m.audioFrameSize = 0;
+        }
+        ++pos;
+        ++m.audioFrameSize;
+        --scanBudget;
+    }
+    return StepEnd::EndScan;
+}
+
+// Skips what is neither unit nor audio, up to the next access unit start (Stay there).
+// EndScan at a moov box that closes the data; Advance when the budget, the data or a stop
+// ends the search.
+StepEnd searchUnitStart(QVideoRepairThread& t, ScanBytes& bytes, uint64_t end, const uint8_t* unitStart,
+                        size_t unitStartSize);
+
 // End of the data: what the calling path left, never past the file itself.
 inline uint64_t scanEndOf(QVideoRepairThread& t) {
     return std::min<uint64_t>(t.damagedFileSize, uint64_t(std::max<int64_t>(t.damagedFile.size(), 0)));

@@ -50,6 +50,30 @@ void meetMoov(QVideoRepairThread& t, ScanBytes& bytes, uint64_t typePos, bool pr
     moovProbed = true;
 }
 
+StepEnd searchUnitStart(QVideoRepairThread& t, ScanBytes& bytes, uint64_t end, const uint8_t* unitStart,
+                        size_t unitStartSize) {
+    static const FirstBytes stops = firstBytes({0x00, 'm'});  // delimiters and markers both begin with 00
+    uint64_t& pos = t.scanPos;
+    while (scanBudget > 0 && !stopFlag.load(std::memory_order_relaxed) && pos < end) {
+        const uint64_t passed = bytes.skip(pos, std::min(end, pos + uint64_t(scanBudget)), stops);
+        pos += passed;
+        scanBudget -= int64_t(passed);
+        if (scanBudget <= 0 || stopFlag.load(std::memory_order_relaxed) || pos >= end)
+            break;
+        const uint8_t* b = bytes.at(pos);
+        if (std::memcmp(b, unitStart, unitStartSize) == 0)
+            return StepEnd::Stay;
+        if (std::memcmp(b, "moov", 4) == 0 && bytes.fourcc(pos + 8, "mvhd")) {
+            meetMoov(t, bytes, pos, true);
+            if (pos + t.moovSize == end + 4)  // the box closes the data
+                return StepEnd::EndScan;
+        }
+        ++pos;
+        --scanBudget;
+    }
+    return StepEnd::Advance;
+}
+
 }  // namespace avcscan
 
 namespace {
@@ -62,8 +86,6 @@ struct Run {
     uint64_t start = 0;
     uint64_t size = 0;
 };
-
-enum class StepEnd { Advance, Stay, EndScan };
 
 class AvcAacScan {
 public:
@@ -99,13 +121,7 @@ public:
 
     void delimiterScan() {
         t_.setStageRange(static_cast<unsigned long>(end_));
-        while (!stopped() && pos_ < end_) {
-            const StepEnd how = delimiterStep();
-            if (how == StepEnd::EndScan)
-                break;
-            if (how == StepEnd::Advance)
-                advance();
-        }
+        runSteps(t_, end_, unitLength_, [this] { return delimiterStep(); });
         finish();
     }
 
@@ -114,18 +130,12 @@ public:
         // Bytes that can start no box, record, unit or audio frame each cost a one-byte step.
         static const FirstBytes stops =
             plainAudioStart().withFirstBytes(firstBytes({0x00, 'f', 'w', 'p', 'm', 'u', 0x47}));
-        while (!stopped() && pos_ < end_) {
+        runSteps(t_, end_, unitLength_, [this] {
             const uint64_t passed = bytes_.skip(pos_, end_, stops);
             pos_ += passed;
             scanBudget -= int64_t(passed);
-            if (stopped() || pos_ >= end_)
-                break;
-            const StepEnd how = plainStep();
-            if (how == StepEnd::EndScan)
-                break;
-            if (how == StepEnd::Advance)
-                advance();
-        }
+            return stopped() || pos_ >= end_ ? StepEnd::EndScan : plainStep();
+        });
         finish();
     }
 
@@ -133,21 +143,7 @@ public:
 
 private:
     static bool stopped() { return stopFlag.load(std::memory_order_relaxed); }
-    bool isDelimiter(const uint8_t* b) const {
-        return std::memcmp(b, kAccessUnitDelimiter.data(), kAccessUnitDelimiter.size()) == 0;
-    }
     bool isRecord(const uint8_t* b) const { return b[0] == 0x47 && b[1] == 0x50; }
-
-    // A unit of length L was taken: the next step starts after it. Otherwise one byte on.
-    void advance() {
-        if (m_.unitTaken) {
-            pos_ += unitLength_ + 4;
-            scanBudget -= int64_t(unitLength_);
-        } else {
-            pos_ += 1;
-            scanBudget -= 1;
-        }
-    }
 
     void writeRun() {
         // A run with no start holds units that followed an audio frame without an access
@@ -204,7 +200,7 @@ private:
             return StepEnd::Advance;
         if (delimiterAudioStart()(bytes_.at(pos_)))
             return delimiterAudioFrames();
-        return delimiterSearch();
+        return searchUnitStart(t_, bytes_, end_, kAccessUnitDelimiter.data(), kAccessUnitDelimiter.size());
     }
 
     bool takeDelimiterUnit() {
@@ -224,67 +220,13 @@ private:
             writeRun();
         else if (run_.size >= 1 && run_.size < kPlainRunLimit)
             writeRun();
-        const AudioStartTest& audio = delimiterAudioStart();
         openAudioFrame();
-        auto close = [&] { closeAudioFrame(videoLine_ && m_.audioFrameSize > kDelimiterMinAudio); };
-        static const FirstBytes stops = audio.withFirstBytes(firstBytes({0x00, 'm', 0x47}));
-        while (scanBudget > 0 && !stopped() && pos_ <= end_) {
-            const uint64_t passed = bytes_.skip(pos_, std::min(end_ + 1, pos_ + uint64_t(scanBudget)), stops);
-            pos_ += passed;
-            m_.audioFrameSize += passed;
-            scanBudget -= int64_t(passed);
-            if (scanBudget <= 0 || stopped() || pos_ > end_)
-                break;
-            const uint8_t* b = bytes_.at(pos_);
-            if (b[0] == 0x00 && isDelimiter(b)) {
-                close();
-                return StepEnd::Stay;
-            }
-            if (b[0] == 'm' && std::memcmp(b, "moov", 4) == 0) {
-                dropMoovSizeField();
-                close();
-                return StepEnd::Stay;
-            }
-            if (isRecord(b)) {
-                close();
-                pos_ += kRecordSize;
-                m_.recordSkipped = true;
-                return StepEnd::Stay;
-            }
-            if (audio(b)) {
-                close();
-                m_.audioFrameStart = pos_;
-                m_.audioFrameSize = 0;
-            }
-            ++pos_;
-            ++m_.audioFrameSize;
-            --scanBudget;
-        }
-        // The end of the data, a stop or the end of the budget: the open frame is lost.
-        return StepEnd::EndScan;
-    }
-
-    // Skips what is neither unit nor audio, up to the next delimiter.
-    StepEnd delimiterSearch() {
-        static const FirstBytes stops = firstBytes({0x00, 'm'});
-        while (scanBudget > 0 && !stopped() && pos_ < end_) {
-            const uint64_t passed = bytes_.skip(pos_, std::min(end_, pos_ + uint64_t(scanBudget)), stops);
-            pos_ += passed;
-            scanBudget -= int64_t(passed);
-            if (scanBudget <= 0 || stopped() || pos_ >= end_)
-                break;
-            const uint8_t* b = bytes_.at(pos_);
-            if (b[0] == 0x00 && isDelimiter(b))
-                return StepEnd::Stay;
-            if (b[0] == 'm' && std::memcmp(b, "moov", 4) == 0 && bytes_.fourcc(pos_ + 8, "mvhd")) {
-                meetMoov(t_, bytes_, pos_, true);
-                if (moovEndsData(pos_))
-                    return StepEnd::EndScan;
-            }
-            ++pos_;
-            --scanBudget;
-        }
-        return StepEnd::Advance;
+        static const FirstBytes stops = delimiterAudioStart().withFirstBytes(firstBytes({0x00, 'm', 0x47}));
+        static const AudioFrameBounds bounds{delimiterAudioStart(), stops, kAccessUnitDelimiter.data(),
+                                             kAccessUnitDelimiter.size(), true, true};
+        return measureAudioFrames(t_, bytes_, end_, bounds, [&] {
+            closeAudioFrame(videoLine_ && m_.audioFrameSize > kDelimiterMinAudio);
+        });
     }
 
     StepEnd plainStep() {

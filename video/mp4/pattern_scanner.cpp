@@ -7,8 +7,6 @@ namespace {
 
 using namespace avcscan;
 
-enum class StepEnd { Advance, Stay, EndScan };
-
 class MarkerScan {
 public:
     explicit MarkerScan(QVideoRepairThread& t)
@@ -21,13 +19,7 @@ public:
         m_.auStart = pos_;
         pending_ = length + 4;
         pos_ += length + 4;
-        while (!stopped() && pos_ < end_) {
-            const StepEnd how = step();
-            if (how == StepEnd::EndScan)
-                break;
-            if (how == StepEnd::Advance)
-                advance();
-        }
+        runSteps(t_, end_, unitLength_, [this] { return step(); });
         // The last access unit counts when all of it lies in the file.
         if (!stopped() && m_.auStart + pending_ <= end_)
             writeUnit();
@@ -37,16 +29,6 @@ public:
 private:
     static bool stopped() { return stopFlag.load(std::memory_order_relaxed); }
     static bool isMarker(const uint8_t* b) { return std::memcmp(b, kSeiMarker.data(), 8) == 0; }
-
-    void advance() {
-        if (m_.unitTaken) {
-            pos_ += unitLength_ + 4;
-            scanBudget -= int64_t(unitLength_);
-        } else {
-            pos_ += 1;
-            scanBudget -= 1;
-        }
-    }
 
     // Units met after an audio frame without a marker of their own have no start.
     void writeUnit() {
@@ -76,7 +58,7 @@ private:
         }
         if (markerAudioStart()(b))
             return audioFrames();
-        return search();
+        return searchUnitStart(t_, bytes_, end_, kSeiMarker.data(), 8);
     }
 
     StepEnd audioFrames() {
@@ -86,66 +68,16 @@ private:
         } else if (pending_ >= 1 && pending_ < kPlainRunLimit) {
             writeUnit();
         }
-        const AudioStartTest& audio = markerAudioStart();
         m_.audioFrameOpen = true;
         m_.audioFrameStart = pos_;
         m_.audioFrameSize = 1;
         ++pos_;
-        auto close = [&] {
+        static const FirstBytes stops = markerAudioStart().withFirstBytes(firstBytes({0x00, 'm'}));
+        static const AudioFrameBounds bounds{markerAudioStart(), stops, kSeiMarker.data(), 8, false, false};
+        return measureAudioFrames(t_, bytes_, end_, bounds, [&] {
             lines_.compose(LogLineKind::Audio, m_.audioFrameStart, m_.audioFrameSize,
                            m_.audioFrameSize > kDelimiterMinAudio);
-        };
-        static const FirstBytes stops = audio.withFirstBytes(firstBytes({0x00, 'm'}));
-        while (!stopped() && pos_ <= end_) {
-            const uint64_t passed = bytes_.skip(pos_, end_ + 1, stops);
-            pos_ += passed;
-            m_.audioFrameSize += passed;
-            scanBudget -= int64_t(passed);
-            if (stopped() || pos_ > end_)
-                break;
-            const uint8_t* b = bytes_.at(pos_);
-            if (isMarker(b)) {
-                close();
-                return StepEnd::Stay;
-            }
-            if (std::memcmp(b, "moov", 4) == 0) {
-                m_.audioFrameSize = m_.audioFrameSize >= 4 ? m_.audioFrameSize - 4 : 0;
-                close();
-                return StepEnd::Stay;
-            }
-            if (audio(b)) {
-                close();
-                m_.audioFrameStart = pos_;
-                m_.audioFrameSize = 0;
-            }
-            ++pos_;
-            ++m_.audioFrameSize;
-            --scanBudget;
-        }
-        return StepEnd::EndScan;
-    }
-
-    // Skips what is neither unit nor audio, up to the next marker.
-    StepEnd search() {
-        static const FirstBytes stops = firstBytes({0x00, 'm'});
-        while (scanBudget > 0 && !stopped() && pos_ < end_) {
-            const uint64_t passed = bytes_.skip(pos_, std::min(end_, pos_ + uint64_t(scanBudget)), stops);
-            pos_ += passed;
-            scanBudget -= int64_t(passed);
-            if (scanBudget <= 0 || stopped() || pos_ >= end_)
-                break;
-            const uint8_t* b = bytes_.at(pos_);
-            if (isMarker(b))
-                return StepEnd::Stay;
-            if (b[0] == 'm' && std::memcmp(b, "moov", 4) == 0 && bytes_.fourcc(pos_ + 8, "mvhd")) {
-                meetMoov(t_, bytes_, pos_, true);
-                if (pos_ + t_.moovSize == end_ + 4)
-                    return StepEnd::EndScan;
-            }
-            ++pos_;
-            --scanBudget;
-        }
-        return StepEnd::Advance;
+        });
     }
 
     QVideoRepairThread& t_;
