@@ -273,6 +273,23 @@ inline uint64_t scanEndOf(QVideoRepairThread& t) {
     return std::min<uint64_t>(t.damagedFileSize, uint64_t(std::max<int64_t>(t.damagedFile.size(), 0)));
 }
 
+// What every scan of one call works with; the mode's scanner derives from it.
+class ScanContext {
+protected:
+    explicit ScanContext(QVideoRepairThread& t)
+        : t_(t), m_(t.mp4), bytes_(t.damagedFile), lines_(t), pos_(t.scanPos), end_(scanEndOf(t)) {}
+    static bool stopped() { return stopFlag.load(std::memory_order_relaxed); }
+
+    QVideoRepairThread& t_;
+    Mp4State& m_;
+    ScanBytes bytes_;
+    FrameLines lines_;
+    uint64_t& pos_;
+    const uint64_t end_;
+    uint64_t unitLength_ = 0;  // of the unit the current step took
+    bool videoLine_ = false;   // a video line was composed in this call
+};
+
 // A moov box met on the way (typePos on its "moov" type field): its size is kept, and the
 // damaged file's own moov is probed once per file; the scan position is kept.
 void meetMoov(QVideoRepairThread& t, ScanBytes& bytes, uint64_t typePos, bool probe);

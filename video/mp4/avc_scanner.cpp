@@ -87,10 +87,9 @@ struct Run {
     uint64_t size = 0;
 };
 
-class AvcAacScan {
+class AvcAacScan : ScanContext {
 public:
-    explicit AvcAacScan(QVideoRepairThread& t)
-        : t_(t), m_(t.mp4), bytes_(t.damagedFile), lines_(t), pos_(t.scanPos), end_(scanEndOf(t)) {}
+    explicit AvcAacScan(QVideoRepairThread& t) : ScanContext(t) {}
 
     bool findDelimiterMode() {
         const NalStartTest& nal = delimiterNalStart();
@@ -142,7 +141,6 @@ public:
     bool videoLogged() const { return videoLine_; }
 
 private:
-    static bool stopped() { return stopFlag.load(std::memory_order_relaxed); }
     bool isRecord(const uint8_t* b) const { return b[0] == 0x47 && b[1] == 0x50; }
 
     void writeRun() {
@@ -329,15 +327,7 @@ private:
         return StepEnd::EndScan;
     }
 
-    QVideoRepairThread& t_;
-    Mp4State& m_;
-    ScanBytes bytes_;
-    FrameLines lines_;
-    uint64_t& pos_;
-    const uint64_t end_;
     Run run_;
-    uint64_t unitLength_ = 0;
-    bool videoLine_ = false;
 };
 
 }  // namespace

@@ -7,10 +7,9 @@ namespace {
 
 using namespace avcscan;
 
-class MarkerScan {
+class MarkerScan : ScanContext {
 public:
-    explicit MarkerScan(QVideoRepairThread& t)
-        : t_(t), m_(t.mp4), bytes_(t.damagedFile), lines_(t), pos_(t.scanPos), end_(scanEndOf(t)) {}
+    explicit MarkerScan(QVideoRepairThread& t) : ScanContext(t) {}
 
     bool run() {
         m_.audioFrameOpen = m_.unitTaken = false;
@@ -27,7 +26,6 @@ public:
     }
 
 private:
-    static bool stopped() { return stopFlag.load(std::memory_order_relaxed); }
     static bool isMarker(const uint8_t* b) { return std::memcmp(b, kSeiMarker.data(), 8) == 0; }
 
     // Units met after an audio frame without a marker of their own have no start.
@@ -80,15 +78,7 @@ private:
         });
     }
 
-    QVideoRepairThread& t_;
-    Mp4State& m_;
-    ScanBytes bytes_;
-    FrameLines lines_;
-    uint64_t& pos_;
-    const uint64_t end_;
-    uint64_t pending_ = 0;
-    uint64_t unitLength_ = 0;
-    bool videoLine_ = false;
+    uint64_t pending_ = 0;  // size of the access unit being measured
 };
 
 }  // namespace
