@@ -9,6 +9,7 @@
 #include "video/engine/asf_rebuild.h"
 #include "video/engine/flv_rebuild.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/avc_scanner.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
 #include "video/mp4/pcm_paths.h"
@@ -41,6 +42,6 @@ VideoHandlers VideoHandlers::defaults() {
     h.MuxHevcOnly = ::MuxHevcOnly;
     h.FinalizeH264Output = ::FinalizeH264Output;
     h.FinalizeHevcOutput = ::FinalizeHevcOutput;
-    h.ScanMdatSamples = notBuilt;
+    h.ScanMdatSamples = ::ScanMdatSamples;
     return h;
 }

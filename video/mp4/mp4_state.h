@@ -26,4 +26,13 @@ struct Mp4State {
     // the sound track of the rebuild.
     bool videoPhase = false;
     bool soundPhase = false;
+
+    // --- AVC/AAC frame scanners: the step and audio-frame state they leave behind.
+    uint64_t auStart = 0;              // marker mode: access unit being measured (0: none)
+    uint64_t audioFrameStart = 0;
+    uint64_t audioFrameSize = 0;
+    bool audioFrameOpen = false;       // this step measured audio frames
+    bool unitTaken = false;            // this step consumed a length-prefixed unit
+    bool recordSkipped = false;        // this step skipped a 16-byte "47 50" record
+    bool delimiterMode = false;        // the access units begin with delimiters
 };

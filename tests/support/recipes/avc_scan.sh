@@ -1,0 +1,10 @@
+# AVC/AAC media-data scanner media: H.264 + stereo AAC in MP4, moov at the end, with and
+# without access unit delimiters. The encoder's version SEI is dropped, as cameras write
+# none, and the sound is one whose raw frames the scanners' frame-start tables know.
+_h264_aac_stereo() {
+  ff -f lavfi -i "$(vsrc 320x240 25 2)" -f lavfi -i "$(asrc 48000 2)" -ac 2 \
+     -c:v libx264 -preset veryfast -bf 0 -g 25 -pix_fmt yuv420p "$@" -bsf:v filter_units=remove_types=6 \
+     -c:a aac -b:a 96k "${bitexact[@]}" -f mp4 "$out"
+}
+recipe_h264_aud_aac_mp4()   { _h264_aac_stereo -x264-params aud=1; }
+recipe_h264_plain_aac_mp4() { _h264_aac_stereo; }

@@ -1,0 +1,297 @@
+#pragma once
+// What the AVC/AAC scanners share: fast positioned byte access over the damaged file,
+// the audio-frame start tests, NAL start tests, and the line writer with its progress.
+#include "video/engine/video_repair_thread.h"
+#include "video/mp4/audio_start_tables.h"
+#include "video/mp4/scan_log.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+namespace avcscan {
+
+// Limits of the scanners, in one place.
+constexpr uint64_t kDelimiterSearchSpan = 3145728;   // mode choice: where delimiters are looked for
+constexpr uint64_t kMarkerSearchSpan = 2097152;      // mode choice: where the SEI marker may start
+constexpr uint64_t kPlainRunLimit = 500;             // plain mode: a run above this is written
+constexpr uint64_t kDelimiterMinAudio = 100;         // delimiter/marker mode: smaller audio frames are not logged
+constexpr uint64_t kRecordSize = 16;                 // the "47 50" records
+
+// 00 00 00 15 06 05 11 03 ...: one SEI NAL with one user-data-unregistered message.
+constexpr std::array<uint8_t, 25> kSeiMarker = {0x00, 0x00, 0x00, 0x15, 0x06, 0x05, 0x11, 0x03, 0x87,
+                                                0xF4, 0x4E, 0xCD, 0x0A, 0x4B, 0xDC, 0xA1, 0x94, 0x3A,
+                                                0xC3, 0xD4, 0x9B, 0x17, 0x1F, 0x00, 0x80};
+constexpr std::array<uint8_t, 5> kAccessUnitDelimiter = {0x00, 0x00, 0x00, 0x02, 0x09};
+
+// First bytes a scanning loop must stop at; every other byte is passed over in bulk.
+using FirstBytes = std::array<bool, 256>;
+
+// Reads through the thread's ByteReader a block at a time so that the per-position tests
+// cost a pointer access. Pointers are only used until the next call.
+class ScanBytes {
+public:
+    static constexpr size_t kLookAhead = 32;  // the longest test reads 25 bytes
+    explicit ScanBytes(ByteReader& reader) : reader_(reader) {}
+
+    const uint8_t* at(uint64_t pos) {
+        if (pos < start_ || pos + kLookAhead >= start_ + len_) {  // leaves at least one byte to skip over
+            start_ = pos;
+            len_ = kBlock;
+            block_ = reader_.window(int64_t(pos), kBlock);
+        }
+        return block_ + (pos - start_);
+    }
+    // Bytes away from the scan position (what follows a unit): read through a small
+    // second window so that the block the scan walks through stays where it is.
+    const uint8_t* peek(uint64_t pos) {
+        if (pos >= start_ && pos + kLookAhead < start_ + len_)
+            return block_ + (pos - start_);
+        if (!far_.isOpen())
+            far_.open(reader_.path(), kPeekWindow);
+        return far_.window(int64_t(pos), kLookAhead);
+    }
+    uint32_t be32(uint64_t pos) {
+        const uint8_t* p = at(pos);
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    }
+    // The size field in front of a box type; zero before the start of the file.
+    uint32_t sizeBefore(uint64_t typePos) { return typePos >= 4 ? be32(typePos - 4) : 0; }
+    bool equals(uint64_t pos, const uint8_t* bytes, size_t n) { return std::memcmp(at(pos), bytes, n) == 0; }
+    bool fourcc(uint64_t pos, const char* cc) { return std::memcmp(at(pos), cc, 4) == 0; }
+    // Moves from pos over bytes that start nothing in `stops`, up to limit, a block at a
+    // time (polling the stop flag per block); returns how many were passed over.
+    uint64_t skip(uint64_t pos, uint64_t limit, const FirstBytes& stops) {
+        uint64_t p = pos;
+        while (p < limit && !stopFlag.load(std::memory_order_relaxed)) {
+            const uint8_t* b = at(p);
+            const uint64_t n = std::min(start_ + len_ - kLookAhead - p, limit - p);
+            uint64_t i = 0;
+            while (i < n && !stops[b[i]])
+                ++i;
+            p += i;
+            if (i < n)
+                break;
+        }
+        return p - pos;
+    }
+    // Another reader call (the moov probe) may have moved the window.
+    void invalidate() { len_ = 0; }
+
+private:
+    static constexpr size_t kBlock = 1 << 18;
+    static constexpr size_t kPeekWindow = 4096;
+    ByteReader& reader_;
+    ByteReader far_;
+    const uint8_t* block_ = nullptr;
+    uint64_t start_ = 0;
+    uint64_t len_ = 0;
+};
+
+// One of the audio-frame start tests: a table of three-byte starts, two-byte starts,
+// and rules on the first and third byte alone.
+class AudioStartTest {
+public:
+    struct Rule {
+        uint8_t b0;
+        std::initializer_list<uint8_t> thirds;
+    };
+    template <size_t N, size_t P>
+    AudioStartTest(const std::array<AudioStartTriple, N>& triples, const std::array<AudioStartPair, P>& pairs,
+                   std::initializer_list<Rule> rules) {
+        for (const AudioStartTriple& e : triples)
+            thirds(e.b0, e.b1).set(e.b2);
+        for (const AudioStartPair& e : pairs)
+            thirds(e.b0, e.b1).set();
+        for (const Rule& r : rules)
+            for (int b1 = 0; b1 < 256; ++b1)
+                for (uint8_t b2 : r.thirds)
+                    thirds(r.b0, uint8_t(b1)).set(b2);
+    }
+    bool operator()(const uint8_t* p) const {
+        const uint8_t s = slot_[p[0]];
+        return s != 0 && sets_[size_t(s - 1) * 256 + p[1]][p[2]];
+    }
+    // The first bytes this test can accept, added to `stops`.
+    FirstBytes withFirstBytes(FirstBytes stops) const {
+        for (int b = 0; b < 256; ++b)
+            stops[size_t(b)] = stops[size_t(b)] || slot_[size_t(b)] != 0;
+        return stops;
+    }
+
+private:
+    std::bitset<256>& thirds(uint8_t b0, uint8_t b1) {
+        if (slot_[b0] == 0) {
+            sets_.resize(sets_.size() + 256);
+            slot_[b0] = uint8_t(sets_.size() / 256);
+        }
+        return sets_[size_t(slot_[b0] - 1) * 256 + b1];
+    }
+    std::array<uint8_t, 256> slot_{};
+    std::vector<std::bitset<256>> sets_;
+};
+
+// The NAL header bytes a scanner accepts after a 4-byte length whose first byte is 00.
+class NalStartTest {
+public:
+    NalStartTest(std::initializer_list<uint8_t> headers) {
+        for (uint8_t h : headers)
+            set_.set(h);
+    }
+    bool operator()(const uint8_t* p) const { return p[0] == 0 && set_[p[4]]; }
+
+private:
+    std::bitset<256> set_;
+};
+
+inline FirstBytes firstBytes(std::initializer_list<uint8_t> bytes) {
+    FirstBytes set{};
+    for (uint8_t b : bytes)
+        set[b] = true;
+    return set;
+}
+
+const AudioStartTest& delimiterAudioStart();
+const AudioStartTest& plainAudioStart();
+const AudioStartTest& markerAudioStart();
+const NalStartTest& delimiterNalStart();  // also marker mode's set
+const NalStartTest& plainNalStart();
+
+// Composes the frame lines of one call: writes them when the log is open and the
+// caller's condition holds, and reports the running total of composed sizes.
+class FrameLines {
+public:
+    explicit FrameLines(QVideoRepairThread& t) : t_(t) {}
+    void compose(LogLineKind kind, uint64_t offset, uint64_t size, bool write) {
+        total_ += size;
+        if (write && t_.logHandle.isOpen())
+            writeFrameLine(t_.logHandle, kind, offset, size);
+        t_.reportProgress(static_cast<unsigned long>(total_));
+    }
+    uint64_t total() const { return total_; }
+
+private:
+    QVideoRepairThread& t_;
+    uint64_t total_ = 0;
+};
+
+// How a step ends: the advance rule moves on, the next step starts where this one
+// stopped, or the scan is over.
+enum class StepEnd { Advance, Stay, EndScan };
+
+// The advance rule: past the unit a step took, else one byte on.
+inline void advanceStep(uint64_t& pos, bool unitTaken, uint64_t unitLength) {
+    if (unitTaken) {
+        pos += unitLength + 4;
+        scanBudget -= int64_t(unitLength);
+    } else {
+        pos += 1;
+        scanBudget -= 1;
+    }
+}
+
+// Runs a scan's steps until the data ends, a stop, or a step that ends the scan.
+template <typename Step>
+void runSteps(QVideoRepairThread& t, uint64_t end, const uint64_t& unitLength, Step step) {
+    while (!stopFlag.load(std::memory_order_relaxed) && t.scanPos < end) {
+        const StepEnd how = step();
+        if (how == StepEnd::EndScan)
+            break;
+        if (how == StepEnd::Advance)
+            advanceStep(t.scanPos, t.mp4.unitTaken, unitLength);
+    }
+}
+
+// What ends the audio frames of one mode: the bytes that open an access unit, and
+// whether "47 50" records and the position budget count.
+struct AudioFrameBounds {
+    const AudioStartTest& audio;
+    const FirstBytes& stops;     // first bytes of all the tests below
+    const uint8_t* unitStart;
+    size_t unitStartSize;
+    bool records;
+    bool budgetBound;
+};
+
+// Measures audio frames from t.scanPos (one byte into the first) until an access unit, a
+// moov box or a record ends them; each frame met goes to closeFrame. Stay: the next step
+// starts where the frames ended. EndScan: the data, the budget or a stop came first and
+// the open frame is lost.
+template <typename Close>
+StepEnd measureAudioFrames(QVideoRepairThread& t, ScanBytes& bytes, uint64_t end, const AudioFrameBounds& bounds,
+                           Close closeFrame) {
+    Mp4State& m = t.mp4;
+    uint64_t& pos = t.scanPos;
+    auto budgetLeft = [&] { return !bounds.budgetBound || scanBudget > 0; };
+    while (budgetLeft() && !stopFlag.load(std::memory_order_relaxed) && pos <= end) {
+        const uint64_t limit = bounds.budgetBound ? std::min(end + 1, pos + uint64_t(scanBudget)) : end + 1;
+        const uint64_t passed = bytes.skip(pos, limit, bounds.stops);
+        pos += passed;
+        m.audioFrameSize += passed;
+        scanBudget -= int64_t(passed);
+        if (!budgetLeft() || stopFlag.load(std::memory_order_relaxed) || pos > end)
+            break;
+        const uint8_t* b = bytes.at(pos);
+        if (std::memcmp(b, bounds.unitStart, bounds.unitStartSize) == 0) {
+            closeFrame();
+            return StepEnd::Stay;
+        }
+        if (std::memcmp(b, "moov", 4) == 0) {
+            m.audioFrameSize = m.audioFrameSize >= 4 ? m.audioFrameSize - 4 : 0;  // the box's size field
+            closeFrame();
+            return StepEnd::Stay;
+        }
+        if (bounds.records && b[0] == 0x47 && b[1] == 0x50) {
+            closeFrame();
+            pos += kRecordSize;
+            m.recordSkipped = true;
+            return StepEnd::Stay;
+        }
+        if (bounds.audio(b)) {
+            closeFrame();
+            m.audioFrameStart = pos;
+            m.audioFrameSize = 0;
+        }
+        ++pos;
+        ++m.audioFrameSize;
+        --scanBudget;
+    }
+    return StepEnd::EndScan;
+}
+
+// Skips what is neither unit nor audio, up to the next access unit start (Stay there).
+// EndScan at a moov box that closes the data; Advance when the budget, the data or a stop
+// ends the search.
+StepEnd searchUnitStart(QVideoRepairThread& t, ScanBytes& bytes, uint64_t end, const uint8_t* unitStart,
+                        size_t unitStartSize);
+
+// End of the data: what the calling path left, never past the file itself.
+inline uint64_t scanEndOf(QVideoRepairThread& t) {
+    return std::min<uint64_t>(t.damagedFileSize, uint64_t(std::max<int64_t>(t.damagedFile.size(), 0)));
+}
+
+// What every scan of one call works with; the mode's scanner derives from it.
+class ScanContext {
+protected:
+    explicit ScanContext(QVideoRepairThread& t)
+        : t_(t), m_(t.mp4), bytes_(t.damagedFile), lines_(t), pos_(t.scanPos), end_(scanEndOf(t)) {}
+    static bool stopped() { return stopFlag.load(std::memory_order_relaxed); }
+
+    QVideoRepairThread& t_;
+    Mp4State& m_;
+    ScanBytes bytes_;
+    FrameLines lines_;
+    uint64_t& pos_;
+    const uint64_t end_;
+    uint64_t unitLength_ = 0;  // of the unit the current step took
+    bool videoLine_ = false;   // a video line was composed in this call
+};
+
+// A moov box met on the way (typePos on its "moov" type field): its size is kept, and the
+// damaged file's own moov is probed once per file; the scan position is kept.
+void meetMoov(QVideoRepairThread& t, ScanBytes& bytes, uint64_t typePos, bool probe);
+
+}  // namespace avcscan

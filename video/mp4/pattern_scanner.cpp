@@ -1,0 +1,91 @@
+// Marker mode of the AVC/AAC scanner: every access unit opens with the same SEI message,
+// so its first eight bytes mark the unit boundaries.
+#include "video/mp4/avc_scan_support.h"
+#include "video/mp4/avc_scanner.h"
+
+namespace {
+
+using namespace avcscan;
+
+class MarkerScan : ScanContext {
+public:
+    explicit MarkerScan(QVideoRepairThread& t) : ScanContext(t) {}
+
+    bool run() {
+        m_.audioFrameOpen = m_.unitTaken = false;
+        // The first marker opens the first access unit.
+        const uint64_t length = bytes_.be32(pos_);
+        m_.auStart = pos_;
+        pending_ = length + 4;
+        pos_ += length + 4;
+        runSteps(t_, end_, unitLength_, [this] { return step(); });
+        // The last access unit counts when all of it lies in the file.
+        if (!stopped() && m_.auStart + pending_ <= end_)
+            writeUnit();
+        return videoLine_;
+    }
+
+private:
+    static bool isMarker(const uint8_t* b) { return std::memcmp(b, kSeiMarker.data(), 8) == 0; }
+
+    // Units met after an audio frame without a marker of their own have no start.
+    void writeUnit() {
+        if (m_.auStart != 0 && pending_ != 0) {
+            lines_.compose(LogLineKind::Video, m_.auStart, pending_, true);
+            videoLine_ = true;
+        }
+        pending_ = 0;
+    }
+
+    StepEnd step() {
+        m_.audioFrameOpen = m_.unitTaken = false;
+        unitLength_ = 0;
+        const uint8_t* b = bytes_.at(pos_);
+        if (isMarker(b)) {
+            writeUnit();
+            m_.auStart = pos_;
+        }
+        if (delimiterNalStart()(b)) {
+            unitLength_ = bytes_.be32(pos_);
+            // A length of 0 or one past the data takes the rest of it.
+            if (unitLength_ == 0 || pos_ + unitLength_ > end_)
+                unitLength_ = end_ - pos_;
+            pending_ += unitLength_ + 4;
+            m_.unitTaken = true;
+            return StepEnd::Advance;
+        }
+        if (markerAudioStart()(b))
+            return audioFrames();
+        return searchUnitStart(t_, bytes_, end_, kSeiMarker.data(), 8);
+    }
+
+    StepEnd audioFrames() {
+        if (m_.auStart != 0 && m_.auStart < pos_) {
+            writeUnit();
+            m_.auStart = 0;
+        } else if (pending_ >= 1 && pending_ < kPlainRunLimit) {
+            writeUnit();
+        }
+        m_.audioFrameOpen = true;
+        m_.audioFrameStart = pos_;
+        m_.audioFrameSize = 1;
+        ++pos_;
+        static const FirstBytes stops = markerAudioStart().withFirstBytes(firstBytes({0x00, 'm'}));
+        static const AudioFrameBounds bounds{markerAudioStart(), stops, kSeiMarker.data(), 8, false, false};
+        return measureAudioFrames(t_, bytes_, end_, bounds, [&] {
+            lines_.compose(LogLineKind::Audio, m_.audioFrameStart, m_.audioFrameSize,
+                           m_.audioFrameSize > kDelimiterMinAudio);
+        });
+    }
+
+    uint64_t pending_ = 0;  // size of the access unit being measured
+};
+
+}  // namespace
+
+bool ScanAvcAacByPattern(QVideoRepairThread& t) {
+    outputWritten = false;  // the rebuild works from the scan log now
+    if (!t.damagedFile.isOpen())
+        return false;
+    return MarkerScan(t).run();
+}
