@@ -6,6 +6,7 @@
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/mts_rebuild.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/frame_scanners.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
 
@@ -23,9 +24,9 @@ VideoHandlers VideoHandlers::defaults() {
     h.ProbeMovCodec = [](QVideoRepairThread& t) { ::ProbeMovCodec(t); };
     h.ReadReferenceParameters = ::ReadReferenceParameters;
     h.RemuxImkhFile = ::RemuxImkhFile;
-    h.ScanMpeg4Frames = notBuilt;
-    h.ScanMjpegFrames = notBuilt;
-    h.ScanProResFrames = notBuilt;
+    h.ScanMpeg4Frames = ::ScanMpeg4Frames;
+    h.ScanMjpegFrames = ::ScanMjpegFrames;
+    h.ScanProResFrames = ::ScanProResFrames;
     h.RepairHevcWithReference = notBuilt;
     h.RepairH264WithReference = notBuilt;
     h.RepairTwosWithReference = notBuilt;

@@ -1,0 +1,149 @@
+#include "video/mp4/frame_scanners.h"
+
+#include "video/engine/video_repair_thread.h"
+#include "video/mp4/scan_log.h"
+
+namespace {
+
+constexpr uint32_t fourcc(const char (&s)[5]) {
+    return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 | uint32_t(uint8_t(s[2])) << 8 |
+           uint8_t(s[3]);
+}
+
+// VOP start code, or an H.263 picture start code whose next byte is not zero.
+bool isPictureStart(uint32_t w) {
+    if (w == 0x000001B6)
+        return true;
+    const uint32_t h263 = w >> 8;
+    return h263 >= 0x000080 && h263 <= 0x000083 && (w & 0xFF) != 0;
+}
+
+bool isSkippedBox(uint32_t w) {
+    for (uint32_t box : {fourcc("free"), fourcc("wide"), fourcc("pict"), fourcc("meta"), fourcc("meco"),
+                         fourcc("uuid"), fourcc("pdin"), fourcc("ftyp")})
+        if (w == box)
+            return true;
+    return false;
+}
+
+// Length of the AMR frame whose header byte this is (frame type and quality bit, as
+// 3GP files store the frames); 0 for any other byte. The four modes phones record in
+// are recognised; their lengths differ between narrow- and wideband sound.
+uint32_t amrFrameLength(uint8_t header, bool wideband) {
+    switch (header) {
+    case 0x0C: return wideband ? 24 : 14;
+    case 0x1C: return wideband ? 37 : 18;
+    case 0x24: return wideband ? 41 : 20;
+    case 0x3C: return wideband ? 59 : 32;
+    default: return 0;
+    }
+}
+
+// The sample's sound description names the AMR flavour ("sawb": wideband); without one
+// the sound is taken as narrowband, which nearly every 3GP camera records.
+bool describesWideband(const QByteArray& soundStsd) {
+    return soundStsd.size() >= 24 && soundStsd.mid(20, 4) == "sawb";
+}
+
+class Mpeg4Scan {
+public:
+    explicit Mpeg4Scan(QVideoRepairThread& t)
+        : t_(t), in_(t.damagedFile), end_(t.damagedFileSize), wideband_(describesWideband(t.mp4.soundStsdCopy)) {}
+
+    bool run() {
+        t_.setStageRange(static_cast<unsigned long>(uint32_t(end_)));
+        uint64_t pos = 0;
+        while (pos < end_ && !stopFlag) {
+            const uint32_t w = in_.u32be(int64_t(pos));
+            uint64_t step = 1;
+            if (isSkippedBox(w) && pos >= 4) {
+                step = in_.u32be(int64_t(pos - 4));
+            } else if (w == fourcc("mdat")) {
+                step = pos >= 4 && in_.u32be(int64_t(pos - 4)) == 1 ? 11 : 4;
+            } else if (w == fourcc("moov")) {
+                break;
+            } else if (isPictureStart(w)) {
+                // The walk ends on the next picture start, which the loop must see.
+                pos = picture(pos);
+                continue;
+            }
+            pos += step == 0 ? 1 : step;
+        }
+        return pictures_ > 0;
+    }
+
+private:
+    // Sound frames sit in front of the next picture: walks back over whole frames from
+    // there, never into the picture's first byte, and returns where the sound begins. A
+    // run of frames of one mode is taken over a single frame of another whose header
+    // byte is only a byte of sound or picture data that happens to match.
+    uint64_t walkBackOverSound(uint64_t start, uint64_t next) {
+        uint64_t pos = next;
+        for (;;) {
+            uint64_t best = pos;
+            int bestRun = 0;
+            for (uint8_t header : {0x0C, 0x3C, 0x1C, 0x24}) {
+                const uint32_t len = amrFrameLength(header, wideband_);
+                uint64_t q = pos;
+                int run = 0;
+                while (q - start > len && in_.u8(int64_t(q - len)) == header && !stopFlag) {
+                    q -= len;
+                    ++run;
+                }
+                if (run > bestRun) {
+                    bestRun = run;
+                    best = q;
+                }
+            }
+            if (bestRun == 0)
+                return pos;
+            pos = best;
+        }
+    }
+
+    // Logs the picture at start and the AMR frames between it and the next picture;
+    // returns the next picture's position, or the end of the file.
+    uint64_t picture(uint64_t start) {
+        uint64_t next = start + 1;
+        while (next < end_ && !stopFlag && !isPictureStart(in_.u32be(int64_t(next))))
+            ++next;
+        if (next >= end_ || stopFlag)
+            return end_;  // a picture still open at the end is not written
+        const uint64_t pictureEnd = walkBackOverSound(start, next);
+        const uint64_t size = pictureEnd - start;
+        // Sound frames reaching into the start code: those bytes were sound that looked
+        // like an H.263 start code, not a picture.
+        if (size >= 4) {
+            progressSum_ += uint32_t(size);
+            t_.reportProgress(progressSum_);
+            writeFrameLine(t_.logHandle, LogLineKind::Video, start, size);
+            ++pictures_;
+        }
+        uint64_t pos = pictureEnd;
+        while (pos < next) {
+            const uint32_t len = amrFrameLength(in_.u8(int64_t(pos)), wideband_);
+            if (len == 0) {
+                ++pos;
+                continue;
+            }
+            writeFrameLine(t_.logHandle, LogLineKind::Audio, pos, len);
+            pos += len;
+        }
+        return pos;
+    }
+
+    QVideoRepairThread& t_;
+    ByteReader& in_;
+    const uint64_t end_;
+    const bool wideband_;
+    uint32_t progressSum_ = 0;
+    int pictures_ = 0;
+};
+
+}  // namespace
+
+bool ScanMpeg4Frames(QVideoRepairThread& t) {
+    outputWritten = false;
+    is3gpFile = false;
+    return Mpeg4Scan(t).run();
+}
