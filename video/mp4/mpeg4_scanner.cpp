@@ -39,16 +39,20 @@ uint32_t amrFrameLength(uint8_t header, bool wideband) {
     }
 }
 
-// The sample's sound description names the AMR flavour ("sawb": wideband); without one
-// the sound is taken as narrowband, which nearly every 3GP camera records.
-bool describesWideband(const QByteArray& soundStsd) {
-    return soundStsd.size() >= 24 && soundStsd.mid(20, 4) == "sawb";
-}
+// The sample's sound description: the format of its first entry, empty without one.
+QByteArray soundFormat(const QByteArray& soundStsd) { return soundStsd.size() >= 24 ? soundStsd.mid(20, 4) : QByteArray(); }
 
 class Mpeg4Scan {
 public:
     explicit Mpeg4Scan(QVideoRepairThread& t)
-        : t_(t), in_(t.damagedFile), end_(t.damagedFileSize), wideband_(describesWideband(t.mp4.soundStsdCopy)) {}
+        : t_(t), in_(t.damagedFile), end_(t.damagedFileSize) {
+        // AMR frames are looked for unless the sample names other sound (AAC): bytes of
+        // that would pass for AMR frames now and then. Without a description the sound is
+        // taken as narrowband AMR, which nearly every 3GP camera records.
+        const QByteArray format = soundFormat(t.mp4.soundStsdCopy);
+        seekAmr_ = format.isEmpty() || format == "samr" || format == "sawb";
+        wideband_ = format == "sawb";
+    }
 
     bool run() {
         t_.setStageRange(static_cast<unsigned long>(uint32_t(end_)));
@@ -79,7 +83,7 @@ private:
     // byte is only a byte of sound or picture data that happens to match.
     uint64_t walkBackOverSound(uint64_t start, uint64_t next) {
         uint64_t pos = next;
-        for (;;) {
+        while (seekAmr_) {
             uint64_t best = pos;
             int bestRun = 0;
             for (uint8_t header : {0x0C, 0x3C, 0x1C, 0x24}) {
@@ -99,6 +103,7 @@ private:
                 return pos;
             pos = best;
         }
+        return pos;
     }
 
     // Logs the picture at start and the AMR frames between it and the next picture;
@@ -120,7 +125,7 @@ private:
             ++pictures_;
         }
         uint64_t pos = pictureEnd;
-        while (pos < next) {
+        while (pos < next) {  // only sound frames lie here: the walk back found them
             const uint32_t len = amrFrameLength(in_.u8(int64_t(pos)), wideband_);
             if (len == 0) {
                 ++pos;
@@ -135,7 +140,8 @@ private:
     QVideoRepairThread& t_;
     ByteReader& in_;
     const uint64_t end_;
-    const bool wideband_;
+    bool seekAmr_ = true;
+    bool wideband_ = false;
     uint32_t progressSum_ = 0;
     int pictures_ = 0;
 };

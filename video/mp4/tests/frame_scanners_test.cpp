@@ -108,7 +108,9 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
     const QByteArray three32 = amr(0x3C, 32) + amr(0x3C, 32) + amr(0x3C, 32);
     const QByteArray mixed = amr(0x0C, 14) + amr(0x24, 20) + amr(0x1C, 18);
     const QByteArray wide = amr(0x0C, 24) + amr(0x24, 41) + amr(0x3C, 59);
-    const QByteArray sawb = be32(40) + "stsd" + be32(0) + be32(1) + be32(24) + "sawb" + QByteArray(16, 0);
+    auto stsd = [](const char* format) {
+        return be32(40) + "stsd" + be32(0) + be32(1) + be32(24) + format + QByteArray(16, 0);
+    };
     // Sound ending in 00 00 80 in front of a frame header looks like an H.263 picture.
     QByteArray falseStart = amr(0x24, 20);
     falseStart.replace(17, 3, QByteArray("\0\0\x80", 3));
@@ -122,7 +124,9 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
         {"AMR frames of each length", picture(400) + mixed + picture(200),
          {V(0, 400), A(400, 14), A(414, 20), A(434, 18)}},
         {"wideband AMR lengths", picture(400) + wide + picture(200), {V(0, 400), A(400, 24), A(424, 41), A(465, 59)},
-         sawb},
+         stsd("sawb")},
+        {"AAC sound is not taken for AMR", picture(500) + three32 + picture(300) + picture(10),
+         {V(0, 596), V(596, 300)}, stsd("mp4a")},
         {"a start code inside the sound is no picture", falseStart + amr(0x24, 20) + amr(0x24, 20) + picture(100) +
                                                             picture(10),
          {A(20, 20), A(40, 20), V(60, 100)}},
