@@ -26,6 +26,14 @@ struct Line {
 std::ostream& operator<<(std::ostream& os, const Line& l) {
     return os << (l.video ? "V" : "A") << "@" << l.offset << "+" << l.size;
 }
+// One scan: the damaged bytes, the lines the log must hold, the sample's sound description.
+struct ScanCase {
+    const char* what;
+    QByteArray bytes;
+    std::vector<Line> lines;
+    QByteArray soundStsd = {};
+};
+
 Line V(uint64_t offset, int32_t size) { return {true, offset, size}; }
 Line A(uint64_t offset, int32_t size) { return {false, offset, size}; }
 
@@ -60,11 +68,6 @@ QByteArray jpegFrame(int size, char fill = 0x11) {
 }
 
 TEST(MjpegScanner, SkipsFromEachStartThenCutsAtTheEndOrTheNextStart) {
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        std::vector<Line> lines;
-    };
     QByteArray large;
     for (int size : {9000, 100000, 90000, 95000})
         large.append(jpegFrame(size));
@@ -74,7 +77,7 @@ TEST(MjpegScanner, SkipsFromEachStartThenCutsAtTheEndOrTheNextStart) {
     QByteArray shrinking;
     for (int size : {20000, 20000, 10000, 20000})
         shrinking.append(jpegFrame(size));
-    const Case cases[] = {
+    const ScanCase cases[] = {
         {"large frames end at their end of image", large,
          {V(0, 9000), V(9000, 100000), V(109000, 90000), V(199000, 95000)}},
         {"frames under 5000 bytes run into the next", small, {V(100, 6000)}},
@@ -83,7 +86,7 @@ TEST(MjpegScanner, SkipsFromEachStartThenCutsAtTheEndOrTheNextStart) {
         {"start of image without a table or APP marker", QByteArray("\xFF\xD8\xFF\xC0", 4) + jpegFrame(9000).mid(4),
          {}},
     };
-    for (const Case& c : cases) {
+    for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(scanBytes(ScanMjpegFrames, c.bytes), c.lines);
     }
@@ -99,12 +102,6 @@ QByteArray amr(uint8_t header, int length) {
 }
 
 TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        std::vector<Line> lines;
-        QByteArray soundStsd = {};
-    };
     const QByteArray three32 = amr(0x3C, 32) + amr(0x3C, 32) + amr(0x3C, 32);
     const QByteArray mixed = amr(0x0C, 14) + amr(0x24, 20) + amr(0x1C, 18);
     const QByteArray wide = amr(0x0C, 24) + amr(0x24, 41) + amr(0x3C, 59);
@@ -118,7 +115,7 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
     // walk back must stop at the second picture's start.
     QByteArray before = picture(30);
     before[20] = 0x0C;
-    const Case cases[] = {
+    const ScanCase cases[] = {
         {"three 32-byte AMR frames", picture(500) + three32 + picture(300) + picture(100),
          {V(0, 500), A(500, 32), A(532, 32), A(564, 32), V(596, 300)}},
         {"AMR frames of each length", picture(400) + mixed + picture(200),
@@ -140,7 +137,7 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
          {V(24, 100), V(124, 100)}},
         {"moov ends the scan", be32(8) + "moov" + picture(100) + picture(100) + picture(10), {}},
     };
-    for (const Case& c : cases) {
+    for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(scanBytes(ScanMpeg4Frames, c.bytes, c.soundStsd), c.lines);
     }
@@ -151,13 +148,8 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
 QByteArray proresFrame(uint32_t size, char fill = 0x44) { return be32(size) + "icpf" + QByteArray(int(size) - 8, fill); }
 
 TEST(ProResScanner, FramesZeroFillAndPcmRuns) {
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        std::vector<Line> lines;
-    };
     const QByteArray pcm(1000, 0x21);
-    const Case cases[] = {
+    const ScanCase cases[] = {
         {"contiguous frames", QByteArray(20, 0x01) + proresFrame(300) + proresFrame(200),
          {V(20, 300), V(320, 200)}},
         {"frame, zero fill, PCM, frame", proresFrame(300) + QByteArray(100, 0) + pcm + proresFrame(200),
@@ -174,7 +166,7 @@ TEST(ProResScanner, FramesZeroFillAndPcmRuns) {
         {"moov ends the scan", proresFrame(100) + be32(8) + "moov" + proresFrame(100), {V(0, 100)}},
         {"no frame", QByteArray(5000, 0x21), {}},
     };
-    for (const Case& c : cases) {
+    for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(scanBytes(ScanProResFrames, c.bytes), c.lines);
     }
@@ -221,7 +213,7 @@ TEST(FrameScanners, RandomlyDamagedFilesNeverHang) {
         const QByteArray healthy = testsupport::readAll(in.isFixture ? fixture(in.name) : media(in.name)).left(30000);
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < 700; ++i) {
+        for (int i = 0; i < 1200; ++i) {
             QByteArray bytes = healthy;
             const int edits = 1 + int(rng.bounded(20));
             for (int e = 0; e < edits; ++e) {
@@ -241,6 +233,19 @@ TEST(FrameScanners, RandomlyDamagedFilesNeverHang) {
     }
 }
 
+TEST(FrameScanners, StopFlagEndsEachScanWithNothingOpenWritten) {
+    const QByteArray prores = proresFrame(300) + proresFrame(300) + proresFrame(300);
+    const QByteArray mjpeg = jpegFrame(9000) + jpegFrame(9000) + jpegFrame(9000);
+    const QByteArray mpeg4 = picture(300) + picture(300) + picture(300);
+    for (const auto& [scan, bytes] : {std::pair{ScanProResFrames, prores}, std::pair{ScanMjpegFrames, mjpeg},
+                                      std::pair{ScanMpeg4Frames, mpeg4}}) {
+        stopFlag = true;
+        const std::vector<Line> lines = scanBytes(scan, bytes);
+        stopFlag = false;
+        EXPECT_TRUE(lines.empty());
+    }
+}
+
 // --- End to end: damaged = truncated before its moov, sample = another clip of the same
 // settings; the sample's description, the scanner's log and the rebuild make the file.
 
@@ -250,18 +255,10 @@ QString repair(const QString& source, const QString& sample, Scanner scan, bool 
     EXPECT_TRUE(cutMoov ? testsupport::cutTopLevelBox(damaged, "moov") : testsupport::truncateBeforeBox(damaged, "moov"));
     QVideoRepairThread t;
     mp4test::prepareFile(t, damaged);
-    mp4test::openSample(t, sample);
-    if (!mp4test::placeOnMvhd(t, sample))
+    if (!mp4test::readSample(t, sample))
         return {};
-    ReadReferenceParameters(t);
-    const bool found = scan(t);
-    EXPECT_TRUE(found);
-    t.logHandle.close();
-    outputWritten = false;
-    repairedVideoPaths.clear();
-    if (!RebuildMoovFromLog(t, t.logFilePath))
-        return {};
-    return t.workFolder + "/" + t.fileName;
+    EXPECT_TRUE(scan(t));
+    return mp4test::rebuildFromLog(t);
 }
 
 struct EndToEnd {
