@@ -38,13 +38,16 @@ Line V(uint64_t offset, int32_t size) { return {true, offset, size}; }
 Line A(uint64_t offset, int32_t size) { return {false, offset, size}; }
 
 // Runs a scanner over the given bytes as the damaged file and returns its log lines.
-std::vector<Line> scanBytes(Scanner scan, const QByteArray& bytes, const QByteArray& soundStsd = {}) {
+std::vector<Line> scanBytes(Scanner scan, const QByteArray& bytes, const QByteArray& soundStsd = {},
+                            bool stopped = false) {
     const QString path = testsupport::scratchDir() + "/damaged.mov";
     testsupport::writeAll(path, bytes);
     QVideoRepairThread t;
     mp4test::prepareFile(t, path);
     t.mp4.soundStsdCopy = soundStsd;
+    stopFlag = stopped;
     scan(t);
+    stopFlag = false;
     t.logHandle.close();
     std::vector<Line> lines;
     for (const LogFrame& f : readLogFrames(t.logFilePath))
@@ -239,10 +242,8 @@ TEST(FrameScanners, StopFlagEndsEachScanWithNothingOpenWritten) {
     const QByteArray mpeg4 = picture(300) + picture(300) + picture(300);
     for (const auto& [scan, bytes] : {std::pair{ScanProResFrames, prores}, std::pair{ScanMjpegFrames, mjpeg},
                                       std::pair{ScanMpeg4Frames, mpeg4}}) {
-        stopFlag = true;
-        const std::vector<Line> lines = scanBytes(scan, bytes);
-        stopFlag = false;
-        EXPECT_TRUE(lines.empty());
+        EXPECT_FALSE(scanBytes(scan, bytes).empty());
+        EXPECT_TRUE(scanBytes(scan, bytes, {}, true).empty());
     }
 }
 
