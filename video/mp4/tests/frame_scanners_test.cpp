@@ -308,3 +308,40 @@ TEST(ScannerRepair, PhoneClipWithAmrSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// ffmpeg's own ProRes with PCM sound: the sample names ProRes and sowt sound, and the
+// driver's table must hand the file to the ProRes scanner (it used to reach no handler).
+TEST(ScannerRepair, ProResWithPcmSoundGoesThroughTheDriver) {
+    const QString dir = testsupport::scratchDir();
+    const QString damaged = dir + "/damaged.mov";
+    ASSERT_TRUE(testsupport::copyFile(media("prores_pcm.mov"), damaged));
+    ASSERT_TRUE(testsupport::truncateBeforeBox(damaged, "moov"));
+    {
+        QVideoRepairThread dialogs;
+        dialogs.SetReferenceFile(media("prores_pcm_sample.mov"));
+    }
+    stopFlag = false;
+    advanceRepairMode = true;
+    QVideoRepairThread t;
+    QStringList results;
+    QObject::connect(&t, &QVideoRepairThread::WriteStatus,
+                     [&](bool ok, bool, QString name, bool) { results << name + (ok ? ":true" : ":false"); });
+    t.StartProcess({damaged}, 1);
+    ASSERT_TRUE(t.wait(120000));
+    advanceRepairMode = false;
+    {
+        QVideoRepairThread dialogs;
+        dialogs.SetReferenceFile(QString());
+    }
+    stopFlag = false;
+    EXPECT_EQ(results, QStringList{"damaged.mov:true"});
+    const QString out = dir + "/Repaired/damaged.mov";
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
+    const int sourceFrames = testsupport::countFrames(media("prores_pcm.mov"), "v");
+    EXPECT_GE(testsupport::countFrames(out, "v"), sourceFrames * 95 / 100);
+}
+
+}  // namespace
