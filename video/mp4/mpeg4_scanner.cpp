@@ -26,26 +26,33 @@ bool isSkippedBox(uint32_t w) {
     return false;
 }
 
-// Length of the AMR frame whose header byte this is (frame type and quality bit, as
-// 3GP files store the frames); 0 for any other byte. The four modes phones record in
-// are recognised; their lengths differ between narrow- and wideband sound.
+// The AMR modes phones record in, by the header byte that starts each frame as 3GP
+// files store them (frame type and quality bit), with the frame's length in bytes,
+// header included. Lengths differ between narrow- and wideband sound.
+struct AmrMode {
+    uint8_t header;
+    uint32_t narrowband;
+    uint32_t wideband;
+};
+// In the order the walk back tries them.
+constexpr AmrMode kAmrModes[] = {{0x0C, 14, 24}, {0x3C, 32, 59}, {0x1C, 18, 37}, {0x24, 20, 41}};
+
+// Length of the AMR frame whose header byte this is; 0 for any other byte.
 uint32_t amrFrameLength(uint8_t header, bool wideband) {
-    switch (header) {
-    case 0x0C: return wideband ? 24 : 14;
-    case 0x1C: return wideband ? 37 : 18;
-    case 0x24: return wideband ? 41 : 20;
-    case 0x3C: return wideband ? 59 : 32;
-    default: return 0;
-    }
+    for (const AmrMode& m : kAmrModes)
+        if (m.header == header)
+            return wideband ? m.wideband : m.narrowband;
+    return 0;
 }
 
 // The sample's sound description: the format of its first entry, empty without one.
-QByteArray soundFormat(const QByteArray& soundStsd) { return soundStsd.size() >= 24 ? soundStsd.mid(20, 4) : QByteArray(); }
+QByteArray soundFormat(const QByteArray& soundStsd) {
+    return soundStsd.size() >= 24 ? soundStsd.mid(20, 4) : QByteArray();
+}
 
 class Mpeg4Scan {
 public:
-    explicit Mpeg4Scan(QVideoRepairThread& t)
-        : t_(t), in_(t.damagedFile), end_(t.damagedFileSize) {
+    explicit Mpeg4Scan(QVideoRepairThread& t) : t_(t), in_(t.damagedFile), end_(t.damagedFileSize) {
         // AMR frames are looked for unless the sample names other sound (AAC): bytes of
         // that would pass for AMR frames now and then. Without a description the sound is
         // taken as narrowband AMR, which nearly every 3GP camera records.
@@ -86,11 +93,11 @@ private:
         while (seekAmr_) {
             uint64_t best = pos;
             int bestRun = 0;
-            for (uint8_t header : {0x0C, 0x3C, 0x1C, 0x24}) {
-                const uint32_t len = amrFrameLength(header, wideband_);
+            for (const AmrMode& mode : kAmrModes) {
+                const uint32_t len = wideband_ ? mode.wideband : mode.narrowband;
                 uint64_t q = pos;
                 int run = 0;
-                while (q - start > len && in_.u8(int64_t(q - len)) == header && !stopFlag) {
+                while (q - start > len && in_.u8(int64_t(q - len)) == mode.header && !stopFlag) {
                     q -= len;
                     ++run;
                 }

@@ -148,7 +148,9 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
 
 // --- ProRes
 
-QByteArray proresFrame(uint32_t size, char fill = 0x44) { return be32(size) + "icpf" + QByteArray(int(size) - 8, fill); }
+QByteArray proresFrame(uint32_t size, char fill = 0x44) {
+    return be32(size) + "icpf" + QByteArray(int(size) - 8, fill);
+}
 
 TEST(ProResScanner, FramesZeroFillAndPcmRuns) {
     const QByteArray pcm(1000, 0x21);
@@ -253,7 +255,8 @@ TEST(FrameScanners, StopFlagEndsEachScanWithNothingOpenWritten) {
 QString repair(const QString& source, const QString& sample, Scanner scan, bool cutMoov = false) {
     const QString damaged = testsupport::scratchDir() + "/" + QFileInfo(source).fileName();
     EXPECT_TRUE(testsupport::copyFile(source, damaged));
-    EXPECT_TRUE(cutMoov ? testsupport::cutTopLevelBox(damaged, "moov") : testsupport::truncateBeforeBox(damaged, "moov"));
+    EXPECT_TRUE(cutMoov ? testsupport::cutTopLevelBox(damaged, "moov")
+                        : testsupport::truncateBeforeBox(damaged, "moov"));
     QVideoRepairThread t;
     mp4test::prepareFile(t, damaged);
     if (!mp4test::readSample(t, sample))
