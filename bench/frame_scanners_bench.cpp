@@ -5,11 +5,12 @@
 #include "video/mp4/frame_scanners.h"
 
 #include <QCoreApplication>
+#include "random_file.h"
+
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QFile>
 #include <cstdio>
-#include <random>
-#include <vector>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -17,17 +18,8 @@ int main(int argc, char** argv) {
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp");
     const QString path = folder + QStringLiteral("/frame_scanners_bench.bin");
     const QString logPath = folder + QStringLiteral("/frame_scanners_bench.log");
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 1;
-        std::mt19937 rng(1);
-        std::vector<char> chunk(1 << 20);
-        for (auto& c : chunk)
-            c = static_cast<char>(rng() | 1);  // no zero bytes: no start code, no zero fill
-        for (int64_t i = 0; i < mib; ++i)
-            f.write(chunk.data(), static_cast<qint64>(chunk.size()));
-    }
+    if (!writeRandomFile(path, mib, true))
+        return 1;
     const struct {
         const char* name;
         bool (*scan)(QVideoRepairThread&);
