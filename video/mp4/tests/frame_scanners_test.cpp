@@ -95,7 +95,7 @@ TEST(MjpegScanner, SkipsFromEachStartThenCutsAtTheEndOrTheNextStart) {
     }
 }
 
-// --- MPEG-4 Part 2 / H.263 with AMR
+// --- MPEG-4 Visual / H.263 with AMR
 
 QByteArray picture(int size, char fill = 0x55) { return QByteArray("\0\0\x01\xB6", 4) + QByteArray(size - 4, fill); }
 QByteArray amr(uint8_t header, int length) {
