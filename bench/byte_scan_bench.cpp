@@ -2,27 +2,19 @@
 // Usage: byte_scan_bench [size MiB, default 256] [folder, default /tmp]
 #include "common/byte_reader.h"
 
+#include "random_file.h"
+
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QFile>
 #include <cstdio>
-#include <random>
-#include <vector>
 
 int main(int argc, char** argv) {
     const int64_t mib = argc > 1 ? std::atoll(argv[1]) : 256;
     const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp");
     const QString path = folder + QStringLiteral("/byte_scan_bench.bin");
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 1;
-        std::mt19937 rng(1);
-        std::vector<char> chunk(1 << 20);
-        for (auto& c : chunk)
-            c = static_cast<char>(rng());
-        for (int64_t i = 0; i < mib; ++i)
-            f.write(chunk.data(), static_cast<qint64>(chunk.size()));
-    }
+    if (!writeRandomFile(path, mib))
+        return 1;
     ByteReader warm(path);
     uint64_t sink = 0;
     for (int64_t p = 0; p < warm.size(); p += 4096)

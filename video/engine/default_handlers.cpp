@@ -10,6 +10,7 @@
 #include "video/engine/flv_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/avc_scanner.h"
+#include "video/mp4/frame_scanners.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
 #include "video/mp4/pcm_paths.h"
@@ -28,9 +29,9 @@ VideoHandlers VideoHandlers::defaults() {
     h.ProbeMovCodec = [](QVideoRepairThread& t) { ::ProbeMovCodec(t); };
     h.ReadReferenceParameters = ::ReadReferenceParameters;
     h.RemuxImkhFile = ::RemuxImkhFile;
-    h.ScanMpeg4Frames = notBuilt;
-    h.ScanMjpegFrames = notBuilt;
-    h.ScanProResFrames = notBuilt;
+    h.ScanMpeg4Frames = ::ScanMpeg4Frames;
+    h.ScanMjpegFrames = ::ScanMjpegFrames;
+    h.ScanProResFrames = ::ScanProResFrames;
     h.RepairHevcWithReference = ::RepairHevcWithReference;
     h.RepairH264WithReference = ::RepairH264WithReference;
     h.RepairTwosWithReference = ::RepairTwosWithReference;

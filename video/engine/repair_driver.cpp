@@ -411,7 +411,9 @@ bool searchSample(Thread& t, FileRun& run) {
 }
 
 // Codec handlers of the ISO path: the first row whose flags are all set and whose
-// excluded flags are all clear runs. Combinations no row covers run no handler.
+// excluded flags are all clear runs. Combinations no row covers run no handler and the
+// file is reported not repaired. ProRes takes either PCM form: its scanner logs the PCM
+// runs itself, and the rebuild finishes sowt sound.
 constexpr unsigned kMpeg4 = 1, kJpeg = 2, kProRes = 4, kHevc = 8, kTwos = 16, kSowt = 32, kAllCodecs = 63;
 enum class CodecHandler { Mpeg4Scan, MjpegScan, ProResScan, Hevc, Twos, Sowt, H264 };
 struct CodecRoute {
@@ -422,7 +424,7 @@ struct CodecRoute {
 constexpr CodecRoute kCodecRoutes[] = {
     {kMpeg4, kAllCodecs & ~kMpeg4, CodecHandler::Mpeg4Scan},
     {kJpeg, kAllCodecs & ~kJpeg, CodecHandler::MjpegScan},
-    {kProRes, kJpeg | kMpeg4 | kHevc | kSowt, CodecHandler::ProResScan},
+    {kProRes, kJpeg | kMpeg4 | kHevc, CodecHandler::ProResScan},
     {kHevc, kAllCodecs & ~kHevc, CodecHandler::Hevc},
     {kTwos, kAllCodecs & ~kTwos, CodecHandler::Twos},
     {kSowt, kAllCodecs & ~kSowt, CodecHandler::Sowt},

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <memory>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace testsupport;
 
@@ -550,6 +551,38 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
         EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
                   QStringList{QStringLiteral("WriteStatus(%1,false,a.mp4,%2)").arg(num(c.repaired), num(c.last))});
         EXPECT_FALSE(streamPathFailed);
+    }
+}
+
+// Every combination of the six codec flags: the handled ones reach their handler (ProRes
+// with either PCM form goes to its scanner), every other one runs none and fails.
+TEST_F(Driver, EveryCodecFlagCombinationReachesItsHandlerOrFails) {
+    const std::map<unsigned, const char*> handled = {
+        {0, "RepairH264WithReference"},
+        {kMpeg4, "ScanMpeg4Frames"},
+        {kJpeg, "ScanMjpegFrames"},
+        {kHevc, "RepairHevcWithReference"},
+        {kTwos, "RepairTwosWithReference"},
+        {kSowt, "RepairSowtWithReference"},
+        {kProRes, "ScanProResFrames"},
+        {kProRes | kTwos, "ScanProResFrames"},
+        {kProRes | kSowt, "ScanProResFrames"},
+        {kProRes | kTwos | kSowt, "ScanProResFrames"},
+    };
+    const QString path = mp4Copy("a.mp4");
+    for (unsigned flags = 0; flags < 64; ++flags) {
+        SCOPED_TRACE(flags);
+        Harness h;
+        h.probeFlags = flags;
+        h.run({path});
+        QStringList codecCalls = h.handlerCalls;
+        codecCalls.removeAll("ProbeMovCodec");
+        codecCalls.removeAll("RebuildMoovFromLog");
+        const auto it = handled.find(flags);
+        const bool ran = it != handled.end();
+        EXPECT_EQ(codecCalls, ran ? QStringList{it->second} : QStringList{});
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
+                  QStringList{QStringLiteral("WriteStatus(%1,false,a.mp4,%2)").arg(num(ran), num(flags == 0))});
     }
 }
 

@@ -16,17 +16,10 @@ namespace {
 // as the sample: what comes out must play like the source.
 QString rebuildFromOracle(const QString& healthy, QVideoRepairThread& t) {
     mp4test::prepareFile(t, healthy);
-    mp4test::openSample(t, healthy);
-    if (!mp4test::placeOnMvhd(t, healthy))
+    if (!mp4test::readSample(t, healthy))
         return {};
-    ReadReferenceParameters(t);
     mp4test::writeOracleLog(healthy, t.logHandle);
-    t.logHandle.close();
-    outputWritten = false;
-    repairedVideoPaths.clear();
-    if (!RebuildMoovFromLog(t, t.logFilePath))
-        return {};
-    return t.workFolder + "/" + t.fileName;
+    return mp4test::rebuildFromLog(t);
 }
 
 struct OracleCase {

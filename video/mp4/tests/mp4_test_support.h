@@ -4,6 +4,8 @@
 #include "tests/support/media.h"
 #include "tests/support/mp4_oracle.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/moov_probe.h"
+#include "video/mp4/moov_rebuild.h"
 #include "video/mp4/scan_log.h"
 
 #include <QDir>
@@ -45,6 +47,25 @@ inline void openSample(QVideoRepairThread& t, const QString& sample) {
     t.referenceFile.open(sample);
     t.referenceFileSize = uint64_t(t.referenceFile.size());
     currentReferencePath = sample;
+}
+
+// Reads the sample's description as the driver has it read: sample open, on its "mvhd".
+inline bool readSample(QVideoRepairThread& t, const QString& sample) {
+    openSample(t, sample);
+    if (!placeOnMvhd(t, sample))
+        return false;
+    ReadReferenceParameters(t);
+    return true;
+}
+
+// Closes the scan log and rebuilds from it; the repaired file's path, or empty.
+inline QString rebuildFromLog(QVideoRepairThread& t) {
+    t.logHandle.close();
+    outputWritten = false;
+    repairedVideoPaths.clear();
+    if (!RebuildMoovFromLog(t, t.logFilePath))
+        return {};
+    return t.workFolder + "/" + t.fileName;
 }
 
 // The scan log a perfect scanner would write for a healthy file: every sample of its

@@ -1,0 +1,62 @@
+#include "video/mp4/frame_scanners.h"
+
+#include "video/engine/video_repair_thread.h"
+#include "video/mp4/scan_log.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t kMoov = 0x6D6F6F76, kUdta = 0x75647461, kFtyp = 0x66747970, kTkhd = 0x746B6864;
+constexpr uint64_t kFirstSkip = 5000;
+constexpr unsigned long kMaxRange = 1073741824;
+
+// Start of image followed by a table or an application marker: a frame, not a stray FF D8.
+bool isFrameStart(uint32_t w) { return w == 0xFFD8FFDB || w == 0xFFD8FFE0 || w == 0xFFD8FFE1; }
+
+}  // namespace
+
+bool ScanMjpegFrames(QVideoRepairThread& t) {
+    outputWritten = false;
+    ByteReader& in = t.damagedFile;
+    // The driver and the moov probe leave the budget; the scan never reads past the file.
+    const uint64_t end = std::min<uint64_t>(uint64_t(std::max<int64_t>(scanBudget, 0)), t.damagedFileSize);
+    t.setStageRange(static_cast<unsigned long>(std::min<uint64_t>(t.damagedFileSize, kMaxRange)));
+
+    // Frames are large and alike: after a start of image the first bytes are skipped
+    // unread, 5000 for the first two frames, then 88% of the second frame's size.
+    uint64_t skip = kFirstSkip;
+    int starts = 0;
+    int frames = 0;
+    uint64_t pos = 0;
+    while (pos < end && !stopFlag) {
+        const uint32_t w = in.u32be(int64_t(pos));
+        if ((w == kUdta || w == kMoov || w == kFtyp || w == kTkhd) && pos >= 4) {
+            pos += uint64_t(in.u32be(int64_t(pos - 4))) + 5;
+        } else if (isFrameStart(w)) {
+            const uint64_t frameStart = pos;
+            if (++starts == 3)
+                skip = skip * 88 / 100;
+            pos = frameStart + skip;
+            while (pos < end && !stopFlag) {
+                const uint32_t v = in.u32be(int64_t(pos));
+                const bool endOfImage = (v >> 16) == 0xFFD9;
+                if (endOfImage || isFrameStart(v)) {
+                    // A new start of image before an end of image cuts the frame there.
+                    const uint64_t size = endOfImage ? pos + 2 - frameStart : pos - frameStart;
+                    if (starts == 2)
+                        skip = size;
+                    writeFrameLine(t.logHandle, LogLineKind::Video, frameStart, size);
+                    ++frames;
+                    t.reportProgress(static_cast<unsigned long>(std::min<uint64_t>(pos, kMaxRange)));
+                    if (!endOfImage)
+                        pos -= 1;  // the loop below steps onto the new start again
+                    break;
+                }
+                ++pos;
+            }
+        }
+        ++pos;
+    }
+    return frames > 0;
+}

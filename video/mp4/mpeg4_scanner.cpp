@@ -1,0 +1,162 @@
+#include "video/mp4/frame_scanners.h"
+
+#include "video/engine/video_repair_thread.h"
+#include "video/mp4/scan_log.h"
+
+namespace {
+
+constexpr uint32_t fourcc(const char (&s)[5]) {
+    return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 | uint32_t(uint8_t(s[2])) << 8 |
+           uint8_t(s[3]);
+}
+
+// VOP start code, or an H.263 picture start code whose next byte is not zero.
+bool isPictureStart(uint32_t w) {
+    if (w == 0x000001B6)
+        return true;
+    const uint32_t h263 = w >> 8;
+    return h263 >= 0x000080 && h263 <= 0x000083 && (w & 0xFF) != 0;
+}
+
+bool isSkippedBox(uint32_t w) {
+    for (uint32_t box : {fourcc("free"), fourcc("wide"), fourcc("pict"), fourcc("meta"), fourcc("meco"),
+                         fourcc("uuid"), fourcc("pdin"), fourcc("ftyp")})
+        if (w == box)
+            return true;
+    return false;
+}
+
+// The AMR modes phones record in, by the header byte that starts each frame as 3GP
+// files store them (frame type and quality bit), with the frame's length in bytes,
+// header included. Lengths differ between narrow- and wideband sound.
+struct AmrMode {
+    uint8_t header;
+    uint32_t narrowband;
+    uint32_t wideband;
+};
+// In the order the walk back tries them.
+constexpr AmrMode kAmrModes[] = {{0x0C, 14, 24}, {0x3C, 32, 59}, {0x1C, 18, 37}, {0x24, 20, 41}};
+
+// Length of the AMR frame whose header byte this is; 0 for any other byte.
+uint32_t amrFrameLength(uint8_t header, bool wideband) {
+    for (const AmrMode& m : kAmrModes)
+        if (m.header == header)
+            return wideband ? m.wideband : m.narrowband;
+    return 0;
+}
+
+// The sample's sound description: the format of its first entry, empty without one.
+QByteArray soundFormat(const QByteArray& soundStsd) {
+    return soundStsd.size() >= 24 ? soundStsd.mid(20, 4) : QByteArray();
+}
+
+class Mpeg4Scan {
+public:
+    explicit Mpeg4Scan(QVideoRepairThread& t) : t_(t), in_(t.damagedFile), end_(t.damagedFileSize) {
+        // AMR frames are looked for unless the sample names other sound (AAC): bytes of
+        // that would pass for AMR frames now and then. Without a description the sound is
+        // taken as narrowband AMR, which nearly every 3GP camera records.
+        const QByteArray format = soundFormat(t.mp4.soundStsdCopy);
+        seekAmr_ = format.isEmpty() || format == "samr" || format == "sawb";
+        wideband_ = format == "sawb";
+    }
+
+    bool run() {
+        t_.setStageRange(static_cast<unsigned long>(uint32_t(end_)));
+        uint64_t pos = 0;
+        while (pos < end_ && !stopFlag) {
+            const uint32_t w = in_.u32be(int64_t(pos));
+            uint64_t step = 1;
+            if (isSkippedBox(w) && pos >= 4) {
+                step = in_.u32be(int64_t(pos - 4));
+            } else if (w == fourcc("mdat")) {
+                step = pos >= 4 && in_.u32be(int64_t(pos - 4)) == 1 ? 11 : 4;
+            } else if (w == fourcc("moov")) {
+                break;
+            } else if (isPictureStart(w)) {
+                // The walk ends on the next picture start, which the loop must see.
+                pos = picture(pos);
+                continue;
+            }
+            pos += step == 0 ? 1 : step;
+        }
+        return pictures_ > 0;
+    }
+
+private:
+    // Sound frames sit in front of the next picture: walks back over whole frames from
+    // there, never into the picture's first byte, and returns where the sound begins. A
+    // run of frames of one mode is taken over a single frame of another whose header
+    // byte is only a byte of sound or picture data that happens to match.
+    uint64_t walkBackOverSound(uint64_t start, uint64_t next) {
+        uint64_t pos = next;
+        while (seekAmr_) {
+            uint64_t best = pos;
+            int bestRun = 0;
+            for (const AmrMode& mode : kAmrModes) {
+                const uint32_t len = wideband_ ? mode.wideband : mode.narrowband;
+                uint64_t q = pos;
+                int run = 0;
+                while (q - start > len && in_.u8(int64_t(q - len)) == mode.header && !stopFlag) {
+                    q -= len;
+                    ++run;
+                }
+                if (run > bestRun) {
+                    bestRun = run;
+                    best = q;
+                }
+            }
+            if (bestRun == 0)
+                return pos;
+            pos = best;
+        }
+        return pos;
+    }
+
+    // Logs the picture at start and the AMR frames between it and the next picture;
+    // returns the next picture's position, or the end of the file.
+    uint64_t picture(uint64_t start) {
+        uint64_t next = start + 1;
+        while (next < end_ && !stopFlag && !isPictureStart(in_.u32be(int64_t(next))))
+            ++next;
+        if (next >= end_ || stopFlag)
+            return end_;  // a picture still open at the end is not written
+        const uint64_t pictureEnd = walkBackOverSound(start, next);
+        const uint64_t size = pictureEnd - start;
+        // Sound frames reaching into the start code: those bytes were sound that looked
+        // like an H.263 start code, not a picture.
+        if (size >= 4) {
+            progressSum_ += uint32_t(size);
+            t_.reportProgress(progressSum_);
+            writeFrameLine(t_.logHandle, LogLineKind::Video, start, size);
+            ++pictures_;
+        }
+        uint64_t pos = pictureEnd;
+        while (pos < next) {  // only sound frames lie here: the walk back found them
+            const uint32_t len = amrFrameLength(in_.u8(int64_t(pos)), wideband_);
+            if (len == 0) {
+                ++pos;
+                continue;
+            }
+            writeFrameLine(t_.logHandle, LogLineKind::Audio, pos, len);
+            pos += len;
+        }
+        return pos;
+    }
+
+    QVideoRepairThread& t_;
+    ByteReader& in_;
+    const uint64_t end_;
+    bool seekAmr_ = true;
+    bool wideband_ = false;
+    uint32_t progressSum_ = 0;
+    int pictures_ = 0;
+};
+
+}  // namespace
+
+bool ScanMpeg4Frames(QVideoRepairThread& t) {
+    outputWritten = false;
+    is3gpFile = false;
+    return Mpeg4Scan(t).run();
+}

@@ -1,0 +1,350 @@
+#include "mp4_test_support.h"
+#include "tests/support/damage.h"
+#include "tests/support/run_tool.h"
+#include "video/mp4/frame_scanners.h"
+#include "video/mp4/moov_probe.h"
+#include "video/mp4/moov_rebuild.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using testsupport::fixture;
+using testsupport::media;
+
+namespace {
+
+using Scanner = bool (*)(QVideoRepairThread&);
+
+struct Line {
+    bool video;
+    uint64_t offset;
+    int32_t size;
+    bool operator==(const Line& o) const { return video == o.video && offset == o.offset && size == o.size; }
+};
+std::ostream& operator<<(std::ostream& os, const Line& l) {
+    return os << (l.video ? "V" : "A") << "@" << l.offset << "+" << l.size;
+}
+// One scan: the damaged bytes, the lines the log must hold, the sample's sound description.
+struct ScanCase {
+    const char* what;
+    QByteArray bytes;
+    std::vector<Line> lines;
+    QByteArray soundStsd = {};
+};
+
+Line V(uint64_t offset, int32_t size) { return {true, offset, size}; }
+Line A(uint64_t offset, int32_t size) { return {false, offset, size}; }
+
+// Runs a scanner over the given bytes as the damaged file and returns its log lines.
+std::vector<Line> scanBytes(Scanner scan, const QByteArray& bytes, const QByteArray& soundStsd = {},
+                            bool stopped = false) {
+    const QString path = testsupport::scratchDir() + "/damaged.mov";
+    testsupport::writeAll(path, bytes);
+    QVideoRepairThread t;
+    mp4test::prepareFile(t, path);
+    t.mp4.soundStsdCopy = soundStsd;
+    stopFlag = stopped;
+    scan(t);
+    stopFlag = false;
+    t.logHandle.close();
+    std::vector<Line> lines;
+    for (const LogFrame& f : readLogFrames(t.logFilePath))
+        lines.push_back({f.video, f.offset, f.size});
+    return lines;
+}
+
+QByteArray be32(uint32_t v) {
+    const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(b, 4);
+}
+
+// --- Motion-JPEG
+
+// A JPEG-like frame of the given size: start of image with APP0, filler, end of image.
+QByteArray jpegFrame(int size, char fill = 0x11) {
+    QByteArray f("\xFF\xD8\xFF\xE0", 4);
+    f.append(QByteArray(size - 6, fill));
+    f.append("\xFF\xD9", 2);
+    return f;
+}
+
+TEST(MjpegScanner, SkipsFromEachStartThenCutsAtTheEndOrTheNextStart) {
+    QByteArray large;
+    for (int size : {9000, 100000, 90000, 95000})
+        large.append(jpegFrame(size));
+    QByteArray small = QByteArray(100, 0) + jpegFrame(3000) + jpegFrame(3000) + jpegFrame(3000) + QByteArray(3000, 0);
+    // From the third frame on the search starts at 88% of the second frame: a smaller
+    // frame's end is skipped and the frame runs to the next start of image.
+    QByteArray shrinking;
+    for (int size : {20000, 20000, 10000, 20000})
+        shrinking.append(jpegFrame(size));
+    const ScanCase cases[] = {
+        {"large frames end at their end of image", large,
+         {V(0, 9000), V(9000, 100000), V(109000, 90000), V(199000, 95000)}},
+        {"frames under 5000 bytes run into the next", small, {V(100, 6000)}},
+        {"a frame under 88% of the second swallows what the skip passes over", shrinking,
+         {V(0, 20000), V(20000, 20000), V(40000, 30000)}},
+        {"start of image without a table or APP marker", QByteArray("\xFF\xD8\xFF\xC0", 4) + jpegFrame(9000).mid(4),
+         {}},
+    };
+    for (const ScanCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(scanBytes(ScanMjpegFrames, c.bytes), c.lines);
+    }
+}
+
+// --- MPEG-4 Visual / H.263 with AMR
+
+QByteArray picture(int size, char fill = 0x55) { return QByteArray("\0\0\x01\xB6", 4) + QByteArray(size - 4, fill); }
+QByteArray amr(uint8_t header, int length) {
+    QByteArray f(length, 0x77);
+    f[0] = char(header);
+    return f;
+}
+
+TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
+    const QByteArray three32 = amr(0x3C, 32) + amr(0x3C, 32) + amr(0x3C, 32);
+    const QByteArray mixed = amr(0x0C, 14) + amr(0x24, 20) + amr(0x1C, 18);
+    const QByteArray wide = amr(0x0C, 24) + amr(0x24, 41) + amr(0x3C, 59);
+    auto stsd = [](const char* format) {
+        return be32(40) + "stsd" + be32(0) + be32(1) + be32(24) + format + QByteArray(16, 0);
+    };
+    // Sound ending in 00 00 80 in front of a frame header looks like an H.263 picture.
+    QByteArray falseStart = amr(0x24, 20);
+    falseStart.replace(17, 3, QByteArray("\0\0\x80", 3));
+    // The byte 14 before the second picture's end lies inside the first picture: the
+    // walk back must stop at the second picture's start.
+    QByteArray before = picture(30);
+    before[20] = 0x0C;
+    const ScanCase cases[] = {
+        {"three 32-byte AMR frames", picture(500) + three32 + picture(300) + picture(100),
+         {V(0, 500), A(500, 32), A(532, 32), A(564, 32), V(596, 300)}},
+        {"AMR frames of each length", picture(400) + mixed + picture(200),
+         {V(0, 400), A(400, 14), A(414, 20), A(434, 18)}},
+        {"wideband AMR lengths", picture(400) + wide + picture(200), {V(0, 400), A(400, 24), A(424, 41), A(465, 59)},
+         stsd("sawb")},
+        {"AAC sound is not taken for AMR", picture(500) + three32 + picture(300) + picture(10),
+         {V(0, 596), V(596, 300)}, stsd("mp4a")},
+        {"a start code inside the sound is no picture", falseStart + amr(0x24, 20) + amr(0x24, 20) + picture(100) +
+                                                            picture(10),
+         {A(20, 20), A(40, 20), V(60, 100)}},
+        {"H.263 start codes; a zero fourth byte is no picture",
+         QByteArray("\0\0\x82\x10", 4) + QByteArray(200, 0x33) + QByteArray("\0\0\x82\0", 4) + QByteArray(50, 0x33) +
+             QByteArray("\0\0\x80\x01", 4) + QByteArray(10, 0x33),
+         {V(0, 258)}},
+        {"walk back stops at the picture's start", before + picture(10) + picture(50), {V(0, 30), V(30, 10)}},
+        {"boxes are stepped over", be32(16) + "ftyp" + picture(8) + be32(8) + "mdat" + picture(100) + picture(100) +
+                                       picture(10),
+         {V(24, 100), V(124, 100)}},
+        {"moov ends the scan", be32(8) + "moov" + picture(100) + picture(100) + picture(10), {}},
+    };
+    for (const ScanCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(scanBytes(ScanMpeg4Frames, c.bytes, c.soundStsd), c.lines);
+    }
+}
+
+// --- ProRes
+
+QByteArray proresFrame(uint32_t size, char fill = 0x44) {
+    return be32(size) + "icpf" + QByteArray(int(size) - 8, fill);
+}
+
+TEST(ProResScanner, FramesZeroFillAndPcmRuns) {
+    const QByteArray pcm(1000, 0x21);
+    const ScanCase cases[] = {
+        {"contiguous frames", QByteArray(20, 0x01) + proresFrame(300) + proresFrame(200),
+         {V(20, 300), V(320, 200)}},
+        {"frame, zero fill, PCM, frame", proresFrame(300) + QByteArray(100, 0) + pcm + proresFrame(200),
+         {V(0, 300), A(400, 1000), V(1400, 200)}},
+        {"zero fill straight into the next frame", proresFrame(300) + QByteArray(100, 0) + proresFrame(200),
+         {V(0, 300), V(400, 200)}},
+        {"PCM straight after a frame is not logged", proresFrame(300) + pcm + proresFrame(200),
+         {V(0, 300), V(1300, 200)}},
+        {"PCM closed by zero fill", proresFrame(300) + QByteArray(16, 0) + QByteArray(1001, 0x21) +
+                                        QByteArray(64, 0) + proresFrame(200),
+         {V(0, 300), A(316, 1008), V(1381, 200)}},
+        {"frame sizes under 8 do not stall", be32(0) + "icpf" + be32(5) + "icpf" + proresFrame(100),
+         {V(16, 100)}},
+        {"moov ends the scan", proresFrame(100) + be32(8) + "moov" + proresFrame(100), {V(0, 100)}},
+        {"no frame", QByteArray(5000, 0x21), {}},
+    };
+    for (const ScanCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(scanBytes(ScanProResFrames, c.bytes), c.lines);
+    }
+}
+
+TEST(FrameScanners, LogOffsetsPast4GiBInFull) {
+    // A sparse file of three ProRes frames, the first one almost 4 GiB long: the size
+    // fields carry the scan past 4 GiB without reading the hole.
+    const QString path = testsupport::scratchDir() + "/large.mov";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const qint64 second = 0xFFFFFFF8;
+    ASSERT_TRUE(f.resize(second + 128));
+    f.write(be32(uint32_t(second)) + "icpf");
+    f.seek(second);
+    f.write(proresFrame(64) + proresFrame(64));
+    f.close();
+    QVideoRepairThread t;
+    mp4test::prepareFile(t, path);
+    EXPECT_TRUE(ScanProResFrames(t));
+    t.logHandle.close();
+    const QVector<LogFrame> frames = readLogFrames(t.logFilePath);
+    ASSERT_EQ(frames.size(), 3);
+    EXPECT_EQ(frames[1].offset, uint64_t(second));
+    EXPECT_EQ(frames[2].offset, uint64_t(second) + 64);
+    EXPECT_EQ(frames[2].size, 64);
+    QFile::remove(path);
+}
+
+// --- Robustness: random damage never crashes, hangs or runs away.
+
+TEST(FrameScanners, RandomlyDamagedFilesNeverHang) {
+    const struct {
+        const char* name;
+        bool isFixture;
+        Scanner scan;
+    } inputs[] = {{"mjpeg_sample.mov", false, ScanMjpegFrames},
+                  {"prores_pcm_sample.mov", false, ScanProResFrames},
+                  {"video/sample.3gp", true, ScanMpeg4Frames}};
+    QRandomGenerator rng(1234);
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(in.name);
+        // Small slices keep a few thousand scans within seconds.
+        const QByteArray healthy = testsupport::readAll(in.isFixture ? fixture(in.name) : media(in.name)).left(30000);
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 1200; ++i) {
+            QByteArray bytes = healthy;
+            const int edits = 1 + int(rng.bounded(20));
+            for (int e = 0; e < edits; ++e) {
+                const int pos = int(rng.bounded(uint32_t(bytes.size())));
+                switch (rng.bounded(4)) {
+                case 0: bytes[pos] = char(rng.bounded(256)); break;
+                case 1: bytes.replace(pos, 4, QByteArray("\0\0\0\0", 4)); break;
+                case 2: bytes.replace(pos, 4, QByteArray("\xFF\xFF\xFF\xF0", 4)); break;
+                default: bytes.truncate(pos + 1); break;
+                }
+            }
+            const std::vector<Line> lines = scanBytes(in.scan, bytes);
+            for (const Line& l : lines)
+                ASSERT_LE(l.offset, uint64_t(bytes.size()));
+        }
+        EXPECT_LT(timer.elapsed(), 20000);
+    }
+}
+
+TEST(FrameScanners, StopFlagEndsEachScanWithNothingOpenWritten) {
+    const QByteArray prores = proresFrame(300) + proresFrame(300) + proresFrame(300);
+    const QByteArray mjpeg = jpegFrame(9000) + jpegFrame(9000) + jpegFrame(9000);
+    const QByteArray mpeg4 = picture(300) + picture(300) + picture(300);
+    for (const auto& [scan, bytes] : {std::pair{ScanProResFrames, prores}, std::pair{ScanMjpegFrames, mjpeg},
+                                      std::pair{ScanMpeg4Frames, mpeg4}}) {
+        EXPECT_FALSE(scanBytes(scan, bytes).empty());
+        EXPECT_TRUE(scanBytes(scan, bytes, {}, true).empty());
+    }
+}
+
+// --- End to end: damaged = truncated before its moov, sample = another clip of the same
+// settings; the sample's description, the scanner's log and the rebuild make the file.
+
+QString repair(const QString& source, const QString& sample, Scanner scan, bool cutMoov = false) {
+    const QString damaged = testsupport::scratchDir() + "/" + QFileInfo(source).fileName();
+    EXPECT_TRUE(testsupport::copyFile(source, damaged));
+    EXPECT_TRUE(cutMoov ? testsupport::cutTopLevelBox(damaged, "moov")
+                        : testsupport::truncateBeforeBox(damaged, "moov"));
+    QVideoRepairThread t;
+    mp4test::prepareFile(t, damaged);
+    if (!mp4test::readSample(t, sample))
+        return {};
+    EXPECT_TRUE(scan(t));
+    return mp4test::rebuildFromLog(t);
+}
+
+struct EndToEnd {
+    const char* source;
+    const char* sample;
+    Scanner scan;
+};
+std::ostream& operator<<(std::ostream& os, const EndToEnd& c) { return os << c.source; }
+
+class ScannerRepair : public ::testing::TestWithParam<EndToEnd> {};
+
+TEST_P(ScannerRepair, RepairedFileDecodesWithNearlyEveryFrame) {
+    const QString source = media(GetParam().source);
+    const QString out = repair(source, media(GetParam().sample), GetParam().scan);
+    ASSERT_FALSE(out.isEmpty());
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
+    const int sourceFrames = testsupport::countFrames(source, "v");
+    EXPECT_GE(testsupport::countFrames(out, "v"), sourceFrames * 95 / 100) << "of " << sourceFrames;
+    EXPECT_EQ(testsupport::streamValue(out, "v", "width"), testsupport::streamValue(source, "v", "width"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, ScannerRepair,
+                         ::testing::Values(EndToEnd{"mjpeg.mov", "mjpeg_sample.mov", ScanMjpegFrames},
+                                           EndToEnd{"prores_standard.mov", "prores_standard_sample.mov",
+                                                    ScanProResFrames},
+                                           EndToEnd{"prores_pcm.mov", "prores_pcm_sample.mov", ScanProResFrames},
+                                           EndToEnd{"mpeg4_aac.3gp", "mpeg4_aac_sample.3gp", ScanMpeg4Frames}));
+
+// The real phone .3gp (MPEG-4 video, AMR sound) keeps its moov in front of the media
+// data: the damaged copy loses that moov, the sample is the head of a healthy copy.
+TEST(ScannerRepair, PhoneClipWithAmrSound) {
+    const QString source = fixture("video/sample.3gp");
+    const testsupport::OracleMovie movie = testsupport::readMovie(source);
+    ASSERT_TRUE(movie.ok);
+    const QString sample = testsupport::scratchDir() + "/sample-head.3gp";
+    ASSERT_TRUE(testsupport::copyFile(source, sample));
+    ASSERT_TRUE(testsupport::truncateFile(sample, movie.moovOffset + movie.moovSize + 200));
+    const QString out = repair(source, sample, ScanMpeg4Frames, true);
+    ASSERT_FALSE(out.isEmpty());
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
+    const int sourceFrames = testsupport::countFrames(source, "v");
+    EXPECT_GE(testsupport::countFrames(out, "v"), sourceFrames * 95 / 100) << "of " << sourceFrames;
+    EXPECT_GT(testsupport::countPackets(out, "a"), 0) << "the AMR frames come back";
+}
+
+}  // namespace
+
+namespace {
+
+// ffmpeg's own ProRes with PCM sound: the sample names ProRes and sowt sound, and the
+// driver's table must hand the file to the ProRes scanner (it used to reach no handler).
+TEST(ScannerRepair, ProResWithPcmSoundGoesThroughTheDriver) {
+    const QString dir = testsupport::scratchDir();
+    const QString damaged = dir + "/damaged.mov";
+    ASSERT_TRUE(testsupport::copyFile(media("prores_pcm.mov"), damaged));
+    ASSERT_TRUE(testsupport::truncateBeforeBox(damaged, "moov"));
+    {
+        QVideoRepairThread dialogs;
+        dialogs.SetReferenceFile(media("prores_pcm_sample.mov"));
+    }
+    stopFlag = false;
+    advanceRepairMode = true;
+    QVideoRepairThread t;
+    QStringList results;
+    QObject::connect(&t, &QVideoRepairThread::WriteStatus,
+                     [&](bool ok, bool, QString name, bool) { results << name + (ok ? ":true" : ":false"); });
+    t.StartProcess({damaged}, 1);
+    ASSERT_TRUE(t.wait(120000));
+    advanceRepairMode = false;
+    {
+        QVideoRepairThread dialogs;
+        dialogs.SetReferenceFile(QString());
+    }
+    stopFlag = false;
+    EXPECT_EQ(results, QStringList{"damaged.mov:true"});
+    const QString out = dir + "/Repaired/damaged.mov";
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
+    const int sourceFrames = testsupport::countFrames(media("prores_pcm.mov"), "v");
+    EXPECT_GE(testsupport::countFrames(out, "v"), sourceFrames * 95 / 100);
+}
+
+}  // namespace
