@@ -45,15 +45,10 @@ double runOnce(const QString& folder, const QString& damaged, const QString& sam
     currentFilePath = damaged;
     currentReferencePath = sample;
     audioTrackPresent = true;  // as the sample reader leaves it
-    const QString muxed = folder + "/muxed.mp4";
-    t.handlers.MuxH264WithAac = [&](QVideoRepairThread&, const QString& v, const QString& a, const QString&,
-                                    const QString&) {
-        if (!withMux)
-            return true;
-        return testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-y", "-f", "h264", "-r", "25", "-i", v, "-i",
-                                               a, "-c", "copy", muxed})
-                   .exitCode == 0;
-    };
+    const QString muxed = t.workFolder + "/" + t.fileName;
+    if (!withMux)  // the real mux step otherwise: the handler table's default
+        t.handlers.MuxH264WithAac = [](QVideoRepairThread&, const QString&, const QString&, const QString&,
+                                       const QString&) { return true; };
     QElapsedTimer timer;
     timer.start();
     RepairH264WithReference(t, damaged, sample);
@@ -98,7 +93,7 @@ int main(int argc, char** argv) {
     std::printf("scan + extraction: %.0f MB in %.3f s = %.0f MB/s (best of 3, warm cache); %d of %d frames\n", mb, best,
                 mb / best, frames, sourceFrames);
     const double withMux = runOnce(dir, damaged, sample, true, &frames);
-    std::printf("with ffmpeg mux:   %.0f MB in %.3f s = %.0f MB/s; %d frames in the muxed file\n", mb, withMux,
+    std::printf("with the mux step: %.0f MB in %.3f s = %.0f MB/s; %d frames in the muxed file\n", mb, withMux,
                 mb / withMux, frames);
     rusage self{};
     getrusage(RUSAGE_SELF, &self);

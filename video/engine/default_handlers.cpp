@@ -1,5 +1,5 @@
 // The handler table of this build: one line per handler, so each container and codec
-// path is wired in one place. Paths not built report the file as not repaired.
+// path is wired in one place and tests can replace any of them.
 #include "video/engine/media_tool.h"
 #include "video/engine/avi_rebuild.h"
 #include "video/engine/mpeg_ps_rebuild.h"
@@ -17,7 +17,6 @@
 
 VideoHandlers VideoHandlers::defaults() {
     VideoHandlers h;
-    auto notBuilt = [](auto&&...) { return false; };
     h.RepairAvi = ::RepairAvi;
     h.RepairAviWithReference = ::RepairAviWithReference;
     h.RebuildFlv = ::RebuildFlv;
