@@ -237,7 +237,8 @@ TEST(AviRebuild, SurvivesRandomMutations) {
         }
         ASSERT_TRUE(writeAll(path, b));
         job.load(path, QString(), 64 * 1024);
-        if (RepairAvi(*job, rng() % 2))
+        if (RepairAvi(*job, rng() % 2)) {
             EXPECT_LE(QFileInfo(job.output).size(), 4 * b.size() + 1024);
+        }
     }
 }

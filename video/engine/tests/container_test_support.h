@@ -2,6 +2,7 @@
 // Calls the container rebuilders the way the per-file driver does: damaged file open,
 // work folder and empty scan log made, names and sizes set.
 #include "tests/support/media.h"
+#include "video/engine/tests/repair_job.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QDir>
@@ -14,33 +15,17 @@
 namespace containertest {
 
 inline std::unique_ptr<QVideoRepairThread> preparedThread(const QString& damagedPath) {
-    auto t = std::make_unique<QVideoRepairThread>();
-    stopFlag = false;
     repairResult = false;
     asfHeaderComplete = false;
-    const QString root = testsupport::scratchDir();
-    QDir(root).mkpath(QStringLiteral("Repaired"));
-    workRootPath = root;
-    t->workFolder = root + QStringLiteral("/Repaired");
-    t->logFilePath = t->workFolder + QStringLiteral("/logFile.txt");
-    t->logHandle.create(t->logFilePath);
-    t->damagedFile.open(damagedPath);
-    const QFileInfo info(damagedPath);
-    t->fileName = info.fileName();
-    currentFilePath = info.path() + QLatin1Char('/') + info.fileName();
-    currentFileSize = info.size();
-    t->damagedFileSize = uint64_t(info.size());
-    return t;
+    testsupport::RepairJob job(damagedPath);
+    return std::move(job.thread);
 }
 
 inline QString outputOf(const QVideoRepairThread& t) { return t.workFolder + QLatin1Char('/') + t.fileName; }
 
 // A private copy of a medium to damage, under the name the repair will give its output.
 inline QString damagedCopy(const QString& source, const QString& name) {
-    const QString path = testsupport::scratchDir() + QLatin1Char('/') + name;
-    QFile::copy(source, path);
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    return path;
+    return testsupport::RepairJob::damagedCopy(source, name);
 }
 
 // One random damage of a healthy file: flipped bytes, a zeroed run, a cut or a copied run.

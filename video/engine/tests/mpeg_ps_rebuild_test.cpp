@@ -188,11 +188,13 @@ TEST(MpegPsRebuild, SurvivesRandomMutations) {
         }
         ASSERT_TRUE(writeAll(path, b));
         const bool withSample = rng() % 2;
-        if (withSample)
+        if (withSample) {
             ASSERT_TRUE(writeAll(samplePath, b.mid(int(rng() % uint32_t(b.size())))));
+        }
         job.load(path, withSample ? samplePath : QString(), 64 * 1024);
         ByteReader& source = withSample ? job.thread->referenceFile : job.thread->damagedFile;
-        if (RepairMpegPs(*job, rng() % 4 != 0, source, source.size()))
+        if (RepairMpegPs(*job, rng() % 4 != 0, source, source.size())) {
             EXPECT_LE(QFileInfo(job.output).size(), b.size() + 1024);
+        }
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Sets up a QVideoRepairThread the way the per-file driver leaves it before it calls a
-// container rebuilder: damaged file (and sample) open read-only, work folder and empty
-// scan log created, file name, path and size recorded, run flags cleared.
+// Container rebuilders' test set-up, on top of RepairJob: the thread as the per-file
+// driver leaves it, plus the MKV path's sample flag.
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
+#include "video/engine/tests/repair_job.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QDir>
@@ -19,35 +19,15 @@ struct PreparedRepair {
 };
 
 inline PreparedRepair prepareRepair(const QString& damagedPath, const QString& samplePath = QString()) {
-    PreparedRepair r;
-    QVideoRepairThread& t = *r.thread;
-    stopFlag = false;
     mtsRebuilt = false;
-    repairedVideoPaths.clear();
-    const QFileInfo info(damagedPath);
-    workRootPath = scratchDir();
-    t.workFolder = workRootPath + QStringLiteral("/Repaired");
-    QDir().mkpath(t.workFolder);
-    t.logFilePath = t.workFolder + QStringLiteral("/logFile.txt");
-    t.logHandle.create(t.logFilePath);
-    t.damagedFile.open(damagedPath);
-    t.fileName = info.fileName();
-    currentFilePath = info.path() + QLatin1Char('/') + info.fileName();
-    currentFileSize = info.size();
-    t.damagedFileSize = uint64_t(info.size());
-    if (!samplePath.isEmpty() && t.referenceFile.open(samplePath)) {
-        t.mkvReferenceOpen = true;
-        t.referenceFileSize = uint64_t(t.referenceFile.size());
-    }
-    r.outputPath = t.workFolder + QLatin1Char('/') + t.fileName;
+    RepairJob job(damagedPath, samplePath);
+    // Hand the job's thread over: a thread made and dropped here would raise the stop flag.
+    PreparedRepair r{std::move(job.thread), job.output};
+    r.thread->mkvReferenceOpen = r.thread->referenceFile.isOpen();
     return r;
 }
 
-// A copy of a healthy file in its own scratch folder, ready to be damaged.
-inline QString damagedCopy(const QString& source, const QString& name) {
-    const QString path = scratchDir() + QLatin1Char('/') + name;
-    return copyFile(source, path) ? path : QString();
-}
+inline QString damagedCopy(const QString& source, const QString& name) { return RepairJob::damagedCopy(source, name); }
 
 // Overwrites count random bytes at random places (same seed, same damage).
 inline QByteArray mutate(QByteArray bytes, int count, uint32_t seed) {

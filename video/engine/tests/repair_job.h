@@ -18,7 +18,8 @@ struct RepairJob {
 
     RepairJob(const QString& damagedPath, const QString& samplePath = QString()) {
         QVideoRepairThread& t = *thread;
-        t.workFolder = scratchDir() + QStringLiteral("/Repaired");
+        workRootPath = scratchDir();
+        t.workFolder = workRootPath + QStringLiteral("/Repaired");
         QDir().mkpath(t.workFolder);
         t.logFilePath = t.workFolder + QStringLiteral("/logFile.txt");
         load(damagedPath, samplePath);
@@ -43,6 +44,16 @@ struct RepairJob {
         QFile::remove(output);
     }
     QVideoRepairThread& operator*() { return *thread; }
+
+    // A copy of a healthy file in its own scratch folder, ready to be damaged.
+    static QString damagedCopy(const QString& source, const QString& name) {
+        const QString path = scratchDir() + QLatin1Char('/') + name;
+        QFile::remove(path);
+        if (!QFile::copy(source, path))
+            return {};
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
 
     // The driver's look for a 4-byte code in the first `limit` bytes of the damaged file.
     bool damagedHolds(const QByteArray& code, int64_t limit) const {

@@ -27,8 +27,9 @@ Reduced reduce(const QByteArray* input) {
     QVideoRepairThread t;
     t.workFolder = scratchDir() + "/Repaired";
     const QString in = streamWorkFolder(t) + "/videotext.txt";
-    if (input)
+    if (input) {
         EXPECT_TRUE(writeAll(in, *input));
+    }
     testing::internal::CaptureStdout();
     const QString out = BuildVideoUniqueTablePcm(t, in);
     const std::string messages = testing::internal::GetCapturedStdout();

@@ -57,12 +57,7 @@ QString scanAndRebuild(QVideoRepairThread& t, const QString& damaged, const QStr
         return {};
     ReadReferenceParameters(t);
     ScanMdatSamples(t, damaged);
-    t.logHandle.close();
-    outputWritten = false;
-    repairedVideoPaths.clear();
-    if (!RebuildMoovFromLog(t, t.logFilePath))
-        return {};
-    return t.workFolder + "/" + t.fileName;
+    return mp4test::rebuildFromLog(t);
 }
 
 bool videoDecodesCleanly(const QString& path, QString* errors) {
