@@ -68,6 +68,18 @@ public:
         return false;
     }
     size_t size() const { return count_; }
+    // Whether any record matches, leaving the index alone (a look ahead, not a step).
+    bool holds(const uint8_t* b, int width = 3) const {
+        if (count_ == 0)
+            return false;
+        const uint32_t slot = slotOf(b);
+        if (!(bits_[slot >> 6] >> (slot & 63) & 1))
+            return false;
+        for (size_t k = 0; k < count_; ++k)
+            if (std::memcmp(&records_[k * static_cast<size_t>(recordSize_)], b, static_cast<size_t>(width)) == 0)
+                return true;
+        return false;
+    }
 
 private:
     static constexpr uint32_t kBitmapBits = 1u << 20;
@@ -446,19 +458,43 @@ private:
     // where the video loop goes on, or -1 at the end.
     int64_t audioRun(int64_t s) {
         audioTable.index = 0;
+        bool open = true;  // a frame runs from s
         for (int64_t p = s + 1;; ++p) {
             if (past(p))
                 return -1;
             if (audioAt(p)) {
-                writeAudio(s, p);
+                if (open)
+                    writeAudio(s, p);
                 s = p;
+                open = true;
                 audioTable.index = 0;
+            } else if (open && telemetryRecordAt(p)) {
+                // Action cameras put 16-byte records (47 50 ...) between sound frames: the
+                // frame ends where one begins, and the record is nobody's data.
+                writeAudio(s, p);
+                open = false;
+                p += kTelemetryRecord - 1;
             } else if (videoAt(p)) {
-                writeAudio(s, p - 4);
+                if (open)
+                    writeAudio(s, p - 4);
                 return p;
             }
         }
     }
+
+    // A telemetry record is only taken as one when it has the record's shape (the camera
+    // files carry zero bytes at 4-5, 8-9 and 12-15) or a sound or video frame follows it,
+    // so the two bytes turning up inside a sound frame do not cut it.
+    bool telemetryRecordAt(int64_t p) {
+        const uint8_t* b = at(p, kTelemetryRecord);
+        if (b[0] != 0x47 || b[1] != 0x50)
+            return false;
+        if ((b[4] | b[5] | b[8] | b[9] | b[12] | b[13] | b[14] | b[15]) == 0)
+            return true;
+        const uint8_t* next = at(p + kTelemetryRecord, 4);
+        return audioTable.holds(next) || videoTable.holds(next);
+    }
+    static constexpr int64_t kTelemetryRecord = 16;
 
     QVideoRepairThread& t_;
     ByteReader& in_;

@@ -109,12 +109,12 @@ TEST(StreamRepairEndToEnd, CameraClipWithASampleCutFromItsOwnHealthyCopy) {
     ASSERT_TRUE(o.reported);
     ASSERT_TRUE(o.repaired);
     EXPECT_EQ(decodeErrors(o.output, "v"), QStringList());
-    // Sound frames whose opening bytes the sample never showed stay joined to the frame
-    // before them; count what the decoder rejects rather than require none.
-    const int audioErrors = decodeErrors(o.output, "a").size();
+    // The camera puts 16-byte telemetry records between its sound frames: none may stay
+    // stuck to a frame.
+    EXPECT_EQ(decodeErrors(o.output, "a"), QStringList());
     const int frames = countFrames(o.output, "v");
-    std::printf("camera clip: %d of %d video frames, %d of %d sound packets, %d sound decode errors\n", frames,
-                countFrames(healthy, "v"), countPackets(o.output, "a"), countPackets(healthy, "a"), audioErrors);
+    std::printf("camera clip: %d of %d video frames, %d of %d sound packets\n", frames, countFrames(healthy, "v"),
+                countPackets(o.output, "a"), countPackets(healthy, "a"));
     RecordProperty("frames", frames);
     EXPECT_GE(frames * 100, countFrames(healthy, "v") * 95);
 }
