@@ -4,13 +4,17 @@
 
 #include <QStringList>
 
+const std::array<int, 13>& aacSampleRates() {
+    static const std::array<int, 13> rates = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
+                                              22050, 16000, 12000, 11025, 8000,  7350};
+    return rates;
+}
+
 const std::map<int, QString>& aacSampleRateBits() {
     static const std::map<int, QString> table = [] {
-        static const int rates[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
-                                    22050, 16000, 12000, 11025, 8000,  7350};
         std::map<int, QString> m;
         for (int i = 0; i < 13; ++i)
-            m.emplace(rates[i], ToBinaryString(i, 4));
+            m.emplace(aacSampleRates()[size_t(i)], ToBinaryString(i, 4));
         return m;
     }();
     return table;

@@ -4,9 +4,12 @@
 // no CRC, AAC LC).
 #include <QString>
 #include <cstdint>
+#include <array>
 #include <map>
 
 // Sampling rate (Hz) -> 4-bit sampling_frequency_index as "0"/"1" text; the 13 defined rates.
+// The 13 sampling rates an AAC stream can name by index, in index order.
+const std::array<int, 13>& aacSampleRates();
 const std::map<int, QString>& aacSampleRateBits();
 
 // Largest frame payload whose header length (n + 7) still fits the 13-bit field.

@@ -59,13 +59,12 @@ void readAudioSpecificConfig(ByteReader& in, int64_t stsdPos) {
         used += 6;
     const uint32_t index = static_cast<uint32_t>(bits >> (60 - used)) & 0xF;
     used += 4;
-    static const int rates[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350};
     int rate = 0;
     if (index == 15) {
         rate = static_cast<int>(bits >> (40 - used)) & 0xFFFFFF;
         used += 24;
     } else if (index < 13) {
-        rate = rates[index];
+        rate = aacSampleRates()[index];
     }
     const int channels = static_cast<int>(bits >> (60 - used)) & 0xF;
     if (rate > 0)
@@ -116,7 +115,6 @@ void walkSoundTrack(QVideoRepairThread& t, ByteReader& in, OutputFile& list, boo
             return;
         t.scanPos = static_cast<uint64_t>(p);
         if (in.fourccAt(p, "trak")) {
-            s.trakPos = static_cast<uint64_t>(p);
             int which = 0;
             const int64_t m = samplewalk::findEitherCode(in, p, "vmhd", "smhd", &which);
             if (m < 0)

@@ -347,17 +347,3 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
     return output.finish();
 }
 
-bool CopyFileRange(ByteReader& source, OutputFile& target, uint64_t length, int64_t start) {
-    if (start < 0)
-        return false;
-    const uint64_t available = std::min<uint64_t>(length, uint64_t(source.remaining(start)));
-    for (uint64_t done = 0; done < available;) {
-        if (stopFlag)
-            return false;
-        const size_t len = static_cast<size_t>(std::min<uint64_t>(kCopyBlock, available - done));
-        if (!target.write(source.window(start + int64_t(done), len), len))
-            return false;
-        done += len;
-    }
-    return available == length && target.ok();
-}

@@ -3,6 +3,7 @@
 // stream fields come from the damaged file or from the sample, every audio and video
 // chunk still found in the damaged data, and a new idx1 index.
 #include <cstdint>
+#include "video/engine/rebuilt_output.h"
 
 class ByteReader;
 class OutputFile;
@@ -46,6 +47,3 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals);
 bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
                 bool videoFormatFromDamaged, bool videoHeaderFromDamaged, bool audioHeaderFromDamaged,
                 bool audioFormatFromDamaged);
-// Appends length bytes of source, read from start, to target. Stops early on a stop
-// request; never reads past the end of the source. True when all length bytes went out.
-bool CopyFileRange(ByteReader& source, OutputFile& target, uint64_t length, int64_t start);

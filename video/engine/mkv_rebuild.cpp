@@ -1,4 +1,5 @@
 #include "video/engine/mkv_rebuild.h"
+#include "video/engine/rebuilt_output.h"
 
 #include "common/output_file.h"
 #include "video/engine/video_repair_thread.h"
@@ -22,7 +23,6 @@ constexpr uint16_t kDurationId = 0x4489;
 
 // Limits of this path, together.
 constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit near the start
-constexpr size_t kCopyChunk = 1 << 20;            // clusters are copied in chunks of this size
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -109,18 +109,9 @@ void putEbmlSize8(OutputFile& out, uint64_t value) {
         out.put8(uint8_t(value >> shift));
 }
 
+// A range of the source in the order the EBML reads give it (a negative length is damage).
 bool copyRange(ByteReader& in, int64_t pos, int64_t length, OutputFile& out) {
-    if (length <= 0)
-        return length == 0;
-    std::vector<uint8_t> buffer(size_t(std::min<int64_t>(length, int64_t(kCopyChunk))));
-    while (length > 0 && !stopFlag && out.ok()) {
-        const size_t n = size_t(std::min<int64_t>(length, int64_t(buffer.size())));
-        in.readAt(pos, buffer.data(), n);
-        out.write(buffer.data(), n);
-        pos += int64_t(n);
-        length -= int64_t(n);
-    }
-    return length == 0 && out.ok();
+    return length >= 0 && CopyFileRange(in, out, uint64_t(length), pos);
 }
 
 // The Duration inside an accepted Segment Information's data; false when it has none.

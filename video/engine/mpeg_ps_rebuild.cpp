@@ -4,7 +4,6 @@
 #include "video/engine/mpeg_ps_rebuild.h"
 
 #include "common/byte_reader.h"
-#include "video/engine/avi_rebuild.h"
 #include "video/engine/rebuilt_output.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -127,8 +126,6 @@ QByteArray videoPacketHeader(ByteReader& r, int64_t gop, int sequenceSize, bool 
     return h;
 }
 
-bool writeBytes(OutputFile& out, const uint8_t* data, size_t len) { return out.write(data, len); }
-
 }  // namespace
 
 bool RepairMpegPs(QVideoRepairThread& t, bool hasPes, ByteReader& source, int64_t sourceSize) {
@@ -188,8 +185,8 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
         OutputFile& out = output.file;
         const uint8_t startCode[] = {0x00, 0x00, 0x01, 0xB3};
         const uint8_t userData[] = {0x00, 0x00, 0x01, 0xB2};
-        if (!output.isOpen() || !writeBytes(out, startCode, 4) || !out.write(headers.pictureSize) ||
-            !writeBytes(out, kSequenceTail, sizeof kSequenceTail) || !writeBytes(out, userData, 4) ||
+        if (!output.isOpen() || !out.write(startCode, 4) || !out.write(headers.pictureSize) ||
+            !out.write(kSequenceTail, sizeof kSequenceTail) || !out.write(userData, 4) ||
             !out.write(kUserDataText, sizeof kUserDataText - 1) || !CopyFileRange(d, out, uint64_t(size - g), g))
             return output.abandon();
         return output.finish();
@@ -211,8 +208,8 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
     if (!output.isOpen() || !CopyFileRange(d, out, uint64_t(packLen), packPos))
         return output.abandon();
     if (!hasSystemHeader &&
-        (!writeBytes(out, kSystemHeaderHead, sizeof kSystemHeaderHead) || !out.write(headers.systemHeaderFields) ||
-         !writeBytes(out, kSystemHeaderStreams, sizeof kSystemHeaderStreams)))
+        (!out.write(kSystemHeaderHead, sizeof kSystemHeaderHead) || !out.write(headers.systemHeaderFields) ||
+         !out.write(kSystemHeaderStreams, sizeof kSystemHeaderStreams)))
         return output.abandon();
     const int64_t copyLength = g - dataStart - ownSequence;
     const QByteArray packetHeader = videoPacketBefore(d, dataStart, dataStart + copyLength)

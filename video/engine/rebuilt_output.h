@@ -2,6 +2,7 @@
 // The repaired file of the file in work, written by a container rebuilder: the work
 // folder, "/" and the damaged file's name, listed in repairedVideoPaths once created.
 // A rebuild that fails removes it again; a stopped one keeps what it wrote.
+#include "common/byte_reader.h"
 #include "common/output_file.h"
 
 #include <QString>
@@ -27,3 +28,7 @@ private:
     QString path_;
     bool created_ = false;
 };
+
+// Appends length bytes of source, read from start, to target. Stops early on a stop
+// request; never reads past the end of the source. True when all length bytes went out.
+bool CopyFileRange(ByteReader& source, OutputFile& target, uint64_t length, int64_t start);

@@ -30,9 +30,8 @@ bool findMoov(QVideoRepairThread& t, ByteReader& in) {
         } else if (!std::strcmp(code, "ftyp") || !std::strcmp(code, "free") || !std::strcmp(code, "meta") ||
                    !std::strcmp(code, "wide") || !std::strcmp(code, "uuid")) {
             t.skippedBoxSize = static_cast<uint32_t>(size32);
-        } else if (std::strcmp(code, "frea") == 0) {
-            t.stream.freaBoxSize = static_cast<uint32_t>(size32);
-        } else if (std::strcmp(code, "skip") != 0 && std::strcmp(code, "beam") != 0) {
+        } else if (std::strcmp(code, "frea") != 0 && std::strcmp(code, "skip") != 0 &&
+                   std::strcmp(code, "beam") != 0) {
             return false;
         }
         if (size == 0 || size > static_cast<uint64_t>(end))

@@ -133,7 +133,6 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
         const uint8_t* c = in.window(p, 4);
         auto is = [c](const char* code) { return std::memcmp(c, code, 4) == 0; };
         if (is("trak")) {
-            s.trakPos = static_cast<uint64_t>(p);
             if (samplewalk::findCode(in, p, "vmhd") >= 0) {
                 s.inVideoTrack = true;
                 p = p + 4 - 1;  // scan the video track from its start
@@ -245,7 +244,6 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
                 for (int64_t p = static_cast<int64_t>(t.moovPos), end = in.size(); p < end && !stopFlag; ++p) {
                     t.scanPos = static_cast<uint64_t>(p);
                     if (in.fourccAt(p, "trak")) {
-                        s.trakPos = static_cast<uint64_t>(p);
                         const int64_t v = samplewalk::findCode(in, p, "vmhd");
                         if (v < 0)
                             break;

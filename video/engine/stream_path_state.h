@@ -7,8 +7,6 @@
 struct StreamPathState {
     bool inVideoTrack = false;    // the moov scan is inside a track whose media header is "vmhd"
     bool inSoundTrack = false;    // ... whose media header is "smhd"
-    uint64_t trakPos = 0;         // type field of the last "trak" met by a moov scan
-    uint32_t freaBoxSize = 0;     // size of the last top-level "frea" box stepped over
     // The sample's audio cannot be framed as ADTS (rate outside the 13 AAC rates or more
     // than 7 channels): the file was muxed without its sound.
     bool audioDropped = false;

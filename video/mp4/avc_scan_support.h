@@ -60,7 +60,6 @@ public:
     }
     // The size field in front of a box type; zero before the start of the file.
     uint32_t sizeBefore(uint64_t typePos) { return typePos >= 4 ? be32(typePos - 4) : 0; }
-    bool equals(uint64_t pos, const uint8_t* bytes, size_t n) { return std::memcmp(at(pos), bytes, n) == 0; }
     bool fourcc(uint64_t pos, const char* cc) { return std::memcmp(at(pos), cc, 4) == 0; }
     // Moves from pos over bytes that start nothing in `stops`, up to limit, a block at a
     // time (polling the stop flag per block); returns how many were passed over.
@@ -171,7 +170,6 @@ public:
             writeFrameLine(t_.logHandle, kind, offset, size);
         t_.reportProgress(static_cast<unsigned long>(total_));
     }
-    uint64_t total() const { return total_; }
 
 private:
     QVideoRepairThread& t_;

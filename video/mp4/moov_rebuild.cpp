@@ -16,7 +16,6 @@ struct Chunk {
     bool video = true;
     uint64_t offset = 0;        // in the output file
     uint32_t samples = 0;       // lines (video, AAC) or PCM sample frames
-    uint32_t lines = 0;
 };
 
 struct Layout {
@@ -45,8 +44,8 @@ uint32_t pcmFrameBytes(const QByteArray& stsd) {
 
 class MoovWriter {
 public:
-    MoovWriter(QVideoRepairThread& t, OutputFile& out, const Layout& layout, uint64_t firstSampleOffset)
-        : t_(t), m_(t.mp4), out_(out), l_(layout), first_(firstSampleOffset) {}
+    MoovWriter(QVideoRepairThread& t, OutputFile& out, const Layout& layout)
+        : t_(t), m_(t.mp4), out_(out), l_(layout) {}
 
     bool write(bool withSound) {
         moovStart_ = out_.tell();
@@ -313,7 +312,6 @@ private:
     Mp4State& m_;
     OutputFile& out_;
     const Layout& l_;
-    uint64_t first_;
     int64_t moovStart_ = 0;
     int64_t mvhdTimescale_ = 0;
 };
@@ -328,9 +326,8 @@ Layout planLayout(const QVector<LogFrame>& logged, uint64_t fileSize, uint64_t f
             continue;
         l.frames.append(f);
         if (l.chunks.isEmpty() || l.chunks.last().video != f.video)
-            l.chunks.append({f.video, pos, 0, 0});
+            l.chunks.append({f.video, pos, 0});
         Chunk& c = l.chunks.last();
-        ++c.lines;
         if (f.video) {
             ++c.samples;
             ++l.videoCount;
@@ -400,7 +397,7 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     }
     bool ok = !stopFlag;
     if (ok) {
-        MoovWriter writer(t, out, layout, firstSampleOffset);
+        MoovWriter writer(t, out, layout);
         ok = writer.write(withSound);
     }
     ok = out.close() && ok;

@@ -62,13 +62,13 @@ bool runStep(const QStringList& arguments, const QStringList& inputs, const QStr
 
 }  // namespace
 
-OutputDurations CheckOutputAtoms(QVideoRepairThread&, const QString& path) {
+OutputDurations CheckOutputAtoms(const QString& path) {
     outputWritten = false;
     OutputDurations d;
     ByteReader f;
     if (!f.open(path))
         return d;
-    const uint64_t end = uint64_t(std::max<int64_t>(QFileInfo(path).size(), 0));
+    const uint64_t end = uint64_t(f.size());
     uint64_t p = 4;
     while (p < end && !stopFlag) {
         const uint8_t* type = f.window(int64_t(p), 4);
@@ -108,7 +108,7 @@ void FinishSowtOutput(QVideoRepairThread& t) {
                 {repaired}, videoOnly) &&
         runStep({QStringLiteral("-i"), in, QStringLiteral("-vn"), QStringLiteral("-c:a"), QStringLiteral("copy")},
                 {repaired}, soundOnly);
-    const OutputDurations d = CheckOutputAtoms(t, repaired);
+    const OutputDurations d = CheckOutputAtoms(repaired);
     // Only video at least twice as long as its sound is replayed faster; sound longer
     // than its video is left as it is.
     const bool speedUp = split && d.videoSeconds && d.soundSeconds && *d.soundSeconds > 0 &&
@@ -124,7 +124,7 @@ void FinishSowtOutput(QVideoRepairThread& t) {
                      QStringLiteral("-f"), mediaToolMuxerFor(t.fileName)},
                     {doubled, soundOnly, repaired}, joined);
         if (done) {
-            const OutputDurations j = CheckOutputAtoms(t, joined);
+            const OutputDurations j = CheckOutputAtoms(joined);
             if (j.videoSeconds && j.soundSeconds &&
                 std::rename(QFile::encodeName(joined).constData(), QFile::encodeName(repaired).constData()) == 0)
                 qDebug().noquote() << "sowt output: video played at double speed";

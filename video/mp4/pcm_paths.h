@@ -52,7 +52,7 @@ struct OutputDurations {
     std::optional<uint64_t> videoSeconds;
     std::optional<uint64_t> soundSeconds;
 };
-OutputDurations CheckOutputAtoms(QVideoRepairThread& t, const QString& path);
+OutputDurations CheckOutputAtoms(const QString& path);
 
 // The end of a sowt rebuild: splits the repaired file in the work folder into video and
 // sound, and when the video lasts at least twice the sound, re-joins the sound with the

@@ -377,7 +377,7 @@ QString placeAsRepaired(QVideoRepairThread& t, const QString& clip, const QStrin
 TEST(SowtOutput, VideoTwiceAsLongAsItsSoundIsPlayedFaster) {
     QVideoRepairThread t;
     const QString repaired = placeAsRepaired(t, media("sowt_long_video.mov"), "long.mov");
-    const OutputDurations before = CheckOutputAtoms(t, repaired);
+    const OutputDurations before = CheckOutputAtoms(repaired);
     ASSERT_EQ(before.videoSeconds, 10u);
     ASSERT_EQ(before.soundSeconds, 5u);
     t.isSowt = true;
@@ -407,12 +407,12 @@ TEST(SowtOutput, EqualDurationsAndFailingStepsKeepTheRepairedFile) {
 
 TEST(SowtOutput, CheckReadsWholeSecondsAndResetsPerFile) {
     QVideoRepairThread t;
-    const OutputDurations clip = CheckOutputAtoms(t, media("sowt_clip.mov"));
+    const OutputDurations clip = CheckOutputAtoms(media("sowt_clip.mov"));
     EXPECT_EQ(clip.videoSeconds, 3u);
     EXPECT_EQ(clip.soundSeconds, 3u);
     // A file without a moov tells nothing, not the last file's values.
     const QString cut = truncatedCopy(media("sowt_clip.mov"), "cut.mov");
-    const OutputDurations none = CheckOutputAtoms(t, cut);
+    const OutputDurations none = CheckOutputAtoms(cut);
     EXPECT_FALSE(none.videoSeconds);
     EXPECT_FALSE(none.soundSeconds);
     // A zero time scale measures nothing.
@@ -421,7 +421,7 @@ TEST(SowtOutput, CheckReadsWholeSecondsAndResetsPerFile) {
         bytes.replace(at + 16, 4, QByteArray(4, '\0'));
     const QString zero = testsupport::scratchDir() + "/zero.mov";
     testsupport::writeAll(zero, bytes);
-    const OutputDurations z = CheckOutputAtoms(t, zero);
+    const OutputDurations z = CheckOutputAtoms(zero);
     EXPECT_FALSE(z.videoSeconds);
     EXPECT_FALSE(z.soundSeconds);
 }
