@@ -1,6 +1,7 @@
 // Grading of an image's segment list, and the copy of one embedded image out of the
 // user's file into a temporary file of its own.
 #include "photo/engine/jpeg_limits.h"
+#include "common/copy_range.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
@@ -49,16 +50,9 @@ int grade(const std::deque<JpegSegmentNode>& list, size_t i) {
 // Copies len bytes of the source from pos to the start of out; never past the source.
 void copyImage(ByteReader& src, OutputFile& out, int64_t pos, int64_t len) {
     len = std::min<int64_t>(len, src.remaining(pos));
-    std::vector<uint8_t> buf(size_t(std::clamp<int64_t>(len, 0, jpeglimits::kChunk)));
     out.seek(0);
-    while (len > 0 && gState.stopRequested == 0) {
-        const size_t n = size_t(std::min<int64_t>(len, int64_t(buf.size())));
-        src.readAt(pos, buf.data(), n);
-        if (!out.write(buf.data(), n))
-            return;
-        pos += int64_t(n);
-        len -= int64_t(n);
-    }
+    if (len > 0)
+        appendRange(src, pos, uint64_t(len), out, [] { return gState.stopRequested != 0; });
 }
 
 bool hasEntry(const JpegSegmentNode& node, size_t index) {

@@ -3,6 +3,8 @@
 // one little-endian word, so SOI is 0xD8FF.
 #include <cstdint>
 
+class ByteReader;
+
 namespace jpegmarker {
 
 constexpr uint16_t word(uint8_t code) { return uint16_t(code << 8 | 0xFF); }
@@ -49,3 +51,7 @@ inline bool isBoundedImageOpener(uint16_t w, uint16_t length) {
 }
 
 }  // namespace jpegmarker
+
+// Position of the last pair FF code that starts in [1, size), or -1; the file is read
+// backwards in chunks and the search ends on a stop request.
+int64_t lastMarkerPair(ByteReader& in, uint8_t code);

@@ -2,6 +2,7 @@
 // (with built-in DQT and DHT segments where the file's are recognised), a fresh EOI, and
 // the stray 0xFF bytes of the scan data turned into 0x00.
 #include "photo/engine/hoffmann.h"
+#include "common/copy_range.h"
 #include "photo/engine/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
@@ -18,17 +19,9 @@ namespace {
 bool kept(uint16_t m) { return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 || m == DHT || m == SOS || m == DRI; }
 
 // Copies len bytes of the source from pos to the end of the output.
-void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len, std::vector<uint8_t>& buf) {
-    const size_t wanted = size_t(std::clamp<int64_t>(len, 0, jpeglimits::kChunk));
-    if (buf.size() < wanted)
-        buf.resize(wanted);
-    while (len > 0) {
-        const size_t n = size_t(std::min<int64_t>(len, int64_t(buf.size())));
-        src.readAt(pos, buf.data(), n);
-        out.write(buf.data(), n);
-        pos += int64_t(n);
-        len -= int64_t(n);
-    }
+void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len) {
+    if (len > 0)
+        appendRange(src, pos, uint64_t(len), out);
 }
 
 // What the stray patch needs of the first scan this call wrote.
@@ -54,7 +47,6 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     // Reads here are whole segments and scans, mostly past any window: keep it small.
     if (!src.open(sourcePath, 4096))
         return;
-    std::vector<uint8_t> buf;
     const int64_t fs = gState.fileSize;
     int dqtReplaced = 0;
     CopiedScan scan;
@@ -88,7 +80,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
                 }
                 gState.dqtNoMatch = 1;
             } else {
-                copyRange(src, out, markerPos, L, buf);
+                copyRange(src, out, markerPos, L);
             }
         } else if (node.marker == DQT && (node.length == 132 || node.length == 197)) {
             Quantization().MatchTables();
@@ -101,7 +93,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
                 ++dqtReplaced;
                 gState.dqtNoMatch = 1;
             } else {
-                copyRange(src, out, markerPos, L, buf);
+                copyRange(src, out, markerPos, L);
             }
         } else if (node.marker == DHT) {
             const std::vector<uint8_t> seg = src.bytesAt(markerPos, size_t(L));
@@ -122,9 +114,9 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
                 scan = {true, markerPos, out.tell(), L};
                 self.sosOutputOffset = scan.outputPos;
             }
-            copyRange(src, out, markerPos, L, buf);
+            copyRange(src, out, markerPos, L);
         } else {
-            copyRange(src, out, markerPos, L, buf);
+            copyRange(src, out, markerPos, L);
         }
     }
     out.write("\xFF\xD9", 2);
@@ -152,7 +144,6 @@ void SaveFile::CopyRebuiltFile(OutputFile& out) {
     ByteReader src;
     if (!src.open(gState.rebuiltFilePath))
         return;
-    std::vector<uint8_t> buf;
     out.seek(0);
-    copyRange(src, out, 0, src.size(), buf);
+    copyRange(src, out, 0, src.size());
 }

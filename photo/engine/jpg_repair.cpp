@@ -2,7 +2,9 @@
 
 #include "photo/engine/jpeg_markers.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 int jpg_repair::ResetState() {
     gState.segmentList.clear();
@@ -53,4 +55,19 @@ size_t jpg_repair::AfterFirstImage(const std::deque<JpegSegmentNode>& list) {
         if (list[i].marker == wanted[step])
             ++step;
     return step == 3 ? i : list.size();
+}
+
+int64_t lastMarkerPair(ByteReader& in, uint8_t code) {
+    constexpr int64_t kChunk = 64 * 1024;
+    std::vector<uint8_t> buf(size_t(kChunk) + 1);
+    for (int64_t end = in.size(); end > 1 && gState.stopRequested == 0;) {
+        const int64_t start = std::max<int64_t>(1, end - kChunk);
+        const size_t len = size_t(end - start);
+        in.readAt(start, buf.data(), len + 1);  // one byte of overlap joins the chunks
+        for (size_t i = len; i-- > 0;)
+            if (buf[i] == 0xFF && buf[i + 1] == code)
+                return start + int64_t(i);
+        end = start;
+    }
+    return -1;
 }

@@ -1,6 +1,7 @@
 // The engine's entry for one file of the batch, and the second chance for a JPEG whose
 // rebuild came out invalid.
 #include "photo/engine/image_check.h"
+#include "common/copy_range.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
@@ -52,31 +53,10 @@ bool writeFrom(ByteReader& in, int64_t from, const QString& outPath) {
     if (!out.isOpen())
         return false;
     out.write("\xFF\xD8", 2);
-    std::vector<uint8_t> buf(size_t(std::clamp<int64_t>(in.remaining(from), 1, 1 << 20)));
-    for (int64_t p = from; p < in.size();) {
-        const size_t n = size_t(std::min<int64_t>(in.size() - p, int64_t(buf.size())));
-        in.readAt(p, buf.data(), n);
-        out.write(buf.data(), n);
-        p += int64_t(n);
-    }
+    appendRange(in, from, uint64_t(in.remaining(from)), out);
     return out.close();
 }
 
-// Position of the last DQT marker pair starting in [1, size), or -1; read backwards in chunks.
-int64_t lastDqt(ByteReader& in) {
-    constexpr int64_t kChunk = 64 * 1024;
-    std::vector<uint8_t> buf(size_t(kChunk) + 1);
-    for (int64_t end = in.size(); end > 1 && gState.stopRequested == 0;) {
-        const int64_t start = std::max<int64_t>(1, end - kChunk);
-        const size_t len = size_t(end - start);
-        in.readAt(start, buf.data(), len + 1);  // one byte of overlap joins the chunks
-        for (size_t i = len; i-- > 0;)
-            if (buf[i] == 0xFF && buf[i + 1] == 0xDB)
-                return start + int64_t(i);
-        end = start;
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -176,6 +156,6 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
         return false;
 
     // No application segment at all: start from the last quantization table.
-    const int64_t dqt = lastDqt(in);
+    const int64_t dqt = lastMarkerPair(in, 0xDB);
     return dqt >= 1 && keepIfLoads(dqt);
 }

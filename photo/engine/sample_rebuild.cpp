@@ -4,6 +4,8 @@
 #include "common/output_file.h"
 #include "photo/app/global_state.h"
 #include "photo/engine/image_check.h"
+#include "common/copy_range.h"
+#include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 
 #include <QDebug>
@@ -16,8 +18,6 @@ namespace {
 // The damaged file's own scan header of a three-component image: marker, length 12,
 // component count, three selectors with their table bytes, Ss, Se, Ah/Al.
 constexpr int64_t kDamagedScanHeaderBytes = 14;
-constexpr size_t kCopyChunk = 1 << 20;
-constexpr size_t kSearchChunk = 1 << 16;
 // Only the sample's header is walked byte by byte; bulk reads bypass the window.
 constexpr size_t kReadWindow = 1 << 16;
 
@@ -35,16 +35,7 @@ bool isSkippedInSample(uint8_t code) {
 }
 
 bool copyRange(ByteReader& in, int64_t from, int64_t length, OutputFile& out) {
-    std::vector<uint8_t> buf(static_cast<size_t>(std::min<int64_t>(length, kCopyChunk)));
-    while (length > 0) {
-        const size_t n = static_cast<size_t>(std::min<int64_t>(length, static_cast<int64_t>(buf.size())));
-        in.readAt(from, buf.data(), n);
-        if (!out.write(buf.data(), n))
-            return false;
-        from += static_cast<int64_t>(n);
-        length -= static_cast<int64_t>(n);
-    }
-    return true;
+    return length <= 0 || appendRange(in, from, uint64_t(length), out);
 }
 
 // Writes SOI and the sample's DQT, SOF0, DHT and SOS segments, walking the sample from
@@ -82,21 +73,6 @@ bool writeSampleHeader(ByteReader& sample, OutputFile& out) {
 }
 
 // Offset of the last FF DA pair at or after offset 1, or -1.
-int64_t findLastScanMarker(ByteReader& f) {
-    std::vector<uint8_t> buf(kSearchChunk + 1);
-    int64_t end = f.size();  // the pair starting at end - 1 reaches past the file
-    while (end > 1 && gState.stopRequested == 0) {
-        const int64_t start = std::max<int64_t>(1, end - static_cast<int64_t>(kSearchChunk));
-        const size_t len = static_cast<size_t>(end - start);
-        f.readAt(start, buf.data(), len + 1);  // one byte of overlap joins the chunks
-        for (size_t i = len; i-- > 0;) {
-            if (buf[i] == 0xFF && buf[i + 1] == 0xDA)
-                return start + static_cast<int64_t>(i);
-        }
-        end = start;
-    }
-    return -1;
-}
 
 bool samePath(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -133,7 +109,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         // which leaves a negative length to copy) the output is a bare header that the
         // image loader still accepts as a grey picture: that is no repair.
         if (out.isOpen() && writeSampleHeader(sample, out) && damaged.size() > 0 && s.stopRequested == 0) {
-            const int64_t scan = findLastScanMarker(damaged);
+            const int64_t scan = lastMarkerPair(damaged, 0xDA);
             const int64_t from = scan + kDamagedScanHeaderBytes;
             if (scan >= 0 && from < damaged.size())
                 written = copyRange(damaged, from, damaged.size() - from, out);

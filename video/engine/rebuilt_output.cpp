@@ -2,12 +2,10 @@
 
 #include "video/engine/video_repair_thread.h"
 
+#include "common/copy_range.h"
+
 #include <QFile>
 #include <algorithm>
-
-namespace {
-constexpr uint64_t kCopyBlock = 64 * 1024;
-}
 
 RebuiltOutput::RebuiltOutput(const QVideoRepairThread& t) : path_(t.workFolder + QLatin1Char('/') + t.fileName) {
     created_ = file.open(path_);
@@ -34,13 +32,5 @@ bool CopyFileRange(ByteReader& source, OutputFile& target, uint64_t length, int6
     if (start < 0)
         return false;
     const uint64_t available = std::min<uint64_t>(length, uint64_t(source.remaining(start)));
-    for (uint64_t done = 0; done < available;) {
-        if (stopFlag)
-            return false;
-        const size_t len = static_cast<size_t>(std::min<uint64_t>(kCopyBlock, available - done));
-        if (!target.write(source.window(start + int64_t(done), len), len))
-            return false;
-        done += len;
-    }
-    return available == length && target.ok();
+    return appendRange(source, start, available, target, [] { return stopFlag.load(); }) && available == length;
 }

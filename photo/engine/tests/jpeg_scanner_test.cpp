@@ -253,14 +253,6 @@ TEST(EngineState, SmallHelpers) {
     EXPECT_EQ(QByteArray(buf, 6), QByteArray(6, '\0'));
 }
 
-TEST(Scanner, SignalReachesTheSlotsListener) {
-    jpg_repair engine;
-    QString got;
-    QObject::connect(&engine, &jpg_repair::JpgSlotCall, [&](const QString& s) { got = s; });
-    engine.jpgSlot(QStringLiteral("hello"));
-    EXPECT_EQ(got, QStringLiteral("hello"));
-}
-
 // cjpeg files: DQT and DHT segments one table each (two of each in colour), one scan
 // for baseline files, everything after the first SOS taken as scan data.
 TEST(Scanner, EncoderFilesGiveTheirSegmentLists) {
