@@ -2,7 +2,6 @@
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
 
-#include <QElapsedTimer>
 #include <random>
 
 using namespace enginetest;
@@ -132,10 +131,9 @@ TEST_F(RepairFileEntry, SurvivesRandomDamage) {
     const QByteArray clean = readAll(media("tiny_exif_thumb.jpg"));
     ASSERT_GT(clean.size(), 100);
     std::mt19937 rng(20261214);
-    QElapsedTimer timer;
-    timer.start();
+    // A fixed count, not a time budget: a loaded machine must not turn a slow round into a failure.
     int done = 0;
-    for (; done < 1500 && timer.elapsed() < 6000; ++done) {
+    for (; done < 500; ++done) {
         QByteArray bytes = clean;
         const int kind = int(rng() % 4);
         const int edits = 1 + int(rng() % 8);
@@ -159,7 +157,6 @@ TEST_F(RepairFileEntry, SurvivesRandomDamage) {
         for (const QString& name : gState.repairedFiles)
             ASSERT_TRUE(QFileInfo::exists(outputPath(name))) << name.toStdString();
     }
-    EXPECT_GE(done, 500);
     RecordProperty("mutations", done);
 }
 

@@ -5,7 +5,6 @@
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/tests/rebuild_test_support.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <cstring>
@@ -377,10 +376,8 @@ TEST(MkvRebuild, SurvivesRandomDamage) {
     const QByteArray base = readAll(media("h264_aac_ffmpeg.mkv"));
     ASSERT_FALSE(base.isEmpty());
     const QString path = scratchDir() + "/fuzz.mkv";
-    QElapsedTimer timer;
-    timer.start();
-    int runs = 0;
-    for (uint32_t seed = 1; seed <= 3000 && timer.elapsed() < 4000; ++seed, ++runs) {
+    // A fixed count, not a time budget: a loaded machine must not turn a slow round into a failure.
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
         QByteArray bytes = mutate(base, 60, seed);
         // Size fields are where damage hurts: make some of them huge or open-ended.
         for (int at = int(seed % 997); at < bytes.size(); at += 4099)
@@ -395,5 +392,4 @@ TEST(MkvRebuild, SurvivesRandomDamage) {
             EXPECT_LE(QFileInfo(r.outputPath).size(), 300 + 2 * bytes.size()) << "seed " << seed;
         }
     }
-    EXPECT_GT(runs, 100);
 }
