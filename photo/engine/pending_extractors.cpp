@@ -3,13 +3,8 @@
 #include "photo/engine/jpg_repair.h"
 
 int jpg_repair::AnalyseHeic(QString) { return 0; }
-void jpg_repair::ExtractCr2Preview(QString) {}
 void jpg_repair::ExtractCr3Preview(QString) {}
-void jpg_repair::ExtractNrwPreview(QString) {}
-void jpg_repair::ExtractArwPreview(QString) {}
 void jpg_repair::ExtractNefPreview(QString) {}
-void jpg_repair::ExtractSr2Preview(QString) {}
-void jpg_repair::ExtractSrfPreview(QString) {}
 void jpg_repair::ExtractTiffPreview(QString) {}
 void jpg_repair::ExtractCrwPreview(QString) {}
 void jpg_repair::ExtractPefPreview(QString) {}
