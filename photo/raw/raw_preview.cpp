@@ -27,10 +27,10 @@ uint32_t RawFile::u32be(int64_t pos) { return pos >= 0 && pos + 4 <= size() ? in
 uint32_t RawFile::u16(int64_t pos) { return bigEndian ? u16be(pos) : u16le(pos); }
 uint32_t RawFile::u32(int64_t pos) { return bigEndian ? u32be(pos) : u32le(pos); }
 
-bool RawFile::has(int64_t pos, std::initializer_list<uint8_t> bytes) {
-    if (pos < 0 || pos + int64_t(bytes.size()) > size())
+bool RawFile::has(int64_t pos, const uint8_t* bytes, size_t n) {
+    if (pos < 0 || pos + int64_t(n) > size())
         return false;
-    return std::memcmp(in_.window(pos, bytes.size()), bytes.begin(), bytes.size()) == 0;
+    return std::memcmp(in_.window(pos, n), bytes, n) == 0;
 }
 
 bool RawFile::tagIs(int64_t entryPos, uint16_t tag) {
@@ -64,6 +64,23 @@ int64_t RawFile::find(int64_t from, const uint8_t* pattern, size_t n, int64_t en
             ++p;
         }
         from += span;
+    }
+    return -1;
+}
+
+int64_t RawFile::findLast(int64_t from, const uint8_t* pattern, size_t n) {
+    if (from < 0)
+        from = 0;
+    int64_t hi = size() - int64_t(n);  // last position a match may start at
+    while (hi >= from) {
+        if (stopped())
+            return -1;
+        const int64_t lo = std::max(from, hi - kChunk + 1);
+        const uint8_t* w = in_.window(lo, size_t(hi - lo) + n);
+        for (int64_t i = hi - lo; i >= 0; --i)
+            if (w[i] == pattern[0] && std::memcmp(w + i, pattern, n) == 0)
+                return lo + i;
+        hi = lo - 1;
     }
     return -1;
 }
@@ -126,8 +143,8 @@ uint32_t ifdCount(RawFile& f, int64_t ifdPos, uint32_t bound) {
     return n >= 1 && n <= bound ? n : 0;
 }
 
-Candidate findPair(RawFile& f, int64_t ifdPos, uint32_t count, PairRule rule, uint32_t fromEntry, uint16_t startTag,
-                   uint16_t lengthTag) {
+Candidate findPair(RawFile& f, int64_t ifdPos, uint32_t count, PairRule rule, uint32_t fromEntry, int64_t base,
+                   uint16_t startTag, uint16_t lengthTag) {
     Candidate c;
     for (uint32_t i = fromEntry; i < count; ++i) {
         if (RawFile::stopped())
@@ -135,7 +152,7 @@ Candidate findPair(RawFile& f, int64_t ifdPos, uint32_t count, PairRule rule, ui
         const int64_t e = entryPos(ifdPos, i);
         if (!f.tagIs(e, startTag))
             continue;
-        c.start = entryValue(f, e);
+        c.start = base + entryValue(f, e);
         const bool paired = i + 1 < count && f.tagIs(e + 12, lengthTag);
         if (paired)
             c.length = entryValue(f, e + 12);
@@ -155,6 +172,22 @@ int64_t findEntry(RawFile& f, int64_t ifdPos, uint32_t count, uint16_t tag) {
             return i;
     }
     return -1;
+}
+
+uint32_t firstTagValue(RawFile& f, int64_t ifdPos, uint16_t tag, uint32_t bound) {
+    const uint32_t n = ifdCount(f, ifdPos, bound);
+    const int64_t i = findEntry(f, ifdPos, n, tag);
+    return i < 0 ? 0 : entryValue(f, entryPos(ifdPos, uint32_t(i)));
+}
+
+void orderFromHeader(RawFile& f) {
+    f.bigEndian = f.has(0, {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08});
+    f.bothTagOrders = true;
+}
+
+int64_t makerNotePosition(RawFile& f) {
+    const uint32_t exif = firstTagValue(f, 8, 34665);
+    return exif == 0 ? 0 : firstTagValue(f, exif, 37500);
 }
 
 int64_t findJpegStart(RawFile& f, int64_t from, const MarkerSet& second, StartTest test) {

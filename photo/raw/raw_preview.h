@@ -42,7 +42,8 @@ public:
     uint32_t u32be(int64_t pos);
     uint8_t u8(int64_t pos) { return pos >= 0 && pos < size() ? in_.u8(pos) : 0; }
     // True when the bytes at pos are exactly these (and inside the file).
-    bool has(int64_t pos, std::initializer_list<uint8_t> bytes);
+    bool has(int64_t pos, std::initializer_list<uint8_t> bytes) { return has(pos, bytes.begin(), bytes.size()); }
+    bool has(int64_t pos, const uint8_t* bytes, size_t n);
     bool startsJpeg(int64_t pos) { return has(pos, {0xFF, 0xD8}); }
     bool tagIs(int64_t entryPos, uint16_t tag);
 
@@ -56,6 +57,8 @@ public:
     }
     // Position of the first FF D9 at or after from, -1 when none.
     int64_t findEoi(int64_t from) { return find(from, {0xFF, 0xD9}); }
+    // Last position >= from where the pattern starts, -1 when none or stopped.
+    int64_t findLast(int64_t from, const uint8_t* pattern, size_t n);
 
 private:
     ByteReader in_;
@@ -106,11 +109,21 @@ enum class PairRule {
     // tag the walk resumes past the entry that follows it, keeping the last start seen.
     DirectPair,
 };
-// Start/length pair in the IFD at ifdPos, walking entries from `fromEntry` on.
+// Start/length pair in the IFD at ifdPos, walking entries from `fromEntry` on. A start is
+// base + the entry's value (base: the embedded TIFF header that maker-note offsets count from).
 Candidate findPair(RawFile& f, int64_t ifdPos, uint32_t count, PairRule rule, uint32_t fromEntry = 0,
-                   uint16_t startTag = 513, uint16_t lengthTag = 514);
+                   int64_t base = 0, uint16_t startTag = 513, uint16_t lengthTag = 514);
 // Index of the first entry with the tag, or -1.
 int64_t findEntry(RawFile& f, int64_t ifdPos, uint32_t count, uint16_t tag);
+// Value of the first entry with the tag in the IFD at ifdPos (count 1..bound), else 0.
+uint32_t firstTagValue(RawFile& f, int64_t ifdPos, uint16_t tag, uint32_t bound = 76);
+
+// Byte order from the 8-byte header "MM", 42, IFD0 at 8 (big-endian); anything else reads
+// little-endian. Tags then match in either order.
+void orderFromHeader(RawFile& f);
+// IFD0 at 8 -> Exif IFD (34665) -> MakerNote (37500): the maker note's position, 0 when the
+// chain breaks (an entry missing or a count outside 1..76).
+int64_t makerNotePosition(RawFile& f);
 
 // --- Byte scans
 
@@ -123,6 +136,17 @@ using StartTest = bool (*)(RawFile&, int64_t start);
 int64_t findJpegStart(RawFile& f, int64_t from, const MarkerSet& second, StartTest test = nullptr);
 // The first scanned JPEG: its start and the length up to its first FF D9 (empty when none).
 Candidate firstScannedJpeg(RawFile& f, int64_t from, const MarkerSet& second);
+// A JPEG at start whose length runs to just after the first FF D9 from eoiFrom (0 without one).
+inline Candidate jpegFrom(RawFile& f, int64_t start, int64_t eoiFrom) {
+    const int64_t q = f.findEoi(eoiFrom);
+    return {start, q < 0 ? 0 : q + 2 - start};
+}
+// The first position >= from holding the 4-byte signature, as a JPEG up to its first FF D9
+// after the signature; empty when there is no such position.
+inline Candidate signatureJpeg(RawFile& f, int64_t from, std::initializer_list<uint8_t> signature) {
+    const int64_t p = f.find(from, signature);
+    return p < 0 ? Candidate{} : jpegFrom(f, p, p + 4);
+}
 
 // Up to three scanned JPEGs, the first into slot 1 and the third (else the second) into
 // slot 2; an FF D9 within the last six bytes of the file closes nothing.

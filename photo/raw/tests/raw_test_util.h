@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace rawtest {
 
@@ -110,5 +111,29 @@ inline QByteArray dhtFirst(const QByteArray& j) {
     }
     return j.left(2) + dht + rest;
 }
+
+// Output name -> its expected bytes.
+using Expected = std::map<QString, QByteArray>;
+
+inline void expectOutputs(const QStringList& listed, const Expected& expected) {
+    QStringList names;
+    for (const auto& e : expected)
+        names << e.first;
+    QStringList sorted = listed;
+    sorted.sort();
+    EXPECT_EQ(sorted, names);
+    for (const auto& e : expected) {
+        const QByteArray got = output(e.first);
+        EXPECT_TRUE(got == e.second) << e.first.toStdString() << ": " << got.size() << " bytes, expected "
+                                     << e.second.size();
+        EXPECT_EQ(djpegExit(outPath(e.first)), 0) << e.first.toStdString();
+    }
+    // Nothing unlisted was left in the work folder.
+    EXPECT_EQ(QDir(gState.workFolderPath).entryList(QDir::Files).size(), listed.size());
+}
+
+// Preview A (FF D8 FF DB) and thumbnail B (FF D8 FF C4), the pair most layouts carry.
+inline QByteArray previewA() { return jpeg(QStringLiteral("raw_bare.jpg")); }
+inline QByteArray thumbB() { return dhtFirst(jpeg(QStringLiteral("raw_bare_small.jpg"))); }
 
 }  // namespace rawtest

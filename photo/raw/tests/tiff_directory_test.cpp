@@ -2,35 +2,11 @@
 #include "photo/raw/tests/raw_test_util.h"
 
 #include <QFile>
-#include <map>
 
 using namespace rawtest;
 using testsupport::TiffBuilder;
 
 namespace {
-
-using Expected = std::map<QString, QByteArray>;
-
-void expectOutputs(const QStringList& listed, const Expected& expected) {
-    QStringList names;
-    for (const auto& e : expected)
-        names << e.first;
-    QStringList sorted = listed;
-    sorted.sort();
-    EXPECT_EQ(sorted, names);
-    for (const auto& e : expected) {
-        const QByteArray got = output(e.first);
-        EXPECT_TRUE(got == e.second) << e.first.toStdString() << ": " << got.size() << " bytes, expected "
-                                     << e.second.size();
-        EXPECT_EQ(djpegExit(outPath(e.first)), 0) << e.first.toStdString();
-    }
-    // Nothing unlisted was left in the work folder.
-    EXPECT_EQ(QDir(gState.workFolderPath).entryList(QDir::Files).size(), listed.size());
-}
-
-// Preview A (FF D8 FF DB) and thumbnail B (FF D8 FF C4), the two every layout below carries.
-QByteArray previewA() { return jpeg(QStringLiteral("raw_bare.jpg")); }
-QByteArray thumbB() { return dhtFirst(jpeg(QStringLiteral("raw_bare_small.jpg"))); }
 
 struct Layout {
     QByteArray magic = QByteArray("II\x2A\x00", 4);
