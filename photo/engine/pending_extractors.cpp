@@ -3,12 +3,8 @@
 #include "photo/engine/jpg_repair.h"
 
 int jpg_repair::AnalyseHeic(QString) { return 0; }
-void jpg_repair::ExtractCr3Preview(QString) {}
-void jpg_repair::ExtractCrwPreview(QString) {}
 void jpg_repair::ExtractPefPreview(QString) {}
 void jpg_repair::ExtractOrfPreview(QString) {}
-void jpg_repair::ExtractRafPreview(QString) {}
 void jpg_repair::ExtractRw2Preview(QString) {}
-void jpg_repair::ExtractMrwPreview(QString) {}
 void jpg_repair::ExtractRawPreview(QString) {}
 void jpg_repair::ExtractBayPreview(QString) {}

@@ -134,8 +134,20 @@ bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
             return false;
         }
     }
-    gState.repairedFiles.append(name);
+    if (holding_ && slot >= 1 && slot <= 3)
+        held_[slot] = name;
+    else
+        gState.repairedFiles.append(name);
     return true;
+}
+
+void PreviewWriter::listHeld() {
+    for (QString& name : held_) {
+        if (!name.isEmpty())
+            gState.repairedFiles.append(name);
+        name.clear();
+    }
+    holding_ = false;
 }
 
 uint32_t ifdCount(RawFile& f, int64_t ifdPos, uint32_t bound) {
@@ -183,6 +195,25 @@ uint32_t firstTagValue(RawFile& f, int64_t ifdPos, uint16_t tag, uint32_t bound)
 void orderFromHeader(RawFile& f) {
     f.bigEndian = f.has(0, {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08});
     f.bothTagOrders = true;
+}
+
+int64_t findTiffHeader(RawFile& f, int64_t from) {
+    static const uint8_t le[] = {0x49, 0x49, 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00};
+    static const uint8_t be[] = {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08};
+    for (int64_t p = f.find(from, {0x2A}); p >= 0; p = f.find(p + 1, {0x2A})) {
+        // The 2A byte is the third (II) or fourth (MM) of a header.
+        if (p - 2 >= from && f.has(p - 2, le, sizeof le)) {
+            f.bigEndian = false;
+            f.bothTagOrders = true;
+            return p - 2;
+        }
+        if (p - 3 >= from && f.has(p - 3, be, sizeof be)) {
+            f.bigEndian = true;
+            f.bothTagOrders = true;
+            return p - 3;
+        }
+    }
+    return -1;
 }
 
 int64_t makerNotePosition(RawFile& f) {

@@ -82,6 +82,11 @@ public:
     bool write(int slot, int64_t start, int64_t length);
     bool write(int slot, const Candidate& c) { return write(slot, c.start, c.length); }
 
+    // For members that list their outputs together at the end: written names are held until
+    // listHeld() appends them in slot order.
+    void holdNames() { holding_ = true; }
+    void listHeld();
+
 private:
     QString freeName(int slot) const;
 
@@ -90,6 +95,8 @@ private:
     QString extension_;
     uint8_t prefix_ = 0;
     bool hasPrefix_ = false;
+    bool holding_ = false;
+    QString held_[4];  // by slot
 };
 
 // --- TIFF directories
@@ -124,6 +131,10 @@ void orderFromHeader(RawFile& f);
 // IFD0 at 8 -> Exif IFD (34665) -> MakerNote (37500): the maker note's position, 0 when the
 // chain breaks (an entry missing or a count outside 1..76).
 int64_t makerNotePosition(RawFile& f);
+
+// First position >= from of an 8-byte TIFF header ("II", 42, IFD0 at 8, or the same in
+// "MM"), -1 when none; sets the file's byte order from it and lets tags match both orders.
+int64_t findTiffHeader(RawFile& f, int64_t from);
 
 // --- Byte scans
 
