@@ -1,7 +1,7 @@
 // Plain TIFF members whose previews hang off IFD0, IFD1 or the first SubIFD through the
 // 513/514 pair: ARW, and SR2, NRW and SRF, which differ from it only as the table says.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 using namespace rawpreview;
 

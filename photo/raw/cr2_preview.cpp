@@ -2,7 +2,7 @@
 // StripByteCounts tags), the thumbnail IFD1's 513/514. Without the CR mark two scanned
 // JPEGs take the slots in reverse order.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 using namespace rawpreview;
 

@@ -3,7 +3,7 @@
 // first track (slot 1). Without the CR3 mark, or with none of them, a byte scan takes up to
 // three JPEGs. Names are listed together, in slot order, once all slots are written.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 using namespace rawpreview;
 

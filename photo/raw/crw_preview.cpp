@@ -1,7 +1,7 @@
 // CRW: a little-endian heap after a 26-byte header; the heap table, found through the last
 // four bytes of the file, has a record (0x2007) for the embedded JPEG.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 using namespace rawpreview;
 
@@ -50,11 +50,5 @@ void jpg_repair::ExtractCrwPreview(QString path) {
             return;
         }
     }
-    // The first table-led JPEG only, and only with at least four bytes of file after it.
-    const int64_t s = findJpegStart(f, 0, {0xDB, 0xC4});
-    if (s < 0 || s + 4 >= f.size())
-        return;
-    const int64_t q = f.findEoi(s + 4);
-    if (q >= 0 && q + 6 < f.size())
-        w.write(1, s, q + 2 - s);
+    w.write(1, firstJpegBeforeTail(f, {0xDB, 0xC4}));
 }

@@ -1,6 +1,6 @@
 // DNG: four searches chosen by the first eight bytes, for the many writers of the format.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 using namespace rawpreview;
 

@@ -1,7 +1,7 @@
 // ERF: the maker note's tag 640 holds the preview with its first byte altered; the output
 // gets FF in its place. Without that entry the file is scanned for the altered start EE D8.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 using namespace rawpreview;
 

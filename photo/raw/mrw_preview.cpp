@@ -2,7 +2,7 @@
 // with the preview's start (0x88) and length (0x89). The preview's first byte is not
 // trusted: the output is FF followed by the preview from its second byte on.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 // NEF: the maker note carries its own TIFF header; its preview directory (tag 17) names the
 // preview, and the first FF D8 FF DB JPEG after that preview is the larger one.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 using namespace rawpreview;
 

@@ -1,7 +1,7 @@
 // RAF: the "FUJIFILM" header names its JPEG (slot 1); that JPEG's Exif IFD1 names the
 // thumbnail (slot 2), found by a byte search of IFD1's entries for the 513 tag.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 using namespace rawpreview;
 

@@ -1,6 +1,6 @@
 // SRW: directories only say where to start; the previews are the next two JPEGs there.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 using namespace rawpreview;
 

@@ -1,6 +1,6 @@
 // TIFF: the thumbnail an image editor keeps among its image resources, else the first JPEG.
 #include "photo/engine/jpg_repair.h"
-#include "photo/raw/raw_preview.h"
+#include "photo/raw/preview_frame.h"
 
 using namespace rawpreview;
 

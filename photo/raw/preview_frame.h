@@ -161,7 +161,18 @@ inline Candidate signatureJpeg(RawFile& f, int64_t from, std::initializer_list<u
 
 // Up to three scanned JPEGs, the first into slot 1 and the third (else the second) into
 // slot 2; an FF D9 within the last six bytes of the file closes nothing.
-void threeJpegFallback(RawFile& f, PreviewWriter& w, const MarkerSet& second, StartTest test = nullptr);
+// keepEndsNearFileEnd: every end counts, however close to the end of the file.
+void threeJpegFallback(RawFile& f, PreviewWriter& w, const MarkerSet& second, StartTest test = nullptr,
+                       bool keepEndsNearFileEnd = false);
+// The first scanned JPEG, taken only when at least four bytes of the file follow its FF D9.
+Candidate firstJpegBeforeTail(RawFile& f, const MarkerSet& second);
+
+// The first FF D8 FF DB JPEG from P (from 0 only when allowed), its length up to its first
+// FF D9 (0 without one); empty when there is no start.
+Candidate followOnScan(RawFile& f, int64_t p, bool fromZero = false);
+// Exif JPEGs (FF D8 FF E1) from `from` on: each one's first FF D8 FF DB JPEG (its
+// thumbnail) as B and the follow-on JPEG after it as A; a later Exif JPEG replaces them.
+void exifThumbnailSearch(RawFile& f, int64_t from, Candidate& a, Candidate& b);
 
 // The slot decision of the two-candidate members: a candidate whose start is not FF D8 is
 // dropped; A feeds slot 1 and B slot 2; with both dropped the fallback runs.
