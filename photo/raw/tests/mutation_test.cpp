@@ -52,7 +52,7 @@ TEST(RawMutation, MutatedFixturesNeverCrashHangOrGrow) {
     for (const QString& name : files) {
         const QByteArray original = testsupport::readAll(dir + "/" + name);
         ASSERT_FALSE(original.isEmpty()) << name.toStdString();
-        for (int round = 0; round < 24; ++round) {
+        for (int round = 0; round < 64; ++round) {
             const QByteArray damaged = mutate(original, rng);
             const QString suffix = suffixes[int(rng() % uint32_t(suffixes.size()))];
             newRun();

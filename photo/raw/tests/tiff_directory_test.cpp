@@ -86,7 +86,7 @@ TEST(RawFrame, ArwDirectoryCasesAndFallback) {
     }
 }
 
-TEST(RawFrame, Sr2Nrw_Srf_Members) {
+TEST(RawFrame, Sr2NrwAndSrfMembers) {
     const QByteArray a = previewA(), b = thumbB();
     // SR2: IFD0 is read at 8 whatever the header says, and a lone 513 does not end its walk.
     Layout sr2;
