@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace testsupport {
 
@@ -68,6 +69,71 @@ public:
     int size() const { return data_.size(); }
 
 private:
+    QByteArray data_;
+};
+
+// TIFF-structured files laid out in order: a header, IFDs of 12-byte entries, data blocks.
+// Offsets that are only known later are patched: setValue(ifd, index, v), setNext(ifd, v).
+//   TiffBuilder t; t.header(8);
+//   int ifd0 = t.ifd({{513, 4, 1, 0}, {514, 4, 1, jpeg.size()}});
+//   t.setValue(ifd0, 0, t.append(jpeg));
+class TiffBuilder {
+public:
+    struct Entry {
+        uint16_t tag;
+        uint16_t type;
+        uint32_t count;
+        uint32_t value;
+    };
+    explicit TiffBuilder(bool bigEndian = false) : big_(bigEndian) {}
+
+    // "II"/"MM", 42 and the IFD0 offset, at the current position (an embedded header when
+    // something precedes it). Returns where it starts.
+    int header(uint32_t ifd0Offset = 8) {
+        const int at = pos();
+        data_.append(big_ ? "MM" : "II", 2);
+        u16(42);
+        u32(ifd0Offset);
+        return at;
+    }
+    // Count, entries and next-IFD offset; returns the IFD's position.
+    int ifd(const std::vector<Entry>& entries, uint32_t next = 0) { return ifdWithCount(entries, uint16_t(entries.size()), next); }
+    // An IFD whose count field says something other than the entries it holds.
+    int ifdWithCount(const std::vector<Entry>& entries, uint16_t count, uint32_t next = 0) {
+        const int at = pos();
+        u16(count);
+        for (const Entry& e : entries) {
+            u16(e.tag);
+            u16(e.type);
+            u32(e.count);
+            u32(e.value);
+        }
+        u32(next);
+        return at;
+    }
+    // Value field of entry `index` of the IFD at ifdPos.
+    void setValue(int ifdPos, int index, uint32_t v) { set32(ifdPos + 2 + 12 * index + 8, v); }
+    void setNext(int ifdPos, int entries, uint32_t v) { set32(ifdPos + 2 + 12 * entries, v); }
+    int append(const QByteArray& b) { const int at = pos(); data_.append(b); return at; }
+    int zeros(int n) { const int at = pos(); data_.append(QByteArray(n, '\0')); return at; }
+    void u16(uint16_t v) { big_ ? put_u16_be(data_, v) : put_u16_le(data_, v); }
+    void u32(uint32_t v) { big_ ? put_u32_be(data_, v) : put_u32_le(data_, v); }
+    void set16(int at, uint16_t v) {
+        QByteArray b;
+        big_ ? put_u16_be(b, v) : put_u16_le(b, v);
+        data_.replace(at, 2, b);
+    }
+    void set32(int at, uint32_t v) {
+        QByteArray b;
+        big_ ? put_u32_be(b, v) : put_u32_le(b, v);
+        data_.replace(at, 4, b);
+    }
+    void setBigEndian(bool big) { big_ = big; }
+    int pos() const { return data_.size(); }
+    QByteArray& bytes() { return data_; }
+
+private:
+    bool big_;
     QByteArray data_;
 };
 

@@ -1,0 +1,306 @@
+#include "photo/raw/preview_frame.h"
+
+#include "common/output_file.h"
+#include "photo/app/global_state.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+
+namespace rawpreview {
+
+namespace {
+// Scan step: small enough to poll the stop flag often, well inside the reader's window.
+constexpr int64_t kChunk = 64 * 1024;
+// Copy step of a preview: reads this large go straight from the file into the buffer,
+// one copy fewer than through the reader's window (a preview is copied at disk speed).
+constexpr int64_t kCopyBlock = 4 << 20;
+}  // namespace
+
+RawFile::RawFile(const QString& path) { in_.open(path); }
+
+uint32_t RawFile::u16le(int64_t pos) { return pos >= 0 && pos + 2 <= size() ? in_.u16le(pos) : 0; }
+uint32_t RawFile::u32le(int64_t pos) { return pos >= 0 && pos + 4 <= size() ? in_.u32le(pos) : 0; }
+uint32_t RawFile::u16be(int64_t pos) { return pos >= 0 && pos + 2 <= size() ? in_.u16be(pos) : 0; }
+uint32_t RawFile::u32be(int64_t pos) { return pos >= 0 && pos + 4 <= size() ? in_.u32be(pos) : 0; }
+uint32_t RawFile::u16(int64_t pos) { return bigEndian ? u16be(pos) : u16le(pos); }
+uint32_t RawFile::u32(int64_t pos) { return bigEndian ? u32be(pos) : u32le(pos); }
+
+bool RawFile::has(int64_t pos, const uint8_t* bytes, size_t n) {
+    if (pos < 0 || pos + int64_t(n) > size())
+        return false;
+    return std::memcmp(in_.window(pos, n), bytes, n) == 0;
+}
+
+bool RawFile::tagIs(int64_t entryPos, uint16_t tag) {
+    const uint32_t t = u16le(entryPos);
+    if (t == tag)
+        return true;
+    return bothTagOrders && t == uint32_t(uint16_t(tag << 8 | tag >> 8));
+}
+
+bool RawFile::stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
+
+int64_t RawFile::find(int64_t from, const uint8_t* pattern, size_t n, int64_t end) {
+    if (end < 0 || end > size())
+        end = size();
+    if (from < 0)
+        from = 0;
+    const int64_t last = end - int64_t(n);  // last position a match may start at
+    while (from <= last) {
+        if (stopped())
+            return -1;
+        const int64_t span = std::min<int64_t>(kChunk, last - from + 1);
+        const uint8_t* w = in_.window(from, size_t(span) + n - 1);
+        const uint8_t* p = w;
+        const uint8_t* const stop = w + span;
+        while (p < stop) {
+            p = static_cast<const uint8_t*>(std::memchr(p, pattern[0], size_t(stop - p)));
+            if (!p)
+                break;
+            if (std::memcmp(p, pattern, n) == 0)
+                return from + (p - w);
+            ++p;
+        }
+        from += span;
+    }
+    return -1;
+}
+
+int64_t RawFile::findLast(int64_t from, const uint8_t* pattern, size_t n) {
+    if (from < 0)
+        from = 0;
+    int64_t hi = size() - int64_t(n);  // last position a match may start at
+    while (hi >= from) {
+        if (stopped())
+            return -1;
+        const int64_t lo = std::max(from, hi - kChunk + 1);
+        const uint8_t* w = in_.window(lo, size_t(hi - lo) + n);
+        for (int64_t i = hi - lo; i >= 0; --i)
+            if (w[i] == pattern[0] && std::memcmp(w + i, pattern, n) == 0)
+                return lo + i;
+        hi = lo - 1;
+    }
+    return -1;
+}
+
+QString baseName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const QStringList pieces = name.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    return pieces.isEmpty() ? name : pieces.first();
+}
+
+PreviewWriter::PreviewWriter(RawFile& file, const QString& path, const QString& extension)
+    : file_(file), stem_(baseName(path)), extension_(extension) {}
+
+QString PreviewWriter::freeName(int slot) const {
+    // Two inputs of a run with one base name (x.CR2 and x.NEF) must not overwrite each
+    // other's outputs: the later one takes the next free "(k)".
+    const QString stem = stem_ + QStringLiteral("_%1").arg(slot);
+    QString name = stem + extension_;
+    for (int k = 1; gState.repairedFiles.contains(name); ++k)
+        name = stem + QStringLiteral("(%1)").arg(k) + extension_;
+    return name;
+}
+
+bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
+    const int64_t size = file_.size();
+    if (length <= 0 || length >= size || start < 0 || start >= size)
+        return false;
+    const QString folder = gState.workFolderPath;
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    const QString name = freeName(slot);
+    {
+        OutputFile out(folder + QLatin1Char('/') + name);
+        if (!out.isOpen())
+            return false;
+        if (hasPrefix_)
+            out.put8(prefix_);
+        // Streamed from the file; what a truncated file lacks is written as zeros so the
+        // output keeps the length the file states.
+        const int64_t present = std::min(length, size - start);
+        std::vector<uint8_t> buf(size_t(std::min<int64_t>(present, kCopyBlock)));
+        for (int64_t done = 0; done < present && out.ok();) {
+            const size_t n = size_t(std::min<int64_t>(present - done, kCopyBlock));
+            file_.reader().readAt(start + done, buf.data(), n);
+            out.write(buf.data(), n);
+            done += int64_t(n);
+        }
+        out.writeZeros(uint64_t(length - present));
+        if (!out.close()) {
+            QFile::remove(folder + QLatin1Char('/') + name);
+            return false;
+        }
+    }
+    if (holding_ && slot >= 1 && slot <= 3)
+        held_[slot] = name;
+    else
+        gState.repairedFiles.append(name);
+    return true;
+}
+
+void PreviewWriter::listHeld() {
+    for (QString& name : held_) {
+        if (!name.isEmpty())
+            gState.repairedFiles.append(name);
+        name.clear();
+    }
+    holding_ = false;
+}
+
+uint32_t ifdCount(RawFile& f, int64_t ifdPos, uint32_t bound) {
+    const uint32_t n = f.u16(ifdPos);
+    return n >= 1 && n <= bound ? n : 0;
+}
+
+Candidate findPair(RawFile& f, int64_t ifdPos, uint32_t count, PairRule rule, uint32_t fromEntry, int64_t base,
+                   uint16_t startTag, uint16_t lengthTag) {
+    Candidate c;
+    for (uint32_t i = fromEntry; i < count; ++i) {
+        if (RawFile::stopped())
+            break;
+        const int64_t e = entryPos(ifdPos, i);
+        if (!f.tagIs(e, startTag))
+            continue;
+        c.start = base + entryValue(f, e);
+        const bool paired = i + 1 < count && f.tagIs(e + 12, lengthTag);
+        if (paired)
+            c.length = entryValue(f, e + 12);
+        if (paired || rule == PairRule::FirstStart)
+            return c;
+        ++i;  // resume after the entry that followed the lone start tag
+    }
+    c.length = 0;
+    return c;
+}
+
+int64_t findEntry(RawFile& f, int64_t ifdPos, uint32_t count, uint16_t tag) {
+    for (uint32_t i = 0; i < count; ++i) {
+        if (RawFile::stopped())
+            return -1;
+        if (f.tagIs(entryPos(ifdPos, i), tag))
+            return i;
+    }
+    return -1;
+}
+
+uint32_t firstTagValue(RawFile& f, int64_t ifdPos, uint16_t tag, uint32_t bound) {
+    const uint32_t n = ifdCount(f, ifdPos, bound);
+    const int64_t i = findEntry(f, ifdPos, n, tag);
+    return i < 0 ? 0 : entryValue(f, entryPos(ifdPos, uint32_t(i)));
+}
+
+void orderFromHeader(RawFile& f) {
+    f.bigEndian = f.has(0, {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08});
+    f.bothTagOrders = true;
+}
+
+int64_t findTiffHeader(RawFile& f, int64_t from) {
+    static const uint8_t le[] = {0x49, 0x49, 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00};
+    static const uint8_t be[] = {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08};
+    for (int64_t p = f.find(from, {0x2A}); p >= 0; p = f.find(p + 1, {0x2A})) {
+        // The 2A byte is the third (II) or fourth (MM) of a header.
+        if (p - 2 >= from && f.has(p - 2, le, sizeof le)) {
+            f.bigEndian = false;
+            f.bothTagOrders = true;
+            return p - 2;
+        }
+        if (p - 3 >= from && f.has(p - 3, be, sizeof be)) {
+            f.bigEndian = true;
+            f.bothTagOrders = true;
+            return p - 3;
+        }
+    }
+    return -1;
+}
+
+int64_t makerNotePosition(RawFile& f) {
+    const uint32_t exif = firstTagValue(f, 8, 34665);
+    return exif == 0 ? 0 : firstTagValue(f, exif, 37500);
+}
+
+int64_t findJpegStart(RawFile& f, int64_t from, const MarkerSet& second, StartTest test) {
+    for (int64_t p = f.find(from, {0xFF, 0xD8}); p >= 0; p = f.find(p + 1, {0xFF, 0xD8})) {
+        if (f.u8(p + 2) == 0xFF && std::find(second.begin(), second.end(), f.u8(p + 3)) != second.end() &&
+            (!test || test(f, p)))
+            return p;
+    }
+    return -1;
+}
+
+Candidate firstScannedJpeg(RawFile& f, int64_t from, const MarkerSet& second) {
+    const int64_t p = findJpegStart(f, from, second);
+    if (p < 0)
+        return {};
+    const int64_t q = f.findEoi(p + 4);
+    if (q < 0)
+        return {};
+    return {p, q + 2 - p};
+}
+
+void threeJpegFallback(RawFile& f, PreviewWriter& w, const MarkerSet& second, StartTest test,
+                       bool keepEndsNearFileEnd) {
+    const int64_t size = f.size();
+    int64_t starts[3] = {0, 0, 0}, ends[3] = {0, 0, 0};
+    int startCount = 0, endCount = 0;
+    int64_t p = 0;
+    while (p < size) {
+        p = findJpegStart(f, p, second, test);
+        if (p < 0)
+            break;
+        if (startCount < 3)
+            starts[startCount] = p;
+        ++startCount;
+        const int64_t q = f.findEoi(p + 4);
+        if (q < 0)
+            break;
+        // An end in the last six bytes closes nothing: a cut file's tail is no image end.
+        if ((keepEndsNearFileEnd || q + 6 < size) && endCount < 3)
+            ends[endCount] = q + 2;
+        ++endCount;
+        p = q + 1;
+    }
+    if (startCount == 0 || endCount == 0)
+        return;
+    w.write(1, starts[0], ends[0] - starts[0]);
+    const int64_t start2 = starts[2] != 0 ? starts[2] : starts[1];
+    const int64_t end2 = ends[2] != 0 ? ends[2] : ends[1];
+    w.write(2, start2, end2 - start2);
+}
+
+}  // namespace rawpreview
+
+namespace rawpreview {
+
+Candidate firstJpegBeforeTail(RawFile& f, const MarkerSet& second) {
+    const int64_t s = findJpegStart(f, 0, second);
+    if (s < 0 || s + 4 >= f.size())
+        return {};
+    const int64_t q = f.findEoi(s + 4);
+    if (q < 0 || q + 6 >= f.size())
+        return {};
+    return {s, q + 2 - s};
+}
+
+Candidate followOnScan(RawFile& f, int64_t p, bool fromZero) {
+    if ((p == 0 && !fromZero) || p >= f.size())
+        return {};
+    const int64_t s = f.find(p, {0xFF, 0xD8, 0xFF, 0xDB});
+    return s < 0 ? Candidate{} : jpegFrom(f, s, s + 4);
+}
+
+void exifThumbnailSearch(RawFile& f, int64_t from, Candidate& a, Candidate& b) {
+    for (int64_t p = f.find(from, {0xFF, 0xD8, 0xFF, 0xE1}); p >= 0; p = f.find(p, {0xFF, 0xD8, 0xFF, 0xE1})) {
+        const int64_t s = f.find(p, {0xFF, 0xD8, 0xFF, 0xDB});
+        const int64_t q = s < 0 ? -1 : f.findEoi(s + 4);
+        if (q < 0)
+            return;
+        b = {s, q + 2 - s};
+        a = followOnScan(f, q + 2);
+        p = q + 2;  // on after the thumbnail
+    }
+}
+
+}  // namespace rawpreview
