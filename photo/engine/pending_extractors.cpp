@@ -1,8 +1,7 @@
-// The HEIC analysis and the RAW preview extractors are built with their own formats;
+// The RAW preview extractors are built with their own formats;
 // until then a file of these kinds produces no output and is reported as not repaired.
 #include "photo/engine/jpg_repair.h"
 
-int jpg_repair::AnalyseHeic(QString) { return 0; }
 void jpg_repair::ExtractCr2Preview(QString) {}
 void jpg_repair::ExtractCr3Preview(QString) {}
 void jpg_repair::ExtractNrwPreview(QString) {}

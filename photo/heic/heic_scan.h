@@ -1,0 +1,26 @@
+#pragma once
+// The walks shared by the HEIC analysis and the rebuilds.
+#include "photo/heic/heic_layouts.h"
+
+#include <QString>
+#include <cstdint>
+
+class ByteReader;
+class jpg_repair;
+
+namespace heic {
+
+// Opens `path` into `f`, finds the first tile and walks the chain of length-prefixed NAL
+// units from it, counting tiles into gState.heicTileCount and their lengths into the
+// engine's table. False when the file cannot be opened (the count is then 0).
+bool scanTiles(jpg_repair& engine, ByteReader& f, const QString& path);
+
+// The box walk: recognises box order A or B on a file of `size` bytes and sets the
+// matching gState flag. `iinfOffset` receives the distance from the meta box to the iinf
+// type field as soon as an order-A walk finds it. Returns the order found, if any.
+bool walkBoxes(jpg_repair& engine, ByteReader& f, int64_t size, int& iinfOffset, BoxOrder* found = nullptr);
+
+// A 4-byte length in the engine's byte order.
+uint32_t readLength(const jpg_repair& engine, ByteReader& f, int64_t pos);
+
+}  // namespace heic
