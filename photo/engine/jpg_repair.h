@@ -91,6 +91,8 @@ public:
     // first 435 tiles are kept. (tileLengths)
     std::array<int32_t, 435> tileOffsets{};
     QString fileName;  // name of the HEIC being walked (currentFileName)
+    int64_t copyPos = 0;           // first tile's length field, found by the tile copy
+    int32_t heicTileEntries = 0;   // tile entries of the item locations the rebuild wrote
 
 signals:
     void JpgSlotCall(QString text);

@@ -154,12 +154,24 @@ void jpg_repair::CountHeicTiles(QString path) {
 int jpg_repair::AnalyseHeic(QString path) {
     GlobalState& s = gState;
     s.heicLayoutFlags.fill(0);
+    // The box order belongs to this file: one left by a file that was not rebuilt must
+    // not pick this one's template.
+    s.heicBoxOrderA = 0;
+    s.heicBoxOrderB = 0;
     if (!heic::scanTiles(*this, s.heicSourceFile, path))
         return 0;
     heic::selectLayouts(s.heicTileCount, s.heicLayoutFlags);
     if (std::find(s.heicLayoutFlags.begin(), s.heicLayoutFlags.end(), 1) == s.heicLayoutFlags.end())
         return 0;
-    return heic::walkBoxes(*this, s.heicSourceFile, heicFileSize, s.heicIinfOffset) ? 1 : 0;
+    heic::BoxOrder order;
+    if (!heic::walkBoxes(*this, s.heicSourceFile, heicFileSize, s.heicIinfOffset, &order))
+        return 0;
+    // The order-A meta prefix exists for the two handler lengths phones write.
+    if (order == heic::BoxOrder::A && s.heicIinfOffset != 99 && s.heicIinfOffset != 100)
+        return 0;
+    // Only a file that a template can rebuild is accepted; the others go to the Advance
+    // Repair with a sample.
+    return heic::planHeader(*this, s.heicSourceFile, order).itemCount != 0 ? 1 : 0;
 }
 
 int jpg_repair::ScanSampleHeicBoxes(QString path) {

@@ -23,4 +23,18 @@ bool walkBoxes(jpg_repair& engine, ByteReader& f, int64_t size, int& iinfOffset,
 // A 4-byte length in the engine's byte order.
 uint32_t readLength(const jpg_repair& engine, ByteReader& f, int64_t pos);
 
+// What the header writer takes from its source (the damaged file or a sample) for the
+// template of `order`: where the iinf box is, where the meta box is, which template
+// applies. `itemCount` 0 = no template fits; `stopped` = the user stopped the search.
+struct HeaderPlan {
+    int64_t iinfType = -1;  // position of the iinf type field
+    int64_t metaType = -1;  // position of the last meta type field before it
+    int entryCount = 0;     // E
+    int itemCount = 0;      // C, also the grid item's ID
+    int tileEntries = 0;    // n
+};
+HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order);
+// The order the rebuild uses: A when its flag is set, else B; false when neither is.
+bool chosenOrder(BoxOrder& order);
+
 }  // namespace heic

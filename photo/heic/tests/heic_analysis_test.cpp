@@ -104,7 +104,7 @@ TEST_F(HeicAnalysis, GeneratedGrids) {
     struct Case {
         const char* what;
         gridheic::Spec spec;
-        int answer;
+        int answer, count;
         std::vector<int> flags;
         int orderA, orderB, iinfOffset;
     };
@@ -115,22 +115,34 @@ TEST_F(HeicAnalysis, GeneratedGrids) {
         s.hdlrSize = hdlr;
         return s;
     };
+    // Order B as the phones write it: the thumbnail's picture follows the tiles and is
+    // counted with them, and one Exif item.
+    auto phoneB = [&](int tiles, int hdlr = 34) {
+        gridheic::Spec s = spec(tiles, Order::B, hdlr);
+        s.thumbnail = true;
+        s.extraItems = 1;
+        return s;
+    };
     gridheic::Spec ilocFirst = spec(48, Order::A);
     ilocFirst.ilocBeforeIdat = true;
-    gridheic::Spec idatThenIref = spec(49, Order::B);
+    gridheic::Spec idatThenIref = phoneB(48);
     idatThenIref.irefAfterIdat = true;
+    gridheic::Spec wrongE = spec(48, Order::A);
+    wrongE.extraItems = 8;  // E = 57
     const Case cases[] = {
-        {"6 tiles, hdlr 34", spec(6, Order::A), 1, {0}, 1, 0, 100},
-        {"25 tiles, hdlr 33", spec(25, Order::A, 33), 1, {3, 12}, 1, 0, 99},
-        {"36 tiles", spec(36, Order::A), 1, {2, 9}, 1, 0, 100},
-        {"48 tiles", spec(48, Order::A), 1, {1}, 1, 0, 100},
-        {"iloc before idat", ilocFirst, 0, {1}, 0, 0, 100},
-        {"order B, iref then idat", spec(49, Order::B), 1, {6}, 0, 1, 0},
-        {"order B, idat then iref", idatThenIref, 1, {6}, 0, 1, 0},
-        {"order B, 33-byte hdlr", spec(49, Order::B, 33), 0, {6}, 0, 0, 0},
-        {"order-A layout with order B boxes", spec(48, Order::B), 1, {1}, 0, 1, 0},
-        {"433 tiles", spec(433, Order::B), 1, {14}, 0, 1, 0},
-        {"436 tiles", spec(436, Order::B), 0, {}, 0, 0, 0},
+        {"6 tiles, hdlr 34", spec(6, Order::A), 1, 6, {0}, 1, 0, 100},
+        {"25 tiles, hdlr 33", spec(25, Order::A, 33), 1, 25, {3, 12}, 1, 0, 99},
+        {"36 tiles", spec(36, Order::A), 1, 36, {2, 9}, 1, 0, 100},
+        {"48 tiles", spec(48, Order::A), 1, 48, {1}, 1, 0, 100},
+        {"48 tiles, entry count no template accepts", wrongE, 0, 48, {1}, 1, 0, 100},
+        {"iloc before idat", ilocFirst, 0, 48, {1}, 0, 0, 100},
+        {"order B, iref then idat", phoneB(48), 1, 49, {6}, 0, 1, 0},
+        {"order B, idat then iref", idatThenIref, 1, 49, {6}, 0, 1, 0},
+        {"order B, 33-byte hdlr", phoneB(48, 33), 0, 49, {6}, 0, 0, 0},
+        // The order is recognised, but "standard" has no order-B template.
+        {"order-A layout with order B boxes", spec(48, Order::B), 0, 48, {1}, 0, 1, 0},
+        {"433 tiles", phoneB(432), 1, 433, {14}, 0, 1, 0},
+        {"436 tiles", spec(436, Order::B), 0, 436, {}, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,7 +151,7 @@ TEST_F(HeicAnalysis, GeneratedGrids) {
         ASSERT_FALSE(file.isEmpty());
         jpg_repair engine;
         EXPECT_EQ(engine.AnalyseHeic(write(file)), c.answer);
-        EXPECT_EQ(gState.heicTileCount, c.spec.tiles);
+        EXPECT_EQ(gState.heicTileCount, c.count);
         EXPECT_EQ(setFlags(), c.flags);
         EXPECT_EQ(gState.heicBoxOrderA, c.orderA);
         EXPECT_EQ(gState.heicBoxOrderB, c.orderB);

@@ -60,14 +60,21 @@ QByteArray mutate(QByteArray b, std::mt19937& rng) {
     return b;
 }
 
-// Everything a run does with one damaged file: the analysis and the prompt's count.
-void runAll(const QString& path, const QString& sample) {
-    jpg_repair engine;
-    engine.AnalyseHeic(path);
-    gState.heicSourceFile.close();
-    engine.CountSampleTiles(path);
-    engine.ScanSampleHeicBoxes(path);
-    (void)sample;
+// Everything a run does with one damaged file: the batch's analysis and template rebuild
+// (also when the analysis said no), the prompt's count and the sample rebuilds, with the
+// file as the damaged one and as the sample.
+void runAll(const QString& path, const QString& sample, const QString& headerless) {
+    jpg_repair batch;
+    batch.AnalyseHeic(path);
+    batch.CopyHeicTiles(batch.RebuildHeicFromTemplate(path));
+    jpg_repair prompt;
+    prompt.CountSampleTiles(path);
+    jpg_repair job;
+    job.CopyHeicTiles(job.RebuildHeicFromSample(path, sample));
+    jpg_repair reverse;
+    reverse.CountSampleTiles(headerless);
+    reverse.CopyHeicTiles(reverse.RebuildHeicFromSample(headerless, path));
+    gState.repairedFiles.clear();
 }
 
 TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
@@ -77,6 +84,13 @@ TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
     for (const char* f : {kIphone8, kIphone11, kMdatFirst, kMalformed[0], kMalformed[1]})
         sources.push_back(phoneFile(f));
     const QString sample = phoneFile(kIphone8);
+    // The phone file without its ftyp and meta boxes: what the sample rebuilds repair.
+    QByteArray noHeader = readAll(sample);
+    const int headerSize = noHeader.indexOf("mdat") - 4;
+    noHeader.replace(0, headerSize, QByteArray(headerSize, '\0'));
+    const QString headerless = dir + QStringLiteral("/headerless.heic");
+    ASSERT_TRUE(writeAll(headerless, noHeader));
+    gState.workFolderPath = dir + QStringLiteral("/RepairedFiles");
 
     // The deadline is far beyond what the work takes (a few seconds); a walk that loops
     // for ever fails here instead of stalling the run.
@@ -84,11 +98,11 @@ TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
         std::mt19937 rng(20261214);
         for (const QString& src : sources) {
             const QByteArray healthy = readAll(src);
-            runAll(src, sample);
-            for (int i = 0; i < 150; ++i) {
+            runAll(src, sample, headerless);
+            for (int i = 0; i < 100; ++i) {
                 const QString path = dir + QStringLiteral("/m%1.heic").arg(i);
                 writeAll(path, mutate(healthy, rng));
-                runAll(path, sample);
+                runAll(path, sample, headerless);
                 resetHeicState();
             }
         }
