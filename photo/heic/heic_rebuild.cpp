@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -155,8 +156,11 @@ bool rewriteIinf(ByteReader& src, int64_t start, int64_t size, const std::set<in
     return true;
 }
 
-// The iref box without references from or to items that are not kept.
-QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::set<int>& keep) {
+// The iref box without references from or to items that are not kept; `gridTiles` tells
+// whether the grid item still names its tiles.
+QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::set<int>& keep, int gridItem,
+                       bool& gridTiles) {
+    gridTiles = false;
     if (size > kMaxRewrittenBoxBytes || size < 12)
         return {};
     const std::vector<uint8_t> box = src.bytesAt(start, size_t(size));
@@ -191,6 +195,8 @@ QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::
                 targets.push_back(to);
         }
         if (keep.count(from) && !targets.empty()) {
+            if (from == gridItem && std::memcmp(&box[p + 4], "dimg", 4) == 0)
+                gridTiles = true;
             QByteArray ref;
             put32(ref, uint32_t(8 + idBytes + 2 + targets.size() * size_t(idBytes)));
             ref.append(reinterpret_cast<const char*>(&box[p + 4]), 4);
@@ -244,18 +250,20 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset) {
         if (stopped())
             return false;
         int64_t start = 0, size = 0;
-        if (at < 0 || !boxAt(src, at, start, size)) {
-            if (std::strcmp(type, "iinf") == 0 || std::strcmp(type, "idat") == 0)
-                return false;  // no items, or no grid description: nothing to open
-            continue;
-        }
+        // Without any one of them libheif cannot show the picture: items, the grid's
+        // tiles, their decoder set-up, the grid description.
+        if (at < 0 || !boxAt(src, at, start, size))
+            return false;
         if (std::strcmp(type, "iinf") == 0) {
             QByteArray iinf;
             if (!rewriteIinf(src, start, size, keep, gridItem, iinf))
                 return false;
             out.write(iinf);
         } else if (std::strcmp(type, "iref") == 0) {
-            out.write(rewriteIref(src, start, size, keep));
+            bool gridTiles = false;
+            out.write(rewriteIref(src, start, size, keep, gridItem, gridTiles));
+            if (!gridTiles)
+                return false;
         } else if (!appendRange(src, start, uint64_t(size), out)) {
             return false;
         }

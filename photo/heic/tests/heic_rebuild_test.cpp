@@ -217,6 +217,11 @@ TEST_F(HeicRebuild, FailuresLeaveNoOutput) {
         {"sample of the other order", damaged(iphone, HeaderBoxes), sampleB, 0},
         {"sample whose boxes are cut", damaged(iphone, HeaderBoxes),
          write(iphone.left(int(gridheic::findBox(iphone, "iprp")) + 100), QStringLiteral("cut.heic")), 0},
+        {"grid references lost", [&] {
+             QByteArray b = damaged(iphone, IlocPayload);
+             zeroPayload(b, gridheic::findBox(b, "iref"));
+             return b;
+         }(), {}, 1},
         // The last tile runs past the end of the file.
         {"tile past the end", damaged(iphone.left(iphone.size() - 100), IlocPayload), {}, 1},
     };
