@@ -17,7 +17,8 @@ bool scanTiles(jpg_repair& engine, ByteReader& f, const QString& path);
 
 // The box walk: recognises box order A or B on a file of `size` bytes and sets the
 // matching gState flag. `iinfOffset` receives the distance from the meta box to the iinf
-// type field as soon as an order-A walk finds it. Returns the order found, if any.
+// type field as soon as an order-A walk finds it. True when an order was recognised;
+// `found` then receives it.
 bool walkBoxes(jpg_repair& engine, ByteReader& f, int64_t size, int& iinfOffset, BoxOrder* found = nullptr);
 
 // A 4-byte length in the engine's byte order.
@@ -25,7 +26,7 @@ uint32_t readLength(const jpg_repair& engine, ByteReader& f, int64_t pos);
 
 // What the header writer takes from its source (the damaged file or a sample) for the
 // template of `order`: where the iinf box is, where the meta box is, which template
-// applies. `itemCount` 0 = no template fits; `stopped` = the user stopped the search.
+// applies. `itemCount` 0 = no template fits (or the user stopped the search).
 struct HeaderPlan {
     int64_t iinfType = -1;  // position of the iinf type field
     int64_t metaType = -1;  // position of the last meta type field before it
