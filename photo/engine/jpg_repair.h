@@ -43,9 +43,19 @@ public:
 
     static constexpr int kHeaderBlockSize = 71;
 
-    // HEIC analysis and RAW preview extractors, one per family; RepairFile dispatches to
-    // them by suffix. Each opens the file itself and appends its outputs to repairedFiles.
+    // HEIC repair (photo/heic). AnalyseHeic answers 1 when the file can be rebuilt from the
+    // built-in templates; a rebuild returns the output's name (empty when nothing could be
+    // written) and CopyHeicTiles finishes the file, true when it was recorded as repaired.
     int AnalyseHeic(QString path);
+    int CountSampleTiles(QString path);
+    void CountHeicTiles(QString path);
+    int ScanSampleHeicBoxes(QString path);
+    QString RebuildHeicFromTemplate(QString path);
+    QString RebuildHeicFromSample(QString damagedPath, QString samplePath);
+    bool CopyHeicTiles(QString name);
+
+    // RAW preview extractors, one per family; RepairFile dispatches to them by suffix. Each
+    // opens the file itself and appends its outputs to repairedFiles.
     void ExtractCr2Preview(QString path);
     void ExtractCr3Preview(QString path);
     void ExtractNrwPreview(QString path);
@@ -73,11 +83,16 @@ public:
     int32_t dhtLengthOk = 0;
     int32_t dqtSeen = 0;
     int32_t secondImageFound = 0;
-    int32_t heicFileSize = 0;
-    int32_t heicOffset = 0;
+    int64_t heicFileSize = 0;  // size of the HEIC being walked (scanSize)
+    int64_t heicOffset = 0;    // position of the HEIC walk (scanPos)
     int32_t byteSwap = 1;
+    // Bytes each HEVC tile occupies in the file, its 4-byte length field included
+    // (NAL length L + 4): the extent lengths of the rebuilt item locations. Only the
+    // first 435 tiles are kept. (tileLengths)
     std::array<int32_t, 435> tileOffsets{};
-    QString fileName;
+    QString fileName;  // name of the HEIC being walked (currentFileName)
+    int64_t copyPos = 0;           // first tile's length field, found by the tile copy
+    int32_t heicTileEntries = 0;   // tile entries of the item locations the rebuild wrote
 
 signals:
     void JpgSlotCall(QString text);

@@ -1,0 +1,111 @@
+// Appending the damaged file's tiles to a rebuilt header, and recording the result.
+#include "photo/heic/heic_layouts.h"
+#include "photo/heic/heic_scan.h"
+
+#include "common/copy_range.h"
+#include "photo/engine/jpg_repair.h"
+
+#include <QFile>
+
+namespace {
+
+bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
+
+// The n tiles the item locations describe must stand back to back from `first` with the
+// recorded lengths, or the rebuilt file would show the wrong pictures.
+bool tilesAreContiguous(const jpg_repair& engine, ByteReader& src, int64_t first, int n) {
+    int64_t pos = first;
+    for (int k = 0; k < n; ++k) {
+        const int64_t length = engine.tileOffsets[size_t(k)];
+        if (int64_t(heic::readLength(engine, src, pos)) + 4 != length || !heic::signatureAt(src, pos + 4) ||
+            length > src.remaining(pos))
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+// Box order B: units beginning with signatures 2 to 5, one by one, until tileCount - 1
+// were copied; each must have the length the item locations give it.
+bool copyUnits(const jpg_repair& engine, ByteReader& src, int64_t start, int tileCount, int entries,
+               OutputFile& out) {
+    const int64_t size = src.size();
+    int copied = 0;
+    for (int64_t r = start; r < size && copied + 1 < tileCount; ) {
+        if (stopped())
+            return false;
+        if (!heic::signatureAt(src, r, 2)) {
+            ++r;
+            continue;
+        }
+        const int64_t unit = r - 4;
+        const int64_t length = int64_t(heic::readLength(engine, src, unit)) + 4;
+        if (unit < 0 || length > src.remaining(unit)) {  // runs past the end: not copied
+            ++r;
+            continue;
+        }
+        if (copied < entries && length != engine.tileOffsets[size_t(copied)])
+            return false;
+        if (!appendRange(src, unit, uint64_t(length), out))
+            return false;
+        ++copied;
+        r = unit + length + 1;
+    }
+    return copied >= entries;
+}
+
+}  // namespace
+
+bool jpg_repair::CopyHeicTiles(QString name) {
+    GlobalState& s = gState;
+    ByteReader& src = s.heicSourceFile;
+    OutputFile& out = s.heicOutputFile;
+    bool ok = !name.isEmpty() && out.isOpen() && src.isOpen() && heicTileEntries > 0;
+
+    heicFileSize = src.size();
+    copyPos = -1;
+    for (int64_t p = 4; ok && p < heicFileSize && !stopped(); ++p) {
+        if (heic::signatureAt(src, p)) {
+            copyPos = p - 4;
+            break;
+        }
+    }
+    ok = ok && copyPos >= 0;
+
+    int64_t mdatStart = 0;
+    if (ok) {
+        mdatStart = out.tell();
+        out.put32be(0);  // patched once the size is known
+        out.write("mdat", 4);
+    }
+    if (ok && s.heicBoxOrderA == 1) {
+        ok = tilesAreContiguous(*this, src, copyPos, heicTileEntries) &&
+             appendRange(src, copyPos, uint64_t(src.remaining(copyPos)), out);
+    } else if (ok && s.heicBoxOrderB == 1) {
+        ok = s.heicTileCount > 1 && copyUnits(*this, src, copyPos + 4, s.heicTileCount, heicTileEntries, out);
+    } else {
+        ok = false;
+    }
+    if (ok) {
+        const int64_t mdatSize = out.tell() - mdatStart;
+        ok = mdatSize <= int64_t(UINT32_MAX) && out.patch32be(mdatStart, uint32_t(mdatSize));
+    }
+
+    if (s.heicBoxOrderA == 1)
+        s.heicBoxOrderA = 0;
+    else
+        s.heicBoxOrderB = 0;
+    s.heicTileCount = 0;
+    heicTileEntries = 0;
+    const QString outPath = out.path();
+    const bool wasOpen = out.isOpen();
+    ok = out.close() && ok;
+    src.close();
+    if (!ok) {
+        if (wasOpen)
+            QFile::remove(outPath);
+        return false;
+    }
+    s.repairedFiles.append(name);
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What the HEIC repair knows of phone pictures: the tile signatures, the camera layouts a
+// tile count names, the header templates per layout and box order, and the limits of the
+// walks over damaged files.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class ByteReader;
+
+namespace heic {
+
+constexpr int kLayoutCount = 16;
+constexpr int kMaxRecordedTiles = 435;
+// iinf and iref are rewritten in memory; a real header box is a few kilobytes.
+constexpr int64_t kMaxRewrittenBoxBytes = 16 * 1024 * 1024;
+
+enum class BoxOrder { A, B };
+
+// The first four bytes of a tile's NAL unit, in the order they are compared.
+constexpr int kSignatureCount = 5;
+extern const uint8_t kTileSignatures[kSignatureCount][4];
+// 1-based number of the signature at pos, 0 when none; `firstSignature` skips the
+// earlier ones (the unit copy of box order B starts at 2).
+int signatureAt(ByteReader& f, int64_t pos, int firstSignature = 1);
+
+struct CameraLayout {
+    const char* name;
+    std::array<int, 2> tileCounts;  // 0 = unused
+    int alsoFlag;                   // -1 = none
+    BoxOrder order;                 // the box order whose templates use it
+};
+extern const std::array<CameraLayout, kLayoutCount> kCameraLayouts;
+
+// Sets the flag(s) whose row lists `count`; every other flag is left as it is.
+void selectLayouts(int count, std::array<int, kLayoutCount>& flags);
+// The name the Advance Repair prompt shows for a tile count; empty when it names none.
+QString layoutNameForCount(int count);
+
+// One header template: which iinf entry counts E it accepts, the item count C each gives
+// and how many tile entries the item locations get.
+struct TemplateChoice {
+    int itemCount = 0;    // C: also the grid item's ID
+    int tileEntries = 0;  // n: tiles are items 1..n
+};
+// The template for the order and the set layout flag, or itemCount 0 when there is none
+// (no row, or E is not one the row accepts). T is the tile count found.
+TemplateChoice chooseTemplate(BoxOrder order, const std::array<int, kLayoutCount>& flags, int entryCount,
+                              int tileCount);
+// True when some set flag has a template row for the order, whatever E.
+bool hasTemplate(BoxOrder order, const std::array<int, kLayoutCount>& flags);
+
+}  // namespace heic

@@ -1,0 +1,182 @@
+// Finding the surviving tiles of a damaged HEIC, naming its camera layout and recognising
+// its box order. Positions are 64-bit and every length read from the file is a suggestion:
+// a walk ends when a step would leave the file, and every step moves forward.
+#include "photo/heic/heic_scan.h"
+
+#include "photo/engine/jpg_repair.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <climits>
+
+namespace heic {
+
+namespace {
+
+bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
+
+// The box at `typePos - 4` and the one after it: the type position of the next sibling,
+// or -1 when the size cannot be a box or the step leaves the file.
+int64_t nextSibling(ByteReader& f, int64_t typePos, int64_t size) {
+    const uint32_t boxSize = f.u32be(typePos - 4);
+    if (boxSize < 8)  // 0 (to the end), 1 (64-bit size) and nonsense end the walk
+        return -1;
+    const int64_t next = typePos + boxSize;
+    return next < size ? next : -1;
+}
+
+// Sibling steps from the box whose type field is at t through the given types in turn;
+// the position of the last one's type field, or -1.
+int64_t followSiblings(ByteReader& f, int64_t t, int64_t size, std::initializer_list<const char*> types) {
+    for (const char* type : types) {
+        t = nextSibling(f, t, size);
+        if (t < 0 || !f.fourccAt(t, type))
+            return -1;
+    }
+    return t;
+}
+
+}  // namespace
+
+uint32_t readLength(const jpg_repair& engine, ByteReader& f, int64_t pos) {
+    return engine.byteSwap == 1 ? f.u32be(pos) : f.u32le(pos);
+}
+
+bool scanTiles(jpg_repair& engine, ByteReader& f, const QString& path) {
+    GlobalState& s = gState;
+    s.heicTileCount = 0;
+    engine.heicOffset = 0;
+    if (!f.open(path))
+        return false;
+    engine.fileName = QFileInfo(path).fileName();
+    const int64_t size = f.size();
+    engine.heicFileSize = size;
+
+    // First tile: a signature with room for its length field before it.
+    int64_t first = -1;
+    for (int64_t p = 4; p <= size && !stopped(); ++p) {
+        if (signatureAt(f, p)) {
+            first = p - 4;
+            break;
+        }
+    }
+    if (first < 0)
+        return true;
+
+    // The chain: each unit is a 4-byte length L and L bytes; every step moves at least 4
+    // bytes on, and a length past the end ends the walk after its unit.
+    int64_t q = first;
+    uint32_t length = 0;
+    int count = 0;
+    while (q <= size && !stopped()) {
+        q += length;
+        if (q < size + 4)
+            length = readLength(engine, f, q);
+        q += 4;
+        if (signatureAt(f, q)) {
+            if (count < kMaxRecordedTiles)
+                engine.tileOffsets[static_cast<size_t>(count)] =
+                    static_cast<int32_t>(std::min<int64_t>(int64_t(length) + 4, INT32_MAX));
+            ++count;
+        }
+    }
+    engine.heicOffset = q;
+    s.heicTileCount = count;
+    return true;
+}
+
+bool walkBoxes(jpg_repair& engine, ByteReader& f, int64_t size, int& iinfOffset, BoxOrder* found) {
+    GlobalState& s = gState;
+    int64_t p = 0;
+    while (p < size && !stopped() && !f.fourccAt(p, "ftyp"))
+        ++p;
+    if (p >= size || stopped())
+        return false;
+    engine.heicOffset = p;
+
+    // The ftyp box is taken to start the file: its size is where the next box starts.
+    const int64_t next = f.u32be(p - 4);
+    if (next >= size)
+        return false;
+
+    if (f.fourccAt(next + 4, "meta")) {
+        int64_t i = next + 8;
+        while (i < size && !stopped() && !f.fourccAt(i, "iinf"))
+            ++i;
+        if (i >= size || stopped())
+            return false;
+        iinfOffset = static_cast<int>(std::min<int64_t>(i - next, INT_MAX));
+        engine.heicOffset = i;
+        if (followSiblings(f, i, size, {"iref", "iprp", "idat", "iloc"}) < 0)
+            return false;
+        s.heicBoxOrderA = 1;
+        if (found)
+            *found = BoxOrder::A;
+        return true;
+    }
+
+    if (!f.fourccAt(next + 4, "mdat"))
+        return false;
+    const uint32_t mdatSize = f.u32be(next);
+    if (mdatSize < 8)
+        return false;
+    const int64_t meta = next + mdatSize;
+    if (meta + 50 >= size || !f.fourccAt(meta + 4, "meta") || !f.fourccAt(meta + 50, "iinf"))
+        return false;
+    engine.heicOffset = meta + 50;
+    const int64_t iloc = followSiblings(f, meta + 50, size, {"pitm", "iprp", "iloc"});
+    if (iloc < 0)
+        return false;
+    if (followSiblings(f, iloc, size, {"iref", "idat"}) < 0 && followSiblings(f, iloc, size, {"idat", "iref"}) < 0)
+        return false;
+    s.heicBoxOrderB = 1;
+    if (found)
+        *found = BoxOrder::B;
+    return true;
+}
+
+}  // namespace heic
+
+int jpg_repair::CountSampleTiles(QString path) {
+    GlobalState& s = gState;
+    s.heicLayoutFlags.fill(0);
+    ByteReader f;
+    if (!heic::scanTiles(*this, f, path))
+        return 0;
+    heic::selectLayouts(s.heicTileCount, s.heicLayoutFlags);
+    return s.heicTileCount;
+}
+
+void jpg_repair::CountHeicTiles(QString path) {
+    heic::scanTiles(*this, gState.heicSourceFile, path);
+}
+
+int jpg_repair::AnalyseHeic(QString path) {
+    GlobalState& s = gState;
+    s.heicLayoutFlags.fill(0);
+    // The box order belongs to this file: one left by a file that was not rebuilt must
+    // not pick this one's template.
+    s.heicBoxOrderA = 0;
+    s.heicBoxOrderB = 0;
+    if (!heic::scanTiles(*this, s.heicSourceFile, path))
+        return 0;
+    heic::selectLayouts(s.heicTileCount, s.heicLayoutFlags);
+    if (std::find(s.heicLayoutFlags.begin(), s.heicLayoutFlags.end(), 1) == s.heicLayoutFlags.end())
+        return 0;
+    heic::BoxOrder order;
+    if (!heic::walkBoxes(*this, s.heicSourceFile, heicFileSize, s.heicIinfOffset, &order))
+        return 0;
+    // The order-A meta prefix exists for the two handler lengths phones write.
+    if (order == heic::BoxOrder::A && s.heicIinfOffset != 99 && s.heicIinfOffset != 100)
+        return 0;
+    // Only a file that a template can rebuild is accepted; the others go to the Advance
+    // Repair with a sample.
+    return heic::planHeader(*this, s.heicSourceFile, order).itemCount != 0 ? 1 : 0;
+}
+
+int jpg_repair::ScanSampleHeicBoxes(QString path) {
+    ByteReader f;
+    if (f.open(path))
+        heic::walkBoxes(*this, f, f.size(), gState.heicSampleIinfOffset);
+    return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The walks shared by the HEIC analysis and the rebuilds.
+#include "photo/heic/heic_layouts.h"
+
+#include <QString>
+#include <cstdint>
+
+class ByteReader;
+class jpg_repair;
+
+namespace heic {
+
+// Opens `path` into `f`, finds the first tile and walks the chain of length-prefixed NAL
+// units from it, counting tiles into gState.heicTileCount and their lengths into the
+// engine's table. False when the file cannot be opened (the count is then 0).
+bool scanTiles(jpg_repair& engine, ByteReader& f, const QString& path);
+
+// The box walk: recognises box order A or B on a file of `size` bytes and sets the
+// matching gState flag. `iinfOffset` receives the distance from the meta box to the iinf
+// type field as soon as an order-A walk finds it. True when an order was recognised;
+// `found` then receives it.
+bool walkBoxes(jpg_repair& engine, ByteReader& f, int64_t size, int& iinfOffset, BoxOrder* found = nullptr);
+
+// A 4-byte length in the engine's byte order.
+uint32_t readLength(const jpg_repair& engine, ByteReader& f, int64_t pos);
+
+// What the header writer takes from its source (the damaged file or a sample) for the
+// template of `order`: where the iinf box is, where the meta box is, which template
+// applies. `itemCount` 0 = no template fits (or the user stopped the search).
+struct HeaderPlan {
+    int64_t iinfType = -1;  // position of the iinf type field
+    int64_t metaType = -1;  // position of the last meta type field before it
+    int entryCount = 0;     // E
+    int itemCount = 0;      // C, also the grid item's ID
+    int tileEntries = 0;    // n
+};
+HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order);
+// The order the rebuild uses: A when its flag is set, else B; false when neither is.
+bool chosenOrder(BoxOrder& order);
+
+}  // namespace heic

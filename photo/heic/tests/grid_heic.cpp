@@ -1,0 +1,359 @@
+#include "grid_heic.h"
+
+#include "tests/support/builders.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace testsupport;
+
+namespace gridheic {
+
+namespace {
+
+uint32_t be32(const QByteArray& b, int64_t pos) {
+    if (pos < 0 || pos + 4 > b.size())
+        return 0;
+    const auto* p = reinterpret_cast<const uint8_t*>(b.constData()) + pos;
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+uint16_t be16(const QByteArray& b, int64_t pos) {
+    if (pos < 0 || pos + 2 > b.size())
+        return 0;
+    return uint16_t(uint8_t(b[int(pos)]) << 8 | uint8_t(b[int(pos + 1)]));
+}
+
+QByteArray unescape(const QByteArray& nal) {
+    QByteArray out;
+    int zeros = 0;
+    for (char c : nal) {
+        if (zeros >= 2 && c == 3) {
+            zeros = 0;
+            continue;
+        }
+        out.append(c);
+        zeros = c == 0 ? zeros + 1 : 0;
+    }
+    return out;
+}
+
+QByteArray hvcC(const Tiles& t) {
+    const QByteArray sps = unescape(t.sps);
+    QByteArray p;
+    put_u8(p, 1);
+    p.append(sps.mid(3, 12));  // general profile, compatibility and constraint flags, level
+    put_u16_be(p, 0xF000);
+    put_u8(p, 0xFC);
+    put_u8(p, 0xFC | 1);  // 4:2:0
+    put_u8(p, 0xF8);
+    put_u8(p, 0xF8);
+    put_u16_be(p, 0);
+    put_u8(p, 0x0F);  // one temporal layer, nested, 4-byte lengths
+    put_u8(p, 3);
+    for (const QByteArray* nal : {&t.vps, &t.sps, &t.pps}) {
+        put_u8(p, 0x80 | ((uint8_t(nal->at(0)) >> 1) & 0x3F));
+        put_u16_be(p, 1);
+        put_u16_be(p, uint16_t(nal->size()));
+        p.append(*nal);
+    }
+    return make_box("hvcC", p);
+}
+
+QByteArray ispe(int w, int h) {
+    QByteArray p;
+    put_u32_be(p, uint32_t(w));
+    put_u32_be(p, uint32_t(h));
+    return make_full_box("ispe", 0, 0, p);
+}
+
+QByteArray infe(int id, const char* type, const QByteArray& extra = {}, bool hidden = false) {
+    QByteArray p;
+    put_u16_be(p, uint16_t(id));
+    put_u16_be(p, 0);
+    p.append(type, 4);
+    put_u8(p, 0);  // empty name
+    p.append(extra);
+    return make_full_box("infe", 2, hidden ? 1 : 0, p);
+}
+
+QByteArray reference(const char* type, int from, const QVector<int>& to) {
+    QByteArray p;
+    put_u16_be(p, uint16_t(from));
+    put_u16_be(p, uint16_t(to.size()));
+    for (int id : to)
+        put_u16_be(p, uint16_t(id));
+    return make_box(type, p);
+}
+
+struct Item {
+    int id;
+    QByteArray data;  // in mdat; empty for the grid
+};
+
+}  // namespace
+
+const Tiles& tiles() {
+    static Tiles t;
+    if (!t.slices.isEmpty())
+        return t;
+    const QString path = media("hevc_tiles.hevc");
+    const QByteArray s = readAll(path);
+    // Split the Annex B stream at its start codes.
+    QVector<QByteArray> nals;
+    int start = -1;
+    for (int i = 0; i + 3 <= s.size(); ++i) {
+        if (s[i] == 0 && s[i + 1] == 0 && s[i + 2] == 1) {
+            if (start >= 0) {
+                int end = i;
+                while (end > start && s[end - 1] == 0)
+                    --end;
+                nals.append(s.mid(start, end - start));
+            }
+            start = i + 3;
+            i += 2;
+        }
+    }
+    if (start >= 0)
+        nals.append(s.mid(start));
+    for (QByteArray nal : nals) {
+        const int type = (uint8_t(nal[0]) >> 1) & 0x3F;
+        if (type == 32 && t.vps.isEmpty())
+            t.vps = nal;
+        else if (type == 33 && t.sps.isEmpty())
+            t.sps = nal;
+        else if (type == 34 && t.pps.isEmpty())
+            t.pps = nal;
+        else if (type == 20 && nal.startsWith(QByteArray("\x28\x01\xAF\xE0", 4))) {
+            nal[0] = char(0x26);
+            t.slices.append(nal);
+        }
+    }
+    EXPECT_GE(t.slices.size(), 100) << "too few tile pictures in " << path.toStdString();
+    return t;
+}
+
+int entryCount(const Spec& spec) { return spec.tiles + 1 + (spec.thumbnail ? 1 : 0) + spec.extraItems; }
+
+QByteArray build(const Spec& spec) {
+    const Tiles& t = tiles();
+    if (t.slices.isEmpty())
+        return {};
+    const int n = spec.tiles;
+    int rows = int(std::sqrt(double(n)));
+    while (rows > 1 && n % rows != 0)
+        --rows;
+    const int cols = n / rows;
+    const int gridId = n + 1;
+
+    QVector<Item> tileItems, otherItems;
+    for (int k = 0; k < n; ++k) {
+        QByteArray d;
+        const QByteArray& nal = t.slices[k % t.slices.size()];
+        put_u32_be(d, uint32_t(nal.size()));
+        d.append(nal);
+        tileItems.append({k + 1, d});
+    }
+    int nextId = gridId + 1;
+    int thumbId = 0;
+    if (spec.thumbnail) {
+        thumbId = nextId++;
+        QByteArray d;
+        const QByteArray& nal = t.slices[n % t.slices.size()];
+        put_u32_be(d, uint32_t(nal.size()));
+        d.append(nal);
+        otherItems.append({thumbId, d});
+    }
+    QVector<int> metaIds;
+    for (int k = 0; k < spec.extraItems; ++k) {
+        const int id = nextId++;
+        metaIds.append(id);
+        if (k == 1) {
+            otherItems.append({id, QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>")});
+        } else {
+            QByteArray d;
+            put_u32_be(d, 0);
+            d.append(QByteArray("MM\0*\0\0\0\x08\0\0\0\0\0\0", 14));
+            otherItems.append({id, d});
+        }
+    }
+
+    // iinf
+    QByteArray iinfPayload;
+    put_u16_be(iinfPayload, uint16_t(entryCount(spec)));
+    for (int k = 1; k <= n; ++k)
+        iinfPayload.append(infe(k, "hvc1", {}, true));  // tiles are not images of their own
+    iinfPayload.append(infe(gridId, "grid"));
+    if (thumbId)
+        iinfPayload.append(infe(thumbId, "hvc1"));
+    for (int k = 0; k < metaIds.size(); ++k) {
+        if (k == 1)
+            iinfPayload.append(infe(metaIds[k], "mime", QByteArray("application/rdf+xml", 20)));
+        else
+            iinfPayload.append(infe(metaIds[k], "Exif"));
+    }
+    const QByteArray iinf = make_full_box("iinf", 0, 0, iinfPayload);
+
+    // iref
+    QVector<int> tileIds;
+    for (int k = 1; k <= n; ++k)
+        tileIds.append(k);
+    QByteArray irefPayload = reference("dimg", gridId, tileIds);
+    if (thumbId)
+        irefPayload.append(reference("thmb", thumbId, {gridId}));
+    for (int id : metaIds)
+        irefPayload.append(reference("cdsc", id, {gridId}));
+    const QByteArray iref = make_full_box("iref", 0, 0, irefPayload);
+
+    // iprp: hvcC 1, tile ispe 2, grid ispe 3
+    const QByteArray ipco = make_box("ipco", hvcC(t) + ispe(64, 64) + ispe(64 * cols, 64 * rows));
+    QByteArray ipmaPayload;
+    QVector<int> coded = tileIds;
+    if (thumbId)
+        coded.append(thumbId);
+    put_u32_be(ipmaPayload, uint32_t(coded.size() + 1));
+    for (int id : coded) {
+        put_u16_be(ipmaPayload, uint16_t(id));
+        put_u8(ipmaPayload, 2);
+        put_u8(ipmaPayload, 0x81);
+        put_u8(ipmaPayload, 0x02);
+    }
+    put_u16_be(ipmaPayload, uint16_t(gridId));
+    put_u8(ipmaPayload, 1);
+    put_u8(ipmaPayload, 0x03);
+    const QByteArray iprp = make_box("iprp", ipco + make_full_box("ipma", 0, 0, ipmaPayload));
+
+    QByteArray grid;
+    put_u16_be(grid, 0);  // version 0, flags 0: 16-bit sizes
+    put_u8(grid, uint8_t(rows - 1));
+    put_u8(grid, uint8_t(cols - 1));
+    put_u16_be(grid, uint16_t(64 * cols));
+    put_u16_be(grid, uint16_t(64 * rows));
+    const QByteArray idat = make_box("idat", grid);
+
+    // mdat contents: order A puts the metadata first (as phones do), order B the tiles.
+    QVector<Item> mdatItems = spec.order == Order::A ? otherItems + tileItems : tileItems + otherItems;
+    auto ilocFor = [&](int64_t dataStart) {
+        std::map<int, std::pair<uint32_t, uint32_t>> ext;
+        int64_t pos = dataStart;
+        for (const Item& it : mdatItems) {
+            ext[it.id] = {uint32_t(pos), uint32_t(it.data.size())};
+            pos += it.data.size();
+        }
+        QByteArray p;
+        put_u8(p, 0x44);
+        put_u8(p, 0x00);
+        put_u16_be(p, uint16_t(ext.size() + 1));
+        for (auto& [id, e] : ext) {
+            put_u16_be(p, uint16_t(id));
+            put_u16_be(p, 0);
+            put_u16_be(p, 0);
+            put_u16_be(p, 1);
+            put_u32_be(p, e.first);
+            put_u32_be(p, e.second);
+        }
+        put_u16_be(p, uint16_t(gridId));
+        put_u16_be(p, 1);  // construction method 1: idat
+        put_u16_be(p, 0);
+        put_u16_be(p, 1);
+        put_u32_be(p, 0);
+        put_u32_be(p, 8);
+        return make_full_box("iloc", 1, 0, p);
+    };
+
+    QByteArray ftypPayload("heic\0\0\0\0mif1heic", 16);
+    const QByteArray ftyp = make_box("ftyp", ftypPayload);
+    QByteArray hdlrPayload;
+    put_u32_be(hdlrPayload, 0);
+    hdlrPayload.append("pict");
+    hdlrPayload.append(QByteArray(12, 0));
+    hdlrPayload.append(QByteArray(spec.hdlrSize - 32, 0));
+    const QByteArray hdlr = make_full_box("hdlr", 0, 0, hdlrPayload);
+    QByteArray pitmPayload;
+    put_u16_be(pitmPayload, uint16_t(gridId));
+    const QByteArray pitm = make_full_box("pitm", 0, 0, pitmPayload);
+
+    QByteArray mdatData;
+    for (const Item& it : mdatItems)
+        mdatData.append(it.data);
+
+    if (spec.order == Order::A) {
+        QByteArray urlBox = make_full_box("url ", 0, 1, {});
+        QByteArray drefPayload;
+        put_u32_be(drefPayload, 1);
+        const QByteArray dinf = make_box("dinf", make_full_box("dref", 0, 0, drefPayload + urlBox));
+        auto metaWith = [&](const QByteArray& iloc) {
+            const QByteArray tail = spec.ilocBeforeIdat ? iloc + idat : idat + iloc;
+            return make_full_box("meta", 0, 0, hdlr + dinf + pitm + iinf + iref + iprp + tail);
+        };
+        const int64_t metaSize = metaWith(ilocFor(0)).size();
+        const int64_t dataStart = ftyp.size() + metaSize + 8;
+        return ftyp + metaWith(ilocFor(dataStart)) + make_box("mdat", mdatData);
+    }
+    const int64_t dataStart = ftyp.size() + 8;
+    const QByteArray tail = spec.irefAfterIdat ? idat + iref : iref + idat;
+    const QByteArray meta = make_full_box("meta", 0, 0, hdlr + iinf + pitm + iprp + ilocFor(dataStart) + tail);
+    return ftyp + make_box("mdat", mdatData) + meta;
+}
+
+int64_t findBox(const QByteArray& file, const char* type, bool inMeta) {
+    int64_t pos = 0, end = file.size();
+    if (inMeta) {
+        const int64_t meta = findBox(file, "meta", false);
+        if (meta < 0)
+            return -1;
+        pos = meta + 12;
+        end = std::min<int64_t>(end, meta + be32(file, meta));
+    }
+    while (pos + 8 <= end) {
+        uint64_t size = be32(file, pos);
+        if (size == 1)
+            size = uint64_t(be32(file, pos + 8)) << 32 | be32(file, pos + 12);
+        if (file.mid(int(pos + 4), 4) == QByteArray(type, 4))
+            return pos;
+        if (size < 8)
+            return -1;
+        pos += int64_t(size);
+    }
+    return -1;
+}
+
+std::map<int, std::pair<uint32_t, uint32_t>> ilocExtents(const QByteArray& file) {
+    std::map<int, std::pair<uint32_t, uint32_t>> out;
+    const int64_t iloc = findBox(file, "iloc");
+    if (iloc < 0)
+        return out;
+    const int version = uint8_t(file[int(iloc + 8)]);
+    const int count = be16(file, iloc + 14);
+    int64_t p = iloc + 16;
+    for (int i = 0; i < count; ++i) {
+        const int id = be16(file, p);
+        p += version == 1 ? 4 : 2;  // item ID, construction method (v1)
+        p += 2;                     // data reference index
+        const int extents = be16(file, p);
+        p += 2;
+        for (int e = 0; e < extents; ++e) {
+            if (e == 0)
+                out[id] = {be32(file, p), be32(file, p + 4)};
+            p += 8;
+        }
+    }
+    return out;
+}
+
+QImage decode(const QString& heicPath, QString* errors) {
+    const QString png = scratchDir() + QStringLiteral("/decoded.png");
+    const ToolResult r = runTool(QStringLiteral("heif-convert"), {heicPath, png}, 120 * 1000);
+    if (errors)
+        *errors = r.out + r.err;
+    if (r.exitCode != 0)
+        return {};
+    QImage image(png);
+    QFile::remove(png);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace gridheic

@@ -1,0 +1,49 @@
+#pragma once
+// Grid HEIC files for the tests, laid out the way the phones lay theirs out: real HEVC
+// pictures (from the hevc_tiles recipe) as the tiles of a grid item, with the boxes in
+// order A (ftyp, meta, mdat) or order B (ftyp, mdat, meta).
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <map>
+
+namespace gridheic {
+
+struct Tiles {
+    QByteArray vps, sps, pps;
+    QVector<QByteArray> slices;  // NAL units, each beginning 26 01 AF E0
+};
+// The recipe's pictures whose slices carry the tile signature (after turning IDR_N_LP
+// into IDR_W_RADL, which decodes the same); fails the calling test when there are none.
+const Tiles& tiles();
+
+enum class Order { A, B };
+
+struct Spec {
+    int tiles = 48;
+    Order order = Order::A;
+    int hdlrSize = 34;          // 33 or 34
+    int extraItems = 2;         // Exif and XMP items after the grid (then more Exif)
+    bool thumbnail = false;     // an hvc1 item after the grid whose picture follows the tiles
+    bool ilocBeforeIdat = false;  // order A: iloc and idat swapped
+    bool irefAfterIdat = false;   // order B: idat, then iref
+};
+
+// Item IDs: tiles 1..n, grid n+1, thumbnail, then the metadata items.
+int entryCount(const Spec& spec);
+QByteArray build(const Spec& spec);
+
+// Item ID -> (extent offset, extent length) of a file's iloc (version 0/1, 4-byte fields,
+// one extent per item); empty when the file has none.
+std::map<int, std::pair<uint32_t, uint32_t>> ilocExtents(const QByteArray& file);
+// Offset of the first box of that type inside the top-level meta box (or at top level
+// when `inMeta` is false); -1 when absent.
+int64_t findBox(const QByteArray& file, const char* type, bool inMeta = true);
+
+// The picture heif-convert makes of a HEIC (a null image when it fails; `errors` gets
+// its messages).
+QImage decode(const QString& heicPath, QString* errors = nullptr);
+
+}  // namespace gridheic

@@ -1,0 +1,272 @@
+// Rebuilt HEIC files, checked as a user would: libheif decodes them and the picture is
+// the original's, pixel for pixel.
+#include "grid_heic.h"
+#include "heic_test_util.h"
+#include "photo/heic/heic_layouts.h"
+#include "tests/support/builders.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace heictest;
+using namespace testsupport;
+
+namespace {
+
+uint32_t be32(const QByteArray& b, int64_t pos) {
+    const auto* p = reinterpret_cast<const uint8_t*>(b.constData()) + pos;
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+int be16(const QByteArray& b, int64_t pos) { return uint8_t(b[int(pos)]) << 8 | uint8_t(b[int(pos + 1)]); }
+
+// Damage kinds: zero the payload of boxes (size and type kept), or zero whole boxes.
+enum Damage { IlocPayload = 1, DescriptivePayloads = 2, HeaderBoxes = 4 };
+
+void zeroPayload(QByteArray& b, int64_t box) {
+    if (box < 0)
+        return;
+    const int64_t end = std::min<int64_t>(box + be32(b, box), b.size());
+    for (int64_t i = box + 8; i < end; ++i)
+        b[int(i)] = 0;
+}
+void zeroBox(QByteArray& b, int64_t box) {
+    if (box < 0)
+        return;
+    const int64_t end = std::min<int64_t>(box + be32(b, box), b.size());
+    for (int64_t i = box; i < end; ++i)
+        b[int(i)] = 0;
+}
+
+QByteArray damaged(QByteArray b, int damage) {
+    if (damage & IlocPayload)
+        zeroPayload(b, gridheic::findBox(b, "iloc"));
+    if (damage & DescriptivePayloads) {
+        zeroPayload(b, gridheic::findBox(b, "ftyp", false));
+        for (const char* type : {"hdlr", "dinf", "pitm"})
+            zeroPayload(b, gridheic::findBox(b, type));
+    }
+    if (damage & HeaderBoxes) {
+        const int64_t meta = gridheic::findBox(b, "meta", false);
+        zeroBox(b, gridheic::findBox(b, "ftyp", false));
+        zeroBox(b, meta);
+    }
+    return b;
+}
+
+// heif-convert is slow on 12-megapixel pictures: each original is decoded once.
+QImage originalPicture(const QString& path) {
+    static std::map<QString, QImage> cache;
+    auto it = cache.find(path);
+    if (it == cache.end())
+        it = cache.emplace(path, gridheic::decode(path)).first;
+    return it->second;
+}
+
+class HeicRebuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetHeicState();
+        gState.workFolderPath = scratchDir() + QStringLiteral("/RepairedFiles");
+        QDir().mkpath(gState.workFolderPath);
+    }
+    void TearDown() override { resetHeicState(); }
+
+    QString outputDir() const { return gState.workFolderPath + QStringLiteral("/HEIC_Repaired"); }
+    QString write(const QByteArray& bytes, const QString& name) {
+        const QString dir = scratchDir();
+        const QString path = dir + QLatin1Char('/') + name;
+        EXPECT_TRUE(writeAll(path, bytes));
+        return path;
+    }
+    // The output decodes and shows the original's picture.
+    void expectSamePicture(const QString& output, const QString& original) {
+        ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
+        QString errors;
+        const QImage rebuilt = gridheic::decode(output, &errors);
+        ASSERT_FALSE(rebuilt.isNull()) << errors.toStdString();
+        const QImage expected = originalPicture(original);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(rebuilt.size(), expected.size());
+        EXPECT_TRUE(rebuilt == expected) << "pixels differ";
+    }
+    void expectNoOutput() {
+        EXPECT_TRUE(gState.repairedFiles.isEmpty());
+        EXPECT_TRUE(QDir(outputDir()).entryList(QDir::Files).isEmpty());
+        EXPECT_FALSE(gState.heicSourceFile.isOpen());
+        EXPECT_FALSE(gState.heicOutputFile.isOpen());
+    }
+};
+
+// The header the rebuild wrote: the grid is primary, and every item iinf lists has a
+// location (tiles 1..n with the damaged file's lengths, the grid in idat).
+void expectConsistentHeader(const QByteArray& out, int itemCount, int tileEntries, const jpg_repair& engine) {
+    const int64_t meta = gridheic::findBox(out, "meta", false);
+    ASSERT_EQ(meta, 24);
+    EXPECT_EQ(out.left(24), QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24));
+    EXPECT_EQ(out.mid(int(meta + be32(out, meta)) + 4, 4), QByteArray("mdat"));
+    const int64_t pitm = gridheic::findBox(out, "pitm");
+    EXPECT_EQ(be16(out, pitm + 12), itemCount);
+    const int64_t iinf = gridheic::findBox(out, "iinf");
+    EXPECT_EQ(be16(out, iinf + 12), tileEntries + 1);
+    const int64_t iloc = gridheic::findBox(out, "iloc");
+    EXPECT_EQ(int64_t(be32(out, iloc)), 16 + 16 * int64_t(tileEntries + 1));
+    EXPECT_EQ(be16(out, iloc + 14), tileEntries + 1);
+    const auto extents = gridheic::ilocExtents(out);
+    ASSERT_EQ(int(extents.size()), tileEntries + 1);
+    EXPECT_EQ(extents.at(itemCount), std::make_pair(0u, 8u));
+    for (int k = 1; k <= tileEntries; ++k)
+        EXPECT_EQ(extents.at(k).second, uint32_t(engine.tileOffsets[size_t(k - 1)]));
+    // The first tile follows the item locations and the mdat header.
+    EXPECT_EQ(int64_t(extents.at(1).first), iloc + be32(out, iloc) + 8);
+}
+
+TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
+    using gridheic::Order;
+    struct Case {
+        const char* what;
+        QString original;
+        int damage;
+        int itemCount, tileEntries;
+    };
+    auto generated = [&](const char* name, int tiles, Order order, int hdlr, bool thumbnail, int extra,
+                         bool irefAfterIdat = false) {
+        gridheic::Spec s;
+        s.tiles = tiles;
+        s.order = order;
+        s.hdlrSize = hdlr;
+        s.thumbnail = thumbnail;
+        s.extraItems = extra;
+        s.irefAfterIdat = irefAfterIdat;
+        return write(gridheic::build(s), QString::fromLatin1(name));
+    };
+    const Case cases[] = {
+        {"meta-first phone", phoneFile(kIphone8), IlocPayload | DescriptivePayloads, 49, 48},
+        {"mdat-first phone", phoneFile(kMdatFirst), IlocPayload, 49, 48},
+        {"6 tiles, E 9", generated("g6.heic", 6, Order::A, 34, false, 2), IlocPayload | DescriptivePayloads, 7, 6},
+        {"25 tiles, hdlr 33", generated("g25.heic", 25, Order::A, 33, false, 2), IlocPayload | DescriptivePayloads,
+         26, 25},
+        {"36 tiles", generated("g36.heic", 36, Order::A, 34, false, 2), IlocPayload, 37, 36},
+        {"48 tiles, E 55", generated("g48.heic", 48, Order::A, 34, false, 6), IlocPayload | DescriptivePayloads, 49,
+         48},
+        {"order B, E 73, 71 counted", generated("b70.heic", 70, Order::B, 34, true, 1), IlocPayload, 71, 70},
+        {"order B, idat then iref", generated("b48.heic", 48, Order::B, 34, true, 1, true), IlocPayload, 49, 48},
+        {"order B, 25 counted", generated("b24.heic", 24, Order::B, 34, true, 1), IlocPayload, 25, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetHeicState();
+        const QString input = write(damaged(readAll(c.original), c.damage), QStringLiteral("IMG_0042.HEIC"));
+        ASSERT_TRUE(gridheic::decode(input).isNull()) << "the damage must break the file";
+        jpg_repair engine;
+        ASSERT_EQ(engine.AnalyseHeic(input), 1);
+        const QString name = engine.RebuildHeicFromTemplate(input);
+        EXPECT_EQ(name, QStringLiteral("IMG_0042.heic"));
+        ASSERT_TRUE(engine.CopyHeicTiles(name));
+        EXPECT_EQ(gState.repairedFiles, QStringList{name});
+        EXPECT_EQ(gState.heicBoxOrderA + gState.heicBoxOrderB, 0);
+        EXPECT_EQ(gState.heicTileCount, 0);
+        const QString output = outputDir() + QLatin1Char('/') + name;
+        expectConsistentHeader(readAll(output), c.itemCount, c.tileEntries, engine);
+        expectSamePicture(output, c.original);
+        QFile::remove(output);
+        gState.repairedFiles.clear();
+    }
+}
+
+TEST_F(HeicRebuild, SampleRebuildOfAFileWithoutHeader) {
+    for (const char* phone : {kIphone8, kMdatFirst}) {
+        SCOPED_TRACE(phone);
+        resetHeicState();
+        const QString original = phoneFile(phone);
+        const QString input = write(damaged(readAll(original), HeaderBoxes), QStringLiteral("IMG_0042.HEIC"));
+        jpg_repair batch;
+        EXPECT_EQ(batch.AnalyseHeic(input), 0);
+        gState.heicSourceFile.close();
+
+        // The Advance Repair: the prompt's count, then the sample job.
+        jpg_repair prompt;
+        EXPECT_FALSE(heic::layoutNameForCount(prompt.CountSampleTiles(input)).isEmpty());
+        jpg_repair job;
+        const QString name = job.RebuildHeicFromSample(input, original);
+        EXPECT_EQ(name, QStringLiteral("IMG_0042.HEIC"));
+        ASSERT_TRUE(job.CopyHeicTiles(name));
+        EXPECT_EQ(gState.repairedFiles, QStringList{name});
+        expectSamePicture(outputDir() + QLatin1Char('/') + name, original);
+        QFile::remove(outputDir() + QLatin1Char('/') + name);
+        gState.repairedFiles.clear();
+    }
+}
+
+TEST_F(HeicRebuild, FailuresLeaveNoOutput) {
+    const QByteArray iphone = readAll(phoneFile(kIphone8));
+    const QString sampleB = phoneFile(kMdatFirst);
+    gridheic::Spec standardInB;
+    standardInB.order = gridheic::Order::B;
+
+    struct Case {
+        const char* what;
+        QByteArray damagedFile;
+        QString sample;  // empty: template rebuild
+        int analysis;    // the batch analysis's answer
+    };
+    const Case cases[] = {
+        // "standard" has no order-B template.
+        {"order-B file with a standard count", damaged(gridheic::build(standardInB), IlocPayload), {}, 0},
+        {"sample of the other order", damaged(iphone, HeaderBoxes), sampleB, 0},
+        {"sample whose boxes are cut", damaged(iphone, HeaderBoxes),
+         write(iphone.left(int(gridheic::findBox(iphone, "iprp")) + 100), QStringLiteral("cut.heic")), 0},
+        {"grid references lost", [&] {
+             QByteArray b = damaged(iphone, IlocPayload);
+             zeroPayload(b, gridheic::findBox(b, "iref"));
+             return b;
+         }(), {}, 1},
+        // The last tile runs past the end of the file.
+        {"tile past the end", damaged(iphone.left(iphone.size() - 100), IlocPayload), {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetHeicState();
+        const QString input = write(c.damagedFile, QStringLiteral("IMG_7.HEIC"));
+        jpg_repair engine;
+        EXPECT_EQ(engine.AnalyseHeic(input), c.analysis);
+        QString name;
+        if (c.sample.isEmpty()) {
+            name = engine.RebuildHeicFromTemplate(input);
+        } else {
+            gState.heicSourceFile.close();
+            engine.CountSampleTiles(input);
+            name = engine.RebuildHeicFromSample(input, c.sample);
+        }
+        EXPECT_FALSE(engine.CopyHeicTiles(name));
+        expectNoOutput();
+    }
+}
+
+TEST_F(HeicRebuild, OutputThatCannotBeCreated) {
+    const QString input = write(damaged(readAll(phoneFile(kIphone8)), IlocPayload), QStringLiteral("IMG_1.HEIC"));
+    // The work folder is a file: neither it nor a folder inside it can hold the output.
+    gState.workFolderPath = write("not a folder", QStringLiteral("RepairedFiles"));
+    jpg_repair engine;
+    ASSERT_EQ(engine.AnalyseHeic(input), 1);
+    EXPECT_TRUE(engine.RebuildHeicFromTemplate(input).isEmpty());
+    EXPECT_FALSE(engine.CopyHeicTiles(QString()));
+    EXPECT_TRUE(gState.repairedFiles.isEmpty());
+    EXPECT_FALSE(gState.heicSourceFile.isOpen());
+}
+
+TEST_F(HeicRebuild, NeverWritesOverItsInputs) {
+    // A damaged file that already sits where the sample rebuild would write.
+    QDir().mkpath(outputDir());
+    const QString input = outputDir() + QStringLiteral("/IMG_5.HEIC");
+    const QByteArray bytes = damaged(readAll(phoneFile(kIphone8)), HeaderBoxes);
+    ASSERT_TRUE(writeAll(input, bytes));
+    jpg_repair engine;
+    engine.CountSampleTiles(input);
+    EXPECT_TRUE(engine.RebuildHeicFromSample(input, phoneFile(kIphone8)).isEmpty());
+    EXPECT_FALSE(engine.CopyHeicTiles(QString()));
+    EXPECT_EQ(readAll(input), bytes);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Damaged phone files of every kind through the whole HEIC path: nothing may crash, hang
+// or allocate by a field read from the file.
+#include "heic_test_util.h"
+
+#include <QDir>
+#include <chrono>
+#include <future>
+#include <random>
+
+using namespace heictest;
+using namespace testsupport;
+
+namespace {
+
+const char* const kTypes[] = {"ftyp", "meta", "hdlr", "dinf", "pitm", "iinf", "infe", "iref", "dimg", "thmb",
+                              "cdsc", "iprp", "ipco", "ipma", "idat", "iloc", "mdat", "hvcC"};
+
+// One mutation of a healthy file: bytes flipped (mostly in the header boxes), a box size
+// or a tile length replaced by a hostile value, or a cut.
+QByteArray mutate(QByteArray b, std::mt19937& rng) {
+    auto pick = [&](int64_t n) { return int(std::uniform_int_distribution<int64_t>(0, std::max<int64_t>(n - 1, 0))(rng)); };
+    const uint32_t hostile[] = {0, 1, 7, 8, 0x7FFFFFFF, 0x80000000, 0xFFFFFFF8, 0xFFFFFFFC, 0xFFFFFFFF, uint32_t(b.size())};
+    switch (pick(4)) {
+    case 0: {  // a size field before a box type
+        const char* type = kTypes[pick(std::size(kTypes))];
+        int at = b.indexOf(type);
+        for (int skip = pick(4); skip > 0 && at >= 0; --skip)
+            at = b.indexOf(type, at + 1);
+        if (at >= 4) {
+            const uint32_t v = pick(3) == 0 ? uint32_t(rng()) : hostile[pick(std::size(hostile))];
+            for (int i = 0; i < 4; ++i)
+                b[at - 4 + i] = char(v >> (24 - 8 * i));
+        }
+        break;
+    }
+    case 1: {  // a tile length: the 4 bytes before a slice header
+        int at = b.indexOf(QByteArray("\x28\x01", 2), pick(b.size()));
+        if (at >= 4) {
+            const uint32_t v = hostile[pick(std::size(hostile))];
+            for (int i = 0; i < 4; ++i)
+                b[at - 4 + i] = char(v >> (24 - 8 * i));
+        }
+        break;
+    }
+    case 2:
+        b.truncate(pick(b.size()));
+        break;
+    default: {
+        const int n = 1 + pick(32);
+        for (int i = 0; i < n; ++i) {
+            // Headers sit in the first and last few kilobytes of these files.
+            const int region = pick(3);
+            const int pos = region == 0 ? pick(std::min(b.size(), 8192))
+                                        : region == 1 ? b.size() - 1 - pick(std::min(b.size(), 8192)) : pick(b.size());
+            if (pos >= 0 && pos < b.size())
+                b[pos] = char(rng());
+        }
+    }
+    }
+    return b;
+}
+
+// Everything a run does with one damaged file: the batch's analysis and template rebuild
+// (also when the analysis said no), the prompt's count and the sample rebuilds, with the
+// file as the damaged one and as the sample.
+void runAll(const QString& path, const QString& sample, const QString& headerless) {
+    jpg_repair batch;
+    batch.AnalyseHeic(path);
+    batch.CopyHeicTiles(batch.RebuildHeicFromTemplate(path));
+    jpg_repair prompt;
+    prompt.CountSampleTiles(path);
+    jpg_repair job;
+    job.CopyHeicTiles(job.RebuildHeicFromSample(path, sample));
+    jpg_repair reverse;
+    reverse.CountSampleTiles(headerless);
+    reverse.CopyHeicTiles(reverse.RebuildHeicFromSample(headerless, path));
+    gState.repairedFiles.clear();
+}
+
+TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
+    resetHeicState();
+    const QString dir = scratchDir();
+    std::vector<QString> sources;
+    for (const char* f : {kIphone8, kIphone11, kMdatFirst, kMalformed[0], kMalformed[1]})
+        sources.push_back(phoneFile(f));
+    const QString sample = phoneFile(kIphone8);
+    // The phone file without its ftyp and meta boxes: what the sample rebuilds repair.
+    QByteArray noHeader = readAll(sample);
+    const int headerSize = noHeader.indexOf("mdat") - 4;
+    noHeader.replace(0, headerSize, QByteArray(headerSize, '\0'));
+    const QString headerless = dir + QStringLiteral("/headerless.heic");
+    ASSERT_TRUE(writeAll(headerless, noHeader));
+    gState.workFolderPath = dir + QStringLiteral("/RepairedFiles");
+
+    // The deadline is far beyond what the work takes (a few seconds); a walk that loops
+    // for ever fails here instead of stalling the run.
+    auto work = std::async(std::launch::async, [&] {
+        std::mt19937 rng(20261214);
+        for (const QString& src : sources) {
+            const QByteArray healthy = readAll(src);
+            runAll(src, sample, headerless);
+            for (int i = 0; i < 100; ++i) {
+                const QString path = dir + QStringLiteral("/m%1.heic").arg(i);
+                writeAll(path, mutate(healthy, rng));
+                runAll(path, sample, headerless);
+                resetHeicState();
+            }
+        }
+    });
+    if (work.wait_for(std::chrono::minutes(5)) != std::future_status::ready) {
+        gState.stopRequested = 1;
+        work.wait();
+        FAIL() << "a HEIC walk did not end within its deadline";
+    }
+    work.get();
+}
+
+}  // namespace
