@@ -38,7 +38,10 @@ QString media(const QString& recipe) {
 }
 
 QString fixture(const QString& relativePath) {
-    return QDir::cleanPath(QStringLiteral(CORVESSA_FIXTURES_DIR) + QLatin1Char('/') + relativePath);
+    const QString path = QDir::cleanPath(QStringLiteral(CORVESSA_FIXTURES_DIR) + QLatin1Char('/') + relativePath);
+    if (!QFileInfo::exists(path))
+        ADD_FAILURE() << "missing fixture " << relativePath.toStdString() << " (" << path.toStdString() << ")";
+    return path;
 }
 
 QString scratchDir() {

@@ -9,7 +9,8 @@ namespace testsupport {
 // Path of the named recipe's file, making it first if needed. Fails the calling test
 // (and returns empty) when the recipe fails.
 QString media(const QString& recipe);
-// A real camera or phone file from the shared fixtures ("video/sample.3gp").
+// A real camera or phone file from the shared fixtures ("video/sample.3gp"). Fails the
+// calling test, naming the file, when it is missing.
 QString fixture(const QString& relativePath);
 // A private scratch folder for one test, removed when the process exits.
 QString scratchDir();

@@ -59,6 +59,7 @@ uint32_t believableFormatSize(ByteReader& src, int64_t s, uint32_t minimum) {
 bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool withProgress, AviHeaderInfo& info) {
     const int64_t n = src.size() / 10;
     bool videoHeader = false, videoFormat = false, audioHeader = false, audioFormat = false;
+    int streamLists = 0;  // stream lists met so far: the number of the next one
     for (int64_t i = 0; i < n && !stopFlag; ++i) {
         // The value never changes during the scan; asking the throttle at every byte
         // would cost more than the scan itself.
@@ -71,9 +72,11 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
         if (e != 56 && e != 64)
             continue;
         const int64_t s = i + e;
+        const int stream = streamLists++;
         if (src.fourccAt(i + 12, "vids")) {
             if (src.fourccAt(s + 12, "strf")) {
                 videoHeader = true;
+                info.videoStream = stream;
                 info.videoHandlerPos = i + 16;
                 info.videoRatePos = i + 32;
                 info.videoBufferPos = i + 48;
@@ -86,19 +89,22 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
                     info.videoFormatRestPos = s + 32;
                 }
             }
-            if (!hasAudio)
+            // The audio stream list may have come first: the scan ends once both are known.
+            if (!hasAudio || audioFormat)
                 break;
             continue;
         }
         if (hasAudio && src.fourccAt(i + 12, "auds") && src.fourccAt(s + 12, "strf")) {
             audioHeader = true;
+            info.audioStream = stream;
             info.audioHandlerPos = i + 16;
             info.audioBufferPos = i + 48;
             if (const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat)) {
                 audioFormat = true;
                 info.audioFormatSize = u2;
                 info.audioFormatPos = s + 20;
-                break;
+                if (videoFormat)
+                    break;
             }
         }
     }
@@ -118,6 +124,31 @@ int64_t moviDataStart(ByteReader& d) {
     return 0;
 }
 
+// The data chunk ids of the source's video and audio streams ("00dc", "00db", "01wb"
+// when video comes first).
+struct ChunkIds {
+    explicit ChunkIds(const AviHeaderInfo& info) {
+        auto make = [](char* id, int stream, const char* kind) {
+            id[0] = char('0' + stream / 10 % 10);
+            id[1] = char('0' + stream % 10);
+            id[2] = kind[0];
+            id[3] = kind[1];
+        };
+        make(compressed, info.videoStream, "dc");
+        make(uncompressed, info.videoStream, "db");
+        make(audio, info.audioStream, "wb");
+    }
+    char compressed[4], uncompressed[4], audio[4];
+};
+
+// The rebuilt header lists video as stream 0 and audio as stream 1; a chunk found under
+// its source number is written under that one.
+const char* rebuiltChunkId(const uint8_t* id) {
+    if (id[2] == 'w')
+        return "01wb";
+    return id[3] == 'b' ? "00db" : "00dc";
+}
+
 QString indexWorkPath(const QVideoRepairThread& t) { return t.workFolder + QStringLiteral("/Index.avi"); }
 
 bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudio, bool fromDamaged) {
@@ -125,7 +156,7 @@ bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudi
     if (!scanAviHeader(t, headerSource, hasAudio, fromDamaged, info))
         return false;
     AviChunkTotals totals;
-    if (!IndexAviChunks(t, totals)) {
+    if (!IndexAviChunks(t, totals, info)) {
         QFile::remove(indexWorkPath(t));
         return false;
     }
@@ -162,8 +193,9 @@ bool RepairAviWithReference(QVideoRepairThread& t, bool hasAudio) {
     return repaired;
 }
 
-bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals) {
+bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHeaderInfo& info) {
     ByteReader& d = t.damagedFile;
+    const ChunkIds ids(info);
     const int64_t size = d.size();
     t.setStageRange(static_cast<unsigned long>(size));
     OutputFile index(indexWorkPath(t));
@@ -174,8 +206,8 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals) {
         const uint8_t* w = d.window(p, 8);
         if (std::memcmp(w, "idx1", 4) == 0)
             break;
-        const bool audio = std::memcmp(w, "01wb", 4) == 0;
-        const bool video = std::memcmp(w, "00dc", 4) == 0 || std::memcmp(w, "00db", 4) == 0;
+        const bool audio = std::memcmp(w, ids.audio, 4) == 0;
+        const bool video = std::memcmp(w, ids.compressed, 4) == 0 || std::memcmp(w, ids.uncompressed, 4) == 0;
         if (!audio && !video) {
             ++p;
             continue;
@@ -188,8 +220,7 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals) {
             ++p;
             continue;
         }
-        char id[4];
-        std::memcpy(id, w, 4);
+        const char* id = rebuiltChunkId(w);
         if (t.logHandle.isOpen())
             t.logHandle.writeLine(QStringLiteral("%1 %2").arg(p).arg(chunkSize));
         t.reportProgress(static_cast<unsigned long>(progressed));
@@ -324,7 +355,9 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
         const uint32_t chunkSize = fields[1].trimmed().toUInt(&sizeOk);
         if (!offsetOk || !sizeOk || offset < 0 || offset + 8 + int64_t(chunkSize) > damaged.size())
             continue;
-        if (!CopyFileRange(damaged, out, 8 + uint64_t(chunkSize), offset))
+        // The id as the rebuilt header numbers the streams, then size and data as found.
+        if (!out.write(rebuiltChunkId(damaged.window(offset, 4)), 4) ||
+            !CopyFileRange(damaged, out, 4 + uint64_t(chunkSize), offset + 4))
             return fail();
         // The pad byte of an odd chunk may be missing at the very end of the file.
         if ((chunkSize & 1) && !out.put8(damaged.u8(offset + 8 + chunkSize)))

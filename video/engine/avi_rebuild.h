@@ -24,6 +24,10 @@ struct AviHeaderInfo {
     int64_t audioBufferPos = 0;
     uint32_t audioFormatSize = 0;
     int64_t audioFormatPos = 0;
+    // Stream numbers in the source's header list, which name its data chunks ("00dc",
+    // "01wb"): video first is the common order, audio first happens.
+    int videoStream = 0;
+    int audioStream = 1;
 };
 
 // Counters of the chunk scan.
@@ -40,8 +44,10 @@ bool RepairAvi(QVideoRepairThread& t, bool hasAudio);
 // closed afterwards.
 bool RepairAviWithReference(QVideoRepairThread& t, bool hasAudio);
 // The chunk scan over t.damagedFile: writes "Index.avi" and one scan-log line per chunk.
-// False when stopped or when the index work file could not be written.
-bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals);
+// The chunk ids looked for follow the stream numbers of info; the index names them as the
+// rebuilt header numbers the streams (video 0, audio 1). False when stopped or when the
+// index work file could not be written.
+bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHeaderInfo& info = AviHeaderInfo());
 // Writes the output from the header source(s), the scan log and "Index.avi". Each of the
 // four flags picks the header source of one group of fields: true = the damaged file.
 bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,

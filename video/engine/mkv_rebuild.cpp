@@ -83,10 +83,11 @@ int64_t elementEnd(int64_t dataStart, const EbmlSize& s, int64_t size) {
     return dataStart + int64_t(s.value);
 }
 
-// A cluster of open-ended size (live streams) ends after its last whole child; the walk
-// stops at anything that is not a cluster child, such as the next cluster.
-int64_t openClusterEnd(ByteReader& in, int64_t pos, int64_t size) {
-    while (pos < size && !stopFlag) {
+// Where a cluster's whole children end, walking from pos but never past limit: the end
+// of an open-ended cluster (live streams), or the proof that a known size is filled. The
+// walk stops at anything that is not a cluster child, such as the next cluster.
+int64_t openClusterEnd(ByteReader& in, int64_t pos, int64_t limit) {
+    while (pos < limit && !stopFlag) {
         const int idLength = vintLength(in.u8(pos));
         if (idLength == 0 || idLength > 2)
             break;
@@ -94,7 +95,7 @@ int64_t openClusterEnd(ByteReader& in, int64_t pos, int64_t size) {
         if (std::find(std::begin(kClusterChildren), std::end(kClusterChildren), id) == std::end(kClusterChildren))
             break;
         const EbmlSize s = ReadEbmlSize(pos + idLength, in);
-        const int64_t end = elementEnd(pos + idLength + s.length, s, size);
+        const int64_t end = elementEnd(pos + idLength + s.length, s, limit);
         if (end < 0)
             break;
         pos = end;
@@ -137,9 +138,10 @@ bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t 
 }
 
 void scanHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
-    int64_t countdown = kHeaderScanPositions;
-    for (int64_t p = 0; countdown > 0 && countdown <= size && !stopFlag && !(layout.infoTaken && layout.tracksTaken);
-         ++p, --countdown) {
+    // A header source smaller than the search window (a short sample, a header excerpt)
+    // is searched to its end.
+    const int64_t positions = std::min(kHeaderScanPositions, size);
+    for (int64_t p = 0; p < positions && !stopFlag && !(layout.infoTaken && layout.tracksTaken); ++p) {
         const uint32_t id = in.u32be(p);
         if (id != kInfoId && id != kTracksId)
             continue;
@@ -157,7 +159,6 @@ void scanHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
                 continue;
             layout.segmentContentSize += uint64_t(layout.infoRemainder + 19 + layout.durationOffset);
             layout.infoTaken = true;
-            countdown -= c - p;
             p = c;
         } else if (id == kTracksId && !layout.tracksTaken) {
             layout.tracksPosition = p;
@@ -227,9 +228,12 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
             end = elementEnd(dataStart, s, size);
             if (end < 0)
                 continue;
+            // The size is believed when a known element follows, or when the cluster's own
+            // children fill it exactly: a cluster before a gap, before Tags or at the end
+            // of the file is as whole as any other.
             const bool follower = (end < size && in.u8(end) == kVoidId) ||
                                   (end + 4 <= size && (in.u32be(end) == kClusterId || in.u32be(end) == kCuesId));
-            if (!follower)
+            if (!follower && openClusterEnd(in, dataStart, end) != end)
                 continue;
         }
         const EbmlSize ts = ReadEbmlSize(tc + 1, in);

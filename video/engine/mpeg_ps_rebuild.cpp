@@ -27,9 +27,9 @@ constexpr int64_t kMaxSequenceHeader = 512;
 // then a video entry (E0, buffer scale 1, 46 KiB) and an audio entry (C0, scale 0, 4 KiB).
 constexpr uint8_t kSystemHeaderHead[] = {0x00, 0x00, 0x01, 0xBB, 0x00, 0x0C};
 constexpr uint8_t kSystemHeaderStreams[] = {0xE0, 0xE0, 0x2E, 0xC0, 0xC0, 0x20};
-// Sequence header tail for an elementary stream: aspect 1, 30 fps, bit rate 0x3FFFF,
-// marker, VBV size 0, no matrices.
-constexpr uint8_t kSequenceTail[] = {0x15, 0xFF, 0xFF, 0xE0, 0x00};
+// Sequence header tail for an elementary stream: aspect 1 (high nibble; the frame rate
+// code goes in the low one), bit rate 0x3FFFF, marker, VBV size 0, no matrices.
+constexpr uint8_t kSequenceTail[] = {0x10, 0xFF, 0xFF, 0xE0, 0x00};
 constexpr char kUserDataText[] = "MPEG stream encoded by UCB Encoder (mpeg_encode) v1.5b on Tue Oct  9 12:23:31 2001\n.";
 static_assert(sizeof(kUserDataText) - 1 == 84, "user data text is 84 bytes");
 
@@ -76,6 +76,12 @@ int64_t sequenceHeaderLength(ByteReader& r, int64_t p, int64_t limit) {
 }
 
 bool isGop(ByteReader& r, int64_t p) { return r.u32be(p) == kGopCode; }
+
+// Frame rate code of the sequence header at p: 1 (23.976) to 8 (60), 0 when not valid.
+uint8_t frameRateCodeAt(ByteReader& r, int64_t p) {
+    const uint8_t code = r.u8(p + 7) & 0x0F;
+    return code >= 1 && code <= 8 ? code : 0;
+}
 
 // A sequence header is believed when a GOP, user data or an extension follows it (or a
 // GOP after one stuffing byte).
@@ -140,6 +146,22 @@ bool RepairMpegPs(QVideoRepairThread& t, bool hasPes, ByteReader& source, int64_
             return false;
         const std::vector<uint8_t> size = source.bytesAt(p + 4, 3);
         headers.pictureSize = QByteArray(reinterpret_cast<const char*>(size.data()), 3);
+        // The picture rate: from a sequence header that survived in the damaged data (a
+        // stream repeats it at its groups of pictures), else from the header source.
+        uint8_t rate = 0;
+        ByteReader& d = t.damagedFile;
+        for (int64_t q = findCode(d, kSequenceHeaderCode, 0, damagedSize); q >= 0 && rate == 0;
+             q = findCode(d, kSequenceHeaderCode, q + 1, damagedSize)) {
+            const int64_t len = sequenceHeaderLength(d, q, damagedSize);
+            if (len > 0 && sequenceHeaderFollowed(d, q + len))
+                rate = frameRateCodeAt(d, q);
+        }
+        if (rate == 0)
+            rate = frameRateCodeAt(source, p);
+        if (rate != 0)
+            headers.frameRateCode = rate;
+        if (stopFlag)
+            return false;
         return RebuildMpegPs(t, headers, false);
     }
 
@@ -185,8 +207,11 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
         OutputFile& out = output.file;
         const uint8_t startCode[] = {0x00, 0x00, 0x01, 0xB3};
         const uint8_t userData[] = {0x00, 0x00, 0x01, 0xB2};
+        uint8_t tail[sizeof kSequenceTail];
+        std::copy(std::begin(kSequenceTail), std::end(kSequenceTail), tail);
+        tail[0] |= headers.frameRateCode & 0x0F;
         if (!output.isOpen() || !out.write(startCode, 4) || !out.write(headers.pictureSize) ||
-            !out.write(kSequenceTail, sizeof kSequenceTail) || !out.write(userData, 4) ||
+            !out.write(tail, sizeof tail) || !out.write(userData, 4) ||
             !out.write(kUserDataText, sizeof kUserDataText - 1) || !CopyFileRange(d, out, uint64_t(size - g), g))
             return output.abandon();
         return output.finish();

@@ -14,6 +14,7 @@ struct MpegHeaderSet {
     QByteArray systemHeaderFields;  // the 6 bytes after the system header's length field
     QByteArray sequenceHeader;      // start code, matrices and extensions, up to the GOP
     QByteArray pictureSize;         // the 3 size bytes of a sequence header (no-PES path)
+    uint8_t frameRateCode = 5;      // no-PES path: from a surviving sequence header, else the source's
 };
 
 // hasPes: the damaged file holds audio or video PES start codes. source is the header

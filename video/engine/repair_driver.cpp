@@ -275,8 +275,11 @@ void repairAviFile(Thread& t, FileRun& run) {
     t.setStageRange(kAviSearchRange);
     bool hasAudio = false;
     if (t.damagedFile.isOpen()) {
+        // Audio chunks are "01wb" behind a video stream, "00wb" when the audio stream
+        // list comes first.
         hasAudio = findPosition(
-                       t.damagedFile, count, [](const uint8_t* b) { return b[0] == '0' && b[1] == '1' && b[2] == 'w' && b[3] == 'b'; },
+                       t.damagedFile, count,
+                       [](const uint8_t* b) { return b[0] == '0' && (b[1] == '1' || b[1] == '0') && b[2] == 'w' && b[3] == 'b'; },
                        [&t] { t.reportProgress(kAviSearchValue); }) >= 0;
     }
     bool wrote = false;
@@ -592,6 +595,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         run.samplePath = advance ? referencePath : QString();
         damagedFileSize = static_cast<uint64_t>(std::max<int64_t>(info.size(), 0));
         currentFileSize = info.size();
+        scanBudget = currentFileSize;  // the probes and the frame scanners spend it
         currentFilePath = info.path() + QLatin1Char('/') + fileName;
         is3gpFile = info.suffix() == QLatin1String("3gp") || info.suffix() == QLatin1String("3g2");
         emit WriteProcessingStatus(fileName);

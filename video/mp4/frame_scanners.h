@@ -4,8 +4,27 @@
 // runs after its zero fill). Each walks the damaged file (damagedFile) from its first
 // byte and writes one scan-log line per frame for RebuildMoovFromLog; nothing is
 // learned from the sample. Each returns true when it logged at least one video frame.
+#include "common/byte_reader.h"
+
+#include <cstdint>
+
 class QVideoRepairThread;
 
 bool ScanMjpegFrames(QVideoRepairThread& t);
 bool ScanMpeg4Frames(QVideoRepairThread& t);
 bool ScanProResFrames(QVideoRepairThread& t);
+
+// The position just after the box whose type field is at pos (size field at pos - 4, a
+// 64-bit size after the type when it reads 1), or 0 when that size cannot be right: a
+// box cut by the end of the file, or one too small to hold its own header.
+inline uint64_t intactBoxEnd(ByteReader& in, uint64_t pos, uint64_t fileEnd) {
+    if (pos < 4)
+        return 0;
+    const uint64_t start = pos - 4;
+    uint64_t size = in.u32be(int64_t(start));
+    if (size == 1)
+        size = in.u64be(int64_t(pos + 4));
+    if (size < 8 || size > fileEnd - start)
+        return 0;
+    return start + size;
+}

@@ -19,8 +19,9 @@ bool isFrameStart(uint32_t w) { return w == 0xFFD8FFDB || w == 0xFFD8FFE0 || w =
 bool ScanMjpegFrames(QVideoRepairThread& t) {
     outputWritten = false;
     ByteReader& in = t.damagedFile;
-    // The driver and the moov probe leave the budget; the scan never reads past the file.
-    const uint64_t end = std::min<uint64_t>(uint64_t(std::max<int64_t>(scanBudget, 0)), t.damagedFileSize);
+    // Bounded by the file, not by the probe's budget: a moov is stepped over below, and a
+    // moov in front of the media data would otherwise cut the last frames off.
+    const uint64_t end = t.damagedFileSize;
     t.setStageRange(static_cast<unsigned long>(std::min<uint64_t>(t.damagedFileSize, kMaxRange)));
 
     // Frames are large and alike: after a start of image the first bytes are skipped
@@ -32,6 +33,12 @@ bool ScanMjpegFrames(QVideoRepairThread& t) {
     while (pos < end && !stopFlag) {
         const uint32_t w = in.u32be(int64_t(pos));
         if ((w == kUdta || w == kMoov || w == kFtyp || w == kTkhd) && pos >= 4) {
+            // An intact box is stepped over to its very end: a moov in front of the media
+            // data is followed closely by the first frame.
+            if (const uint64_t after = intactBoxEnd(in, pos, t.damagedFileSize)) {
+                pos = after;
+                continue;
+            }
             pos += uint64_t(in.u32be(int64_t(pos - 4))) + 5;
         } else if (isFrameStart(w)) {
             const uint64_t frameStart = pos;

@@ -68,6 +68,43 @@ public:
 private:
     uint32_t word(uint64_t pos) { return in_.u32be(static_cast<int64_t>(pos)); }
 
+    // MPEG-4 Visual and H.263 sample entries.
+    static bool isMpeg4Entry(uint32_t c) {
+        return c == fourcc("mp4v") || c == fourcc("es26") || c == fourcc("s263") || c == fourcc("h263") ||
+               c == fourcc("H263");
+    }
+
+    // An "mp4v" entry at p whose esds names JPEG (object type 0x6C). The esds box follows
+    // the 86-byte visual entry (its type at p + 86); descriptors follow its full-box header.
+    bool isJpegObjectType(uint64_t p) {
+        if (word(p) != fourcc("mp4v") || word(p + 86) != fourcc("esds"))
+            return false;
+        uint8_t d[64];
+        in_.readAt(static_cast<int64_t>(p + 94), d, sizeof d);
+        size_t i = 0;
+        // ES descriptor (tag 3): size, ES id, flags; then the decoder config (tag 4).
+        auto skipSize = [&] {
+            for (int n = 0; n < 4 && i < sizeof d; ++n)
+                if (!(d[i++] & 0x80))
+                    break;
+        };
+        if (d[i++] != 0x03)
+            return false;
+        skipSize();
+        const uint8_t flags = d[i + 2];
+        i += 3;
+        if (flags & 0x80)
+            i += 2;
+        if (flags & 0x40 && i < sizeof d)
+            i += 1 + d[i];
+        if (flags & 0x20)
+            i += 2;
+        if (i + 6 >= sizeof d || d[i++] != 0x04)
+            return false;
+        skipSize();
+        return i < sizeof d && d[i] == 0x6C;
+    }
+
     // The stsd box as the file has it, bounded by the file; empty when too large to keep.
     QByteArray copyBox(uint64_t boxStart, uint32_t size, uint32_t keepBelow) {
         if (size < 8 || size >= keepBelow || boxStart + size > fileSize_)
@@ -80,6 +117,9 @@ private:
     // Handles the code at scanPos; false ends the walk.
     bool step() {
         const uint64_t p = t_.scanPos;
+        // Past an intact moov lies media data, not more of the description.
+        if (p >= walkLimit)
+            return false;
         uint32_t c = word(p);
         const bool sample = source_ == Source::Sample;
 
@@ -106,11 +146,13 @@ private:
             } else if (c == fourcc("apch") || c == fourcc("apcn") || c == fourcc("apcs") || c == fourcc("apco") ||
                        c == fourcc("ap4h")) {
                 t_.isProRes = true;
-            } else if ((c == fourcc("mp4v") || c == fourcc("es26")) && is3gpFile) {
-                t_.isMpeg4 = true;
+            } else if (isMpeg4Entry(c)) {
+                // The sample entry names the codec whatever the file is called; an
+                // "mp4v" entry can also carry JPEG frames (ffmpeg's MJPEG in .mp4).
+                (isJpegObjectType(p) ? t_.isJpeg : t_.isMpeg4) = true;
             } else if (c == fourcc("hvc1") || c == fourcc("hev1")) {
                 t_.isHevc = true;
-            } else if (c == fourcc("jpeg") && !sample) {
+            } else if (c == fourcc("jpeg") || c == fourcc("mjpa") || c == fourcc("mjpb")) {
                 t_.isJpeg = true;
             } else if (c == fourcc("mdat")) {
                 return false;
@@ -197,6 +239,10 @@ private:
         return true;
     }
 
+public:
+    uint64_t walkLimit = UINT64_MAX;
+
+private:
     QVideoRepairThread& t_;
     Mp4State& m_;
     Source source_;
@@ -214,6 +260,12 @@ void ProbeMovCodec(QVideoRepairThread& t, ProbeCaller caller) {
     if (!walk.moovSizePlausible())
         return;
     const uint64_t entry = t.scanPos;
+    // The driver found the moov: when it is whole, the walk ends at its end (a moov in
+    // front of the media data would otherwise send it through all the frames).
+    const uint64_t moovEnd = t.moovPos >= 4 ? t.moovPos - 4 + t.moovSize : 0;
+    if (caller == ProbeCaller::Driver && t.moovSize >= 8 && entry > t.moovPos && entry < moovEnd &&
+        moovEnd <= t.damagedFileSize)
+        walk.walkLimit = moovEnd;
     walk.walk();
     if (caller == ProbeCaller::FrameScanner)
         t.scanPos = entry;

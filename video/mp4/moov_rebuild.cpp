@@ -265,6 +265,17 @@ private:
         return end(trak);
     }
 
+    // Ticks of one logged sound frame: an AMR frame holds 20 ms (160 samples at 8 kHz
+    // narrowband, 320 at 16 kHz wideband), an AAC frame 1024 samples.
+    uint32_t compressedFrameDuration() const {
+        const QByteArray type = sampleEntryType(m_.soundStsdCopy);
+        if (type == "samr" || type == "sawb") {
+            const uint32_t perFrame = m_.soundTimescale / 50;
+            return perFrame != 0 ? perFrame : (type == "samr" ? 160 : 320);
+        }
+        return 1024;
+    }
+
     int64_t WriteSoundTrak() {
         const bool pcm = t_.isTwos || t_.isSowt;
         uint32_t count, delta;
@@ -273,7 +284,7 @@ private:
             delta = 1;
         } else {
             count = l_.audioCount;
-            delta = t_.isProRes ? m_.soundSampleRate : 1024;
+            delta = t_.isProRes ? m_.soundSampleRate : compressedFrameDuration();
         }
         const uint32_t duration = count * delta;
         const int64_t trak = begin("trak");

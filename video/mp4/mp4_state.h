@@ -36,3 +36,9 @@ struct Mp4State {
     bool recordSkipped = false;        // this step skipped a 16-byte "47 50" record
     bool delimiterMode = false;        // the access units begin with delimiters
 };
+
+// The type of the first sample entry of an stsd box copy ("mp4a", "samr", ...); empty
+// when the copy is too short to hold one.
+inline QByteArray sampleEntryType(const QByteArray& stsd) {
+    return stsd.size() >= 24 ? stsd.mid(20, 4) : QByteArray();
+}

@@ -45,19 +45,14 @@ uint32_t amrFrameLength(uint8_t header, bool wideband) {
     return 0;
 }
 
-// The sample's sound description: the format of its first entry, empty without one.
-QByteArray soundFormat(const QByteArray& soundStsd) {
-    return soundStsd.size() >= 24 ? soundStsd.mid(20, 4) : QByteArray();
-}
-
 class Mpeg4Scan {
 public:
     explicit Mpeg4Scan(QVideoRepairThread& t) : t_(t), in_(t.damagedFile), end_(t.damagedFileSize) {
-        // AMR frames are looked for unless the sample names other sound (AAC): bytes of
-        // that would pass for AMR frames now and then. Without a description the sound is
-        // taken as narrowband AMR, which nearly every 3GP camera records.
-        const QByteArray format = soundFormat(t.mp4.soundStsdCopy);
-        seekAmr_ = format.isEmpty() || format == "samr" || format == "sawb";
+        // AMR frames are looked for only when the sound track is AMR: in a file without
+        // sound, or with other sound (AAC), bytes at the end of a picture would pass for
+        // AMR frames now and then and be cut off it.
+        const QByteArray format = sampleEntryType(t.mp4.soundStsdCopy);
+        seekAmr_ = format == "samr" || format == "sawb";
         wideband_ = format == "sawb";
     }
 
@@ -72,7 +67,13 @@ public:
             } else if (w == fourcc("mdat")) {
                 step = pos >= 4 && in_.u32be(int64_t(pos - 4)) == 1 ? 11 : 4;
             } else if (w == fourcc("moov")) {
-                break;
+                // A moov in front of the media data (phones write it first) is stepped
+                // over; one cut by the end of the file ends the scan.
+                const uint64_t after = intactBoxEnd(in_, pos, end_);
+                if (after == 0)
+                    break;
+                pos = after;
+                continue;
             } else if (isPictureStart(w)) {
                 // The walk ends on the next picture start, which the loop must see.
                 pos = picture(pos);

@@ -29,7 +29,11 @@ public:
                 ++frames_;
                 pos += size;  // the next frame's "icpf" when frames are contiguous
             } else if (word(pos) == kMoov) {
-                break;
+                // A moov in front of the media data is stepped over; one cut by the end
+                // of the file is the end of the frames.
+                pos = intactBoxEnd(in_, pos, end_);
+                if (pos == 0)
+                    break;
             } else if (isZeroFill(pos)) {
                 pos = zeroFill(pos);
             } else {

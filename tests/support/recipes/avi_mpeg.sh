@@ -10,6 +10,11 @@ recipe_divx_pcm_avi()        { _divx_pcm 160x120 2; }
 recipe_divx_pcm_sample_avi() { _divx_pcm 160x120 1; }
 # A tiny one for the mutation runs.
 recipe_divx_pcm_tiny_avi()   { _divx_pcm 64x48 0.5; }
+# The audio stream list first: its chunks are "00wb", the video's "01dc".
+recipe_divx_pcm_audio_first_avi() {
+  ff -f lavfi -i "$(asrc 22050 2)" -f lavfi -i "$(vsrc 160x120 25 2)" -map 0:a -map 1:v \
+     -c:v mpeg4 -vtag DIVX -g 12 -c:a pcm_s16le "${bitexact[@]}" -f avi "$out"
+}
 
 # Program streams: MPEG-1 system stream and MPEG-2 (DVD layout) with MP2 audio.
 _ps() {
@@ -28,6 +33,9 @@ recipe_mpeg2_ps_matrices_mpg() {
 }
 # An elementary MPEG-1 video stream: no pack headers, no PES packets; 30 fps, the rate
 # of the fixed sequence header such a file gets.
-recipe_mpeg1_es_mpg() {
-  ff -f lavfi -i "$(vsrc 160x120 30 2)" -c:v mpeg1video -g 12 "${bitexact[@]}" -f mpeg1video "$out"
-}
+_es() { ff -f lavfi -i "$(vsrc 160x120 "$1" 2)" -c:v mpeg1video -g 12 "${bitexact[@]}" -f mpeg1video "$out"; }
+recipe_mpeg1_es_mpg()       { _es 30; }
+# Other rates, which a rebuilt header must keep.
+recipe_mpeg1_es_25fps_mpg() { _es 25; }
+recipe_mpeg1_es_24p_mpg()   { _es 24000/1001; }
+recipe_mpeg1_es_60fps_mpg() { _es 60; }

@@ -14,3 +14,29 @@ recipe_mpeg4_aac_sample_3gp() {
   ff -f lavfi -i "$(vsrc 176x144 15 1)" -f lavfi -i "$(asrc 16000 1)" \
      -c:v mpeg4 -q:v 5 -c:a aac -b:a 32k -ac 1 "${bitexact[@]}" -f 3gp "$out"
 }
+
+# Codec routing by the sample entry, whatever the file is called: MPEG-4 Visual in .mp4
+# and .mov ("mp4v"), H.263 in .3gp ("s263"), Motion JPEG in .mp4 ("mp4v" naming JPEG)
+# and as "mjpa". Each damaged clip has a shorter sample of the same settings.
+_mpeg4_only() { ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -c:v mpeg4 -q:v 5 "${bitexact[@]}" -f "$2" "$out"; }
+recipe_mpeg4_only_mp4()        { _mpeg4_only 2 mp4; }
+recipe_mpeg4_only_sample_mp4() { _mpeg4_only 1 mp4; }
+recipe_mpeg4_only_mov()        { _mpeg4_only 2 mov; }
+recipe_mpeg4_only_sample_mov() { _mpeg4_only 1 mov; }
+_h263() { ff -f lavfi -i "$(vsrc 176x144 15 "$1")" -c:v h263 -q:v 5 "${bitexact[@]}" -f 3gp "$out"; }
+recipe_h263_3gp()        { _h263 2; }
+recipe_h263_sample_3gp() { _h263 1; }
+_mjpeg() {
+  ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -c:v mjpeg -q:v 5 -pix_fmt yuvj420p "${@:2}" "${bitexact[@]}" "$out"
+}
+recipe_mjpeg_mp4()             { _mjpeg 2 -f mp4; }
+recipe_mjpeg_sample_mp4()      { _mjpeg 1 -f mp4; }
+recipe_mjpeg_mjpa_mov()        { _mjpeg 2 -tag:v mjpa -f mov; }
+recipe_mjpeg_mjpa_sample_mov() { _mjpeg 1 -tag:v mjpa -f mov; }
+
+# The moov in front of the media data, as phones and some cameras write it.
+recipe_mpeg4_faststart_mp4()   { ff -f lavfi -i "$(vsrc 320x240 25 2)" -c:v mpeg4 -q:v 5 -movflags +faststart "${bitexact[@]}" -f mp4 "$out"; }
+recipe_mjpeg_faststart_mov()   { _mjpeg 2 -movflags +faststart -f mov; }
+recipe_prores_faststart_mov() {
+  ff -f lavfi -i "$(vsrc 320x240 25 1)" -c:v prores_ks -profile:v 2 -movflags +faststart "${bitexact[@]}" -f mov "$out"
+}

@@ -117,6 +117,38 @@ TEST(AviRebuild, RebuildsDamagedFilesThatDecode) {
     }
 }
 
+// Audio stream list first, through the driver: the header scan must go on to the video
+// list, and the chunks, named "00wb" and "01dc" in such a file, are found and renamed for
+// the rebuilt header (video stream 0, audio stream 1).
+TEST(AviRebuild, AudioStreamListFirst) {
+    const QString healthy = media("divx_pcm_audio_first.avi");
+    const QByteArray bytes = readAll(healthy);
+    const auto chunks = moviChunks(bytes);
+    ASSERT_GT(countChunks(chunks, "00wb"), 0);
+    const QString damaged = damagedCopy(healthy);
+    ASSERT_TRUE(truncateFile(damaged, bytes.lastIndexOf("idx1")));
+
+    stopFlag = false;
+    repairedVideoPaths.clear();
+    QStringList reports;
+    {
+        QVideoRepairThread t;
+        QObject::connect(&t, &QVideoRepairThread::WriteAVIFileStatus,
+                         [&reports](bool ok, QString name) { reports << name + (ok ? ":true" : ":false"); });
+        t.StartProcess({damaged}, 0);
+        ASSERT_TRUE(t.wait(120000)) << "the run did not end within two minutes";
+    }
+    stopFlag = false;
+    EXPECT_EQ(reports, QStringList{QFileInfo(damaged).fileName() + ":true"});
+    ASSERT_EQ(repairedVideoPaths.size(), 1);
+    const QString out = repairedVideoPaths.front();
+    QString errors;
+    EXPECT_TRUE(decodesCleanly(out, &errors)) << errors.toStdString();
+    EXPECT_EQ(countPackets(out, "v"), countChunks(chunks, "01dc"));
+    EXPECT_EQ(countPackets(out, "a"), countChunks(chunks, "00wb"));
+    EXPECT_NEAR(duration(out, "a"), duration(healthy, "a"), 0.05);
+}
+
 namespace {
 
 void put32(QByteArray& b, int pos, uint32_t v) {

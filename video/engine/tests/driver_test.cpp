@@ -8,6 +8,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -361,9 +362,14 @@ TEST_F(Driver, DestroyingTheThreadStopsTheRunAndWaitsForIt) {
             QThread::msleep(1);  // a long handler that polls the flag, as every scan does
         left = true;
     };
-    h->thread.StartProcess({mp4Copy("a.mp4"), mp4Copy("b.mp4")}, 0);
-    while (!entered)
+    const QStringList files = {mp4Copy("a.mp4"), mp4Copy("b.mp4")};
+    ASSERT_TRUE(QFileInfo::exists(files.front())) << "the test file could not be made";
+    h->thread.StartProcess(files, 0);
+    // Bounded: a run that never reaches the handler fails here instead of spinning.
+    QDeadlineTimer deadline(60000);
+    while (!entered && !deadline.hasExpired())
         QThread::msleep(1);
+    ASSERT_TRUE(entered) << "the codec handler was not entered within a minute";
     QStringList* events = &h->events;
     QStringList seen;
     QObject::connect(&h->thread, &QVideoRepairThread::ProcessAborted, [&seen, events] { seen = *events; });

@@ -254,11 +254,24 @@ TEST(MkvRebuild, RepairsDamagedFiles) {
             ASSERT_TRUE(zeroRange(path, clusters[k].pos, clusters[k].end - clusters[k].pos));
             PreparedRepair r = prepareRepair(path);
             ASSERT_TRUE(RepairMkv(*r.thread, r.thread->damagedFile.size(), r.thread->damagedFile));
-            // The cluster in front of the hole has no follower to vouch for its size
-            // and is dropped with it.
+            // The cluster in front of the hole has no follower, but its children fill it.
             std::vector<Element> kept = clusters;
-            kept.erase(kept.begin() + long(k) - 1, kept.begin() + long(k) + 1);
+            kept.erase(kept.begin() + long(k));
             expectRepaired(r.outputPath, original, kept);
+        }
+        {
+            SCOPED_TRACE(std::string(recipe) + ": cut at a cluster's end, header from a short sample");
+            // The last cluster left ends the file; the sample is the healthy file's head,
+            // under the 100,000-byte search window.
+            const Element& last = clusters[clusters.size() / 2];
+            const QString path = damagedCopy(source, "end." + suffix);
+            ASSERT_TRUE(truncateFile(path, last.end));
+            const QString sample = damagedCopy(source, "head." + suffix);
+            ASSERT_TRUE(truncateFile(sample, clusters.front().pos + 16));
+            ASSERT_LT(QFileInfo(sample).size(), 100000);
+            PreparedRepair r = prepareRepair(path, sample);
+            ASSERT_TRUE(RepairMkv(*r.thread, r.thread->referenceFile.size(), r.thread->referenceFile));
+            expectRepaired(r.outputPath, original, {clusters.begin(), clusters.begin() + long(clusters.size() / 2) + 1});
         }
         {
             SCOPED_TRACE(std::string(recipe) + ": truncated");
@@ -351,8 +364,8 @@ TEST(MkvRebuild, ReportsFailureWithoutOutput) {
         {"header gone, no sample", noHeader, {}},
         {"Info size running to the end", infoToEnd, {}},
         {"header elements only", noClusters, {}},
-        // A header source under 100,000 bytes is not searched.
-        {"small sample", noHeader, fixture("video/exiftool-header-stub.mkv")},
+        // A header excerpt whose Tracks runs to its very end: nothing vouches for the size.
+        {"header excerpt as sample", noHeader, fixture("video/exiftool-header-stub.mkv")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

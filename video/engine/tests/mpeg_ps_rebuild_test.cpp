@@ -134,6 +134,43 @@ TEST(MpegPsRebuild, ElementaryStreamGetsFixedSequenceHeader) {
     EXPECT_EQ(countFrames(job.output), countFrames(healthy));
 }
 
+// The fixed header carries the stream's own picture rate: from a sequence header that
+// survived further on, or, with every one lost, from the sample.
+TEST(MpegPsRebuild, ElementaryStreamKeepsItsPictureRate) {
+    struct Case {
+        const char* recipe;
+        bool allHeadersLost;
+        uint8_t rateCode;
+        const char* rate;  // as ffprobe gives it
+    };
+    const Case cases[] = {
+        {"mpeg1_es_24p.mpg", false, 1, "24000/1001"},
+        {"mpeg1_es_25fps.mpg", false, 3, "25/1"},
+        {"mpeg1_es_60fps.mpg", false, 8, "60/1"},
+        {"mpeg1_es_60fps.mpg", true, 3, "25/1"},  // the 25 fps sample's rate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.recipe) + (c.allHeadersLost ? ", every header lost" : ""));
+        const QString healthy = media(c.recipe);
+        QByteArray bytes = readAll(healthy);
+        bytes.replace(0, bytes.indexOf(kGop), QByteArray(bytes.indexOf(kGop), '\0'));
+        if (c.allHeadersLost)
+            bytes.replace(kSequenceHeader, QByteArray(4, '\0'));
+        const QString damaged = scratchDir() + "/rate.mpg";
+        ASSERT_TRUE(writeAll(damaged, bytes));
+
+        RepairJob job(damaged, media("mpeg1_ps_sample.mpg"));
+        ASSERT_TRUE(repair(job));
+        EXPECT_EQ(uint8_t(readAll(job.output)[7]), 0x10 | c.rateCode);
+        EXPECT_EQ(streamValue(job.output, "v", "r_frame_rate"), c.rate);
+        QString errors;
+        EXPECT_TRUE(decodesCleanly(job.output, &errors)) << errors.toStdString();
+        if (!c.allHeadersLost) {
+            EXPECT_NEAR(duration(job.output, "v"), duration(healthy, "v"), 0.1);
+        }
+    }
+}
+
 // Without the headers or an anchor the file is not repaired and no output is left.
 TEST(MpegPsRebuild, FailsWithoutHeadersOrGop) {
     struct Case {

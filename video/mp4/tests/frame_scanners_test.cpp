@@ -88,6 +88,12 @@ TEST(MjpegScanner, SkipsFromEachStartThenCutsAtTheEndOrTheNextStart) {
          {V(0, 20000), V(20000, 20000), V(40000, 30000)}},
         {"start of image without a table or APP marker", QByteArray("\xFF\xD8\xFF\xC0", 4) + jpegFrame(9000).mid(4),
          {}},
+        // ftyp, moov (ending in udta), mdat header: the first frame follows 8 bytes after
+        // the moov and must not be jumped over.
+        {"boxes in front of the media data are stepped over to their end",
+         be32(16) + "ftyp" + QByteArray(8, 0x20) + be32(32) + "moov" + QByteArray(16, 0x20) + be32(8) + "udta" +
+             be32(8 + 20000) + "mdat" + jpegFrame(10000) + jpegFrame(10000),
+         {V(56, 10000), V(10056, 10000)}},
     };
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,16 +126,18 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
     before[20] = 0x0C;
     const ScanCase cases[] = {
         {"three 32-byte AMR frames", picture(500) + three32 + picture(300) + picture(100),
-         {V(0, 500), A(500, 32), A(532, 32), A(564, 32), V(596, 300)}},
+         {V(0, 500), A(500, 32), A(532, 32), A(564, 32), V(596, 300)}, stsd("samr")},
         {"AMR frames of each length", picture(400) + mixed + picture(200),
-         {V(0, 400), A(400, 14), A(414, 20), A(434, 18)}},
+         {V(0, 400), A(400, 14), A(414, 20), A(434, 18)}, stsd("samr")},
         {"wideband AMR lengths", picture(400) + wide + picture(200), {V(0, 400), A(400, 24), A(424, 41), A(465, 59)},
          stsd("sawb")},
         {"AAC sound is not taken for AMR", picture(500) + three32 + picture(300) + picture(10),
          {V(0, 596), V(596, 300)}, stsd("mp4a")},
+        {"without a sound track nothing is taken for AMR", picture(500) + three32 + picture(300) + picture(10),
+         {V(0, 596), V(596, 300)}},
         {"a start code inside the sound is no picture", falseStart + amr(0x24, 20) + amr(0x24, 20) + picture(100) +
                                                             picture(10),
-         {A(20, 20), A(40, 20), V(60, 100)}},
+         {A(20, 20), A(40, 20), V(60, 100)}, stsd("samr")},
         {"H.263 start codes; a zero fourth byte is no picture",
          QByteArray("\0\0\x82\x10", 4) + QByteArray(200, 0x33) + QByteArray("\0\0\x82\0", 4) + QByteArray(50, 0x33) +
              QByteArray("\0\0\x80\x01", 4) + QByteArray(10, 0x33),
@@ -138,7 +146,11 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
         {"boxes are stepped over", be32(16) + "ftyp" + picture(8) + be32(8) + "mdat" + picture(100) + picture(100) +
                                        picture(10),
          {V(24, 100), V(124, 100)}},
-        {"moov ends the scan", be32(8) + "moov" + picture(100) + picture(100) + picture(10), {}},
+        {"a moov in front of the media data is stepped over",
+         be32(16) + "moov" + QByteArray("\0\0\x80\x10\0\0\x01\xB6", 8) + picture(100) + picture(100) + picture(10),
+         {V(16, 100), V(116, 100)}},
+        {"a moov cut by the end of the file ends the scan",
+         be32(5000) + "moov" + picture(100) + picture(100) + picture(10), {}},
     };
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,7 +180,11 @@ TEST(ProResScanner, FramesZeroFillAndPcmRuns) {
          {V(0, 300), A(316, 1008), V(1381, 200)}},
         {"frame sizes under 8 do not stall", be32(0) + "icpf" + be32(5) + "icpf" + proresFrame(100),
          {V(16, 100)}},
-        {"moov ends the scan", proresFrame(100) + be32(8) + "moov" + proresFrame(100), {V(0, 100)}},
+        {"an intact moov is stepped over", proresFrame(100) + be32(16) + "moov" + QByteArray(8, 0x21) +
+                                               proresFrame(100),
+         {V(0, 100), V(116, 100)}},
+        {"a moov cut by the end of the file ends the scan",
+         proresFrame(100) + be32(9000) + "moov" + proresFrame(100), {V(0, 100)}},
         {"no frame", QByteArray(5000, 0x21), {}},
     };
     for (const ScanCase& c : cases) {

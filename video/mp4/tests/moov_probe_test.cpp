@@ -35,7 +35,11 @@ const ProbeCase kCases[] = {
     {"prores_standard.mov",               false, false, true,  false, false, false, false, false},
     {"prores_hq.mov",                     false, false, true,  false, false, false, false, false},
     {"mpeg4_aac.3gp",                     false, false, false, true,  false, false, false, true},
-    {"mpeg4_aac.mp4",                     false, false, false, false, false, false, false, true},  // not a 3gp name
+    {"mpeg4_aac.mp4",                     false, false, false, true,  false, false, false, true},
+    {"mpeg4_only.mov",                    false, false, false, true,  false, false, false, false},
+    {"h263.3gp",                          false, false, false, true,  false, false, false, false},
+    {"mjpeg.mp4",                         false, false, false, false, true,  false, false, false},  // "mp4v" naming JPEG
+    {"mjpeg_mjpa.mov",                    false, false, false, false, true,  false, false, false},
     {"hevc_aac.mp4",                      false, true,  false, false, false, false, false, true},
     {"video/gopro-hero5-karma.mp4",       true,  false, false, false, false, false, false, true},
     {"video/apple-iphone-6-with-gps.mov", true,  false, false, false, false, false, false, true},
@@ -87,8 +91,6 @@ class SampleProbe : public ::testing::TestWithParam<ProbeCase> {};
 
 TEST_P(SampleProbe, ReadsTheSampleWritesItsSizeLinesAndClosesIt) {
     const ProbeCase& c = GetParam();
-    if (c.jpeg)
-        GTEST_SKIP() << "the sample probe does not look for Motion JPEG";
     const QString path = pathOf(c);
     QVideoRepairThread t;
     mp4test::prepareFile(t, path);
@@ -101,6 +103,7 @@ TEST_P(SampleProbe, ReadsTheSampleWritesItsSizeLinesAndClosesIt) {
     EXPECT_EQ(t.isHevc, c.hevc);
     EXPECT_EQ(t.isProRes, c.proRes);
     EXPECT_EQ(t.isMpeg4, c.mpeg4);
+    EXPECT_EQ(t.isJpeg, c.jpeg);
     EXPECT_EQ(t.isTwos, c.twos);
     EXPECT_EQ(t.isSowt, c.sowt);
     if (c.sowt) {

@@ -143,6 +143,37 @@ TEST(MoovRebuild, ChunkTablesMatchTheRealInterleave) {
     }
 }
 
+// A logged sound frame lasts as its codec's frame does: 20 ms of AMR (in the track's own
+// time scale), 1024 samples of AAC.
+TEST(MoovRebuild, SoundFrameDurationFollowsTheSampleEntry) {
+    const struct {
+        const char* entry;
+        uint32_t timescale;
+        uint32_t delta;
+    } cases[] = {{"samr", 8000, 160}, {"sawb", 16000, 320}, {"mp4a", 48000, 1024}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        QVideoRepairThread t;
+        const QString damaged = testsupport::scratchDir() + "/damaged.3gp";
+        testsupport::writeAll(damaged, QByteArray(4000, 'x'));
+        mp4test::prepareFile(t, damaged);
+        ASSERT_TRUE(mp4test::readSample(t, media("h264_nob_aac.mp4")));
+        t.mp4.soundStsdCopy.replace(20, 4, c.entry);
+        t.mp4.soundTimescale = c.timescale;
+        for (int i = 0; i < 8; ++i)
+            writeFrameLine(t.logHandle, i % 4 == 0 ? LogLineKind::Video : LogLineKind::Audio, uint64_t(i) * 400, 400);
+        const QString out = mp4test::rebuildFromLog(t);
+        ASSERT_FALSE(out.isEmpty());
+        // The sound track's stts follows the video track's: one entry, six frames.
+        const QByteArray rebuilt = testsupport::readAll(out);
+        const int stts = rebuilt.indexOf("stts", rebuilt.indexOf("stts") + 4);
+        ASSERT_GT(stts, 0);
+        EXPECT_EQ(rebuilt.mid(stts + 8, 12).toHex().toStdString(),
+                  QByteArray::fromHex("0000000100000006").append(char(c.delta >> 24)).append(char(c.delta >> 16))
+                      .append(char(c.delta >> 8)).append(char(c.delta)).toHex().toStdString());
+    }
+}
+
 TEST(MoovRebuild, FrameOutsideTheFileIsLeftOutOfCopyAndTables) {
     QVideoRepairThread t;
     QByteArray source;

@@ -1,0 +1,153 @@
+// Whole repairs through the driver: the codec comes from the sample entry, never from
+// the file's name, and a file whose moov stands in front of cut media data is scanned
+// past that moov. Each result is checked as a user would: it decodes, with nearly every
+// frame that survived the damage.
+#include "mp4_test_support.h"
+#include "tests/support/damage.h"
+#include "tests/support/run_tool.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using testsupport::fixture;
+using testsupport::media;
+
+namespace {
+
+void storeSample(const QString& path) {
+    {
+        QVideoRepairThread dialogs;
+        dialogs.SetReferenceFile(path);
+    }
+    stopFlag = false;  // destroying a repair thread sets it; the window clears it before a run
+}
+
+struct DriverResult {
+    QStringList reports;  // "name:true" per WriteStatus
+    QString output;       // the rebuilt file, empty when none was recorded
+};
+
+// One run of the real driver over one damaged file, with a sample in Advance Repair mode
+// or, without one, from the file's own moov.
+DriverResult repairThroughDriver(const QString& damaged, const QString& sample = QString()) {
+    storeSample(sample);
+    stopFlag = false;
+    advanceRepairMode = !sample.isEmpty();
+    repairedVideoPaths.clear();
+    DriverResult r;
+    {
+        QVideoRepairThread t;
+        QObject::connect(&t, &QVideoRepairThread::WriteStatus, [&r](bool ok, bool, QString name, bool) {
+            r.reports << name + (ok ? ":true" : ":false");
+        });
+        t.StartProcess({damaged}, 1);
+        EXPECT_TRUE(t.wait(120000)) << "the run did not end within two minutes";
+    }
+    advanceRepairMode = false;
+    storeSample(QString());
+    if (!repairedVideoPaths.isEmpty())
+        r.output = repairedVideoPaths.last();
+    return r;
+}
+
+// Video samples of a healthy file that lie wholly before the cut.
+int framesBefore(const QString& healthy, int64_t cut) {
+    int n = 0;
+    for (const testsupport::OracleSample& s : testsupport::readMovie(healthy).samplesInFileOrder())
+        n += s.video && int64_t(s.offset + s.size) <= cut;
+    return n;
+}
+
+void expectDecodes(const QString& out, const QString& source, int expectedFrames) {
+    ASSERT_TRUE(QFileInfo(out).size() > 0) << out.toStdString();
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
+    EXPECT_EQ(testsupport::streamValue(out, "v", "codec_name").toStdString(),
+              testsupport::streamValue(source, "v", "codec_name").toStdString());
+    // The picture open at the cut (or last before the moov) is not written.
+    EXPECT_GE(testsupport::countFrames(out, "v"), expectedFrames * 95 / 100 - 1) << "of " << expectedFrames;
+}
+
+struct RoutingCase {
+    const char* source;
+    const char* sample;
+};
+std::ostream& operator<<(std::ostream& os, const RoutingCase& c) { return os << c.source; }
+
+class SampleEntryRouting : public ::testing::TestWithParam<RoutingCase> {};
+
+// The damaged copy lost its moov; the sample's entry ("mp4v", "s263", "jpeg", "mjpa", or
+// "mp4v" naming JPEG) picks the scanner. The H.264 path would give no output at all.
+TEST_P(SampleEntryRouting, ReachesTheScannerOfTheCodec) {
+    const QString source = media(GetParam().source);
+    const QString damaged = testsupport::scratchDir() + "/" + QFileInfo(source).fileName();
+    ASSERT_TRUE(testsupport::copyFile(source, damaged));
+    ASSERT_TRUE(testsupport::truncateBeforeBox(damaged, "moov"));
+    const DriverResult r = repairThroughDriver(damaged, media(GetParam().sample));
+    EXPECT_EQ(r.reports.join(',').toStdString(), QFileInfo(damaged).fileName().toStdString() + ":true");
+    expectDecodes(r.output, source, testsupport::countFrames(source, "v"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, SampleEntryRouting,
+                         ::testing::Values(RoutingCase{"mpeg4_only.mp4", "mpeg4_only_sample.mp4"},
+                                           RoutingCase{"mpeg4_only.mov", "mpeg4_only_sample.mov"},
+                                           RoutingCase{"h263.3gp", "h263_sample.3gp"},
+                                           RoutingCase{"mjpeg.mov", "mjpeg_sample.mov"},
+                                           RoutingCase{"mjpeg.mp4", "mjpeg_sample.mp4"},
+                                           RoutingCase{"mjpeg_mjpa.mov", "mjpeg_mjpa_sample.mov"}));
+
+struct CutCase {
+    const char* source;
+    bool isFixture;
+    double keep;  // share of the media data left by the cut
+};
+std::ostream& operator<<(std::ostream& os, const CutCase& c) { return os << c.source; }
+
+class MoovFirstCutShort : public ::testing::TestWithParam<CutCase> {};
+
+// The moov is whole at the start, the media data cut: no sample is needed, and the
+// scanners must walk the media data behind the moov instead of stopping at it.
+TEST_P(MoovFirstCutShort, ScansTheMediaDataBehindTheMoov) {
+    const CutCase& c = GetParam();
+    const QString source = c.isFixture ? fixture(c.source) : media(c.source);
+    ASSERT_TRUE(QFileInfo::exists(source)) << "missing " << c.source;
+    const testsupport::BoxSpan moov = testsupport::findTopLevelBox(source, "moov");
+    const testsupport::BoxSpan mdat = testsupport::findTopLevelBox(source, "mdat");
+    ASSERT_GE(moov.offset, 0);
+    ASSERT_LT(moov.offset, mdat.offset) << "the moov must come first";
+    const int64_t cut = mdat.offset + int64_t(double(mdat.size) * c.keep);
+    const QString damaged = testsupport::scratchDir() + "/" + QFileInfo(source).fileName();
+    ASSERT_TRUE(testsupport::copyFile(source, damaged));
+    ASSERT_TRUE(testsupport::truncateFile(damaged, cut));
+
+    const DriverResult r = repairThroughDriver(damaged);
+    EXPECT_EQ(r.reports.join(',').toStdString(), QFileInfo(damaged).fileName().toStdString() + ":true");
+    const int expected = framesBefore(source, cut);
+    expectDecodes(r.output, source, expected);
+    // The output holds no more than survived the cut.
+    EXPECT_LE(testsupport::countFrames(r.output, "v"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MoovFirstCutShort,
+                         ::testing::Values(CutCase{"video/sample.3gp", true, 0.7},
+                                           CutCase{"mpeg4_faststart.mp4", false, 0.6},
+                                           CutCase{"mjpeg_faststart.mov", false, 0.6},
+                                           CutCase{"prores_faststart.mov", false, 0.6}));
+
+// The phone clip's AMR sound (narrowband, 20 ms per frame) must last as long as its
+// pictures: with AAC's 1024 ticks per frame it came out six times too long.
+TEST(AmrSoundTrack, LastsAsLongAsTheVideo) {
+    const QString source = fixture("video/sample.3gp");
+    ASSERT_TRUE(QFileInfo::exists(source)) << "missing video/sample.3gp";
+    const QString damaged = testsupport::scratchDir() + "/phone.3gp";
+    ASSERT_TRUE(testsupport::copyFile(source, damaged));
+    const DriverResult r = repairThroughDriver(damaged);
+    ASSERT_EQ(r.reports.join(',').toStdString(), "phone.3gp:true");
+    EXPECT_EQ(testsupport::streamValue(r.output, "a", "codec_name").toStdString(), "amr_nb");
+    const double sound = testsupport::duration(r.output, "a");
+    EXPECT_NEAR(sound, testsupport::duration(source, "a"), 0.1);
+    EXPECT_NEAR(sound, testsupport::duration(r.output, "v"), 0.5);
+}
+
+}  // namespace
