@@ -3,6 +3,8 @@
 #include "ui/popup_menu.h"
 
 #include "tests/support/gui_harness.h"
+#include "tests/support/scripted_file_picker.h"
+#include "ui/file_picker.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -139,4 +141,20 @@ TEST(TagTranslator, TagsEveryTranslatedText) {
     EXPECT_EQ(QCoreApplication::translate("CloseDlg", "Yes"), "[de]Yes");
     QCoreApplication::removeTranslator(&tagger);
     EXPECT_EQ(QCoreApplication::translate("CloseDlg", "Yes"), "Yes");
+}
+
+TEST(FilePicker, ScriptedAnswersReplaceTheDialogsWhileInstalled) {
+    ui::FilePicker* real = &ui::filePicker();
+    {
+        testsupport::ScriptedFilePicker picker;
+        picker.answer({"/tmp/a.jpg", "/tmp/b.jpg"});
+        picker.cancel();
+        EXPECT_EQ(&ui::filePicker(), &picker);
+        EXPECT_EQ(ui::filePicker().openFiles(nullptr, "Add Files", "/tmp", "*.jpg"),
+                  (QStringList{"/tmp/a.jpg", "/tmp/b.jpg"}));
+        EXPECT_TRUE(ui::filePicker().pickFolder(nullptr, "Save", "/tmp").isEmpty()) << "scripted cancel";
+        EXPECT_TRUE(ui::filePicker().openFile(nullptr, "Sample", "/tmp", "*.mp4").isEmpty()) << "nothing left: cancel";
+        EXPECT_EQ(picker.captions, (QStringList{"Add Files", "Save", "Sample"}));
+    }
+    EXPECT_EQ(&ui::filePicker(), real);
 }
