@@ -85,15 +85,17 @@ TEST(PopupMenu, OpensBelowQtsPlaceWithRightEdgeInsideMainWindow) {
     main.setGeometry(100, 40, 850, 600);
     main.show();
     float scale = 1.0f;
-    PopupMenu menu(nullptr, true, &main, [&] { return scale; }, [&] { return &main; });
+    struct HintMenu : PopupMenu {
+        using PopupMenu::PopupMenu;
+        QSize sizeHint() const override { return {200, 60}; }
+    };
+    HintMenu menu(nullptr, true, &main, [&] { return scale; }, [&] { return &main; });
     menu.addAction("Monitor Drive");
     menu.addAction("Recover Data");
-    const int hint = menu.sizeHint().width();
 
-    QTimer::singleShot(0, &menu, [&] { menu.close(); });
     menu.popup(QPoint(700, 100));
-    const QPoint shown = menu.pos();
-    EXPECT_EQ(shown, QPoint(950 - (18 + hint), 112));
+    EXPECT_EQ(menu.pos(), QPoint(732, 112));
+    menu.hide();
 
     // Left-aligned: Qt's x, 12 * scale lower. Main window hidden: Qt's place.
     scale = 1.5f;
