@@ -139,7 +139,9 @@ def drawing(kind, name, w, h):
     if kind == "separator-h":
         return ["-fill", EDGE, "-stroke", "none", "-draw", f"rectangle 0,0 {w - 1},{h - 1}"]
     if kind == "ribbon":
-        return ["-fill", BLUE, "-stroke", "none", "-draw", f"rectangle 0,0 {w - 1},{h - 1}"]
+        # White, so the toolbar's BMP glyphs (which have no transparency) sit on it cleanly.
+        return ["-fill", "white", "-stroke", "none", "-draw", f"rectangle 0,0 {w - 1},{h - 1}",
+                "-fill", EDGE, "-draw", f"rectangle 0,{h - 1} {w - 1},{h - 1}"]
     if kind == "blank":
         return ["-fill", "white", "-stroke", "none", "-draw", f"rectangle 0,0 {w - 1},{h - 1}"]
     if kind == "banner":

@@ -93,7 +93,7 @@ QWidget* toolbar() {
     bar->setFixedSize(ui::S(850, s), ui::S(70, s));
     bar->setStyleSheet("background: white;");
     auto* ribbon = new QLabel(bar);
-    ui::applyRect(ribbon, QRect(0, 0, 850, 30), s);
+    ui::applyRect(ribbon, QRect(0, 30, 850, 40), s);
     ribbon->setPixmap(ui::picture(img("top ribbon.png")));
     const char* faces[][3] = {{"MenuBtn", "img_Menu.png", "img_MenuHover.png"},
                               {"AbutBtn", "info 1.bmp", "info 2.bmp"},
@@ -104,6 +104,7 @@ QWidget* toolbar() {
         auto* b = new QPushButton(bar);
         b->setObjectName(f[0]);
         ui::applyRect(b, QRect(x, 40, 20, 20), s);
+        b->raise();
         b->setStyleSheet(ui::pictureStyle(QString("QPushButton#%1{image: url(%2);border: none;}"
                                                   "QPushButton#%1:hover{image: url(%3);border: none;}")
                                               .arg(f[0], img(f[1]), img(f[2]))));
@@ -111,11 +112,16 @@ QWidget* toolbar() {
     }
     const char* buttons[][2] = {{"add 1.png", "Add Files"}, {"Repair 1.png", "Repair"}, {"stop-1.png", "Stop"},
                                 {"save 1.png", "Save"}};
-    x = 200;
+    auto* title = new QLabel(QObject::tr("Brimlow"), bar);
+    title->setFont(ui::uiFont(10, QFont::Bold));
+    title->setAlignment(Qt::AlignCenter);
+    ui::applyRect(title, QRect(320, 2, 210, 25), s);
+    x = 300;
     for (const auto& b : buttons) {
         auto* button = new QPushButton(QObject::tr(b[1]), bar);
         button->setFont(ui::uiFont(10, QFont::Bold));
         ui::applyRect(button, QRect(x, 36, 117, 30), s);
+        button->raise();
         const bool light = QString(b[0]).startsWith("add");
         button->setStyleSheet(ui::pictureStyle(QString("QPushButton{border-image: url(%1); color: %2;}")
                                                    .arg(img(b[0]), light ? "black" : "white")));
