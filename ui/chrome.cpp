@@ -33,7 +33,7 @@ WindowDrag* WindowDrag::titleStrip(QWidget* window, int stripWidth, bool* active
                                    std::function<float()> scale, bool passToBase) {
     auto* drag = new WindowDrag(window, Mode::TitleStrip);
     drag->stripWidth_ = stripWidth;
-    drag->flag_ = activeFlag;
+    drag->flag_ = activeFlag ? activeFlag : &drag->dragging_;  // no family: the window's own flag
     drag->scale_ = std::move(scale);
     drag->passToBase_ = passToBase;
     return drag;

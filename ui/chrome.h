@@ -24,7 +24,8 @@ class WindowDrag : public QObject {
 public:
     // Drag from the strip QRect(0, 0, S(stripWidth), S(30)) only. activeFlag is the
     // process-wide flag the window family shares (a press in any of them may set or
-    // clear it); passToBase lets the window's own handlers see the events afterwards.
+    // clear it; nullptr keeps a flag of this window's own); passToBase lets the
+    // window's own handlers see the events afterwards.
     static WindowDrag* titleStrip(QWidget* window, int stripWidth, bool* activeFlag,
                                   std::function<float()> scale, bool passToBase);
     // Drag from anywhere in the window. With handleRelease the left release makes the
@@ -33,7 +34,7 @@ public:
     static WindowDrag* wholeWindow(QWidget* window, bool handleRelease);
 
     QPoint dragOffset() const { return dragOffset_; }
-    bool dragging() const { return mode_ == Mode::TitleStrip ? (flag_ && *flag_) : dragging_; }
+    bool dragging() const { return mode_ == Mode::TitleStrip ? *flag_ : dragging_; }
     // True when a window-local point lies in the title strip, edges included.
     bool isInTitleBar(const QPoint& local) const;
     QRect titleStrip() const;

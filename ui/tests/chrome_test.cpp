@@ -107,19 +107,23 @@ TEST(Chrome, FlagIsSharedBetweenWindowsOfOneFamily) {
 }
 
 TEST(Chrome, BandDragStartsNothingAtItsHeight) {
-    // A 602-unit band on a window narrower than the band: any press in the top strip drags.
+    // A 602-unit band on a window narrower than the band, with the window's own flag:
+    // any press in the top strip drags, a press at the band's height does not.
     const float scale = 1.5f;
-    bool active = false;
     Window w(QSize(600, 300));
     QWidget* win = &w.dialog;
-    ui::WindowDrag::titleStrip(win, 602, &active, [&] { return scale; }, false);
+    auto* drag = ui::WindowDrag::titleStrip(win, 602, nullptr, [&] { return scale; }, false);
     const QPoint start = win->pos();
     mousePress(win, QPoint(5, ui::S(30, scale)));
-    EXPECT_FALSE(active);
+    EXPECT_FALSE(drag->dragging());
     mouseMove(win, QPoint(80, 120), Qt::LeftButton);
     EXPECT_EQ(win->pos(), start);
     mousePress(win, QPoint(599, ui::S(30, scale) - 1));
-    EXPECT_TRUE(active);
+    EXPECT_TRUE(drag->dragging());
+    mouseMove(win, QPoint(609, 50), Qt::LeftButton);
+    EXPECT_EQ(win->pos(), start + QPoint(10, 6));
+    mouseRelease(win, QPoint(609, 50), Qt::RightButton);
+    EXPECT_FALSE(drag->dragging()) << "any release ends it";
 }
 
 TEST(Chrome, WholeWindowDragMovesFromLabelsOnlyWithLeftButton) {
