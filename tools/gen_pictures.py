@@ -4,6 +4,8 @@ per program.
 
     gen_pictures.py MANIFEST OUTDIR
 
+The drawing column names what to draw ("face-blue", "info", "words:Add File", ...),
+optionally with "@hover", "@pressed" or "@disabled" where the file name does not say.
 Every picture is a flat drawing in one palette: rounded button faces (light, blue,
 red), simple glyphs, separators, check-box and scroll-bar parts, and placeholders that
 show their English words. Output is deterministic (no time or date chunks), so two
@@ -110,7 +112,9 @@ def words(w, h, text, st):
 
 
 def drawing(kind, name, w, h):
-    st = state(name)
+    # "kind@state" in the manifest names the state where the file name does not tell it.
+    kind, _, st = kind.partition("@")
+    st = st or state(name)
     if kind.startswith("words:"):
         return words(w, h, kind[6:], st)
     if kind.startswith("face-"):
