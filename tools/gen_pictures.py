@@ -168,10 +168,10 @@ def drawing(kind, name, w, h):
     raise ValueError(f"{name}: unknown drawing {kind}")
 
 
-def sizes(spec, factors):
-    if "/" in spec:
-        return [tuple(int(v) for v in s.split("x")) for s in spec.split("/")]
-    w, h = (int(v) for v in spec.split("x"))
+def sizes(size, factors):
+    if "/" in size:
+        return [tuple(int(v) for v in s.split("x")) for s in size.split("/")]
+    w, h = (int(v) for v in size.split("x"))
     return [(max(1, int(w * f)), max(1, int(h * f))) for f in factors]
 
 
