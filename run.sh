@@ -21,4 +21,8 @@ fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exec xvfb-run -a "$bin"
 fi
+# Frameless windows move and mask themselves, which Wayland ignores: use X11 there.
+if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  export QT_QPA_PLATFORM=xcb
+fi
 exec "$bin"

@@ -1,0 +1,251 @@
+#include "ui/pictures.h"
+#include "tests/support/run_tool.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QResource>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ManifestRow {
+    QString file, programs, folders, size, drawing;
+};
+
+std::vector<ManifestRow> manifest() {
+    QFile f(CORVESSA_PICTURE_MANIFEST);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << CORVESSA_PICTURE_MANIFEST;
+    std::vector<ManifestRow> rows;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList c = line.split(',');
+        EXPECT_EQ(c.size(), 5) << line.toStdString();
+        if (c.size() == 5)
+            rows.push_back({c[0], c[1], c[2], c[3], c[4]});
+    }
+    return rows;
+}
+
+// The three scale folders of a program, and the root the test reads its bundle from.
+struct Bundle {
+    const char* program;
+    QStringList folders;
+    QString root;
+};
+
+// Quorrin's bundle, readable under ":/quorrin/" while the object lives. (Qt also
+// answers unmapped paths from a mapped bundle, so tests that look for absences
+// do so without it.)
+struct QuorrinBundle {
+    const bool ok = QResource::registerResource(CORVESSA_PICTURES_DIR "/quorrin_images.rcc", "/quorrin");
+    ~QuorrinBundle() { QResource::unregisterResource(CORVESSA_PICTURES_DIR "/quorrin_images.rcc", "/quorrin"); }
+};
+
+}  // namespace
+
+TEST(PictureBundle, EveryManifestEntryIsInItsProgramsBundle) {
+    const Bundle bundles[] = {
+        {"brimlow", {"96-DPI", "120-DPI", "144-DPI"}, ":/images/"},  // linked into this binary
+        {"quorrin", {"96-DPI", "125-DPI", "144-DPI"}, ":/quorrin/images/"},
+    };
+    const auto rows = manifest();
+    ASSERT_GT(rows.size(), 100u);
+    int checked = 0;
+    EXPECT_FALSE(QFile::exists(":/images/125-DPI/Yes.png")) << "Brimlow has no 125-DPI folder";
+    QuorrinBundle quorrin;
+    ASSERT_TRUE(quorrin.ok) << CORVESSA_PICTURES_DIR "/quorrin_images.rcc";
+    EXPECT_FALSE(QFile::exists(":/quorrin/images/120-DPI/Yes.png")) << "Quorrin has no 120-DPI folder";
+    for (const Bundle& b : bundles) {
+        for (const ManifestRow& row : rows) {
+            if (!row.programs.split(' ').contains(b.program))
+                continue;
+            for (const QString& prefix : row.folders.split(' '))
+                for (const QString& folder : b.folders) {
+                    const QString path = b.root + (prefix == "korean" ? "Korean/" : "") + folder + "/" + row.file;
+                    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+                    ++checked;
+                }
+        }
+        // A folder of the other program's set is not in this bundle.
+    }
+    EXPECT_GT(checked, 600);
+}
+
+TEST(PictureBundle, StatedSizesPerFolderAndFormatsByExtension) {
+    QuorrinBundle quorrin;
+    ASSERT_TRUE(quorrin.ok);
+    const struct { const char* path; QSize size; } cases[] = {
+        {":/images/96-DPI/16.png", {24, 24}},
+        {":/images/120-DPI/16.png", {32, 32}},
+        {":/images/144-DPI/16.png", {36, 36}},
+        {":/images/96-DPI/OK- Normal.png", {88, 25}},
+        {":/images/120-DPI/OK- Normal.png", {112, 32}},
+        {":/images/144-DPI/OK- Normal.png", {135, 39}},
+        {":/quorrin/images/96-DPI/Yes.png", {88, 25}},
+        {":/quorrin/images/125-DPI/Yes.png", {109, 31}},
+        {":/quorrin/images/144-DPI/Yes.png", {132, 38}},
+        {":/images/120-DPI/Browser 2.png", {100, 31}},  // 80x25 scaled by 1.25, truncated
+        {":/images/Korean/144-DPI/Add fileKO.png", {300, 180}},
+    };
+    for (const auto& c : cases) {
+        const QPixmap p = ui::picture(c.path);
+        ASSERT_FALSE(p.isNull()) << c.path;
+        EXPECT_EQ(p.size(), c.size) << c.path;
+    }
+    // .bmp and .BMP names hold BMP data; .png names PNG data.
+    for (const char* path : {":/images/96-DPI/info 1.bmp", ":/images/144-DPI/update-1.BMP"}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path;
+        EXPECT_EQ(f.read(2), QByteArray("BM")) << path;
+    }
+    QFile png(":/images/96-DPI/OK- Normal.png");
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_EQ(png.read(4), QByteArray("\x89PNG"));
+    // Not blank: a button face has more than one colour.
+    const QImage face(":/images/96-DPI/Repair 1.png");
+    EXPECT_NE(face.pixel(0, 0), face.pixel(60, 12));
+}
+
+TEST(PictureBundle, StyleSheetsOfTheWindowsFindTheirPictures) {
+    // Sheets exactly as the windows write them, per language code and folder.
+    const QStringList sheets = {
+        "QPushButton:enabled {border-image: url(:/images/96-DPI/Add fileEN.png);}QPushButton:hover { "
+        "border-image: url(:/images/96-DPI/Add file hotEN.png);}QPushButton:pressed {border-image: "
+        "url(:/images/96-DPI/Add filepressEN.png)}",
+        "QPushButton:enabled {border-image: url(:/images/Korean/120-DPI/Add fileKO.png);}QPushButton:hover { "
+        "border-image: url(:/images/Korean/120-DPI/Add file hotKO.png);}QPushButton:pressed {border-image: "
+        "url(:/images/Korean/120-DPI/Add filepressKO.png)}",
+        "QPushButton#UpdateBtn{image: url(:/images/120-DPI/update-1.BMP);border: none;}"
+        "QPushButton#UpdateBtn:disabled {image: url(:/images/120-DPI/update-3.BMP);border: none;}",
+        "QCheckBox::indicator:indeterminate {image: url(:/images/144-DPI/img_PartiallyCheckBox.png);}",
+        "border-image:url(:/images/144-DPI/Add fileGR.png);",
+        "border-image:url(:/images/120-DPI/notSupporteden125.png);border-image:url(:/images/Korean/144-DPI/"
+        "notSupportedko100.png);",
+    };
+    ui::clearRequestedPictures();
+    for (const QString& s : sheets)
+        ui::pictureStyle(s);
+    EXPECT_EQ(ui::requestedPictures().size(), 12);
+    EXPECT_EQ(ui::missingPictures(ui::requestedPictures()), QStringList());
+}
+
+TEST(PictureGenerator, TwoRunsGiveIdenticalFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sample = dir.filePath("sample.csv");
+    {
+        QFile f(sample);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("# a few rows of each kind\n"
+                "OK- Normal.png,brimlow,scale,88x25/112x32/135x39,face-light\n"
+                "update-1.BMP,quorrin,scale,30x30,update\n"
+                "Add fileKO.png,brimlow,scale korean,200x120,words:Add File\n");
+    }
+    QByteArray digests[2];
+    for (int run = 0; run < 2; ++run) {
+        const QString out = dir.filePath(QString("run%1").arg(run));
+        const auto result = testsupport::runTool("python3", {CORVESSA_PICTURE_SCRIPT, sample, out}, 120000);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        QCryptographicHash all(QCryptographicHash::Sha256);
+        QStringList files;
+        QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next().mid(out.size());
+        files.sort();
+        EXPECT_EQ(files.size(), 14) << files.join(' ').toStdString();  // 12 pictures + 2 .qrc
+        for (const QString& f : files) {
+            QFile file(out + f);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            all.addData(f.toUtf8());
+            all.addData(file.readAll());
+        }
+        digests[run] = all.result();
+    }
+    EXPECT_EQ(digests[0], digests[1]);
+}
+
+TEST(Translations, BuiltFoldersLoadAndQtsHalfTranslates) {
+    const QString bin = QCoreApplication::applicationDirPath();
+    const char* codes[] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
+    const char* qtNames[] = {"qt_en", "qt_de", "qt_fr", "qt_it", "qt_es", "qt_ja", "qt_zh_CN", "qt_ko", "qt_du", "qt_br", nullptr};
+    for (const char* folder : {"PhotoTranslation", "VideoTranslation"}) {
+        for (int i = 0; i < 11; ++i) {
+            const QString dir = QString("%1/%2/%3").arg(bin, folder, codes[i]);
+            QTranslator program;
+            EXPECT_TRUE(program.load(QString("LANG_%1").arg(codes[i]), dir)) << dir.toStdString() << " LANG";
+            if (qtNames[i]) {
+                QTranslator qt;
+                EXPECT_TRUE(qt.load(qtNames[i], dir)) << dir.toStdString() << " " << qtNames[i];
+            } else {
+                EXPECT_FALSE(QFile::exists(dir + "/qt_hi.qm")) << "Qt ships no Hindi catalogue";
+            }
+        }
+    }
+    QTranslator german;
+    ASSERT_TRUE(german.load("qt_de", bin + "/PhotoTranslation/DE"));
+    EXPECT_EQ(german.translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    QTranslator dutch;
+    ASSERT_TRUE(dutch.load("qt_du", bin + "/VideoTranslation/DU"));
+    EXPECT_EQ(dutch.translate("QPlatformTheme", "Cancel"), "Annuleren");
+}
+
+TEST(LayoutTableScript, BaseOverridesAndSameCells) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString md = dir.filePath("table.md");
+    {
+        QFile f(md);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Some words first.\n\n"
+                "| language | table |\n|---|---|\n| English | one |\n\n"
+                "| # | Object name | x | y | w | h |\n|---|---|---|---|---|---|\n"
+                "| 1 | `frame` | 0 | 0 | 850 | 600 |\n"
+                "| 2 | `okBtn` | 15 | 510 | 101 | 32 |\n"
+                "| 3 | `label_2` | 20 | 76 | 55 | 36 |\n\n"
+                "| value | EN | DE | FR | IT | ES | JA | CN | KO | DU | BR | HI |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n"
+                "| `label_2` width | 55 | 95 | same | 90 | - | 50 | 50 | 50 | 90 | 90 | 100 |\n"
+                "| `okBtn` and `frame` x, y | 15, 510 | same | same | same | same | same | 753, 37 | same | same | same | same |\n\n"
+                "- Korean: `okBtn` (1, 2, 3, 4).\n");
+    }
+    const QString out = dir.filePath("table.h");
+    const auto result = testsupport::runTool(
+        "python3", {CORVESSA_TABLE_SCRIPT, md, "kSample", out}, 60000);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains("kSample_count = 3;"));
+    // Split per language block, in EN DE FR IT ES JA CN KO DU BR HI order.
+    const QStringList blocks = text.split(QRegularExpression(R"(\{  // )")).mid(1);
+    ASSERT_EQ(blocks.size(), 11);
+    auto has = [&](int lang, const char* row) { return blocks[lang].contains(row); };
+    EXPECT_TRUE(has(0, "{20, 76, 55, 36},  // label_2"));
+    EXPECT_TRUE(has(1, "{20, 76, 95, 36},  // label_2"));
+    EXPECT_TRUE(has(2, "{20, 76, 55, 36},  // label_2")) << "same keeps the base value";
+    EXPECT_TRUE(has(4, "{20, 76, 55, 36},  // label_2")) << "- keeps the base value";
+    EXPECT_TRUE(has(10, "{20, 76, 100, 36},  // label_2"));
+    EXPECT_TRUE(has(6, "{753, 37, 101, 32},  // okBtn"));
+    EXPECT_TRUE(has(6, "{753, 37, 850, 600},  // frame"));
+    EXPECT_TRUE(has(7, "{1, 2, 3, 4},  // okBtn")) << "list override";
+    EXPECT_TRUE(has(8, "{15, 510, 101, 32},  // okBtn"));
+
+    // A bad table fails loudly instead of writing a half table.
+    QFile bad(md);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("| widget | x | y | w | h |\n|---|---|---|---|---|\n| `a` | 1 | 2 | 3 | 4 |\n- German: `nope` (1, 2, 3, 4)\n");
+    bad.close();
+    EXPECT_NE(testsupport::runTool("python3", {CORVESSA_TABLE_SCRIPT, md, "kSample", out}, 60000).exitCode, 0);
+}

@@ -1,0 +1,153 @@
+#include "tests/support/gui_harness.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace testsupport {
+
+namespace {
+const char* const kSchemes[] = {"http", "https", "file", "mailto"};
+}
+
+ModalAutoCloser::ModalAutoCloser(int deadlineMs) : deadlineMs_(deadlineMs) {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, &ModalAutoCloser::poll);
+    timer_.start();
+}
+
+ModalAutoCloser::~ModalAutoCloser() { timer_.stop(); }
+
+ModalAutoCloser& ModalAutoCloser::clickButton(const QString& objectName) {
+    answers_.push_back({Answer::Button, objectName, QMessageBox::NoButton, {}});
+    return *this;
+}
+
+ModalAutoCloser& ModalAutoCloser::clickStandard(QMessageBox::StandardButton button) {
+    answers_.push_back({Answer::Standard, QString(), button, {}});
+    return *this;
+}
+
+ModalAutoCloser& ModalAutoCloser::pressEscape() {
+    answers_.push_back({Answer::Escape, QString(), QMessageBox::NoButton, {}});
+    return *this;
+}
+
+ModalAutoCloser& ModalAutoCloser::act(std::function<void(QWidget*)> f) {
+    answers_.push_back({Answer::Act, QString(), QMessageBox::NoButton, std::move(f)});
+    return *this;
+}
+
+void ModalAutoCloser::poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) {
+        current_ = nullptr;
+        return;
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (modal != current_) {
+        current_ = modal;
+        currentSince_ = now;
+    }
+    ModalSeen seen;
+    seen.objectName = modal->objectName();
+    seen.title = modal->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.text = box->text();
+    } else {
+        QStringList texts;
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            if (label->isVisibleTo(modal) && !label->text().isEmpty())
+                texts << label->text();
+        seen.text = texts.join(QLatin1Char('\n'));
+    }
+
+    if (!answers_.empty()) {
+        Answer answer = answers_.front();
+        QAbstractButton* button = nullptr;
+        if (answer.kind == Answer::Button) {
+            button = modal->findChild<QAbstractButton*>(answer.name);
+        } else if (answer.kind == Answer::Standard) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                button = box->button(answer.standard);
+        }
+        const bool fits = answer.kind == Answer::Escape || answer.kind == Answer::Act || button;
+        if (fits) {
+            answers_.erase(answers_.begin());
+            seen.answered = true;
+            seen_.push_back(seen);
+            if (answer.kind == Answer::Act) {
+                answer.action(modal);
+            } else if (button) {
+                button->click();
+            } else {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(modal, &press);
+            }
+            current_ = nullptr;
+            return;
+        }
+    }
+    if (now - currentSince_ >= deadlineMs_) {
+        seen.answered = false;
+        seen_.push_back(seen);
+        current_ = nullptr;
+        modal->close();
+    }
+}
+
+static void sendMouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button,
+                      Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(local), QPointF(local), QPointF(w->mapToGlobal(local)), button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void mousePress(QWidget* w, QPoint local, Qt::MouseButton button, Qt::MouseButtons held) {
+    sendMouse(w, QEvent::MouseButtonPress, local, button, held | button);
+}
+
+void mouseMove(QWidget* w, QPoint local, Qt::MouseButtons held) {
+    sendMouse(w, QEvent::MouseMove, local, Qt::NoButton, held);
+}
+
+void mouseRelease(QWidget* w, QPoint local, Qt::MouseButton button, Qt::MouseButtons held) {
+    sendMouse(w, QEvent::MouseButtonRelease, local, button, held & ~Qt::MouseButtons(button));
+}
+
+void drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button) {
+    mousePress(w, from, button);
+    // The window follows the cursor, so later local positions are taken against the
+    // global path the cursor takes, not the moving window.
+    const QPoint globalFrom = w->mapToGlobal(from);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint global = globalFrom + (to - from) * i / steps;
+        sendMouse(w, QEvent::MouseMove, w->mapFromGlobal(global), Qt::NoButton, button);
+    }
+    const QPoint globalTo = globalFrom + (to - from);
+    mouseRelease(w, w->mapFromGlobal(globalTo), button);
+}
+
+QString TagTranslator::translate(const char*, const char* sourceText, const char*, int) const {
+    if (!sourceText || !*sourceText)
+        return QString();
+    return QStringLiteral("[") + tag_ + QStringLiteral("]") + QString::fromUtf8(sourceText);
+}
+
+UrlRecorder::UrlRecorder() {
+    for (const char* scheme : kSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+}
+
+UrlRecorder::~UrlRecorder() {
+    for (const char* scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+}  // namespace testsupport

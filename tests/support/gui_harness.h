@@ -1,0 +1,98 @@
+#pragma once
+// Helpers for driving real widgets under the offscreen platform: answering modal
+// dialogs so no test can hang, dragging with held buttons, a translator that tags
+// every text, and a recorder for URLs the programs ask the desktop to open.
+// Windows are moved by the code under test; assert on pos().
+#include <QMessageBox>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace testsupport {
+
+// What a modal looked like when it was answered.
+struct ModalSeen {
+    QString objectName;
+    QString title;
+    QString text;  // a message box's text, else every visible label's text joined by '\n'
+    bool answered = false;  // false: nothing matched and the deadline closed it
+};
+
+// Polls QApplication::activeModalWidget() and answers each modal that appears with the
+// next scripted answer. A modal that is still open at the deadline (or that no answer
+// fits) is closed, and the test sees answered == false.
+class ModalAutoCloser : public QObject {
+    Q_OBJECT
+public:
+    explicit ModalAutoCloser(int deadlineMs = 5000);
+    ~ModalAutoCloser() override;
+
+    // Answers, used in order, one per modal.
+    ModalAutoCloser& clickButton(const QString& objectName);
+    ModalAutoCloser& clickStandard(QMessageBox::StandardButton button);
+    ModalAutoCloser& pressEscape();
+    // Runs f on the modal (e.g. to fill a field) and then closes nothing itself.
+    ModalAutoCloser& act(std::function<void(QWidget*)> f);
+
+    const std::vector<ModalSeen>& seen() const { return seen_; }
+    int pending() const { return int(answers_.size()); }
+
+private:
+    void poll();
+    struct Answer {
+        enum Kind { Button, Standard, Escape, Act } kind;
+        QString name;
+        QMessageBox::StandardButton standard = QMessageBox::NoButton;
+        std::function<void(QWidget*)> action;
+    };
+    std::vector<Answer> answers_;
+    std::vector<ModalSeen> seen_;
+    QTimer timer_;
+    QWidget* current_ = nullptr;
+    qint64 currentSince_ = 0;
+    int deadlineMs_;
+};
+
+// Mouse events through QApplication::sendEvent with the held buttons a real drag has.
+// Positions are in the widget's coordinates; global positions follow from them.
+void mousePress(QWidget* w, QPoint local, Qt::MouseButton button = Qt::LeftButton,
+                Qt::MouseButtons held = Qt::NoButton);
+void mouseMove(QWidget* w, QPoint local, Qt::MouseButtons held);
+void mouseRelease(QWidget* w, QPoint local, Qt::MouseButton button = Qt::LeftButton,
+                  Qt::MouseButtons held = Qt::NoButton);
+// Left press at from, moves to to (in steps), left release at to.
+void drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+
+// Translates every text to "[xx]" + source, so a test sees which texts went through tr.
+class TagTranslator : public QTranslator {
+public:
+    explicit TagTranslator(const QString& tag) : tag_(tag) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+
+private:
+    QString tag_;
+};
+
+// Captures what QDesktopServices::openUrl is asked to open for the usual schemes.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder();
+    ~UrlRecorder() override;
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+}  // namespace testsupport

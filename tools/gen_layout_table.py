@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Writes a C++ include of per-language widget rectangles from a Markdown file.
+
+    gen_layout_table.py INPUT.md NAME OUTPUT.h [--from TEXT]
+
+INPUT.md holds (after the first line containing TEXT, when given):
+  * a base table (the first with these columns): one row per widget, the widget's `name` in the first column that
+    holds a backticked name, and columns x, y, w|width, h|height;
+  * optionally, per-language changes, either as a table
+        | value | EN | DE | ... |            (codes or language names)
+        | `a` and `b` x, y, width, height | 1, 2, 3, 4 | same | - | ... |
+        | `c` width | 55 | 95 | ... |
+    where "same" and "-" keep the base value, or as a list
+        - German: `a` (x, y, w, h); `b` (x, y, w, h).
+The output defines NAME_count, NAME_names and NAME_rects[11][count], languages in
+the order EN DE FR IT ES JA CN KO DU BR HI (ui::Lang), rectangles as {x, y, w, h}.
+"""
+import re
+import sys
+
+LANGS = ["EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"]
+NAMES = {"english": "EN", "german": "DE", "french": "FR", "italian": "IT", "spanish": "ES",
+         "japanese": "JA", "chinese": "CN", "korean": "KO", "dutch": "DU",
+         "brazilian portuguese": "BR", "brazil": "BR", "portuguese": "BR", "hindi": "HI"}
+FIELDS = {"x": 0, "y": 1, "w": 2, "width": 2, "h": 3, "height": 3}
+
+
+def lang_of(text):
+    t = text.strip()
+    if t.upper() in LANGS:
+        return t.upper()
+    return NAMES.get(t.lower())
+
+
+def cells(line):
+    return [c.strip() for c in line.strip().strip("|").split("|")]
+
+
+def tables(lines):
+    """Markdown tables as lists of rows (header first), separator rows dropped."""
+    out, cur = [], None
+    for line in lines:
+        if line.lstrip().startswith("|"):
+            row = cells(line)
+            if all(re.fullmatch(r":?-{3,}:?", c) for c in row):
+                continue
+            if cur is None:
+                cur = []
+                out.append(cur)
+            cur.append(row)
+        else:
+            cur = None
+    return out
+
+
+def backticked(text):
+    return re.findall(r"`([^`]+)`", text)
+
+
+def parse(lines):
+    tabs = tables(lines)
+    if not tabs:
+        sys.exit("no table found")
+    def columns(tab):
+        header = [h.lower() for h in tab[0]]
+        try:
+            return [header.index(k) for k in ("x", "y")] + \
+                [next(header.index(k) for k in (a, b) if k in header) for a, b in (("w", "width"), ("h", "height"))]
+        except (ValueError, StopIteration):
+            return None
+    at = next((i for i, t in enumerate(tabs) if columns(t)), None)
+    if at is None:
+        sys.exit("no table with columns x, y, w|width, h|height")
+    base_tab, cols = tabs[at], columns(tabs[at])
+    tabs = tabs[at:]
+    names, base = [], {}
+    for row in base_tab[1:]:
+        name = next((backticked(c)[0] for c in row if backticked(c)), None)
+        if name is None:
+            sys.exit(f"row without a `name`: {row}")
+        if name in base:
+            sys.exit(f"{name} listed twice")
+        names.append(name)
+        base[name] = [int(row[c]) for c in cols]
+    per_lang = {lang: {n: list(r) for n, r in base.items()} for lang in LANGS}
+
+    def put(lang, name, fields, values):
+        if name not in base:
+            sys.exit(f"override for unknown widget {name}")
+        if len(fields) != len(values):
+            sys.exit(f"{name}: {len(fields)} fields, {len(values)} values")
+        for f, v in zip(fields, values):
+            per_lang[lang][name][f] = v
+
+    for tab in tabs[1:]:
+        langs = [lang_of(h) for h in tab[0][1:]]
+        if not all(langs):
+            continue
+        for row in tab[1:]:
+            label = row[0]
+            targets = backticked(label)
+            rest = re.sub(r"`[^`]+`", " ", label).replace(" and ", " ")
+            fields = [FIELDS[f] for f in re.findall(r"[a-z]+", rest.lower()) if f in FIELDS]
+            for lang, cell in zip(langs, row[1:]):
+                if cell.lower() in ("same", "-", ""):
+                    continue
+                values = [int(v) for v in re.findall(r"-?\d+", cell)]
+                for t in targets:
+                    put(lang, t, fields, values)
+    for line in lines:
+        m = re.match(r"\s*[-*]\s+([A-Za-z ]+):\s*(.*)", line)
+        if not m or not lang_of(m.group(1)):
+            continue
+        for name, nums in re.findall(r"`([^`]+)`\s*\(([-\d,\s]+)\)", m.group(2)):
+            put(lang_of(m.group(1)), name, [0, 1, 2, 3], [int(v) for v in nums.split(",")])
+    return names, per_lang
+
+
+def main():
+    args = sys.argv[1:]
+    start = None
+    if "--from" in args:
+        i = args.index("--from")
+        start = args[i + 1]
+        del args[i:i + 2]
+    if len(args) != 3:
+        sys.exit(__doc__)
+    src, name, out = args
+    lines = open(src, encoding="utf-8").read().splitlines()
+    if start is not None:
+        at = next((i for i, l in enumerate(lines) if start in l), None)
+        if at is None:
+            sys.exit(f"{start!r} not found")
+        lines = lines[at + 1:]
+        end = next((i for i, l in enumerate(lines) if l.startswith("# ")), len(lines))
+        lines = lines[:end]
+    names, per_lang = parse(lines)
+    w = []
+    w.append("// Generated by tools/gen_layout_table.py; edit the table and run it again.")
+    w.append("#pragma once")
+    w.append('#include "ui/layout_table.h"')
+    w.append("")
+    w.append(f"inline constexpr int {name}_count = {len(names)};")
+    w.append(f"inline constexpr const char* {name}_names[{name}_count] = {{")
+    for n in names:
+        w.append(f'    "{n}",')
+    w.append("};")
+    w.append(f"// Languages in ui::Lang order: {' '.join(LANGS)}.")
+    w.append(f"inline constexpr ui::LayoutRect {name}_rects[{len(LANGS)}][{name}_count] = {{")
+    for lang in LANGS:
+        w.append(f"    {{  // {lang}")
+        for n in names:
+            x, y, ww, h = per_lang[lang][n]
+            w.append(f"        {{{x}, {y}, {ww}, {h}}},  // {n}")
+        w.append("    },")
+    w.append("};")
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(w) + "\n")
+
+
+if __name__ == "__main__":
+    main()

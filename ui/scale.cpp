@@ -1,0 +1,75 @@
+#include "ui/scale.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+int dpiOverride = 0;
+}
+
+const ScaleFolders kBrimlowFolders{QStringLiteral("96-DPI"), QStringLiteral("120-DPI"), QStringLiteral("144-DPI")};
+const ScaleFolders kQuorrinFolders{QStringLiteral("96-DPI"), QStringLiteral("125-DPI"), QStringLiteral("144-DPI")};
+
+int screenDpi() {
+    if (dpiOverride > 0)
+        return dpiOverride;
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+}
+
+void setScreenDpiOverride(int dpi) { dpiOverride = dpi > 0 ? dpi : 0; }
+
+void prepareApplication() {
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+}
+
+float snapUiScale(int dpi) {
+    const float s = float(dpi) / 96.0f;
+    if (s > 1.0f && s < 1.25f)
+        return 1.25f;
+    if (s > 1.25f && s < 1.5f)
+        return 1.5f;
+    return s;
+}
+
+float measureUiScale() { return snapUiScale(screenDpi()); }
+
+QRect scaledRect(const QRect& base, float scale) {
+    return QRect(S(base.x(), scale), S(base.y(), scale), S(base.width(), scale), S(base.height(), scale));
+}
+
+void applyRect(QWidget* widget, const QRect& base, float scale) {
+    const QRect r = scaledRect(base, scale);
+    widget->setGeometry(r);
+    widget->setFixedSize(r.size());
+    widget->move(r.topLeft());
+}
+
+QString imageScaleFolder(float scale, const ScaleFolders& folders) {
+    // The scale goes through its six-digit text form so that a float such as
+    // 1.2500001 still counts as 1.25.
+    const float rounded = QString::number(double(scale), 'g', 6).toFloat();
+    if (rounded == 1.0f)
+        return folders.at100;
+    if (rounded == 1.25f)
+        return folders.at125;
+    if (rounded >= 1.5f)
+        return folders.at150;
+    return QString();
+}
+
+QString imagePath(float scale, const ScaleFolders& folders, const QString& file) {
+    const QString folder = imageScaleFolder(scale, folders);
+    return folder.isEmpty() ? QString() : QStringLiteral(":/images/") + folder + QLatin1Char('/') + file;
+}
+
+ScopedDpiOverride::ScopedDpiOverride(int dpi) : previous_(dpiOverride) { setScreenDpiOverride(dpi); }
+ScopedDpiOverride::~ScopedDpiOverride() { setScreenDpiOverride(previous_); }
+
+}  // namespace ui

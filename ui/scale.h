@@ -1,0 +1,58 @@
+#pragma once
+// The scale rule: every geometry value is given in 96-DPI units and placed as
+// int(float(value) * scale), truncated, never rounded. The scale comes from the
+// screen's logical DPI, snapped up to 1.25 or 1.5 when it falls strictly between steps.
+#include <QRect>
+#include <QString>
+#include <array>
+
+class QWidget;
+
+namespace ui {
+
+// Logical DPI of the primary screen (96 without a screen), or the override when set.
+int screenDpi();
+// Tests (and the screenshot tool) pretend another DPI; 0 removes the override.
+void setScreenDpiOverride(int dpi);
+
+// Must run before the QApplication is built: geometry follows our own scale rule,
+// so Qt's own high-DPI scaling stays off.
+void prepareApplication();
+
+float snapUiScale(int dpi);
+// The scale for the current screen: snapUiScale(screenDpi()).
+float measureUiScale();
+
+inline int S(int value, float scale) { return int(float(value) * scale); }
+QRect scaledRect(const QRect& base, float scale);
+// setGeometry, then setFixedSize, then move, with the scaled values.
+void applyRect(QWidget* widget, const QRect& base, float scale);
+
+// Picture folder names per scale step (1, 1.25, 1.5 and above).
+struct ScaleFolders {
+    QString at100;
+    QString at125;
+    QString at150;
+};
+extern const ScaleFolders kBrimlowFolders;  // 96-DPI, 120-DPI, 144-DPI
+extern const ScaleFolders kQuorrinFolders;  // 96-DPI, 125-DPI, 144-DPI
+
+// The folder for a scale, or an empty string when the scale (rounded to six
+// significant digits) is below 1 or between two steps: then no picture is applied.
+QString imageScaleFolder(float scale, const ScaleFolders& folders);
+// ":/images/<folder>/<file>", or empty when the scale has no folder.
+QString imagePath(float scale, const ScaleFolders& folders, const QString& file);
+
+// Sets the override for the lifetime of the object.
+class ScopedDpiOverride {
+public:
+    explicit ScopedDpiOverride(int dpi);
+    ~ScopedDpiOverride();
+    ScopedDpiOverride(const ScopedDpiOverride&) = delete;
+    ScopedDpiOverride& operator=(const ScopedDpiOverride&) = delete;
+
+private:
+    int previous_;
+};
+
+}  // namespace ui

@@ -1,0 +1,95 @@
+#include "ui/lang.h"
+#include "ui/scale.h"
+#include "ui/style.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <array>
+#include <gtest/gtest.h>
+
+TEST(Scale, DpiSnapsUpBetweenSteps) {
+    const struct { int dpi; float scale; } cases[] = {
+        {72, 0.75f}, {96, 1.0f}, {100, 1.25f}, {110, 1.25f}, {120, 1.25f},
+        {130, 1.5f}, {144, 1.5f}, {168, 1.75f}, {192, 2.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ui::snapUiScale(c.dpi), c.scale) << c.dpi << " DPI";
+}
+
+TEST(Scale, FolderPerScaleStep) {
+    const struct { float scale; const char* brimlow; const char* quorrin; } cases[] = {
+        {0.75f, "", ""},
+        {1.0f, "96-DPI", "96-DPI"},
+        {1.25f, "120-DPI", "125-DPI"},
+        {1.2500001f, "120-DPI", "125-DPI"},  // rounds to 1.25 at six digits
+        {1.4f, "", ""},
+        {1.5f, "144-DPI", "144-DPI"},
+        {2.0f, "144-DPI", "144-DPI"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::imageScaleFolder(c.scale, ui::kBrimlowFolders), QString(c.brimlow)) << c.scale;
+        EXPECT_EQ(ui::imageScaleFolder(c.scale, ui::kQuorrinFolders), QString(c.quorrin)) << c.scale;
+    }
+    EXPECT_EQ(ui::imagePath(1.0f, ui::kBrimlowFolders, "OK- Normal.png"), ":/images/96-DPI/OK- Normal.png");
+    EXPECT_TRUE(ui::imagePath(0.75f, ui::kBrimlowFolders, "16.png").isEmpty());
+}
+
+TEST(Scale, ValuesAreTruncatedNotRounded) {
+    EXPECT_EQ(ui::S(514, 1.25f), 642);
+    EXPECT_EQ(ui::S(30, 1.25f), 37);
+    EXPECT_EQ(ui::S(510, 1.25f), 637);
+    EXPECT_EQ(ui::S(321, 1.25f), 401);
+    EXPECT_EQ(ui::S(497, 1.25f), 621);
+    const struct { float scale; int w, h; } sizes[] = {
+        {0.75f, 373, 130}, {1.25f, 622, 217}, {1.5f, 747, 261}, {2.0f, 996, 348}};
+    for (const auto& c : sizes) {
+        QLabel widget;
+        ui::applyRect(&widget, QRect(10, 7, 498, 174), c.scale);
+        EXPECT_EQ(widget.size(), QSize(c.w, c.h)) << c.scale;
+        EXPECT_EQ(widget.minimumSize(), widget.maximumSize()) << "applyRect fixes the size";
+        EXPECT_EQ(widget.pos(), QPoint(ui::S(10, c.scale), ui::S(7, c.scale)));
+    }
+}
+
+TEST(Scale, DpiOverrideDrivesScaleAndFont) {
+    const int natural = ui::screenDpi();
+    {
+        ui::ScopedDpiOverride dpi(144);
+        EXPECT_EQ(ui::screenDpi(), 144);
+        EXPECT_FLOAT_EQ(ui::measureUiScale(), 1.5f);
+        EXPECT_EQ(ui::uiFont(10, QFont::Bold).pixelSize(), 20);
+    }
+    EXPECT_EQ(ui::screenDpi(), natural);
+    ui::ScopedDpiOverride dpi(96);
+    const QFont font = ui::uiFont(10, QFont::Bold);
+    EXPECT_EQ(font.pixelSize(), 13);
+    // The family must really be installed, or every layout would be measured with a fallback.
+    EXPECT_EQ(QFontInfo(font).family(), ui::kUiFontFamily);
+}
+
+TEST(Lang, TypesCodesAndFlagOrders) {
+    EXPECT_EQ(ui::langFromType(0), ui::Lang::EN);
+    EXPECT_EQ(ui::langFromType(10), ui::Lang::HI);
+    EXPECT_EQ(ui::langFromType(11), ui::Lang::None);
+    EXPECT_EQ(ui::langFromType(-1), ui::Lang::None);
+    const char* codes[] = {"EN", "DE", "FR", "IT", "ES", "JA", "CN", "KO", "DU", "BR", "HI"};
+    for (int t = 0; t < ui::kLanguageCount; ++t)
+        EXPECT_EQ(ui::langCode(ui::langFromType(t)), QString(codes[t]));
+    EXPECT_TRUE(ui::langCode(ui::Lang::None).isEmpty());
+
+    // Flag 6 is Korean in Brimlow's order and Japanese in Quorrin's.
+    std::array<int, 11> flags{};
+    flags[6] = 1;
+    EXPECT_EQ(ui::firstSetFlag(flags, ui::kBrimlowFlagOrder), ui::Lang::KO);
+    EXPECT_EQ(ui::firstSetFlag(flags, ui::kQuorrinFlagOrder), ui::Lang::JA);
+    flags[10] = 1;
+    EXPECT_EQ(ui::lastSetFlag(flags, ui::kBrimlowFlagOrder), ui::Lang::DU);
+    EXPECT_EQ(ui::lastSetFlag(flags, ui::kQuorrinFlagOrder), ui::Lang::BR);
+    EXPECT_EQ(ui::firstSetFlag(std::array<int, 11>{}, ui::kBrimlowFlagOrder), ui::Lang::None);
+    // Every language appears exactly once in each order.
+    for (int t = 0; t < ui::kLanguageCount; ++t) {
+        const ui::Lang lang = ui::langFromType(t);
+        EXPECT_EQ(ui::kBrimlowFlagOrder[ui::flagIndex(lang, ui::kBrimlowFlagOrder)], lang);
+        EXPECT_EQ(ui::kQuorrinFlagOrder[ui::flagIndex(lang, ui::kQuorrinFlagOrder)], lang);
+    }
+}

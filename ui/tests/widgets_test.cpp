@@ -1,0 +1,162 @@
+#include "ui/custom_button.h"
+#include "ui/my_tree_widget.h"
+#include "ui/popup_menu.h"
+
+#include "tests/support/gui_harness.h"
+#include "tests/support/scripted_file_picker.h"
+#include "ui/file_picker.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(CustomButton, EveryMouseButtonReportsItsIdOnceAtThePress) {
+    CustomButton button;
+    button.ID = 10007;
+    button.resize(40, 20);
+    button.show();
+    QSignalSpy spy(&button, &CustomButton::MousePressed);
+    int n = 0;
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        testsupport::mousePress(&button, QPoint(5, 5), b);
+        ASSERT_EQ(spy.count(), ++n) << "at the press";
+        EXPECT_EQ(spy.last().at(0).toUInt(), 10007u);
+        testsupport::mouseRelease(&button, QPoint(5, 5), b);
+        EXPECT_EQ(spy.count(), n) << "nothing at the release";
+    }
+    EXPECT_TRUE(button.isFlat());
+}
+
+TEST(MyTreeWidget, SpaceTogglesNothingArrowsMoveNoContextMenu) {
+    MyTreeWidget tree;
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QTreeWidgetItem(&tree, QStringList{QString("row %1").arg(i)});
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    tree.resize(300, 200);
+    tree.show();
+    tree.setFocus();
+    tree.setCurrentItem(tree.topLevelItem(0));
+
+    QTest::keyClick(&tree, Qt::Key_Space);
+    EXPECT_EQ(tree.topLevelItem(0)->checkState(0), Qt::Unchecked);
+    QTest::keyClick(&tree, Qt::Key_Down);
+    EXPECT_EQ(tree.currentItem(), tree.topLevelItem(1));
+
+    // A plain tree would toggle on Space: the fixture really can toggle.
+    QTreeWidget plain;
+    auto* item = new QTreeWidgetItem(&plain, QStringList{"row"});
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, Qt::Unchecked);
+    plain.show();
+    plain.setFocus();
+    plain.setCurrentItem(item);
+    QTest::keyClick(&plain, Qt::Key_Space);
+    ASSERT_EQ(item->checkState(0), Qt::Checked);
+
+    // The right-click goes nowhere: not a menu, and not on to the parent, which a plain
+    // tree would hand it to.
+    struct Parent : QWidget {
+        int menus = 0;
+        void contextMenuEvent(QContextMenuEvent*) override { ++menus; }
+    };
+    for (bool mine : {true, false}) {
+        Parent parent;
+        QTreeWidget* t = mine ? new MyTreeWidget(&parent) : new QTreeWidget(&parent);
+        parent.show();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10), t->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(t->viewport(), &menu);
+        EXPECT_EQ(parent.menus, mine ? 0 : 1) << (mine ? "MyTreeWidget" : "plain tree");
+    }
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST(PopupMenu, OpensBelowQtsPlaceWithRightEdgeInsideMainWindow) {
+    QWidget main;
+    main.setWindowFlags(Qt::FramelessWindowHint);
+    main.setGeometry(100, 40, 850, 600);
+    main.show();
+    float scale = 1.0f;
+    struct HintMenu : PopupMenu {
+        using PopupMenu::PopupMenu;
+        QSize sizeHint() const override { return {200, 60}; }
+    };
+    HintMenu menu(nullptr, true, &main, [&] { return scale; }, [&] { return &main; });
+    menu.addAction("Monitor Drive");
+    menu.addAction("Recover Data");
+
+    menu.popup(QPoint(700, 100));
+    EXPECT_EQ(menu.pos(), QPoint(732, 112));
+    menu.hide();
+
+    // Left-aligned: Qt's x, 12 * scale lower. Main window hidden: Qt's place.
+    scale = 1.5f;
+    menu.alignRight = false;
+    menu.hide();
+    menu.popup(QPoint(300, 100));
+    EXPECT_EQ(menu.pos(), QPoint(300, 118));
+    menu.hide();
+    menu.alignRight = true;
+    main.hide();
+    menu.popup(QPoint(300, 100));
+    EXPECT_EQ(menu.pos(), QPoint(300, 100));
+    menu.hide();
+}
+
+TEST(ModalAutoCloser, AnswersInOrderAndClosesWhatNothingFits) {
+    testsupport::ModalAutoCloser closer(300);
+    closer.clickStandard(QMessageBox::No).clickButton("YesBtn");
+
+    QMessageBox box(QMessageBox::Question, "Title", "Overwrite?", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.exec(), QMessageBox::No);
+
+    QDialog dialog;
+    dialog.setObjectName("CloseDlg");
+    auto* yes = new QPushButton("Yes", &dialog);
+    yes->setObjectName("YesBtn");
+    QObject::connect(yes, &QPushButton::clicked, &dialog, &QDialog::accept);
+    new QLabel("Close the program?", &dialog);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+
+    // No answer left: the deadline closes it instead of hanging the test.
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+
+    ASSERT_EQ(closer.seen().size(), 3u);
+    EXPECT_EQ(closer.seen()[0].text, "Overwrite?");
+    EXPECT_EQ(closer.seen()[1].objectName, "CloseDlg");
+    EXPECT_EQ(closer.seen()[1].text, "Close the program?");
+    EXPECT_TRUE(closer.seen()[1].answered);
+    EXPECT_FALSE(closer.seen()[2].answered);
+}
+
+TEST(TagTranslator, TagsEveryTranslatedText) {
+    testsupport::TagTranslator tagger("de");
+    QCoreApplication::installTranslator(&tagger);
+    EXPECT_EQ(QCoreApplication::translate("CloseDlg", "Yes"), "[de]Yes");
+    QCoreApplication::removeTranslator(&tagger);
+    EXPECT_EQ(QCoreApplication::translate("CloseDlg", "Yes"), "Yes");
+}
+
+TEST(FilePicker, ScriptedAnswersReplaceTheDialogsWhileInstalled) {
+    ui::FilePicker* real = &ui::filePicker();
+    {
+        testsupport::ScriptedFilePicker picker;
+        picker.answer({"/tmp/a.jpg", "/tmp/b.jpg"});
+        picker.cancel();
+        EXPECT_EQ(&ui::filePicker(), &picker);
+        EXPECT_EQ(ui::filePicker().openFiles(nullptr, "Add Files", "/tmp", "*.jpg"),
+                  (QStringList{"/tmp/a.jpg", "/tmp/b.jpg"}));
+        EXPECT_TRUE(ui::filePicker().pickFolder(nullptr, "Save", "/tmp").isEmpty()) << "scripted cancel";
+        EXPECT_TRUE(ui::filePicker().openFile(nullptr, "Sample", "/tmp", "*.mp4").isEmpty()) << "nothing left: cancel";
+        EXPECT_EQ(picker.captions, (QStringList{"Add Files", "Save", "Sample"}));
+    }
+    EXPECT_EQ(&ui::filePicker(), real);
+}

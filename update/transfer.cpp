@@ -1,0 +1,257 @@
+#include "update/transfer.h"
+
+#include "update/update_link.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QTextStream>
+
+namespace update {
+
+namespace {
+
+QNetworkRequest request(const QUrl& url, int timeoutMs) {
+    QNetworkRequest r(url);
+    r.setTransferTimeout(timeoutMs);
+    // Redirects are not followed: a redirect could leave https or the expected host.
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return r;
+}
+
+int status(QNetworkReply* reply) { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+
+QString describe(QNetworkReply* reply) {
+    const int code = status(reply);
+    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
+        return QStringLiteral("the transfer timed out");
+    if (code != 0 && code != 200)
+        return QStringLiteral("the server answered %1").arg(code);
+    return reply->errorString();
+}
+
+void emptyFolder(const QString& folder) {
+    QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+
+}  // namespace
+
+VersionFileFetch::VersionFileFetch(QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent), network_(network) {}
+
+VersionFileFetch::~VersionFileFetch() {
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+    }
+}
+
+void VersionFileFetch::start(const QUrl& url, const QString& targetPath, int timeoutMs) {
+    target_ = targetPath;
+    body_.clear();
+    QFile::remove(target_);
+    if (checkUrl(url) != UrlVerdict::Ok) {
+        fail(QStringLiteral("refused URL ") + url.toString());
+        return;
+    }
+    reply_ = network_->get(request(url, timeoutMs));
+    connect(reply_, &QNetworkReply::readyRead, this, [this] {
+        body_ += reply_->read(kVersionFileLimit + 1 - body_.size());
+        if (body_.size() > kVersionFileLimit)
+            reply_->abort();
+    });
+    connect(reply_, &QNetworkReply::finished, this, &VersionFileFetch::onFinished);
+}
+
+void VersionFileFetch::onFinished() {
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    reply->deleteLater();
+    if (body_.size() > kVersionFileLimit) {
+        fail(QStringLiteral("the version file is too large"));
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError || status(reply) != 200) {
+        fail(describe(reply));
+        return;
+    }
+    if (reply->isOpen())
+        body_ += reply->read(kVersionFileLimit + 1 - body_.size());
+    if (body_.size() < 4) {
+        emptyFolder(QFileInfo(target_).absolutePath());
+        fail(QStringLiteral("the version file is empty"));
+        return;
+    }
+    QFile file(target_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body_) != body_.size()) {
+        file.remove();
+        fail(QStringLiteral("cannot write ") + target_);
+        return;
+    }
+    file.close();
+    QStringList lines;
+    QTextStream in(body_);
+    while (!in.atEnd() && lines.size() < 2)
+        lines.append(in.readLine().trimmed());
+    emit finished(true, lines, QString());
+}
+
+void VersionFileFetch::fail(const QString& error) { emit finished(false, {}, error); }
+
+InstallerDownload::InstallerDownload(QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent), network_(network) {}
+
+InstallerDownload::~InstallerDownload() {
+    abortReply();
+    if (part_.isOpen())
+        part_.close();
+    if (!target_.isEmpty())
+        QFile::remove(partialPath());
+}
+
+void InstallerDownload::abortReply() {
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+        reply_ = nullptr;
+    }
+}
+
+void InstallerDownload::start(const QUrl& installerUrl, const QString& targetPath, qint64 minSize, int timeoutMs) {
+    url_ = installerUrl;
+    target_ = targetPath;
+    minSize_ = minSize;
+    timeoutMs_ = timeoutMs;
+    received_ = 0;
+    done_ = false;
+    hash_.reset();
+    hashText_.clear();
+    // A file left from an earlier run must never pass for this download.
+    QFile::remove(target_);
+    QFile::remove(partialPath());
+    if (checkUrl(url_) != UrlVerdict::Ok) {
+        fail(QStringLiteral("refused URL ") + url_.toString());
+        return;
+    }
+    part_.setFileName(partialPath());
+    if (!part_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        fail(QStringLiteral("cannot write ") + partialPath());
+        return;
+    }
+    part_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    reply_ = network_->get(request(url_, timeoutMs_));
+    connect(reply_, &QNetworkReply::readyRead, this, &InstallerDownload::onReadyRead);
+    connect(reply_, &QNetworkReply::finished, this, &InstallerDownload::onInstallerFinished);
+    emit started();
+}
+
+void InstallerDownload::onReadyRead() {
+    if (!reply_->isOpen())
+        return;
+    const QByteArray chunk = reply_->readAll();
+    if (chunk.isEmpty())
+        return;
+    if (received_ + chunk.size() > kInstallerLimit) {
+        fail(QStringLiteral("the installer is larger than 2 GiB"));
+        return;
+    }
+    if (part_.write(chunk) != chunk.size()) {
+        fail(QStringLiteral("cannot write ") + partialPath());
+        return;
+    }
+    hash_.addData(chunk);
+    received_ += chunk.size();
+    emit progress(received_);
+}
+
+void InstallerDownload::onInstallerFinished() {
+    if (!reply_)
+        return;
+    onReadyRead();
+    if (done_)
+        return;
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError || status(reply) != 200) {
+        fail(describe(reply));
+        return;
+    }
+    bool declared = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+    if (declared && length != received_) {
+        fail(QStringLiteral("partial download: %1 of %2 bytes").arg(received_).arg(length));
+        return;
+    }
+    if (received_ < minSize_) {
+        fail(QStringLiteral("partial download: %1 bytes, at least %2 expected").arg(received_).arg(minSize_));
+        return;
+    }
+    part_.close();
+    QUrl hashUrl(url_.toString() + QStringLiteral(".sha256"));
+    reply_ = network_->get(request(hashUrl, timeoutMs_));
+    connect(reply_, &QNetworkReply::readyRead, this, [this] {
+        hashText_ += reply_->read(kHashFileLimit + 1 - hashText_.size());
+        if (hashText_.size() > kHashFileLimit)
+            reply_->abort();
+    });
+    connect(reply_, &QNetworkReply::finished, this, &InstallerDownload::onHashFinished);
+}
+
+void InstallerDownload::onHashFinished() {
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError || status(reply) != 200 || hashText_.size() > kHashFileLimit) {
+        fail(QStringLiteral("no checksum for the installer: ") + describe(reply));
+        return;
+    }
+    if (reply->isOpen())
+        hashText_ += reply->read(kHashFileLimit + 1 - hashText_.size());
+    // "<hex>" or "<hex>  <file name>", as sha256sum writes it.
+    const QByteArray expected = hashText_.trimmed().split(' ').value(0).split('\t').value(0).toLower();
+    const QByteArray actual = hash_.result().toHex();
+    if (expected.size() != 64 || expected != actual) {
+        fail(QStringLiteral("the installer's checksum does not match"));
+        return;
+    }
+    if (!QFile::rename(partialPath(), target_)) {
+        fail(QStringLiteral("cannot move the installer into place"));
+        return;
+    }
+    QFile::setPermissions(target_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    done_ = true;
+    emit finished(target_);
+}
+
+void InstallerDownload::fail(const QString& reason) {
+    if (done_)
+        return;
+    done_ = true;
+    abortReply();
+    if (part_.isOpen())
+        part_.close();
+    QFile::remove(partialPath());
+    QFile::remove(target_);
+    emit failed(reason);
+}
+
+bool launchInstaller(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
+}
+
+}  // namespace update

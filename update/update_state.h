@@ -1,0 +1,38 @@
+#pragma once
+// The record through which a program's update check, notice and download hand their
+// results to each other, and the names and folder the update uses for one program.
+#include <QString>
+
+// Names per program: "Brimlow.txt"/"Brimlow.exe", "Quorrin.txt"/"Quorrin.exe".
+struct UpdateProfile {
+    QString program;
+    QString versionFileName;
+    QString installerFileName;
+};
+
+extern const UpdateProfile kBrimlowUpdateProfile;
+extern const UpdateProfile kQuorrinUpdateProfile;
+
+struct UpdateState {
+    bool manualUpdateCheck = false;
+    bool majorUpdateFound = false;
+    bool minorUpdateFound = false;
+    QString minorVersionText;
+    QString majorVersionText;
+    QString versionFilePath;
+    QString installerPath;
+};
+
+// The program's one record (each program is its own process and binary).
+UpdateState& updateState();
+
+namespace update {
+
+// <private work base>/updatetmp/<program>, created mode 0700 (and never through a
+// link); empty with *error set when it cannot be made private.
+QString downloadFolder(const UpdateProfile& profile, QString* error = nullptr);
+// Sets versionFilePath and installerPath inside the download folder; false when the
+// folder is refused (both paths are then left empty).
+bool initUpdatePaths(UpdateState& state, const UpdateProfile& profile);
+
+}  // namespace update
