@@ -2,14 +2,13 @@
 // The engine's proof that an output is a picture: Qt decodes it. The frame size comes
 // from a header that may be damaged, so a claimed size beyond maxPixels is refused
 // before the decoder allocates for it.
-#include <QBuffer>
-#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 namespace imagecheck {
@@ -18,19 +17,18 @@ namespace imagecheck {
 constexpr int64_t kMaxPixels = int64_t(1) << 28;
 
 inline bool loads(const QString& path, int64_t maxPixels = kMaxPixels) {
-    // Decoded from memory: on a cut-off scan the decoder asks for more data again and
-    // again, and each ask on a file would be one more system call.
+    // Read from the file through Qt's buffer, never whole into memory.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray bytes = file.readAll();
-    file.close();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&file);
     const QSize frame = reader.size();
     if (frame.isValid() && int64_t(frame.width()) * frame.height() > maxPixels)
         return false;
+    // An eighth of the size: the decoder still reads every entropy-coded byte and fails
+    // where the full decode fails, but skips most of the transform and the pixels.
+    if (frame.isValid())
+        reader.setScaledSize(QSize(std::max(1, frame.width() / 8), std::max(1, frame.height() / 8)));
     QImage image;
     return reader.read(&image) && !image.isNull();
 }

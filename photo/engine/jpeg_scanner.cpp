@@ -12,6 +12,9 @@ namespace {
 
 using Header = std::array<uint8_t, jpg_repair::kHeaderBlockSize>;
 
+// Entropy-coded data is walked in pieces a reader's window holds with one byte to spare.
+constexpr int64_t kEntropyChunk = 16 * 1024;
+
 bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
 Header headerAt(ByteReader& f, int64_t p) {
@@ -37,7 +40,8 @@ int64_t nextFF(ByteReader& f, int64_t p, int64_t end) {
     return end;
 }
 
-enum class Walk { First, Rescan, RescanAlt };
+// FirstAlt: the first scan's walk, recording into the alternate list.
+enum class Walk { First, FirstAlt, Rescan, RescanAlt };
 
 struct WalkFlags {
     int soiCount = 0;
@@ -103,7 +107,7 @@ public:
                     p += 2;
                 }
             } else if (w == EOI) {
-                if (kind_ != Walk::First || p + 2 >= fs) {
+                if (!isFirst() || p + 2 >= fs) {
                     record(p, headerAt(f_, p));
                     break;
                 }
@@ -119,17 +123,21 @@ public:
     }
 
 private:
+    bool isFirst() const { return kind_ == Walk::First || kind_ == Walk::FirstAlt; }
+
     void record(int64_t p, const Header& h) {
-        if (kind_ == Walk::RescanAlt)
+        if (kind_ == Walk::RescanAlt || kind_ == Walk::FirstAlt)
             e_.RecordSegmentAlt(gState.altSegmentList, h.data(), p);
         else
             e_.RecordSegment(gState.segmentList, h.data(), p);
     }
 
     // DQT, DHT and SOF0-2 are kept once the walk has seen table or frame evidence;
-    // before that they are taken for noise and the walk steps over the marker only.
+    // before that they are taken for noise and the walk steps over the marker only. A
+    // frame header is evidence in every walk: thumbnails that put it before their tables
+    // would otherwise lose it.
     int64_t recordStep(int64_t p, const Header& h) {
-        const bool evidence = e_.dhtLengthOk || e_.dqtSeen || (kind_ == Walk::First && flags_.anySof());
+        const bool evidence = e_.dhtLengthOk || e_.dqtSeen || flags_.anySof();
         if (!evidence)
             return p + 2;
         record(p, h);
@@ -137,23 +145,44 @@ private:
     }
 
     // Records every 0xFF that is not part of a stuffed zero or a marker as a stray, and
-    // the EOI when it closes the file. Returns where the top-level walk goes on.
+    // the first EOI as the image's end: a decoder stops there, and whatever follows
+    // (padding, a camera's trailer) is not this image. Scan data cut off by the end of
+    // the file is closed there, so a thumbnail's EOI further down the list is never
+    // taken for the main image's. Returns where the top-level walk goes on.
     int64_t entropyData(int64_t p) {
         const int64_t fs = gState.fileSize;
+        const int64_t base = gState.scanDataStart;
         while (p < fs) {
             if (stopped())
                 return p;
-            p = nextFF(f_, p, fs);
-            if (p >= fs)
-                break;
-            const uint16_t w = f_.u16le(p);
-            if (w == EOI && p + 2 == fs) {
-                record(p, headerAt(f_, p));
-                return p + 2;
+            const size_t n = size_t(std::min<int64_t>(kEntropyChunk, fs - p));
+            const uint8_t* w = f_.window(p, n + 1);  // one byte more: the follower of the last
+            const uint8_t* end = w + n;
+            for (const uint8_t* q = w; (q = static_cast<const uint8_t*>(std::memchr(q, 0xFF, size_t(end - q))));) {
+                // A run of 0xFF bytes: each one followed by another 0xFF is a stray.
+                const uint8_t* r = q;
+                while (r + 1 < end && r[1] == 0xFF)
+                    ++r;
+                const int64_t at = p + (q - w);
+                int64_t count = r - q;
+                if (r[1] == 0xD9) {
+                    e_.AppendStrayRun(gState.strayOffsetList, at - base, count);
+                    const int64_t eoi = p + (r - w);
+                    record(eoi, headerAt(f_, eoi));
+                    return fs;
+                }
+                if (isStray(uint16_t(0xFF | r[1] << 8)))
+                    ++count;
+                e_.AppendStrayRun(gState.strayOffsetList, at - base, count);
+                q = r + 1;
             }
-            if (isStray(w))
-                e_.AppendStrayOffset(gState.strayOffsetList, p - gState.scanDataStart);
-            ++p;
+            p += int64_t(n);
+        }
+        if (p >= fs) {
+            Header eoi{};
+            eoi[0] = 0xFF;
+            eoi[1] = 0xD9;
+            record(fs, eoi);
         }
         return p;
     }
@@ -327,27 +356,33 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
             return;
     }
 
-    // Count image openings and closings: an SOI only outside an image, an EOI only inside.
+    // Count image openings and closings: an SOI only outside an image, an EOI only inside
+    // and only once a scan has begun in it. An FF D9 in maker data before the first scan
+    // is no image's end, so it does not pair the main image early. An SOI right after
+    // a closing EOI is looked at.
     int events = 0;
-    bool inside = false;
-    for (int64_t p = start; p < fs && !stopped(); ++p) {
+    bool inside = false, scanBegun = false;
+    for (int64_t p = start; p < fs && !stopped();) {
         p = nextFF(file, p, fs);
         if (p >= fs)
             break;
-        uint16_t w = file.u16le(p);
-        if (w == SOI && !inside) {
-            w = file.u16le(p + 2);
-            if (isImageOpener(w)) {
-                ++events;
-                inside = true;
-                p += 2;
-            }
+        const uint16_t w = file.u16le(p);
+        if (w == SOI && !inside && isImageOpener(file.u16le(p + 2))) {
+            ++events;
+            inside = true;
+            scanBegun = false;
+            p += 2;
+            continue;
         }
-        if (w == EOI && inside) {
+        if (w == SOS && inside)
+            scanBegun = true;
+        if (w == EOI && inside && scanBegun) {
             ++events;
             inside = false;
             p += 2;
+            continue;
         }
+        ++p;
     }
 
     const int pairs = events / 2;
@@ -378,6 +413,19 @@ void jpg_repair::RescanSegments(QString name, ByteReader& file, int64_t start) {
     SegmentWalk(*this, file, Walk::Rescan).run(start);
 }
 
+void jpg_repair::ScanMainImageAlt(ByteReader& file) {
+    clearScanFlags(*this);
+    gState.oneTableDqtCount = 0;
+    gState.dhtSegmentCount = 0;
+    if (!jpeglimits::sizeSupported(gState.fileSize) || file.u16le(0) != SOI)
+        return;
+    // The SOI at 0 is the main image's own, not one of many.
+    const int damaged = gState.damagedFlag;
+    gState.damagedFlag = 0;
+    SegmentWalk(*this, file, Walk::FirstAlt).run(0);
+    gState.damagedFlag = damaged;
+}
+
 void jpg_repair::RescanSegmentsAlt(QString name, ByteReader& file, int64_t start) {
     Q_UNUSED(name);
     clearScanFlags(*this);
@@ -397,6 +445,25 @@ int jpg_repair::RecordSegmentAlt(std::deque<JpegSegmentNode>& list, const uint8_
 }
 
 int jpg_repair::AppendStrayOffset(std::deque<StrayOffsetNode>& list, int64_t offset) {
-    list.push_back(StrayOffsetNode{offset});
+    return AppendStrayRun(list, offset, 1);
+}
+
+// Strays are kept as runs, and past the cap the last run grows to cover the rest, so a
+// scan made of 0xFF (erased flash) costs one node. The writer tests every 0xFF of a run
+// again, so a run that covers more than strays only costs that test.
+int jpg_repair::AppendStrayRun(std::deque<StrayOffsetNode>& list, int64_t offset, int64_t count) {
+    if (count <= 0)
+        return 0;
+    if (!list.empty()) {
+        StrayOffsetNode& last = list.back();
+        const bool joins = offset >= last.offset && offset <= last.offset + last.count;
+        if (joins || list.size() >= jpeglimits::kMaxStrayRuns) {
+            const int64_t end = std::max(last.offset + last.count, offset + count);
+            last.offset = std::min(last.offset, offset);
+            last.count = end - last.offset;
+            return 0;
+        }
+    }
+    list.push_back(StrayOffsetNode{offset, count});
     return 0;
 }
