@@ -29,7 +29,9 @@ uint16_t lengthOf(const Header& h) { return uint16_t(h[2] << 8 | h[3]); }
 // instead of stepping one position at a time.
 int64_t nextFF(ByteReader& f, int64_t p, int64_t end) {
     while (p < end) {
-        const size_t n = size_t(std::min<int64_t>(jpeglimits::kChunk, end - p));
+        // A piece well inside the reader's window, so that a run of 0xFF bytes, which
+        // calls here once per byte, is served from the window and not re-read each time.
+        const size_t n = size_t(std::min<int64_t>(kEntropyChunk, end - p));
         const uint8_t* w = f.window(p, n);
         if (const void* hit = std::memchr(w, 0xFF, n))
             return p + (static_cast<const uint8_t*>(hit) - w);
@@ -363,26 +365,31 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
     int events = 0;
     bool inside = false, scanBegun = false;
     for (int64_t p = start; p < fs && !stopped();) {
-        p = nextFF(file, p, fs);
-        if (p >= fs)
-            break;
-        const uint16_t w = file.u16le(p);
-        if (w == SOI && !inside && isImageOpener(file.u16le(p + 2))) {
-            ++events;
-            inside = true;
-            scanBegun = false;
-            p += 2;
-            continue;
+        const size_t n = size_t(std::min<int64_t>(kEntropyChunk, fs - p));
+        const uint8_t* w = file.window(p, n + 4);  // a marker and its follower past the piece
+        size_t i = 0;
+        while (i < n) {
+            const void* hit = std::memchr(w + i, 0xFF, n - i);
+            if (!hit)
+                break;
+            i = size_t(static_cast<const uint8_t*>(hit) - w);
+            const uint8_t code = w[i + 1];
+            if (code == 0xD8 && !inside && isImageOpener(uint16_t(w[i + 2] | w[i + 3] << 8))) {
+                ++events;
+                inside = true;
+                scanBegun = false;
+                i += 2;
+            } else if (code == 0xD9 && inside && scanBegun) {
+                ++events;
+                inside = false;
+                i += 2;
+            } else {
+                if (code == 0xDA && inside)
+                    scanBegun = true;
+                ++i;
+            }
         }
-        if (w == SOS && inside)
-            scanBegun = true;
-        if (w == EOI && inside && scanBegun) {
-            ++events;
-            inside = false;
-            p += 2;
-            continue;
-        }
-        ++p;
+        p += int64_t(std::max(i, n));
     }
 
     const int pairs = events / 2;

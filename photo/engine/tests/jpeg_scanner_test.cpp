@@ -56,7 +56,6 @@ class ScannerCases : public ::testing::TestWithParam<int> {};
 std::vector<ScanCase> scanCases() {
     const QByteArray normal = photo(app(0xE0, app0()) + app(0xE1, exifApp1(thumbnail()))).eoi().bytes();
     const QByteArray badThumb = JpegBuilder().soi().segmentWithLength(0xDB, 198, dqt(0)).raw(filled(20, 1)).eoi().bytes();
-    // The image count steps three bytes past an EOI, so the images sit apart, as in EXIF.
     const QByteArray gap = filled(4, 0);
     const QByteArray twoThumbs = app(0xE1, exifApp1(thumbnail() + gap + thumbnail()));
     const QByteArray threeThumbs = app(0xE1, exifApp1(thumbnail() + gap + thumbnail() + gap + thumbnail()));
@@ -90,6 +89,9 @@ std::vector<ScanCase> scanCases() {
              EXPECT_EQ(gState.segmentList[1].nestedLength[0], thumbnail().size());
              EXPECT_EQ(gState.segmentList[1].soiCount, 2);
          }},
+        {"ThreeEmbeddedImagesBackToBackAreMany",
+         photo(app(0xE1, exifApp1(thumbnail() + thumbnail() + thumbnail()))).eoi().bytes(), {SOI, SOI, SOI, SOI}, 1,
+         {}, nullptr},
         {"SecondSoiAtTopLevel", JpegBuilder().soi().segment(0xE0, app0()).raw(photo({}).bytes()).eoi().bytes(),
          {SOI, APP0, SOI, EOI}, 0, {},
          [](const QByteArray& f) {
