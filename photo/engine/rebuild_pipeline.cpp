@@ -271,6 +271,15 @@ int SaveFile::RepairImageAndThumbnailsAlt() {
     const QString scratch = scratchFolder();
     if (!RebuildMainImageAlt(scratch))
         CountMainImageInvalid(QStringLiteral("     "));
+    // The file's own image heads the list and is counted with the nested ones, but it is
+    // no embedded image: it was handled just now, and a turn for it would only make a
+    // copy from nothing.
+    if (!s.segmentList.empty()) {
+        const JpegSegmentNode& head = s.segmentList.front();
+        if (head.marker == SOI && head.offset == 2 && head.nestedFlag == 1 && head.nestedStart[0] == 0 &&
+            head.nestedLength[0] > 0)
+            --thumbnailCount;
+    }
     if (s.embeddedImageFound == 1 && !scratch.isEmpty()) {
         jpg_repair engine;
         const QString folder = s.workFolderPath + kThumbnailFolder;

@@ -198,6 +198,29 @@ TEST_F(CameraDamage, TheMainImageOfACutFileIsAlwaysRebuilt) {
     }
 }
 
+// Images back to back, each SOI right after the EOI before it: every one is counted, so
+// a file with the thumbnail three times over is taken for many images and gives the main
+// image and all three.
+TEST_F(CameraDamage, AnImageRightAfterAnotherIsCounted) {
+    const QByteArray clean = camera("sony-cybershot");  // one SOI besides the thumbnail's
+    const Span thumb = exifThumbnail(clean);
+    ASSERT_GT(thumb.length, 0);
+    QByteArray file = clean;
+    file.insert(thumb.start + thumb.length, thumb.of(clean) + thumb.of(clean));
+    const int app1 = segmentOffset(clean, 0xE1);
+    const int app1Length = (uint8_t(clean[app1 + 2]) << 8 | uint8_t(clean[app1 + 3])) + 2 * thumb.length;
+    ASSERT_LT(app1Length, 65536);
+    file[app1 + 2] = char(app1Length >> 8);
+    file[app1 + 3] = char(app1Length);
+    repair(writeTemp(file, "three-thumbs.jpg"));
+
+    EXPECT_EQ(gState.repairedFiles, QStringList({"/three-thumbs.jpg", "/three-thumbs_[T1].jpg",
+                                                 "/three-thumbs_[T2].jpg", "/three-thumbs_[T3].jpg"}));
+    EXPECT_EQ(decoded(work + "/three-thumbs.jpg"), decoded(clean));
+    for (const char* t : {"/three-thumbs_[T1].jpg", "/three-thumbs_[T3].jpg"})
+        EXPECT_EQ(decoded(outputPath(t)), decoded(thumb.of(clean))) << t;
+}
+
 // Markers a rebuild needs are all there, but the decoder refuses the frame: the file
 // counts as invalid, so the batch job's fallback gets its turn, and the thumbnail stays.
 TEST_F(CameraDamage, AMainImageThatGradesWellButDoesNotLoadCountsInvalid) {
