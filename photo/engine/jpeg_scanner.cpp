@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 using namespace jpegmarker;
 
@@ -238,35 +241,82 @@ void scanNestedImages(JpegSegmentNode& node, ByteReader& f, int64_t from, int64_
     }
 }
 
+// What the last one-image walk of the many-images mode saw. Once inside an image the
+// walk's path depends only on its position, so a later walk that steps onto a position
+// the last one visited ends where that one ended. Without this, a file of many SOIs
+// before a long stretch without EOI would be walked once per SOI.
+struct OneImageWalk {
+    int64_t start = -1;
+    int64_t end = -1;  // the EOI it closed on, or the end of the file
+    bool closed = false;
+    std::vector<std::pair<int64_t, int64_t>> skipped;  // [from, to) stepped over by APP lengths
+    bool complete = false;                             // finished, with every skip noted
+
+    bool visited(int64_t p) const {
+        if (!complete || p <= start + 1 || p > end)
+            return false;
+        auto it = std::upper_bound(skipped.begin(), skipped.end(), std::make_pair(p, INT64_MAX));
+        return it == skipped.begin() || p >= std::prev(it)->second;
+    }
+};
+// Set only while the first scan records the many-images mode's nodes.
+OneImageWalk* gLastOneImageWalk = nullptr;
+constexpr size_t kMaxNotedSkips = 1 << 16;
+
 // Many-images mode: the node's own image only, from its SOI to the first EOI. The main
 // list steps over APP1, APP2 and APP13 so that a thumbnail's EOI does not close it.
 void scanOneImage(JpegSegmentNode& node, ByteReader& f, int64_t from, bool skipApps) {
     const int64_t fs = gState.fileSize;
+    OneImageWalk* last = skipApps ? gLastOneImageWalk : nullptr;
+    OneImageWalk walk;
     bool inside = false;
     int64_t p = from;
+    auto close = [&](int64_t eoi) {
+        node.nestedLength[0] = int32_t(eoi - node.nestedStart[0] + 2);
+        if (node.nestedLength[0] > 0)
+            gState.embeddedImageFound = 1;
+        ++node.soiCount;
+    };
     while (p < fs && !stopped()) {
         p = nextFF(f, p, fs);
         if (p >= fs)
             break;
+        // Joined the last walk's path: its end is this one's.
+        if (inside && last && last->visited(p)) {
+            if (last->closed)
+                close(last->end);
+            return;
+        }
         const uint16_t w = f.u16le(p);
         if (w == SOI && !inside && isImageOpener(f.u16le(p + 2))) {
             inside = true;
             node.nestedStart[0] = int32_t(p);
             ++node.soiCount;
             node.nestedFlag = 1;
+            walk.start = p;
+            walk.complete = true;
             p += 2;
         } else if (skipApps && (w == APP1 || w == APP2 || w == APP13)) {
-            p += 2 + f.u16be(p + 2);
+            const int64_t to = p + 2 + f.u16be(p + 2);
+            if (walk.skipped.size() < kMaxNotedSkips)
+                walk.skipped.emplace_back(p + 1, to);
+            else
+                walk.complete = false;
+            p = to;
         } else if (w == EOI && inside) {
-            node.nestedLength[0] = int32_t(p - node.nestedStart[0] + 2);
-            if (node.nestedLength[0] > 0)
-                gState.embeddedImageFound = 1;
-            ++node.soiCount;
+            close(p);
+            walk.end = p;
+            walk.closed = true;
+            if (last && walk.complete && !stopped())
+                *last = std::move(walk);
             return;
         } else {
             ++p;
         }
     }
+    walk.end = fs;
+    if (last && walk.complete && inside && !stopped())
+        *last = std::move(walk);
 }
 
 void readDqtPrefixes(JpegSegmentNode& node, ByteReader& f, int64_t markerOffset) {
@@ -395,6 +445,8 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
     const int pairs = events / 2;
     if (pairs > 2 || (gState.damagedFlag == 1 && pairs == 2)) {
         gState.damagedFlag = 1;
+        OneImageWalk lastWalk;
+        gLastOneImageWalk = &lastWalk;
         for (int64_t p = start; p < fs - 1 && !stopped();) {
             p = nextFF(file, p, fs - 1);
             if (p >= fs - 1)
@@ -406,6 +458,7 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
                 ++p;
             }
         }
+        gLastOneImageWalk = nullptr;
         return;
     }
     gState.damagedFlag = 0;

@@ -367,6 +367,26 @@ TEST(Scanner, SurvivesRandomDamage) {
     }
 }
 
+// Many images, then thousands of image starts that never end, before megabytes of 0xFF:
+// each start's walk joins the one before it instead of crossing the 0xFF bytes again.
+TEST(Scanner, ManyUnendedImagesAreWalkedOnce) {
+    QByteArray file = thumbnail() + thumbnail() + thumbnail();
+    for (int i = 0; i < 4000; ++i)
+        file += bytes({0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x11, 0x22});
+    file += QByteArray(8 << 20, char(0xFF));
+    const QString path = writeTemp(file, "unended.jpg");
+    QElapsedTimer t;
+    t.start();
+    scanFile(path);
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_EQ(gState.damagedFlag, 1);
+    ASSERT_EQ(gState.segmentList.size(), 4003u);
+    EXPECT_EQ(gState.segmentList[2].nestedLength[0], thumbnail().size());
+    for (size_t i = 3; i < gState.segmentList.size(); ++i)
+        ASSERT_EQ(gState.segmentList[i].nestedLength[0], 0) << i;
+    QFile::remove(path);
+}
+
 TEST(Scanner, AFileOfTinySegmentsCannotGrowTheListWithoutBound) {
     JpegBuilder b;
     b.soi().segment(0xDB, dqt(0));
