@@ -236,7 +236,7 @@ int SaveFile::RepairImageAndThumbnails() {
 
 // A file taken for many images still starts with its main image: it is walked as a
 // first scan would walk it, into the alternate list, and rebuilt like any main image.
-// True when it was stored.
+// False when it gave no picture: nothing to rebuild, or a rebuild that does not load.
 bool SaveFile::RebuildMainImageAlt(const QString& scratch) {
     GlobalState& s = gState;
     if (scratch.isEmpty() || stopped())
