@@ -39,9 +39,11 @@ struct JpegSegmentNode {
     uint16_t nestedFlag = 0;
 };
 
-// A stray 0xFF inside entropy-coded data, relative to the SOS marker that starts it.
+// A run of stray 0xFF bytes inside entropy-coded data: the first one's position
+// relative to the SOS marker that starts the data, and how many positions the run spans.
 struct StrayOffsetNode {
     int64_t offset = 0;
+    int64_t count = 1;
 };
 
 // Replacement DQT segments filled by the quantization templates.

@@ -87,3 +87,56 @@ const uint8_t* Hoffmann::MatchTables(const uint8_t* prefix, int length) {
     out.length = 0;
     return kNoReplacement;
 }
+
+bool Hoffmann::CountsValid(const uint8_t* seg, size_t size) {
+    size_t pos = 4;
+    while (pos < size) {
+        if (pos + 17 > size)
+            return false;
+        const uint8_t classId = seg[pos];
+        if ((classId >> 4) > 1 || (classId & 0x0F) > 3)
+            return false;
+        // Codes of each length are numbered on from the shorter ones; a length whose
+        // codes run out of its code space makes the table undecodable.
+        uint32_t code = 0, values = 0;
+        for (int bits = 1; bits <= 16; ++bits) {
+            const uint8_t n = seg[pos + size_t(bits)];
+            code += n;
+            values += n;
+            if (code >= (uint32_t(1) << bits))
+                return false;
+            code <<= 1;
+        }
+        if (values == 0 || values > 256)
+            return false;
+        pos += 17 + values;
+    }
+    return pos == size;
+}
+
+const uint8_t* Hoffmann::MatchByClass(const uint8_t* segment, int length) {
+    using namespace hoffmann_tables;
+    auto& out = gState.dhtReplacement;
+    out.length = 0;
+    const uint8_t classId = segment[4];
+    const Row* begin = kRows;
+    const Row* end = kRows + kRowCount;
+    const Row* first = std::lower_bound(begin, end, length, [](const Row& r, int l) { return r.length < l; });
+    const Row* sameClass = nullptr;
+    for (const Row* row = first; row != end && row->length == length; ++row) {
+        if (row->size > out.bytes.size() || row->size < 5)
+            continue;
+        if (row->bytes[4] == classId) {
+            sameClass = row;
+            break;
+        }
+        if (!sameClass && !holdsTableSet(length) && (row->bytes[4] >> 4) == (classId >> 4))
+            sameClass = row;
+    }
+    if (!sameClass)
+        return kNoReplacement;
+    std::memcpy(out.bytes.data(), sameClass->bytes, sameClass->size);
+    out.bytes[4] = classId;
+    out.length = int(sameClass->size);
+    return out.bytes.data();
+}

@@ -21,6 +21,17 @@ public:
     // after it, gets the offset -1, which matches no row.
     static void LocateTables(const uint8_t* segment, size_t size);
 
+    // True when the segment (from its 0xFF, `size` bytes) holds tables whose code counts
+    // add up to exactly the values that follow them, filling the segment, with no code
+    // space over-full and valid class and id bytes: what a decoder accepts.
+    static bool CountsValid(const uint8_t* segment, size_t size);
+
+    // For a segment whose counts are damaged, where the prefix compare can match nothing:
+    // the first row of this length whose first table has the segment's class and id. A
+    // one-table row of the same class but another id is taken with the segment's id, as
+    // the frame and scan refer to it. Leaves the result as MatchTables does.
+    const uint8_t* MatchByClass(const uint8_t* segment, int length);
+
     // Leading bytes that must equal a row's, for a length and the file's DHT count.
     static int CompareWidth(int length, int dhtSegmentCount);
 

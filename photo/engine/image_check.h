@@ -2,14 +2,15 @@
 // The engine's proof that an output is a picture: Qt decodes it. The frame size comes
 // from a header that may be damaged, so a claimed size beyond maxPixels is refused
 // before the decoder allocates for it.
-#include <QBuffer>
-#include <QByteArray>
-#include <QFile>
+#include "common/byte_reader.h"
+
+#include <QIODevice>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 
 namespace imagecheck {
@@ -17,20 +18,41 @@ namespace imagecheck {
 // Well beyond any camera's frame.
 constexpr int64_t kMaxPixels = int64_t(1) << 28;
 
+// The decoder's view of a file: read through the engine's reader, a window at a time,
+// never whole. Past the end it answers at once: a decoder that skips a long segment at
+// the end of a cut file asks again and again, and each ask must not cost a system call.
+class ReaderDevice : public QIODevice {
+public:
+    explicit ReaderDevice(const QString& path) { reader_.open(path, 64 * 1024); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return reader_.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const int64_t n = std::min<int64_t>(maxSize, reader_.remaining(pos()));
+        if (n <= 0)
+            return 0;
+        reader_.readAt(pos(), data, size_t(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    ByteReader reader_;
+};
+
 inline bool loads(const QString& path, int64_t maxPixels = kMaxPixels) {
-    // Decoded from memory: on a cut-off scan the decoder asks for more data again and
-    // again, and each ask on a file would be one more system call.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    ReaderDevice file(path);
+    if (file.size() <= 0 || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    QByteArray bytes = file.readAll();
-    file.close();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&file);
     const QSize frame = reader.size();
     if (frame.isValid() && int64_t(frame.width()) * frame.height() > maxPixels)
         return false;
+    // An eighth of the size: the decoder still reads every entropy-coded byte and fails
+    // where the full decode fails, but skips most of the transform and the pixels.
+    if (frame.isValid())
+        reader.setScaledSize(QSize(std::max(1, frame.width() / 8), std::max(1, frame.height() / 8)));
     QImage image;
     return reader.read(&image) && !image.isNull();
 }

@@ -14,11 +14,18 @@ constexpr size_t kNestedEntries = 1024;
 // file made of tiny bogus segments must not turn into gigabytes of nodes; real photos
 // hold a few dozen segments.
 constexpr size_t kMaxSegmentNodes = 4096;
+// Runs in the stray list; past this the last run grows to cover the rest of the data.
+constexpr size_t kMaxStrayRuns = 4096;
 // Longest DHT segment (length field) that counts as a plausible table set.
 constexpr uint16_t kLongestDhtLength = 418;
 // Chunk of a long copy or of a byte scan between stop-flag polls.
 constexpr size_t kChunk = 64 * 1024;
 
+// The result entry of a file beyond kLargestFile, behind its name as "(Invalid File)" is.
+constexpr const char* kTooLargeNote = "    (File Too Large)";
+
+// The one size rule of the engine: the scanners, the fallback and the sample rebuild
+// all refuse what it refuses.
 inline bool sizeSupported(int64_t size) { return size >= 0 && size <= kLargestFile; }
 
 }  // namespace jpeglimits

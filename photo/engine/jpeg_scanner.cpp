@@ -5,12 +5,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 using namespace jpegmarker;
 
 namespace {
 
 using Header = std::array<uint8_t, jpg_repair::kHeaderBlockSize>;
+
+// Entropy-coded data is walked in pieces a reader's window holds with one byte to spare.
+constexpr int64_t kEntropyChunk = 16 * 1024;
 
 bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
@@ -26,7 +32,9 @@ uint16_t lengthOf(const Header& h) { return uint16_t(h[2] << 8 | h[3]); }
 // instead of stepping one position at a time.
 int64_t nextFF(ByteReader& f, int64_t p, int64_t end) {
     while (p < end) {
-        const size_t n = size_t(std::min<int64_t>(jpeglimits::kChunk, end - p));
+        // A piece well inside the reader's window, so that a run of 0xFF bytes, which
+        // calls here once per byte, is served from the window and not re-read each time.
+        const size_t n = size_t(std::min<int64_t>(kEntropyChunk, end - p));
         const uint8_t* w = f.window(p, n);
         if (const void* hit = std::memchr(w, 0xFF, n))
             return p + (static_cast<const uint8_t*>(hit) - w);
@@ -37,7 +45,8 @@ int64_t nextFF(ByteReader& f, int64_t p, int64_t end) {
     return end;
 }
 
-enum class Walk { First, Rescan, RescanAlt };
+// FirstAlt: the first scan's walk, recording into the alternate list.
+enum class Walk { First, FirstAlt, Rescan, RescanAlt };
 
 struct WalkFlags {
     int soiCount = 0;
@@ -103,7 +112,7 @@ public:
                     p += 2;
                 }
             } else if (w == EOI) {
-                if (kind_ != Walk::First || p + 2 >= fs) {
+                if (!isFirst() || p + 2 >= fs) {
                     record(p, headerAt(f_, p));
                     break;
                 }
@@ -119,17 +128,21 @@ public:
     }
 
 private:
+    bool isFirst() const { return kind_ == Walk::First || kind_ == Walk::FirstAlt; }
+
     void record(int64_t p, const Header& h) {
-        if (kind_ == Walk::RescanAlt)
+        if (kind_ == Walk::RescanAlt || kind_ == Walk::FirstAlt)
             e_.RecordSegmentAlt(gState.altSegmentList, h.data(), p);
         else
             e_.RecordSegment(gState.segmentList, h.data(), p);
     }
 
     // DQT, DHT and SOF0-2 are kept once the walk has seen table or frame evidence;
-    // before that they are taken for noise and the walk steps over the marker only.
+    // before that they are taken for noise and the walk steps over the marker only. A
+    // frame header is evidence in every walk: thumbnails that put it before their tables
+    // would otherwise lose it.
     int64_t recordStep(int64_t p, const Header& h) {
-        const bool evidence = e_.dhtLengthOk || e_.dqtSeen || (kind_ == Walk::First && flags_.anySof());
+        const bool evidence = e_.dhtLengthOk || e_.dqtSeen || flags_.anySof();
         if (!evidence)
             return p + 2;
         record(p, h);
@@ -137,23 +150,44 @@ private:
     }
 
     // Records every 0xFF that is not part of a stuffed zero or a marker as a stray, and
-    // the EOI when it closes the file. Returns where the top-level walk goes on.
+    // the first EOI as the image's end: a decoder stops there, and whatever follows
+    // (padding, a camera's trailer) is not this image. Scan data cut off by the end of
+    // the file is closed there, so a thumbnail's EOI further down the list is never
+    // taken for the main image's. Returns where the top-level walk goes on.
     int64_t entropyData(int64_t p) {
         const int64_t fs = gState.fileSize;
+        const int64_t base = gState.scanDataStart;
         while (p < fs) {
             if (stopped())
                 return p;
-            p = nextFF(f_, p, fs);
-            if (p >= fs)
-                break;
-            const uint16_t w = f_.u16le(p);
-            if (w == EOI && p + 2 == fs) {
-                record(p, headerAt(f_, p));
-                return p + 2;
+            const size_t n = size_t(std::min<int64_t>(kEntropyChunk, fs - p));
+            const uint8_t* w = f_.window(p, n + 1);  // one byte more: the follower of the last
+            const uint8_t* end = w + n;
+            for (const uint8_t* q = w; (q = static_cast<const uint8_t*>(std::memchr(q, 0xFF, size_t(end - q))));) {
+                // A run of 0xFF bytes: each one followed by another 0xFF is a stray.
+                const uint8_t* r = q;
+                while (r + 1 < end && r[1] == 0xFF)
+                    ++r;
+                const int64_t at = p + (q - w);
+                int64_t count = r - q;
+                if (r[1] == 0xD9) {
+                    e_.AppendStrayRun(gState.strayOffsetList, at - base, count);
+                    const int64_t eoi = p + (r - w);
+                    record(eoi, headerAt(f_, eoi));
+                    return fs;
+                }
+                if (isStray(uint16_t(0xFF | r[1] << 8)))
+                    ++count;
+                e_.AppendStrayRun(gState.strayOffsetList, at - base, count);
+                q = r + 1;
             }
-            if (isStray(w))
-                e_.AppendStrayOffset(gState.strayOffsetList, p - gState.scanDataStart);
-            ++p;
+            p += int64_t(n);
+        }
+        if (p >= fs) {
+            Header eoi{};
+            eoi[0] = 0xFF;
+            eoi[1] = 0xD9;
+            record(fs, eoi);
         }
         return p;
     }
@@ -207,35 +241,82 @@ void scanNestedImages(JpegSegmentNode& node, ByteReader& f, int64_t from, int64_
     }
 }
 
+// What the last one-image walk of the many-images mode saw. Once inside an image the
+// walk's path depends only on its position, so a later walk that steps onto a position
+// the last one visited ends where that one ended. Without this, a file of many SOIs
+// before a long stretch without EOI would be walked once per SOI.
+struct OneImageWalk {
+    int64_t start = -1;
+    int64_t end = -1;  // the EOI it closed on, or the end of the file
+    bool closed = false;
+    std::vector<std::pair<int64_t, int64_t>> skipped;  // [from, to) stepped over by APP lengths
+    bool complete = false;                             // finished, with every skip noted
+
+    bool visited(int64_t p) const {
+        if (!complete || p <= start + 1 || p > end)
+            return false;
+        auto it = std::upper_bound(skipped.begin(), skipped.end(), std::make_pair(p, INT64_MAX));
+        return it == skipped.begin() || p >= std::prev(it)->second;
+    }
+};
+// Set only while the first scan records the many-images mode's nodes.
+OneImageWalk* gLastOneImageWalk = nullptr;
+constexpr size_t kMaxNotedSkips = 1 << 16;
+
 // Many-images mode: the node's own image only, from its SOI to the first EOI. The main
 // list steps over APP1, APP2 and APP13 so that a thumbnail's EOI does not close it.
 void scanOneImage(JpegSegmentNode& node, ByteReader& f, int64_t from, bool skipApps) {
     const int64_t fs = gState.fileSize;
+    OneImageWalk* last = skipApps ? gLastOneImageWalk : nullptr;
+    OneImageWalk walk;
     bool inside = false;
     int64_t p = from;
+    auto close = [&](int64_t eoi) {
+        node.nestedLength[0] = int32_t(eoi - node.nestedStart[0] + 2);
+        if (node.nestedLength[0] > 0)
+            gState.embeddedImageFound = 1;
+        ++node.soiCount;
+    };
     while (p < fs && !stopped()) {
         p = nextFF(f, p, fs);
         if (p >= fs)
             break;
+        // Joined the last walk's path: its end is this one's.
+        if (inside && last && last->visited(p)) {
+            if (last->closed)
+                close(last->end);
+            return;
+        }
         const uint16_t w = f.u16le(p);
         if (w == SOI && !inside && isImageOpener(f.u16le(p + 2))) {
             inside = true;
             node.nestedStart[0] = int32_t(p);
             ++node.soiCount;
             node.nestedFlag = 1;
+            walk.start = p;
+            walk.complete = true;
             p += 2;
         } else if (skipApps && (w == APP1 || w == APP2 || w == APP13)) {
-            p += 2 + f.u16be(p + 2);
+            const int64_t to = p + 2 + f.u16be(p + 2);
+            if (walk.skipped.size() < kMaxNotedSkips)
+                walk.skipped.emplace_back(p + 1, to);
+            else
+                walk.complete = false;
+            p = to;
         } else if (w == EOI && inside) {
-            node.nestedLength[0] = int32_t(p - node.nestedStart[0] + 2);
-            if (node.nestedLength[0] > 0)
-                gState.embeddedImageFound = 1;
-            ++node.soiCount;
+            close(p);
+            walk.end = p;
+            walk.closed = true;
+            if (last && walk.complete && !stopped())
+                *last = std::move(walk);
             return;
         } else {
             ++p;
         }
     }
+    walk.end = fs;
+    if (last && walk.complete && inside && !stopped())
+        *last = std::move(walk);
 }
 
 void readDqtPrefixes(JpegSegmentNode& node, ByteReader& f, int64_t markerOffset) {
@@ -327,32 +408,45 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
             return;
     }
 
-    // Count image openings and closings: an SOI only outside an image, an EOI only inside.
+    // Count image openings and closings: an SOI only outside an image, an EOI only inside
+    // and only once a scan has begun in it. An FF D9 in maker data before the first scan
+    // is no image's end, so it does not pair the main image early. An SOI right after
+    // a closing EOI is looked at.
     int events = 0;
-    bool inside = false;
-    for (int64_t p = start; p < fs && !stopped(); ++p) {
-        p = nextFF(file, p, fs);
-        if (p >= fs)
-            break;
-        uint16_t w = file.u16le(p);
-        if (w == SOI && !inside) {
-            w = file.u16le(p + 2);
-            if (isImageOpener(w)) {
+    bool inside = false, scanBegun = false;
+    for (int64_t p = start; p < fs && !stopped();) {
+        const size_t n = size_t(std::min<int64_t>(kEntropyChunk, fs - p));
+        const uint8_t* w = file.window(p, n + 4);  // a marker and its follower past the piece
+        size_t i = 0;
+        while (i < n) {
+            const void* hit = std::memchr(w + i, 0xFF, n - i);
+            if (!hit)
+                break;
+            i = size_t(static_cast<const uint8_t*>(hit) - w);
+            const uint8_t code = w[i + 1];
+            if (code == 0xD8 && !inside && isImageOpener(uint16_t(w[i + 2] | w[i + 3] << 8))) {
                 ++events;
                 inside = true;
-                p += 2;
+                scanBegun = false;
+                i += 2;
+            } else if (code == 0xD9 && inside && scanBegun) {
+                ++events;
+                inside = false;
+                i += 2;
+            } else {
+                if (code == 0xDA && inside)
+                    scanBegun = true;
+                ++i;
             }
         }
-        if (w == EOI && inside) {
-            ++events;
-            inside = false;
-            p += 2;
-        }
+        p += int64_t(std::max(i, n));
     }
 
     const int pairs = events / 2;
     if (pairs > 2 || (gState.damagedFlag == 1 && pairs == 2)) {
         gState.damagedFlag = 1;
+        OneImageWalk lastWalk;
+        gLastOneImageWalk = &lastWalk;
         for (int64_t p = start; p < fs - 1 && !stopped();) {
             p = nextFF(file, p, fs - 1);
             if (p >= fs - 1)
@@ -364,6 +458,7 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
                 ++p;
             }
         }
+        gLastOneImageWalk = nullptr;
         return;
     }
     gState.damagedFlag = 0;
@@ -376,6 +471,19 @@ void jpg_repair::RescanSegments(QString name, ByteReader& file, int64_t start) {
     if (!jpeglimits::sizeSupported(gState.fileSize) || start < 0)
         return;
     SegmentWalk(*this, file, Walk::Rescan).run(start);
+}
+
+void jpg_repair::ScanMainImageAlt(ByteReader& file) {
+    clearScanFlags(*this);
+    gState.oneTableDqtCount = 0;
+    gState.dhtSegmentCount = 0;
+    if (!jpeglimits::sizeSupported(gState.fileSize) || file.u16le(0) != SOI)
+        return;
+    // The SOI at 0 is the main image's own, not one of many.
+    const int damaged = gState.damagedFlag;
+    gState.damagedFlag = 0;
+    SegmentWalk(*this, file, Walk::FirstAlt).run(0);
+    gState.damagedFlag = damaged;
 }
 
 void jpg_repair::RescanSegmentsAlt(QString name, ByteReader& file, int64_t start) {
@@ -397,6 +505,25 @@ int jpg_repair::RecordSegmentAlt(std::deque<JpegSegmentNode>& list, const uint8_
 }
 
 int jpg_repair::AppendStrayOffset(std::deque<StrayOffsetNode>& list, int64_t offset) {
-    list.push_back(StrayOffsetNode{offset});
+    return AppendStrayRun(list, offset, 1);
+}
+
+// Strays are kept as runs, and past the cap the last run grows to cover the rest, so a
+// scan made of 0xFF (erased flash) costs one node. The writer tests every 0xFF of a run
+// again, so a run that covers more than strays only costs that test.
+int jpg_repair::AppendStrayRun(std::deque<StrayOffsetNode>& list, int64_t offset, int64_t count) {
+    if (count <= 0)
+        return 0;
+    if (!list.empty()) {
+        StrayOffsetNode& last = list.back();
+        const bool joins = offset >= last.offset && offset <= last.offset + last.count;
+        if (joins || list.size() >= jpeglimits::kMaxStrayRuns) {
+            const int64_t end = std::max(last.offset + last.count, offset + count);
+            last.offset = std::min(last.offset, offset);
+            last.count = end - last.offset;
+            return 0;
+        }
+    }
+    list.push_back(StrayOffsetNode{offset, count});
     return 0;
 }

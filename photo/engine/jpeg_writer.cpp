@@ -1,6 +1,6 @@
 // The rebuilt JPEG writer: a fresh SOI, the segments a decoder needs in list order
 // (with built-in DQT and DHT segments where the file's are recognised), a fresh EOI, and
-// the stray 0xFF bytes of the scan data turned into 0x00.
+// the stray 0xFF bytes of the scan data mended back into stuffed zeros.
 #include "photo/engine/hoffmann.h"
 #include "common/copy_range.h"
 #include "photo/engine/jpeg_limits.h"
@@ -24,21 +24,76 @@ void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len) {
         appendRange(src, pos, uint64_t(len), out);
 }
 
-// What the stray patch needs of the first scan this call wrote.
-struct CopiedScan {
-    bool written = false;
-    int64_t sourcePos = 0;  // the SOS marker in the source
-    int64_t outputPos = 0;  // the SOS marker in the output
-    int64_t length = 0;     // bytes copied from the SOS marker on
-};
+bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
-// A stray recorded for this scan lies inside the copied data and is still, in the
-// source, a 0xFF that no decoder accepts. Offsets from another image's scan (or past
-// its EOI) fail one of the two and are left alone.
-bool isStrayOfScan(ByteReader& src, const CopiedScan& scan, int64_t offset) {
-    if (offset <= 0 || offset >= scan.length)
-        return false;
-    return isStray(src.u16le(scan.sourcePos + offset));
+// The stray runs that fall inside a scan of `length` bytes from its SOS marker, in
+// order and joined. Runs belong to whichever scan the list was filled from, so each
+// 0xFF they cover is tested again against the bytes being copied.
+std::vector<StrayOffsetNode> straysWithin(int64_t length) {
+    std::vector<StrayOffsetNode> runs;
+    for (const StrayOffsetNode& r : gState.strayOffsetList) {
+        const int64_t from = std::max<int64_t>(r.offset, 1), to = std::min(r.offset + r.count, length);
+        if (from < to)
+            runs.push_back(StrayOffsetNode{from, to - from});
+    }
+    std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    std::vector<StrayOffsetNode> joined;
+    for (const StrayOffsetNode& r : runs) {
+        if (!joined.empty() && r.offset <= joined.back().offset + joined.back().count)
+            joined.back().count = std::max(joined.back().count, r.offset + r.count - joined.back().offset);
+        else
+            joined.push_back(r);
+    }
+    return joined;
+}
+
+// Copies a scan from its SOS marker and mends its strays on the way: a stray 0xFF is
+// the first byte of a stuffed zero whose 0x00 was damaged, so the byte after it becomes
+// 0x00 again (FF 37 -> FF 00). Overwriting the 0xFF instead would drop eight bits of
+// the stream there and shift everything after it. The mended byte is no 0xFF, so a
+// run of 0xFF comes out as FF 00 FF 00 ...
+bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, int64_t length) {
+    constexpr int64_t kPiece = 64 * 1024;
+    const std::vector<StrayOffsetNode> runs = straysWithin(length);
+    std::vector<uint8_t> buf(size_t(kPiece) + 1);
+    size_t run = 0;
+    bool zeroFirst = false;  // the last piece ended on a stray 0xFF
+    for (int64_t done = 0; done < length; done += kPiece) {
+        if (stopped())
+            return false;
+        const size_t n = size_t(std::min(kPiece, length - done));
+        src.readAt(markerPos + done, buf.data(), n + 1);
+        size_t i = 0;
+        if (zeroFirst) {
+            buf[0] = 0;
+            zeroFirst = false;
+            i = 1;
+        }
+        while (run < runs.size() && i < n) {
+            const int64_t from = runs[run].offset - done, to = from + runs[run].count;  // this piece's indexes
+            if (from >= int64_t(n))
+                break;
+            if (to <= int64_t(i)) {
+                ++run;
+                continue;
+            }
+            const size_t stop = size_t(std::min<int64_t>(to, int64_t(n)));
+            for (i = std::max(i, size_t(std::max<int64_t>(from, 0))); i < stop; ++i) {
+                if (buf[i] != 0xFF || !isStray(uint16_t(0xFF | buf[i + 1] << 8)) || done + int64_t(i) + 1 >= length)
+                    continue;
+                if (i + 1 < n)
+                    buf[i + 1] = 0;
+                else
+                    zeroFirst = true;
+                ++i;  // the mended byte
+            }
+            if (to <= int64_t(n))
+                ++run;
+        }
+        if (!out.write(buf.data(), n))
+            return false;
+    }
+    return true;
 }
 
 void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentNode>& list, size_t first) {
@@ -49,7 +104,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
         return;
     const int64_t fs = gState.fileSize;
     int dqtReplaced = 0;
-    CopiedScan scan;
+    bool scanWritten = false;
 
     out.write("\xFF\xD8", 2);
     for (size_t i = first; i < list.size(); ++i) {
@@ -103,30 +158,31 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             const size_t prefixLen = length >= 27 ? 29 : length >= 25 ? size_t(length) + 2 : 21;
             std::array<uint8_t, Hoffmann::kPrefixSize> prefix{};
             std::copy_n(seg.begin(), std::min(prefixLen, seg.size()), prefix.begin());
-            Hoffmann().MatchTables(prefix.data(), length);
+            // Damaged counts shift every value after them, so no prefix can match; such a
+            // table is recognised by its length and class alone.
+            if (seg.size() < 21 || Hoffmann::CountsValid(seg.data(), seg.size()))
+                Hoffmann().MatchTables(prefix.data(), length);
+            else
+                Hoffmann().MatchByClass(seg.data(), length);
             const auto& r = gState.dhtReplacement;
             if (r.length != 0)
                 out.write(r.bytes.data(), std::min<size_t>(size_t(r.length), seg.size()));
             else
                 out.write(seg.data(), seg.size());
         } else if (node.marker == SOS) {
-            if (!scan.written) {
-                scan = {true, markerPos, out.tell(), L};
-                self.sosOutputOffset = scan.outputPos;
+            // The strays are those of the first scan this call writes.
+            if (!scanWritten) {
+                scanWritten = true;
+                self.sosOutputOffset = out.tell();
+                copyScanMendingStrays(src, out, markerPos, L);
+            } else {
+                copyRange(src, out, markerPos, L);
             }
-            copyRange(src, out, markerPos, L);
         } else {
             copyRange(src, out, markerPos, L);
         }
     }
     out.write("\xFF\xD9", 2);
-
-    if (!scan.written)
-        return;
-    const uint8_t zero = 0;
-    for (const StrayOffsetNode& stray : gState.strayOffsetList)
-        if (isStrayOfScan(src, scan, stray.offset))
-            out.writeAt(scan.outputPos + stray.offset, &zero, 1);
 }
 
 }  // namespace

@@ -36,10 +36,15 @@ public:
     void ScanJpegFile(QString name, ByteReader& file, int64_t start);
     void RescanSegments(QString name, ByteReader& file, int64_t start);
     void RescanSegmentsAlt(QString name, ByteReader& file, int64_t start);
+    // The first scan's normal walk of the whole file into the alternate list, for the main
+    // image of a file that the first scan took for many images.
+    void ScanMainImageAlt(ByteReader& file);
     // List writers. `header` is the header block: kHeaderBlockSize bytes from the marker.
     int RecordSegment(std::deque<JpegSegmentNode>& list, const uint8_t* header, int64_t markerOffset);
     int RecordSegmentAlt(std::deque<JpegSegmentNode>& list, const uint8_t* header, int64_t markerOffset);
     int AppendStrayOffset(std::deque<StrayOffsetNode>& list, int64_t offset);
+    // count strays from offset on, joined to the last run where they touch it.
+    int AppendStrayRun(std::deque<StrayOffsetNode>& list, int64_t offset, int64_t count);
 
     static constexpr int kHeaderBlockSize = 71;
 

@@ -121,6 +121,7 @@ void SaveFile::SaveRepairedJpeg() {
     if (outputName.isEmpty())
         return;
 
+    s.mainOutputPath = s.workFolderPath + outputName;
     if (app1Remaining == 0 && app2Remaining == 0 && app13Remaining == 0 && s.damagedFlag == 1) {
         RepairImageAndThumbnailsAlt();
         return;
@@ -137,28 +138,38 @@ void SaveFile::SaveRepairedJpeg() {
             thumb2Path = folderOk ? folder + thumb2Name : QString();
         }
     }
-    s.mainOutputPath = s.workFolderPath + outputName;
     RepairImageAndThumbnails();
 }
 
 // Stores a rebuilt file under dest when it loads; a file that does not load is offered
-// and, as nothing stands at dest, not recorded.
-void SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
+// and, as nothing stands at dest, not recorded. False when it did not load.
+bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     GlobalState& s = gState;
     if (dest.isEmpty())
-        return;
-    if (imagecheck::loadsForItsSize(s.rebuiltFilePath)) {
+        return true;
+    const bool loads = imagecheck::loadsForItsSize(s.rebuiltFilePath);
+    if (loads) {
         OutputFile out(dest);
         if (!out.isOpen())
-            return;
+            return true;
         CopyRebuiltFile(out);
         if (!out.close()) {
             QFile::remove(dest);  // ours, and incomplete
-            return;
+            return true;
         }
     }
     ++s.outputImageCount;
     AppendResult(dest, name);
+    return loads;
+}
+
+// The main image counts as invalid when its markers grade 0 and also when its rebuild
+// does not load: either way the batch job's fallback gets its turn.
+void SaveFile::CountMainImageInvalid(const QString& blanks) {
+    GlobalState& s = gState;
+    ++s.invalidFileCount;
+    ++s.outputImageCount;
+    AppendResult(s.mainOutputPath, outputName + blanks + QStringLiteral("(Invalid File)"));
 }
 
 int SaveFile::RepairImageAndThumbnails() {
@@ -167,13 +178,15 @@ int SaveFile::RepairImageAndThumbnails() {
         return 0;
     const QString scratch = scratchFolder();
 
+    const QString invalid = QStringLiteral("    ");
     if (CheckImageMarkers(0) == 0) {
-        ++s.invalidFileCount;
-        ++s.outputImageCount;
-        AppendResult(s.mainOutputPath, outputName + QStringLiteral("    (Invalid File)"));
+        CountMainImageInvalid(invalid);
     } else if (!scratch.isEmpty() &&
                writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpeg(out, 0); })) {
-        StoreRebuilt(s.mainOutputPath, outputName);
+        if (!StoreRebuilt(s.mainOutputPath, outputName)) {
+            --s.outputImageCount;  // offered once, as the invalid main image
+            CountMainImageInvalid(invalid);
+        }
     }
 
     if (s.embeddedImageFound == 1 && thumbnailCount >= 1 && !scratch.isEmpty()) {
@@ -221,14 +234,52 @@ int SaveFile::RepairImageAndThumbnails() {
     return 1;
 }
 
+// A file taken for many images still starts with its main image: it is walked as a
+// first scan would walk it, into the alternate list, and rebuilt like any main image.
+// False when it gave no picture: nothing to rebuild, or a rebuild that does not load.
+bool SaveFile::RebuildMainImageAlt(const QString& scratch) {
+    GlobalState& s = gState;
+    if (scratch.isEmpty() || stopped())
+        return false;
+    s.readTempImage = 0;
+    s.currentFile.close();
+    if (!s.currentFile.open(s.selectedFilePath))
+        return false;
+    s.fileSize = jpg_repair::FileSize(s.currentFile);
+    s.dqtNoMatch = 1;
+    s.dqtSingleTableCount = 0;
+    jpg_repair().ScanMainImageAlt(s.currentFile);
+    s.currentFile.close();
+    bool stored = false;
+    if (CheckImageMarkersAlt(0) == 1 &&
+        writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpegAlt(out); })) {
+        stored = StoreRebuilt(s.mainOutputPath, outputName);
+        if (!stored)
+            --s.outputImageCount;  // offered once, as the invalid main image
+    }
+    // The nested images start from empty lists and counters of their own.
+    jpg_repair().FreeAltSegmentList();
+    s.strayOffsetList.clear();
+    s.oneTableDqtCount = 0;
+    s.dhtSegmentCount = 0;
+    s.dqtSingleTableCount = 0;
+    return stored;
+}
+
 int SaveFile::RepairImageAndThumbnailsAlt() {
     GlobalState& s = gState;
-    if (CheckImageMarkersAlt(0) == 0) {
-        ++s.invalidFileCount;
-        ++s.outputImageCount;
-        AppendResult(s.mainOutputPath, outputName + QStringLiteral("     (Invalid File)"));
-    }
     const QString scratch = scratchFolder();
+    if (!RebuildMainImageAlt(scratch))
+        CountMainImageInvalid(QStringLiteral("     "));
+    // The file's own image heads the list and is counted with the nested ones, but it is
+    // no embedded image: it was handled just now, and a turn for it would only make a
+    // copy from nothing.
+    if (!s.segmentList.empty()) {
+        const JpegSegmentNode& head = s.segmentList.front();
+        if (head.marker == SOI && head.offset == 2 && head.nestedFlag == 1 && head.nestedStart[0] == 0 &&
+            head.nestedLength[0] > 0)
+            --thumbnailCount;
+    }
     if (s.embeddedImageFound == 1 && !scratch.isEmpty()) {
         jpg_repair engine;
         const QString folder = s.workFolderPath + kThumbnailFolder;

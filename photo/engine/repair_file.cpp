@@ -2,6 +2,7 @@
 // rebuild came out invalid.
 #include "photo/engine/image_check.h"
 #include "common/copy_range.h"
+#include "photo/engine/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
@@ -79,7 +80,12 @@ void jpg_repair::RepairFile(QString) {
             s.fileSuffix = QFileInfo(s.selectedFilePath).suffix();
         s.fileSize = FileSize(s.currentFile);
 
-        if (IsJpegSuffix(s.fileSuffix)) {
+        if (IsJpegSuffix(s.fileSuffix) && !jpeglimits::sizeSupported(s.fileSize)) {
+            // Beyond what the engine addresses: said once, plainly, and nothing else is
+            // tried (the fallback refuses it too).
+            qDebug() << "error: file too large" << s.selectedFilePath;
+            s.repairedFiles.append(s.selectedFileName + QLatin1String(jpeglimits::kTooLargeNote));
+        } else if (IsJpegSuffix(s.fileSuffix)) {
             ScanJpegFile(s.selectedFilePath, s.currentFile, 0);
             s.currentFile.close();
             SaveFile save;
@@ -114,7 +120,7 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
         return false;
     const int64_t size = in.size();
     s.selectedFileName = QLatin1Char('/') + QFileInfo(path).fileName();
-    if (s.workFolderPath.isEmpty())
+    if (s.workFolderPath.isEmpty() || !jpeglimits::sizeSupported(size))
         return false;
     // An earlier input of the run with the same name keeps its output.
     const QString name = SaveFile::FreeOutputName(s.workFolderPath, s.selectedFileName, false);

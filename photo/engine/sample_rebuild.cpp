@@ -5,6 +5,7 @@
 #include "photo/app/global_state.h"
 #include "photo/engine/image_check.h"
 #include "common/copy_range.h"
+#include "photo/engine/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 
@@ -24,14 +25,22 @@ constexpr size_t kReadWindow = 1 << 16;
 bool isTakenFromSample(uint8_t code) {
     return code == 0xDB || code == 0xC0 || code == 0xC4 || code == 0xDA;  // DQT, SOF0, DHT, SOS
 }
-bool isSkippedInSample(uint8_t code) {
-    switch (code) {
-    case 0xE0: case 0xE2: case 0xE4: case 0xE5: case 0xEB:  // APP0, APP2, APP4, APP5, APP11
-    case 0xFE: case 0xDD:                                   // COM, DRI
-        return true;
-    default:
-        return false;
+// Every APPn and COM is stepped over by its length: a table inside one (an EXIF
+// thumbnail's) is not the sample's own.
+bool isSkippedInSample(uint8_t code) { return (code >= 0xE0 && code <= 0xEF) || code == 0xFE; }
+
+// True when the data from `from` on holds a restart marker (FF D0 to FF D7).
+bool holdsRestartMarkers(ByteReader& in, int64_t from) {
+    constexpr int64_t kPiece = 64 * 1024;
+    std::vector<uint8_t> buf(size_t(kPiece) + 1);
+    for (int64_t p = std::max<int64_t>(from, 0); p < in.size() && gState.stopRequested == 0; p += kPiece) {
+        const size_t n = size_t(std::min(kPiece, in.size() - p));
+        in.readAt(p, buf.data(), n + 1);
+        for (size_t i = 0; i < n; ++i)
+            if (buf[i] == 0xFF && buf[i + 1] >= 0xD0 && buf[i + 1] <= 0xD7)
+                return true;
     }
+    return false;
 }
 
 bool copyRange(ByteReader& in, int64_t from, int64_t length, OutputFile& out) {
@@ -39,8 +48,9 @@ bool copyRange(ByteReader& in, int64_t from, int64_t length, OutputFile& out) {
 }
 
 // Writes SOI and the sample's DQT, SOF0, DHT and SOS segments, walking the sample from
-// the segment after its leading APP0/APP1/APP2.
-bool writeSampleHeader(ByteReader& sample, OutputFile& out) {
+// the segment after its leading APP0/APP1/APP2. The sample's DRI is taken when the
+// damaged data has restart markers: without it a decoder reads them as damage.
+bool writeSampleHeader(ByteReader& sample, OutputFile& out, bool keepDri) {
     if (!out.put16be(0xFFD8))
         return false;
     const uint8_t* lead = sample.window(2, 2);
@@ -50,29 +60,25 @@ bool writeSampleHeader(ByteReader& sample, OutputFile& out) {
     int64_t pos = int64_t(sample.u16be(4)) + 4;
     while (pos < size && gState.stopRequested == 0) {
         const uint8_t* m = sample.window(pos, 4);
-        if (m[0] == 0xFF && isSkippedInSample(m[1])) {
-            pos += 2 + (uint16_t(m[2] << 8) | m[3]);
+        const uint8_t code = m[1];
+        const int length = uint16_t(m[2] << 8) | m[3];
+        if (m[0] == 0xFF && (isSkippedInSample(code) || (code == 0xDD && !keepDri))) {
+            pos += 2 + length;
             continue;
         }
-        if (m[0] == 0xFF && isTakenFromSample(m[1])) {
-            const uint8_t code = m[1];
-            const int length = uint16_t(m[2] << 8) | m[3];
-            // A length below 2 is no segment (and 0 would never move the walk on).
-            if (length >= 2) {
-                if (!out.put8(0xFF) || !out.put8(code) || !copyRange(sample, pos + 2, length, out))
-                    return false;
-                pos += 2 + length;
-                if (code == 0xDA)
-                    break;
-                continue;
-            }
+        // A length below 2 is no segment (and 0 would never move the walk on).
+        if (m[0] == 0xFF && (isTakenFromSample(code) || code == 0xDD) && length >= 2) {
+            if (!out.put8(0xFF) || !out.put8(code) || !copyRange(sample, pos + 2, length, out))
+                return false;
+            pos += 2 + length;
+            if (code == 0xDA)
+                break;
+            continue;
         }
         ++pos;
     }
     return true;
 }
-
-// Offset of the last FF DA pair at or after offset 1, or -1.
 
 bool samePath(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -101,6 +107,12 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         return false;
     }
     ByteReader& damaged = s.currentFile;
+    if (!jpeglimits::sizeSupported(sample.size()) || !jpeglimits::sizeSupported(damaged.size())) {
+        qDebug() << "error: file too large";
+        sample.close();
+        damaged.close();
+        return false;
+    }
 
     bool written = false;
     {
@@ -108,9 +120,11 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         // Without scan data (none found, a stop, or a scan marker in the last 14 bytes,
         // which leaves a negative length to copy) the output is a bare header that the
         // image loader still accepts as a grey picture: that is no repair.
-        if (out.isOpen() && writeSampleHeader(sample, out) && damaged.size() > 0 && s.stopRequested == 0) {
-            const int64_t scan = lastMarkerPair(damaged, 0xDA);
-            const int64_t from = scan + kDamagedScanHeaderBytes;
+        const int64_t scan = damaged.size() > 0 ? lastMarkerPair(damaged, 0xDA) : -1;
+        const int64_t from = scan + kDamagedScanHeaderBytes;
+        const bool keepDri = scan >= 0 && holdsRestartMarkers(damaged, from);
+        if (out.isOpen() && writeSampleHeader(sample, out, keepDri) && damaged.size() > 0 &&
+            s.stopRequested == 0) {
             if (scan >= 0 && from < damaged.size())
                 written = copyRange(damaged, from, damaged.size() - from, out);
         }

@@ -87,7 +87,9 @@ signals:
     void showMsg(QString text);
 
 private:
-    void StoreRebuilt(const QString& dest, const QString& name);
+    bool StoreRebuilt(const QString& dest, const QString& name);
+    void CountMainImageInvalid(const QString& blanks);
+    bool RebuildMainImageAlt(const QString& scratch);
 
     SavePrompts* prompts_ = nullptr;
 };

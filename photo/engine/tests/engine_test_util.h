@@ -58,10 +58,12 @@ inline std::vector<uint16_t> markers(const std::deque<JpegSegmentNode>& list) {
     return out;
 }
 
+// Every position the stray runs cover, in list order.
 inline std::vector<int64_t> strays() {
     std::vector<int64_t> out;
     for (const auto& s : gState.strayOffsetList)
-        out.push_back(s.offset);
+        for (int64_t k = 0; k < s.count; ++k)
+            out.push_back(s.offset + k);
     return out;
 }
 

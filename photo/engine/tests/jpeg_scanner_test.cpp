@@ -56,12 +56,13 @@ class ScannerCases : public ::testing::TestWithParam<int> {};
 std::vector<ScanCase> scanCases() {
     const QByteArray normal = photo(app(0xE0, app0()) + app(0xE1, exifApp1(thumbnail()))).eoi().bytes();
     const QByteArray badThumb = JpegBuilder().soi().segmentWithLength(0xDB, 198, dqt(0)).raw(filled(20, 1)).eoi().bytes();
-    // The image count steps three bytes past an EOI, so the images sit apart, as in EXIF.
     const QByteArray gap = filled(4, 0);
     const QByteArray twoThumbs = app(0xE1, exifApp1(thumbnail() + gap + thumbnail()));
     const QByteArray threeThumbs = app(0xE1, exifApp1(thumbnail() + gap + thumbnail() + gap + thumbnail()));
-    const QByteArray strayData = bytes({0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD0, 0x56, 0xFF, 0xD9, 0x78, 0xFF, 0xD8,
+    const QByteArray strayData = bytes({0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD0, 0x56, 0xFF, 0xD7, 0x78, 0xFF, 0xD8,
                                         0x9A, 0xFF, 0x01, 0xBC, 0xFF, 0xFF, 0x00, 0xDE});
+    // A camera's trailer behind the image: 0xFF bytes there are no strays of the image.
+    const QByteArray trailer = bytes({0xFF, 0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xD9, 0x00});
     return {
         {"NormalPhotoWithExifThumbnail", normal, {SOI, APP0, APP1, DQT, SOF0, DHT, SOS, EOI}, 0, {},
          [](const QByteArray& f) {
@@ -88,6 +89,9 @@ std::vector<ScanCase> scanCases() {
              EXPECT_EQ(gState.segmentList[1].nestedLength[0], thumbnail().size());
              EXPECT_EQ(gState.segmentList[1].soiCount, 2);
          }},
+        {"ThreeEmbeddedImagesBackToBackAreMany",
+         photo(app(0xE1, exifApp1(thumbnail() + thumbnail() + thumbnail()))).eoi().bytes(), {SOI, SOI, SOI, SOI}, 1,
+         {}, nullptr},
         {"SecondSoiAtTopLevel", JpegBuilder().soi().segment(0xE0, app0()).raw(photo({}).bytes()).eoi().bytes(),
          {SOI, APP0, SOI, EOI}, 0, {},
          [](const QByteArray& f) {
@@ -108,6 +112,14 @@ std::vector<ScanCase> scanCases() {
          [](const QByteArray&) { EXPECT_EQ(gState.dhtSegmentCount, 1); }},
         {"StrayBytesInScanData", photo({}, strayData).eoi().bytes(), {SOI, DQT, SOF0, DHT, SOS, EOI}, 0,
          {14 + 10, 14 + 13, 14 + 16}, nullptr},
+        {"TheFirstEoiEndsTheImage", photo({}).eoi().raw(trailer).bytes(), {SOI, DQT, SOF0, DHT, SOS, EOI}, 0, {},
+         [](const QByteArray& f) { EXPECT_EQ(gState.segmentList.back().offset, f.size() - 8); }},
+        {"ScanCutByTheEndOfTheFileIsClosedThere", photo({}, bytes({0x11, 0xFF, 0xFF, 0xFF, 0x22})).bytes(),
+         {SOI, DQT, SOF0, DHT, SOS, EOI}, 0, {14 + 1, 14 + 2, 14 + 3},
+         [](const QByteArray& f) {
+             EXPECT_EQ(gState.segmentList.back().offset, f.size() + 2);
+             EXPECT_EQ(gState.strayOffsetList.size(), 1u);  // one run
+         }},
         {"SegmentLengthPastEof", JpegBuilder().soi().segment(0xDB, dqt(0)).segment(0xC0, sof0())
                                      .segmentWithLength(0xE1, 60000, filled(10, 0)).bytes(),
          {SOI, DQT, SOF0, APP1}, 0, {},
@@ -139,23 +151,23 @@ INSTANTIATE_TEST_SUITE_P(BuiltFiles, ScannerCases, ::testing::Range(0, int(scanC
                              return std::string(scanCases()[size_t(info.param)].name);
                          });
 
-TEST(Scanner, RescanNeedsTableEvidenceWhereTheFirstScanTakesAFrame) {
+TEST(Scanner, AFrameHeaderBeforeTheTablesIsKeptByEveryWalk) {
     const QByteArray file = JpegBuilder().soi().segment(0xC0, sof0()).segment(0xDB, dqt(0)).segment(0xC4, dht())
                                 .segment(0xDA, sos()).raw(filled(8, 1)).eoi().bytes();
     const QString path = writeTemp(file, "sof-first.jpg");
-    // The first scan takes SOF0 on its own evidence only after a frame was met, so the
-    // leading SOF0 is recorded there; the rescan asks for DQT or DHT evidence.
+    // Thumbnails of some cameras are laid out this way; the rescan of a copied thumbnail
+    // must not drop its frame.
     scanFile(path);
     EXPECT_EQ(markers(gState.segmentList), (std::vector<uint16_t>{SOI, SOF0, DQT, DHT, SOS, EOI}));
     resetEngine();
     openForScan(path);
     jpg_repair engine;
     engine.RescanSegments(path, gState.currentFile, 0);
-    EXPECT_EQ(markers(gState.segmentList), (std::vector<uint16_t>{SOI, DQT, DHT, SOS, EOI}));
+    EXPECT_EQ(markers(gState.segmentList), (std::vector<uint16_t>{SOI, SOF0, DQT, DHT, SOS, EOI}));
     // The alternate rescan builds its own list and restarts the table counters.
     gState.dhtSegmentCount = 7;
     engine.RescanSegmentsAlt(path, gState.currentFile, 0);
-    EXPECT_EQ(markers(gState.altSegmentList), (std::vector<uint16_t>{SOI, DQT, DHT, SOS, EOI}));
+    EXPECT_EQ(markers(gState.altSegmentList), (std::vector<uint16_t>{SOI, SOF0, DQT, DHT, SOS, EOI}));
     EXPECT_EQ(gState.dhtSegmentCount, 1);
 }
 
@@ -195,7 +207,7 @@ TEST(Scanner, FilesOf2GiBAreRefusedWithoutTruncatedPositions) {
 TEST(Scanner, NestedImagesBeyond1024AreIgnored) {
     QByteArray many;
     for (int i = 0; i < 1100; ++i)
-        many += bytes({0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0xFF, 0xD9});
+        many += bytes({0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0xFF, 0xDA, 0xFF, 0xD9});
     const QString path = writeTemp(photo(app(0xE1, many)).eoi().bytes(), "nested.jpg");
     scanFile(path);
     ASSERT_GE(gState.segmentList.size(), 2u);
@@ -207,7 +219,7 @@ TEST(Scanner, NestedImagesBeyond1024AreIgnored) {
     engine.RescanSegments(path, gState.currentFile, 0);
     ASSERT_GE(gState.segmentList.size(), 2u);
     EXPECT_EQ(gState.segmentList[1].app1Count, 2048);
-    EXPECT_EQ(gState.segmentList[1].nestedStart[1023], gState.segmentList[1].nestedStart[1022] + 8);
+    EXPECT_EQ(gState.segmentList[1].nestedStart[1023], gState.segmentList[1].nestedStart[1022] + 10);
 }
 
 TEST(EngineState, ResetClearsListsAndRestoresTheMatchState) {
@@ -353,6 +365,26 @@ TEST(Scanner, SurvivesRandomDamage) {
         }
         ASSERT_LT(t.elapsed(), 2000) << "mutation " << i;
     }
+}
+
+// Many images, then thousands of image starts that never end, before megabytes of 0xFF:
+// each start's walk joins the one before it instead of crossing the 0xFF bytes again.
+TEST(Scanner, ManyUnendedImagesAreWalkedOnce) {
+    QByteArray file = thumbnail() + thumbnail() + thumbnail();
+    for (int i = 0; i < 4000; ++i)
+        file += bytes({0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x11, 0x22});
+    file += QByteArray(8 << 20, char(0xFF));
+    const QString path = writeTemp(file, "unended.jpg");
+    QElapsedTimer t;
+    t.start();
+    scanFile(path);
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_EQ(gState.damagedFlag, 1);
+    ASSERT_EQ(gState.segmentList.size(), 4003u);
+    EXPECT_EQ(gState.segmentList[2].nestedLength[0], thumbnail().size());
+    for (size_t i = 3; i < gState.segmentList.size(); ++i)
+        ASSERT_EQ(gState.segmentList[i].nestedLength[0], 0) << i;
+    QFile::remove(path);
 }
 
 TEST(Scanner, AFileOfTinySegmentsCannotGrowTheListWithoutBound) {

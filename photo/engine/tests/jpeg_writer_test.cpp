@@ -73,17 +73,30 @@ TEST(RebuiltJpeg, DamagedTypicalAcTableIsReplacedAndThePicturesMatch) {
     EXPECT_TRUE(testsupport::decodesCleanly(outPath("dht-out.jpg")));
 }
 
-TEST(RebuiltJpeg, StrayByteInScanDataIsPatched) {
+// Damaged stuffed zeros (FF 00 turned into FF 37, FF FF ...) come back as FF 00, so the
+// bit stream after them is where it was.
+TEST(RebuiltJpeg, StraysAreMendedBackIntoStuffedZeros) {
     const QByteArray clean = testsupport::readAll(testsupport::media("baseline.jpg"));
-    const int at = strayablePosition(clean, 0);
-    ASSERT_GT(at, 0);
     QByteArray damaged = clean;
-    damaged[at] = char(0xFF);
+    std::vector<int64_t> expected;
+    const uint8_t followers[] = {0x37, 0xFF, 0x01, 0xD8};
+    for (int at = sosOffset(clean) + 14, k = 0; k < 4; ++at) {
+        at = clean.indexOf(bytes({0xFF, 0x00}), at);
+        ASSERT_GT(at, 0);
+        if (uint8_t(clean[at + 2]) == 0xFF)
+            continue;  // keep each damage a lone stray
+        damaged[at + 1] = char(followers[k]);
+        expected.push_back(at - sosOffset(clean));
+        // FF FF x: the second 0xFF is a stray of its own unless x makes it a marker.
+        if (followers[k++] == 0xFF && jpegmarker::isStray(uint16_t(0xFF | uint8_t(clean[at + 2]) << 8)))
+            expected.push_back(at + 1 - sosOffset(clean));
+        at += 300;
+    }
     const QString damagedPath = writeTemp(damaged, "stray.jpg");
     ASSERT_FALSE(testsupport::decodesCleanly(damagedPath));
 
     const QByteArray out = rebuild(damagedPath, outPath("stray-out.jpg"));
-    EXPECT_EQ(strays(), std::vector<int64_t>{at - sosOffset(damaged)});
+    EXPECT_EQ(strays(), expected);
     EXPECT_EQ(out, withoutAppAndCom(clean));
     EXPECT_TRUE(testsupport::decodesCleanly(outPath("stray-out.jpg")));
 }
@@ -182,10 +195,10 @@ TEST(RebuiltJpeg, ListAndSourceEdges) {
     }
     EXPECT_EQ(testsupport::readAll(outPath("edge1.jpg")), bytes({0xFF, 0xD8, 0xFF, 0xD9}));
 
-    // A scan that runs to the end without EOI loses the last two bytes.
+    // A scan that runs to the end without EOI is kept whole and closed.
     const QByteArray cut = clean.left(clean.size() - 500);
     const QByteArray out = rebuild(writeTemp(cut, "cut.jpg"), outPath("cut-out.jpg"));
-    EXPECT_EQ(out, withoutAppAndCom(cut).chopped(2) + bytes({0xFF, 0xD9}));
+    EXPECT_EQ(out, withoutAppAndCom(cut) + bytes({0xFF, 0xD9}));
 
     // A source that cannot be opened yields nothing.
     scanFile(path);

@@ -70,16 +70,18 @@ TEST_F(PipelineRun, TheSecondThumbnailOfAnotherCarrierGoesToTheSecondSlot) {
     EXPECT_EQ(gState.outputImageCount, 3);
 }
 
-TEST_F(PipelineRun, ManyImagesModeNumbersEveryNestedImageAndCountsTheMainImageInvalid) {
+TEST_F(PipelineRun, ManyImagesModeRebuildsTheMainImageAndNumbersEveryNestedImage) {
     const QString path = scratch() + "/three.jpeg";
     ASSERT_TRUE(testsupport::copyFile(media("three_images.jpg"), path));
     repair(path);
 
-    // The file's own image is left to the fallback repair; each image after it comes out
+    // The file's own image is rebuilt as a main image; each image after it comes out
     // once, in file order, at its own size.
-    EXPECT_EQ(gState.invalidFileCount, 1);
-    EXPECT_EQ(gState.repairedFiles, QStringList({"/three_[T1].jpeg", "/three_[T2].jpeg"}));
-    EXPECT_EQ(workFiles(), QStringList({"/Thumbnail Repaired/three_[T1].jpeg", "/Thumbnail Repaired/three_[T2].jpeg"}));
+    EXPECT_EQ(gState.invalidFileCount, 0);
+    EXPECT_EQ(gState.repairedFiles, QStringList({"/three.jpeg", "/three_[T1].jpeg", "/three_[T2].jpeg"}));
+    EXPECT_EQ(workFiles(), QStringList({"/Thumbnail Repaired/three_[T1].jpeg", "/Thumbnail Repaired/three_[T2].jpeg",
+                                        "/three.jpeg"}));
+    EXPECT_EQ(QImage(work + "/three.jpeg").size(), QImage(path).size());
     EXPECT_EQ(QImage(work + "/Thumbnail Repaired/three_[T1].jpeg").size(), QSize(96, 64));
     EXPECT_EQ(QImage(work + "/Thumbnail Repaired/three_[T2].jpeg").size(), QSize(144, 96));
 }

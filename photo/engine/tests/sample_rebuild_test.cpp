@@ -92,6 +92,24 @@ TEST_F(SampleRebuild, CameraJpegWithZeroedHeaderLoadsAsTheOriginal) {
     }
 }
 
+// Cameras with restart markers keep the sample's restart interval, and a sample whose
+// APP0 comes before its APP1 gives its own tables, not its thumbnail's.
+TEST_F(SampleRebuild, RestartIntervalsAndEveryAppSegmentOfTheSampleAreHonoured) {
+    const char* cameras[] = {"camera-jpeg/nikon-coolpix-e950.jpg",  // APP0 APP1 APP13 APP14, restart 100
+                             "camera-jpeg/olympus-c720uz.jpg",      // restart 4
+                             "camera-jpeg/apple-iphone-5s.jpg",     // restart 204
+                             "camera-jpeg/pentax-optio-330.jpg"};   // APP0 then APP1 with a thumbnail
+    for (const char* name : cameras) {
+        SCOPED_TRACE(name);
+        gState.repairedFiles.clear();
+        const QString sample = fixture(name);
+        ASSERT_TRUE(QFileInfo::exists(sample)) << "missing fixture " << name;
+        const QString damaged = headerZeroedCopy(sample, dir, "damaged.jpg");
+        ASSERT_TRUE(engine.RebuildJpegFromSample(sample, damaged));
+        EXPECT_TRUE(samePixels(QImage(gState.workFolderPath + "/damaged.jpg"), QImage(sample)));
+    }
+}
+
 TEST_F(SampleRebuild, ZeroLengthTableSegmentInTheSampleIsPassedOver) {
     const QString sample = copyTo(media("sample_pair_a.jpg"), dir, "sample.jpg");
     // A DQT marker with length 0 right after APP0, before the real tables.

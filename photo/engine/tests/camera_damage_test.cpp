@@ -1,0 +1,330 @@
+// Real camera photos, damaged here the way cards and transfers damage them, through the
+// engine's per-file entry as the batch job runs it.
+#include "pipeline_test_util.h"
+#include "photo/engine/jpeg_limits.h"
+#include "tests/support/builders.h"
+#include "tests/support/damage.h"
+#include "tests/support/run_tool.h"
+
+#include <QDir>
+#include <iostream>
+
+using namespace enginetest;
+using namespace jpegmarker;
+using testsupport::bytes;
+using testsupport::fixture;
+using testsupport::readAll;
+
+namespace {
+
+QByteArray camera(const QString& name) {
+    const QString path = fixture("camera-jpeg/" + name + ".jpg");
+    const QByteArray b = readAll(path);
+    EXPECT_FALSE(b.isEmpty()) << "missing fixture " << path.toStdString();
+    return b;
+}
+
+QImage decoded(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+QImage decoded(const QByteArray& jpeg) {
+    QImage img;
+    img.loadFromData(jpeg, "JPEG");
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// Rows of `a` equal to the same rows of `b`.
+int identicalRows(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return 0;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        n += std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.bytesPerLine())) == 0;
+    return n;
+}
+
+// The EXIF thumbnail: from the first SOI inside APP1 through its EOI.
+struct Span {
+    int start = -1, length = 0;
+    QByteArray of(const QByteArray& f) const { return f.mid(start, length); }
+};
+Span exifThumbnail(const QByteArray& f) {
+    const int app1 = segmentOffset(f, 0xE1);
+    if (app1 < 0)
+        return {};
+    // Maker data may hold FF D8 with no image behind it.
+    int start = f.indexOf(bytes({0xFF, 0xD8, 0xFF}), app1 + 4);
+    while (start > 0 && !QByteArray("\xDB\xC4\xE0\xC0").contains(f[start + 3]))
+        start = f.indexOf(bytes({0xFF, 0xD8, 0xFF}), start + 2);
+    const int eoi = f.indexOf(bytes({0xFF, 0xD9}), start);
+    return start < 0 || eoi < 0 ? Span{} : Span{start, eoi + 2 - start};
+}
+
+// Offset of the 16 code counts of the n-th DHT segment's first table.
+int dhtCounts(const QByteArray& f, int nth) {
+    const int at = segmentOffset(f, 0xC4, nth);
+    return at < 0 ? -1 : at + 5;
+}
+
+// Positions of stuffed zeros (the 0xFF of FF 00) spread over the scan, each with a
+// plain byte after it, so that each damage makes a single stray.
+std::vector<int> stuffedZeros(const QByteArray& f, int count) {
+    const int sos = segmentOffset(f, 0xDA);
+    const int end = f.lastIndexOf(bytes({0xFF, 0xD9}));
+    std::vector<int> out;
+    const int step = (end - sos) / (count + 1);
+    for (int k = 1; k <= count; ++k) {
+        int at = f.indexOf(bytes({0xFF, 0x00}), sos + k * step);
+        while (at > 0 && at < end && uint8_t(f[at + 2]) == 0xFF)
+            at = f.indexOf(bytes({0xFF, 0x00}), at + 2);
+        if (at > 0 && at < end)
+            out.push_back(at);
+    }
+    return out;
+}
+
+using CameraDamage = PipelineRun;
+
+// The counts of a Huffman table zeroed or garbled: the table is recognised by its
+// segment's length and class and replaced, and the picture is the camera's own.
+TEST_F(CameraDamage, DamagedHuffmanCountsAreReplacedByLengthAndClass) {
+    struct Case {
+        const char* camera;
+        int dht;       // which DHT segment
+        int fill;      // the counts become this byte (0: zeroed)
+    };
+    const Case cases[] = {
+        {"canon-eos-1000d", 0, 0x00},  {"sony-cybershot", 0, 0x11}, {"olympus-c720uz", 0, 0x00},
+        {"fujifilm-dx-10", 1, 0x00},   {"ricoh-rdc-5300", 3, 0x7F}, {"nikon-d70", 0, 0x30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.camera);
+        SetUp();
+        const QByteArray clean = camera(c.camera);
+        QByteArray damaged = clean;
+        const int counts = dhtCounts(clean, c.dht);
+        ASSERT_GT(counts, 0);
+        damaged.replace(counts, 16, QByteArray(16, char(c.fill)));
+        repair(writeTemp(damaged, QString(c.camera) + ".jpg"));
+
+        EXPECT_EQ(gState.invalidFileCount, 0);
+        ASSERT_FALSE(gState.repairedFiles.isEmpty());
+        EXPECT_EQ(gState.repairedFiles[0], QString("/") + c.camera + ".jpg");
+        EXPECT_EQ(decoded(work + "/" + c.camera + ".jpg"), decoded(clean));
+    }
+}
+
+// A file cut short, or padded after its image, keeps its EXIF thumbnail whole; the
+// padded file's picture is the camera's own.
+TEST_F(CameraDamage, CutAndPaddedFilesKeepTheirThumbnail) {
+    enum Damage { Cut, ZeroPadding, FFPadding };
+    const std::pair<const char*, Damage> cases[] = {
+        {"canon-eos-1000d", Cut},         {"kodak-dx4900-zoom", Cut}, {"olympus-mju-760", Cut},
+        {"canon-powershot-s40", ZeroPadding}, {"samsung-sm-j327t1", FFPadding},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const QByteArray clean = camera(name);
+        const Span thumb = exifThumbnail(clean);
+        ASSERT_GT(thumb.length, 1000);
+        QByteArray damaged = clean;
+        if (damage == Cut)
+            damaged.truncate(clean.size() * 6 / 10);
+        else
+            damaged += QByteArray(64 * 1024, damage == ZeroPadding ? '\0' : char(0xFF));
+        repair(writeTemp(damaged, QString(name) + ".jpg"));
+
+        const QString main = QString("/") + name + ".jpg", t1 = QString("/") + name + "_[T1].jpg";
+        ASSERT_EQ(gState.repairedFiles.mid(0, 2), QStringList({main, t1}));
+        EXPECT_EQ(decoded(outputPath(t1)), decoded(thumb.of(clean)));
+        const QImage repaired = decoded(outputPath(main)), original = decoded(clean);
+        if (damage == Cut)
+            EXPECT_GE(identicalRows(repaired, original), original.height() / 3);
+        else
+            EXPECT_EQ(repaired, original);
+    }
+}
+
+// Some cameras write the thumbnail's frame header before its tables.
+TEST_F(CameraDamage, AThumbnailWithItsFrameBeforeItsTablesIsKept) {
+    for (const char* name : {"canon-digital-ixus", "nikon-coolpix-e990"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const QByteArray clean = camera(name);
+        const Span thumb = exifThumbnail(clean);
+        ASSERT_GT(thumb.length, 0);
+        // The thumbnail's segments in the order SOI, SOF0, then the rest: same length,
+        // so the EXIF offsets still hold.
+        const QByteArray t = thumb.of(clean);
+        const int sof = segmentOffset(t, 0xC0);
+        ASSERT_GT(sof, 2);
+        const int sofLength = (uint8_t(t[sof + 2]) << 8 | uint8_t(t[sof + 3])) + 2;
+        const QByteArray reordered = t.left(2) + t.mid(sof, sofLength) + t.mid(2, sof - 2) + t.mid(sof + sofLength);
+        ASSERT_EQ(reordered.size(), t.size());
+        QByteArray damaged = clean;
+        damaged.replace(thumb.start, thumb.length, reordered);
+        repair(writeTemp(damaged, QString(name) + ".jpg"));
+
+        const QString t1 = QString("/") + name + "_[T1].jpg";
+        ASSERT_TRUE(gState.repairedFiles.contains(t1));
+        EXPECT_EQ(decoded(outputPath(t1)), decoded(t));
+    }
+}
+
+// A cut file whose maker data holds a stray FF D9 before the thumbnail, and cut files
+// with a second preview: the main image is rebuilt all the same.
+TEST_F(CameraDamage, TheMainImageOfACutFileIsAlwaysRebuilt) {
+    const std::pair<const char*, bool> cases[] = {
+        {"canon-eos-1000d", true}, {"sony-mavica", true}, {"pentax-ist-d", false}, {"casio-exilim-ex-z3", false},
+    };
+    for (const auto& [name, strayEoi] : cases) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const QByteArray clean = camera(name);
+        QByteArray damaged = clean.left(clean.size() * 7 / 10);
+        if (strayEoi) {
+            const Span thumb = exifThumbnail(clean);
+            ASSERT_GT(thumb.start, 400);
+            damaged.replace(thumb.start - 300, 2, bytes({0xFF, 0xD9}));
+        }
+        repair(writeTemp(damaged, QString(name) + ".jpg"));
+
+        const QString main = QString("/") + name + ".jpg";
+        ASSERT_FALSE(gState.repairedFiles.isEmpty());
+        EXPECT_EQ(gState.repairedFiles[0], main);
+        EXPECT_EQ(gState.invalidFileCount, 0);
+        const QImage original = decoded(clean);
+        EXPECT_GE(identicalRows(decoded(outputPath(main)), original), original.height() / 3);
+        EXPECT_TRUE(gState.repairedFiles.contains(QString("/") + name + "_[T1].jpg"));
+    }
+}
+
+// Images back to back, each SOI right after the EOI before it: every one is counted, so
+// a file with the thumbnail three times over is taken for many images and gives the main
+// image and all three.
+TEST_F(CameraDamage, AnImageRightAfterAnotherIsCounted) {
+    const QByteArray clean = camera("sony-cybershot");  // one SOI besides the thumbnail's
+    const Span thumb = exifThumbnail(clean);
+    ASSERT_GT(thumb.length, 0);
+    QByteArray file = clean;
+    file.insert(thumb.start + thumb.length, thumb.of(clean) + thumb.of(clean));
+    const int app1 = segmentOffset(clean, 0xE1);
+    const int app1Length = (uint8_t(clean[app1 + 2]) << 8 | uint8_t(clean[app1 + 3])) + 2 * thumb.length;
+    ASSERT_LT(app1Length, 65536);
+    file[app1 + 2] = char(app1Length >> 8);
+    file[app1 + 3] = char(app1Length);
+    repair(writeTemp(file, "three-thumbs.jpg"));
+
+    EXPECT_EQ(gState.repairedFiles, QStringList({"/three-thumbs.jpg", "/three-thumbs_[T1].jpg",
+                                                 "/three-thumbs_[T2].jpg", "/three-thumbs_[T3].jpg"}));
+    EXPECT_EQ(decoded(work + "/three-thumbs.jpg"), decoded(clean));
+    for (const char* t : {"/three-thumbs_[T1].jpg", "/three-thumbs_[T3].jpg"})
+        EXPECT_EQ(decoded(outputPath(t)), decoded(thumb.of(clean))) << t;
+}
+
+// Markers a rebuild needs are all there, but the decoder refuses the frame: the file
+// counts as invalid, so the batch job's fallback gets its turn, and the thumbnail stays.
+TEST_F(CameraDamage, AMainImageThatGradesWellButDoesNotLoadCountsInvalid) {
+    QByteArray damaged = camera("sony-mavica");
+    const int sof = segmentOffset(damaged, 0xC0);
+    ASSERT_GT(sof, 0);
+    damaged[sof + 4] = 12;  // sample precision
+    repair(writeTemp(damaged, "sony-mavica.jpg"));
+    EXPECT_EQ(gState.invalidFileCount, 1);
+    EXPECT_EQ(gState.repairedFiles, QStringList({"/sony-mavica_[T1].jpg"}));
+    EXPECT_EQ(gState.outputImageCount, 2);
+}
+
+// Damaged stuffed zeros (FF 00 turned into FF 37): the repaired picture is the
+// undamaged one row for row. Mending them by overwriting the 0xFF with 0x00 instead,
+// as the engine used to, loses most rows; both figures are printed.
+TEST_F(CameraDamage, StraysAreMendedRowForRowOnATableOfCameras) {
+    const char* cameras[] = {"canon-eos-1000d", "nikon-d70", "olympus-c720uz", "apple-iphone-5s",
+                             "samsung-sm-j327t1", "fujifilm-dx-10", "nikon-coolpix-e950"};
+    for (const char* name : cameras) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const QByteArray clean = camera(name);
+        const std::vector<int> zeros = stuffedZeros(clean, 5);
+        ASSERT_EQ(zeros.size(), 5u);
+        QByteArray damaged = clean, overwritten = clean;
+        for (int at : zeros) {
+            damaged[at + 1] = 0x37;
+            overwritten[at] = 0;
+            overwritten[at + 1] = 0x37;
+        }
+        repair(writeTemp(damaged, QString(name) + ".jpg"));
+        ASSERT_FALSE(gState.repairedFiles.isEmpty());
+        const QImage original = decoded(clean);
+        const int mended = identicalRows(decoded(work + "/" + name + ".jpg"), original);
+        const int before = identicalRows(decoded(overwritten), original);
+        std::cout << "[ rows     ] " << name << ": " << mended << " of " << original.height()
+                  << " rows identical (overwriting the 0xFF: " << before << ")\n";
+        EXPECT_EQ(mended, original.height());
+        EXPECT_LT(before, original.height());
+    }
+}
+
+// A scan overwritten by 64 MiB of 0xFF (erased flash): one stray run, not millions of
+// nodes, and the data comes out as stuffed zeros.
+TEST_F(CameraDamage, ErasedFlashInTheScanIsOneRun) {
+    const QByteArray clean = camera("canon-digital-ixus");
+    const int sos = segmentOffset(clean, 0xDA);
+    ASSERT_GT(sos, 0);
+    const int keep = sos + 20000;
+    constexpr int kErased = 64 << 20;
+    const QString path = writeTemp(clean.left(keep), "erased.jpg");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        const QByteArray ff(1 << 20, char(0xFF));
+        for (int i = 0; i < kErased / ff.size(); ++i)
+            ASSERT_EQ(f.write(ff), ff.size());
+        f.write(bytes({0xFF, 0xD9}));
+    }
+    scanFile(path);
+    ASSERT_EQ(gState.strayOffsetList.size(), 1u);
+    EXPECT_EQ(gState.strayOffsetList.front().offset, keep - sos);
+    EXPECT_EQ(gState.strayOffsetList.front().count, kErased);  // each one followed by another 0xFF
+
+    const QString out = scratch() + "/erased-out.jpg";
+    {
+        OutputFile o(out);
+        SaveFile().WriteRebuiltJpeg(o, 0);
+    }
+    ByteReader r;
+    ASSERT_TRUE(r.open(out));
+    const int64_t at = r.size() - 2 - kErased;  // where the erased bytes went
+    EXPECT_EQ(r.bytesAt(at, 6), std::vector<uint8_t>({0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00}));
+    EXPECT_EQ(r.bytesAt(r.size() - 4, 4), std::vector<uint8_t>({0xFF, 0x00, 0xFF, 0xD9}));
+    r.close();
+
+    // The copy gives up on a stop request.
+    gState.stopRequested = 1;
+    {
+        OutputFile o(out);
+        SaveFile().WriteRebuiltJpeg(o, 0);
+    }
+    gState.stopRequested = 0;
+    EXPECT_LT(QFileInfo(out).size(), 1 << 20);
+    QFile::remove(path);
+    QFile::remove(out);
+}
+
+// One size rule: a JPEG of 2 GiB or more is said to be too large, and neither the
+// fallback nor the sample rebuild writes anything for it.
+TEST_F(CameraDamage, FilesOf2GiBAndMoreGetAClearStatusAndNoWork) {
+    const QString big = writeTemp(camera("canon-digital-ixus"), "big.jpg");
+    ASSERT_TRUE(testsupport::truncateFile(big, jpeglimits::kLargestFile + int64_t(1)));  // sparse
+    repair(big);
+    EXPECT_EQ(gState.repairedFiles, QStringList({QString("/big.jpg") + jpeglimits::kTooLargeNote}));
+    EXPECT_EQ(gState.invalidFileCount, 0);
+    EXPECT_TRUE(workFiles().isEmpty());
+
+    jpg_repair engine;
+    EXPECT_FALSE(engine.RepairByDroppingAppSegment(big));
+    EXPECT_FALSE(engine.RebuildJpegFromSample(fixture("camera-jpeg/canon-digital-ixus.jpg"), big));
+    EXPECT_TRUE(workFiles().isEmpty());
+    QFile::remove(big);
+}
+
+}  // namespace
