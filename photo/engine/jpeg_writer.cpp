@@ -74,7 +74,10 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             if (gState.dqtNoMatch == 0) {
                 if (++dqtReplaced <= 3) {
                     auto seg = gState.dqtReplacement.oneTable;
-                    // The table keeps the id the file gave it; the frame refers to it.
+                    // Only the values come from the template: marker and length are the
+                    // file's, and the table keeps the id the file gave it (the frame refers to it).
+                    for (int b = 0; b < 4; ++b)
+                        seg[size_t(b)] = src.u8(markerPos + b);
                     seg[4] = uint8_t((seg[4] & 0xF0) | (src.u8(markerPos + 4) & 0x0F));
                     out.write(seg.data(), seg.size());
                 }
