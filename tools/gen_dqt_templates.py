@@ -570,7 +570,7 @@ def main():
     ap.add_argument("--out", required=True)
     ap.add_argument("files", nargs="+")
     args = ap.parse_args()
-    data_files = [f for f in args.files if f.endswith(".dqt")]
+    data_files = sorted(f for f in args.files if f.endswith(".dqt"))
     markdown = [f for f in args.files if not f.endswith(".dqt")]
     check_base_tables()
     builder = Builder(told_tables(markdown), camera_sets(args.fixtures))

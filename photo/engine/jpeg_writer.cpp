@@ -7,6 +7,7 @@
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
+#include "photo/quantization/dqt_health.h"
 #include "photo/quantization/quantization.h"
 
 #include <algorithm>
@@ -22,6 +23,13 @@ bool kept(uint16_t m) { return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 |
 void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len) {
     if (len > 0)
         appendRange(src, pos, uint64_t(len), out);
+}
+
+// Only a segment with a damaged table is offered to the templates: an intact table of a
+// camera in no list would otherwise be replaced by one that merely begins like it.
+bool dqtDamaged(ByteReader& src, int64_t pos, int64_t len) {
+    const std::vector<uint8_t> seg = src.bytesAt(pos, size_t(len));
+    return dqt::SegmentNeedsTemplate(seg.data(), int(seg.size()));
 }
 
 // What the stray patch needs of the first scan this call wrote.
@@ -69,7 +77,8 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             continue;
 
         if (node.marker == DQT && node.length == 67) {
-            Quantization().MatchTables();
+            if (dqtDamaged(src, markerPos, L))
+                Quantization().MatchTables();
             ++gState.dqtSingleTableCount;
             if (gState.dqtNoMatch == 0) {
                 if (++dqtReplaced <= 3) {
@@ -86,7 +95,8 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
                 copyRange(src, out, markerPos, L);
             }
         } else if (node.marker == DQT && (node.length == 132 || node.length == 197)) {
-            Quantization().MatchTables();
+            if (dqtDamaged(src, markerPos, L))
+                Quantization().MatchTables();
             if (gState.dqtNoMatch == 0) {
                 const auto& r = gState.dqtReplacement;
                 if (node.length == 132)

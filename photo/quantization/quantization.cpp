@@ -55,9 +55,37 @@ struct Route {
     void (*match)(int n);
 };
 
-// First value of prefix 0 -> family. Values not listed have none.
+template <typename FamilyClass>
+void matchWith(int n) {
+    FamilyClass().MatchTables(n);
+}
+
+// First value of prefix 0 -> family. Values not listed (0, 14, 15, 17, 19, 22, ...) have
+// none. The class names do not describe these sets; this table does.
 const Route kRoutes[] = {
-    {1, [](int n) { Quantization_StandardTables().MatchTables(n); }},
+    {1, matchWith<Quantization_StandardTables>},
+    {2, matchWith<Quantization_standard_02>},
+    {3, matchWith<Quantization_standard_3_4_5>},
+    {4, matchWith<Quantization_standard_3_4_5>},
+    {5, matchWith<Quantization_standard_3_4_5>},
+    {6, matchWith<Quantization_standard_6_8_9_10_12>},
+    {7, matchWith<Quantization_standard_6_8_9_10_12>},
+    {8, matchWith<Quantization_standard_6_8_9_10_12>},
+    {9, matchWith<Quantization_standard_6_8_9_10_12>},
+    {16, matchWith<Quantization_standard_6_8_9_10_12>},
+    {18, matchWith<Quantization_standard_6_8_9_10_12>},
+    {10, matchWith<Quantization_standard_15_21_50_others>},
+    {11, matchWith<Quantization_standard_15_21_50_others>},
+    {12, matchWith<Quantization_standard_15_21_50_others>},
+    {13, matchWith<Quantization_standard_15_21_50_others>},
+    {20, matchWith<Quantization_standard_15_21_50_others>},
+    {21, matchWith<Quantization_standard_15_21_50_others>},
+    {27, matchWith<Quantization_standard_15_21_50_others>},
+    {32, matchWith<Quantization_standard_15_21_50_others>},
+    {33, matchWith<Quantization_standard_15_21_50_others>},
+    {43, matchWith<Quantization_standard_15_21_50_others>},
+    {50, matchWith<Quantization_standard_15_21_50_others>},
+    {80, matchWith<Quantization_standard_15_21_50_others>},
 };
 
 }  // namespace
@@ -108,3 +136,7 @@ const uint8_t* Quantization::MatchTables() {
 }
 
 void Quantization_StandardTables::MatchTables(int n) { dqt::MatchFamily(dqt::kStandardTables, n); }
+void Quantization_standard_02::MatchTables(int n) { dqt::MatchFamily(dqt::kStandard02, n); }
+void Quantization_standard_15_21_50_others::MatchTables(int n) { dqt::MatchFamily(dqt::kStandardHigher, n); }
+void Quantization_standard_3_4_5::MatchTables(int n) { dqt::MatchFamily(dqt::kStandard345, n); }
+void Quantization_standard_6_8_9_10_12::MatchTables(int n) { dqt::MatchFamily(dqt::kStandard6To18, n); }

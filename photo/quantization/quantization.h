@@ -30,3 +30,31 @@ public:
     virtual ~Quantization_StandardTables() = default;
     void MatchTables(int n);
 };
+
+class Quantization_standard_02 {
+public:
+    Quantization_standard_02() = default;
+    virtual ~Quantization_standard_02() = default;
+    void MatchTables(int n);
+};
+
+class Quantization_standard_15_21_50_others {
+public:
+    Quantization_standard_15_21_50_others() = default;
+    virtual ~Quantization_standard_15_21_50_others() = default;
+    void MatchTables(int n);
+};
+
+class Quantization_standard_3_4_5 {
+public:
+    Quantization_standard_3_4_5() = default;
+    virtual ~Quantization_standard_3_4_5() = default;
+    void MatchTables(int n);
+};
+
+class Quantization_standard_6_8_9_10_12 {
+public:
+    Quantization_standard_6_8_9_10_12() = default;
+    virtual ~Quantization_standard_6_8_9_10_12() = default;
+    void MatchTables(int n);
+};

@@ -66,7 +66,13 @@ QByteArray allDqtBytes(const QByteArray& jpeg) {
     QByteArray out;
     for (int p = jpeg.indexOf("\xFF\xDB"); p >= 0 && p + 4 <= jpeg.size(); p = jpeg.indexOf("\xFF\xDB", p + 2)) {
         const int length = u16(jpeg, p + 2);
-        if (length % 65 == 2 && length >= 67 && p + 2 + length <= jpeg.size())
+        if (length % 65 != 2 || length < 67 || p + 2 + length > jpeg.size())
+            continue;
+        // 8-bit tables with ids 0..3 only: an FF DB inside compressed data is no segment.
+        bool plausible = true;
+        for (int q = p + 4; q < p + 2 + length; q += 65)
+            plausible = plausible && uint8_t(jpeg[q]) <= 3;
+        if (plausible)
             out += jpeg.mid(p, length + 2);
     }
     return out;
@@ -90,7 +96,8 @@ QByteArray mergeDqtSegments(const QByteArray& jpeg, int count) {
 }
 
 QByteArray cjpegAt(int quality, int tables, bool merged) {
-    QStringList args{"-quality", QString::number(quality)};
+    // Baseline: 8-bit tables, limited to 255 as the quality rule is, at every quality.
+    QStringList args{"-baseline", "-quality", QString::number(quality)};
     if (tables == 3) {
         // The standard tables at 100 % (quality 50), written out for -qtables with the
         // chrominance table twice; cjpeg scales them for the quality.
