@@ -235,13 +235,13 @@ TEST_F(DqtRepair, IntactFilesKeepEveryTable) {
 }
 
 TEST_F(DqtRepair, ListedCameraTablesComeBackPixelForPixel) {
-    int listed = 0;
+    QStringList listed;
     for (const QString& path : cameraFixtures()) {
         const QByteArray original = testsupport::readAll(path);
         const auto tables = dqtTables(original);
         if (!isListed(original))
             continue;
-        ++listed;
+        listed << QFileInfo(path).fileName();
         SCOPED_TRACE(path.toStdString());
         const QByteArray repaired = repairBytes(scrambleTail(original, 0, 7), "camera.jpg");
         ASSERT_FALSE(repaired.isEmpty());
@@ -250,7 +250,48 @@ TEST_F(DqtRepair, ListedCameraTablesComeBackPixelForPixel) {
         ASSERT_FALSE(pixels.isEmpty());
         EXPECT_EQ(pixels, decode(path));
     }
-    EXPECT_GE(listed, 5);
+    EXPECT_EQ(listed, QStringList({"apple-iphone-5s.jpg", "canon-powershot-a720-is.jpg", "canon-powershot-s40.jpg",
+                                   "casio-exilim-ex-z3.jpg", "casio-qv-3000ex.jpg", "hp-photosmart-c812.jpg",
+                                   "htc-tytn-ii.jpg", "kodak-dx4900-zoom.jpg", "konica-q-m100.jpg",
+                                   "minolta-dimage-5.jpg", "nikon-coolpix-e950.jpg", "nikon-coolpix-e990.jpg",
+                                   "nikon-d70.jpg", "olympus-mju-760.jpg", "panasonic-lumix-dmc-lc33.jpg",
+                                   "panasonic-nv-gx7.jpg", "ricoh-rdc-5300.jpg", "samsung-sm-j327t1.jpg",
+                                   "sony-mavica.jpg"}));
+}
+
+// This camera's main tables are a listed pair (first value 1) and so are its thumbnail's
+// (first value 9, the pair that begins that group): damaged in the thumbnail, they come
+// back in the thumbnail's output.
+TEST_F(DqtRepair, ThumbnailTablesComeBackInTheThumbnail) {
+    const QString path = testsupport::fixture("camera-jpeg/canon-powershot-a720-is.jpg");
+    const QByteArray original = testsupport::readAll(path);
+    ASSERT_FALSE(original.isEmpty()) << "fixture missing: " << path.toStdString();
+    const int dqt = original.indexOf(QByteArray::fromHex("FFDB0084"));  // the thumbnail's, inside APP1
+    ASSERT_GT(dqt, 0);
+    ASSERT_LT(dqt, dqtSegments(original).at(0).offset);
+    const QByteArray pair = original.mid(dqt, 134);
+
+    auto thumbnail = [&](const QByteArray& bytes) {
+        repairBytes(bytes, "a720.jpg");
+        for (const QString& n : gState.repairedFiles)
+            if (n.contains("_[T1]"))
+                return outputPath(n);
+        return QString();
+    };
+    const QString clean = thumbnail(original);
+    ASSERT_FALSE(clean.isEmpty());
+    const QByteArray reference = decode(clean);
+    const QString kept = writeTemp(testsupport::readAll(clean), "thumb-clean.jpg");
+
+    QByteArray damaged = original;
+    damaged.replace(dqt + 5 + 25, 39, testsupport::garbage(39, 4).replace('\0', '\x01'));
+    const QString mended = thumbnail(damaged);
+    ASSERT_FALSE(mended.isEmpty());
+    const QByteArray out = testsupport::readAll(mended);
+    EXPECT_TRUE(out.contains(pair)) << "the thumbnail's own pair is not back";
+    EXPECT_EQ(decode(mended), reference);
+    EXPECT_FALSE(reference.isEmpty());
+    EXPECT_EQ(dqtBytes(out), dqtBytes(testsupport::readAll(kept)));
 }
 
 TEST_F(DqtRepair, CameraFilesWithAMissingFirstValueStillDecode) {
@@ -268,6 +309,31 @@ TEST_F(DqtRepair, CameraFilesWithAMissingFirstValueStillDecode) {
         if (replaced) {
             EXPECT_FALSE(decode(mainPath).isEmpty()) << "djpeg failed";
             EXPECT_FALSE(QImage(mainPath).isNull());
+        }
+    }
+}
+
+// Random damage to the table segments of real files (values, ids, lengths): the rebuild
+// never crashes or hangs, and what it records as repaired loads.
+TEST_F(DqtRepair, RandomlyDamagedTablesNeverBreakTheRebuild) {
+    const QByteArray inputs[] = {cjpegInForm(75, 132), cjpegInForm(92, 197), cjpegAt(85),
+                                 testsupport::readAll(testsupport::fixture("camera-jpeg/konica-q-m100.jpg"))};
+    uint32_t seed = 1;
+    auto next = [&seed]() { return seed = seed * 1664525u + 1013904223u; };
+    for (const QByteArray& input : inputs) {
+        ASSERT_FALSE(input.isEmpty());
+        const auto segs = dqtSegments(input);
+        ASSERT_FALSE(segs.empty());
+        const int from = segs.front().offset;
+        const int to = segs.back().offset + segs.back().bytes.size();
+        for (int round = 0; round < 60; ++round) {
+            QByteArray damaged = input;
+            const int hits = 1 + int(next() % 8);
+            for (int h = 0; h < hits; ++h)
+                damaged[from + int(next() % uint32_t(to - from))] = char(next() >> 24);
+            repairBytes(damaged, "fuzz.jpg");
+            for (const QString& n : gState.repairedFiles)
+                EXPECT_FALSE(QImage(outputPath(n)).isNull()) << "round " << round << ": " << n.toStdString();
         }
     }
 }
