@@ -7,6 +7,7 @@
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
+#include "photo/quantization/dqt_health.h"
 #include "photo/quantization/quantization.h"
 
 #include <algorithm>
@@ -25,6 +26,13 @@ void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len) {
 }
 
 bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
+
+// Only a segment with a damaged table is offered to the templates: an intact table of a
+// camera in no list would otherwise be replaced by one that merely begins like it.
+bool dqtDamaged(ByteReader& src, int64_t pos, int64_t len) {
+    const std::vector<uint8_t> seg = src.bytesAt(pos, size_t(len));
+    return dqt::SegmentNeedsTemplate(seg.data(), int(seg.size()));
+}
 
 // The stray runs that fall inside a scan of `length` bytes from its SOS marker, in
 // order and joined. Runs belong to whichever scan the list was filled from, so each
@@ -124,12 +132,16 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             continue;
 
         if (node.marker == DQT && node.length == 67) {
-            Quantization().MatchTables();
+            if (dqtDamaged(src, markerPos, L))
+                Quantization().MatchTables();
             ++gState.dqtSingleTableCount;
             if (gState.dqtNoMatch == 0) {
                 if (++dqtReplaced <= 3) {
                     auto seg = gState.dqtReplacement.oneTable;
-                    // The table keeps the id the file gave it; the frame refers to it.
+                    // Only the values come from the template: marker and length are the
+                    // file's, and the table keeps the id the file gave it (the frame refers to it).
+                    for (int b = 0; b < 4; ++b)
+                        seg[size_t(b)] = src.u8(markerPos + b);
                     seg[4] = uint8_t((seg[4] & 0xF0) | (src.u8(markerPos + 4) & 0x0F));
                     out.write(seg.data(), seg.size());
                 }
@@ -138,7 +150,8 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
                 copyRange(src, out, markerPos, L);
             }
         } else if (node.marker == DQT && (node.length == 132 || node.length == 197)) {
-            Quantization().MatchTables();
+            if (dqtDamaged(src, markerPos, L))
+                Quantization().MatchTables();
             if (gState.dqtNoMatch == 0) {
                 const auto& r = gState.dqtReplacement;
                 if (node.length == 132)

@@ -25,3 +25,6 @@ recipe_tiny_exif_thumb_jpg() {
 # Two thumbnails for the embedded-image copy: different sizes, so each is recognisable.
 recipe_thumb_a_jpg() { _ppm 40x30; cjpeg -quality 70 -outfile "$out" "$work/src.ppm"; }
 recipe_thumb_b_jpg() { _ppm 56x40; cjpeg -quality 70 -outfile "$out" "$work/src.ppm"; }
+
+# The picture every quality-table test encodes with cjpeg at the quality it needs.
+recipe_dqt_source_ppm() { _ppm 48x32; cp "$work/src.ppm" "$out"; }
