@@ -2,6 +2,8 @@
 // The engine's proof that an output is a picture: Qt decodes it. The frame size comes
 // from a header that may be damaged, so a claimed size beyond maxPixels is refused
 // before the decoder allocates for it.
+#include "common/safe_files.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -21,7 +23,7 @@ inline bool loads(const QString& path, int64_t maxPixels = kMaxPixels) {
     // Decoded from memory: on a cut-off scan the decoder asks for more data again and
     // again, and each ask on a file would be one more system call.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!safefiles::isRegularFile(path) || !file.open(QIODevice::ReadOnly))
         return false;
     QByteArray bytes = file.readAll();
     file.close();
