@@ -38,7 +38,10 @@ bool ByteReader::open(const QString& path, size_t windowSize) {
     fd_ = fd;
     path_ = path;
     size_ = st.st_size;
-    buf_.assign(std::max<size_t>(windowSize, 64), 0);
+    // A small file needs no bigger window than itself (plus room for reads just past its
+    // end); a bigger view is still served, by growing the window on demand.
+    const uint64_t fits = uint64_t(size_) + 4096;
+    buf_.assign(std::max<size_t>(std::min<uint64_t>(windowSize, fits), 64), 0);
     winStart_ = 0;
     winLen_ = 0;
     return true;

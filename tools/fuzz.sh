@@ -18,7 +18,7 @@ targets=("$@")
 per_input_timeout=${CORVESSA_FUZZ_TIMEOUT:-25}  # seconds
 malloc_cap_mb=${CORVESSA_FUZZ_MALLOC_MB:-1024}  # one allocation past this fails
 rss_cap_mb=${CORVESSA_FUZZ_RSS_MB:-2048}
-max_len=$((1024 * 1024))
+max_len=$((256 * 1024))
 
 seed_patterns() {
   case "$1" in

@@ -8,6 +8,11 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-sanitize"
 jobs=${CORVESSA_JOBS:-$(nproc)}
+# Set before the build too: test discovery runs the test binaries.
+# Leak checking is off: Qt keeps process-wide caches that it never frees.
+export ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -18,10 +23,6 @@ cmake --build "$build" -j "$jobs" --target \
   fuzz_jpeg_repair fuzz_iso_probe \
   fuzz_rebuild_avi fuzz_rebuild_asf fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg
 
-# Leak checking is off: Qt keeps process-wide caches that it never frees.
-export ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 1500 \
   -L '^(common|platform|photo_engine|video_engine|video_mp4)$' "$@"

@@ -627,8 +627,11 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
             workRoot = info.absolutePath();
         }
         // Only regular files are read: a FIFO or device would block the run for good.
-        const bool inputsReadable =
-            safefiles::isRegularFile(run.listEntry) && (!advance || safefiles::isRegularFile(referencePath));
+        // (A sample that is missing is handled by each path as before: the containers go on
+        // without one.)
+        const bool sampleRefused = advance && !referencePath.isEmpty() && QFileInfo::exists(referencePath) &&
+                                   !safefiles::isRegularFile(referencePath);
+        const bool inputsReadable = safefiles::isRegularFile(run.listEntry) && !sampleRefused;
         if (!inputsReadable)
             qDebug().noquote() << "not a regular file:" << (safefiles::isRegularFile(run.listEntry) ? referencePath : run.listEntry);
         bool workFolderReady = inputsReadable && prepareWorkFolder(workRoot, run.workFolderIsOurs);

@@ -242,8 +242,8 @@ TEST(FrameScanners, StopFlagEndsEachScanWithNothingOpenWritten) {
     const QByteArray prores = proresFrame(300) + proresFrame(300) + proresFrame(300);
     const QByteArray mjpeg = jpegFrame(9000) + jpegFrame(9000) + jpegFrame(9000);
     const QByteArray mpeg4 = picture(300) + picture(300) + picture(300);
-    for (const auto& [scan, bytes] : {std::pair{ScanProResFrames, prores}, std::pair{ScanMjpegFrames, mjpeg},
-                                      std::pair{ScanMpeg4Frames, mpeg4}}) {
+    for (const auto& [scan, bytes] : {std::pair{&ScanProResFrames, prores}, std::pair{&ScanMjpegFrames, mjpeg},
+                                      std::pair{&ScanMpeg4Frames, mpeg4}}) {
         EXPECT_FALSE(scanBytes(scan, bytes).empty());
         EXPECT_TRUE(scanBytes(scan, bytes, {}, true).empty());
     }
