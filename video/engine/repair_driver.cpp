@@ -230,7 +230,12 @@ bool outputStands(const FileRun& run) {
         return false;
     if (run.finalPath == run.outputPath)
         return true;
-    return safefiles::moveNoReplace(run.outputPath, run.finalPath) && holdsData(run.finalPath);
+    if (!safefiles::moveNoReplace(run.outputPath, run.finalPath) || !holdsData(run.finalPath))
+        return false;
+    for (QString& listed : repairedVideoPaths)
+        if (listed == run.outputPath)
+            listed = run.finalPath;
+    return true;
 }
 
 bool samePath(const QString& a, const QString& b) {
@@ -244,6 +249,7 @@ using Thread = QVideoRepairThread;
 // folder, whatever this file left there goes too (an output that was not moved out).
 void removeWorkFiles(const FileRun& run, const QString& folder) {
     if (!run.workFolderIsOurs) {
+        repairedVideoPaths.removeAll(run.outputPath);  // an output that never reached the user's folder
         safefiles::removeTreeNoFollow(folder);
         return;
     }

@@ -147,6 +147,7 @@ TEST_P(PlantedLinks, NeverReachOutsideTheWorkFolders) {
     const QFileInfo out(repaired + "/" + name);
     if (c.repaired) {
         EXPECT_TRUE(out.isFile() && !out.isSymLink() && out.size() > 0);
+        EXPECT_TRUE(repairedVideoPaths.contains(out.filePath())) << "the output is listed where it stands";
     }
     if (c.plant == Plant::UsersFolderWorkFiles || c.plant == Plant::UsersFolderOutputName) {
         // The user's folder keeps what it had: the links stay links, nothing is made beside them.
