@@ -24,5 +24,10 @@ cmake --build "$build" -j "$jobs" --target \
   fuzz_rebuild_avi fuzz_rebuild_asf fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg
 
 cd "$build"
+# Left out: three random-damage tests that hold themselves to a wall-clock budget, which
+# the sanitizers' slowdown breaks (the JPEG and MKV ones are fuzzed under the same
+# sanitizers below).
 ctest --output-on-failure -j "$jobs" --timeout 1500 \
-  -L '^(common|platform|photo_engine|video_engine|video_mp4)$' "$@"
+  -L '^(common|platform|photo_engine|video_engine|video_mp4)$' \
+  -E '^(RepairFileEntry\.SurvivesRandomDamage|MkvRebuild\.SurvivesRandomDamage|FrameScanners\.RandomlyDamagedFilesNeverHang)$' \
+  "$@"
