@@ -18,7 +18,7 @@ bool OutputFile::open(const QString& path, Mode mode) {
     } else {
         // The engine reopens only files it made: never through a link, never a non-file.
         const int flags = mode == Mode::ReadWrite ? O_RDWR : O_WRONLY | O_APPEND | O_CREAT;
-        const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         struct stat st {};
         if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
             ::close(fd);

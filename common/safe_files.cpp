@@ -84,11 +84,11 @@ int createNewFile(const QString& path, bool replace) {
         return -1;
     const QByteArray n = native(path);
     constexpr int kFlags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(n.constData(), kFlags, 0600);
+    int fd = ::open(n.constData(), kFlags, 0666);
     if (fd < 0 && errno == EEXIST && replace) {
         struct stat st {};
         if (::lstat(n.constData(), &st) == 0 && !S_ISDIR(st.st_mode) && ::unlink(n.constData()) == 0)
-            fd = ::open(n.constData(), kFlags, 0600);
+            fd = ::open(n.constData(), kFlags, 0666);
     }
     return fd;
 }

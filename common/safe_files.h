@@ -23,10 +23,11 @@ bool isLink(const QString& path);
 // or -1 for anything else: missing, a folder, a FIFO, a device, a socket.
 int openRegularForReading(const QString& path);
 
-// Creates path as a new regular file for reading and writing (mode 0600 less nothing
-// else: work files are nobody else's business). An entry already at the name that is not
-// a folder is unlinked first when replace is set; otherwise the call fails on it. The
-// last component is never followed. Returns the descriptor or -1.
+// Creates path as a new regular file for reading and writing, with the permissions any
+// new file gets (the umask decides; work files are kept private by their folder, and a
+// repaired file is the user's to share). An entry already at the name that is not a
+// folder is unlinked first when replace is set; otherwise the call fails on it. The last
+// component is never followed. Returns the descriptor or -1.
 int createNewFile(const QString& path, bool replace = true);
 // The same as a buffered C stream opened "wb+"; nullptr on failure.
 std::FILE* createNewStream(const QString& path, bool replace = true);
