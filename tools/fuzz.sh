@@ -18,7 +18,9 @@ targets=("$@")
 per_input_timeout=${CORVESSA_FUZZ_TIMEOUT:-25}  # seconds
 malloc_cap_mb=${CORVESSA_FUZZ_MALLOC_MB:-1024}  # one allocation past this fails
 rss_cap_mb=${CORVESSA_FUZZ_RSS_MB:-2048}
-max_len=$((256 * 1024))
+# Inputs up to 256 KiB; photos up to 64 KiB, where the load check already refuses a
+# camera-sized frame instead of decoding megapixels of grey for every input.
+max_len_for() { [ "$1" = fuzz_jpeg_repair ] && echo $((64 * 1024)) || echo $((256 * 1024)); }
 
 seed_patterns() {
   case "$1" in
@@ -36,7 +38,7 @@ seed_patterns() {
 
 # The heads of real files: the headers and first packets are where the parsers work.
 make_seeds() {
-  local target=$1 dir=$2 n=0
+  local target=$1 dir=$2 n=0 max_len; max_len=$(max_len_for "$1")
   mkdir -p "$dir"
   local pats; pats=$(seed_patterns "$target")
   for src in "$root/../shared/fixtures" "$root/build/test-media"; do
@@ -61,6 +63,7 @@ for target in "${targets[@]}"; do
   seeds="$build/fuzz/seeds/$target" corpus="$build/fuzz/corpus/$target" artifacts="$build/fuzz/artifacts/$target"
   rm -rf "$seeds"
   make_seeds "$target" "$seeds"
+  max_len=$(max_len_for "$target")
   mkdir -p "$corpus" "$artifacts"
   echo "== $target for ${seconds}s"
   if ! "$bin" -max_total_time="$seconds" -timeout="$per_input_timeout" -malloc_limit_mb="$malloc_cap_mb" \
