@@ -639,7 +639,8 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
                                    !safefiles::isRegularFile(referencePath);
         const bool inputsReadable = safefiles::isRegularFile(run.listEntry) && !sampleRefused;
         if (!inputsReadable)
-            qDebug().noquote() << "not a regular file:" << (safefiles::isRegularFile(run.listEntry) ? referencePath : run.listEntry);
+            qDebug().noquote() << "not a regular file:"
+                               << (safefiles::isRegularFile(run.listEntry) ? referencePath : run.listEntry);
         bool workFolderReady = inputsReadable && prepareWorkFolder(workRoot, run.workFolderIsOurs);
         run.finalPath = workRoot + QLatin1Char('/') + kWorkFolderName + QLatin1Char('/') + fileName;
         if (workFolderReady && !run.workFolderIsOurs) {

@@ -163,17 +163,20 @@ TEST_P(PlantedLinks, NeverReachOutsideTheWorkFolders) {
 
 INSTANTIATE_TEST_SUITE_P(
     Driver, PlantedLinks,
-    ::testing::Values(PlantCase{"links at the work files in the user's own folder", Plant::UsersFolderWorkFiles, true},
-                      PlantCase{"a link at the output name in the user's own folder", Plant::UsersFolderOutputName, false},
-                      PlantCase{"links at the work files in the program's own folder", Plant::OwnFolderWorkFiles, true},
-                      PlantCase{"the work folder is a link", Plant::FolderIsLink, false}));
+    ::testing::Values(
+        PlantCase{"links at the work files in the user's own folder", Plant::UsersFolderWorkFiles, true},
+        PlantCase{"a link at the output name in the user's own folder", Plant::UsersFolderOutputName, false},
+        PlantCase{"links at the work files in the program's own folder", Plant::OwnFolderWorkFiles, true},
+        PlantCase{"the work folder is a link", Plant::FolderIsLink, false}));
 
 // The stream path's work files ("video.h264", "audio.aac", the lists) of a real repair
-// with a sample, with links planted at their names in the user's own folder.
+// with a sample, with links planted at their names in the user's own folder. The name
+// reaches the media tool's command line too.
 TEST(HostileInputs, StreamPathWorkFilesNeverGoThroughPlantedLinks) {
     Decoy decoy;
     const QString dir = scratchDir();
-    const QString damaged = copyAs(media("sp_h264_aac_a.mp4"), dir, "clip.mp4");
+    const QString name = QStringLiteral("-y it's \"clip\"\n видео.mp4");
+    const QString damaged = copyAs(media("sp_h264_aac_a.mp4"), dir, name);
     ASSERT_TRUE(truncateBeforeBox(damaged, "moov"));
     const QString sample = media("sp_h264_aac_b.mp4");
     ASSERT_TRUE(QDir(dir).mkdir("Repaired"));
@@ -184,7 +187,7 @@ TEST(HostileInputs, StreamPathWorkFilesNeverGoThroughPlantedLinks) {
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.reports, 1);
     EXPECT_TRUE(r.repaired);
-    EXPECT_TRUE(QFileInfo(dir + "/Repaired/clip.mp4").size() > 0);
+    EXPECT_TRUE(QFileInfo(dir + "/Repaired/" + name).size() > 0);
     EXPECT_EQ(decoy.digest(), before);
     EXPECT_EQ(fileHash(damaged), damagedHash);
     EXPECT_EQ(fileHash(sample), sampleHash);
