@@ -40,10 +40,10 @@ seed_patterns() {
 make_seeds() {
   local target=$1 dir=$2 n=0 max_len; max_len=$(max_len_for "$1")
   mkdir -p "$dir"
-  local pats; pats=$(seed_patterns "$target")
+  local pats=(); read -r -a pats <<< "$(seed_patterns "$target")"  # no glob expansion here
   for src in "$root/../shared/fixtures" "$root/build/test-media"; do
     [ -d "$src" ] || continue
-    for pat in $pats; do
+    for pat in "${pats[@]}"; do
       while IFS= read -r -d '' f; do
         head -c "$max_len" "$f" > "$dir/$(basename "$f")"
         n=$((n + 1))
