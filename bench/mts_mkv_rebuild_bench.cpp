@@ -1,7 +1,9 @@
 // Throughput of the MTS and MKV/WebM rebuilds over a long input, warm cache.
 // Usage: mts_mkv_rebuild_bench <file.mts|file.mkv|file.webm> [copies, default 200] [folder, default /tmp]
+//        [zero MB, default 0]
 // The input is repeated `copies` times back to back, which keeps it a valid stream of
-// packets (MTS) or a run of clusters (MKV) the scans must walk through.
+// packets (MTS) or a run of clusters (MKV) the scans must walk through. With zero MB, that
+// much zero-filled damage sits in the middle, which the MTS scan must resync across.
 #include "platform/work_base.h"
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/mts_rebuild.h"
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     const QString source = QString::fromLocal8Bit(argv[1]);
     const int copies = argc > 2 ? std::atoi(argv[2]) : 200;
     const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("/tmp");
+    const int zeroMb = argc > 4 ? std::atoi(argv[4]) : 0;
     const QString suffix = QFileInfo(source).suffix().toLower();
     const QString input = folder + QStringLiteral("/mts_mkv_bench_in.") + suffix;
     const QString work = folder + QStringLiteral("/mts_mkv_bench_work");
@@ -31,8 +34,13 @@ int main(int argc, char** argv) {
         if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return 1;
         const QByteArray bytes = in.readAll();
-        for (int i = 0; i < copies; ++i)
+        const QByteArray zeros(1 << 20, '\0');
+        for (int i = 0; i < copies; ++i) {
             out.write(bytes);
+            if (i == copies / 2)
+                for (int k = 0; k < zeroMb; ++k)
+                    out.write(zeros);
+        }
     }
     QDir().mkpath(work);
 

@@ -1,5 +1,7 @@
 #include "common/byte_reader.h"
 
+#include "common/safe_files.h"
+
 #include <QFile>
 #include <algorithm>
 #include <fcntl.h>
@@ -24,19 +26,22 @@ ByteReader& ByteReader::operator=(ByteReader&& other) noexcept {
 
 bool ByteReader::open(const QString& path, size_t windowSize) {
     close();
-    const QByteArray native = QFile::encodeName(path);
-    int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // A FIFO or device named like a media file is refused without blocking.
+    const int fd = safefiles::openRegularForReading(path);
     if (fd < 0)
         return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return false;
     }
     fd_ = fd;
     path_ = path;
     size_ = st.st_size;
-    buf_.assign(std::max<size_t>(windowSize, 64), 0);
+    // A small file needs no bigger window than itself (plus room for reads just past its
+    // end); a bigger view is still served, by growing the window on demand.
+    const uint64_t fits = uint64_t(size_) + 4096;
+    buf_.assign(std::max<size_t>(std::min<uint64_t>(windowSize, fits), 64), 0);
     winStart_ = 0;
     winLen_ = 0;
     return true;
@@ -86,9 +91,11 @@ const uint8_t* ByteReader::window(int64_t pos, size_t len) {
 }
 
 size_t ByteReader::readAt(int64_t pos, void* out, size_t len) {
+    if (len == 0)
+        return 0;  // out may be null then (an empty vector's data())
     auto* dst = static_cast<uint8_t*>(out);
     std::memset(dst, 0, len);
-    if (fd_ < 0 || len == 0)
+    if (fd_ < 0)
         return 0;
     int64_t start = pos, end = pos + static_cast<int64_t>(len);
     int64_t from = std::max<int64_t>(start, 0), to = std::min<int64_t>(end, size_);

@@ -1,6 +1,11 @@
 #include "common/output_file.h"
 
+#include "common/safe_files.h"
+
 #include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr size_t kBufferSize = 1 << 20;
@@ -8,8 +13,22 @@ constexpr size_t kBufferSize = 1 << 20;
 
 bool OutputFile::open(const QString& path, Mode mode) {
     close();
-    const char* m = mode == Mode::Create ? "wb" : mode == Mode::ReadWrite ? "rb+" : "ab";
-    f_ = std::fopen(QFile::encodeName(path).constData(), m);
+    if (mode == Mode::Create) {
+        f_ = safefiles::createNewStream(path);
+    } else {
+        // The engine reopens only files it made: never through a link, never a non-file.
+        const int flags = mode == Mode::ReadWrite ? O_RDWR : O_WRONLY | O_APPEND | O_CREAT;
+        const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        struct stat st {};
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd);
+        } else if (fd >= 0) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            f_ = ::fdopen(fd, mode == Mode::ReadWrite ? "rb+" : "ab");
+            if (!f_)
+                ::close(fd);
+        }
+    }
     path_ = path;
     ok_ = f_ != nullptr;
     if (f_)

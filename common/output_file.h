@@ -8,7 +8,9 @@
 
 class OutputFile {
 public:
-    enum class Mode { Create, ReadWrite, Append };  // Create truncates; ReadWrite needs an existing file
+    // Create makes a new file: an older entry at the name is unlinked, never truncated or
+    // followed (see safe_files.h). ReadWrite needs an existing regular file.
+    enum class Mode { Create, ReadWrite, Append };
 
     OutputFile() = default;
     explicit OutputFile(const QString& path, Mode mode = Mode::Create) { open(path, mode); }

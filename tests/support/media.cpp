@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -70,6 +71,29 @@ QByteArray fileHash(const QString& path) {
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(&f);
     return h.result().toHex();
+}
+
+QByteArray folderDigest(const QString& root) {
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    QStringList entries;
+    while (it.hasNext()) {
+        const QFileInfo fi(it.next());
+        QString e = fi.filePath() + (fi.isSymLink() ? " -> " + fi.symLinkTarget() : QString());
+        if (fi.isFile() && !fi.isSymLink())
+            e += " " + QString::fromLatin1(fileHash(fi.filePath()));
+        entries << e;
+    }
+    entries.sort();
+    return QCryptographicHash::hash(entries.join('\n').toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+QString Decoy::make() {
+    const QString dir = scratchDir();
+    writeAll(dir + "/victim.txt", "someone else's text");
+    QDir(dir).mkdir("photos");
+    writeAll(dir + "/photos/keep.jpg", "someone else's photo");
+    return dir;
 }
 
 }  // namespace testsupport

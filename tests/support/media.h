@@ -19,4 +19,18 @@ bool writeAll(const QString& path, const QByteArray& bytes);
 // SHA-256 of a file, to prove inputs are unchanged.
 QByteArray fileHash(const QString& path);
 
+// SHA-256 over a folder tree: names, kinds, link targets and file contents, to prove
+// that nothing in it changed. Links are listed, never followed.
+QByteArray folderDigest(const QString& root);
+
+// A folder of someone else's files for planted links to point at.
+struct Decoy {
+    QString dir = make();
+    QString victim() const { return dir + "/victim.txt"; }
+    QByteArray digest() const { return folderDigest(dir); }
+
+private:
+    static QString make();
+};
+
 }  // namespace testsupport

@@ -106,7 +106,9 @@ OracleMovie readMovie(const QString& path) {
         if (const Box* hdlr = find(mdiaKids, "hdlr"))
             t.handler = r.d.mid(int(hdlr->at + 16), 4);
         const Box* minf = find(mdiaKids, "minf");
-        const Box* stbl = minf ? find(inside(r, *minf), "stbl") : nullptr;
+        // Held here: stbl points into it.
+        const QVector<Box> minfKids = minf ? inside(r, *minf) : QVector<Box>();
+        const Box* stbl = find(minfKids, "stbl");
         if (!stbl) {
             m.tracks.append(t);
             continue;

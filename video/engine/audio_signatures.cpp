@@ -2,6 +2,7 @@
 // size (for frames cut too long) and the first three bytes of its audio chunks, by
 // which the extraction recognises audio frames among the damaged data.
 #include "common/output_file.h"
+#include "common/safe_files.h"
 #include "video/engine/adts.h"
 #include "video/engine/sample_walk.h"
 #include "video/engine/stream_path.h"
@@ -143,7 +144,7 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
     const QString listPath = folder + QStringLiteral("/audio.txt");
     if (aacStream)
         std::fclose(aacStream);
-    aacStream = std::fopen(QFile::encodeName(aacPath).constData(), "wb+");
+    aacStream = safefiles::createNewStream(aacPath);
     const bool walk = hevc || audioTrackPresent;
     {
         ByteReader sample;  // read-only

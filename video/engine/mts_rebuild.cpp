@@ -5,6 +5,7 @@
 #include "video/engine/video_repair_thread.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -57,6 +58,32 @@ struct MtsRebuild {
     int startCount = 0;
     int insertCount = 0;
 
+    // Progress and the stop flag are looked at once per block of input, not per packet or
+    // byte: reading the clock for every byte of damage made the resync crawl.
+    static constexpr int64_t kBlock = 1 << 16;
+    int64_t nextTick = 0;
+    bool tick(int64_t p, uint64_t value) {
+        if (p >= nextTick) {
+            nextTick = p + kBlock;
+            t.reportProgress(static_cast<unsigned long>(value));
+        }
+        return !stopFlag;
+    }
+
+    // The first position after p that may start a packet (holds the sync byte), or size.
+    // Every position in between classifies as Other, so this is the byte-wise resync done a
+    // block at a time.
+    int64_t nextSync(int64_t p, int64_t size, uint64_t value) {
+        for (++p; p < size && tick(p, value);) {
+            const size_t n = static_cast<size_t>(std::min<int64_t>(kBlock, size - p));
+            const uint8_t* w = in.window(p, n);
+            if (const void* hit = std::memchr(w, 0x47, n))
+                return p + (static_cast<const uint8_t*>(hit) - w);
+            p += static_cast<int64_t>(n);
+        }
+        return size;
+    }
+
     void put(const uint8_t* packet) {
         out.write(packet, kMtsPacketSize);
         written += int64_t(kMtsPacketSize);
@@ -66,11 +93,10 @@ struct MtsRebuild {
     void copyPacketAt(int64_t p) { put(in.window(p - kExtraHeader, kMtsPacketSize)); }
 
     void copyIntact(int64_t size) {
-        for (int64_t p = kExtraHeader; p < size && !stopFlag;) {
-            t.reportProgress(static_cast<unsigned long>(written));
+        for (int64_t p = kExtraHeader; p < size && tick(p, uint64_t(written));) {
             const MtsPacketKind kind = classifyMtsPacket(in.window(p, 4));
             if (kind == MtsPacketKind::Other) {
-                ++p;
+                p = nextSync(p, size, uint64_t(written));
                 continue;
             }
             // The packet is copied from where it was found, so a hole in the middle of
@@ -92,11 +118,10 @@ struct MtsRebuild {
 
     void rebuild(int64_t size) {
         writeTables(true);
-        for (int64_t p = kRebuildScanStart; p < size && !stopFlag;) {
-            t.reportProgress(static_cast<unsigned long>(mediaPackets * int64_t(kMtsPacketSize)));
+        for (int64_t p = kRebuildScanStart; p < size && tick(p, uint64_t(mediaPackets) * kMtsPacketSize);) {
             const MtsPacketKind kind = classifyMtsPacket(in.window(p, 4));
             if (kind == MtsPacketKind::Other) {
-                ++p;
+                p = nextSync(p, size, uint64_t(mediaPackets) * kMtsPacketSize);
                 continue;
             }
             if (kind == MtsPacketKind::Table) {

@@ -5,8 +5,10 @@
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
 
+#include "common/safe_files.h"
 #include "platform/work_base.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +37,10 @@ constexpr unsigned long kAviSearchValue = 400000;
 
 const QString kWorkFolderName = QStringLiteral("Repaired");
 const QString kScanLogName = QStringLiteral("logFile.txt");
+// Fixed-name work files of the handlers, removed from the work folder when a file is done
+// (the scan log is read back only within the file).
+const char* const kWorkFileNames[] = {"logFile.txt", "video.h264", "video.hevc", "audio.aac", "videotext.txt",
+                                      "VideoUNIQUEfile.txt", "audio.txt", "AudioUNIQUEfile.txt", "Index.avi"};
 
 enum class RepairPath { Avi, Flv, Asf, Mts, Mkv, Mpeg, Iso };
 
@@ -90,6 +96,10 @@ struct FileRun {
     QString listEntry;           // files[i]
     QString samplePath;          // the sample in Advance Repair mode, else empty
     QString outputPath;          // workFolder + "/" + fileName
+    // Where the output is kept: outputPath itself when "Repaired" is a folder this program
+    // made; in a folder the user already had, the work happens under the private base and
+    // only the finished output is moved in here, never replacing anything.
+    QString finalPath;
     bool workFolderIsOurs = false;
     RepairPath path = RepairPath::Iso;
     bool advance = false;        // Advance Repair mode, as the run started
@@ -210,7 +220,22 @@ private:
 
 bool holdsData(const QString& path) {
     const QFileInfo info(path);
-    return info.isFile() && info.size() > 0;
+    return info.isFile() && !info.isSymLink() && info.size() > 0;
+}
+
+// The last step of a repaired file: the output, made in the work folder, stands at its
+// final place. Called only for a file about to be reported repaired.
+bool outputStands(const FileRun& run) {
+    if (!holdsData(run.outputPath))
+        return false;
+    if (run.finalPath == run.outputPath)
+        return true;
+    if (!safefiles::moveNoReplace(run.outputPath, run.finalPath) || !holdsData(run.finalPath))
+        return false;
+    for (QString& listed : repairedVideoPaths)
+        if (listed == run.outputPath)
+            listed = run.finalPath;
+    return true;
 }
 
 bool samePath(const QString& a, const QString& b) {
@@ -219,6 +244,20 @@ bool samePath(const QString& a, const QString& b) {
 }
 
 using Thread = QVideoRepairThread;
+
+// A file is done: its fixed-name work files go. In the private stand-in for a user's
+// folder, whatever this file left there goes too (an output that was not moved out).
+void removeWorkFiles(const FileRun& run, const QString& folder) {
+    if (!run.workFolderIsOurs) {
+        repairedVideoPaths.removeAll(run.outputPath);  // an output that never reached the user's folder
+        safefiles::removeTreeNoFollow(folder);
+        return;
+    }
+    const QString output = QFileInfo(run.outputPath).fileName();  // a video may bear such a name
+    for (const char* name : kWorkFileNames)
+        if (output != QLatin1String(name))
+            safefiles::removeEntry(folder + QLatin1Char('/') + QLatin1String(name));
+}
 
 void reportFile(Thread& t, const FileRun& run, bool repaired) {
     if (reportsAsAvi(run.path))
@@ -232,14 +271,16 @@ void reportFile(Thread& t, const FileRun& run, bool repaired) {
 // had in a folder this program did not make. An older output in our own folder goes, so
 // that what stands there afterwards is this run's result.
 bool outputMayBeWritten(const FileRun& run) {
-    if (samePath(run.outputPath, run.listEntry))
+    if (samePath(run.outputPath, run.listEntry) || samePath(run.finalPath, run.listEntry))
         return false;
-    const QFileInfo out(run.outputPath);
-    if (!out.exists() && !out.isSymLink())
-        return true;
-    if (!run.workFolderIsOurs || out.isSymLink() || !out.isFile())
-        return false;
-    return QFile::remove(run.outputPath);
+    if (run.finalPath != run.outputPath) {
+        const QFileInfo final(run.finalPath);
+        if (final.exists() || final.isSymLink())
+            return false;  // the user's own file (or a link) at the name stays as it is
+    }
+    // Below here the output path lies in a folder this program made: an older output (or
+    // anything else but a folder) goes, without following it.
+    return safefiles::removeEntry(run.outputPath);
 }
 
 // Opens the file's sample for the AVI, MKV and MPEG paths (read-only: a repair never
@@ -260,7 +301,7 @@ void finishContainer(Thread& t, const FileRun& run, bool handlerWrote) {
     t.damagedFile.close();
     t.referenceFile.close();
     if (!stopFlag)
-        reportFile(t, run, handlerWrote && holdsData(run.outputPath));
+        reportFile(t, run, handlerWrote && outputStands(run));
 }
 
 void repairAviFile(Thread& t, FileRun& run) {
@@ -326,7 +367,7 @@ void repairMtsFile(Thread& t, FileRun& run) {
         return;
     }
     const bool wrote = callHandler(t.handlers.RebuildMts, t);
-    const bool repaired = !stopFlag && (wrote || mtsRebuilt) && holdsData(run.outputPath);
+    const bool repaired = !stopFlag && (wrote || mtsRebuilt) && outputStands(run);
     mtsRebuilt = false;
     t.logHandle.close();
     t.damagedFile.close();
@@ -502,7 +543,7 @@ void repairIsoFile(Thread& t, FileRun& run) {
     // With the output already written by a stream path, the rebuild only records it.
     const bool rebuildDone = rebuilt || outputWritten;
     const bool repaired = handlerRan && handlerWrote && !streamFailed && (run.imkh || rebuildDone) &&
-                          holdsData(run.outputPath);
+                          outputStands(run);
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
     t.damagedFile.close();
     t.moovWriterLists.videoChunkRuns.clear();
@@ -532,17 +573,27 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
     emit ShowOverAllProgressBar();
     emit OverAllProgressBarMax(static_cast<unsigned int>(n));
 
-    if (!advance) {
-        // The temporary "Repaired" lives under this user's private base, which holds
-        // nothing but this program's own work files.
-        const QString base = platform::workBase();
-        if (!base.isEmpty()) {
-            workRootPath = base;
-            const QString tempWork = base + QLatin1Char('/') + kWorkFolderName;
-            if (QFileInfo::exists(tempWork))
-                QDir(tempWork).removeRecursively();
+    // The temporary "Repaired" lives under this user's private base, which holds nothing
+    // but this program's own work files. It is removed without following links; when a link
+    // stands in its place the run is refused, every file reported not repaired.
+    const QString base = platform::workBase();
+    const QString tempWork = base.isEmpty() ? QString() : base + QLatin1Char('/') + kWorkFolderName;
+    if (!base.isEmpty() && !advance)
+        workRootPath = base;
+    if (!tempWork.isEmpty() && safefiles::isLink(tempWork)) {
+        qDebug().noquote() << "repair refused: the work folder is a link:" << tempWork;
+        for (int i = 0; i < n && !stopFlag; ++i) {
+            FileRun run;
+            run.path = pathForSuffix(QFileInfo(files[i]).suffix());
+            fileName = QFileInfo(files[i]).fileName();
+            emit WriteProcessingStatus(fileName);
+            reportFile(*this, run, false);
+            emit OverAllProgressValue(static_cast<unsigned int>(i + 1), static_cast<unsigned int>((i * 100 + 100) / n));
         }
+        return;
     }
+    if (!tempWork.isEmpty() && !advance)
+        safefiles::removeTreeNoFollow(tempWork);
 
     // "Repaired" in the work root: made when missing and recorded as ours; a folder the user
     // already had is used as it is (never hidden, never replaced); a link or a file in its
@@ -584,13 +635,31 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
             sourcePath = run.listEntry;
             workRoot = info.absolutePath();
         }
-        const bool workFolderReady = prepareWorkFolder(workRoot, run.workFolderIsOurs);
+        // Only regular files are read: a FIFO or device would block the run for good.
+        // (A sample that is missing is handled by each path as before: the containers go on
+        // without one.)
+        const bool sampleRefused = advance && !referencePath.isEmpty() && QFileInfo::exists(referencePath) &&
+                                   !safefiles::isRegularFile(referencePath);
+        const bool inputsReadable = safefiles::isRegularFile(run.listEntry) && !sampleRefused;
+        if (!inputsReadable)
+            qDebug().noquote() << "not a regular file:"
+                               << (safefiles::isRegularFile(run.listEntry) ? referencePath : run.listEntry);
+        bool workFolderReady = inputsReadable && prepareWorkFolder(workRoot, run.workFolderIsOurs);
+        run.finalPath = workRoot + QLatin1Char('/') + kWorkFolderName + QLatin1Char('/') + fileName;
+        if (workFolderReady && !run.workFolderIsOurs) {
+            // The user's own "Repaired": the work files go to the private base instead.
+            workRoot = base;
+            workFolderReady = !base.isEmpty() && !platform::workFolder(kWorkFolderName).isEmpty();
+        }
         workRootPath = workRoot;
 
-        damagedFile.open(run.listEntry);
+        if (inputsReadable)
+            damagedFile.open(run.listEntry);
         workFolder = workRoot + QLatin1Char('/') + kWorkFolderName;
         logFilePath = workFolder + QLatin1Char('/') + kScanLogName;
         run.outputPath = workFolder + QLatin1Char('/') + fileName;
+        if (run.workFolderIsOurs)
+            run.finalPath = run.outputPath;
         run.advance = advance;
         run.samplePath = advance ? referencePath : QString();
         damagedFileSize = static_cast<uint64_t>(std::max<int64_t>(info.size(), 0));
@@ -619,6 +688,8 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
             damagedFile.close();
             referenceFile.close();
         }
+        if (workFolderReady)
+            removeWorkFiles(run, workFolder);
         if (stopFlag)
             return;
         if (n == 1)

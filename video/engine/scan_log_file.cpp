@@ -1,5 +1,6 @@
 #include "video/engine/scan_log_file.h"
 
+#include "common/safe_files.h"
 #include "video/engine/log_cipher.h"
 
 #include <QFile>
@@ -7,7 +8,7 @@
 bool ScanLogFile::create(const QString& path) {
     close();
     path_ = path;
-    f_ = std::fopen(QFile::encodeName(path).constData(), "wb+");
+    f_ = safefiles::createNewStream(path);
     ok_ = f_ != nullptr;
     return ok_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The scan log of the file in work ("logFile.txt"): one enciphered line per frame,
 // each the Base64 text of LogCipher followed by CRLF; plain lines may sit between them.
-// Created empty for each file (replacing an older one), written by the scanners and
+// Created new for each file (an older one is unlinked, never truncated or followed), written by the scanners and
 // rebuilders, read back by the rebuild steps.
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,7 @@ public:
     ScanLogFile(const ScanLogFile&) = delete;
     ScanLogFile& operator=(const ScanLogFile&) = delete;
 
-    // Creates (or empties) the log. False when the file cannot be made.
+    // Creates the log anew. False when the file cannot be made.
     bool create(const QString& path);
     void close();
     bool isOpen() const { return f_ != nullptr; }

@@ -1,5 +1,6 @@
 #include "video/engine/video_repair_thread.h"
 
+#include "common/safe_files.h"
 #include "video/engine/shared_paths.h"
 #include "video/engine/worker_control.h"
 
@@ -38,12 +39,10 @@ QStringList QVideoRepairThread::CreatedWorkFolders() {
 void QVideoRepairThread::RemoveCreatedWorkFolders() {
     CreatedWorkFolderRecord& record = createdWorkFolderRecord();
     QMutexLocker lock(&record.mutex);
-    for (const QString& folder : std::as_const(record.folders)) {
-        const QFileInfo info(folder);
-        // Something put in its place since is not ours to remove.
-        if (info.isDir() && !info.isSymLink())
-            QDir(folder).removeRecursively();
-    }
+    // Something put in its place since (a link) is not ours to remove, and no link inside
+    // is followed.
+    for (const QString& folder : std::as_const(record.folders))
+        safefiles::removeTreeNoFollow(folder);
     record.folders.clear();
 }
 

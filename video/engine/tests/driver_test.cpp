@@ -729,7 +729,7 @@ TEST_F(Driver, WorkFolderBesideTheSourceIsMadeAndRecorded) {
     h.run({file});
     const QString work = dir + "/Repaired";
     EXPECT_TRUE(QFileInfo(work + "/a.mp4").size() > 0);
-    EXPECT_TRUE(QFileInfo::exists(work + "/logFile.txt"));
+    EXPECT_FALSE(QFileInfo::exists(work + "/logFile.txt")) << "the scan log goes when the file is done";
     EXPECT_EQ(h.thread.workFolder, work);
     EXPECT_EQ(h.thread.logFilePath, work + "/logFile.txt");
     EXPECT_EQ(workRootPath, dir);

@@ -250,7 +250,8 @@ TEST(FrameScanners, RandomlyDamagedFilesNeverHang) {
             for (const Line& l : lines)
                 ASSERT_LE(l.offset, uint64_t(bytes.size()));
         }
-        EXPECT_LT(timer.elapsed(), 20000);
+        // A hang guard, far above a slow machine's time, not a speed test.
+        EXPECT_LT(timer.elapsed(), 180000);
     }
 }
 
@@ -258,8 +259,8 @@ TEST(FrameScanners, StopFlagEndsEachScanWithNothingOpenWritten) {
     const QByteArray prores = proresFrame(300) + proresFrame(300) + proresFrame(300);
     const QByteArray mjpeg = jpegFrame(9000) + jpegFrame(9000) + jpegFrame(9000);
     const QByteArray mpeg4 = picture(300) + picture(300) + picture(300);
-    for (const auto& [scan, bytes] : {std::pair{ScanProResFrames, prores}, std::pair{ScanMjpegFrames, mjpeg},
-                                      std::pair{ScanMpeg4Frames, mpeg4}}) {
+    for (const auto& [scan, bytes] : {std::pair{&ScanProResFrames, prores}, std::pair{&ScanMjpegFrames, mjpeg},
+                                      std::pair{&ScanMpeg4Frames, mpeg4}}) {
         EXPECT_FALSE(scanBytes(scan, bytes).empty());
         EXPECT_TRUE(scanBytes(scan, bytes, {}, true).empty());
     }

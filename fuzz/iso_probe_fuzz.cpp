@@ -1,0 +1,26 @@
+// One ISO media file through the driver's box walk and byte scans for the movie box and
+// the two movie-header readers: as the damaged file (codec probe) and as the sample
+// (sample parameters). The codec handlers are left out: they are the scanners' own
+// business, and the stream paths run the media tool.
+#include "fuzz/fuzz_support.h"
+#include "video/engine/video_repair_thread.h"
+#include "video/mp4/moov_probe.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzsupport::init();
+    const QString path = fuzzsupport::writeInput(QStringLiteral("clip.mp4"), data, size);
+    if (path.isEmpty())
+        return 0;
+    for (const bool advance : {false, true}) {
+        QVideoRepairThread t;
+        t.handlers = VideoHandlers();
+        t.handlers.ProbeMovCodec = [](QVideoRepairThread& th) { ::ProbeMovCodec(th); };
+        t.handlers.ReadReferenceParameters = ::ReadReferenceParameters;
+        advanceRepairMode = advance;
+        stopFlag = false;
+        t.RepairFiles({path}, advance ? path : QString());
+        QVideoRepairThread::RemoveCreatedWorkFolders();
+    }
+    advanceRepairMode = false;
+    return 0;
+}

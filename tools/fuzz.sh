@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# tools/fuzz.sh [seconds per target, default 60] [target ...]
+# Runs the libFuzzer targets built by tools/sanitize.sh (in build-sanitize/), each for the
+# given time, seeded from the shared camera fixtures and the generated test media of
+# build/. A crash, a hang (an input running past the per-input time-out) or an allocation
+# past the cap fails the run; the input that did it is kept in
+# build-sanitize/fuzz/artifacts/<target>/ (replay: build-sanitize/bin/<target> <file>).
+# Inputs that found new paths stay in build-sanitize/fuzz/corpus/<target>/ for next time.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build-sanitize"
+seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_jpeg_repair fuzz_iso_probe fuzz_rebuild_avi fuzz_rebuild_asf
+  fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg)
+
+per_input_timeout=${CORVESSA_FUZZ_TIMEOUT:-25}  # seconds
+malloc_cap_mb=${CORVESSA_FUZZ_MALLOC_MB:-1024}  # one allocation past this fails
+rss_cap_mb=${CORVESSA_FUZZ_RSS_MB:-2048}
+# Inputs up to 256 KiB; photos up to 64 KiB, where the load check already refuses a
+# camera-sized frame instead of decoding megapixels of grey for every input.
+max_len_for() { [ "$1" = fuzz_jpeg_repair ] && echo $((64 * 1024)) || echo $((256 * 1024)); }
+
+seed_patterns() {
+  case "$1" in
+    fuzz_jpeg_repair) echo '*.jpg *.JPG *.jpeg *.JPEG' ;;
+    fuzz_iso_probe) echo '*.mp4 *.MP4 *.mov *.MOV *.3gp *.3g2 *.m4a' ;;
+    fuzz_rebuild_avi) echo '*.avi *.AVI *.divx' ;;
+    fuzz_rebuild_asf) echo '*.asf *.wmv *.WMV' ;;
+    fuzz_rebuild_flv) echo '*.flv' ;;
+    fuzz_rebuild_mts) echo '*.mts *.MTS *.m2ts *.ts' ;;
+    fuzz_rebuild_mkv) echo '*.mkv *.webm' ;;
+    fuzz_rebuild_mpg) echo '*.mpg *.mpeg *.MPG' ;;
+    *) echo "unknown target $1" >&2; return 1 ;;
+  esac
+}
+
+# The heads of real files: the headers and first packets are where the parsers work.
+make_seeds() {
+  local target=$1 dir=$2 n=0 max_len; max_len=$(max_len_for "$1")
+  mkdir -p "$dir"
+  local pats=(); read -r -a pats <<< "$(seed_patterns "$target")"  # no glob expansion here
+  for src in "$root/../shared/fixtures" "$root/build/test-media"; do
+    [ -d "$src" ] || continue
+    for pat in "${pats[@]}"; do
+      while IFS= read -r -d '' f; do
+        head -c "$max_len" "$f" > "$dir/$(basename "$f")"
+        n=$((n + 1))
+      done < <(find "$src" -name "$pat" -type f -print0)
+    done
+  done
+  [ "$n" -gt 0 ] || { echo "no seeds for $target" >&2; return 1; }
+}
+
+failed=()
+export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
+for target in "${targets[@]}"; do
+  bin="$build/bin/$target"
+  [ -x "$bin" ] || { echo "missing $bin: run tools/sanitize.sh first" >&2; exit 1; }
+  seeds="$build/fuzz/seeds/$target" corpus="$build/fuzz/corpus/$target" artifacts="$build/fuzz/artifacts/$target"
+  rm -rf "$seeds"
+  make_seeds "$target" "$seeds"
+  max_len=$(max_len_for "$target")
+  mkdir -p "$corpus" "$artifacts"
+  echo "== $target for ${seconds}s"
+  if ! "$bin" -max_total_time="$seconds" -timeout="$per_input_timeout" -malloc_limit_mb="$malloc_cap_mb" \
+      -rss_limit_mb="$rss_cap_mb" -max_len="$max_len" -detect_leaks=0 -print_final_stats=1 \
+      -artifact_prefix="$artifacts/" "$corpus" "$seeds" > "$build/fuzz/$target.log" 2>&1; then
+    echo "FAILED: $target (see $build/fuzz/$target.log; input kept in $artifacts/)" >&2
+    tail -40 "$build/fuzz/$target.log" >&2
+    failed+=("$target")
+  else
+    grep -E '^(Done|stat::number_of_executed_units)' "$build/fuzz/$target.log" | tail -2 || true
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzzing failed: ${failed[*]}" >&2
+  exit 1
+fi
+echo "fuzzing: no crash, hang or runaway allocation in ${#targets[@]} targets"

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# tools/sanitize.sh — builds the engines (common, platform, photo/engine, video/engine,
+# video/mp4) and their test binaries with AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang) in build-sanitize/, together with the libFuzzer targets of fuzz/, and runs
+# those tests. Any sanitizer report fails its test. Extra arguments go to ctest.
+# Generated test media are shared with build/ (made there once).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build-sanitize"
+jobs=${CORVESSA_JOBS:-$(nproc)}
+# Set before the build too: test discovery runs the test binaries.
+# Leak checking is off: Qt keeps process-wide caches that it never frees.
+export ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCORVESSA_SANITIZE=address,undefined -DCORVESSA_FUZZ=ON \
+  -DCORVESSA_TEST_MEDIA_DIR="$root/build/test-media" >/dev/null
+cmake --build "$build" -j "$jobs" --target \
+  common_tests platform_tests photo_engine_tests video_engine_tests video_mp4_tests \
+  fuzz_jpeg_repair fuzz_iso_probe \
+  fuzz_rebuild_avi fuzz_rebuild_asf fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg
+
+cd "$build"
+ctest --output-on-failure -j "$jobs" --timeout 1500 \
+  -L '^(common|platform|photo_engine|video_engine|video_mp4)$' \
+  "$@"
