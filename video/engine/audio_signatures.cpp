@@ -105,10 +105,16 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p, samplewalk::Track
         const uint64_t seen = samplewalk::forEachSample(in, tables, p, kMaxFrames, [&](uint64_t offset, uint32_t size) {
             if (stopFlag || size < 3)
                 return;
-            list.write(data.window(static_cast<int64_t>(offset), 3), 3);
+            const uint8_t* start = data.window(static_cast<int64_t>(offset), 8);
+            list.write(start, 3);
+            const uint32_t key = AacFrameStart(audioChannelCount).key(start);
+            if (key != AacFrameStart::kNone)
+                s.audioFrameKeys.push_back(key);
             s.smallestAudioFrame = s.smallestAudioFrame ? std::min(s.smallestAudioFrame, size) : size;
             s.largestAudioFrame = std::max(s.largestAudioFrame, size);
         });
+        std::sort(s.audioFrameKeys.begin(), s.audioFrameKeys.end());
+        s.audioFrameKeys.erase(std::unique(s.audioFrameKeys.begin(), s.audioFrameKeys.end()), s.audioFrameKeys.end());
         if (seen == 0) {  // no usable sample tables: the chunk starts, as far as they go
             const samplewalk::ChunkTable table = samplewalk::chunkTable(in, p);
             for (uint64_t k = 0; k + 1 < table.count && !stopFlag; ++k)

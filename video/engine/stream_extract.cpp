@@ -132,7 +132,10 @@ public:
     }
     // A kind of unit the sample's frames begin with (a chunk begins with a frame); any
     // kind when the sample showed none.
-    bool canBeginFrame(int t) const { return !firstTypesKnown_ || firstTypes_[static_cast<size_t>(t)]; }
+    bool canBeginFrame(int t) const {
+        return !firstTypesKnown_ || firstTypes_[static_cast<size_t>(t)] || isIntraRandomAccess(t) ||
+               isParameterSet(t) || t == (hevc_ ? 35 : 9);
+    }
     uint32_t largestLearnt() const { return largestLearnt_; }
     bool isParameterSet(int t) const { return hevc_ ? t >= 32 && t <= 34 : t == 7 || t == 8; }
     bool isSlice(int t) const { return hevc_ ? t <= 21 : t == 1 || t == 5; }
@@ -264,9 +267,11 @@ public:
         : t_(t), in_(in), video_(video), audio_(audio), rules_(hevc, t.stream), data_(locateMediaData(in)),
           end_(data_.end) {
         const StreamPathState& s = t.stream;
-        // A sound frame is at least half the sample's smallest; a signature closer than
-        // that to a frame's start lies inside the frame.
-        minFrame_ = std::max<int64_t>(2, s.smallestAudioFrame / 2);
+        // A signature closer to a frame's start than the sample's frames are long lies
+        // inside the frame. Mono frames are matched by their layout alone (their first
+        // bytes hold the gain), so they are held to nearly the sample's smallest frame;
+        // a frame merged with the next plays its first half and loses no sync.
+        minFrame_ = std::max<int64_t>(2, audioChannelCount == 1 ? s.smallestAudioFrame * 9 / 10 : s.smallestAudioFrame / 2);
     }
 
     SignatureTable videoTable;
@@ -279,8 +284,10 @@ public:
         int64_t p = data_.start;
         int64_t gap = p;  // where the bytes since the last run of units begin
         while (p < end_ && !past(p)) {
-            const uint8_t* b = at(p, 8);
-            if (b[0] == 0 && anchorAt(p)) {
+            const uint8_t* b = here(p, 8);
+            // A unit's length prefix may end with the zero bytes that end the data before
+            // it: a "unit" read from there overlaps the real one, which then wins.
+            if (b[0] == 0 && anchorAt(p) && !anchorAt(p + 1) && !anchorAt(p + 2) && !anchorAt(p + 3)) {
                 closeGap(gap, p, true);
                 p = videoRun(p);
                 gap = p;
@@ -300,13 +307,20 @@ public:
     }
 
 private:
-    // --- Byte access through one cached view of the reader
-    const uint8_t* at(int64_t pos, size_t n) {
+    // --- Byte access. The main view follows the scan (here); probes that look ahead, to
+    // where a unit's length leads, go through a small reader of their own (at), so they do
+    // not drag the main view back and forth.
+    const uint8_t* here(int64_t pos, size_t n) {
         if (pos < viewStart_ || pos + static_cast<int64_t>(n) > viewStart_ + static_cast<int64_t>(viewLength_)) {
             viewStart_ = pos;
             view_ = in_.window(pos, viewLength_);
         }
         return view_ + (pos - viewStart_);
+    }
+    const uint8_t* at(int64_t pos, size_t n) {
+        if (pos >= viewStart_ && pos + static_cast<int64_t>(n) <= viewStart_ + static_cast<int64_t>(viewLength_))
+            return view_ + (pos - viewStart_);
+        return probe_.window(pos, n);
     }
     uint32_t be32(int64_t pos) { return readBe32(at(pos, 4)); }
     uint8_t byteAt(int64_t pos) { return *at(pos, 1); }
@@ -315,7 +329,21 @@ private:
             stopped = true;
         return pos >= end_ || stopped;
     }
-    bool audioAt(int64_t pos) { return audio_ && audioTable.holds(at(pos, 3)); }
+    bool audioAt(int64_t pos) {
+        if (!audio_)
+            return false;
+        const uint8_t* b = at(pos, 8);
+        const uint32_t key = aacStart_.key(b);
+        if (key == AacFrameStart::kNone)
+            return false;
+        // The frame's layout as the sample's frames have it; without those, the first bytes.
+        const std::vector<uint32_t>& keys = t_.stream.audioFrameKeys;
+        // Stereo frames begin alike enough for the sample's first bytes to tell them; a mono
+        // frame's first bytes hold its gain, so its layout is compared instead.
+        if (audioChannelCount == 1 && !keys.empty())
+            return std::binary_search(keys.begin(), keys.end(), key);
+        return audioTable.holds(b);
+    }
 
     // --- Units
     // A length prefix at q whose unit fits the codec's rules; its length, or 0.
@@ -382,10 +410,13 @@ private:
         int64_t q = p;
         bool first = true;
         while (q < end_ && !past(q)) {
+            here(q, 6);
             const uint32_t length = unitAt(q);
             const int64_t next = q + 4 + length;
             if (length == 0 || next > end_)
                 break;
+            if (!first && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(q + 4, next))
+                break;  // a length read from other data, running over units of its own
             if (!first && unitAt(next) == 0) {
                 if (audioAt(q))
                     break;
@@ -460,6 +491,7 @@ private:
         for (int64_t x = from; x < to; ++x) {
             if ((x & 0xFFFF) == 0 && past(x))
                 return;
+            here(x, 8);
             if (audioAt(x)) {
                 if (s >= 0 && x - s < minFrame_)
                     continue;
@@ -494,14 +526,24 @@ private:
     }
 
     // --- Writers
+    // Copies a unit or frame: from the view when it lies there, else straight from the file
+    // in large blocks, so the view stays where the probes are.
     void copy(std::FILE* f, OutputFile* out, int64_t from, uint64_t count) {
-        while (count > 0) {
-            const size_t n = static_cast<size_t>(std::min<uint64_t>(count, viewLength_ / 2));
-            const uint8_t* b = at(from, n);
+        auto put = [&](const uint8_t* b, size_t n) {
             if (out)
                 out->write(b, n);
             else if (f)
                 std::fwrite(b, 1, n, f);
+        };
+        if (from >= viewStart_ && from + static_cast<int64_t>(count) <= viewStart_ + static_cast<int64_t>(viewLength_)) {
+            put(view_ + (from - viewStart_), static_cast<size_t>(count));
+            return;
+        }
+        copyBuffer_.resize(kCopyBlock);
+        while (count > 0) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(count, kCopyBlock));
+            in_.readAt(from, copyBuffer_.data(), n);
+            put(copyBuffer_.data(), n);
             from += static_cast<int64_t>(n);
             count -= n;
         }
@@ -528,6 +570,7 @@ private:
     OutputFile* video_;
     const bool audio_;
     const UnitRules rules_;
+    const AacFrameStart aacStart_{audioChannelCount};
     const MediaData data_;
     const int64_t end_;
     int64_t minFrame_ = 2;
@@ -538,6 +581,9 @@ private:
     // A small file gets a small window; the view never asks for more than the window holds.
     const size_t viewLength_ = std::min(kView, std::max<size_t>(samplewalk::windowFor(in_.path()), 4096));
     uint64_t ticks_ = 0;
+    static constexpr size_t kCopyBlock = 1 << 20;
+    std::vector<uint8_t> copyBuffer_;
+    ByteReader probe_{in_.path(), 64 * 1024};
 };
 
 bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,

@@ -5,6 +5,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <vector>
 
 struct StreamPathState {
     bool inVideoTrack = false;    // the moov scan is inside a track whose media header is "vmhd"
@@ -19,6 +20,7 @@ struct StreamPathState {
     std::array<bool, 64> firstUnitTypes{};  // ... as the first unit of a sample (where a chunk can begin)
     std::bitset<256> pictureParameterSetIds;  // ids of the picture parameter sets the sample carries
     uint32_t largestUnit = 0;          // bytes, without the length prefix
+    std::vector<uint32_t> audioFrameKeys;  // sorted: how the sample's sound frames begin (AacFrameStart::key)
     uint32_t smallestAudioFrame = 0;   // 0: no sound frame seen
     uint32_t largestAudioFrame = 0;
     // The video track's own time scale and duration (its media header): the frame rate
