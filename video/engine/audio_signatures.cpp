@@ -11,6 +11,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -102,6 +103,7 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p, samplewalk::Track
         // whose start the list misses would stay joined to the frame before them.
         constexpr uint64_t kMaxFrames = 100000;
         ByteReader data(in.path(), samplewalk::kProbeWindow);
+        std::vector<uint32_t> sizes;
         const uint64_t seen = samplewalk::forEachSample(in, tables, p, kMaxFrames, [&](uint64_t offset, uint32_t size) {
             if (stopFlag || size < 3)
                 return;
@@ -112,7 +114,12 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p, samplewalk::Track
                 s.audioFrameKeys.push_back(key);
             s.smallestAudioFrame = s.smallestAudioFrame ? std::min(s.smallestAudioFrame, size) : size;
             s.largestAudioFrame = std::max(s.largestAudioFrame, size);
+            sizes.push_back(size);
         });
+        if (!sizes.empty()) {
+            std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 10), sizes.end());
+            s.shortAudioFrame = sizes[sizes.size() / 10];
+        }
         std::sort(s.audioFrameKeys.begin(), s.audioFrameKeys.end());
         s.audioFrameKeys.erase(std::unique(s.audioFrameKeys.begin(), s.audioFrameKeys.end()), s.audioFrameKeys.end());
         if (seen == 0) {  // no usable sample tables: the chunk starts, as far as they go

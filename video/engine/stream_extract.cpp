@@ -269,9 +269,10 @@ public:
         const StreamPathState& s = t.stream;
         // A signature closer to a frame's start than the sample's frames are long lies
         // inside the frame. Mono frames are matched by their layout alone (their first
-        // bytes hold the gain), so they are held to nearly the sample's smallest frame;
-        // a frame merged with the next plays its first half and loses no sync.
-        minFrame_ = std::max<int64_t>(2, audioChannelCount == 1 ? s.smallestAudioFrame * 9 / 10 : s.smallestAudioFrame / 2);
+        // bytes hold the gain), so they are held to the length all but the shortest tenth
+        // of the sample's frames reach; a short frame merged with the next plays and the
+        // decoder passes over the rest.
+        minFrame_ = std::max<int64_t>(2, audioChannelCount == 1 ? s.shortAudioFrame * 9 / 10 : s.smallestAudioFrame / 2);
     }
 
     SignatureTable videoTable;
@@ -413,6 +414,8 @@ private:
             here(q, 6);
             const uint32_t length = unitAt(q);
             const int64_t next = q + 4 + length;
+            if (length != 0 && next > end_ && !data_.complete)
+                return end_;  // the cut went through this unit: the rest of the file is its part
             if (length == 0 || next > end_)
                 break;
             if (!first && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(q + 4, next))
@@ -445,6 +448,18 @@ private:
                 return;
             }
         }
+        // Delimiters, SEI and parameter sets go out with the picture they precede: those the
+        // end of the data leaves without a picture would make an access unit of their own.
+        if (!rules_.isSlice(type) && leading_.size() < kMaxLeadingUnits) {
+            leading_.push_back({q, length});
+            return;
+        }
+        for (const auto& [pos, len] : leading_)
+            writeUnit(pos, len);
+        leading_.clear();
+        writeUnit(q, length);
+    }
+    void writeUnit(int64_t q, uint32_t length) {
         static const uint8_t kStartCode[4] = {0, 0, 0, 1};
         if (video_) {
             video_->write(kStartCode, 4);
@@ -493,7 +508,7 @@ private:
                 return;
             here(x, 8);
             if (audioAt(x)) {
-                if (s >= 0 && x - s < minFrame_)
+                if (s >= 0 && (x - s < minFrame_ || !aacFrameEndsAt(x)))
                     continue;
                 if (s >= 0)
                     writeAudio(s, x);
@@ -510,6 +525,17 @@ private:
             writeAudio(s, to);
         else if (s >= 0)
             dropAudio(to - s);  // the cut went through this frame
+    }
+    // Whether an AAC frame can end just before pos: its raw data block closes with the
+    // END element (three one bits), then at most seven zero bits up to the byte boundary.
+    bool aacFrameEndsAt(int64_t pos) {
+        const uint8_t* b = at(pos - 2, 2);
+        if (b[1] == 0)
+            return false;
+        uint32_t w = uint32_t(b[0]) << 8 | b[1];
+        while (!(w & 1))
+            w >>= 1;
+        return (w & 7) == 7;
     }
     void dropAudio(int64_t n) { t_.stream.audioBytesDropped += static_cast<uint64_t>(n); }
 
@@ -582,6 +608,8 @@ private:
     const size_t viewLength_ = std::min(kView, std::max<size_t>(samplewalk::windowFor(in_.path()), 4096));
     uint64_t ticks_ = 0;
     static constexpr size_t kCopyBlock = 1 << 20;
+    static constexpr size_t kMaxLeadingUnits = 64;
+    std::vector<std::pair<int64_t, uint32_t>> leading_;
     std::vector<uint8_t> copyBuffer_;
     ByteReader probe_{in_.path(), 64 * 1024};
 };

@@ -159,6 +159,7 @@ void learnVideoProfile(ByteReader& in, const samplewalk::TrackTables& tables, in
                        StreamPathState& s) {
     constexpr uint64_t kMaxSamples = 20000;  // more than enough to meet every kind of unit
     ByteReader data(in.path(), samplewalk::kProbeWindow);
+    std::array<uint32_t, 64> firstCounts{};
     samplewalk::forEachSample(in, tables, typePos, kMaxSamples, [&](uint64_t offset, uint32_t size) {
         const uint64_t end = offset + size;
         for (uint64_t cur = offset; cur + 5 <= end;) {
@@ -172,13 +173,17 @@ void learnVideoProfile(ByteReader& in, const samplewalk::TrackTables& tables, in
             const int type = unitType(h, hevc);
             s.unitTypes[static_cast<size_t>(type)] = true;
             if (first)
-                s.firstUnitTypes[static_cast<size_t>(type)] = true;
+                ++firstCounts[static_cast<size_t>(type)];
             if (type == (hevc ? 34 : 8))
                 notePictureParameterSet(data.window(static_cast<int64_t>(cur) + 4, 8), hevc, s);
             s.largestUnit = std::max(s.largestUnit, length);
             cur += 4 + uint64_t(length);
         }
     });
+    // A kind that begins one frame only (the SEI ahead of the first picture) is no kind
+    // frames begin with.
+    for (size_t type = 0; type < firstCounts.size(); ++type)
+        s.firstUnitTypes[type] = firstCounts[type] >= 2;
 }
 
 // Moov scan of the sample: parameter sets into the raw video file, signatures into the

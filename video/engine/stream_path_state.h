@@ -23,6 +23,7 @@ struct StreamPathState {
     std::vector<uint32_t> audioFrameKeys;  // sorted: how the sample's sound frames begin (AacFrameStart::key)
     uint32_t smallestAudioFrame = 0;   // 0: no sound frame seen
     uint32_t largestAudioFrame = 0;
+    uint32_t shortAudioFrame = 0;      // a tenth of the sample's sound frames are shorter
     // The video track's own time scale and duration (its media header): the frame rate
     // of the mux. The movie header's duration also covers a longer sound track.
     uint32_t videoTimescale = 0;

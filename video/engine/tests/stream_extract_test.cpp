@@ -24,7 +24,10 @@ QByteArray unit(int length, bool key = false) {
     return u;
 }
 
-QByteArray audioFrame(int length) { return bytes({0x21, 0x1A, 0x8F}) + QByteArray(length - 3, char(0x33)); }
+// An AAC frame: a channel pair's first bytes, and the END element closing its data.
+QByteArray audioFrame(int length) {
+    return bytes({0x21, 0x1A, 0x8F}) + QByteArray(length - 4, char(0x33)) + bytes({0xE0});
+}
 
 QByteArray adts(uint32_t n) {
     EXPECT_TRUE(BuildAdtsHeader(n));
