@@ -1,7 +1,9 @@
-// Throughput of the H.264/AAC repair with a sample: a 1080p clip of about 350 MB with its
-// moov cut off, a 10 s clip of the same settings as the sample. Times the scan and
-// extraction (warm cache), then the same with an ffmpeg mux of the raw streams, and
-// reports the peak memory of this process.
+// Throughput of the H.264/AAC repair with a sample: a 1080p clip of about 350 MB recorded
+// as phones do (a key picture every 250 frames, B-frames) with its moov cut off, and a
+// 10 s clip of the same settings as the sample. Times the scan and extraction (warm
+// cache), then the whole repair with ffmpeg's mux, against ffmpeg's own remux
+// ("-c copy") of the uncut clip in the same run, and reports the peak memory of this
+// process.
 // Usage: stream_repair_bench [folder, default /tmp] [MB, default 350]
 #include "common/byte_reader.h"
 #include "tests/support/damage.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 #include <sys/resource.h>
@@ -26,7 +29,7 @@ bool encode(const QString& out, int seconds, int64_t bitrate) {
         "ffmpeg", {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
                    QString("testsrc2=size=1920x1080:rate=25:duration=%1").arg(seconds), "-f", "lavfi", "-i",
                    QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds), "-c:v", "libx264",
-                   "-preset", "ultrafast", "-g", "25", "-x264-params", "b-adapt=0:scenecut=0", "-b:v", rate, "-minrate",
+                   "-preset", "ultrafast", "-g", "250", "-bf", "3", "-x264-params", "b-adapt=0:scenecut=0", "-b:v", rate, "-minrate",
                    rate, "-maxrate", rate, "-bufsize", rate, "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-b:a",
                    "128k", "-f", "mp4", out});
     if (r.exitCode != 0)
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
     const int64_t bitrate = 40'000'000;
     // ultrafast undershoots its rate on the test pattern by about a fifth
     const int seconds = static_cast<int>(int64_t(megabytes) * 8'000'000 * 5 / 4 / bitrate) + 1;
-    const QString healthy = dir + "/healthy.mp4", sample = dir + "/sample.mp4", damaged = dir + "/damaged.mp4";
+    const QString healthy = dir + "/healthy-gop250.mp4", sample = dir + "/sample-gop250.mp4",
+                  damaged = dir + "/damaged-gop250.mp4";
     if (!encode(healthy, seconds, bitrate) || !encode(sample, 10, bitrate))
         return 1;
     if (QFileInfo(damaged).size() == 0 &&
@@ -92,9 +96,23 @@ int main(int argc, char** argv) {
         best = std::min(best, runOnce(dir, damaged, sample, false, i == 0 ? &frames : nullptr));
     std::printf("scan + extraction: %.0f MB in %.3f s = %.0f MB/s (best of 3, warm cache); %d of %d frames\n", mb, best,
                 mb / best, frames, sourceFrames);
-    const double withMux = runOnce(dir, damaged, sample, true, &frames);
-    std::printf("with the mux step: %.0f MB in %.3f s = %.0f MB/s; %d frames in the muxed file\n", mb, withMux,
-                mb / withMux, frames);
+    // ffmpeg's own remux of the uncut clip: the yardstick of the whole repair.
+    double remux = 1e9;
+    for (int i = 0; i < 2; ++i) {
+        const QString copy = dir + "/remux.mp4";
+        QFile::remove(copy);
+        QElapsedTimer timer;
+        timer.start();
+        testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-y", "-i", healthy, "-c", "copy", copy});
+        remux = std::min(remux, static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        QFile::remove(copy);
+    }
+    double withMux = 1e9;
+    for (int i = 0; i < 2; ++i)
+        withMux = std::min(withMux, runOnce(dir, damaged, sample, true, i == 0 ? &frames : nullptr));
+    std::printf("whole repair (mux and check included): %.0f MB in %.3f s = %.0f MB/s; %d frames in the muxed file\n", mb,
+                withMux, mb / withMux, frames);
+    std::printf("ffmpeg -c copy of the uncut clip: %.3f s; repair / remux = %.2f\n", remux, withMux / remux);
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
     std::printf("peak RSS of the repair process: %.1f MB\n", static_cast<double>(self.ru_maxrss) / 1024.0);

@@ -64,3 +64,41 @@ bool BuildAdtsHeader(uint32_t n) {
         adtsHeaderBytes[i] = static_cast<uint8_t>(hexBytes[i].toUInt(nullptr, 16));
     return true;
 }
+
+uint32_t AacFrameStart::key(const uint8_t* b) const {
+    constexpr uint32_t kSingleChannel = 0, kChannelPair = 1;
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits = bits << 8 | b[i];
+    int used = 0;
+    uint32_t key = 0;
+    auto take = [&](int n, bool keep) {
+        used += n;
+        const uint32_t v = static_cast<uint32_t>(bits >> (64 - used) & ((uint64_t(1) << n) - 1));
+        if (keep)
+            key = key << n | v;
+        return v;
+    };
+    auto streamInfoOk = [&] {
+        if (take(1, false) != 0)  // ics_reserved_bit
+            return false;
+        const uint32_t windowSequence = take(2, true);
+        take(1, true);                  // window_shape
+        if (windowSequence == 2)        // eight short windows
+            return take(4, true) <= 15;  // max_sfb (the grouping is not kept)
+        return take(6, true) <= 51 && take(1, false) == 0;  // max_sfb, predictor_data_present
+    };
+    const uint32_t element = take(3, true);
+    if (take(4, true) != 0)  // element_instance_tag
+        return kNone;
+    if ((channels_ == 1 && element != kSingleChannel) || (channels_ == 2 && element != kChannelPair) ||
+        (element != kSingleChannel && element != kChannelPair))
+        return kNone;
+    if (element == kChannelPair && take(1, true) == 1) {  // common_window
+        if (!streamInfoOk())
+            return kNone;
+        return take(2, true) != 3 ? key : kNone;  // ms_mask_present 3 is reserved
+    }
+    take(8, false);  // global_gain
+    return streamInfoOk() ? key : kNone;
+}

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -75,7 +76,7 @@ void readAudioSpecificConfig(ByteReader& in, int64_t stsdPos) {
 }
 
 // Sound-track facts at p. Returns true when the walk of the sample ends here.
-bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p) {
+bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p, samplewalk::TrackTables& tables, StreamPathState& s) {
     audioTrackPresent = true;
     const uint8_t* c = in.window(p, 4);
     auto is = [c](const char* code) { return std::memcmp(c, code, 4) == 0; };
@@ -84,7 +85,10 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p) {
         audioChannelCount = in.u16be(p + 36);
         audioSampleRate = in.u16be(p + 44);
         readAudioSpecificConfig(in, p);
+    } else if (is("stsc")) {
+        tables.stsc = p;
     } else if (is("stsz")) {
+        tables.stsz = p;
         const uint32_t constantSize = in.u32be(p + 8);
         const uint64_t n = samplewalk::boundedCount(in, p, p + 12, p + 16, 4);
         if (constantSize != 0 && in.u32be(p + 12) != 0) {
@@ -96,10 +100,34 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p) {
             averageAudioSampleSize = static_cast<uint32_t>(sum / n);
         }
     } else if (is("stco") || is("co64")) {
-        const samplewalk::ChunkTable table = samplewalk::chunkTable(in, p);
+        // The first bytes of every sound frame, not only of each chunk's first: frames
+        // whose start the list misses would stay joined to the frame before them.
+        constexpr uint64_t kMaxFrames = 100000;
         ByteReader data(in.path(), samplewalk::kProbeWindow);
-        for (uint64_t k = 0; k + 1 < table.count && !stopFlag; ++k)
-            list.write(data.window(static_cast<int64_t>(table.entry(in, k)), 3), 3);
+        std::vector<uint32_t> sizes;
+        const uint64_t seen = samplewalk::forEachSample(in, tables, p, kMaxFrames, [&](uint64_t offset, uint32_t size) {
+            if (stopFlag || size < 3)
+                return;
+            const uint8_t* start = data.window(static_cast<int64_t>(offset), 8);
+            list.write(start, 3);
+            const uint32_t key = AacFrameStart(audioChannelCount).key(start);
+            if (key != AacFrameStart::kNone)
+                s.audioFrameKeys.push_back(key);
+            s.smallestAudioFrame = s.smallestAudioFrame ? std::min(s.smallestAudioFrame, size) : size;
+            s.largestAudioFrame = std::max(s.largestAudioFrame, size);
+            sizes.push_back(size);
+        });
+        if (!sizes.empty()) {
+            std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 10), sizes.end());
+            s.shortAudioFrame = sizes[sizes.size() / 10];
+        }
+        std::sort(s.audioFrameKeys.begin(), s.audioFrameKeys.end());
+        s.audioFrameKeys.erase(std::unique(s.audioFrameKeys.begin(), s.audioFrameKeys.end()), s.audioFrameKeys.end());
+        if (seen == 0) {  // no usable sample tables: the chunk starts, as far as they go
+            const samplewalk::ChunkTable table = samplewalk::chunkTable(in, p);
+            for (uint64_t k = 0; k + 1 < table.count && !stopFlag; ++k)
+                list.write(data.window(static_cast<int64_t>(table.entry(in, k)), 3), 3);
+        }
         return true;
     } else if (is("mdat")) {
         return true;
@@ -107,31 +135,26 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p) {
     return false;
 }
 
-void walkSoundTrack(QVideoRepairThread& t, ByteReader& in, OutputFile& list, bool hevc) {
+void walkSoundTrack(QVideoRepairThread& t, ByteReader& in, OutputFile& list) {
     if (!samplewalk::findMoov(t, in))
         return;
     StreamPathState& s = t.stream;
+    samplewalk::TrackTables tables;
     for (int64_t p = static_cast<int64_t>(t.moovPos), end = in.size(); p < end; ++p) {
         if (stopFlag)
             return;
         t.scanPos = static_cast<uint64_t>(p);
         if (in.fourccAt(p, "trak")) {
-            int which = 0;
-            const int64_t m = samplewalk::findEitherCode(in, p, "vmhd", "smhd", &which);
-            if (m < 0)
-                continue;
-            s.inVideoTrack = which == 0;
-            s.inSoundTrack = which == 1;
-            // H.264 rescans the track from its start; HEVC goes on right after "smhd".
-            p = (hevc && s.inSoundTrack) ? m + 4 - 1 : p + 4 - 1;
+            // Each track is taken by the media header inside it: a timecode or metadata
+            // track between the two must not pass for either.
+            const int kind = samplewalk::kindOfTrack(in, p);
+            s.inVideoTrack = kind == 0;
+            s.inSoundTrack = kind == 1;
+            tables = {};
             continue;
         }
-        if (s.inVideoTrack) {
-            if (in.fourccAt(p, "stsc"))
-                s.inVideoTrack = false;
-        } else if (s.inSoundTrack && readSoundBox(in, list, p)) {
+        if (s.inSoundTrack && readSoundBox(in, list, p, tables, s))
             return;
-        }
     }
 }
 
@@ -153,7 +176,7 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
             t.damagedFileSize = static_cast<uint64_t>(sample.size());
             currentFileSize = sample.size();
             if (walk && list.isOpen() && !stopFlag)
-                walkSoundTrack(t, sample, list, hevc);
+                walkSoundTrack(t, sample, list);
         }
     }
     // A rate or channel count no ADTS header can carry would give a stream no decoder

@@ -23,6 +23,7 @@ constexpr int kDiagnosticsTail = 4096;
 // A raw stream or a remux of this size or less holds nothing worth keeping; the frame
 // scanner of the damaged file gets the job instead.
 constexpr qint64 kSmallestUsableFile = 1024;
+constexpr int kProbeTimeoutMs = 2 * 60 * 1000;
 // Above this the sample's numbers are garbage, not a frame rate.
 constexpr uint64_t kHighestFrameRate = 1000;
 
@@ -126,6 +127,24 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
         return finish(Outcome::NoOutput, QStringLiteral("ffmpeg wrote no output: ") + toolSaid);
     }
     return finish(Outcome::Done, QString());
+}
+
+bool mediaToolDecodesVideo(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() <= 0)
+        return false;
+    // One frame, scaled down to a few bytes, as evidence; the frame file is removed again.
+    MediaToolJob job;
+    job.outputPath = file.absolutePath() + QLatin1Char('/') + file.fileName() + QStringLiteral(".frame");
+    job.inputPaths << file.absoluteFilePath();
+    job.arguments << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
+                  << QStringLiteral("0:v:0") << QStringLiteral("-frames:v") << QStringLiteral("1")
+                  << QStringLiteral("-vf") << QStringLiteral("scale=16:16") << QStringLiteral("-pix_fmt")
+                  << QStringLiteral("gray") << QStringLiteral("-f") << QStringLiteral("rawvideo");
+    job.timeoutMs = kProbeTimeoutMs;
+    const bool decoded = runMediaTool(job).ok();
+    QFile::remove(job.outputPath);
+    return decoded;
 }
 
 QString mediaToolMuxerFor(const QString& fileName, bool hevc) {
@@ -238,6 +257,19 @@ struct MuxRequest {
     bool scanWhenVideoIsSmall;
 };
 
+// A tool run whose output is no repair (a header, or sound without a single decodable
+// picture) counts as failed, and its output goes.
+void rejectUnusableOutput(MediaToolResult& run, const QString& output) {
+    if (!run.ok())
+        return;
+    if (QFileInfo(output).size() <= kSmallestUsableFile || !mediaToolDecodesVideo(output)) {
+        QFile::remove(output);
+        run.outcome = Outcome::NoOutput;
+        run.diagnostics = QStringLiteral("no decodable video in ") + output;
+        qDebug().noquote() << "media tool:" << run.diagnostics;
+    }
+}
+
 bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
     MediaToolRunningScope running;
     outputWritten = true;
@@ -253,14 +285,20 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
         job.outputPath = output;
         job.workingDirectory = folder;
         job.inputPaths << request.videoPath << request.damagedPath;
-        const QString rate = sampleFrameRate(videoSampleCount, movieDuration, movieTimescale);
+        // The video track's own timing first: the movie's duration also covers a longer sound track.
+        const StreamPathState& s = thread.stream;
+        QString rate;
+        if (s.videoTimescale != 0 && s.videoDuration != 0 && s.videoDuration <= UINT32_MAX)
+            rate = sampleFrameRate(videoSampleCount, static_cast<uint32_t>(s.videoDuration), s.videoTimescale);
+        if (rate.isEmpty())
+            rate = sampleFrameRate(videoSampleCount, movieDuration, movieTimescale);
         if (!rate.isEmpty())
             job.arguments << QStringLiteral("-r") << rate;
         job.arguments << QStringLiteral("-f") << (hevc ? QStringLiteral("hevc") : QStringLiteral("h264"))
                       << QStringLiteral("-i") << mediaToolFileArgument(request.videoPath);
         // An empty sound stream (no audio frame survived) would make the tool refuse the
         // whole mux; the video alone is still the repair.
-        if (!request.audioPath.isEmpty() && QFileInfo(request.audioPath).size() > 0) {
+        if (!request.audioPath.isEmpty() && QFileInfo(request.audioPath).size() > 7) {
             job.inputPaths << request.audioPath;
             job.arguments << QStringLiteral("-f") << QStringLiteral("aac") << QStringLiteral("-i")
                           << mediaToolFileArgument(request.audioPath) << QStringLiteral("-map")
@@ -271,11 +309,12 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
         job.arguments << QStringLiteral("-c:v") << QStringLiteral("copy") << QStringLiteral("-f")
                       << mediaToolMuxerFor(output, hevc);
         mux = runMediaTool(job);
+        rejectUnusableOutput(mux, output);
     }
     deleteStreamWorkFiles(folder, request.codec);
     running.release();
 
-    if (request.scanWhenVideoIsSmall && videoSize <= kSmallestUsableFile && canFallBack(output, mux))
+    if (request.scanWhenVideoIsSmall && (videoSize <= kSmallestUsableFile || !mux.ok()) && canFallBack(output, mux))
         return scanDamagedFile(thread, request.damagedPath, mux.ok() ? output : QString());
     return mux.ok();
 }
@@ -305,11 +344,12 @@ bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& re
         job.arguments << QStringLiteral("-movflags") << QStringLiteral("faststart") << QStringLiteral("-f")
                       << mediaToolMuxerFor(output, request.hevc);
         remux = runMediaTool(job);
+        rejectUnusableOutput(remux, output);
     }
     if (!request.scanWhenOutputIsSmall)
         return remux.ok();
     audioTrackPresent = false;
-    if ((!remux.ok() || QFileInfo(output).size() <= kSmallestUsableFile) && canFallBack(output, remux))
+    if (!remux.ok() && canFallBack(output, remux))
         return scanDamagedFile(thread, request.path, remux.ok() ? output : QString());
     return remux.ok();
 }

@@ -35,6 +35,10 @@ struct MediaToolResult {
 // the partial output is removed, so a failed run leaves no file that looks repaired.
 MediaToolResult runMediaTool(const MediaToolJob& job);
 
+// Whether the tool decodes at least one video frame of the file: a repaired video that
+// holds none (its first key picture was lost, or only sound survived) is no repair.
+bool mediaToolDecodesVideo(const QString& path);
+
 // A path as the tool must see it: absolute and behind the "file:" protocol.
 QString mediaToolFileArgument(const QString& path);
 

@@ -2,6 +2,7 @@
 // chooses the repair path by the file's suffix, finds the movie box of ISO media files
 // and hands the file to its handler. Every file that is handled to its end gets exactly
 // one result signal, and "repaired" only when the output stands in the work folder.
+#include "video/engine/media_tool.h"
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -542,8 +543,16 @@ void repairIsoFile(Thread& t, FileRun& run) {
     streamPathFailed = false;
     // With the output already written by a stream path, the rebuild only records it.
     const bool rebuildDone = rebuilt || outputWritten;
-    const bool repaired = handlerRan && handlerWrote && !streamFailed && (run.imkh || rebuildDone) &&
-                          outputStands(run);
+    bool repaired = handlerRan && handlerWrote && !streamFailed && (run.imkh || rebuildDone) &&
+                    holdsData(run.outputPath);
+    // An H.264/HEVC repair counts only when its output holds a picture that decodes; the
+    // frame scanner the stream path falls back to may leave a file of sound or a header.
+    if (repaired && mediaToolPathUsed && !run.imkh && (flags == 0 || flags == kHevc) &&
+        !mediaToolDecodesVideo(run.outputPath)) {
+        QFile::remove(run.outputPath);
+        repaired = false;
+    }
+    repaired = repaired && outputStands(run);
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
     t.damagedFile.close();
     t.moovWriterLists.videoChunkRuns.clear();
@@ -623,6 +632,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         aviReferenceOpen = mpegReferenceOpen = mkvReferenceOpen = false;
         // Reports a handler leaves belong to the file it ran for.
         streamPathFailed = mtsRebuilt = asfHeaderComplete = false;
+        outputWritten = mediaToolPathUsed = false;
 
         const QFileInfo info(run.listEntry);
         fileName = info.fileName();

@@ -1,6 +1,7 @@
 #include "video/engine/sample_walk.h"
 
 #include "video/engine/video_repair_thread.h"
+#include "video/engine/video_state.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -46,8 +47,8 @@ int64_t findCode(ByteReader& in, int64_t from, const char* code) {
     return findEitherCode(in, from, code, code, &which);
 }
 
-int64_t findEitherCode(ByteReader& in, int64_t from, const char* a, const char* b, int* which) {
-    const int64_t end = in.size();
+int64_t findEitherCode(ByteReader& in, int64_t from, const char* a, const char* b, int* which, int64_t limit) {
+    const int64_t end = limit >= 0 ? std::min(limit, in.size()) : in.size();
     constexpr int64_t kBlock = 64 * 1024;
     for (int64_t pos = std::max<int64_t>(from, 0); pos < end; pos += kBlock) {
         if (stopFlag)
@@ -88,6 +89,41 @@ ChunkTable chunkTable(ByteReader& in, int64_t typePos) {
     table.first = typePos + 12;
     table.count = boundedCount(in, typePos, typePos + 8, table.first, table.width);
     return table;
+}
+
+uint64_t forEachSample(ByteReader& in, const TrackTables& tables, int64_t chunkTablePos, uint64_t maxSamples,
+                       const std::function<void(uint64_t offset, uint32_t size)>& visit) {
+    if (tables.stsz == 0)
+        return 0;
+    const ChunkTable chunks = chunkTable(in, chunkTablePos);
+    const uint32_t constantSize = in.u32be(tables.stsz + 8);
+    const uint64_t sampleCount = constantSize != 0 ? std::min<uint64_t>(in.u32be(tables.stsz + 12), maxSamples)
+                                                   : boundedCount(in, tables.stsz, tables.stsz + 12, tables.stsz + 16, 4);
+    const uint64_t stscCount = tables.stsc ? boundedCount(in, tables.stsc, tables.stsc + 8, tables.stsc + 12, 12) : 0;
+    uint64_t sample = 0;
+    uint64_t run = 0;  // stsc entry in force
+    for (uint64_t chunk = 0; chunk < chunks.count && sample < sampleCount && sample < maxSamples && !stopFlag;
+         ++chunk) {
+        // stsc entries name their first chunk counting from 1
+        while (run + 1 < stscCount && in.u32be(tables.stsc + 12 + static_cast<int64_t>(12 * (run + 1))) <= chunk + 1)
+            ++run;
+        const uint32_t perChunk = stscCount ? in.u32be(tables.stsc + 12 + static_cast<int64_t>(12 * run) + 4) : 1;
+        uint64_t offset = chunks.entry(in, chunk);
+        for (uint32_t k = 0; k < perChunk && sample < sampleCount && sample < maxSamples; ++k, ++sample) {
+            const uint32_t size =
+                constantSize != 0 ? constantSize : in.u32be(tables.stsz + 16 + static_cast<int64_t>(4 * sample));
+            visit(offset, size);
+            offset += size;
+        }
+    }
+    return sample;
+}
+
+int kindOfTrack(ByteReader& in, int64_t trakPos) {
+    const int64_t end = std::min<int64_t>(trakPos - 4 + in.u32be(trakPos - 4), in.size());
+    int which = 0;
+    const int64_t m = findEitherCode(in, trakPos, "vmhd", "smhd", &which, end);
+    return (m >= 0 && m < end) ? which : -1;
 }
 
 }  // namespace samplewalk

@@ -5,6 +5,7 @@
 #include "common/byte_reader.h"
 
 #include <cstdint>
+#include <functional>
 
 class QVideoRepairThread;
 
@@ -19,7 +20,8 @@ bool findMoov(QVideoRepairThread& t, ByteReader& in);
 // when there is none or the stop flag is set.
 int64_t findCode(ByteReader& in, int64_t from, const char* code);
 // The same for either of two codes; *which tells which one (0 or 1).
-int64_t findEitherCode(ByteReader& in, int64_t from, const char* a, const char* b, int* which);
+// limit, when not negative, ends the search before the file's end.
+int64_t findEitherCode(ByteReader& in, int64_t from, const char* a, const char* b, int* which, int64_t limit = -1);
 
 // A chunk-offset table ("stco"/"co64") at its type position: the entries that both the
 // box and the file can hold.
@@ -33,6 +35,23 @@ struct ChunkTable {
     }
 };
 ChunkTable chunkTable(ByteReader& in, int64_t typePos);
+
+// The sample tables of one track, by the positions of their type fields (0: not met).
+struct TrackTables {
+    int64_t stsc = 0;
+    int64_t stsz = 0;
+};
+
+// Visits the track's samples in table order, visit(offset, size) for each, from its
+// sample-to-chunk table, sample sizes and the chunk table at chunkTablePos; at most
+// maxSamples, each count bounded by its box. Returns the number visited. Without an
+// stsc every chunk is taken to hold one sample.
+uint64_t forEachSample(ByteReader& in, const TrackTables& tables, int64_t chunkTablePos, uint64_t maxSamples,
+                       const std::function<void(uint64_t offset, uint32_t size)>& visit);
+
+// The media header ("vmhd" 0, "smhd" 1) of the track whose "trak" type field is at
+// trakPos, searched only inside that track; -1 for a track of another kind.
+int kindOfTrack(ByteReader& in, int64_t trakPos);
 
 // Probes that jump from a table at the end of the file to the data it points at get a
 // reader of their own with a small window, so each jump does not refill the big one.

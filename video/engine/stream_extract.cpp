@@ -1,10 +1,21 @@
-// Cuts the damaged media data into raw streams by the signatures learned from the
-// sample: video units (4-byte length prefix + a known first bytes) go behind start codes
-// into the Annex-B file, AAC frames (known first bytes) behind ADTS headers into
-// "audio.aac"; then the media tool muxes both.
+// Cuts the damaged media data into raw streams: video units go behind start codes into
+// the Annex-B file, AAC frames behind ADTS headers into "audio.aac"; then the media tool
+// muxes both.
 //
-// Every probe goes through one cached window of the shared reader, so the byte-wise
-// parts of the scan cost a memory access, and whole units are copied block-wise.
+// A video unit is recognised by what the codec guarantees, not by its first bytes alone
+// (those hold slice-header fields that change along a long GOP): a 4-byte length that
+// stays inside the data, a NAL header that obeys the codec's rules and names a kind of
+// unit the sample's stream uses, and a length that leads to the next unit, to a sound
+// frame, to a box or to the end of the data. The first bytes learnt from the sample are
+// one more signal. Units follow one another by their lengths; what lies between two runs
+// of units is sound, cut into frames where the sample's frame starts recur, or dropped.
+//
+// Pictures before the first key picture cannot be decoded, so they are left out, and
+// with them the sound that belongs to them. A unit or frame that the end of a cut file
+// truncates is left out too; one that ends with the data is written.
+//
+// Every probe goes through one cached view of the reader, so the byte-wise parts of the
+// scan cost a memory access, and whole units are copied block-wise.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
 #include "video/engine/adts.h"
@@ -12,114 +23,257 @@
 #include "video/engine/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <bitset>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
 
-constexpr int64_t kFirstSearchPadding = 512;
-constexpr int64_t kFollowUpPadding = 128;
+uint32_t readBe32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
 constexpr size_t kView = 512 * 1024;  // units are copied in blocks of half of it
 static_assert(kView <= ByteReader::kDefaultWindow);
+constexpr int64_t kTelemetryRecord = 16;
+// Unrecognised bytes ahead of the first key picture beyond this mean the start of the
+// recording is lost: its sound would play against the wrong pictures.
+constexpr int64_t kLostStart = 4096;
 
-// A signature table compared record by record from a moving index, as the scan expects:
-// a match leaves the index on the matching record, a miss sends it back to record 0.
-// A hashed bitmap of every record's first three bytes answers most misses without the walk.
+// A learnt signature list ("VideoUNIQUEfile.txt", "AudioUNIQUEfile.txt"): whether the
+// bytes at a position begin like one of its records. A hashed bitmap of the records'
+// first three bytes answers most misses without a search.
 class SignatureTable {
 public:
     void load(const QString& path, int recordSize) {
-        recordSize_ = recordSize;
         ByteReader in;
         if (!QFileInfo(path).isFile() || !in.open(path, samplewalk::windowFor(path)))
             return;
-        count_ = static_cast<size_t>(in.size() / recordSize);
-        records_ = in.bytesAt(0, count_ * static_cast<size_t>(recordSize));
+        const size_t count = static_cast<size_t>(in.size() / recordSize);
+        const std::vector<uint8_t> records = in.bytesAt(0, count * static_cast<size_t>(recordSize));
         bits_.assign(kBitmapBits / 64, 0);
-        for (size_t k = 0; k < count_; ++k) {
-            const uint32_t slot = slotOf(&records_[k * static_cast<size_t>(recordSize)]);
-            bits_[slot >> 6] |= uint64_t(1) << (slot & 63);
+        for (size_t k = 0; k < count; ++k) {
+            const uint8_t* r = &records[k * static_cast<size_t>(recordSize)];
+            const uint32_t key = keyOf(r);
+            keys_.push_back(key);
+            bits_[slotOf(key) >> 6] |= uint64_t(1) << (slotOf(key) & 63);
         }
+        std::sort(keys_.begin(), keys_.end());
+        keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
     }
-    bool empty() const { return count_ == 0; }
-    uint8_t firstByte() const { return count_ ? records_[0] : 0; }
-    size_t index = 0;
-
-    // Matches the bytes at b against the records from the index on (width 3 or 4 bytes).
-    bool match(const uint8_t* b, int width = 3) {
-        if (count_ == 0)
+    bool empty() const { return keys_.empty(); }
+    // Whether some record's first three bytes are those at b.
+    bool holds(const uint8_t* b) const {
+        if (keys_.empty())
             return false;
-        const uint32_t slot = slotOf(b);
-        if (!(bits_[slot >> 6] >> (slot & 63) & 1)) {
-            index = 0;
+        const uint32_t key = keyOf(b);
+        if (!(bits_[slotOf(key) >> 6] >> (slotOf(key) & 63) & 1))
             return false;
-        }
-        for (size_t k = index; k < count_; ++k) {
-            if (std::memcmp(&records_[k * static_cast<size_t>(recordSize_)], b, static_cast<size_t>(width)) == 0) {
-                index = k;
-                return true;
-            }
-        }
-        index = 0;
-        return false;
-    }
-    size_t size() const { return count_; }
-    // Whether any record matches, leaving the index alone (a look ahead, not a step).
-    bool holds(const uint8_t* b, int width = 3) const {
-        if (count_ == 0)
-            return false;
-        const uint32_t slot = slotOf(b);
-        if (!(bits_[slot >> 6] >> (slot & 63) & 1))
-            return false;
-        for (size_t k = 0; k < count_; ++k)
-            if (std::memcmp(&records_[k * static_cast<size_t>(recordSize_)], b, static_cast<size_t>(width)) == 0)
-                return true;
-        return false;
+        return std::binary_search(keys_.begin(), keys_.end(), key);
     }
 
 private:
     static constexpr uint32_t kBitmapBits = 1u << 20;
-    static uint32_t slotOf(const uint8_t* b) {
-        const uint32_t key = uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2];
-        return (key * 2654435761u) >> 12;
-    }
-    int recordSize_ = 4;
-    size_t count_ = 0;
-    std::vector<uint8_t> records_;
+    static uint32_t keyOf(const uint8_t* b) { return uint32_t(b[0]) << 16 | uint32_t(b[1]) << 8 | b[2]; }
+    static uint32_t slotOf(uint32_t key) { return (key * 2654435761u) >> 12; }
+    std::vector<uint32_t> keys_;
     std::vector<uint64_t> bits_;
 };
 
-struct HeaderSets {
-    std::array<bool, 256> delimiter{};
-    std::array<bool, 256> plain{};
-    bool zeroOneHeader = false;  // HEVC: a header byte 00 followed by 01 (TRAIL_N)
+// What a NAL unit of the codec may look like.
+class UnitRules {
+public:
+    UnitRules(bool hevc, const StreamPathState& learnt) : hevc_(hevc) {
+        // The kinds every stream of the codec may carry: slices, key pictures, parameter
+        // sets, SEI and delimiters; the sample adds what else its stream uses.
+        const std::vector<int> core = hevc ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 18, 19, 20, 21,
+                                                              32, 33, 34, 35, 39, 40}
+                                           : std::vector<int>{1, 5, 6, 7, 8, 9};
+        for (int type : core)
+            types_[static_cast<size_t>(type)] = true;
+        for (size_t type = 0; type < learnt.unitTypes.size(); ++type) {
+            types_[type] = types_[type] || learnt.unitTypes[type];
+            firstTypes_[type] = learnt.firstUnitTypes[type];
+            firstTypesKnown_ = firstTypesKnown_ || learnt.firstUnitTypes[type];
+        }
+        ppsIds_ = learnt.pictureParameterSetIds;
+        largestLearnt_ = learnt.largestUnit;
+        // Units of the damaged file may be larger than the sample's (busier pictures), but
+        // a length far beyond them is not a unit.
+        maxLength_ = std::clamp<uint32_t>(learnt.largestUnit * 8, 4u << 20, 0xFFFFFF);
+    }
+    int minLength() const { return hevc_ ? 3 : 2; }
+    uint32_t maxLength() const { return maxLength_; }
+    int type(const uint8_t* h) const { return hevc_ ? (h[0] >> 1) & 0x3F : h[0] & 0x1F; }
+
+    // The NAL header at h: forbidden bit clear, a known kind; H.264: nal_ref_idc as the
+    // kind demands; HEVC: base layer, temporal id at least 1.
+    bool headerOk(const uint8_t* h) const {
+        if (h[0] & 0x80)
+            return false;
+        if (hevc_) {
+            if ((h[0] & 0x01) || (h[1] >> 3) != 0 || (h[1] & 0x07) == 0)
+                return false;
+            return types_[static_cast<size_t>(type(h))];
+        }
+        const int t = type(h);
+        if (!types_[static_cast<size_t>(t)])
+            return false;
+        const int refIdc = h[0] >> 5;
+        if (t == 5 || t == 7 || t == 8)
+            return refIdc != 0;
+        if (t == 6 || (t >= 9 && t <= 12))
+            return refIdc == 0;
+        return true;
+    }
+    // A kind of unit the sample's frames begin with (a chunk begins with a frame); any
+    // kind when the sample showed none.
+    bool canBeginFrame(int t) const {
+        return !firstTypesKnown_ || firstTypes_[static_cast<size_t>(t)] || isIntraRandomAccess(t) ||
+               isParameterSet(t) || t == (hevc_ ? 35 : 9);
+    }
+    uint32_t largestLearnt() const { return largestLearnt_; }
+    bool isParameterSet(int t) const { return hevc_ ? t >= 32 && t <= 34 : t == 7 || t == 8; }
+    bool isSlice(int t) const { return hevc_ ? t <= 21 : t == 1 || t == 5; }
+    bool isIntraRandomAccess(int t) const { return hevc_ ? t >= 16 && t <= 21 : t == 5; }
+
+    // The start of a slice header that the codec allows (H.264: first_mb_in_slice,
+    // slice_type 0..9, an I slice in an IDR unit, pic_parameter_set_id below 256; HEVC:
+    // slice_pic_parameter_set_id below 64).
+    bool sliceHeaderPlausible(const uint8_t* unit, size_t available) const {
+        BitReader bits(unit + (hevc_ ? 2 : 1), available - (hevc_ ? 2 : 1));
+        const int t = type(unit);
+        if (hevc_) {
+            bits.skip(1);  // first_slice_segment_in_pic_flag
+            if (isIntraRandomAccess(t))
+                bits.skip(1);  // no_output_of_prior_pics_flag
+            const uint32_t pps = bits.ue();
+            return bits.ok() && pps < 64 && knownPps(pps);
+        }
+        bits.ue();  // first_mb_in_slice
+        const uint32_t sliceType = bits.ue();
+        const uint32_t pps = bits.ue();
+        if (!bits.ok() || sliceType > 9 || pps > 255 || !knownPps(pps))
+            return false;
+        return t != 5 || sliceType % 5 == 2 || sliceType % 5 == 4;
+    }
+    // A picture a decoder can start at: an IDR/IRAP unit, or an H.264 I slice.
+    bool isKeyPicture(const uint8_t* unit, size_t available) const {
+        const int t = type(unit);
+        if (isIntraRandomAccess(t))
+            return true;
+        if (hevc_ || t != 1)
+            return false;
+        BitReader bits(unit + 1, available - 1);
+        bits.ue();
+        const uint32_t sliceType = bits.ue();
+        return bits.ok() && (sliceType % 5 == 2 || sliceType % 5 == 4);
+    }
+
+private:
+    // Exp-Golomb fields at the start of a slice header.
+    class BitReader {
+    public:
+        BitReader(const uint8_t* b, size_t n) : b_(b), bits_(n * 8) {}
+        bool ok() const { return ok_; }
+        void skip(size_t n) { pos_ += n; ok_ = ok_ && pos_ <= bits_; }
+        uint32_t ue() {
+            int zeros = 0;
+            while (ok_ && bit() == 0)
+                if (++zeros > 31)
+                    ok_ = false;
+            uint32_t v = 0;
+            for (int i = 0; i < zeros && ok_; ++i)
+                v = v << 1 | bit();
+            return ok_ ? (uint32_t(1) << zeros) - 1 + v : 0;
+        }
+
+    private:
+        uint32_t bit() {
+            if (pos_ >= bits_) {
+                ok_ = false;
+                return 1;
+            }
+            const uint32_t v = b_[pos_ >> 3] >> (7 - (pos_ & 7)) & 1;
+            ++pos_;
+            return v;
+        }
+        const uint8_t* b_;
+        size_t bits_;
+        size_t pos_ = 0;
+        bool ok_ = true;
+    };
+
+    bool knownPps(uint32_t id) const { return ppsIds_.none() || (id < ppsIds_.size() && ppsIds_.test(id)); }
+
+    bool hevc_;
+    std::array<bool, 64> types_{};
+    std::array<bool, 64> firstTypes_{};
+    bool firstTypesKnown_ = false;
+    std::bitset<256> ppsIds_;
+    uint32_t largestLearnt_ = 0;
+    uint32_t maxLength_;
 };
 
-HeaderSets headerSets(bool hevc) {
-    HeaderSets s;
-    const std::vector<uint8_t> delimiter =
-        hevc ? std::vector<uint8_t>{0x01, 0x02, 0x06, 0x21, 0x25, 0x26, 0x27, 0x28, 0x41, 0x46, 0x61, 0x65, 0x67, 0x68}
-             : std::vector<uint8_t>{0x01, 0x06, 0x21, 0x25, 0x27, 0x28, 0x41, 0x61, 0x65, 0x67, 0x68};
-    const std::vector<uint8_t> plain =
-        hevc ? std::vector<uint8_t>{0x01, 0x02, 0x06, 0x21, 0x25, 0x26, 0x27, 0x28, 0x40, 0x41, 0x42, 0x44, 0x46,
-                                    0x61, 0x65, 0x68}
-             : std::vector<uint8_t>{0x01, 0x06, 0x21, 0x25, 0x27, 0x28, 0x41, 0x61, 0x65, 0x68};
-    for (uint8_t v : delimiter)
-        s.delimiter[v] = true;
-    for (uint8_t v : plain)
-        s.plain[v] = true;
-    s.zeroOneHeader = hevc;
-    return s;
+// The media data of the damaged file: its mdat when the top-level boxes lead to one,
+// else the whole file. complete: the data is known to end where it does (the box's end
+// lies inside the file), so what reaches the end is whole.
+struct MediaData {
+    int64_t start = 0;
+    int64_t end = 0;
+    bool complete = false;
+};
+
+MediaData locateMediaData(ByteReader& in) {
+    const int64_t size = in.size();
+    MediaData d{0, size, false};
+    for (int64_t pos = 0; pos + 8 <= size;) {
+        const uint64_t size32 = in.u32be(pos);
+        const uint8_t* type = in.window(pos + 4, 4);
+        uint64_t boxSize = size32;
+        int64_t header = 8;
+        if (size32 == 1) {
+            boxSize = in.u64be(pos + 8);
+            header = 16;
+        } else if (size32 == 0) {
+            boxSize = static_cast<uint64_t>(size - pos);
+        }
+        if (std::memcmp(type, "mdat", 4) == 0) {
+            if (boxSize < static_cast<uint64_t>(header))
+                return d;
+            d.start = pos + header;
+            const uint64_t declaredEnd = static_cast<uint64_t>(pos) + boxSize;
+            d.complete = declaredEnd <= static_cast<uint64_t>(size);
+            d.end = d.complete ? static_cast<int64_t>(declaredEnd) : size;
+            return d;
+        }
+        static const char* const kSkipped[] = {"ftyp", "free", "skip", "wide", "uuid", "moov", "meta", "junk", "pnot"};
+        const bool known = std::any_of(std::begin(kSkipped), std::end(kSkipped),
+                                       [type](const char* c) { return std::memcmp(type, c, 4) == 0; });
+        if (!known || boxSize < 8 || boxSize > static_cast<uint64_t>(size - pos))
+            return d;
+        pos += static_cast<int64_t>(boxSize);
+    }
+    return d;
 }
 
-class Extractor {
+class Segmenter {
 public:
-    Extractor(QVideoRepairThread& t, ByteReader& in, OutputFile* video, bool hevc, bool audio)
-        : t_(t), in_(in), video_(video), hevc_(hevc), audio_(audio), sets_(headerSets(hevc)), end_(in.size()) {}
+    Segmenter(QVideoRepairThread& t, ByteReader& in, OutputFile* video, bool hevc, bool audio)
+        : t_(t), in_(in), video_(video), audio_(audio), rules_(hevc, t.stream), data_(locateMediaData(in)),
+          end_(data_.end) {
+        const StreamPathState& s = t.stream;
+        // A signature closer to a frame's start than the sample's frames are long lies
+        // inside the frame. Mono frames are matched by their layout alone (their first
+        // bytes hold the gain), so they are held to the length all but the shortest tenth
+        // of the sample's frames reach; a short frame merged with the next plays and the
+        // decoder passes over the rest.
+        minFrame_ = std::max<int64_t>(2, audioChannelCount == 1 ? s.shortAudioFrame * 9 / 10 : s.smallestAudioFrame / 2);
+    }
 
     SignatureTable videoTable;
     SignatureTable audioTable;
@@ -128,388 +282,336 @@ public:
 
     void run() {
         t_.setStageRange(static_cast<unsigned long>(end_));
-        if (videoTable.empty())
-            return;  // without video signatures nothing can be cut
-        if (videoTable.firstByte() == 0x09)
-            delimiterMode();
-        else
-            plainMode();
+        int64_t p = data_.start;
+        int64_t gap = p;  // where the bytes since the last run of units begin
+        while (p < end_ && !past(p)) {
+            const uint8_t* b = here(p, 8);
+            // A unit's length prefix may end with the zero bytes that end the data before
+            // it: a "unit" read from there overlaps the real one, which then wins.
+            if (b[0] == 0 && anchorAt(p) && !anchorAt(p + 1) && !anchorAt(p + 2) && !anchorAt(p + 3)) {
+                closeGap(gap, p, true);
+                p = videoRun(p);
+                gap = p;
+                t_.reportProgress(static_cast<unsigned long>(p));
+                continue;
+            }
+            if (const int64_t box = boxAt(p)) {
+                closeGap(gap, p, true);
+                p += box;
+                gap = p;
+                continue;
+            }
+            ++p;
+        }
+        if (!stopped)
+            closeGap(gap, end_, data_.complete);
     }
 
 private:
-    enum class Step { Search, VideoRun, FollowUp, AudioRun, Done };
-
-    // --- Byte access through one cached view of the reader
-    const uint8_t* at(int64_t pos, size_t n) {
-        if (pos < 0)
-            return beforeStart(pos, n);
+    // --- Byte access. The main view follows the scan (here); probes that look ahead, to
+    // where a unit's length leads, go through a small reader of their own (at), so they do
+    // not drag the main view back and forth.
+    const uint8_t* here(int64_t pos, size_t n) {
         if (pos < viewStart_ || pos + static_cast<int64_t>(n) > viewStart_ + static_cast<int64_t>(viewLength_)) {
             viewStart_ = pos;
             view_ = in_.window(pos, viewLength_);
         }
         return view_ + (pos - viewStart_);
     }
-    // Probes just before the first byte (the length prefix of a unit at 0..3) read zeros
-    // there; the view itself never starts before the file.
-    const uint8_t* beforeStart(int64_t pos, size_t n) {
-        const size_t zeros = static_cast<size_t>(std::min<int64_t>(-pos, static_cast<int64_t>(n)));
-        head_.assign(n, 0);
-        if (n > zeros)
-            std::memcpy(head_.data() + zeros, at(0, n - zeros), n - zeros);
-        return head_.data();
+    const uint8_t* at(int64_t pos, size_t n) {
+        if (pos >= viewStart_ && pos + static_cast<int64_t>(n) <= viewStart_ + static_cast<int64_t>(viewLength_))
+            return view_ + (pos - viewStart_);
+        return probe_.window(pos, n);
     }
+    uint32_t be32(int64_t pos) { return readBe32(at(pos, 4)); }
     uint8_t byteAt(int64_t pos) { return *at(pos, 1); }
-    uint32_t be32(int64_t pos) {
-        const uint8_t* b = at(pos, 4);
-        return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
-    }
     bool past(int64_t pos) {
         if ((++ticks_ & 0xFFFF) == 0 && stopFlag)
             stopped = true;
-        return pos > end_ - 1 || stopped;
+        return pos >= end_ || stopped;
     }
-    bool videoAt(int64_t pos, int width = 3) { return videoTable.match(at(pos, 4), width); }
-    bool audioAt(int64_t pos) { return audio_ && audioTable.match(at(pos, 3)); }
-    bool padding(int64_t pos, int64_t k, bool zerosCount = true) {
-        const uint8_t* b = at(pos, static_cast<size_t>(k));
-        const uint8_t first = b[0];
-        if (first != 0xFF && !(zerosCount && first == 0))
+    bool audioAt(int64_t pos) {
+        if (!audio_)
             return false;
-        return std::all_of(b, b + k, [first](uint8_t v) { return v == first; });
-    }
-    bool headerIn(const std::array<bool, 256>& set, const uint8_t* h) {
-        return set[h[0]] || (sets_.zeroOneHeader && h[0] == 0 && h[1] == 1);
-    }
-    // The length prefix expected at q belongs to a unit of the set, or to an access unit delimiter.
-    bool plausibleFollower(int64_t q, const std::array<bool, 256>& set) {
-        const uint8_t* f = at(q, 6);
-        if (f[0] == 0 && headerIn(set, f + 4))
-            return true;
-        return f[0] == 0 && f[1] == 0 && f[2] == 0 && f[3] == 2 && f[4] == 0x09;
-    }
-    bool moovAt(int64_t q) { return std::memcmp(at(q, 4), "moov", 4) == 0; }
-    bool delimiterAt(int64_t p) {
-        static const uint8_t aud[5] = {0, 0, 0, 2, 0x09};
-        return std::memcmp(at(p - 4, 5), aud, 5) == 0;
-    }
-    bool unitAt(int64_t p) {
-        const uint8_t* x = at(p, 5);
-        return x[0] == 0 && headerIn(sets_.delimiter, x + 4);
+        const uint8_t* b = at(pos, 8);
+        const uint32_t key = aacStart_.key(b);
+        if (key == AacFrameStart::kNone)
+            return false;
+        // The frame's layout as the sample's frames have it; without those, the first bytes.
+        const std::vector<uint32_t>& keys = t_.stream.audioFrameKeys;
+        // Stereo frames begin alike enough for the sample's first bytes to tell them; a mono
+        // frame's first bytes hold its gain, so its layout is compared instead.
+        if (audioChannelCount == 1 && !keys.empty())
+            return std::binary_search(keys.begin(), keys.end(), key);
+        return audioTable.holds(b);
     }
 
-    // --- Writers
-    void copy(std::FILE* f, OutputFile* out, int64_t from, uint64_t count) {
-        while (count > 0) {
-            const size_t n = static_cast<size_t>(std::min<uint64_t>(count, viewLength_ / 2));
-            const uint8_t* b = at(from, n);
-            if (out)
-                out->write(b, n);
-            else if (f)
-                std::fwrite(b, 1, n, f);
-            from += static_cast<int64_t>(n);
-            count -= n;
-        }
+    // --- Units
+    // A length prefix at q whose unit fits the codec's rules; its length, or 0.
+    uint32_t unitAt(int64_t q) {
+        const uint8_t* b = at(q, 6);
+        if (b[0] != 0)
+            return 0;
+        const uint32_t length = readBe32(b);
+        if (length < static_cast<uint32_t>(rules_.minLength()) || length > rules_.maxLength() || !rules_.headerOk(b + 4))
+            return 0;
+        return length;
     }
-    void writeUnit(int64_t from, uint64_t length) {
+    bool zerosAt(int64_t q) { return be32(q) == 0 && be32(q + 4) == 0; }
+    // What may follow the last byte of a unit: another unit, a sound frame, a box, padding
+    // or the end of the data.
+    bool boundaryAt(int64_t q) {
+        return q == end_ || unitAt(q) != 0 || audioAt(q) || boxAt(q) != 0 || zerosAt(q);
+    }
+    // A unit that starts a run: it must begin a frame the way the sample's frames begin
+    // (a slice with a header the codec allows, naming a known picture parameter set), fit
+    // inside the data and lead to a boundary, or begin like a unit of the sample. A unit
+    // larger than any of the sample's must not swallow a run of units of its own.
+    bool anchorAt(int64_t p) {
+        const uint32_t length = unitAt(p);
+        if (length == 0)
+            return false;
+        const uint8_t* unit = at(p + 4, 16);
+        const int type = rules_.type(unit);
+        if (!rules_.canBeginFrame(type) || (rules_.isSlice(type) && !rules_.sliceHeaderPlausible(unit, 16)))
+            return false;
+        const int64_t next = p + 4 + length;
+        if (next > end_)
+            return false;
+        bool leads = unitAt(next) != 0;
+        if (!leads) {
+            if (audioAt(p))
+                return false;  // a sound frame whose first bytes read like a length prefix
+            leads = boundaryAt(next) || videoTable.holds(at(p + 4, 3));
+        }
+        if (leads && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(p + 4, next))
+            return false;
+        return leads;
+    }
+    // Whether [from, to) holds the start of a run of at least two units that begin a frame.
+    bool holdsRun(int64_t from, int64_t to) {
+        constexpr int64_t kLook = 1 << 20;
+        to = std::min(to, from + kLook);
+        for (int64_t x = from; x < to; ++x) {
+            if (byteAt(x) != 0)
+                continue;
+            const uint32_t length = unitAt(x);
+            if (length == 0 || !rules_.canBeginFrame(rules_.type(at(x + 4, 2))))
+                continue;
+            const int64_t next = x + 4 + length;
+            if (next <= end_ && unitAt(next) != 0)
+                return true;
+        }
+        return false;
+    }
+    // A unit reached by the lengths of the units before it: it ends a run only when its
+    // header breaks the rules, when it would leave the data, or when it neither leads to a
+    // boundary nor starts like a slice (the bytes there are the next chunk's).
+    int64_t videoRun(int64_t p) {
+        int64_t q = p;
+        bool first = true;
+        while (q < end_ && !past(q)) {
+            here(q, 6);
+            const uint32_t length = unitAt(q);
+            const int64_t next = q + 4 + length;
+            if (length != 0 && next > end_ && !data_.complete)
+                return end_;  // the cut went through this unit: the rest of the file is its part
+            if (length == 0 || next > end_)
+                break;
+            if (!first && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(q + 4, next))
+                break;  // a length read from other data, running over units of its own
+            if (!first && unitAt(next) == 0) {
+                if (audioAt(q))
+                    break;
+                const bool slice = rules_.isSlice(rules_.type(at(q + 4, 2)));
+                if (!boundaryAt(next) && !videoTable.holds(at(q + 4, 3)) &&
+                    !(slice && rules_.sliceHeaderPlausible(at(q + 4, 16), 16)))
+                    break;
+            }
+            emitUnit(q, length);
+            q = next;
+            first = false;
+        }
+        return q;
+    }
+    void emitUnit(int64_t q, uint32_t length) {
+        const uint8_t* unit = at(q + 4, 16);
+        const int type = rules_.type(unit);
+        if (!keySeen_) {
+            if (rules_.isSlice(type) && rules_.isKeyPicture(unit, std::min<uint32_t>(length, 16))) {
+                keySeen_ = true;
+            } else if (!rules_.isParameterSet(type)) {
+                if (rules_.isSlice(type)) {
+                    ++t_.stream.unitsBeforeKeyframe;
+                    startLost_ = true;
+                }
+                return;
+            }
+        }
+        // Delimiters, SEI and parameter sets go out with the picture they precede: those the
+        // end of the data leaves without a picture would make an access unit of their own.
+        if (!rules_.isSlice(type) && leading_.size() < kMaxLeadingUnits) {
+            leading_.push_back({q, length});
+            return;
+        }
+        for (const auto& [pos, len] : leading_)
+            writeUnit(pos, len);
+        leading_.clear();
+        writeUnit(q, length);
+    }
+    void writeUnit(int64_t q, uint32_t length) {
         static const uint8_t kStartCode[4] = {0, 0, 0, 1};
         if (video_) {
             video_->write(kStartCode, 4);
-            copy(nullptr, video_, from, length);
+            copy(nullptr, video_, q + 4, length);
         }
-        progress(length);
+        ++t_.stream.unitsWritten;
     }
-    void writeAudio(int64_t s, int64_t e) {
-        if (e <= s)
+
+    // A top-level box at p that holds no media ("moov", "free", ...): its size, to step over
+    // it; for an "mdat" header only the header's size. 0 when there is none.
+    int64_t boxAt(int64_t p) {
+        const uint8_t* b = at(p, 16);
+        if (b[4] < 'a' || b[4] > 'z')
+            return 0;
+        const uint32_t size32 = readBe32(b);
+        if (std::memcmp(b + 4, "mdat", 4) == 0)
+            return size32 == 1 ? 16 : (size32 >= 8 || size32 == 0 ? 8 : 0);
+        static const char* const kBoxes[] = {"moov", "free", "skip", "wide", "uuid", "ftyp", "meta"};
+        if (!std::any_of(std::begin(kBoxes), std::end(kBoxes), [b](const char* c) { return std::memcmp(b + 4, c, 4) == 0; }))
+            return 0;
+        if (size32 < 8 || p + int64_t(size32) > in_.size())
+            return 0;
+        return size32;
+    }
+
+    // --- Sound between two runs of units, [from, to): frames start where the sample's
+    // frame starts recur; a signature too close to the frame's start lies inside it. A
+    // frame open at the end of a cut file, and bytes no frame claims, are dropped.
+    void closeGap(int64_t from, int64_t to, bool closed) {
+        if (to <= from || !audio_)
             return;
-        uint64_t n = static_cast<uint64_t>(e - s);
-        if (n > kMaxAdtsPayload)
-            n = std::min<uint64_t>(averageAudioSampleSize, kMaxAdtsPayload);  // a frame cut too long
-        if (n == 0 || !aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n)))
-            return;
-        std::fwrite(adtsHeaderBytes, 1, 7, aacStream);
-        copy(aacStream, nullptr, s, n);
-        audioBytesWritten += 7 + n;
-        progress(n);
-    }
-    void progress(uint64_t n) {
-        progress_ += n;
-        t_.reportProgress(static_cast<unsigned long>(progress_));
-    }
-
-    // --- Plain mode: units walked by their length prefixes, picked up again by signature.
-    void plainMode() {
-        Step step = Step::Search;
-        int64_t p = 0, r = 0, s = 0, pendPos = 0;
-        uint64_t pendLen = 0;
-        bool pending = false, testPrefix = true;
-        while (step != Step::Done) {
-            switch (step) {
-            case Step::Search:
-                if (past(p)) {
-                    step = Step::Done;
-                } else if (videoAt(p)) {
-                    if (!audio_ && byteAt(p - 4) != 0) {
-                        videoTable.index = 0;
-                        ++p;
-                    } else {
-                        step = Step::VideoRun;
-                    }
-                } else if (audio_ && padding(p, kFirstSearchPadding)) {
-                    p += kFirstSearchPadding;
-                } else if (audioAt(p)) {
-                    s = p;
-                    step = Step::AudioRun;
-                } else {
-                    ++p;
-                }
-                break;
-            case Step::VideoRun: {
-                if (past(p)) {
-                    step = Step::Done;
-                    break;
-                }
-                const uint8_t* b = at(p - 4, 4);
-                if (b[0] != 0) {
-                    if (!audio_)
-                        videoTable.index = 0;
-                    ++p;
-                    step = Step::Search;
-                    break;
-                }
-                const uint64_t length = uint64_t(b[1]) << 16 | uint64_t(b[2]) << 8 | b[3];
-                if (length == 0) {
-                    ++p;
-                    break;
-                }
-                const int64_t q = p + static_cast<int64_t>(length);
-                if (plausibleFollower(q, sets_.plain)) {
-                    writeUnit(p, length);
-                    p = q + 4;
-                } else if (moovAt(q)) {
-                    writeUnit(p, length);
-                    p = q + 4;  // the moov's own bytes are searched through
-                    step = Step::Search;
-                } else {
-                    pendPos = p;
-                    pendLen = length;
-                    pending = true;
-                    testPrefix = true;
-                    r = q;
-                    step = Step::FollowUp;
-                }
-                break;
-            }
-            case Step::FollowUp:
-                if (past(r)) {
-                    step = Step::Done;
-                } else if (!audio_) {
-                    if (!videoAt(r)) {
-                        ++r;
-                    } else if (byteAt(r - 4) == 0) {
-                        writeUnit(pendPos, pendLen);
-                        p = r;
-                        step = Step::Search;
-                    } else if (++videoTable.index >= videoTable.size()) {
-                        videoTable.index = 0;  // no further record: on to the next position
-                        ++r;
-                    }
-                } else if (audioAt(r)) {
-                    if (pending)
-                        writeUnit(pendPos, pendLen);
-                    s = r;
-                    step = Step::AudioRun;
-                } else if (!videoAt(r)) {
-                    if (padding(r, kFollowUpPadding)) {
-                        r += kFollowUpPadding;
-                    } else if (moovAt(r + 4)) {
-                        t_.moovSize = be32(r);
-                        r += std::max<int64_t>(t_.moovSize, 1);
-                    } else {
-                        ++r;
-                    }
-                } else if (testPrefix && byteAt(r - 4) != 0) {
-                    videoTable.index = 0;
-                    ++r;
-                } else {
-                    if (pending)
-                        writeUnit(pendPos, pendLen);
-                    p = r;
-                    step = Step::VideoRun;
-                }
-                break;
-            case Step::AudioRun: {
-                audioTable.index = 0;
-                for (p = s + 1;; ++p) {
-                    if (past(p)) {
-                        step = Step::Done;
-                        break;
-                    }
-                    if (audioAt(p)) {
-                        writeAudio(s, p);
-                        s = p;
-                        audioTable.index = 0;
-                        continue;
-                    }
-                    if (hevc_ && at(p, 2)[0] == 0x47 && at(p, 2)[1] == 0x50) {
-                        // A marker that only ends the frame: pick up at the next signature of either kind.
-                        writeAudio(s, p);
-                        audioTable.index = 0;
-                        r = p + 1;
-                        pending = false;
-                        testPrefix = false;
-                        step = Step::FollowUp;
-                        break;
-                    }
-                    if (videoAt(p)) {
-                        if (byteAt(p - 4) != 0) {
-                            videoTable.index = 0;
-                            continue;
-                        }
-                        writeAudio(s, p - 4);  // the unit's length prefix is not audio
-                        step = Step::VideoRun;
-                        break;
-                    }
-                }
-                break;
-            }
-            case Step::Done:
-                break;
-            }
-        }
-    }
-
-    // --- Delimiter mode: access units walked from their delimiters; after a unit that had
-    // to be cut the stream is picked up only at the next delimiter.
-    void delimiterMode() {
-        int64_t p = 0;
-        // First search
-        for (;; ++p) {
-            if (past(p))
+        if (!keySeen_) {
+            int64_t first = from;
+            while (first < to && !audioAt(first))
+                ++first;
+            if (first - from > kLostStart)
+                startLost_ = true;
+            if (startLost_) {
+                dropAudio(to - from);
                 return;
-            if (videoAt(p, audio_ ? 3 : 4))
-                break;
-            if (audio_ && padding(p, kFirstSearchPadding) && !hevc_) {
-                p += kFirstSearchPadding - 1;
-                continue;
-            }
-            if (audioAt(p)) {
-                p = audioRun(p);
-                break;
             }
         }
-        uint64_t last = 0;
-        while (p >= 0 && !past(p)) {
-            bool afterDelimiter = false;
-            if (delimiterAt(p)) {
-                writeUnit(p, 2);
-                p += 2;
-                last = 0;
-                afterDelimiter = true;
-            } else if (last != 0) {
-                ++p;
-                continue;
-            }
-            if (past(p))
+        int64_t s = -1;  // start of the frame in hand
+        for (int64_t x = from; x < to; ++x) {
+            if ((x & 0xFFFF) == 0 && past(x))
                 return;
-            if (!unitAt(p)) {
-                ++p;
-                continue;
-            }
-            const uint64_t length = be32(p);
-            const int64_t q = p + static_cast<int64_t>(length) + 4;
-            if (length == 2) {
-                p = q + 1;
-                continue;
-            }
-            if (past(q))
-                return;
-            if (plausibleFollower(q, sets_.delimiter)) {
-                writeUnit(p + 4, length);
-                last = 0;
-                p = q;
-            } else if (moovAt(q)) {
-                writeUnit(p + 4, length);
-                p = q + 4;
-            } else {
-                p = followUp(p + 4, length, q, afterDelimiter, &last);
-            }
-        }
-    }
-
-    // Follow-up search of the delimiter mode for the unit at unitPos whose follower did
-    // not fit. Returns where the video loop goes on, or -1 at the end.
-    int64_t followUp(int64_t unitPos, uint64_t length, int64_t r, bool afterDelimiter, uint64_t* last) {
-        for (;; ++r) {
-            if (past(r))
-                return -1;
-            const bool audioMatch = audioAt(r);
-            if (audioMatch || videoAt(r)) {
-                writeUnit(unitPos, length + 3);
-                *last = length + 3;
-                return audioMatch ? audioRun(r) : r;
-            }
-            if (audio_ && !afterDelimiter && padding(r, kFollowUpPadding, !hevc_))
-                r += kFollowUpPadding - 1;
-        }
-    }
-
-    // Audio run of the delimiter mode from a frame start s: frames end at the next audio
-    // signature; a video signature ends the last one before its length prefix. Returns
-    // where the video loop goes on, or -1 at the end.
-    int64_t audioRun(int64_t s) {
-        audioTable.index = 0;
-        bool open = true;  // a frame runs from s
-        for (int64_t p = s + 1;; ++p) {
-            if (past(p))
-                return -1;
-            if (audioAt(p)) {
-                if (open)
-                    writeAudio(s, p);
-                s = p;
-                open = true;
-                audioTable.index = 0;
-            } else if (open && telemetryRecordAt(p)) {
+            here(x, 8);
+            if (audioAt(x)) {
+                if (s >= 0 && (x - s < minFrame_ || !aacFrameEndsAt(x)))
+                    continue;
+                if (s >= 0)
+                    writeAudio(s, x);
+                s = x;
+            } else if (s >= 0 && telemetryRecordAt(x)) {
                 // Action cameras put 16-byte records (47 50 ...) between sound frames: the
                 // frame ends where one begins, and the record is nobody's data.
-                writeAudio(s, p);
-                open = false;
-                p += kTelemetryRecord - 1;
-            } else if (videoAt(p)) {
-                if (open)
-                    writeAudio(s, p - 4);
-                return p;
+                writeAudio(s, x);
+                s = -1;
+                x += kTelemetryRecord - 1;
             }
         }
+        if (s >= 0 && closed)
+            writeAudio(s, to);
+        else if (s >= 0)
+            dropAudio(to - s);  // the cut went through this frame
     }
+    // Whether an AAC frame can end just before pos: its raw data block closes with the
+    // END element (three one bits), then at most seven zero bits up to the byte boundary.
+    bool aacFrameEndsAt(int64_t pos) {
+        const uint8_t* b = at(pos - 2, 2);
+        if (b[1] == 0)
+            return false;
+        uint32_t w = uint32_t(b[0]) << 8 | b[1];
+        while (!(w & 1))
+            w >>= 1;
+        return (w & 7) == 7;
+    }
+    void dropAudio(int64_t n) { t_.stream.audioBytesDropped += static_cast<uint64_t>(n); }
 
     // A telemetry record is only taken as one when it has the record's shape (the camera
     // files carry zero bytes at 4-5, 8-9 and 12-15) or a sound or video frame follows it,
     // so the two bytes turning up inside a sound frame do not cut it.
     bool telemetryRecordAt(int64_t p) {
-        const uint8_t* b = at(p, kTelemetryRecord);
+        const uint8_t* b = at(p, kTelemetryRecord + 4);
         if (b[0] != 0x47 || b[1] != 0x50)
             return false;
         if ((b[4] | b[5] | b[8] | b[9] | b[12] | b[13] | b[14] | b[15]) == 0)
             return true;
-        const uint8_t* next = at(p + kTelemetryRecord, 4);
-        return audioTable.holds(next) || videoTable.holds(next);
+        return audioTable.holds(b + kTelemetryRecord) || videoTable.holds(b + kTelemetryRecord + 4);
     }
-    static constexpr int64_t kTelemetryRecord = 16;
+
+    // --- Writers
+    // Copies a unit or frame: from the view when it lies there, else straight from the file
+    // in large blocks, so the view stays where the probes are.
+    void copy(std::FILE* f, OutputFile* out, int64_t from, uint64_t count) {
+        auto put = [&](const uint8_t* b, size_t n) {
+            if (out)
+                out->write(b, n);
+            else if (f)
+                std::fwrite(b, 1, n, f);
+        };
+        if (from >= viewStart_ && from + static_cast<int64_t>(count) <= viewStart_ + static_cast<int64_t>(viewLength_)) {
+            put(view_ + (from - viewStart_), static_cast<size_t>(count));
+            return;
+        }
+        copyBuffer_.resize(kCopyBlock);
+        while (count > 0) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(count, kCopyBlock));
+            in_.readAt(from, copyBuffer_.data(), n);
+            put(copyBuffer_.data(), n);
+            from += static_cast<int64_t>(n);
+            count -= n;
+        }
+    }
+    void writeAudio(int64_t s, int64_t e) {
+        if (e <= s)
+            return;
+        uint64_t n = static_cast<uint64_t>(e - s);
+        if (n > kMaxAdtsPayload) {
+            // Longer than any frame: the rest is not sound the list could cut.
+            dropAudio(static_cast<int64_t>(n));
+            return;
+        }
+        if (!aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n)))
+            return;
+        std::fwrite(adtsHeaderBytes, 1, 7, aacStream);
+        copy(aacStream, nullptr, s, n);
+        audioBytesWritten += 7 + n;
+        ++t_.stream.audioFramesWritten;
+    }
 
     QVideoRepairThread& t_;
     ByteReader& in_;
     OutputFile* video_;
-    const bool hevc_;
     const bool audio_;
-    const HeaderSets sets_;
+    const UnitRules rules_;
+    const AacFrameStart aacStart_{audioChannelCount};
+    const MediaData data_;
     const int64_t end_;
+    int64_t minFrame_ = 2;
+    bool keySeen_ = false;
+    bool startLost_ = false;  // pictures or data before the first key picture were lost
     int64_t viewStart_ = std::numeric_limits<int64_t>::min() / 2;  // no view yet: the first access fills it
     const uint8_t* view_ = nullptr;
-    std::vector<uint8_t> head_;
     // A small file gets a small window; the view never asks for more than the window holds.
     const size_t viewLength_ = std::min(kView, std::max<size_t>(samplewalk::windowFor(in_.path()), 4096));
-    uint64_t progress_ = 0;
     uint64_t ticks_ = 0;
+    static constexpr size_t kCopyBlock = 1 << 20;
+    static constexpr size_t kMaxLeadingUnits = 64;
+    std::vector<std::pair<int64_t, uint32_t>> leading_;
+    std::vector<uint8_t> copyBuffer_;
+    ByteReader probe_{in_.path(), 64 * 1024};
 };
 
 bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
@@ -524,7 +626,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
         if (in.open(damagedPath, samplewalk::windowFor(damagedPath))) {
             t.damagedFileSize = static_cast<uint64_t>(in.size());
             currentFileSize = in.size();
-            Extractor x(t, in, videoStream, hevc, audio);
+            Segmenter x(t, in, videoStream, hevc, audio);
             x.videoTable.load(videoTablePath, 4);
             if (audio)
                 x.audioTable.load(audioTablePath, 3);
@@ -534,6 +636,11 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                 static const uint8_t kNothing[7] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
                 std::fwrite(kNothing, 1, 7, aacStream);
             }
+            const StreamPathState& s = t.stream;
+            qDebug().noquote() << "stream cut of" << t.fileName << ":" << s.unitsWritten << "units,"
+                               << s.unitsBeforeKeyframe << "pictures before the first key picture left out,"
+                               << s.audioFramesWritten << "sound frames," << s.audioBytesDropped
+                               << "bytes of sound that could not be cut into frames dropped";
         }
     }
     if (videoStream)

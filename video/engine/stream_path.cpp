@@ -6,10 +6,13 @@
 #include "common/output_file.h"
 #include "video/engine/sample_walk.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/media_header.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +47,31 @@ bool unitStarts(ByteReader& in, int64_t pos, bool hevc) {
     return x[0] == 0 && x[1] == 0 && x[2] == 0 && x[3] == 2 && x[4] == 0x09;
 }
 
+// The first unsigned Exp-Golomb value of the n bytes at b; UINT32_MAX when none fits.
+uint32_t firstExpGolomb(const uint8_t* b, size_t n) {
+    const size_t bits = n * 8;
+    auto bitAt = [b](size_t i) { return uint32_t(b[i / 8] >> (7 - i % 8) & 1); };
+    size_t zeros = 0;
+    while (zeros < bits && bitAt(zeros) == 0)
+        ++zeros;
+    if (zeros > 16 || 2 * zeros + 1 > bits)
+        return UINT32_MAX;
+    uint32_t v = 0;
+    for (size_t i = zeros + 1; i <= 2 * zeros; ++i)
+        v = v << 1 | bitAt(i);
+    return (uint32_t(1) << zeros) - 1 + v;
+}
+
+// NAL unit type of the header at h.
+int unitType(const uint8_t* h, bool hevc) { return hevc ? (h[0] >> 1) & 0x3F : h[0] & 0x1F; }
+
+// Records the id of the picture parameter set whose unit (header first) is at unit.
+void notePictureParameterSet(const uint8_t* unit, bool hevc, StreamPathState& s) {
+    const uint32_t id = firstExpGolomb(unit + (hevc ? 2 : 1), 6);
+    if (id < s.pictureParameterSetIds.size())
+        s.pictureParameterSetIds.set(id);
+}
+
 void writeParameterSet(ByteReader& in, OutputFile& out, int64_t pos, uint16_t length) {
     static const uint8_t kStartCode[4] = {0, 0, 0, 1};
     out.write(kStartCode, 4);
@@ -52,16 +80,17 @@ void writeParameterSet(ByteReader& in, OutputFile& out, int64_t pos, uint16_t le
 }
 
 // avcC: the first SPS and the first PPS. Returns where the moov scan goes on.
-int64_t writeAvcParameterSets(ByteReader& in, OutputFile& out, int64_t a) {
+int64_t writeAvcParameterSets(ByteReader& in, OutputFile& out, int64_t a, StreamPathState& s) {
     const uint16_t spsLength = in.u16be(a + 10);
     writeParameterSet(in, out, a + 12, spsLength);
     const int64_t ppsLengthPos = a + 12 + spsLength + 1;
     writeParameterSet(in, out, ppsLengthPos + 2, in.u16be(ppsLengthPos));
+    notePictureParameterSet(in.window(ppsLengthPos + 2, 8), false, s);
     return ppsLengthPos;
 }
 
 // hvcC: the first unit of the VPS, SPS and PPS arrays. Returns where the moov scan goes on.
-int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a) {
+int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, StreamPathState& s) {
     int64_t p = a + 27;
     const uint8_t* v = in.window(p, 3);
     if ((v[0] == 0xA0 || v[0] == 0x20) && v[1] == 0 && v[2] == 1) {
@@ -80,8 +109,10 @@ int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a) {
         if (sps || pps) {
             const uint16_t len = in.u16be(p + 3);
             writeParameterSet(in, out, p + 5, len);
-            if (pps)
+            if (pps) {
+                notePictureParameterSet(in.window(p + 5, 8), true, s);
                 return p + 5 + len;
+            }
             p += 4 + len;  // the loop's step lands right after the SPS
         }
     }
@@ -122,9 +153,44 @@ void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, boo
     }
 }
 
-// Moov scan of the sample: parameter sets into the raw video file, signatures into the list.
+// What the sample's video samples hold: the unit types met and the largest unit, from
+// every sample the tables describe (each walked by its length prefixes, within the sample).
+void learnVideoProfile(ByteReader& in, const samplewalk::TrackTables& tables, int64_t typePos, bool hevc,
+                       StreamPathState& s) {
+    constexpr uint64_t kMaxSamples = 20000;  // more than enough to meet every kind of unit
+    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    std::array<uint32_t, 64> firstCounts{};
+    samplewalk::forEachSample(in, tables, typePos, kMaxSamples, [&](uint64_t offset, uint32_t size) {
+        const uint64_t end = offset + size;
+        for (uint64_t cur = offset; cur + 5 <= end;) {
+            const bool first = cur == offset;
+            const uint32_t length = data.u32be(static_cast<int64_t>(cur));
+            if (length == 0 || cur + 4 + length > end)
+                break;
+            const uint8_t* h = data.window(static_cast<int64_t>(cur) + 4, 2);
+            if (h[0] & 0x80)
+                break;  // not a unit: the forbidden bit is set
+            const int type = unitType(h, hevc);
+            s.unitTypes[static_cast<size_t>(type)] = true;
+            if (first)
+                ++firstCounts[static_cast<size_t>(type)];
+            if (type == (hevc ? 34 : 8))
+                notePictureParameterSet(data.window(static_cast<int64_t>(cur) + 4, 8), hevc, s);
+            s.largestUnit = std::max(s.largestUnit, length);
+            cur += 4 + uint64_t(length);
+        }
+    });
+    // A kind that begins one frame only (the SEI ahead of the first picture) is no kind
+    // frames begin with.
+    for (size_t type = 0; type < firstCounts.size(); ++type)
+        s.firstUnitTypes[type] = firstCounts[type] >= 2;
+}
+
+// Moov scan of the sample: parameter sets into the raw video file, signatures into the
+// list, and the video's timing. Each track is taken by the media header inside it.
 void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, OutputFile& list, bool hevc) {
     StreamPathState& s = t.stream;
+    samplewalk::TrackTables tables;
     const int64_t end = in.size();
     for (int64_t p = static_cast<int64_t>(t.moovPos); p < end; ++p) {
         if (stopFlag)
@@ -133,31 +199,42 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
         const uint8_t* c = in.window(p, 4);
         auto is = [c](const char* code) { return std::memcmp(c, code, 4) == 0; };
         if (is("trak")) {
-            if (samplewalk::findCode(in, p, "vmhd") >= 0) {
-                s.inVideoTrack = true;
-                p = p + 4 - 1;  // scan the video track from its start
-            }
+            s.inVideoTrack = samplewalk::kindOfTrack(in, p) == 0;
+            tables = {};
             continue;
         }
-        if (hevc && is("mvhd")) {
-            movieTimescale = in.u32be(p + 16);
-            movieDuration = in.u32be(p + 20);
+        if (is("mvhd")) {
+            const MediaHeaderTimes movie = readMediaHeaderTimes(in, p);
+            movieTimescale = movie.timescale;
+            movieDuration = static_cast<uint32_t>(std::min<uint64_t>(movie.duration, UINT32_MAX));
             continue;
         }
         if (s.inVideoTrack) {
+            if (is("mdhd")) {
+                const MediaHeaderTimes media = readMediaHeaderTimes(in, p);
+                s.videoTimescale = media.timescale;
+                s.videoDuration = media.duration;
+                continue;
+            }
             if (is("stsd")) {
                 const int64_t a = samplewalk::findCode(in, p, hevc ? "hvcC" : "avcC");
                 if (a < 0)
                     return;
-                p = (hevc ? writeHevcParameterSets(in, video, a) : writeAvcParameterSets(in, video, a)) - 1;
+                p = (hevc ? writeHevcParameterSets(in, video, a, s) : writeAvcParameterSets(in, video, a, s)) - 1;
                 continue;
             }
-            if (hevc && is("stsz")) {
+            if (is("stsc")) {
+                tables.stsc = p;
+                continue;
+            }
+            if (is("stsz")) {
+                tables.stsz = p;
                 videoSampleCount = in.u32be(p + 12);
                 continue;
             }
             if (is("stco") || is("co64")) {
                 learnVideoSignatures(in, list, p, hevc);
+                learnVideoProfile(in, tables, p, hevc, s);
                 return;
             }
         }
@@ -277,6 +354,10 @@ bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QStri
     const bool wasSoundTrack = t.stream.inSoundTrack;
     t.stream = StreamPathState{};
     t.stream.inSoundTrack = wasSoundTrack;  // the sample reader may leave it set for this walk
+    // What one file's sample taught must never reach the next file's mux.
+    movieTimescale = movieDuration = videoSampleCount = 0;
+    audioChannelCount = audioSampleRate = 0;
+    averageAudioSampleSize = 0;
     const bool ok = advanceRepairMode ? repairWithSample(t, damagedPath, samplePath, codec)
                                       : checkWithoutSample(t, damagedPath, codec);
     // The extraction closes "audio.aac"; a chain cut short must not leak it.

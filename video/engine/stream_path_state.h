@@ -2,7 +2,10 @@
 // Working state of the H.264/HEVC stream paths for the file in work: where the walks of
 // the sample stand and what they learned. Owned by the repair thread (`stream`); the
 // chain head resets it per file.
+#include <array>
+#include <bitset>
 #include <cstdint>
+#include <vector>
 
 struct StreamPathState {
     bool inVideoTrack = false;    // the moov scan is inside a track whose media header is "vmhd"
@@ -10,4 +13,25 @@ struct StreamPathState {
     // The sample's audio cannot be framed as ADTS (rate outside the 13 AAC rates or more
     // than 7 channels): the file was muxed without its sound.
     bool audioDropped = false;
+
+    // --- What the sample's own frames show, for recognising units and frames in the
+    // damaged data.
+    std::array<bool, 64> unitTypes{};  // NAL unit types met in the sample's video samples
+    std::array<bool, 64> firstUnitTypes{};  // ... as the first unit of a sample (where a chunk can begin)
+    std::bitset<256> pictureParameterSetIds;  // ids of the picture parameter sets the sample carries
+    uint32_t largestUnit = 0;          // bytes, without the length prefix
+    std::vector<uint32_t> audioFrameKeys;  // sorted: how the sample's sound frames begin (AacFrameStart::key)
+    uint32_t smallestAudioFrame = 0;   // 0: no sound frame seen
+    uint32_t largestAudioFrame = 0;
+    uint32_t shortAudioFrame = 0;      // a tenth of the sample's sound frames are shorter
+    // The video track's own time scale and duration (its media header): the frame rate
+    // of the mux. The movie header's duration also covers a longer sound track.
+    uint32_t videoTimescale = 0;
+    uint64_t videoDuration = 0;
+
+    // --- What the cut of the damaged data found, for the log and the tests.
+    uint64_t unitsWritten = 0;
+    uint64_t unitsBeforeKeyframe = 0;  // pictures that could not be decoded: no key picture before them
+    uint64_t audioFramesWritten = 0;
+    uint64_t audioBytesDropped = 0;    // sound that could not be cut into frames
 };

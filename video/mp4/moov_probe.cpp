@@ -1,6 +1,7 @@
 #include "video/mp4/moov_probe.h"
 
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/media_header.h"
 #include "video/mp4/scan_log.h"
 
 #include <cstring>
@@ -142,7 +143,7 @@ private:
 
         if (m_.videoPhase) {
             if (c == fourcc("mdhd")) {
-                c = m_.videoTimescale = word(p + 16);
+                c = m_.videoTimescale = readMediaHeaderTimes(in_, static_cast<int64_t>(p)).timescale;
             } else if (c == fourcc("apch") || c == fourcc("apcn") || c == fourcc("apcs") || c == fourcc("apco") ||
                        c == fourcc("ap4h")) {
                 t_.isProRes = true;
@@ -215,7 +216,7 @@ private:
                 m_.soundStsdCopy = copyBox(p - 4, m_.soundStsdSize, kMaxSoundStsdCopy);
                 m_.soundSampleRate = word(p + 42);
             } else if (c == fourcc("mdhd")) {
-                m_.soundTimescale = word(p + 16);
+                m_.soundTimescale = readMediaHeaderTimes(in_, static_cast<int64_t>(p)).timescale;
             } else if (c == fourcc("twos")) {
                 t_.isTwos = true;
             } else if (c == fourcc("sowt")) {

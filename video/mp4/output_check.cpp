@@ -4,6 +4,7 @@
 #include "common/byte_reader.h"
 #include "video/engine/media_tool.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/media_header.h"
 #include "video/mp4/pcm_paths.h"
 
 #include <QDebug>
@@ -14,7 +15,7 @@
 
 namespace {
 
-// Whole seconds of the version-0 mdhd at or after from (below end), or nothing when
+// Whole seconds of the mdhd at or after from (below end), or nothing when
 // there is none (before an "mdat", when stopAtMdat) or its time scale is 0.
 std::optional<uint64_t> trackSeconds(ByteReader& f, uint64_t from, uint64_t end, bool stopAtMdat) {
     for (uint64_t p = from; p < end && !stopFlag; ++p) {
@@ -23,10 +24,10 @@ std::optional<uint64_t> trackSeconds(ByteReader& f, uint64_t from, uint64_t end,
             return std::nullopt;
         if (std::memcmp(b, "mdhd", 4) != 0)
             continue;
-        const uint32_t timescale = f.u32be(int64_t(p) + 16);
-        if (timescale == 0)
+        const MediaHeaderTimes times = readMediaHeaderTimes(f, int64_t(p));
+        if (times.timescale == 0)
             return std::nullopt;
-        return uint64_t(f.u32be(int64_t(p) + 20)) / timescale;
+        return times.duration / times.timescale;
     }
     return std::nullopt;
 }

@@ -31,3 +31,68 @@ recipe_sp_h264_only_b_mp4() { _sp_vonly b; }
 # A short sample for the random-damage runs.
 recipe_sp_h264_short_b_mp4() { ff -f lavfi -i "$(_sp_src b 0.6)" -f lavfi -i "$(_sp_tone b 0.6)" -c:v libx264 -preset veryfast \
   -g 25 -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"; }
+
+# Long-GOP clips as phones and cameras record them (one key picture every 10 to 12 s,
+# B-frames), each with a 10-second sample made with the same settings from other
+# pictures. Small pictures: the length of the GOP, not the size of the picture, is what
+# the repair has to cope with.
+_sp_long() {  # $1 = a|b, $2 = size, $3 = seconds, rest: encoder and sound options
+  local src; if [ "$1" = a ]; then src=testsrc2; else src=testsrc; fi
+  ff -f lavfi -i "$src=size=$2:rate=25:duration=$3" -f lavfi -i "$(asrc 48000 "$3")" "${@:4}" -pix_fmt yuv420p \
+     "${bitexact[@]}" -f mp4 "$out"
+}
+_sp_x264_cabac() { _sp_long "$1" 320x240 "$2" -c:v libx264 -preset veryfast -g 250 -bf 3 -c:a aac -ac 2 -b:a 128k; }
+_sp_x264_cavlc() { _sp_long "$1" 320x240 "$2" -c:v libx264 -preset veryfast -g 300 -bf 2 -x264-params cabac=0 \
+                     -c:a aac -ac 1 -ar 44100 -b:a 64k; }
+_sp_x265() { _sp_long "$1" 320x240 "$2" -c:v libx265 -preset veryfast -tag:v hvc1 \
+               -x265-params log-level=error:keyint=250:bframes=4:open-gop=0 -c:a aac -ac 2 -b:a 128k; }
+recipe_sp_x264_cabac_a_mp4() { _sp_x264_cabac a 26; }
+recipe_sp_x264_cabac_b_mp4() { _sp_x264_cabac b 10; }
+recipe_sp_x264_cavlc_a_mp4() { _sp_x264_cavlc a 26; }
+recipe_sp_x264_cavlc_b_mp4() { _sp_x264_cavlc b 10; }
+recipe_sp_x265_a_mp4() { _sp_x265 a 26; }
+recipe_sp_x265_b_mp4() { _sp_x265 b 10; }
+# A sample whose whole video lies in one chunk (no sound to interleave with).
+# The muxer writes a video-only track's frames back to back; its chunk tables are then
+# rewritten to name one chunk that holds them all (the boxes keep their sizes).
+recipe_sp_x264_one_chunk_b_mp4() {
+  ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=10" -c:v libx264 -preset veryfast -g 250 -bf 3 -pix_fmt yuv420p \
+     "${bitexact[@]}" -f mp4 "$work/many.mp4"
+  python3 - "$work/many.mp4" "$out" <<'PY'
+import struct, sys
+b = bytearray(open(sys.argv[1], 'rb').read())
+stsz, stsc, stco = (b.find(t) for t in (b'stsz', b'stsc', b'stco'))
+count = struct.unpack_from('>I', b, stsz + 12)[0]
+struct.pack_into('>IIII', b, stsc + 8, 1, 1, count, 1)
+struct.pack_into('>I', b, stco + 8, 1)
+open(sys.argv[2], 'wb').write(b)
+PY
+}
+recipe_sp_x264_vonly_a_mp4() {
+  ff -f lavfi -i "testsrc2=size=320x240:rate=25:duration=20" -c:v libx264 -preset veryfast -g 250 -bf 3 -pix_fmt yuv420p \
+     "${bitexact[@]}" -f mp4 "$out"
+}
+# One key picture only: a recording whose first key picture is lost has no picture to start from.
+recipe_sp_one_key_a_mp4() {
+  ff -f lavfi -i "testsrc2=size=320x240:rate=25:duration=6" -f lavfi -i "$(asrc 48000 6)" -c:v libx264 -preset veryfast \
+     -g 1000 -bf 3 -pix_fmt yuv420p -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"
+}
+# Frame rates for the timing of the mux: $1 = rate, $2 = codec (264|265), $3 = a|b.
+_sp_rate() {
+  local src=testsrc2 d=3; [ "$3" = b ] && { src=testsrc; d=2; }
+  local v=(-c:v libx264 -preset veryfast -bf 2); [ "$2" = 265 ] && v=(-c:v libx265 -preset veryfast -tag:v hvc1 -x265-params log-level=error:open-gop=0)
+  ff -f lavfi -i "$src=size=160x120:rate=$1:duration=$d" -f lavfi -i "$(asrc 48000 $d)" "${v[@]}" -pix_fmt yuv420p \
+     -c:a aac -ac 2 -b:a 96k "${bitexact[@]}" -f mp4 "$out"
+}
+recipe_sp_rate_23_976_264_a_mp4() { _sp_rate 24000/1001 264 a; }
+recipe_sp_rate_23_976_264_b_mp4() { _sp_rate 24000/1001 264 b; }
+recipe_sp_rate_25_265_a_mp4() { _sp_rate 25 265 a; }
+recipe_sp_rate_25_265_b_mp4() { _sp_rate 25 265 b; }
+recipe_sp_rate_29_97_264_a_mp4() { _sp_rate 30000/1001 264 a; }
+recipe_sp_rate_29_97_264_b_mp4() { _sp_rate 30000/1001 264 b; }
+recipe_sp_rate_30_265_a_mp4() { _sp_rate 30 265 a; }
+recipe_sp_rate_30_265_b_mp4() { _sp_rate 30 265 b; }
+recipe_sp_rate_50_265_a_mp4() { _sp_rate 50 265 a; }
+recipe_sp_rate_50_265_b_mp4() { _sp_rate 50 265 b; }
+recipe_sp_rate_60_264_a_mp4() { _sp_rate 60 264 a; }
+recipe_sp_rate_60_264_b_mp4() { _sp_rate 60 264 b; }

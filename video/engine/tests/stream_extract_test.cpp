@@ -14,15 +14,20 @@ using namespace testsupport;
 
 namespace {
 
-QByteArray unit(int length, uint8_t filler) {
+// A length-prefixed unit: an IDR slice (65 88 84: first macroblock 0, I slice, picture
+// parameter set 0) or a P slice (41 9A: first macroblock 0, P slice, set 0).
+QByteArray unit(int length, bool key = false) {
     QByteArray u;
     put_u32_be(u, uint32_t(length));
-    u += bytes({0x41, 0x9A, 0x00});
-    u += QByteArray(length - 3, char(filler));
+    u += key ? bytes({0x65, 0x88, 0x84}) : bytes({0x41, 0x9A, 0x00});
+    u += QByteArray(length - 3, char(0x55));
     return u;
 }
 
-QByteArray audioFrame(int length) { return bytes({0x21, 0x1A, 0x8F}) + QByteArray(length - 3, char(0x33)); }
+// An AAC frame: a channel pair's first bytes, and the END element closing its data.
+QByteArray audioFrame(int length) {
+    return bytes({0x21, 0x1A, 0x8F}) + QByteArray(length - 4, char(0x33)) + bytes({0xE0});
+}
 
 QByteArray adts(uint32_t n) {
     EXPECT_TRUE(BuildAdtsHeader(n));
@@ -70,25 +75,32 @@ const QByteArray startCode("\0\0\0\1", 4);
 
 }  // namespace
 
-TEST(StreamExtract, PlainModeUnitsAndAudioFrames) {
-    // unit 4096 | unit 8 | audio 300 | audio 9000 | unit 6 | audio 100 (cut by the end of the file)
-    const QByteArray u1 = unit(4096, 0x55), u2 = unit(8, 0x55), u3 = unit(6, 0x55);
+// Units follow one another by their lengths, sound between them is cut where the
+// sample's frame starts recur; what the end of a cut file truncates is left out.
+TEST(StreamExtract, UnitsAndSoundFramesOfATruncatedFile) {
+    // P unit (no key picture yet) | IDR | P | audio 300 | audio 9000 | P | audio 100, cut at the file's end
+    const QByteArray early = unit(64), key = unit(4096, true), p1 = unit(8), p2 = unit(6);
     const QByteArray a1 = audioFrame(300), a2 = audioFrame(9000), a3 = audioFrame(100);
-    const Cut c = cut(u1 + u2 + a1 + a2 + u3 + a3, bytes({0x41, 0x9A, 0x00, 0x55}));
-    EXPECT_EQ(c.video, startCode + u1.mid(4) + startCode + u2.mid(4) + startCode + u3.mid(4));
-    // A frame cut longer than a header can say is written at the sample's mean size; the
-    // frame the file ends in is not written.
-    EXPECT_EQ(c.audio, adts(300) + a1 + adts(400) + a2.left(400));
+    const Cut c = cut(early + key + p1 + a1 + a2 + p2 + a3, bytes({0x41, 0x9A, 0x00, 0x55}));
+    // The picture before the first key picture cannot be decoded and is left out.
+    EXPECT_EQ(c.video, startCode + key.mid(4) + startCode + p1.mid(4) + startCode + p2.mid(4));
+    // A "frame" longer than any ADTS frame is not sound the list could cut; the frame the
+    // cut file ends in is incomplete.
+    EXPECT_EQ(c.audio, adts(300) + a1);
 }
 
-TEST(StreamExtract, DelimiterModePicksUpAtEachDelimiter) {
-    // AUD | unit 8 | audio 300 | AUD | unit 6 | audio 100 (cut by the end of the file)
-    const QByteArray aud = bytes({0, 0, 0, 2, 0x09, 0xF0});
-    const QByteArray u1 = unit(8, 0x55), u2 = unit(6, 0x55), a1 = audioFrame(300), a2 = audioFrame(100);
-    const Cut c = cut(aud + u1 + a1 + aud + u2 + a2, bytes({0x09, 0xF0, 0x00, 0x00, 0x41, 0x9A, 0x00, 0x55}));
-    // A unit that ends where audio begins is cut three bytes long, as the delimiter walk has it.
-    const QByteArray audioStart = a1.left(3);
-    EXPECT_EQ(c.video, startCode + aud.mid(4) + startCode + u1.mid(4) + audioStart + startCode + aud.mid(4) + startCode +
-                           u2.mid(4) + audioStart);
-    EXPECT_EQ(c.audio, adts(300) + a1);
+// Media data whose box says where it ends: the last unit and the last sound frame lie
+// inside it and are written; the index box behind it is never read as media.
+TEST(StreamExtract, LastUnitAndFrameOfCompleteDataAreFlushed) {
+    const QByteArray key = unit(500, true), p1 = unit(40), a1 = audioFrame(200), a2 = audioFrame(150), p2 = unit(30);
+    const QByteArray media = key + a1 + p1 + p2 + a2;
+    QByteArray file = bytes({0, 0, 0, 16}) + QByteArray("ftypisom") + QByteArray(4, '\0');
+    put_u32_be(file, uint32_t(media.size() + 8));
+    file += QByteArray("mdat") + media;
+    QByteArray moov;
+    put_u32_be(moov, 24);
+    moov += QByteArray("moov") + unit(12, true).left(16);
+    const Cut c = cut(file + moov, bytes({0x41, 0x9A, 0x00, 0x55}));
+    EXPECT_EQ(c.video, startCode + key.mid(4) + startCode + p1.mid(4) + startCode + p2.mid(4));
+    EXPECT_EQ(c.audio, adts(200) + a1 + adts(150) + a2);
 }

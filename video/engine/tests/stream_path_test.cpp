@@ -376,8 +376,7 @@ TEST(StreamPath, ShortHevcSample) {
 // A real camera file, its index lost, repaired with a sample cut from its own healthy copy.
 TEST(StreamPath, GoProClip) {
     const QString healthy = fixture("video/gopro-hero5-karma.mp4");
-    if (!QFileInfo::exists(healthy))
-        GTEST_SKIP() << "fixture missing";
+    ASSERT_TRUE(QFileInfo::exists(healthy)) << "missing fixture " << healthy.toStdString();
     const QString sample = scratchDir() + "/sample.mp4";
     ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", healthy, "-map", "0:v:0", "-map", "0:a:0", "-c", "copy",
                                  "-t", "4", sample})

@@ -2,6 +2,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
 #include "tests/support/run_tool.h"
+#include "video/mp4/media_header.h"
 #include "video/mp4/moov_probe.h"
 
 #include <QFile>
@@ -218,3 +219,43 @@ TEST(MoovProbe, SurvivesDamagedMoovs) {
 }
 
 }  // namespace
+
+// Movie and media headers of both versions: version 1 widens the two times and the
+// duration to 64 bits, which moves the time scale.
+TEST(MediaHeaderTimes, ReadsBothVersions) {
+    struct Case {
+        const char* what;
+        QByteArray box;
+        uint32_t timescale;
+        uint64_t duration;
+    };
+    auto header = [](uint8_t version, uint32_t timescale, uint64_t duration) {
+        QByteArray b;
+        testsupport::put_u32_be(b, version ? 120 : 108);
+        b += "mvhd";
+        b += char(version);
+        b += QByteArray(3, '\0');
+        const int timeBytes = version ? 8 : 4;
+        b += QByteArray(2 * timeBytes, '\x11');  // creation and modification times
+        testsupport::put_u32_be(b, timescale);
+        if (version)
+            testsupport::put_u64_be(b, duration);
+        else
+            testsupport::put_u32_be(b, uint32_t(duration));
+        b += QByteArray(80, '\0');
+        return b;
+    };
+    const Case cases[] = {
+        {"version 0", header(0, 600, 6006), 600, 6006},
+        {"version 1", header(1, 90000, 0x1'2345'6789ULL), 90000, 0x1'2345'6789ULL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = testsupport::scratchDir() + "/mvhd";
+        ASSERT_TRUE(testsupport::writeAll(path, c.box));
+        ByteReader in(path);
+        const MediaHeaderTimes t = readMediaHeaderTimes(in, 4);
+        EXPECT_EQ(t.timescale, c.timescale);
+        EXPECT_EQ(t.duration, c.duration);
+    }
+}
