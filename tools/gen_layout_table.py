@@ -153,12 +153,18 @@ def parse_split(tabs):
     """| widget | rectangle | rows ("x, y, w, h", optionally "; BR x, y, w, h") for every
     language, and | language | `a` | `b` | rows giving those widgets per language."""
     names, per_lang = [], {lang: {} for lang in LANGS}
+    widget_tables = 0
     for tab in tabs:
         if tab[0][0].lower() == "widget":
+            widget_tables += 1
+            if widget_tables > 1:
+                break  # the next window's table
             for row in tab[1:]:
-                name = (backticked(row[0]) or [row[0]])[0]
+                name = (backticked(row[0]) or [row[0]])[0].strip('"')
                 parts = row[1].split(";")
                 first = [int(v) for v in re.findall(r"-?\d+", parts[0])]
+                if not re.fullmatch(r"\s*-?\d+(\s*,\s*-?\d+){3}\s*", parts[0]):
+                    continue  # a row that depends on the language in prose: left to the caller
                 names.append(name)
                 for lang in LANGS:
                     per_lang[lang][name] = list(first)
@@ -166,7 +172,7 @@ def parse_split(tabs):
                     m = re.match(r"\s*([A-Za-z]+)\s+(.*)", extra)
                     per_lang[lang_of(m.group(1))][name] = [int(v) for v in re.findall(r"-?\d+", m.group(2))]
         else:
-            cols = [(backticked(h) or [h])[0] for h in tab[0][1:]]
+            cols = [(backticked(h) or [h])[0].strip('"') for h in tab[0][1:]]
             names.extend(cols)
             for row in tab[1:]:
                 lang = lang_of(row[0])
