@@ -12,6 +12,8 @@ INPUT.md holds (after the first line containing TEXT, when given):
         | `c` width | 55 | 95 | ... |
     where "same" and "-" keep the base value, or as a list
         - German: `a` (x, y, w, h); `b` (x, y, w, h).
+  * or a table with one column per language (| widget | English | German | ... |, cells
+    "x, y, w, h" or "same"); languages without a column take the first column's row.
 The output defines NAME_count, NAME_names and NAME_rects[11][count], languages in
 the order EN DE FR IT ES JA CN KO DU BR HI (ui::Lang), rectangles as {x, y, w, h}.
 """
@@ -70,7 +72,14 @@ def parse(lines):
             return None
     at = next((i for i, t in enumerate(tabs) if columns(t)), None)
     if at is None:
-        sys.exit("no table with columns x, y, w|width, h|height")
+        wide = next((t for t in tabs if len(t[0]) > 2 and all(lang_of(h) for h in t[0][1:])), None)
+        split = [t for t in tabs if t[0][0].lower() in ("widget", "language") and len(t[0]) >= 2
+                 and (t[0][0].lower() == "language" or t[0][1].lower() == "rectangle")]
+        if wide is None and split:
+            return parse_split(split)
+        if wide is None:
+            sys.exit("no table with columns x, y, w|width, h|height")
+        return parse_wide(wide)
     base_tab, cols = tabs[at], columns(tabs[at])
     tabs = tabs[at:]
     names, base = [], {}
@@ -113,6 +122,66 @@ def parse(lines):
             continue
         for name, nums in re.findall(r"`([^`]+)`\s*\(([-\d,\s]+)\)", m.group(2)):
             put(lang_of(m.group(1)), name, [0, 1, 2, 3], [int(v) for v in nums.split(",")])
+    return names, per_lang
+
+
+def parse_wide(tab):
+    """A table with one column per language: | widget | English | German | ... | holding
+    "x, y, w, h" or "same" (the first language's value); languages without a column
+    take the first column's."""
+    langs = [lang_of(h) for h in tab[0][1:]]
+    names, per_lang = [], {lang: {} for lang in LANGS}
+    for row in tab[1:]:
+        name = (backticked(row[0]) or [row[0].strip('"')])[0]
+        names.append(name)
+        first = [int(v) for v in re.findall(r"-?\d+", row[1])]
+        if len(first) != 4:
+            sys.exit(f"{name}: first column needs four values")
+        for lang in LANGS:
+            per_lang[lang][name] = list(first)
+        for lang, cell in zip(langs[1:], row[2:]):
+            if cell.lower() in ("same", "-", ""):
+                continue
+            values = [int(v) for v in re.findall(r"-?\d+", cell)]
+            if len(values) != 4:
+                sys.exit(f"{name}: {cell!r} is not four values")
+            per_lang[lang][name] = values
+    return names, per_lang
+
+
+def parse_split(tabs):
+    """| widget | rectangle | rows ("x, y, w, h", optionally "; BR x, y, w, h") for every
+    language, and | language | `a` | `b` | rows giving those widgets per language."""
+    names, per_lang = [], {lang: {} for lang in LANGS}
+    widget_tables = 0
+    for tab in tabs:
+        if tab[0][0].lower() == "widget":
+            widget_tables += 1
+            if widget_tables > 1:
+                break  # the next window's table
+            for row in tab[1:]:
+                name = (backticked(row[0]) or [row[0]])[0].strip('"')
+                parts = row[1].split(";")
+                first = [int(v) for v in re.findall(r"-?\d+", parts[0])]
+                if not re.fullmatch(r"\s*-?\d+(\s*,\s*-?\d+){3}\s*", parts[0]):
+                    continue  # a row that depends on the language in prose: left to the caller
+                names.append(name)
+                for lang in LANGS:
+                    per_lang[lang][name] = list(first)
+                for extra in parts[1:]:
+                    m = re.match(r"\s*([A-Za-z]+)\s+(.*)", extra)
+                    per_lang[lang_of(m.group(1))][name] = [int(v) for v in re.findall(r"-?\d+", m.group(2))]
+        else:
+            cols = [(backticked(h) or [h])[0].strip('"') for h in tab[0][1:]]
+            names.extend(cols)
+            for row in tab[1:]:
+                lang = lang_of(row[0])
+                for name, cell in zip(cols, row[1:]):
+                    per_lang[lang][name] = [int(v) for v in re.findall(r"-?\d+", cell)]
+    for lang in LANGS:
+        missing = [n for n in names if n not in per_lang[lang]]
+        if missing:
+            sys.exit(f"{lang}: no rectangle for {missing}")
     return names, per_lang
 
 

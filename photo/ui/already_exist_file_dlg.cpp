@@ -1,0 +1,253 @@
+#include "photo/ui/already_exist_file_dlg.h"
+
+#include "photo/app/global_state.h"
+#include "photo/engine/save_file.h"
+#include "photo/ui/dialog_support.h"
+#include "ui/chrome.h"
+#include "ui/layout_table.h"
+#include "ui/pictures.h"
+#include "ui/scale.h"
+#include "ui/style.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "photo/ui/already_exist_layout.inc"
+
+AlreadyExistFileDlg* gAlreadyExistFileDlg = nullptr;
+
+namespace {
+
+using Row = std::array<ui::LayoutRect, kAlreadyExistLayout_count>;
+
+ui::LayoutRect& at(Row& row, const char* name) {
+    for (int i = 0; i < kAlreadyExistLayout_count; ++i)
+        if (qstrcmp(kAlreadyExistLayout_names[i], name) == 0)
+            return row[i];
+    Q_UNREACHABLE();
+}
+
+Row tableRow(ui::Lang lang) {
+    Row row{};
+    for (int i = 0; i < kAlreadyExistLayout_count; ++i)
+        row[i] = kAlreadyExistLayout_rects[int(lang)][i];
+    return row;
+}
+
+// The table gives English, German and Japanese; the other languages are small changes
+// to the English row.
+Row rowFor(ui::Lang lang) {
+    using ui::Lang;
+    if (lang == Lang::DE || lang == Lang::JA)
+        return tableRow(lang);
+    Row row = tableRow(Lang::EN);
+    const bool likeFrench = lang == Lang::FR || lang == Lang::IT || lang == Lang::ES || lang == Lang::HI ||
+                            lang == Lang::BR || lang == Lang::DU;
+    if (likeFrench) {
+        at(row, "label_2") = {20, 45, 130, 20};
+        at(row, "FileNameText").x = 155;
+        at(row, "label_4") = {20, 85, 110, 20};
+        at(row, "RenameFileText").x = 155;
+    }
+    switch (lang) {
+    case Lang::IT:
+        at(row, "FileNameText").x = 140;
+        at(row, "RenameFileText").x = 140;
+        at(row, "OverwriteAllBtn") = {200, 190, 120, 27};
+        break;
+    case Lang::ES:
+        at(row, "RenameAllBtn").w = 130;
+        at(row, "OverwriteAllBtn") = {200, 190, 130, 27};
+        break;
+    case Lang::CN:
+    case Lang::KO: at(row, "RenameFileText").x = 143; break;
+    case Lang::HI:
+        at(row, "RenameAllBtn").w = 140;
+        at(row, "OverwriteAllBtn").w = 140;
+        at(row, "SkipAllBtn") = {340, 190, 120, 27};
+        break;
+    case Lang::BR:
+    case Lang::DU:
+        at(row, "RenameAllBtn").w = 120;
+        at(row, "OverwriteAllBtn").w = 130;
+        at(row, "SkipAllBtn").w = 120;
+        break;
+    default: break;
+    }
+    return row;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFont(ui::uiFont(9));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLineEdit* makeNameField(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setFont(ui::uiFont(8, QFont::Bold));
+    e->setReadOnly(true);
+    return e;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, int pt) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    if (pt)
+        l->setFont(ui::uiFont(pt));
+    return l;
+}
+
+}  // namespace
+
+void Ui_AlreadyExistFileDlg::setupUi(QDialog* dialog) {
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QStringLiteral("AlreadyExistFileDlg"));
+    dialog->resize(476, 259);
+    dialog->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    lower_barlabel = makeLabel(dialog, "lower_barlabel", 0);
+    frame = new QFrame(dialog);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Plain);
+    label_8 = makeLabel(frame, "label_8", 10);
+    label_3 = makeLabel(frame, "label_3", 0);
+    FileNameText = makeNameField(dialog, "FileNameText");
+    RenameFileText = makeNameField(dialog, "RenameFileText");
+    RenameBtn = makeButton(dialog, "RenameBtn");
+    SkipAllBtn = makeButton(dialog, "SkipAllBtn");
+    label_2 = makeLabel(dialog, "label_2", 10);
+    RenameAllBtn = makeButton(dialog, "RenameAllBtn");
+    OverwriteBtn = makeButton(dialog, "OverwriteBtn");
+    label_4 = makeLabel(dialog, "label_4", 10);
+    OverwriteAllBtn = makeButton(dialog, "OverwriteAllBtn");
+    SkipBtn = makeButton(dialog, "SkipBtn");
+    for (QWidget* w : std::initializer_list<QWidget*>{frame, lower_barlabel, FileNameText, RenameFileText, RenameBtn,
+                                                      SkipAllBtn, label_2, RenameAllBtn, OverwriteBtn, label_4,
+                                                      OverwriteAllBtn, SkipBtn})
+        w->raise();
+    retranslateUi(dialog);
+}
+
+void Ui_AlreadyExistFileDlg::retranslateUi(QDialog* dialog) {
+    auto tr = [](const char* s) { return QCoreApplication::translate("AlreadyExistFileDlg", s); };
+    dialog->setWindowTitle(tr("Orvex"));
+    RenameBtn->setText(tr("Rename"));
+    SkipAllBtn->setText(tr("Skip All"));
+    label_2->setText(tr("File Name :"));
+    RenameAllBtn->setText(tr("Rename All"));
+    OverwriteBtn->setText(tr("Overwrite"));
+    label_4->setText(tr("Rename to :"));
+    OverwriteAllBtn->setText(tr("Overwrite All"));
+    SkipBtn->setText(tr("Skip"));
+    lower_barlabel->clear();
+    label_3->clear();
+}
+
+AlreadyExistFileDlg::AlreadyExistFileDlg(QWidget* parent) : QDialog(parent), ui(new Ui_AlreadyExistFileDlg) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    ui::WindowDrag::wholeWindow(this, true);
+    SetLayout();
+    photoui::dressTitle(ui->label_8, tr("File Exists"));
+    ui->lower_barlabel->setStyleSheet(QStringLiteral("background-color:white;"));
+    const QString icon = photoui::imageFor(QStringLiteral("24.png"));
+    if (!icon.isEmpty())
+        ui->label_3->setStyleSheet(ui::pictureStyle(QStringLiteral("border-image:url(%1);").arg(icon)));
+    gState.overwriteFile = gState.renameFile = gState.skipFile = 0;
+    gState.overwriteAllFiles = gState.renameAllFiles = gState.skipAllFiles = 0;
+    connect(ui->RenameBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnRenameButton);
+    connect(ui->OverwriteBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnWriteButton);
+    connect(ui->SkipBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnSkipButton);
+    connect(ui->RenameAllBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnRenameAllButton);
+    connect(ui->OverwriteAllBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnOverwriteAllButton);
+    connect(ui->SkipAllBtn, &QPushButton::clicked, this, &AlreadyExistFileDlg::OnSkipAllButton);
+}
+
+AlreadyExistFileDlg::~AlreadyExistFileDlg() { delete ui; }
+
+void AlreadyExistFileDlg::InitFileNames() {
+    gState.overwriteFile = 0;
+    gState.renameFile = 0;
+    gState.skipFile = 0;
+    const QString name = gState.existingFileName;
+    ui->FileNameText->setText(name);
+    const QString folder = SaveFile::TargetFolder(name);
+    QString proposal = name;
+    if (photoui::pathTaken(folder + name)) {
+        // The proposal must be free: a taken "Copy(n)_" name moves the counter on.
+        do {
+            ++gState.copyNameCounter;
+            proposal = photoui::copyName(gState.copyNameCounter, name);
+        } while (photoui::pathTaken(folder + proposal) && gState.copyNameCounter < 0x7FFFFFFF);
+    }
+    ui->RenameFileText->setText(proposal);
+    const bool one = gState.outputImageCount == 1;
+    for (QPushButton* b : {ui->RenameBtn, ui->OverwriteBtn, ui->SkipBtn, ui->RenameAllBtn, ui->OverwriteAllBtn,
+                           ui->SkipAllBtn})
+        b->setFont(ui::uiFont(10));
+    ui->RenameAllBtn->setVisible(!one);
+    ui->OverwriteAllBtn->setVisible(!one);
+    ui->SkipAllBtn->setVisible(!one);
+}
+
+void AlreadyExistFileDlg::SetLayout() {
+    const float s = photoui::currentScale();
+    setFixedSize(ui::S(476, s), ui::S(259, s));
+    const auto row = rowFor(photoui::currentLang());
+    ui::applyLayout(this, kAlreadyExistLayout_names, row.data(), kAlreadyExistLayout_count, s);
+}
+
+void AlreadyExistFileDlg::OnOverwriteAllButton() {
+    gState.overwriteAllFiles = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::OnRenameAllButton() {
+    gState.renameAllFiles = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::OnRenameButton() {
+    gState.renameToName = ui->RenameFileText->text();
+    gState.renameFile = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::OnSkipAllButton() {
+    gState.skipAllFiles = 1;
+    gState.skipFile = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::OnSkipButton() {
+    gState.skipFile = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::OnWriteButton() {
+    gState.overwriteFile = 1;
+    close();
+}
+
+void AlreadyExistFileDlg::CloseApplication() {
+    gState.overwriteFolder = 0;
+    close();
+}
+
+void AlreadyExistFileDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        photoui::dressTitle(ui->label_8, tr("File Exists"));
+        SetLayout();
+    }
+    QDialog::changeEvent(event);
+}

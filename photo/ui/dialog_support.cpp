@@ -1,0 +1,36 @@
+#include "photo/ui/dialog_support.h"
+
+#include "photo/app/global_state.h"
+#include "ui/scale.h"
+#include "ui/style.h"
+
+#include <QFile>
+#include <QLabel>
+#include <sys/stat.h>
+
+namespace photoui {
+
+ui::Lang currentLang() {
+    const ui::Lang lang = ui::firstSetFlag(gState.languageFlags, ui::kBrimlowFlagOrder);
+    return lang == ui::Lang::None ? ui::Lang::EN : lang;
+}
+
+float currentScale() { return gState.uiScale; }
+
+QString imageFor(const QString& file) { return ui::imagePath(gState.uiScale, ui::kBrimlowFolders, file); }
+
+void dressTitle(QLabel* title, const QString& text) {
+    title->setStyleSheet(QStringLiteral("background-color:white;"));
+    title->setFont(ui::uiFont(10, QFont::Bold));
+    title->setAlignment(Qt::AlignCenter);
+    title->setText(text);
+}
+
+QString copyName(int n, const QString& name) { return QString::asprintf("Copy(%d)_", n) + name; }
+
+bool pathTaken(const QString& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+}  // namespace photoui

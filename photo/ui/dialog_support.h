@@ -1,0 +1,24 @@
+#pragma once
+// What Brimlow's dialogs share: the UI language of the set flag, the scale, the
+// image folder of the scale and the title-strip dressing.
+#include "ui/lang.h"
+
+#include <QString>
+
+class QLabel;
+
+namespace photoui {
+
+// The language whose flag is set; English when none is.
+ui::Lang currentLang();
+float currentScale();
+// ":/images/<scale folder>/<file>", empty when the scale has no folder.
+QString imageFor(const QString& file);
+// White title text, bold, centred.
+void dressTitle(QLabel* title, const QString& text);
+// "Copy(n)_" + name.
+QString copyName(int n, const QString& name);
+// Anything at the path (a dangling link included) makes it taken.
+bool pathTaken(const QString& path);
+
+}  // namespace photoui

@@ -1,0 +1,197 @@
+#include "photo/ui/save_prompt_dialogs.h"
+
+#include "photo/app/global_state.h"
+#include "photo/ui/already_exist_file_dlg.h"
+#include "photo/ui/dialog_support.h"
+#include "photo/ui/folder_exist.h"
+#include "ui/chrome.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace photoui {
+
+void DialogSavePrompts::AskFolderExists() {
+    if (gFolderExistDlg)
+        gFolderExistDlg->exec();
+}
+
+void DialogSavePrompts::AskFileExists() {
+    if (!gAlreadyExistFileDlg)
+        return;
+    gAlreadyExistFileDlg->InitFileNames();
+    gAlreadyExistFileDlg->exec();
+}
+
+void makeSavePrompts(QWidget* window) {
+    delete gFolderExistDlg;
+    delete gAlreadyExistFileDlg;
+    gFolderExistDlg = new FolderExist();
+    gAlreadyExistFileDlg = new AlreadyExistFileDlg(nullptr);
+    if (window) {
+        ui::centerWidgetOnRect(gFolderExistDlg, window->geometry());
+        ui::centerWidgetOnRect(gAlreadyExistFileDlg, window->geometry());
+    }
+}
+
+namespace {
+
+bool isJpegSuffix(const QString& s) {
+    const QString u = s.toUpper();
+    return u == QLatin1String("JPG") || u == QLatin1String("JPEG");
+}
+
+bool isHeicSuffix(const QString& s) {
+    const QString u = s.toUpper();
+    return u == QLatin1String("HEIC") || u == QLatin1String("HEIF");
+}
+
+bool isThumbnailName(const QString& name) {
+    for (const char* m : {"_[T1]", "_[T2]", "_[T3]"})
+        if (name.contains(QLatin1String(m), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// Writes S over T through a temporary file in T's folder, renamed over T only once the
+// whole copy is written: a failed copy never loses the file that was there.
+bool replaceWithCopy(const QString& S, const QString& T) {
+    QFile in(S);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(T);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[1 << 16];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            break;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    return out.commit();
+}
+
+}  // namespace
+
+QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selectAll) {
+    GlobalState& s = gState;
+    QStringList notSaved;
+    const bool workHasHeic = QFileInfo(W + QStringLiteral("/HEIC_Repaired")).isDir();
+    const QString F = QDir(W).dirName();
+    const QString R = s.chosenDirectory + QLatin1Char('/') + F;
+    bool foldersOk = QDir().mkpath(R + QStringLiteral("/Thumbnail Repaired"));
+    if (workHasHeic)
+        foldersOk = QDir().mkpath(R + QStringLiteral("/HEIC_Repaired")) && foldersOk;
+    // The file prompt looks for clashes where the files go.
+    s.saveFolderPath = R + QLatin1Char('/');
+
+    SaveFile saver;
+    DialogSavePrompts prompts;
+    saver.SetPrompts(&prompts);
+    QSet<QString> copiedThisSave;
+
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem* row = *it;
+        if (row->checkState(0) != Qt::Checked || row->isHidden())
+            continue;
+        const QString name = row->text(0);
+        const QString suffix = QFileInfo(W + QLatin1Char('/') + name).suffix();
+        QString S, T;
+        if (isJpegSuffix(suffix) && isThumbnailName(name)) {
+            S = W + QStringLiteral("/Thumbnail Repaired/") + name;
+            T = R + QStringLiteral("/Thumbnail Repaired/") + name;
+        } else if (isJpegSuffix(suffix)) {
+            S = W + QLatin1Char('/') + name;
+            T = R + QLatin1Char('/') + name;
+        } else if (isHeicSuffix(suffix)) {
+            S = W + QStringLiteral("/HEIC_Repaired/") + name;
+            T = R + QStringLiteral("/HEIC_Repaired/") + name;
+        }
+        row->setCheckState(0, Qt::Unchecked);
+        if (selectAll)
+            selectAll->setCheckState(Qt::Unchecked);
+        if (S.isEmpty())
+            continue;
+        // HEIF results live beside the HEIC ones, and the prompts look for them there.
+        s.fileSuffix = isHeicSuffix(suffix) ? QStringLiteral("HEIC") : suffix;
+        s.existingFileName = name;
+
+        if (copiedThisSave.contains(T))
+            continue;  // a second row naming the same output
+        if (!foldersOk || !QFileInfo::exists(S)) {
+            notSaved << name;
+            continue;
+        }
+        bool replace = false;
+        if (photoui::pathTaken(T)) {
+            if (!s.overwriteFolder) {
+                notSaved << name;
+                continue;
+            }
+            T = saver.ResolveOutputPath(T);
+            if (T.isEmpty()) {
+                if (!s.skipFile && !s.skipAllFiles)
+                    notSaved << name;  // the prompt was closed without an answer
+                continue;
+            }
+            replace = photoui::pathTaken(T) && (s.overwriteFile || s.overwriteAllFiles);
+        }
+        const bool ok = replace ? replaceWithCopy(S, T) : QFile::copy(S, T);
+        if (ok) {
+            ++s.savedFileCount;
+            copiedThisSave.insert(T);
+        } else {
+            notSaved << name;
+        }
+    }
+    // Rows still ticked (hidden ones, children of rows without outputs) are unticked too.
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->checkState(0) == Qt::Checked)
+            (*it)->setCheckState(0, Qt::Unchecked);
+    s.overwriteFolder = 0;
+    return notSaved;
+}
+
+SaveReport saveToDestination(QWidget* window, const QString& chosen, QTreeWidget* tree, QCheckBox* selectAll) {
+    GlobalState& s = gState;
+    SaveReport report;
+    s.chosenDirectory = chosen;
+    s.destinationFolder = chosen;
+    s.overwriteFile = s.renameFile = s.skipFile = 0;
+    s.overwriteAllFiles = s.renameAllFiles = s.skipAllFiles = 0;
+    s.cancelFolder = s.renameFolder = 0;
+    s.savedFileCount = 0;
+    s.outputFolderName = s.workFolderName;
+    makeSavePrompts(window);
+    s.saveFolderPath = s.destinationFolder + QLatin1Char('/') + s.outputFolderName + QLatin1Char('/');
+
+    SaveFile saver;
+    DialogSavePrompts prompts;
+    saver.SetPrompts(&prompts);
+    saver.EnsureOutputFolder(s.saveFolderPath);
+    if (s.cancelFolder) {
+        report.cancelled = true;
+        return report;
+    }
+    if (s.renameFolder)
+        s.chosenDirectory += QLatin1Char('/') + s.outputFolderName;
+    report.notSaved = copyTickedRows(s.workFolderPath, tree, selectAll);
+    report.finishedPath = chosen + QLatin1Char('/') + s.outputFolderName;
+    return report;
+}
+
+}  // namespace photoui

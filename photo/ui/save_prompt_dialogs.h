@@ -1,0 +1,40 @@
+#pragma once
+// The Save step's questions answered by the two prompts of the current save, and the
+// copy of the ticked results from the work folder into the user's folder.
+#include "photo/engine/save_file.h"
+
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QTreeWidget;
+class QWidget;
+
+namespace photoui {
+
+// Shows gFolderExistDlg / gAlreadyExistFileDlg modally; without a prompt nothing is asked.
+class DialogSavePrompts : public SavePrompts {
+public:
+    void AskFolderExists() override;
+    void AskFileExists() override;
+};
+
+struct SaveReport {
+    bool cancelled = false;     // Cancel at the folder prompt: nothing copied, rows untouched
+    QStringList notSaved;       // names of ticked results that could not be saved
+    QString finishedPath;       // the folder the finishing dialog names
+};
+
+// Makes this save's prompts (replacing and deleting the previous save's), centred on
+// window's geometry. The state of the folder prompt must be set before.
+void makeSavePrompts(QWidget* window);
+
+// What follows the destination chooser: the output folder (with the folder prompt), the
+// copy of the ticked rows of tree (unticking them and selectAll), gState.savedFileCount.
+SaveReport saveToDestination(QWidget* window, const QString& chosen, QTreeWidget* tree, QCheckBox* selectAll);
+
+// Copies the outputs of the ticked, visible rows (pre-order) from the work folder W into
+// the output folder; each row is unticked. Returns the names not saved.
+QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selectAll);
+
+}  // namespace photoui

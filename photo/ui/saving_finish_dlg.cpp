@@ -1,0 +1,151 @@
+#include "photo/ui/saving_finish_dlg.h"
+
+#include "photo/app/global_state.h"
+#include "photo/ui/dialog_support.h"
+#include "ui/chrome.h"
+#include "ui/layout_table.h"
+#include "ui/pictures.h"
+#include "ui/scale.h"
+#include "ui/style.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+#include "photo/ui/saving_finish_layout.inc"
+
+namespace {
+bool gSavingFinishDrag = false;
+}
+
+void Ui_SavingFinishDlg::setupUi(QDialog* dialog) {
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QStringLiteral("SavingFinishDlg"));
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->resize(498, 174);
+    dialog->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    lower_barlabel = new QLabel(dialog);
+    lower_barlabel->setObjectName(QStringLiteral("lower_barlabel"));
+    frame = new QFrame(dialog);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Plain);
+    frame->setStyleSheet(QStringLiteral("background-color: rgb(249,249,249);"));
+    label = new QLabel(frame);
+    label->setObjectName(QStringLiteral("label"));
+    label->setFont(ui::uiFont(10, QFont::Bold));
+    label->setWordWrap(true);
+    label_2 = new QLabel(frame);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    label_8 = new QLabel(frame);
+    label_8->setObjectName(QStringLiteral("label_8"));
+    label_3 = new QLabel(frame);
+    label_3->setObjectName(QStringLiteral("label_3"));
+    OkBtn = new QPushButton(dialog);
+    OkBtn->setObjectName(QStringLiteral("OkBtn"));
+    ViewSavedFiles = new QPushButton(dialog);
+    ViewSavedFiles->setObjectName(QStringLiteral("ViewSavedFiles"));
+    ViewSavedFiles->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    ViewSavedFiles->setFlat(true);
+    ViewSavedFiles->setCursor(Qt::PointingHandCursor);
+    QFont link = ui::uiFont(12, QFont::Bold);
+    link.setUnderline(true);
+    ViewSavedFiles->setFont(link);
+    QPalette pal = ViewSavedFiles->palette();
+    pal.setBrush(QPalette::Active, QPalette::ButtonText, QColor(20, 41, 255));
+    pal.setBrush(QPalette::Inactive, QPalette::ButtonText, QColor(20, 41, 255));
+    pal.setBrush(QPalette::Disabled, QPalette::ButtonText, QColor(106, 104, 100));
+    ViewSavedFiles->setPalette(pal);
+    label_4 = new QLabel(dialog);
+    label_4->setObjectName(QStringLiteral("label_4"));
+    label_4->setFont(ui::uiFont(10, QFont::Light));
+    label_4->setWordWrap(true);
+    label_5 = new QLabel(dialog);
+    label_5->setObjectName(QStringLiteral("label_5"));
+    frame->lower();
+    retranslateUi(dialog);
+}
+
+void Ui_SavingFinishDlg::retranslateUi(QDialog* dialog) {
+    auto tr = [](const char* s) { return QCoreApplication::translate("SavingFinishDlg", s); };
+    dialog->setWindowTitle(tr("Orvex"));
+    lower_barlabel->clear();
+    label->clear();
+    label_2->clear();
+    label_3->clear();
+    OkBtn->setText(QString());
+    ViewSavedFiles->setText(tr("Click here"));
+    label_4->setText(tr("to open containing folder."));
+    label_5->clear();
+}
+
+SavingFinishDlg::SavingFinishDlg(QWidget* parent, QString destPath) : QDialog(parent) {
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    ui::WindowDrag::titleStrip(this, baseWidth, &gSavingFinishDrag, [] { return gState.uiScale; }, true);
+    SetLayout();
+    label_3->setStyleSheet(QStringLiteral("background-color: rgb(249,249,249);"));
+    dress();
+    const QString icon = photoui::imageFor(QStringLiteral("16.png"));
+    if (!icon.isEmpty()) {
+        label_3->setStyleSheet(ui::pictureStyle(QStringLiteral("border-image:url(%1);").arg(icon)));
+        const QString normal = photoui::imageFor(QStringLiteral("OK- Normal.png"));
+        const QString hot = photoui::imageFor(QStringLiteral("OK- Hot.png"));
+        OkBtn->setStyleSheet(ui::pictureStyle(
+            QStringLiteral("QPushButton{min-height: 20px;min-width: 20px; border-image: url(%1)}"
+                           "QPushButton:hover { border-image: url(%2);}"
+                           "QPushButton:pressed { border-image: url(%2);}")
+                .arg(normal, hot)));
+        label_2->setPixmap(ui::picture(photoui::imageFor(QStringLiteral("logo_small.png"))));
+        label_2->setScaledContents(true);
+    }
+    connect(OkBtn, &QPushButton::clicked, this, &SavingFinishDlg::OnOK);
+    setStyleSheet(QStringLiteral("background-color: midlight;"));
+    gState.dialogText = destPath;
+    ViewSavedFiles->setStyleSheet(QStringLiteral("border:none"));
+    connect(ViewSavedFiles, &QPushButton::clicked, this, &SavingFinishDlg::ShowDestPath);
+}
+
+void SavingFinishDlg::dress() {
+    photoui::dressTitle(label_8, tr("Saving Complete"));
+    lower_barlabel->setStyleSheet(QStringLiteral("background-color:white;"));
+    label_5->setFont(ui::uiFont(9, QFont::Bold));
+    label_5->setText(tr("Image(s) saved successfully."));
+    OkBtn->setFont(ui::uiFont(9, QFont::Bold));
+    OkBtn->setText(tr("OK"));
+}
+
+void SavingFinishDlg::SetLayout() {
+    const float s = photoui::currentScale();
+    setFixedSize(ui::S(baseWidth, s), ui::S(baseHeight, s));
+    ui::applyLayout(this, kSavingFinishLayout_names, kSavingFinishLayout_rects[int(photoui::currentLang())],
+                    kSavingFinishLayout_count, s);
+}
+
+void SavingFinishDlg::ShowDestPath() {
+    // The folder opens as a local file, never as a URL the path could spell.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(gState.dialogText));
+}
+
+void SavingFinishDlg::OnOK() {
+    gState.copyNameCounter = 0;
+    close();
+}
+
+void SavingFinishDlg::resizeEvent(QResizeEvent* event) {
+    ui::setFullWindowMask(this);
+    QDialog::resizeEvent(event);
+}
+
+void SavingFinishDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi(this);
+        dress();
+        SetLayout();
+    }
+    QDialog::changeEvent(event);
+}
