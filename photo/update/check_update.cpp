@@ -5,6 +5,7 @@
 #include "ui/chrome.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
+#include "ui/style.h"
 #include "update/update_check.h"
 #include "update/update_link.h"
 
@@ -35,10 +36,9 @@ void Ui_CheckUpdate::setupUi(QDialog* dialog) {
 
 void Ui_CheckUpdate::retranslateUi(QDialog* dialog) {
     dialog->setWindowTitle(QCoreApplication::translate("CheckUpdate", "Brimlow "));
-    label->setText(brimlow_update::richText(
-        QStringLiteral("<span style=\"font-size:10pt; font-weight:600;\">%1</span>")
-            .arg(QCoreApplication::translate("CheckUpdate", "Checking For Update ...")),
-        13));
+    // The checker's form has no scaled layout, so its text keeps its 96-DPI size.
+    label->setText(QStringLiteral("<span style=\"font-family:'%1'; font-size:13px; font-weight:600;\">%2</span>")
+                       .arg(ui::kUiFontFamily, QCoreApplication::translate("CheckUpdate", "Checking For Update ...")));
 }
 
 QCheckUpdate::QCheckUpdate(QWidget* parent) : QDialog(parent), network_(new QNetworkAccessManager(this)) {

@@ -99,14 +99,14 @@ void Ui_DownloadUpdate::retranslateUi(QDialog* dialog) {
     DownLoadLabel->setText(
         richText(QStringLiteral("<span style=\"font-weight:600;\">%1</span>").arg(tr("Downloading Files")), 13));
     label->setText(QString());
-    RestartLabel->setText(QStringLiteral("<html><body style=\"font-family:'%1'; font-size:10pt;\">"
+    RestartLabel->setText(QStringLiteral("<html><body style=\"font-family:'%1'; %8\">"
                                          "<p style=\"margin:0px; font-weight:600;\">%2</p><p style=\"margin:0px;\"><br/></p>"
                                          "<p style=\"margin:0px;\">%3</p><p style=\"margin:0px;\"><br/></p>"
                                          "<p style=\"margin:0px;\">%4%5%6%7.</p></body></html>")
                               .arg(ui::kUiFontFamily, tr("Update successfully installed"),
                                    tr("Update of Brimlow  downloaded and installed successfully."),
                                    tr("Click on OK and restart "), tr("Brimlow "), tr(" to run updated "),
-                                   tr("Brimlow ")));
+                                   tr("Brimlow "), brimlow_update::fontSize(10)));
     OkButton->setText(tr("OK"));
 }
 
@@ -190,6 +190,11 @@ void QDownloadApp::showLinkError() {
     for (QLabel* l : {InfoLabel, DownLoadLabel, TimeElapsedLabel, TransferRateLabel})
         l->setText(QStringLiteral(" "));
     ExeDownLoadProgressBar->hide();
+    // The one-line status strip cannot hold a URL and a reason; the error takes the
+    // emptied middle of the dialog instead.
+    DownLoadProgressLabel->setWordWrap(true);
+    DownLoadProgressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::applyRect(DownLoadProgressLabel, QRect(150, 96, 331, 220), brimlow_update::scale());
     DownLoadProgressLabel->setText(tr("Unable to save the file ") + linkErrorUrl_ + QStringLiteral(" : ") +
                                    linkErrorReason_);
     OkButton->show();

@@ -96,8 +96,8 @@ void Ui_ShowUpdateAvail::setupUi(QDialog* dialog) {
 void Ui_ShowUpdateAvail::retranslateUi(QDialog* dialog) {
     dialog->setWindowTitle(QCoreApplication::translate("ShowUpdateAvail", "Brimlow "));
     label->setText(brimlow_update::richText(
-        QStringLiteral("<span style=\"font-size:10pt; font-weight:600;\">%1</span>")
-            .arg(QCoreApplication::translate("ShowUpdateAvail", "Brimlow ")),
+        QStringLiteral("<span style=\"%1 font-weight:600;\">%2</span>")
+            .arg(brimlow_update::fontSize(10), QCoreApplication::translate("ShowUpdateAvail", "Brimlow ")),
         8));
     label_2->setText(QString());
     label_4->setText(QString());

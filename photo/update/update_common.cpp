@@ -2,6 +2,7 @@
 
 #include "photo/app/global_state.h"
 #include "platform/settings_store.h"
+#include "ui/scale.h"
 #include "ui/style.h"
 #include "update/transfer.h"
 
@@ -43,11 +44,14 @@ void ignoreKeys(QKeyEvent* event) {
         event->accept();
 }
 
+QString fontSize(int pointSize) {
+    return QStringLiteral("font-size:%1px;").arg(qMax(1, qRound(pointSize * ui::screenDpi() / 72.0)));
+}
+
 QString richText(const QString& body, int pointSize, int weight) {
-    return QStringLiteral("<html><body style=\"font-family:'%1'; font-size:%2pt; font-weight:%3;\">"
+    return QStringLiteral("<html><body style=\"font-family:'%1'; %2 font-weight:%3;\">"
                           "<p style=\"margin:0px;\">%4</p></body></html>")
-        .arg(ui::kUiFontFamily)
-        .arg(pointSize)
+        .arg(ui::kUiFontFamily, fontSize(pointSize))
         .arg(weight)
         .arg(body);
 }

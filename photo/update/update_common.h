@@ -36,7 +36,11 @@ std::unique_ptr<QSettings> settings();
 // The update windows answer no key: Escape must not close them mid-update.
 void ignoreKeys(QKeyEvent* event);
 
-// Rich text in the style font, with no paragraph margins.
+// Rich text in the style font, with no paragraph margins. Sizes are given in points
+// and written in pixels for the screen's DPI, as ui::uiFont does, so rich text grows
+// with the scale like every other text.
 QString richText(const QString& body, int pointSize, int weight = 400);
+// "font-size:<n>px;" for a point size.
+QString fontSize(int pointSize);
 
 }  // namespace brimlow_update
