@@ -102,3 +102,20 @@ void QCheckUpdate::reportNoUpdate() {
     }
     close();
 }
+
+namespace brimlow_update {
+
+QCheckUpdate* startCheck(QWidget* mainWindow, const QRect& rect, bool manual) {
+    if (manual)
+        updateState().manualUpdateCheck = true;
+    auto* checker = new QCheckUpdate(mainWindow);
+    ui::centerWidgetOnRect(checker, rect);
+    checker->hide();
+    QObject::connect(checker, &QCheckUpdate::checkEnded, checker, [checker] {
+        if (!checker->notice())
+            checker->deleteLater();
+    });
+    return checker;
+}
+
+}  // namespace brimlow_update

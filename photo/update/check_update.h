@@ -25,6 +25,15 @@ public:
     void retranslateUi(QDialog* dialog);
 };
 
+class QCheckUpdate;
+
+namespace brimlow_update {
+// Starts one check as the Update command (manual) or start-up (silent) does: the
+// checker is a hidden child of the main window, placed on rect so that what it shows
+// appears over the window. A checker that ends showing nothing deletes itself.
+QCheckUpdate* startCheck(QWidget* mainWindow, const QRect& rect, bool manual);
+}  // namespace brimlow_update
+
 class QCheckUpdate : public QDialog, public Ui_CheckUpdate {
     Q_OBJECT
 public:

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -59,6 +60,9 @@ QByteArray installerBody(int size) {
 QByteArray sha256Text(const QByteArray& body) {
     return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "  Brimlow.exe\n";
 }
+
+// Where a window was put (move() places the frame's corner).
+QPoint placed(QWidget* w) { return QRect(w->pos(), w->size()).center(); }
 
 // What Qt delivers to each window when the program's translators change.
 void sendLanguageChange(QWidget* w) {
@@ -222,6 +226,37 @@ TEST_F(UpdateDialogs, StallingServerNeverBlocksTheProgram) {
     EXPECT_EQ(checker->notice(), nullptr);
     EXPECT_FALSE(updateState().majorUpdateFound);
     delete checker;
+}
+
+TEST_F(UpdateDialogs, StartedChecksLandOnTheWindowAndTidyUp) {
+    const QRect windowRect(100, 100, 900, 600);
+    struct Case {
+        QByteArray body;
+        bool manual;
+        int messages;
+        bool notice;
+    };
+    const Case cases[] = {{"8.0.0.0\n", true, 1, false}, {"8.0.0.0\n", false, 0, false}, {"8.2.0.0\n", false, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body.toStdString() + (c.manual ? " manual" : " silent"));
+        server.setBody("/Brimlow.txt", c.body);
+        ModalAutoCloser closer(kDeadlineMs);
+        closer.clickStandard(QMessageBox::Ok);
+        QPointer<QCheckUpdate> checker = brimlow_update::startCheck(parent.get(), windowRect, c.manual);
+        EXPECT_EQ(updateState().manualUpdateCheck, c.manual);
+        // Centred twice (checker, then what it shows), so a pixel or two of truncation.
+        EXPECT_LE((placed(checker) - windowRect.center()).manhattanLength(), 2);
+        EXPECT_FALSE(checker->isVisible());
+        if (c.notice) {
+            ASSERT_TRUE(waitFor([&] { return checker->notice() && checker->notice()->isVisible(); }));
+            EXPECT_LE((placed(checker->notice()) - windowRect.center()).manhattanLength(), 3);
+            delete checker;
+        } else {
+            EXPECT_TRUE(waitFor([&] { return checker.isNull(); })) << "the checker stayed behind";
+        }
+        EXPECT_EQ(int(closer.seen().size()), c.messages);
+        EXPECT_FALSE(updateState().manualUpdateCheck);
+    }
 }
 
 // ---------- the notice
