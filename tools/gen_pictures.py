@@ -154,6 +154,13 @@ def drawing(kind, name, w, h):
                 "-fill", INK, "-font", BOLD, "-pointsize", str(pt), "-gravity", "west",
                 "-annotate", f"+{round(h * 1.2)}+0", "Corvessa", "-gravity", "northwest"] + \
             glyph("check", h, h, "white")
+    if kind == "update-panel":
+        # A dialog background: white, with a blue band down the left holding the update glyph.
+        band = round(w * 0.27)
+        return ["-fill", "white", "-stroke", "none", "-draw", f"rectangle 0,0 {w - 1},{h - 1}",
+                "-fill", "#e6eef8", "-draw", f"rectangle 0,0 {band},{h - 1}",
+                "-fill", BLUE, "-draw", f"rectangle {band},0 {band + max(1, round(w / 160))},{h - 1}"] + \
+            glyph("update", band, round(h * 0.5), BLUE)
     if kind == "logo":
         r = max(2, w // 5)
         return ["-fill", BLUE, "-stroke", "none", "-draw", f"roundrectangle 0,0 {w - 1},{h - 1} {r},{r}"] + \
@@ -193,9 +200,15 @@ def plan(rows):
             dims = sizes(size, [f for _, f in steps])
             for (folder, _), (w, h) in zip(steps, dims):
                 for prefix in folders.split():
+                    if prefix == "root":
+                        continue
                     rel = {"scale": "", "korean": "Korean/"}[prefix] + folder + "/" + name
                     jobs[rel] = (kind, name, w, h)
                     lists[program].append(rel)
+            if "root" in folders.split():
+                # The form's own picture, outside the scale folders, at the 96-DPI size.
+                jobs[name] = (kind, name) + dims[0]
+                lists[program].append(name)
     return jobs, lists
 
 

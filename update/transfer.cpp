@@ -135,6 +135,7 @@ void InstallerDownload::start(const QUrl& installerUrl, const QString& targetPat
     timeoutMs_ = timeoutMs;
     received_ = 0;
     done_ = false;
+    checksumFailed_ = false;
     hash_.reset();
     hashText_.clear();
     // A file left from an earlier run must never pass for this download.
@@ -214,6 +215,7 @@ void InstallerDownload::onHashFinished() {
     reply_ = nullptr;
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError || status(reply) != 200 || hashText_.size() > kHashFileLimit) {
+        checksumFailed_ = true;
         fail(QStringLiteral("no checksum for the installer: ") + describe(reply));
         return;
     }
@@ -223,6 +225,7 @@ void InstallerDownload::onHashFinished() {
     const QByteArray expected = hashText_.trimmed().split(' ').value(0).split('\t').value(0).toLower();
     const QByteArray actual = hash_.result().toHex();
     if (expected.size() != 64 || expected != actual) {
+        checksumFailed_ = true;
         fail(QStringLiteral("the installer's checksum does not match"));
         return;
     }

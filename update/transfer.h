@@ -54,6 +54,9 @@ public:
                int timeoutMs = kDefaultTimeoutMs);
     qint64 bytesReceived() const { return received_; }
     QString partialPath() const { return target_ + QStringLiteral(".part"); }
+    // After failed(): true when the whole file arrived but its checksum was missing or
+    // did not match (the user is told something else than for a broken transfer).
+    bool checksumFailed() const { return checksumFailed_; }
 
 signals:
     void started();
@@ -79,6 +82,7 @@ private:
     QCryptographicHash hash_{QCryptographicHash::Sha256};
     QByteArray hashText_;
     bool done_ = false;
+    bool checksumFailed_ = false;
 };
 
 // Starts the installer detached; false when it could not be started.
