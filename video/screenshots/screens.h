@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/screenshots.h"
+
+// Each family of Quorrin's windows adds its screens here.
+void addDialogScreens(ui::ScreenshotCatalogue& catalogue);
