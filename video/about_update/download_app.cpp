@@ -180,6 +180,9 @@ void QDownloadApp::showError(const QString& text) {
         l->setText(QStringLiteral(" "));
     ExeDownLoadProgressBar->hide();
     DownLoadProgressLabel->setText(tr("Unable to save the file ") + text);
+    // The reason may take a few lines; the progress widgets above it are gone now.
+    ui::applyRect(DownLoadProgressLabel, QRect(130, 235, 260, 80), uiScale);
+    DownLoadProgressLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     OkButton->show();
 }
 
@@ -229,6 +232,8 @@ void QDownloadApp::changeEvent(QEvent* event) {
         if (titleLabel)
             titleLabel->setText(tr("Update"));
         SetLayout();
+        if (failed_)
+            ui::applyRect(DownLoadProgressLabel, QRect(130, 235, 260, 80), uiScale);
     }
     QWidget::changeEvent(event);
 }

@@ -119,7 +119,8 @@ void QShowUpdate::SetLayout() {
 }
 
 void QShowUpdate::SetStyle() {
-    titleBarLayout = videoupdate::buildTitleBand(QStringLiteral("logo.png"), &titleLabel);
+    // The program's square picture: the wide banner would be squeezed into the 16 x 16 icon.
+    titleBarLayout = videoupdate::buildTitleBand(QStringLiteral("24.png"), &titleLabel);
     titleLabel->setText(tr("Update"));
 }
 

@@ -34,5 +34,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::ScreenshotCatalogue catalogue;
     addDialogScreens(catalogue);
+    addUpdateScreens(catalogue);
     return ui::screenshotMain(app.arguments(), catalogue, setLanguage);
 }

@@ -51,6 +51,90 @@
     </message>
 </context>
 <context>
+    <name>QCheckUpdate</name>
+    <message>
+        <source>Quorrin </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking For Update ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Quorrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no private download folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no usable update link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only secure links are used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the installer could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>No update available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <source>Quorrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new minor update </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is available. Click Update to proceed further.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new major release </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuestionDlg</name>
     <message>
         <source>Quorrin </source>
@@ -88,6 +172,21 @@
     </message>
 </context>
 <context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Quorrin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StopDialog</name>
     <message>
         <source>Orvex</source>
@@ -114,6 +213,29 @@
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ui_DownloadUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
