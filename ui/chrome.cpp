@@ -95,22 +95,27 @@ bool WindowDrag::wholeWindowEvent(QEvent* event) {
     case QEvent::MouseButtonPress:
         if (e->button() == Qt::LeftButton) {
             dragging_ = mode_ == Mode::WholeWindow;
+            pressSeen_ = true;
             dragOffset_ = e->globalPos() - window_->frameGeometry().topLeft();
             e->accept();
         }
         return true;
     case QEvent::MouseMove:
-        if (e->buttons() & Qt::LeftButton) {
+        // Moves that a pressed button lets through once the cursor leaves it belong to
+        // no drag: only a press that reached the window starts one.
+        if (pressSeen_ && (e->buttons() & Qt::LeftButton)) {
             window_->move(e->globalPos() - dragOffset_);
             e->accept();
         }
         return true;
     default:
+        if (e->button() == Qt::LeftButton)
+            pressSeen_ = false;
         if (mode_ == Mode::WholeWindowNoRelease)
             return false;
         if (e->button() == Qt::LeftButton && dragging_) {
-            window_->move(window_->pos() + (e->pos() - dragOffset_));
-            dragOffset_ = e->pos();
+            // The place the last move reached, also where the platform draws a frame.
+            window_->move(e->globalPos() - dragOffset_);
             dragging_ = false;
         }
         return true;

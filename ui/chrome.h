@@ -55,6 +55,7 @@ private:
     std::function<float()> scale_;
     bool passToBase_ = true;
     bool dragging_ = false;
+    bool pressSeen_ = false;  // a left press reached the window and no release yet
     QPoint dragOffset_;
 };
 
