@@ -45,7 +45,7 @@ VideoRepairWin::VideoRepairWin(QWidget* parent) : QWidget(parent) {
     applyStyleFonts(this);
     windowHeight = 600;
     windowWidth = 850;
-    uiScale = ui::measureUiScale();
+    videoapp::measureUiScale();
 
     moreToolsButton = new QPushButton(AddFile_frame);
     resultsTree = new MyTreeWidget(frame_2);
@@ -114,8 +114,9 @@ QWidget* VideoRepairWin::layoutWidget(int entry) const {
 
 void VideoRepairWin::SetLayout() {
     const auto settings = platform::openSettings(settingsRegistryKey());
-    const ui::Lang lang = ui::langFromType(settings->value(QStringLiteral("LanguageType")).toInt());
-    setLanguageFlag(lang);
+    const int languageType = settings->value(QStringLiteral("LanguageType")).toInt();
+    videoapp::setLanguageFlags(languageType);
+    const ui::Lang lang = ui::langFromType(languageType);
     switch (lang) {
     case ui::Lang::EN: SetEnglishGeometry(); break;
     case ui::Lang::DE: SetGermanGeometry(); break;

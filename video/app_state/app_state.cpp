@@ -1,10 +1,24 @@
 #include "video/app_state/app_state.h"
 
-void setLanguageFlag(ui::Lang lang) {
+#include "ui/scale.h"
+
+namespace videoapp {
+
+void setLanguageFlags(int languageType) {
     languageFlags.fill(false);
-    const int i = ui::flagIndex(lang, ui::kQuorrinFlagOrder);
-    if (i >= 0)
-        languageFlags[i] = true;
+    const int index = ui::flagIndex(ui::langFromType(languageType), ui::kQuorrinFlagOrder);
+    if (index >= 0)
+        languageFlags[index] = true;
 }
 
-ui::Lang currentLanguage() { return ui::firstSetFlag(languageFlags, ui::kQuorrinFlagOrder); }
+ui::Lang layoutLanguage() {
+    const ui::Lang lang = ui::lastSetFlag(languageFlags, ui::kQuorrinFlagOrder);
+    return lang == ui::Lang::None ? ui::Lang::EN : lang;
+}
+
+float measureUiScale() {
+    uiScale = ui::measureUiScale();
+    return uiScale;
+}
+
+}  // namespace videoapp

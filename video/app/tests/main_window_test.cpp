@@ -171,7 +171,7 @@ TEST(MainWindowLayout, LanguageTypeChoosesTableAndFlag) {
             EXPECT_EQ(geometryOf(w.win.get(), kMainWindowLayout_names[i]), rects[i].rect())
                 << c.type.toString().toStdString() << " " << kMainWindowLayout_names[i];
         }
-        EXPECT_EQ(currentLanguage(), c.flag) << c.type.toString().toStdString();
+        EXPECT_EQ(ui::firstSetFlag(languageFlags, ui::kQuorrinFlagOrder), c.flag) << c.type.toString().toStdString();
         EXPECT_EQ(std::count(languageFlags.begin(), languageFlags.end(), true), c.flag == ui::Lang::None ? 0 : 1);
     }
 }

@@ -1,0 +1,45 @@
+// Quorrin's small dialogs, each as the main window would show it.
+#include "video/screenshots/screens.h"
+#include "video/ui/close_application_dlg.h"
+#include "video/ui/message_dlg.h"
+#include "video/ui/question_dlg.h"
+#include "video/ui/repair_finish_dialog.h"
+#include "video/ui/repair_success_dlg.h"
+#include "video/ui/stop_dlg.h"
+
+#include <QCoreApplication>
+
+void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
+    catalogue.add("message", [] {
+        auto* d = new MessageDlg;
+        d->form.label_2->setText(QCoreApplication::translate("VideoRepairWin", "Files already added to list will be skipped."));
+        return d;
+    });
+    catalogue.add("repair-finished", [] { return new repairFinishDialog; });
+    catalogue.add("saved", [] {
+        auto* d = new RepairSuccessDlg;
+        d->form.label_2->clear();
+        d->form.label_2->setText(QCoreApplication::translate("VideoRepairWin", "Repaired files saved successfully."));
+        return d;
+    });
+    catalogue.add("severely-damaged", [] {
+        auto* d = new RepairSuccessDlg;
+        d->form.label_2->clear();
+        d->form.label_2->setFont(videoui::boldFont());
+        d->form.label_2->setText(QCoreApplication::translate(
+            "VideoRepairWin", "This video is severely damaged. Run advance repair option to repair it before saving."));
+        return d;
+    });
+    catalogue.add("stop", [] {
+        auto* d = new StopDlg;
+        d->form.label_2->setText(QCoreApplication::translate("VideoRepairWin", "Do you want to stop the current process?"));
+        return d;
+    });
+    catalogue.add("exit", [] { return new CloseApplicationDlg; });
+    catalogue.add("question", [] {
+        auto* d = new QuestionDlg;
+        d->form.label_2->setText(QCoreApplication::translate(
+            "VideoRepairWin", "Do you want to run advance repair on the severely corrupted video before leaving this page?"));
+        return d;
+    });
+}

@@ -1,0 +1,45 @@
+// Writes a picture of every Quorrin screen: tools/screenshots.sh quorrin <out dir>.
+#include "video/app_state/app_state.h"
+#include "video/screenshots/screens.h"
+
+#include "platform/settings_store.h"
+#include "ui/scale.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <memory>
+
+namespace {
+
+// The program's own catalogue and Qt's, from the translation folders beside us.
+void setLanguage(ui::Lang lang) {
+    static std::unique_ptr<QTranslator> ours, qt;
+    for (auto* t : {ours.get(), qt.get()})
+        if (t)
+            QCoreApplication::removeTranslator(t);
+    const QString code = ui::langCode(lang);
+    const QString dir = QCoreApplication::applicationDirPath() + "/VideoTranslation/" + code;
+    ours = std::make_unique<QTranslator>();
+    qt = std::make_unique<QTranslator>();
+    if (ours->load(dir + "/LANG_" + code + ".qm"))
+        QCoreApplication::installTranslator(ours.get());
+    if (qt->load(dir + "/qt_" + code.toLower() + ".qm"))
+        QCoreApplication::installTranslator(qt.get());
+    videoapp::setLanguageFlags(ui::langType(lang));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ui::prepareApplication();
+    QApplication app(argc, argv);
+    // The screens must not touch the user's own settings.
+    QTemporaryDir home;
+    platform::setSettingsRoot(home.path());
+    settingsKey = platform::kQuorrinKey;
+    ui::ScreenshotCatalogue catalogue;
+    addDialogScreens(catalogue);
+    addMainWindowScreens(catalogue);
+    return ui::screenshotMain(app.arguments(), catalogue, setLanguage);
+}

@@ -1,0 +1,61 @@
+#include "video/ui/repair_finish_dialog.h"
+
+#include "ui/chrome.h"
+#include "video/app_state/app_state.h"
+#include "video/ui/dialog_frame.h"
+#include "video/ui/repair_finish_dialog_layout.h"
+
+#include <QEvent>
+
+using namespace videoui;
+
+repairFinishDialog::repairFinishDialog(QWidget* parent) : QDialog(parent) {
+    form.setupUi(this);
+    setFormPalette(this);
+    form.repairedLabl->setFont(boldFont());
+    form.label->setFont(boldFont());
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    videoapp::measureUiScale();
+    SetLayout();
+    writeTexts();
+    setScaledSheet(form.label_3, "border-image:url(:/images/96-DPI/24.png);");
+    setScaledSheet(form.OkBtn,
+                   "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/OK- Normal.png)}"
+                   "QPushButton:hover { border-image: url(:/images/96-DPI/OK- Hot.png);}"
+                   "QPushButton:pressed { border-image: url(:/images/96-DPI/OK _select.png);}");
+    setScaledSheet(form.label_2, "border-image:url(:/images/96-DPI/Mark.png);");
+    setLinePixmap(form.label_4);
+    form.referenceBtn->hide();
+    connect(form.OkBtn, SIGNAL(clicked()), this, SLOT(OnOK()));
+    ui::WindowDrag::wholeWindow(this, false);
+}
+
+void repairFinishDialog::writeTexts() {
+    styleTitle(form.label_8, tr("Quorrin "));
+    form.lower_barlabel->setStyleSheet("background-color:white;");
+    form.repairedLabl->setText(tr(" Repair process completed."));
+    styleButton(form.OkBtn, tr("OK"));
+}
+
+void repairFinishDialog::SetLayout() {
+    const int lang = int(videoapp::layoutLanguage());
+    applyTable(this, baseWidth_, baseHeight_, repairFinishLayout_names, repairFinishLayout_rects[lang],
+               repairFinishLayout_count);
+}
+
+void repairFinishDialog::OnOK() { close(); }
+
+void repairFinishDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    ui::setFullWindowMask(this);
+}
+
+void repairFinishDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        form.retranslateUi(this);
+        writeTexts();
+        SetLayout();
+        setLinePixmap(form.label_4);
+    }
+    QWidget::changeEvent(event);
+}
