@@ -2,9 +2,11 @@
 #include "video/app_state/app_state.h"
 #include "video/screenshots/screens.h"
 
+#include "platform/settings_store.h"
 #include "ui/scale.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
 
@@ -32,8 +34,13 @@ void setLanguage(ui::Lang lang) {
 int main(int argc, char** argv) {
     ui::prepareApplication();
     QApplication app(argc, argv);
+    // The screens must not touch the user's own settings.
+    QTemporaryDir home;
+    platform::setSettingsRoot(home.path());
+    settingsKey = platform::kQuorrinKey;
     ui::ScreenshotCatalogue catalogue;
     addDialogScreens(catalogue);
     addUpdateScreens(catalogue);
+    addMainWindowScreens(catalogue);
     return ui::screenshotMain(app.arguments(), catalogue, setLanguage);
 }

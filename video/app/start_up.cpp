@@ -1,0 +1,145 @@
+#include "video/app/start_up.h"
+
+#include "platform/app_paths.h"
+#include "platform/settings_store.h"
+#include "ui/pictures.h"
+#include "video/app/video_repair_win.h"
+#include "video/app_state/app_state.h"
+#include "video/engine/video_state.h"
+#include "video/ui/message_dlg.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <array>
+
+namespace videoapp {
+
+namespace {
+
+// In ui::Lang order. Qt's catalogues are named by Qt's locale names (Dutch nl,
+// Brazilian Portuguese pt); Qt has none for Hindi.
+const std::array<TranslatorFiles, ui::kLanguageCount> kFiles{{
+    {ui::Lang::EN, "EN", "qt_en", "LANG_EN", true},
+    {ui::Lang::DE, "DE", "qt_de", "LANG_DE", false},
+    {ui::Lang::FR, "FR", "qt_fr", "LANG_FR", false},
+    {ui::Lang::IT, "IT", "qt_it", "LANG_IT", false},
+    {ui::Lang::ES, "ES", "qt_es", "LANG_ES", false},
+    {ui::Lang::JA, "JA", "qt_ja", "LANG_JA", false},
+    {ui::Lang::CN, "CN", "qt_zh_CN", "LANG_CN", false},
+    {ui::Lang::KO, "KO", "qt_ko", "LANG_KO", false},
+    {ui::Lang::DU, "DU", "qt_nl", "LANG_DU", true},
+    {ui::Lang::BR, "BR", "qt_pt", "LANG_BR", true},
+    {ui::Lang::HI, "HI", nullptr, "LANG_HI", true},
+}};
+
+std::array<QTranslator, ui::kLanguageCount>& qtHalves() {
+    static std::array<QTranslator, ui::kLanguageCount> t;
+    return t;
+}
+std::array<QTranslator, ui::kLanguageCount>& programHalves() {
+    static std::array<QTranslator, ui::kLanguageCount> t;
+    return t;
+}
+
+int index(ui::Lang lang) { return lang == ui::Lang::None ? static_cast<int>(ui::Lang::HI) : static_cast<int>(lang); }
+
+}  // namespace
+
+const TranslatorFiles& translatorFiles(ui::Lang lang) { return kFiles[index(lang)]; }
+
+ui::Lang startLanguage() {
+    using ui::Lang;
+    for (Lang l : {Lang::DE, Lang::FR, Lang::IT, Lang::ES, Lang::CN, Lang::JA, Lang::KO, Lang::EN, Lang::DU, Lang::BR})
+        if (languageFlags[ui::flagIndex(l, ui::kQuorrinFlagOrder)])
+            return l;
+    return Lang::HI;
+}
+
+QTranslator& qtTranslator(ui::Lang lang) { return qtHalves()[index(lang)]; }
+QTranslator& programTranslator(ui::Lang lang) { return programHalves()[index(lang)]; }
+
+void installTranslations(ui::Lang lang) {
+    const TranslatorFiles& f = translatorFiles(lang);
+    const QString folder =
+        platform::applicationFolder() + QStringLiteral("/VideoTranslation/") + QString::fromLatin1(f.folder);
+    auto loadProgram = [&] {
+        QTranslator& t = programTranslator(lang);
+        t.load(QString::fromLatin1(f.programFile), folder);
+        QCoreApplication::installTranslator(&t);
+    };
+    auto loadQt = [&] {
+        if (!f.qtFile)
+            return;
+        QTranslator& t = qtTranslator(lang);
+        const QString name = QString::fromLatin1(f.qtFile);
+        if (!t.load(name, folder))
+            t.load(name, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+        QCoreApplication::installTranslator(&t);
+    };
+    if (f.programFirst) {
+        loadProgram();
+        loadQt();
+    } else {
+        loadQt();
+        loadProgram();
+    }
+}
+
+std::unique_ptr<QLockFile> takeSingleInstanceLock() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(dir);
+    auto lock = std::make_unique<QLockFile>(dir + QStringLiteral("/quorrin-single-instance.lock"));
+    // Staleness by age is off: a lock counts exactly while its process lives, and
+    // QLockFile removes one whose process is gone.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
+
+void setStartValues() {
+    // Player: the first of these found on PATH, started with an argument list.
+    playerPath.clear();
+    for (const char* name : {"mpv", "ffplay", "mplayer"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty()) {
+            playerPath = found;
+            break;
+        }
+    }
+    playerKind = 3;
+    settingsKey = platform::kQuorrinKey;
+    dataRecoveryExe = QStringLiteral("Corvessa.exe");
+    driveMonitorExe = QStringLiteral("Drunvik.exe");
+    photoRepairExe = QStringLiteral("Brimlow.exe");
+    photoRecoveryExe = QStringLiteral("Pellimar.exe");
+    ffmpegFolder = platform::mediaToolFolder();
+    const auto settings = platform::openSettings(settingsKey);
+    setLanguageFlags(settings->value(QStringLiteral("LanguageType")).toInt());
+}
+
+int run() {
+    QCoreApplication::processEvents();
+    setStartValues();
+    installTranslations(startLanguage());
+    const std::unique_ptr<QLockFile> lock = takeSingleInstanceLock();
+    if (!lock) {
+        MessageDlg::inform(QCoreApplication::translate("VideoRepairWin", "Quorrin is already running."));
+        return 0;
+    }
+    qDebug("Application started successfully.");
+    auto* window = new VideoRepairWin;
+    window->CenterOnScreen();
+    window->StartFadeIn();
+    window->show();
+    return QApplication::exec();
+}
+
+}  // namespace videoapp

@@ -1,0 +1,243 @@
+// Quorrin's start-up and the main window as construction leaves it: scale and
+// pictures per DPI, language flags and translations, and the single-instance lock
+// against a real second process.
+#include "platform/app_paths.h"
+#include "platform/settings_store.h"
+#include "tests/support/gui_harness.h"
+#include "ui/my_tree_widget.h"
+#include "ui/pictures.h"
+#include "ui/scale.h"
+#include "video/app/start_up.h"
+#include "video/app/video_repair_win.h"
+#include "video/app_state/app_state.h"
+#include "video/ui/message_dlg.h"
+#include "video/ui/question_dlg.h"
+#include "video/ui/repair_success_dlg.h"
+#include "video/ui/stop_dlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+void setLanguageType(const QVariant& value) {
+    const auto s = platform::openSettings(platform::kQuorrinKey);
+    if (value.isValid())
+        s->setValue(QStringLiteral("LanguageType"), value);
+    else
+        s->remove(QStringLiteral("LanguageType"));
+}
+
+}  // namespace
+
+TEST(StartUp, ScaleAndPictureSetFollowTheDpi) {
+    struct Case {
+        int dpi;
+        float scale;
+        const char* folder;  // "" = no picture set
+    };
+    const Case cases[] = {{72, 0.75f, ""},         {96, 1.0f, "96-DPI"},   {120, 1.25f, "125-DPI"},
+                          {132, 1.5f, "144-DPI"},  {144, 1.5f, "144-DPI"}, {192, 2.0f, "144-DPI"}};
+    setLanguageType(QVariant());
+    for (const Case& c : cases) {
+        ui::ScopedDpiOverride dpi(c.dpi);
+        VideoRepairWin w;
+        EXPECT_FLOAT_EQ(uiScale, c.scale) << c.dpi;
+        const QString folder = QString::fromLatin1(c.folder);
+        if (folder.isEmpty()) {
+            EXPECT_TRUE(w.add_filebtn->styleSheet().isEmpty()) << c.dpi;
+            EXPECT_TRUE(w.AddFileBtn->toolTip().isEmpty()) << c.dpi;
+            EXPECT_TRUE(w.RemoveBtn->toolTip().isEmpty()) << c.dpi;
+            EXPECT_TRUE(w.closeBtn->styleSheet().isEmpty()) << c.dpi;
+        } else {
+            EXPECT_TRUE(w.add_filebtn->styleSheet().contains(":/images/" + folder + "/Add fileEN.png")) << c.dpi;
+            EXPECT_TRUE(w.closeBtn->styleSheet().contains(":/images/" + folder + "/close_2.png")) << c.dpi;
+            EXPECT_TRUE(w.label_3->styleSheet().contains(":/images/" + folder + "/top ribbon.png")) << c.dpi;
+            EXPECT_EQ(w.AddFileBtn->toolTip(), QStringLiteral("Add"));
+            EXPECT_FALSE(w.SeperateLbl_1->pixmap(Qt::ReturnByValue).isNull()) << c.dpi;
+        }
+        EXPECT_EQ(w.size(), ui::scaledRect(QRect(0, 0, 850, 600), c.scale).size()) << c.dpi;
+    }
+    // Folder-specific sheets: the update button's .BMP pictures at 125 DPI, its
+    // enabled-state form at 144.
+    ui::ScopedDpiOverride dpi(120);
+    VideoRepairWin w;
+    EXPECT_TRUE(w.UpdateBtn_1->styleSheet().contains(":/images/125-DPI/Update -N.BMP"));
+    EXPECT_TRUE(w.MenuBtn_2->styleSheet().contains(":/images/125-DPI/M-N.bmp"));
+    // Every picture the window asked for is in the bundle.
+    EXPECT_TRUE(ui::missingPictures(ui::requestedPictures()).isEmpty())
+        << ui::missingPictures(ui::requestedPictures()).join(", ").toStdString();
+}
+
+TEST(StartUp, AddFilePictureFollowsTheLanguage) {
+    struct Case {
+        int type;
+        const char* normal;
+        const char* pressed;
+    };
+    const Case cases[] = {{1, "Add fileGR.png", "Add filepressGR.png"},
+                          {5, "Add fileJN.png", "Add filepressJN.png"},
+                          {10, "Add fileHI.png", "Add filepressHI.png"}};
+    ui::ScopedDpiOverride dpi(96);
+    for (const Case& c : cases) {
+        setLanguageType(c.type);
+        VideoRepairWin w;
+        const QString sheet = w.add_filebtn->styleSheet();
+        EXPECT_TRUE(sheet.contains(QStringLiteral(":/images/96-DPI/") + c.normal)) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains(QStringLiteral(":/images/96-DPI/") + c.pressed)) << sheet.toStdString();
+    }
+    setLanguageType(11);  // no language: no picture style
+    VideoRepairWin none;
+    EXPECT_TRUE(none.add_filebtn->styleSheet().isEmpty());
+    setLanguageType(QVariant());
+}
+
+TEST(StartUp, ConstructionLeavesTheStartScreen) {
+    ui::ScopedDpiOverride dpi(96);
+    VideoRepairWin w;
+    w.show();
+    EXPECT_TRUE(w.add_filebtn->isVisible());
+    EXPECT_TRUE(w.pushButton->isVisible());
+    EXPECT_EQ(w.pushButton->text(), QStringLiteral("Add Videos"));
+    EXPECT_FALSE(w.frame_2->isVisible());
+    EXPECT_FALSE(w.fileListTree->isVisible());
+    EXPECT_FALSE(w.resultsTree->isVisible());
+    EXPECT_FALSE(w.RemoveBtn->isEnabled());
+    EXPECT_FALSE(w.RepairBtn->isEnabled());
+    EXPECT_FALSE(w.repairThread.isRunning());
+    EXPECT_FALSE(w.saveThread.isRunning());
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(mainWindowPointer, &w);
+    EXPECT_TRUE(helpTopicStart);
+    EXPECT_EQ(w.PercentLabl->text(), QStringLiteral("0%"));
+    ASSERT_TRUE(w.stopDialog && w.messageDialog && w.closeDialog && w.finishDialog);
+    EXPECT_EQ(w.stopDialog->parent(), &w);
+    EXPECT_EQ(w.successDialog->parent(), nullptr);
+    EXPECT_EQ(w.questionDialog->parent(), nullptr);
+    // Buttons whose features come later do nothing yet, and nothing opens.
+    testsupport::ModalAutoCloser closer(2000);
+    for (QPushButton* b : {w.PreviewBtn, w.maximaBtn, w.MaximiazeBtn_2, w.ChnageLoc_Btn_2})
+        b->click();
+    EXPECT_TRUE(closer.seen().empty());
+    w.DeleteChildDialogs();
+    EXPECT_EQ(w.stopDialog, nullptr);
+}
+
+TEST(StartUp, LanguageTypeSetsFlagsAndTheTranslationPair) {
+    struct Case {
+        QVariant type;
+        ui::Lang flag;
+        ui::Lang installed;
+    };
+    const Case cases[] = {{QVariant(), ui::Lang::EN, ui::Lang::EN},
+                          {1, ui::Lang::DE, ui::Lang::DE},
+                          {8, ui::Lang::DU, ui::Lang::DU},
+                          {11, ui::Lang::None, ui::Lang::HI}};
+    for (const Case& c : cases) {
+        setLanguageType(c.type);
+        videoapp::setStartValues();
+        EXPECT_EQ(ui::firstSetFlag(languageFlags, ui::kQuorrinFlagOrder), c.flag);
+        EXPECT_EQ(videoapp::startLanguage(), c.installed);
+    }
+    EXPECT_EQ(settingsKey, platform::kQuorrinKey);
+    EXPECT_EQ(photoRepairExe, QStringLiteral("Brimlow.exe"));
+
+    // German: Qt's half and ours come from the language folder beside the program.
+    videoapp::installTranslations(ui::Lang::DE);
+    EXPECT_FALSE(videoapp::qtTranslator(ui::Lang::DE).isEmpty());
+    EXPECT_TRUE(videoapp::programTranslator(ui::Lang::DE).filePath().endsWith("VideoTranslation/DE/LANG_DE.qm"))
+        << videoapp::programTranslator(ui::Lang::DE).filePath().toStdString() ;
+    // Hindi has no Qt half, and no other language's catalogue stands in for it.
+    EXPECT_EQ(videoapp::translatorFiles(ui::Lang::HI).qtFile, nullptr);
+    EXPECT_STREQ(videoapp::translatorFiles(ui::Lang::DU).qtFile, "qt_nl");
+    EXPECT_STREQ(videoapp::translatorFiles(ui::Lang::BR).qtFile, "qt_pt");
+    for (ui::Lang l : {ui::Lang::DE}) {
+        QCoreApplication::removeTranslator(&videoapp::qtTranslator(l));
+        QCoreApplication::removeTranslator(&videoapp::programTranslator(l));
+    }
+    setLanguageType(QVariant());
+}
+
+TEST(StartUp, SecondInstanceGivesWayAndAKilledHolderDoesNot) {
+    const QString exe = QCoreApplication::applicationDirPath() + QStringLiteral("/quorrin");
+    ASSERT_TRUE(QFileInfo::exists(exe)) << "missing program " << exe.toStdString();
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), runtime.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), runtime.path() + QStringLiteral("/cache"));
+    first.setProcessEnvironment(env);
+    first.start(exe, QStringList());
+    ASSERT_TRUE(first.waitForStarted(5000));
+    const QString lockPath = runtime.path() + QStringLiteral("/quorrin-single-instance.lock");
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(lockPath) && clock.elapsed() < 15000)
+        QTest::qWait(50);
+    ASSERT_TRUE(QFileInfo::exists(lockPath)) << "the first instance never took the lock";
+
+    // A lock that a live process holds cannot be taken (checked first, so that a
+    // fault here fails instead of starting a second window below).
+    ASSERT_EQ(videoapp::takeSingleInstanceLock(), nullptr);
+    // The second start (in this process) shows the message and gives up with 0.
+    {
+        // The message is answered by its OK button when it shows; a deadline closes
+        // whatever top-level window is still open, so the test cannot hang.
+        QString shown;
+        QElapsedTimer deadline;
+        deadline.start();
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<MessageDlg*>(top);
+                if (dialog && dialog->isVisible()) {
+                    for (QLabel* l : dialog->findChildren<QLabel*>())
+                        shown += l->text();
+                    if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OkBtn")))
+                        ok->click();
+                    dialog->close();
+                    return;
+                }
+                if (deadline.elapsed() > 10000 && top->isVisible())
+                    top->close();
+            }
+            if (deadline.elapsed() > 10000)
+                QCoreApplication::exit(1);
+        });
+        answer.start(20);
+        EXPECT_EQ(videoapp::run(), 0);
+        EXPECT_TRUE(shown.contains(QStringLiteral("Quorrin is already running."))) << shown.toStdString();
+    }
+    EXPECT_EQ(first.state(), QProcess::Running) << "the first instance runs on";
+
+    ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+    ASSERT_TRUE(first.waitForFinished(5000));
+    EXPECT_TRUE(QFileInfo::exists(lockPath)) << "a killed holder leaves its lock file";
+    EXPECT_TRUE(videoapp::takeSingleInstanceLock()) << "a dead holder's lock must not block";
+
+    for (ui::Lang l : {videoapp::startLanguage()}) {
+        QCoreApplication::removeTranslator(&videoapp::qtTranslator(l));
+        QCoreApplication::removeTranslator(&videoapp::programTranslator(l));
+    }
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+}

@@ -1,0 +1,193 @@
+#pragma once
+// Quorrin's main window: a frameless window with two pages, the start page with the
+// file list (AddFile_frame) and the repair page with the results (frame_2). Every
+// widget is placed from the per-language rectangle table at the UI scale.
+#include "ui/layout_table.h"
+#include "ui_video_repair_win.h"
+#include "video/engine/save_thread.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class CloseApplicationDlg;
+class CustomButton;
+class MessageDlg;
+class MyTreeWidget;
+class QAction;
+class PopupMenu;
+class QPushButton;
+class QTimer;
+class QTreeWidgetItem;
+class QuestionDlg;
+class RepairSuccessDlg;
+class StopDlg;
+class repairFinishDialog;
+namespace ui {
+class WindowDrag;
+}
+
+// One results row: the index of its source row in the file list, the source path and
+// the row's link button. Kept in row order; a row's button is found by its index.
+struct RowButton {
+    unsigned int id = 0;
+    QString sourcePath;
+    CustomButton* button = nullptr;
+};
+
+class VideoRepairWin : public QWidget, public Ui_VideoRepairWin {
+    Q_OBJECT
+public:
+    explicit VideoRepairWin(QWidget* parent = nullptr);
+    ~VideoRepairWin() override;
+
+    static constexpr int kLayoutEntries = 64;
+    using LayoutTable = std::array<ui::LayoutRect, kLayoutEntries>;
+
+    // Reads "LanguageType", sets the language flags, fills layoutTable with that
+    // language's rectangles and places the window and its widgets at uiScale.
+    void SetLayout();
+    // Each fills layoutTable with one language's rectangles and touches no widget.
+    void SetEnglishGeometry();
+    void SetGermanGeometry();
+    void SetFrenchGeometry();
+    void SetItalianGeometry();
+    void SetSpanishGeometry();
+    void SetJapaneseGeometry();
+    void SetChineseGeometry();
+    void SetKoreanGeometry();
+    void SetDutchGeometry();
+    void SetBrazilGeometry();
+    void SetHindiGeometry();
+
+    // Centres the window on the desktop, 25 pixels above the middle.
+    void CenterOnScreen();
+    // Where CenterOnScreen puts a window of this size on a desktop of that size.
+    static QPoint centeredPosition(const QSize& desktop, const QSize& window);
+    // Fully transparent now, opaque after ten 30 ms ticks.
+    void StartFadeIn();
+
+    const LayoutTable& layout() const { return layoutTable; }
+    QPoint dragOffset() const;
+    bool isDragActive() const { return dragActive; }
+
+    // Creates the child dialogs and makes the window's connections; run once by the
+    // constructor.
+    void Init();
+    // Deletes the dialogs Init made (the close path's last step).
+    void DeleteChildDialogs();
+    // The Add-file picture style of the current language at the current scale, or an
+    // empty sheet when the scale has no picture folder or no language is set.
+    QString addFileStyle() const;
+
+public slots:
+    void OnTimerSlot();
+    void ShowWithFadeIn(bool maximised);
+
+    // Files.
+    void OnAddMOVFile();
+    void OnRemoveMOVFile();
+    void OnItemClicked(QTreeWidgetItem* item, int column);
+    void OnCheckBoxbtnClicked(bool checked);
+    void OnSelectAllClicked(bool checked);
+    void ChangeDestPath();
+    // Repair run.
+    void OnRepairMOVFiles();
+    void OnRepairItemClicked(QTreeWidgetItem* item, int column);
+    void OnRepairRefrenceFile();
+    void OnRefe_CheckBoxClicked();
+    void OnStop();
+    void OnStopProcess();
+    void OnRunProcess();
+    void OnBackBtnClicked();
+    // Progress and results from the repair worker.
+    void OnWriteProcessingStatus(QString name);
+    void OnFileNameLabel(QString name);
+    void OnWriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
+    void OnWriteAVIFileStatus(bool repaired, QString name);
+    void OnShowProgressBar();
+    void OnSetProgressBarRange(unsigned long maximum);
+    void OnsetProgressvalue(unsigned long value);
+    void OnShowOverAllProgressBar();
+    void OnOverAllProgressBarMax(unsigned int files);
+    void OnOverAllProgressValue(unsigned int done, unsigned int percent);
+    void OndisableAddReferenceBtn();
+    void OnRepairFinish();
+    void OnProcessAborted();
+    // Saving.
+    void OnClickedSaveButton();
+    void OnCustomLocation(QString folder);
+    void OnSavedMsg();
+    void OnProgressValue(unsigned int index);
+    void OnProgressFinish();
+    void UnhideRepairedFolders();
+    // Preview.
+    void OnClickPreviewBtn(unsigned int id);
+    void OnDoubleClicked(QTreeWidgetItem* item, int column);
+    // Window chrome.
+    void CloseProcess();
+    void MinimiseWin();
+    void OnClickedReferenceLinkBtn();
+    // Side toolbar and More Tools.
+    void OnMenuProduct();
+    void OnSecondMenuProduct();
+    void LaunchDataRecovery();
+    void LaunchDriveMonitor();
+    void LaunchPhotoRepair();
+    void LaunchPhotoRecovery();
+    // Help, update and about.
+    void OpenHelp();
+    void onUpdateWizard();
+    void OnAboutBtnClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void applyImageStyles();
+    void fillLayout(ui::Lang lang);
+    QWidget* layoutWidget(int entry) const;
+
+    bool dragActive = false;
+    ui::WindowDrag* drag = nullptr;
+
+public:
+    bool fileListPrepared = false;
+    QPushButton* languageButton = nullptr;
+    QPushButton* languageButton2 = nullptr;
+    QPushButton* moreToolsButton = nullptr;
+    MyTreeWidget* fileListTree = nullptr;
+    MyTreeWidget* resultsTree = nullptr;
+    QTimer* fadeTimer = nullptr;
+    float fadeOpacity = 1.0f;
+    QList<RowButton> rowButtons;
+    QAction* monitorDriveAction = nullptr;
+    QAction* recoverDataAction = nullptr;
+    QAction* repairPhotoAction = nullptr;
+    QAction* recoverPhotoAction = nullptr;
+    PopupMenu* moreToolsMenu = nullptr;
+    QTimer* toolBarTimer = nullptr;
+    float slidePosition = 0.0f;
+    float slideStep = 0.05f;
+    int slideInterval = 15;
+    int fileIdCounter = 2;
+    QVideoRepairThread repairThread;
+    RepairSuccessDlg* successDialog = nullptr;
+    QuestionDlg* questionDialog = nullptr;
+    MessageDlg* messageDialog = nullptr;
+    CloseApplicationDlg* closeDialog = nullptr;
+    QSaveThread saveThread;
+    repairFinishDialog* finishDialog = nullptr;
+    StopDlg* stopDialog = nullptr;
+    QStringList repairFiles;
+    QDialog* aboutBox = nullptr;
+    int windowHeight = 600;
+    int windowWidth = 850;
+
+private:
+    LayoutTable layoutTable{};
+};
