@@ -45,6 +45,13 @@ ModalAutoCloser& ModalAutoCloser::act(std::function<void(QWidget*)> f) {
 
 void ModalAutoCloser::poll() {
     QWidget* modal = QApplication::activeModalWidget();
+    // Offscreen, a dialog that was shown before without activation may run its exec()
+    // without being listed as the active modal: take the newest visible modal top level.
+    if (!modal) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal())
+                modal = w;
+    }
     if (!modal || !modal->isVisible()) {
         current_ = nullptr;
         return;

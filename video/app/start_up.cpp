@@ -1,5 +1,6 @@
 #include "video/app/start_up.h"
 
+#include "video/about_update/check_update.h"
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
 #include "ui/pictures.h"
@@ -139,6 +140,8 @@ int run() {
     window->CenterOnScreen();
     window->StartFadeIn();
     window->show();
+    // The silent check runs in the background; start-up never waits for the network.
+    videoupdate::startUpdateCheck(window, false);
     return QApplication::exec();
 }
 

@@ -1,5 +1,6 @@
 #include "video/app/video_repair_win.h"
 
+#include "video/about_update/check_update.h"
 #include "platform/settings_store.h"
 #include "ui/chrome.h"
 #include "ui/custom_button.h"
@@ -319,7 +320,7 @@ void VideoRepairWin::LaunchDriveMonitor() {}
 void VideoRepairWin::LaunchPhotoRepair() {}
 void VideoRepairWin::LaunchPhotoRecovery() {}
 void VideoRepairWin::OpenHelp() {}
-void VideoRepairWin::onUpdateWizard() {}
+void VideoRepairWin::onUpdateWizard() { videoupdate::startUpdateCheck(this, true); }
 void VideoRepairWin::OnAboutBtnClicked() {}
 
 
