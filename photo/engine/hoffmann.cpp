@@ -1,6 +1,6 @@
 #include "photo/engine/hoffmann.h"
 
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/engine/hoffmann_tables.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // itself carries only the HEIC walk's members and the byte-order flag that the HEIC and
 // RAW code share.
 #include "common/byte_reader.h"
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 
 #include <QObject>
 #include <QString>

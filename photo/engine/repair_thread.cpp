@@ -1,6 +1,6 @@
 #include "photo/engine/repair_thread.h"
 
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 
 QRepairThread::QRepairThread(QObject* parent) : QThread(parent) {}
 

@@ -2,7 +2,7 @@
 // tables, frame header and scan header, then the damaged file's entropy-coded data.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/engine/image_check.h"
 #include "common/copy_range.h"
 #include "photo/engine/jpeg_limits.h"

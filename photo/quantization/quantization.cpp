@@ -1,6 +1,6 @@
 #include "photo/quantization/quantization.h"
 
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/quantization/dqt_templates.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "photo/raw/preview_frame.h"
 
 #include "common/output_file.h"
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "photo/ui/already_exist_file_dlg.h"
 
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/engine/save_file.h"
 #include "photo/ui/dialog_support.h"
 #include "ui/chrome.h"

@@ -1,6 +1,6 @@
 #include "photo/ui/dialog_support.h"
 
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "ui/scale.h"
 #include "ui/style.h"
 

@@ -1,6 +1,6 @@
 #include "photo/ui/folder_exist.h"
 
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/ui/dialog_support.h"
 #include "ui/chrome.h"
 #include "ui/layout_table.h"

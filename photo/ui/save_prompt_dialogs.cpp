@@ -1,6 +1,6 @@
 #include "photo/ui/save_prompt_dialogs.h"
 
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/ui/already_exist_file_dlg.h"
 #include "photo/ui/dialog_support.h"
 #include "photo/ui/folder_exist.h"

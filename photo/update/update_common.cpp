@@ -1,6 +1,6 @@
 #include "photo/update/update_common.h"
 
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "platform/settings_store.h"
 #include "ui/scale.h"
 #include "ui/style.h"

@@ -1,6 +1,6 @@
 #include "photo/update/update_screens.h"
 
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/update/check_update.h"
 #include "photo/update/download_app.h"
 #include "photo/update/show_update.h"

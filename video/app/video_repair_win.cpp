@@ -273,55 +273,7 @@ VideoRepairWin::~VideoRepairWin() {
     delete questionDialog;
 }
 
-// Slots whose work arrives with the file list, repair, saving, preview, toolbar, help
-// and update features; until then a click does nothing.
-void VideoRepairWin::OnAddMOVFile() {}
-void VideoRepairWin::OnRemoveMOVFile() {}
-void VideoRepairWin::OnItemClicked(QTreeWidgetItem*, int) {}
-void VideoRepairWin::OnCheckBoxbtnClicked(bool) {}
-void VideoRepairWin::OnSelectAllClicked(bool) {}
-void VideoRepairWin::ChangeDestPath() {}
-void VideoRepairWin::OnRepairMOVFiles() {}
-void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem*, int) {}
-void VideoRepairWin::OnRepairRefrenceFile() {}
-void VideoRepairWin::OnRefe_CheckBoxClicked() {}
-void VideoRepairWin::OnStop() {}
-void VideoRepairWin::OnStopProcess() {}
-void VideoRepairWin::OnRunProcess() {}
-void VideoRepairWin::OnBackBtnClicked() {}
-void VideoRepairWin::OnWriteProcessingStatus(QString) {}
-void VideoRepairWin::OnFileNameLabel(QString) {}
-void VideoRepairWin::OnWriteStatus(bool, bool, QString, bool) {}
-void VideoRepairWin::OnWriteAVIFileStatus(bool, QString) {}
-void VideoRepairWin::OnShowProgressBar() {}
-void VideoRepairWin::OnSetProgressBarRange(unsigned long) {}
-void VideoRepairWin::OnsetProgressvalue(unsigned long) {}
-void VideoRepairWin::OnShowOverAllProgressBar() {}
-void VideoRepairWin::OnOverAllProgressBarMax(unsigned int) {}
-void VideoRepairWin::OnOverAllProgressValue(unsigned int, unsigned int) {}
-void VideoRepairWin::OndisableAddReferenceBtn() {}
-void VideoRepairWin::OnRepairFinish() {}
-void VideoRepairWin::OnProcessAborted() {}
-void VideoRepairWin::OnClickedSaveButton() {}
-void VideoRepairWin::OnCustomLocation(QString) {}
-void VideoRepairWin::OnSavedMsg() {}
-void VideoRepairWin::OnProgressValue(unsigned int) {}
-void VideoRepairWin::OnProgressFinish() {}
-void VideoRepairWin::UnhideRepairedFolders() {}
-void VideoRepairWin::OnClickPreviewBtn(unsigned int) {}
-void VideoRepairWin::OnDoubleClicked(QTreeWidgetItem*, int) {}
-void VideoRepairWin::CloseProcess() {}
-void VideoRepairWin::MinimiseWin() {}
-void VideoRepairWin::OnClickedReferenceLinkBtn() {}
-void VideoRepairWin::OnMenuProduct() {}
-void VideoRepairWin::OnSecondMenuProduct() {}
-void VideoRepairWin::LaunchDataRecovery() {}
-void VideoRepairWin::LaunchDriveMonitor() {}
-void VideoRepairWin::LaunchPhotoRepair() {}
-void VideoRepairWin::LaunchPhotoRecovery() {}
-void VideoRepairWin::OpenHelp() {}
 void VideoRepairWin::onUpdateWizard() { videoupdate::startUpdateCheck(this, true); }
-void VideoRepairWin::OnAboutBtnClicked() {}
 
 
 QPoint VideoRepairWin::dragOffset() const { return drag->dragOffset(); }

@@ -1,4 +1,4 @@
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/engine/repair_thread.h"
 
 #include <QSignalSpy>

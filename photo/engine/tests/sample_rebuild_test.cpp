@@ -1,4 +1,4 @@
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/engine/jpg_repair.h"
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"

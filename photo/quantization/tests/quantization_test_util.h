@@ -1,7 +1,7 @@
 #pragma once
 // Sets up the engine's DQT state the way the scanner and the writer leave it before an
 // offer, and reads the families' data back.
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/quantization/dqt_templates.h"
 #include "photo/quantization/quantization.h"
 

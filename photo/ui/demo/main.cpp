@@ -1,6 +1,6 @@
 // The save prompts, the saving-finished dialog and the Advance Repair dialogs as a
 // screenshot catalogue, at the scale and language of each run.
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/ui/advance_repair_dialogs.h"
 #include "photo/ui/already_exist_file_dlg.h"
 #include "photo/ui/folder_exist.h"

@@ -1,4 +1,4 @@
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/ui/advance_repair_dialogs.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/scripted_file_picker.h"

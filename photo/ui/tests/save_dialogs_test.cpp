@@ -1,4 +1,4 @@
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/ui/already_exist_file_dlg.h"
 #include "photo/ui/folder_exist.h"

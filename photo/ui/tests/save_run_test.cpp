@@ -1,4 +1,4 @@
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/temp_wiper.h"
 #include "photo/ui/already_exist_file_dlg.h"

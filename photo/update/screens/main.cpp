@@ -1,4 +1,4 @@
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "photo/update/update_screens.h"
 #include "platform/settings_store.h"
 #include "ui/scale.h"

@@ -3,7 +3,7 @@
 #include "photo/update/show_update.h"
 #include "photo/update/update_common.h"
 
-#include "photo/app/global_state.h"
+#include "photo/state/global_state.h"
 #include "platform/settings_store.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/http_test_server.h"

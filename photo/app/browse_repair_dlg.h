@@ -1,0 +1,222 @@
+#pragma once
+// Brimlow's main window: a frameless dialog with two screens on one form, the file list
+// (frame) and the run's results with the preview (frame2). The job bodies run on the
+// repair worker and reach the widgets only through this window's signals, delivered
+// queued to the GUI thread.
+#include "photo/engine/repair_thread.h"
+#include "ui/layout_table.h"
+#include "ui_main_form.h"
+
+#include <QDialog>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QTreeWidgetItem;
+class MyTreeWidget;
+class CustomButton;
+class CloseApplicationDlg;
+class BackApplicationDlg;
+class StopDlg;
+
+class BrowseRepairDlg : public QDialog, private Ui::Q_Dialog, public PhotoRepairJobs {
+    Q_OBJECT
+public:
+    explicit BrowseRepairDlg(QWidget* parent = nullptr);
+    ~BrowseRepairDlg() override;
+
+    // The form's widgets, for the dialogs that reach into the window and for tests.
+    Ui::Q_Dialog& form() { return *this; }
+
+    void InitState();
+    void ConnectSignals();
+    void SetStyleSheets();
+    void SetLayout();
+    void SetAddFileButtonStyle();
+    void InitResultsTree();
+    void CreateMoreToolsMenu();
+    void CreateLanguageMenu();
+    void CreateLanguageMenu2();
+
+    void SetEnglishGeometry();
+    void SetGermanGeometry();
+    void SetFrenchGeometry();
+    void SetItalianGeometry();
+    void SetSpanishGeometry();
+    void SetJapaneseGeometry();
+    void SetChineseGeometry();
+    void SetKoreanGeometry();
+    void SetDutchGeometry();
+    void SetBrazilGeometry();
+    void SetHindiGeometry();
+
+    // Job bodies, run on the repair worker.
+    void RepairProcess() override;
+    void RepairJpegWithSample() override;
+    void RepairHeicWithSample() override;
+
+    QRepairThread repairThread;
+    QPushButton* languageButton = nullptr;
+    QPushButton* languageButton2 = nullptr;
+    QPushButton* moreToolsButton = nullptr;
+    QPushButton* moreToolsButton2 = nullptr;
+    MyTreeWidget* resultsTree = nullptr;
+    MyTreeWidget* fileListTree = nullptr;
+    QTimer* toolbarTimer = nullptr;
+    float toolbarRevealProgress = 0.0f;
+    int baseWidth = 850;
+    int baseHeight = 600;
+    QPushButton* addFileButton = nullptr;
+    StopDlg* stopDialog = nullptr;
+    CloseApplicationDlg* closeDialog = nullptr;
+    BackApplicationDlg* backDialog = nullptr;
+
+    // File list and run members.
+    QStringList chosenFiles;
+    bool fileListReady = false;
+    int fileRowCount = 0;
+    int nextFileId = 0;
+    int resultsRowCount = 0;
+    int nextRowId = 0;
+    QList<CustomButton*> rowButtons;
+    bool hasSelectableResults = false;
+    bool sampleRepairSucceeded = false;
+    QList<int> previewWidths;
+    QStringList sampleTargetPaths;
+    QList<QAction*> languageActions;
+    QList<QAction*> languageActions2;
+    // The count summary of the last run (carried by msgShow).
+    QString runSummary;
+
+signals:
+    void showMainDlg();
+    void msgShow(QString summary);
+    void ShowProgressLabel(QString name, QString text);
+    void displayItem();
+    void ImageShow();
+    void Showlabel();
+    void ShowProgress();
+    void SetProgressBarValue(unsigned int value);
+    void SetOverAllProgress(unsigned int value);
+    void SetOverAllProgressOne(unsigned int value);
+    void EnableProgressBar();
+    void EnableOriginalState();
+    void SetCheckBoxEnabled();
+    void ShowThumblabl();
+    void ThumbChbox();
+    void SelectAllLable();
+    void CompletionMsgBox();
+    void ExpandThumb(QTreeWidgetItem* item);
+    void setCustomButton(unsigned int id);
+    void setStatus(QTreeWidgetItem* item);
+    void ShowString();
+    void showCustomButton(unsigned int id);
+
+public slots:
+    void OnAbortProcess();
+    void OnExpandThumb(QTreeWidgetItem* item);
+    void OnStopProcess();
+    void OnRunProcess();
+    void AddFilesProcess();
+    void Init();
+    void onUpdateWizard();
+    void onMailVantrelSupport();
+    void DisplaySavedItems();
+    void OnHelp();
+    void OnCheckBoxbtnClicked(bool checked);
+    void MinimiseWin();
+    void CloseProcess();
+    void OnClickedBackBtn();
+    void onAbtDlg();
+    void StopProcess();
+    void OnMenuProduct();
+    void OnSecondMenuProduct();
+    void RepairFilesProcess();
+    void OnSaveWindow();
+    void OnItemClicked(QTreeWidgetItem* item, int column);
+    void OnRepairItemClicked(QTreeWidgetItem* item, int column);
+    void SwitchToOriginalState();
+    void OnClickAddReference(unsigned int id);
+    void OnShowProgresslabel(QString name, QString text);
+    void OnShowlabel();
+    void OnShowProgress();
+    void OnSetProgressBarValue(unsigned int value);
+    void OnSetOverAllProgress(unsigned int value);
+    void OnSetOverAllProgressOne(unsigned int value);
+    void OnEnableProgressBar();
+    void SaveImage();
+    void OnSaveCheckBoxbtnClicked(bool checked);
+    void RemoveFrmListProcess();
+    void OnSetCheckBoxEnabled();
+    void OnThumbnailHideChkBox(bool checked);
+    void OnShowThumblabl();
+    void OnThumbChbox();
+    void OnSelectAllLable();
+    void OnCompletionMsgBox();
+    void OnsetCustomButton(unsigned int id);
+    void OnRefe_CheckBoxClicked();
+    void ReferenceRepairProcess();
+    void OnShowString();
+    void OnshowCustomButton(unsigned int id);
+    void OnToolBarTimerSlot();
+    void OnToolBarTimerSlot2();
+    void OnMsgShow(QString summary);
+
+    void LoadEnglishLanguages();
+    void LoadGermanLanguages();
+    void LoadFrenchLanguages();
+    void LoadItalianLanguages();
+    void LoadSpanishLanguages();
+    void LoadChineseLanguages();
+    void LoadJapaneseLanguages();
+    void LoadKoreanLanguages();
+    void LoadDutchLanguages();
+    void LoadDutchLanguages2();
+    void LoadHindiLanguages();
+    void LoadHindiLanguages2();
+    void LoadBrazilLanguages();
+    void LoadBrazilLanguages2();
+    void LoadEnglishLanguages2();
+    void LoadGermanLanguages2();
+    void LoadFrenchLanguages2();
+    void LoadItalianLanguages2();
+    void LoadSpanishLanguages2();
+    void LoadChineseLanguages2();
+    void LoadJapaneseLanguages2();
+    void LoadKoreanLanguages2();
+
+    void LaunchDriveMonitor();
+    void LaunchVideoRepair();
+    void LaunchDataRecovery();
+    void LaunchPhotoRecovery();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The rectangles the language table filled, in the table's widget order.
+    void fillGeometry(ui::Lang lang);
+    void startToolbarReveal(bool secondScreen);
+    void checkStartLanguage();
+    std::array<ui::LayoutRect, 51> widgetRects_{};
+};
+
+// The main window, once built (read by the popup menu's placement).
+extern BrowseRepairDlg* gMainWindow;
+// The main window's geometry as the start-up took it, before it was shown.
+extern QRect gMainWindowRect;
+
+namespace brimlow {
+// The tree style sheet of the file list and results tree for the scale: one per picture
+// folder, empty for any other scale.
+QString treeStyleSheet(float scale);
+// The language button's sheet for the scale (empty for scales without a folder).
+QString languageButtonStyleSheet(float scale);
+}  // namespace brimlow

@@ -1,3 +1,0 @@
-#include "photo/app/global_state.h"
-
-GlobalState gState;

@@ -1,0 +1,125 @@
+#include "photo/app/startup.h"
+
+#include "photo/app/browse_repair_dlg.h"
+#include "photo/state/global_state.h"
+#include "platform/settings_store.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <memory>
+
+namespace brimlow {
+
+namespace {
+
+const char* const kLockName = "brimlow-6f1c2a9e-4b7d-4e35-9a0c-d2b8e71f5c43.lock";
+QString gLockPathOverride;
+
+}  // namespace
+
+TranslatorPair translators(ui::Lang lang) {
+    static QTranslator qt[ui::kLanguageCount];
+    static QTranslator program[ui::kLanguageCount];
+    const int i = ui::langType(lang);
+    Q_ASSERT(i >= 0);
+    return {&qt[i], &program[i]};
+}
+
+QString qtTranslationFile(ui::Lang lang) {
+    static const char* const names[] = {"qt_en", "qt_de", "qt_fr", "qt_it", "qt_es", "qt_ja",
+                                        "qt_zh_CN", "qt_ko", "qt_du", "qt_br", "qt_hi"};
+    const int i = ui::langType(lang);
+    return i < 0 ? QString() : QLatin1String(names[i]);
+}
+
+QString programTranslationFile(ui::Lang lang) {
+    return lang == ui::Lang::None ? QString() : QStringLiteral("LANG_") + ui::langCode(lang);
+}
+
+QString translationFolder(ui::Lang lang) {
+    return gState.appDirPath + QStringLiteral("/PhotoTranslation/") + ui::langCode(lang);
+}
+
+void setProcessValues() {
+    gState.launchedSibling = {0, 0, 0, 0};
+    gState.videoRepairExe = QStringLiteral("Quorrin.exe");
+    gState.driveMonitorExe = QStringLiteral("Drunvik.exe");
+    gState.dataRecoveryExe = QStringLiteral("Corvessa.exe");
+    gState.photoRecoveryExe = QStringLiteral("Pellimar.exe");
+    gState.appDirPath = QCoreApplication::applicationDirPath();
+    gState.settingsKey = platform::kBrimlowKey;
+}
+
+ui::Lang readStartLanguage() {
+    const auto settings = platform::openSettings(gState.settingsKey);
+    bool ok = false;
+    int type = settings->value(QStringLiteral("LanguageType")).toInt(&ok);
+    if (!ok)
+        type = 0;
+    gState.languageFlags.fill(0);
+    const ui::Lang lang = ui::langFromType(type);
+    const int flag = ui::flagIndex(lang, ui::kBrimlowFlagOrder);
+    if (flag >= 0)
+        gState.languageFlags[size_t(flag)] = 1;
+    return lang;
+}
+
+ui::Lang installStartTranslations() {
+    // At most one flag is set after start-up, so the order of the test does not matter.
+    const ui::Lang lang = ui::firstSetFlag(gState.languageFlags, ui::kBrimlowFlagOrder);
+    if (lang == ui::Lang::None)
+        return lang;
+    const QString folder = translationFolder(lang);
+    const TranslatorPair pair = translators(lang);
+    pair.qtTranslator->load(qtTranslationFile(lang), folder);
+    QCoreApplication::installTranslator(pair.qtTranslator);
+    pair.programTranslator->load(programTranslationFile(lang), folder);
+    QCoreApplication::installTranslator(pair.programTranslator);
+    return lang;
+}
+
+QString singleInstanceLockPath() {
+    if (!gLockPathOverride.isEmpty())
+        return gLockPathOverride;
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + QLatin1String(kLockName);
+}
+
+void setSingleInstanceLockPath(const QString& path) {
+    gLockPathOverride = path;
+}
+
+int runBrimlow(QApplication& app, bool exec) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    setProcessValues();
+    readStartLanguage();
+    installStartTranslations();
+
+    QLockFile lock(singleInstanceLockPath());
+    // Only a lock whose process has ended is stale; its age never is.
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) {
+        QMessageBox::information(nullptr, QString(), QObject::tr("Brimlow already running."), QMessageBox::Ok,
+                                 QMessageBox::NoButton);
+        return 0;
+    }
+    qDebug() << "Application started successfully.";
+    auto* window = new BrowseRepairDlg(nullptr);
+    gMainWindowRect = window->geometry();
+    window->show();
+    if (!exec)
+        return 0;
+    const int code = app.exec();
+    lock.unlock();
+    return code;
+}
+
+}  // namespace brimlow

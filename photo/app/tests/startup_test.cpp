@@ -1,0 +1,122 @@
+// Start-up: the language from the settings and its translators, and the single-instance
+// lock (held by another process, or left behind by one that died).
+#include "photo/app/browse_repair_dlg.h"
+#include "photo/app/startup.h"
+#include "photo/state/global_state.h"
+#include "platform/settings_store.h"
+#include "tests/support/gui_harness.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace {
+
+void removeAllTranslators() {
+    for (int t = 0; t < ui::kLanguageCount; ++t) {
+        const auto pair = brimlow::translators(ui::langFromType(t));
+        QCoreApplication::removeTranslator(pair.qtTranslator);
+        QCoreApplication::removeTranslator(pair.programTranslator);
+    }
+}
+
+int setFlagCount() {
+    int n = 0;
+    for (int f : gState.languageFlags)
+        n += f;
+    return n;
+}
+
+}  // namespace
+
+TEST(Startup, LanguageTypeSelectsFlagAndTranslators) {
+    brimlow::setProcessValues();
+    EXPECT_EQ(gState.settingsKey, "HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\Corvessa\\Brimlow");
+    EXPECT_EQ(gState.videoRepairExe, "Quorrin.exe");
+    auto settings = platform::openSettings(gState.settingsKey);
+    struct Case {
+        QVariant value;  // invalid: absent
+        ui::Lang lang;
+    } cases[] = {{QVariant(), ui::Lang::EN}, {6, ui::Lang::CN}, {11, ui::Lang::None}, {-1, ui::Lang::None},
+                 {QStringLiteral("x"), ui::Lang::EN}, {1, ui::Lang::DE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        if (c.value.isValid())
+            settings->setValue("LanguageType", c.value);
+        else
+            settings->remove("LanguageType");
+        settings->sync();
+        gState.languageFlags.fill(1);
+        EXPECT_EQ(brimlow::readStartLanguage(), c.lang);
+        EXPECT_EQ(brimlow::installStartTranslations(), c.lang);
+        if (c.lang == ui::Lang::None) {
+            EXPECT_EQ(setFlagCount(), 0);
+            for (int t = 0; t < ui::kLanguageCount; ++t)
+                EXPECT_TRUE(brimlow::translators(ui::langFromType(t)).programTranslator->isEmpty());
+        } else {
+            EXPECT_EQ(setFlagCount(), 1);
+            EXPECT_EQ(gState.languageFlags[size_t(ui::flagIndex(c.lang, ui::kBrimlowFlagOrder))], 1);
+        }
+        removeAllTranslators();
+    }
+    settings->remove("LanguageType");
+    const auto cn = brimlow::translators(ui::Lang::CN);
+    // The build writes the Chinese pair beside the executable.
+    EXPECT_TRUE(cn.qtTranslator->filePath().endsWith("/PhotoTranslation/CN/qt_zh_CN.qm"))
+        << cn.qtTranslator->filePath().toStdString();
+    EXPECT_TRUE(cn.programTranslator->filePath().endsWith("/PhotoTranslation/CN/LANG_CN.qm"))
+        << cn.programTranslator->filePath().toStdString();
+    EXPECT_EQ(brimlow::qtTranslationFile(ui::Lang::DU), "qt_du");
+    EXPECT_EQ(brimlow::programTranslationFile(ui::Lang::BR), "LANG_BR");
+}
+
+TEST(Startup, SecondInstanceIsToldAndStartsNoWindow) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("brimlow.lock");
+    brimlow::setSingleInstanceLockPath(path);
+    QLockFile held(path);
+    ASSERT_TRUE(held.tryLock(0));
+    gMainWindow = nullptr;
+    testsupport::ModalAutoCloser closer;
+    closer.clickStandard(QMessageBox::Ok);
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    EXPECT_EQ(brimlow::runBrimlow(*app, false), 0);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_TRUE(closer.seen()[0].answered);
+    EXPECT_EQ(closer.seen()[0].text, "Brimlow already running.");
+    EXPECT_TRUE(closer.seen()[0].title.isEmpty());
+    EXPECT_EQ(gMainWindow, nullptr);
+    held.unlock();
+    brimlow::setSingleInstanceLockPath(QString());
+    removeAllTranslators();
+}
+
+TEST(Startup, LockOfADeadProcessIsTakenOver) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("brimlow.lock");
+    brimlow::setSingleInstanceLockPath(path);
+    // A lock file as a crashed Brimlow leaves it: the PID of a process that has ended.
+    QProcess gone;
+    gone.start(QStringLiteral("true"), QStringList());
+    ASSERT_TRUE(gone.waitForFinished(5000));
+    const qint64 pid = gone.processId() ? gone.processId() : 999999;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(pid == 0 ? 999999 : pid) + "\nbrimlow\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    file.close();
+    gMainWindow = nullptr;
+    testsupport::ModalAutoCloser closer(1000);
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    EXPECT_EQ(brimlow::runBrimlow(*app, false), 0);
+    EXPECT_TRUE(closer.seen().empty());
+    ASSERT_NE(gMainWindow, nullptr);
+    EXPECT_EQ(gMainWindowRect.size(), gMainWindow->size());
+    EXPECT_TRUE(gMainWindow->isVisible());
+    delete gMainWindow;
+    brimlow::setSingleInstanceLockPath(QString());
+    removeAllTranslators();
+}

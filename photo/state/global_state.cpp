@@ -1,0 +1,3 @@
+#include "photo/state/global_state.h"
+
+GlobalState gState;

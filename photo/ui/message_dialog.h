@@ -1,0 +1,42 @@
+#pragma once
+// The one-button message box: a title, an icon, a word-wrapped message and OK. Callers
+// set label_8 (title), repairedLabl (message) and label_2 (icon), then exec().
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace Ui {
+struct repairFinishDialog {
+    QLabel* repairedLabl = nullptr;
+    QLabel* lower_barlabel = nullptr;
+    QFrame* frame = nullptr;
+    QLabel* label = nullptr;
+    QLabel* label_2 = nullptr;
+    QLabel* label_8 = nullptr;
+    QLabel* label_3 = nullptr;
+    QPushButton* OkBtn = nullptr;
+    void setupUi(QDialog* dialog);
+    void retranslateUi(QDialog* dialog);
+};
+}  // namespace Ui
+
+class repairFinishDialog : public QDialog, public Ui::repairFinishDialog {
+    Q_OBJECT
+public:
+    explicit repairFinishDialog(QWidget* parent);
+    void SetLayout();
+    int baseWidth = 498;
+    int baseHeight = 174;
+
+public slots:
+    void OnOK();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setTitleAndButton();
+};
