@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace testsupport {
@@ -44,6 +45,8 @@ ModalAutoCloser& ModalAutoCloser::act(std::function<void(QWidget*)> f) {
 }
 
 void ModalAutoCloser::poll() {
+    if (actionQueued_)
+        return;
     QWidget* modal = QApplication::activeModalWidget();
     // Offscreen, a dialog that was shown before without activation may run its exec()
     // without being listed as the active modal: take the newest visible modal top level.
@@ -58,8 +61,15 @@ void ModalAutoCloser::poll() {
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (modal != current_) {
+        // Never answer on the tick that first sees a modal. Showing a splash-screen window
+        // while QApplication::exec() is not running (as in every test) spins the event
+        // loop inside show(), before QDialog::exec() has entered its own loop and before
+        // the dialog chose its default button: an answer given there hides the dialog
+        // while exec() still waits for it, and Return finds no default button. One event
+        // spin fires this timer once, so a second sighting is always inside the loop.
         current_ = modal;
         currentSince_ = now;
+        return;
     }
     ModalSeen seen;
     seen.objectName = modal->objectName();
@@ -88,15 +98,29 @@ void ModalAutoCloser::poll() {
             answers_.erase(answers_.begin());
             seen.answered = true;
             seen_.push_back(seen);
-            if (answer.kind == Answer::Act) {
-                answer.action(modal);
-            } else if (button) {
-                button->click();
-            } else {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(modal, &press);
-            }
             current_ = nullptr;
+            // Answered from the event loop rather than from this timer's slot: an answer
+            // that opens another modal runs that modal's exec() inside it, and a timer is
+            // never fired again while its own slot runs.
+            actionQueued_ = true;
+            QPointer<QWidget> target(modal);
+            QPointer<QAbstractButton> pressed(button);
+            QMetaObject::invokeMethod(
+                this,
+                [this, target, pressed, answer] {
+                    actionQueued_ = false;
+                    if (!target)
+                        return;
+                    if (answer.kind == Answer::Act) {
+                        answer.action(target);
+                    } else if (answer.kind == Answer::Escape) {
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                        QApplication::sendEvent(target, &press);
+                    } else if (pressed) {
+                        pressed->click();
+                    }
+                },
+                Qt::QueuedConnection);
             return;
         }
     }

@@ -27,8 +27,10 @@ struct ModalSeen {
 };
 
 // Polls QApplication::activeModalWidget() and answers each modal that appears with the
-// next scripted answer. A modal that is still open at the deadline (or that no answer
-// fits) is closed, and the test sees answered == false.
+// next scripted answer, once its exec() runs its own event loop (a modal is answered on
+// a later poll than the one that first saw it, from the event loop, so an answer may
+// open another modal that is answered in turn). A modal that is still open at the
+// deadline (or that no answer fits) is closed, and the test sees answered == false.
 class ModalAutoCloser : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +60,7 @@ private:
     QTimer timer_;
     QWidget* current_ = nullptr;
     qint64 currentSince_ = 0;
+    bool actionQueued_ = false;
     int deadlineMs_;
 };
 

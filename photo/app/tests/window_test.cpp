@@ -26,30 +26,25 @@ namespace {
 QRect geo(QWidget* w) { return w->geometry(); }
 
 // Answers the window's own exit question once it shows ("" = Escape); a question still
-// open after the deadline is rejected. Returns how many times it was shown.
-class ExitAnswer : public QObject {
+// open after the deadline is closed. shown counts the exit questions seen.
+class ExitAnswer {
 public:
-    ExitAnswer(BrowseRepairDlg* w, QString answer) : dialog_(w->findChild<CloseApplicationDlg*>()) {
-        connect(&timer_, &QTimer::timeout, this, [this, answer] {
-            if (!dialog_->isVisible())
-                return;
-            ++shown;
-            if (answer.isEmpty())
-                QTest::keyClick(dialog_, Qt::Key_Escape);
-            else
-                dialog_->findChild<QPushButton*>(answer)->click();
-        });
-        timer_.start(10);
-        QTimer::singleShot(3000, dialog_, [this] {
-            if (dialog_->isVisible())
-                dialog_->reject();
-        });
+    ExitAnswer(BrowseRepairDlg* w, QString answer) : name_(w->closeDialog->objectName()), closer_(3000) {
+        if (answer.isEmpty())
+            closer_.pressEscape();
+        else
+            closer_.clickButton(answer);
     }
-    int shown = 0;
+    int shown() const {
+        int n = 0;
+        for (const auto& seen : closer_.seen())
+            n += seen.objectName == name_;
+        return n;
+    }
 
 private:
-    CloseApplicationDlg* dialog_;
-    QTimer timer_;
+    QString name_;
+    testsupport::ModalAutoCloser closer_;
 };
 
 }  // namespace
@@ -365,7 +360,7 @@ TEST(MainWindowKeys, EscapeDoesNotCloseTheWindow) {
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST(MainWindowWiring, DISABLED_WindowButtonsReachTheirSlots) {
+TEST(MainWindowWiring, WindowButtonsReachTheirSlots) {
     auto w = makeWindow();
     auto& f = w->form();
     w->show();
@@ -381,7 +376,7 @@ TEST(MainWindowWiring, DISABLED_WindowButtonsReachTheirSlots) {
     for (QPushButton* close : {f.CloseBtn, f.CloseBtn_2}) {
         ExitAnswer answer(w.get(), "NoBtn");
         close->click();
-        EXPECT_EQ(answer.shown, 1) << close->objectName().toStdString();
+        EXPECT_EQ(answer.shown(), 1) << close->objectName().toStdString();
         EXPECT_TRUE(w->isVisible());
     }
     for (QPushButton* minimise : {f.MinimiseBtn, f.MinimiseBtn_2}) {
@@ -391,7 +386,7 @@ TEST(MainWindowWiring, DISABLED_WindowButtonsReachTheirSlots) {
     }
 }
 
-TEST(MainWindowClose, DISABLED_OnlyAYesInThisShowingCloses) {
+TEST(MainWindowClose, OnlyAYesInThisShowingCloses) {
     auto w = makeWindow();
     w->show();
     {
@@ -405,7 +400,7 @@ TEST(MainWindowClose, DISABLED_OnlyAYesInThisShowingCloses) {
         gState.clickedButtonName = "YesBtn";
         ExitAnswer answer(w.get(), "");
         w->close();
-        EXPECT_EQ(answer.shown, 1);
+        EXPECT_EQ(answer.shown(), 1);
         EXPECT_TRUE(w->isVisible());
         EXPECT_NE(gState.clickedButtonName, "YesBtn");
     }
@@ -424,6 +419,6 @@ TEST(MainWindowClose, LaunchedSiblingClosesWithoutAsking) {
     ExitAnswer answer(w.get(), "NoBtn");
     w->close();
     gState.launchedSibling = {0, 0, 0, 0};
-    EXPECT_EQ(answer.shown, 0);
+    EXPECT_EQ(answer.shown(), 0);
     EXPECT_FALSE(w->isVisible());
 }

@@ -82,8 +82,7 @@ TEST(AdvanceRepairLayout, RectsByLanguageAndScale) {
     Fresh reset;
 }
 
-// Switched off: offscreen, the sample dialog opened from inside another exec() never ends; being looked into.
-TEST(AdvanceRepairDialogs, DISABLED_NextSetsUpTheSampleDialogForTheSuffix) {
+TEST(AdvanceRepairDialogs, NextSetsUpTheSampleDialogForTheSuffix) {
     struct Case {
         const char* suffix;
         bool boxShown;

@@ -203,8 +203,7 @@ TEST(QuorrinDialogs, ExitAndQuestionTellYesNoAndDismissedApart) {
     EXPECT_EQ(question.form.label_8->text(), "Quorrin ");
 }
 
-// Switched off: offscreen, a parentless box run from this test never ends its exec(); being looked into.
-TEST(QuorrinDialogs, DISABLED_MessageInformShowsOneDialogAndFreesIt) {
+TEST(QuorrinDialogs, MessageInformShowsOneDialogAndFreesIt) {
     Language en(ui::Lang::EN);
     ui::ScopedDpiOverride o(96);
     const int before = QApplication::topLevelWidgets().size();
