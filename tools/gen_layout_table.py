@@ -127,26 +127,32 @@ def parse(lines):
 
 def parse_wide(tab):
     """A table with one column per language: | widget | English | German | ... | holding
-    "x, y, w, h" or "same" (the first language's value); languages without a column
-    take the first column's."""
+    "x, y, w, h" (or "x, w, h") or "same" (the first language's value); languages
+    without a column take the first column's."""
     langs = [lang_of(h) for h in tab[0][1:]]
     names, per_lang = [], {lang: {} for lang in LANGS}
     for row in tab[1:]:
         name = (backticked(row[0]) or [row[0].strip('"')])[0]
         names.append(name)
-        first = [int(v) for v in re.findall(r"-?\d+", row[1])]
-        if len(first) != 4:
-            sys.exit(f"{name}: first column needs four values")
+        first = xywh(name, row[1])
         for lang in LANGS:
             per_lang[lang][name] = list(first)
         for lang, cell in zip(langs[1:], row[2:]):
             if cell.lower() in ("same", "-", ""):
                 continue
-            values = [int(v) for v in re.findall(r"-?\d+", cell)]
-            if len(values) != 4:
-                sys.exit(f"{name}: {cell!r} is not four values")
-            per_lang[lang][name] = values
+            per_lang[lang][name] = xywh(name, cell)
     return names, per_lang
+
+
+def xywh(name, cell):
+    """"x, y, w, h", or "x, w, h" for a table whose y is fixed per widget (y is then 0
+    and the caller places the rows)."""
+    values = [int(v) for v in re.findall(r"-?\d+", cell)]
+    if len(values) == 3:
+        return [values[0], 0, values[1], values[2]]
+    if len(values) != 4:
+        sys.exit(f"{name}: {cell!r} is not three or four values")
+    return values
 
 
 def parse_split(tabs):

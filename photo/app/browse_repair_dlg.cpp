@@ -507,8 +507,6 @@ void BrowseRepairDlg::InitResultsTree() {
     resultsTree->setStyleSheet(ui::pictureStyle(brimlow::treeStyleSheet(s)));
 }
 
-void BrowseRepairDlg::CreateMoreToolsMenu() {}
-
 void BrowseRepairDlg::CreateLanguageMenu() {
     const float s = gState.uiScale;
     languageButton->setToolTip(tr("Languages"));
@@ -536,8 +534,6 @@ void BrowseRepairDlg::CreateLanguageMenu() {
     }
     languageButton->setMenu(menu);
 }
-
-void BrowseRepairDlg::CreateLanguageMenu2() {}
 
 void BrowseRepairDlg::checkStartLanguage() {
     // Menu order: English, German, French, Italian, Spanish, Japanese, Dutch, Brazilian, Korean, Hindi.

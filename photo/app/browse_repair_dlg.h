@@ -206,6 +206,21 @@ private:
     void startToolbarReveal(bool secondScreen);
     void checkStartLanguage();
     std::array<ui::LayoutRect, 51> widgetRects_{};
+
+    // --- Language switching, More Tools launches, help and about (language_help.cpp)
+public:
+    void CheckLanguageMenu();
+    void CheckLanguageMenu2();
+    void SetLanguageInSiblingProducts(int languageType);
+    // The help page chosen last; empty until Help found one.
+    QString helpPageUrl;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void switchLanguage(ui::Lang lang, bool secondMenu);
+    void launchSibling(size_t flag, const QString& exe);
 };
 
 // The main window, once built (read by the popup menu's placement).

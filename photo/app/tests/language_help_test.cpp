@@ -1,0 +1,420 @@
+// Switching the UI language and what follows it (texts, layout, settings, Quorrin's
+// language), the More Tools launch, help pages, the support mail and the about box.
+#include "photo/app/language_help.h"
+#include "photo/app/startup.h"
+#include "photo/app/tests/window_fixture.h"
+#include "photo/ui/about_dlg.h"
+#include "photo/ui/confirm_dialogs.h"
+#include "photo/ui/dialog_geometry.h"
+#include "ui/my_tree_widget.h"
+#include "platform/settings_store.h"
+#include "platform/system_info.h"
+#include "tests/support/gui_harness.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+using brimtest::makeWindow;
+using testsupport::ModalAutoCloser;
+
+namespace {
+
+void deliverLanguageChange() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Takes out every translator a switch may have installed, so tests start alike.
+struct CleanLanguage {
+    CleanLanguage() {
+        brimlow::setProcessValues();
+        clear();
+    }
+    ~CleanLanguage() {
+        clear();
+        gState.uiScale = 1.0f;
+    }
+    static void clear() {
+        for (int t = 0; t < ui::kLanguageCount; ++t) {
+            const auto pair = brimlow::translators(ui::langFromType(t));
+            QCoreApplication::removeTranslator(pair.qtTranslator);
+            QCoreApplication::removeTranslator(pair.programTranslator);
+        }
+        deliverLanguageChange();
+    }
+};
+
+int languageType(const QString& key) {
+    return platform::openSettings(key)->value("LanguageType", -1).toInt();
+}
+
+QAction* checkedAction(const QList<QAction*>& actions) {
+    QAction* found = nullptr;
+    for (QAction* a : actions)
+        if (a->isChecked()) {
+            EXPECT_EQ(found, nullptr) << "two entries checked";
+            found = a;
+        }
+    return found;
+}
+
+}  // namespace
+
+TEST(LanguageSwitch, GermanIsStoredCheckedAndRetranslatesTheWindow) {
+    CleanLanguage clean;
+    auto w = makeWindow(ui::Lang::EN);
+    w->languageActions[1]->trigger();  // German
+    int flags = 0;
+    for (int f : gState.languageFlags)
+        flags += f;
+    EXPECT_EQ(flags, 1);
+    EXPECT_EQ(photoui::currentLanguage(), ui::Lang::DE);
+    EXPECT_EQ(languageType(gState.settingsKey), 1);
+    EXPECT_EQ(languageType(platform::kQuorrinKey), 1);
+    EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[1]);
+
+    testsupport::TagTranslator tagger("de");
+    QCoreApplication::installTranslator(&tagger);
+    deliverLanguageChange();
+    auto& f = w->form();
+    for (QString text : {f.AbutBtn->toolTip(), f.HelpBtn_2->toolTip(), f.UpdateBtn->toolTip(), f.BackBtn->toolTip(),
+                         f.AddFilesBtnN->text(), f.StartRepairFilesBtnN->text(), f.StopRepairProcessBtn->text(),
+                         w->moreToolsButton->toolTip(), gState.moreToolsActions[2]->text(),
+                         gState.moreToolsActions[0]->text(), f.SaveRepairBtn->text(), w->languageButton->toolTip(),
+                         w->languageButton2->toolTip(), w->resultsTree->headerItem()->text(3), f.label_7->text(),
+                         f.label->text(), w->closeDialog->label_2->text()})
+        EXPECT_TRUE(text.startsWith("[de]")) << text.toStdString();
+    EXPECT_EQ(w->languageButton->toolTip(), "[de]Language");
+    EXPECT_EQ(f.AddFilesBtnN->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(f.SaveRepairBtn->palette().color(QPalette::Inactive, QPalette::ButtonText), QColor(Qt::white));
+    EXPECT_EQ(f.label->font().weight(), QFont::Bold);
+    // Menu entries keep the texts they were built with.
+    EXPECT_EQ(w->languageActions[1]->text(), "German");
+    QCoreApplication::removeTranslator(&tagger);
+}
+
+TEST(LanguageSwitch, ChineseStartChecksEnglishAndLeavesNoChineseTranslator) {
+    CleanLanguage clean;
+    brimtest::setLanguageFlag(ui::Lang::CN);
+    brimlow::installStartTranslations();
+    auto w = makeWindow(ui::Lang::CN);
+    EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[0]);
+    w->languageActions[8]->trigger();  // Korean
+    const auto cn = brimlow::translators(ui::Lang::CN);
+    EXPECT_FALSE(QCoreApplication::removeTranslator(cn.qtTranslator));
+    EXPECT_FALSE(QCoreApplication::removeTranslator(cn.programTranslator));
+    const auto ko = brimlow::translators(ui::Lang::KO);
+    EXPECT_TRUE(QCoreApplication::removeTranslator(ko.programTranslator)) << "Korean is installed";
+    EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[8]);
+    // Chinese is passed to Quorrin too.
+    w->LoadChineseLanguages();
+    EXPECT_EQ(languageType(platform::kQuorrinKey), 6);
+    EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[0]);
+}
+
+TEST(LanguageSwitch, SecondMenuIsRebuiltDisabledAndChecksItsOwnEntries) {
+    CleanLanguage clean;
+    auto w = makeWindow(ui::Lang::EN);
+    w->CreateLanguageMenu2();
+    QMenu* first = w->languageButton2->menu();
+    ASSERT_EQ(w->languageActions2.size(), 10);
+    EXPECT_FALSE(w->languageButton2->isEnabled());
+    EXPECT_EQ(checkedAction(w->languageActions2), nullptr);
+    w->languageActions2[6]->trigger();  // Dutch
+    EXPECT_EQ(photoui::currentLanguage(), ui::Lang::DU);
+    EXPECT_EQ(checkedAction(w->languageActions2), w->languageActions2[6]);
+    w->CreateLanguageMenu2();
+    EXPECT_NE(w->languageButton2->menu(), first);
+    EXPECT_EQ(checkedAction(w->languageActions2), nullptr);
+}
+
+TEST(LanguageChange, FileListHeaderOnlyOnceFilesWereAdded) {
+    CleanLanguage clean;
+    auto w = makeWindow(ui::Lang::EN);
+    w->LoadFrenchLanguages();
+    deliverLanguageChange();
+    EXPECT_EQ(w->fileListTree->columnCount(), 0);
+    EXPECT_EQ(w->resultsTree->headerItem()->text(0), " File Name");
+    EXPECT_EQ(w->resultsTree->headerItem()->text(1), " Type");
+    EXPECT_EQ(w->resultsTree->headerItem()->text(3), " Resolution");
+    w->fileListReady = true;
+    w->LoadItalianLanguages();
+    deliverLanguageChange();
+    ASSERT_EQ(w->fileListTree->columnCount(), 9);
+    EXPECT_EQ(w->fileListTree->headerItem()->text(2), " Size (KB)");
+    EXPECT_EQ(w->fileListTree->headerItem()->text(8), " Created Date");
+}
+
+TEST(LanguageChange, SizeColumnWidensForLongLanguagesAndStaysWide) {
+    struct Case {
+        int dpi;
+        int wide;  // -1: never resized
+        bool addSheet;
+    } cases[] = {{96, 110, true}, {120, 137, true}, {72, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        CleanLanguage clean;
+        auto w = makeWindow(ui::Lang::EN, c.dpi);
+        w->fileListTree->setColumnCount(9);
+        w->fileListTree->header()->resizeSection(2, 50);
+        w->LoadItalianLanguages();
+        deliverLanguageChange();
+        EXPECT_EQ(w->fileListTree->header()->sectionSize(2), c.wide < 0 ? 50 : c.wide);
+        EXPECT_EQ(!w->addFileButton->styleSheet().isEmpty(), c.addSheet);
+        w->LoadEnglishLanguages();
+        deliverLanguageChange();
+        EXPECT_EQ(w->fileListTree->header()->sectionSize(2), c.wide < 0 ? 50 : c.wide);
+        EXPECT_EQ(w->size(), QSize(ui::S(850, gState.uiScale), ui::S(600, gState.uiScale)));
+    }
+}
+
+TEST(LanguageChange, FrenchToItalianChangesOnlyTheAddFileImages) {
+    CleanLanguage clean;
+    auto w = makeWindow(ui::Lang::FR);
+    QMap<QWidget*, QString> before;
+    for (QWidget* child : w->findChildren<QWidget*>())
+        before[child] = child->styleSheet();
+    const QRect previewBefore = w->form().Preview_Label->geometry();
+    w->LoadItalianLanguages();
+    deliverLanguageChange();
+    QStringList changed;
+    for (QWidget* child : w->findChildren<QWidget*>())
+        if (before.value(child) != child->styleSheet())
+            changed << child->objectName();
+    EXPECT_EQ(changed.join(","), "addFileButton");
+    EXPECT_TRUE(w->addFileButton->styleSheet().contains("Add fileIT.png"));
+    EXPECT_EQ(w->form().Preview_Label->geometry(), previewBefore);
+    EXPECT_EQ(w->form().Preview_Label->text(), "");
+}
+
+TEST(MoreTools, MenuOffersRepairVideoAndStartsQuorrinBesideUs) {
+    CleanLanguage clean;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto w = makeWindow(ui::Lang::EN, 120);
+    QMenu* menu = w->moreToolsButton->menu();
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            entries << a->text();
+    EXPECT_EQ(entries, QStringList{"Repair Video"});
+    EXPECT_TRUE(w->moreToolsButton->styleSheet().contains(":/images/120-DPI/img_MenuIcon.png"));
+    EXPECT_FALSE(gState.moreToolsActions[2]->icon().isNull());
+
+    int quits = 0;
+    brimlow::quitAfterLaunch() = [&] { ++quits; };
+    gState.appDirPath = folder.path();
+    const QString marker = folder.filePath("started");
+    {
+        QFile script(folder.filePath("quorrin"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    gState.moreToolsActions[2]->trigger();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(gState.launchedSibling[1], 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000));
+    gState.launchedSibling = {0, 0, 0, 0};
+
+    // Nothing to start: the user is told and Brimlow stays, still asking before it closes.
+    QFile::remove(folder.filePath("quorrin"));
+    w->show();
+    {
+        ModalAutoCloser closer(3000);
+        closer.clickButton("OkBtn");
+        w->LaunchVideoRepair();
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_TRUE(closer.seen()[0].text.contains("could not be started"));
+    }
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(gState.launchedSibling, (std::array<int, 4>{0, 0, 0, 0}));
+    {
+        ModalAutoCloser closer(3000);
+        closer.clickButton("NoBtn");
+        w->close();
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_TRUE(closer.seen()[0].answered);
+        EXPECT_TRUE(w->isVisible());
+    }
+    brimlow::quitAfterLaunch() = [] { QCoreApplication::quit(); };
+    brimlow::setProcessValues();
+}
+
+TEST(Help, PageFollowsTopicPrecedenceAndLanguage) {
+    CleanLanguage clean;
+    auto settings = platform::openSettings(gState.settingsKey);
+    settings->setValue("HelpBaseUrl", "https://help.example.test");
+    settings->sync();
+    const QString page = "https://help.example.test/help/brimlow-8-windows-standard-";
+    struct Case {
+        ui::Lang lang;
+        std::array<int, 5> topics;  // start, add files, repair, preview/save, advanced
+        QString expected;
+    } cases[] = {
+        {ui::Lang::EN, {1, 0, 0, 0, 0}, page + "en-about-brimlow.html"},
+        {ui::Lang::EN, {0, 0, 0, 1, 1}, page + "en-previewing-and-saving-files.html"},
+        {ui::Lang::JA, {0, 0, 0, 1, 0}, page + "jp-previewing-and-saving-files.html"},
+        {ui::Lang::DU, {0, 1, 1, 0, 0}, page + "nl-adding-files-for-repair.html"},
+        {ui::Lang::BR, {0, 0, 0, 0, 1}, page + "pt-performing-advanced-repair.html"},
+        {ui::Lang::CN, {0, 0, 1, 0, 0}, page + "en-repairing-corrupt-files.html"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        auto w = makeWindow(c.lang);
+        gState.helpTopicStart = c.topics[0];
+        gState.helpTopicAddFiles = c.topics[1];
+        gState.helpTopicRepair = c.topics[2];
+        gState.helpTopicPreviewSave = c.topics[3];
+        gState.helpTopicAdvancedRepair = c.topics[4];
+        testsupport::UrlRecorder urls;
+        w->form().HelpBtn->click();
+        ASSERT_EQ(urls.urls.size(), 1);
+        EXPECT_EQ(urls.urls[0].toString(), c.expected);
+        // No topic now: the page chosen last opens again.
+        gState.helpTopicStart = gState.helpTopicAddFiles = gState.helpTopicRepair = 0;
+        gState.helpTopicPreviewSave = gState.helpTopicAdvancedRepair = 0;
+        w->form().HelpBtn_2->click();
+        ASSERT_EQ(urls.urls.size(), 2);
+        EXPECT_EQ(urls.urls[1].toString(), c.expected);
+    }
+    {
+        auto w = makeWindow(ui::Lang::EN);
+        gState.helpTopicStart = 0;
+        testsupport::UrlRecorder urls;
+        w->OnHelp();
+        EXPECT_TRUE(urls.urls.isEmpty()) << "no topic and no earlier page";
+    }
+    for (const char* base : {"", "http://help.example.test", "javascript:alert(1)"}) {
+        settings->setValue("HelpBaseUrl", base);
+        settings->sync();
+        auto w = makeWindow(ui::Lang::EN);
+        testsupport::UrlRecorder urls;
+        w->OnHelp();
+        EXPECT_TRUE(urls.urls.isEmpty()) << base;
+    }
+    settings->remove("HelpBaseUrl");
+}
+
+TEST(SupportMail, OpensAnEmptyMail) {
+    CleanLanguage clean;
+    auto w = makeWindow(ui::Lang::EN);
+    testsupport::UrlRecorder urls;
+    w->onMailVantrelSupport();
+    ASSERT_EQ(urls.urls.size(), 1);
+    EXPECT_EQ(urls.urls[0].scheme(), "mailto");
+    EXPECT_EQ(urls.urls[0].path(), "");
+}
+
+TEST(About, EachClickOpensACentredBoxScaledForTheScreen) {
+    struct Case {
+        int dpi;
+        QSize size;
+        QSize blank;
+        bool pictures;
+    } cases[] = {{96, {602, 368}, {31, 30}, true}, {120, {752, 460}, {38, 37}, true}, {72, {451, 276}, {23, 22}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        CleanLanguage clean;
+        auto w = makeWindow(ui::Lang::EN, c.dpi);
+        w->move(40, 30);
+        w->form().AbutBtn->click();
+        w->move(100, 80);
+        w->form().AbutBtn_2->click();
+        const auto boxes = w->findChildren<AboutDlg*>();
+        ASSERT_EQ(boxes.size(), 2);
+        const QPoint origins[] = {{40, 30}, {100, 80}};
+        for (int i = 0; i < 2; ++i) {
+            AboutDlg* box = boxes[i];
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->size(), c.size);
+            EXPECT_EQ(box->pos(), origins[i] + QPoint((w->width() - box->width()) / 2,
+                                                      (w->height() - box->height()) / 2));
+            EXPECT_EQ(box->findChild<QLabel*>("blankTitle")->size(), c.blank);
+            EXPECT_EQ(!box->LabelPixmap->pixmap(Qt::ReturnByValue).isNull(), c.pictures);
+            EXPECT_EQ(box->CloseButton->styleSheet().isEmpty(), !c.pictures);
+        }
+        boxes[0]->CloseButton->click();
+        EXPECT_FALSE(boxes[0]->isVisible());
+    }
+}
+
+TEST(About, SupportLinkAndLicenceFollowTheLanguage) {
+    CleanLanguage clean;
+    auto settings = platform::openSettings(gState.settingsKey);
+    settings->setValue("DU/SupportName", "Hulp & steun");
+    settings->setValue("DU/SupportLink", "https://example.test/nl?a=1&b=\"2\"");
+    settings->setValue("EN/SupportName", "Support");
+    settings->setValue("EN/SupportLink", "https://example.test/en");
+    settings->sync();
+    struct Case {
+        ui::Lang lang;
+        QString name, link, licence;
+    } cases[] = {{ui::Lang::DU, "Hulp & steun", "https://example.test/nl?a=1&b=\"2\"", "/Eula_DU.pdf"},
+                 {ui::Lang::None, "Support", "https://example.test/en", "/Eula_EN.pdf"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.licence.toStdString());
+        brimtest::setLanguageFlag(c.lang);
+        gState.uiScale = 1.0f;
+        AboutDlg box(nullptr);
+        // Settings text is escaped: the label holds one anchor whatever they say.
+        EXPECT_TRUE(box.SupportBtn->openExternalLinks());
+        EXPECT_TRUE(box.SupportBtn->text().contains(QString("href=\"%1\"").arg(c.link.toHtmlEscaped())));
+        EXPECT_TRUE(box.SupportBtn->text().contains(c.name.toHtmlEscaped()));
+        testsupport::UrlRecorder urls;
+        box.LicenseButton->click();
+        ASSERT_EQ(urls.urls.size(), 1);
+        EXPECT_TRUE(urls.urls[0].isLocalFile());
+        EXPECT_TRUE(urls.urls[0].toLocalFile().endsWith(c.licence)) << urls.urls[0].toString().toStdString();
+    }
+    settings->remove("DU");
+    settings->remove("EN");
+}
+
+TEST(About, LanguageChangeReadsTheSystemAgainAndRelaysTheBox) {
+    CleanLanguage clean;
+    int reads = 0;
+    platform::setSystemInfoSource([&] {
+        ++reads;
+        return platform::SystemInfo{"host-" + QString::number(reads), "Debian GNU/Linux 12", "6.1.0"};
+    });
+    auto settings = platform::openSettings(gState.settingsKey);
+    settings->remove("CopyrightText");
+    settings->sync();
+    auto w = makeWindow(ui::Lang::EN);
+    w->onAbtDlg();
+    AboutDlg* box = w->findChild<AboutDlg*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(box->UserLabel->text(), "host-1");
+    EXPECT_EQ(box->OSLabel->text(), "Debian GNU/Linux 12");
+    EXPECT_EQ(box->VersionLabel->text(), "6.1.0");
+    EXPECT_TRUE(box->label_12->text().contains("All rights reserved"));
+    EXPECT_EQ(box->label_21->geometry(), QRect(115, 95, 266, 16));
+    settings->setValue("CopyrightText", "Rights of the test");
+    settings->sync();
+    w->LoadHindiLanguages();
+    deliverLanguageChange();
+    EXPECT_GE(reads, 2);
+    EXPECT_EQ(box->label_12->text(), "Rights of the test");
+    EXPECT_EQ(box->UserLabel->text(), "host-" + QString::number(reads));
+    EXPECT_EQ(box->label_21->geometry(), QRect(145, 95, 237, 16));
+    EXPECT_EQ(box->label_19->geometry(), QRect(22, 135, 125, 16));
+    EXPECT_EQ(box->CloseButton->geometry(), QRect(190, 281, 83, 26));
+    w->LoadKoreanLanguages();
+    deliverLanguageChange();
+    EXPECT_EQ(box->label_12->geometry(), QRect(24, 37, 325, 20));
+    EXPECT_EQ(box->label_18->geometry(), QRect(24, 15, 311, 25));
+    EXPECT_EQ(box->SupportBtn->geometry(), QRect(24, 239, 300, 31));
+    platform::setSystemInfoSource({});
+    settings->remove("CopyrightText");
+}
