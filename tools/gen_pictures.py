@@ -161,6 +161,13 @@ def drawing(kind, name, w, h):
                 "-fill", "#e6eef8", "-draw", f"rectangle 0,0 {band},{h - 1}",
                 "-fill", BLUE, "-draw", f"rectangle {band},0 {band + max(1, round(w / 160))},{h - 1}"] + \
             glyph("update", band, round(h * 0.5), BLUE)
+    if kind == "about-panel":
+        # The about box's side picture: a light panel with the logo in its middle.
+        s = round(min(w, h) * 0.8)
+        x0, y0 = (w - s) // 2, (h - s) // 2
+        return ["-fill", "#e6eef8", "-stroke", "none", "-draw", f"rectangle 0,0 {w - 1},{h - 1}",
+                "-fill", BLUE, "-draw", f"roundrectangle {x0},{y0} {x0 + s - 1},{y0 + s - 1} {s // 5},{s // 5}"] + \
+            glyph("check", w, h, "white")
     if kind == "logo":
         r = max(2, w // 5)
         return ["-fill", BLUE, "-stroke", "none", "-draw", f"roundrectangle 0,0 {w - 1},{h - 1} {r},{r}"] + \

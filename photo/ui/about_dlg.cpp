@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -32,6 +33,15 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font) {
     l->setObjectName(QLatin1String(name));
     l->setFont(font);
     return l;
+}
+
+// Our font runs wider than the one the rows were measured with, and a separator starts
+// where a heading's box ends: a heading that would be cut is set a little smaller.
+void fitHeading(QLabel* heading) {
+    QFont font = ui::uiFont(10, QFont::DemiBold);
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(heading->text()) > heading->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    heading->setFont(font);
 }
 
 void setColours(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
@@ -258,6 +268,19 @@ void AboutDlg::SetLayout() {
     for (QLabel* l : {label_18, label_12, label_20, label_7, label_21, label_6, label_17, label_19, UserLabel,
                       label_16, label_22, OSLabel, label_15, VersionLabel})
         blackText(l);
+    fitHeading(label_16);
+    fitHeading(label_20);
+    // A row whose separator starts inside its heading (measured for shorter headings)
+    // starts it after the heading's text instead.
+    for (auto [heading, line] : {std::pair<QLabel*, QLabel*>{label_20, line1}, {label_16, line2}}) {
+        const int textEnd = heading->x() + QFontMetrics(heading->font()).horizontalAdvance(heading->text()) +
+                            ui::S(6, s);
+        const int right = line->x() + line->width();
+        if (line->x() < textEnd && right - textEnd > 0) {
+            line->setFixedSize(right - textEnd, line->height());
+            line->move(textEnd, line->y());
+        }
+    }
     GetSystemInformation();
 }
 

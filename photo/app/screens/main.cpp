@@ -2,6 +2,7 @@
 #include "photo/app/browse_repair_dlg.h"
 #include "photo/app/startup.h"
 #include "photo/state/global_state.h"
+#include "photo/ui/about_dlg.h"
 #include "photo/ui/confirm_dialogs.h"
 #include "photo/ui/message_dialog.h"
 #include "ui/screenshots.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         w->form().frame->hide();
         w->form().frame2->show();
         w->form().SaveRepairBtn->hide();
+        w->CreateLanguageMenu2();  // as every run start does
         return w;
     });
     catalogue.add(QStringLiteral("message"), [] {
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     catalogue.add(QStringLiteral("exit"), dialog<CloseApplicationDlg>);
     catalogue.add(QStringLiteral("back"), dialog<BackApplicationDlg>);
     catalogue.add(QStringLiteral("stop"), dialog<StopDlg>);
+    catalogue.add(QStringLiteral("about"), dialog<AboutDlg>);
     QStringList args = app.arguments();
     return ui::screenshotMain(args, catalogue, setLanguage);
 }
