@@ -507,34 +507,6 @@ void BrowseRepairDlg::InitResultsTree() {
     resultsTree->setStyleSheet(ui::pictureStyle(brimlow::treeStyleSheet(s)));
 }
 
-void BrowseRepairDlg::CreateLanguageMenu() {
-    const float s = gState.uiScale;
-    languageButton->setToolTip(tr("Languages"));
-    ui::applyRect(languageButton, QRect(70, 40, 20, 20), s);
-    languageButton->show();
-    const char* names[] = {QT_TR_NOOP("English"), QT_TR_NOOP("German"), QT_TR_NOOP("French"),
-                           QT_TR_NOOP("Italian"), QT_TR_NOOP("Spanish"), QT_TR_NOOP("Japanese"),
-                           QT_TR_NOOP("Dutch"),   QT_TR_NOOP("Portuguese (Brazil)"), QT_TR_NOOP("Korean"),
-                           QT_TR_NOOP("Hindi")};
-    using Slot = void (BrowseRepairDlg::*)();
-    const Slot menuSlots[] = {&BrowseRepairDlg::LoadEnglishLanguages, &BrowseRepairDlg::LoadGermanLanguages,
-                          &BrowseRepairDlg::LoadFrenchLanguages,  &BrowseRepairDlg::LoadItalianLanguages,
-                          &BrowseRepairDlg::LoadSpanishLanguages, &BrowseRepairDlg::LoadJapaneseLanguages,
-                          &BrowseRepairDlg::LoadDutchLanguages,   &BrowseRepairDlg::LoadBrazilLanguages,
-                          &BrowseRepairDlg::LoadKoreanLanguages,  &BrowseRepairDlg::LoadHindiLanguages};
-    auto* menu = new QMenu(this);
-    languageActions.clear();
-    for (int i = 0; i < 10; ++i) {
-        auto* action = new QAction(tr(names[i]), menu);
-        action->setCheckable(true);
-        action->setChecked(false);
-        menu->addAction(action);
-        connect(action, &QAction::triggered, this, menuSlots[i]);
-        languageActions.append(action);
-    }
-    languageButton->setMenu(menu);
-}
-
 void BrowseRepairDlg::checkStartLanguage() {
     // Menu order: English, German, French, Italian, Spanish, Japanese, Dutch, Brazilian, Korean, Hindi.
     int index = 0;

@@ -91,36 +91,62 @@ void setCaption(QPushButton* button, const QString& text, Qt::GlobalColor colour
 
 // --- language menus and switching
 
+namespace {
+using LanguageSlot = void (BrowseRepairDlg::*)();
+
+// A menu of the ten entries in menu order, texts in the language current now, each
+// checkable and unchecked, triggering its slot.
+QMenu* languageMenu(BrowseRepairDlg* w, QList<QAction*>& actions, const LanguageSlot (&menuSlots)[10]) {
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("BrowseRepairDlg", "English"),  QT_TRANSLATE_NOOP("BrowseRepairDlg", "German"),
+        QT_TRANSLATE_NOOP("BrowseRepairDlg", "French"),   QT_TRANSLATE_NOOP("BrowseRepairDlg", "Italian"),
+        QT_TRANSLATE_NOOP("BrowseRepairDlg", "Spanish"),  QT_TRANSLATE_NOOP("BrowseRepairDlg", "Japanese"),
+        QT_TRANSLATE_NOOP("BrowseRepairDlg", "Dutch"),    QT_TRANSLATE_NOOP("BrowseRepairDlg", "Portuguese (Brazil)"),
+        QT_TRANSLATE_NOOP("BrowseRepairDlg", "Korean"),   QT_TRANSLATE_NOOP("BrowseRepairDlg", "Hindi")};
+    auto* menu = new QMenu(w);
+    actions.clear();
+    for (int i = 0; i < 10; ++i) {
+        auto* action = new QAction(BrowseRepairDlg::tr(names[i]), menu);
+        action->setCheckable(true);
+        action->setChecked(false);
+        menu->addAction(action);
+        QObject::connect(action, &QAction::triggered, w, menuSlots[i]);
+        actions.append(action);
+    }
+    return menu;
+}
+}  // namespace
+
+void BrowseRepairDlg::CreateLanguageMenu() {
+    const float s = gState.uiScale;
+    languageButton->setToolTip(tr("Languages"));
+    ui::applyRect(languageButton, QRect(70, 40, 20, 20), s);
+    languageButton->show();
+    static const LanguageSlot menuSlots[] = {
+        &BrowseRepairDlg::LoadEnglishLanguages, &BrowseRepairDlg::LoadGermanLanguages,
+        &BrowseRepairDlg::LoadFrenchLanguages,  &BrowseRepairDlg::LoadItalianLanguages,
+        &BrowseRepairDlg::LoadSpanishLanguages, &BrowseRepairDlg::LoadJapaneseLanguages,
+        &BrowseRepairDlg::LoadDutchLanguages,   &BrowseRepairDlg::LoadBrazilLanguages,
+        &BrowseRepairDlg::LoadKoreanLanguages,  &BrowseRepairDlg::LoadHindiLanguages};
+    languageButton->setMenu(languageMenu(this, languageActions, menuSlots));
+}
+
 void BrowseRepairDlg::CreateLanguageMenu2() {
     const float s = gState.uiScale;
     languageButton2->setToolTip(tr("Languages"));
     ui::applyRect(languageButton2, QRect(96, 40, 20, 20), s);
     languageButton2->setEnabled(false);
     languageButton2->show();
-    const char* names[] = {QT_TR_NOOP("English"), QT_TR_NOOP("German"), QT_TR_NOOP("French"),
-                           QT_TR_NOOP("Italian"), QT_TR_NOOP("Spanish"), QT_TR_NOOP("Japanese"),
-                           QT_TR_NOOP("Dutch"),   QT_TR_NOOP("Portuguese (Brazil)"), QT_TR_NOOP("Korean"),
-                           QT_TR_NOOP("Hindi")};
-    using Slot = void (BrowseRepairDlg::*)();
-    const Slot menuSlots[] = {&BrowseRepairDlg::LoadEnglishLanguages2, &BrowseRepairDlg::LoadGermanLanguages2,
-                              &BrowseRepairDlg::LoadFrenchLanguages2,  &BrowseRepairDlg::LoadItalianLanguages2,
-                              &BrowseRepairDlg::LoadSpanishLanguages2, &BrowseRepairDlg::LoadJapaneseLanguages2,
-                              &BrowseRepairDlg::LoadDutchLanguages2,   &BrowseRepairDlg::LoadBrazilLanguages2,
-                              &BrowseRepairDlg::LoadKoreanLanguages2,  &BrowseRepairDlg::LoadHindiLanguages2};
+    static const LanguageSlot menuSlots[] = {
+        &BrowseRepairDlg::LoadEnglishLanguages2, &BrowseRepairDlg::LoadGermanLanguages2,
+        &BrowseRepairDlg::LoadFrenchLanguages2,  &BrowseRepairDlg::LoadItalianLanguages2,
+        &BrowseRepairDlg::LoadSpanishLanguages2, &BrowseRepairDlg::LoadJapaneseLanguages2,
+        &BrowseRepairDlg::LoadDutchLanguages2,   &BrowseRepairDlg::LoadBrazilLanguages2,
+        &BrowseRepairDlg::LoadKoreanLanguages2,  &BrowseRepairDlg::LoadHindiLanguages2};
     languageButton2->setStyleSheet(ui::pictureStyle(brimlow::languageButtonStyleSheet(s)));
     // The menu of the previous run is never opened again.
     QMenu* old = languageButton2->menu();
-    auto* menu = new QMenu(this);
-    languageActions2.clear();
-    for (int i = 0; i < 10; ++i) {
-        auto* action = new QAction(tr(names[i]), menu);
-        action->setCheckable(true);
-        action->setChecked(false);
-        menu->addAction(action);
-        connect(action, &QAction::triggered, this, menuSlots[i]);
-        languageActions2.append(action);
-    }
-    languageButton2->setMenu(menu);
+    languageButton2->setMenu(languageMenu(this, languageActions2, menuSlots));
     delete old;
     languageButton2->show();
     languageButton2->setEnabled(false);

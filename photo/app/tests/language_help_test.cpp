@@ -345,6 +345,15 @@ TEST(About, EachClickOpensACentredBoxScaledForTheScreen) {
         }
         boxes[0]->CloseButton->click();
         EXPECT_FALSE(boxes[0]->isVisible());
+        // Dragged by its title strip only.
+        AboutDlg* box = boxes[1];
+        const QPoint start = box->pos();
+        testsupport::drag(box, QPoint(ui::S(590, gState.uiScale), 5), QPoint(ui::S(590, gState.uiScale) + 40, 35));
+        EXPECT_EQ(box->pos(), start + QPoint(40, 30));
+        EXPECT_FALSE(gAboutDragActive);
+        EXPECT_FALSE(box->IsInTitleBar(QPoint(10, ui::S(30, gState.uiScale) + 1)));
+        testsupport::drag(box, QPoint(10, ui::S(60, gState.uiScale)), QPoint(50, 120));
+        EXPECT_EQ(box->pos(), start + QPoint(40, 30));
     }
 }
 
