@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,12 +17,8 @@ bool OutputFile::open(const QString& path, Mode mode) {
     } else {
         // The engine reopens only files it made: never through a link, never a non-file.
         const int flags = mode == Mode::ReadWrite ? O_RDWR : O_WRONLY | O_APPEND | O_CREAT;
-        const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-        struct stat st {};
-        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-            ::close(fd);
-        } else if (fd >= 0) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        const int fd = safefiles::openRegular(path, flags | O_NOFOLLOW);
+        if (fd >= 0) {
             f_ = ::fdopen(fd, mode == Mode::ReadWrite ? "rb+" : "ab");
             if (!f_)
                 ::close(fd);

@@ -62,10 +62,12 @@ bool isLink(const QString& path) {
     return !path.isEmpty() && ::lstat(nativeNoSlash(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-int openRegularForReading(const QString& path) {
+int openRegularForReading(const QString& path) { return openRegular(path, O_RDONLY); }
+
+int openRegular(const QString& path, int flags) {
     if (path.isEmpty())
         return -1;
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(native(path).constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;
     struct stat st {};
@@ -73,9 +75,9 @@ int openRegularForReading(const QString& path) {
         ::close(fd);
         return -1;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0)
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
     return fd;
 }
 

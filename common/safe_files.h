@@ -19,8 +19,11 @@ bool isRegularFile(const QString& path);
 // True when path itself is a symbolic link.
 bool isLink(const QString& path);
 
-// Opens a regular file read-only. Returns the descriptor (blocking again once checked),
-// or -1 for anything else: missing, a folder, a FIFO, a device, a socket.
+// Opens a regular file with the open(2) flags given (O_CREAT takes mode 0666). Returns
+// the descriptor (blocking again once checked), or -1 for anything else: missing, a
+// folder, a FIFO, a device, a socket.
+int openRegular(const QString& path, int flags);
+// The same, read-only.
 int openRegularForReading(const QString& path);
 
 // Creates path as a new regular file for reading and writing, with the permissions any

@@ -38,9 +38,9 @@ import glob
 import os
 import re
 import shlex
-import subprocess
 import sys
-import tempfile
+
+from cjpeg_pattern import cjpeg_test_pattern
 
 # Zig-zag position -> natural (row-major) index.
 ZIGZAG = [0, 1, 8, 16, 9, 2, 3, 10, 17, 24, 32, 25, 18, 11, 4, 5, 12, 19, 26, 33, 40, 48, 41, 34, 27, 20,
@@ -178,11 +178,7 @@ def told_tables(markdown_files):
 
 def check_base_tables():
     """The typed Annex K tables must be the ones cjpeg writes at quality 50."""
-    with tempfile.TemporaryDirectory() as work:
-        ppm = os.path.join(work, "in.ppm")
-        with open(ppm, "wb") as f:
-            f.write(b"P6 16 16 255\n" + bytes((i * 37) % 256 for i in range(16 * 16 * 3)))
-        jpeg = subprocess.run(["cjpeg", "-quality", "50", ppm], check=True, capture_output=True).stdout
+    jpeg = cjpeg_test_pattern("-quality", "50")
     tables = [t for _, ts in dqt_sets(jpeg) for t in ts]
     if tables[:2] != [BASE["lum"], BASE["chroma"]]:
         die("the typed Annex K tables differ from cjpeg's")

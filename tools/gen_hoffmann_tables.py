@@ -9,11 +9,10 @@ Two sources, so that no table byte is typed by hand:
   * the typical Huffman tables of ITU-T T.81 Annex K (K.3 to K.6), taken from the DHT
     segments that Debian's cjpeg writes for a baseline file without -optimize.
 """
-import os
 import re
-import subprocess
 import sys
-import tempfile
+
+from cjpeg_pattern import cjpeg_test_pattern
 
 ORDINALS = {"first": 0, "second": 1, "third": 2, "fourth": 3, "fifth": 4, "sixth": 5, "seventh": 6}
 
@@ -39,11 +38,7 @@ def spelled_rows_from(text):
 
 def annex_k_tables():
     """class/id byte -> class/id + 16 counts + values, from a cjpeg baseline file."""
-    with tempfile.TemporaryDirectory() as work:
-        ppm = os.path.join(work, "in.ppm")
-        with open(ppm, "wb") as f:
-            f.write(b"P6 16 16 255\n" + bytes((i * 37) % 256 for i in range(16 * 16 * 3)))
-        jpeg = subprocess.run(["cjpeg", "-baseline", ppm], check=True, capture_output=True).stdout
+    jpeg = cjpeg_test_pattern("-baseline")
     tables = {}
     p = 2
     while p + 4 <= len(jpeg) and jpeg[p] == 0xFF and jpeg[p + 1] != 0xDA:

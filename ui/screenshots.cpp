@@ -75,8 +75,16 @@ int screenshotMain(const QStringList& arguments, const ScreenshotCatalogue& cata
             ++i;
         } else if (a == QLatin1String("--scale")) {
             run.scales.clear();
-            for (const QString& s : next.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                run.scales.append(s.toFloat());
+            for (const QString& s : next.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                // A scale that is no number would shoot at the screen's own and be named 0.0.
+                bool ok = false;
+                const float scale = s.toFloat(&ok);
+                if (!ok || !(scale > 0.0f)) {
+                    err << "unknown scale " << s << "\n";
+                    return 2;
+                }
+                run.scales.append(scale);
+            }
             ++i;
         } else if (a == QLatin1String("--only")) {
             only = next;

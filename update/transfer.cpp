@@ -33,6 +33,22 @@ QString describe(QNetworkReply* reply) {
     return reply->errorString();
 }
 
+// A small body is collected into `into` as it arrives: at most one byte past limit, so
+// that an oversize body shows, and the transfer ends as soon as it does.
+void collectCapped(QObject* owner, QNetworkReply* reply, QByteArray& into, qint64 limit) {
+    QObject::connect(reply, &QNetworkReply::readyRead, owner, [reply, &into, limit] {
+        into += reply->read(limit + 1 - into.size());
+        if (into.size() > limit)
+            reply->abort();
+    });
+}
+
+// What is left in a finished reply, under the same cap.
+void collectRest(QNetworkReply* reply, QByteArray& into, qint64 limit) {
+    if (reply->isOpen() && into.size() <= limit)
+        into += reply->read(limit + 1 - into.size());
+}
+
 void emptyFolder(const QString& folder) {
     QDir dir(folder);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
@@ -65,11 +81,7 @@ void VersionFileFetch::start(const QUrl& url, const QString& targetPath, int tim
         return;
     }
     reply_ = network_->get(request(url, timeoutMs));
-    connect(reply_, &QNetworkReply::readyRead, this, [this] {
-        body_ += reply_->read(kVersionFileLimit + 1 - body_.size());
-        if (body_.size() > kVersionFileLimit)
-            reply_->abort();
-    });
+    collectCapped(this, reply_, body_, kVersionFileLimit);
     connect(reply_, &QNetworkReply::finished, this, &VersionFileFetch::onFinished);
 }
 
@@ -77,6 +89,7 @@ void VersionFileFetch::onFinished() {
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->deleteLater();
+    collectRest(reply, body_, kVersionFileLimit);
     if (body_.size() > kVersionFileLimit) {
         fail(QStringLiteral("the version file is too large"));
         return;
@@ -85,8 +98,6 @@ void VersionFileFetch::onFinished() {
         fail(describe(reply));
         return;
     }
-    if (reply->isOpen())
-        body_ += reply->read(kVersionFileLimit + 1 - body_.size());
     if (body_.size() < 4) {
         emptyFolder(QFileInfo(target_).absolutePath());
         fail(QStringLiteral("the version file is empty"));
@@ -202,11 +213,7 @@ void InstallerDownload::onInstallerFinished() {
     part_.close();
     QUrl hashUrl(url_.toString() + QStringLiteral(".sha256"));
     reply_ = network_->get(request(hashUrl, timeoutMs_));
-    connect(reply_, &QNetworkReply::readyRead, this, [this] {
-        hashText_ += reply_->read(kHashFileLimit + 1 - hashText_.size());
-        if (hashText_.size() > kHashFileLimit)
-            reply_->abort();
-    });
+    collectCapped(this, reply_, hashText_, kHashFileLimit);
     connect(reply_, &QNetworkReply::finished, this, &InstallerDownload::onHashFinished);
 }
 
@@ -214,13 +221,12 @@ void InstallerDownload::onHashFinished() {
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->deleteLater();
+    collectRest(reply, hashText_, kHashFileLimit);
     if (reply->error() != QNetworkReply::NoError || status(reply) != 200 || hashText_.size() > kHashFileLimit) {
         checksumFailed_ = true;
         fail(QStringLiteral("no checksum for the installer: ") + describe(reply));
         return;
     }
-    if (reply->isOpen())
-        hashText_ += reply->read(kHashFileLimit + 1 - hashText_.size());
     // "<hex>" or "<hex>  <file name>", as sha256sum writes it.
     const QByteArray expected = hashText_.trimmed().split(' ').value(0).split('\t').value(0).toLower();
     const QByteArray actual = hash_.result().toHex();

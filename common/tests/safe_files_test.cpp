@@ -79,6 +79,16 @@ TEST(SafeFiles, ReopeningRefusesLinks) {
     EXPECT_FALSE(OutputFile(f.at("soft"), OutputFile::Mode::ReadWrite).isOpen());
     EXPECT_FALSE(OutputFile(f.at("soft"), OutputFile::Mode::Append).isOpen());
     EXPECT_EQ(readAll(f.at("victim")), QByteArray("keep me"));
+    // A FIFO is refused without waiting for a reader; a regular file is reopened as it is.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(f.at("pipe")).constData(), 0600), 0);
+    EXPECT_FALSE(OutputFile(f.at("pipe"), OutputFile::Mode::ReadWrite).isOpen());
+    EXPECT_FALSE(OutputFile(f.at("pipe"), OutputFile::Mode::Append).isOpen());
+    {
+        OutputFile out(f.at("victim"), OutputFile::Mode::Append);
+        ASSERT_TRUE(out.isOpen());
+        out.write(QByteArray("!"));
+    }
+    EXPECT_EQ(readAll(f.at("victim")), QByteArray("keep me!"));
 }
 
 TEST(SafeFiles, TreesAreRemovedWithoutFollowingLinks) {

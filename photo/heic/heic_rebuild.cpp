@@ -36,6 +36,18 @@ void put32(QByteArray& b, uint32_t v) {
     put16(b, v & 0xFFFF);
 }
 
+uint32_t be32(const std::vector<uint8_t>& b, int64_t at) {
+    return uint32_t(b[size_t(at)]) << 24 | uint32_t(b[size_t(at) + 1]) << 16 | uint32_t(b[size_t(at) + 2]) << 8 |
+           b[size_t(at) + 3];
+}
+
+// A box built in memory gets its size field last, once all of it is there.
+void setBoxSize(QByteArray& box) {
+    const uint32_t total = uint32_t(box.size());
+    for (int i = 0; i < 4; ++i)
+        box[i] = char(total >> (24 - 8 * i));
+}
+
 QByteArray ftypBox() {
     QByteArray b;
     put32(b, 24);
@@ -119,13 +131,11 @@ bool rewriteIinf(ByteReader& src, int64_t start, int64_t size, const std::set<in
     int kept = 0;
     bool gridFound = false;
     while (p + 16 <= size) {
-        const uint32_t entrySize = uint32_t(box[p]) << 24 | uint32_t(box[p + 1]) << 16 | uint32_t(box[p + 2]) << 8 | box[p + 3];
+        const uint32_t entrySize = be32(box, p);
         if (entrySize < 16 || entrySize > uint64_t(size - p) || std::memcmp(&box[p + 4], "infe", 4) != 0)
             break;
         const int infeVersion = box[p + 8];
-        const int id = infeVersion == 3 ? int(uint32_t(box[p + 12]) << 24 | uint32_t(box[p + 13]) << 16 |
-                                              uint32_t(box[p + 14]) << 8 | box[p + 15])
-                                        : int(box[p + 12] << 8 | box[p + 13]);
+        const int id = infeVersion == 3 ? int(be32(box, p + 12)) : int(box[p + 12] << 8 | box[p + 13]);
         if (keep.count(id)) {
             entries.append(reinterpret_cast<const char*>(&box[p]), int(entrySize));
             ++kept;
@@ -148,11 +158,7 @@ bool rewriteIinf(ByteReader& src, int64_t start, int64_t size, const std::set<in
     else
         put32(head, uint32_t(kept));
     out = head + entries;
-    const uint32_t total = uint32_t(out.size());
-    out[0] = char(total >> 24);
-    out[1] = char(total >> 16);
-    out[2] = char(total >> 8);
-    out[3] = char(total);
+    setBoxSize(out);
     return true;
 }
 
@@ -166,9 +172,7 @@ QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::
     const std::vector<uint8_t> box = src.bytesAt(start, size_t(size));
     const int idBytes = box[8] == 0 ? 2 : 4;
     auto readId = [&](int64_t at) {
-        return idBytes == 2 ? int(box[at] << 8 | box[at + 1])
-                            : int(uint32_t(box[at]) << 24 | uint32_t(box[at + 1]) << 16 |
-                                  uint32_t(box[at + 2]) << 8 | box[at + 3]);
+        return idBytes == 2 ? int(box[at] << 8 | box[at + 1]) : int(be32(box, at));
     };
     auto putId = [&](QByteArray& b, int id) {
         if (idBytes == 2)
@@ -180,7 +184,7 @@ QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::
     out.append(reinterpret_cast<const char*>(&box[0]), 12);
     int64_t p = 12;
     while (p + 8 + idBytes + 2 <= size) {
-        const uint32_t refSize = uint32_t(box[p]) << 24 | uint32_t(box[p + 1]) << 16 | uint32_t(box[p + 2]) << 8 | box[p + 3];
+        const uint32_t refSize = be32(box, p);
         if (refSize < uint32_t(8 + idBytes + 2) || refSize > uint64_t(size - p))
             break;
         const int from = readId(p + 8);
@@ -208,11 +212,7 @@ QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::
         }
         p += refSize;
     }
-    const uint32_t total = uint32_t(out.size());
-    out[0] = char(total >> 24);
-    out[1] = char(total >> 16);
-    out[2] = char(total >> 8);
-    out[3] = char(total);
+    setBoxSize(out);
     return out;
 }
 
@@ -396,9 +396,10 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     // an earlier file.
     s.heicBoxOrderA = 0;
     s.heicBoxOrderB = 0;
-    ScanSampleHeicBoxes(samplePath);
-    ByteReader sample;
+    ByteReader sample;  // opened once: its box walk and the header copy both read it
     const bool sampleOpen = sample.open(samplePath) && sample.size() > 0;
+    if (sampleOpen)
+        heic::walkBoxes(*this, sample, sample.size(), s.heicSampleIinfOffset);
     const QString name = QFileInfo(damagedPath).fileName();
     const bool outputOpen = heic::openOutput(name, {damagedPath, samplePath});
     CountHeicTiles(damagedPath);

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <array>
+#include <set>
 #include <gtest/gtest.h>
 
 TEST(Scale, DpiSnapsUpBetweenSteps) {
@@ -86,10 +87,13 @@ TEST(Lang, TypesCodesAndFlagOrders) {
     EXPECT_EQ(ui::lastSetFlag(flags, ui::kBrimlowFlagOrder), ui::Lang::DU);
     EXPECT_EQ(ui::lastSetFlag(flags, ui::kQuorrinFlagOrder), ui::Lang::BR);
     EXPECT_EQ(ui::firstSetFlag(std::array<int, 11>{}, ui::kBrimlowFlagOrder), ui::Lang::None);
-    // Every language appears exactly once in each order.
-    for (int t = 0; t < ui::kLanguageCount; ++t) {
-        const ui::Lang lang = ui::langFromType(t);
-        EXPECT_EQ(ui::kBrimlowFlagOrder[ui::flagIndex(lang, ui::kBrimlowFlagOrder)], lang);
-        EXPECT_EQ(ui::kQuorrinFlagOrder[ui::flagIndex(lang, ui::kQuorrinFlagOrder)], lang);
+    // Every language appears exactly once in each order, and flagIndex finds it there.
+    for (const ui::FlagOrder* order : {&ui::kBrimlowFlagOrder, &ui::kQuorrinFlagOrder}) {
+        std::set<ui::Lang> seen(order->begin(), order->end());
+        EXPECT_EQ(seen.size(), size_t(ui::kLanguageCount));
+        EXPECT_EQ(seen.count(ui::Lang::None), 0u);
+        for (int i = 0; i < ui::kLanguageCount; ++i)
+            EXPECT_EQ(ui::flagIndex((*order)[size_t(i)], *order), i);
     }
+    EXPECT_EQ(ui::flagIndex(ui::Lang::None, ui::kBrimlowFlagOrder), -1);
 }

@@ -2,6 +2,8 @@
 #include "ui/scale.h"
 #include "ui/screenshots.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -46,6 +48,16 @@ TEST(Screenshots, OneEntryCatalogueGivesANonBlankPictureOfTheWidgetsSize) {
         EXPECT_LT(dark, image.width() * image.height() / 2) << e.file;
     }
     EXPECT_EQ(ui::scaleLabel(1.25f), "1.25");
+
+    // The command line refuses a scale or language it cannot honour and writes nothing.
+    for (const QStringList& args : {QStringList{"shots", out.path() + "/bad", "--scale", "1.0,big"},
+                                    QStringList{"shots", out.path() + "/bad", "--scale", "0"},
+                                    QStringList{"shots", out.path() + "/bad", "--lang", "XX"}}) {
+        EXPECT_EQ(ui::screenshotMain(args, catalogue, {}), 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(QDir(out.path() + "/bad").exists());
+    }
+    EXPECT_EQ(ui::screenshotMain({"shots", out.path() + "/good", "--scale", "1.25", "--lang", "de"}, catalogue, {}), 0);
+    EXPECT_TRUE(QFile::exists(out.path() + "/good/panel-DE-1.25.png"));
 }
 
 TEST(Pictures, StyleSheetUrlsAreRecordedOnce) {

@@ -189,6 +189,7 @@ protected:
 TEST_F(UpdateTransfer, VersionFileOutcomes) {
     server.setBody("/v/Brimlow.txt", "8.0.1.0\r\n 9.0.0.0 \n10.0.0.0\n");
     server.setBody("/short/Brimlow.txt", "8.0");
+    server.setBody("/big/Brimlow.txt", "8.0.1.0\n" + QByteArray(update::kVersionFileLimit, '\n'));
     server.set("/stall/Brimlow.txt", {200, "8.0.1.0\n", -1, true});
     const struct {
         const char* path;
@@ -198,6 +199,7 @@ TEST_F(UpdateTransfer, VersionFileOutcomes) {
         {"/v/Brimlow.txt", true, {"8.0.1.0", "9.0.0.0"}},
         {"/short/Brimlow.txt", false, {}},
         {"/missing/Brimlow.txt", false, {}},
+        {"/big/Brimlow.txt", false, {}},
     };
     for (const auto& c : cases) {
         // Something else left in the folder shows whether the short file empties it.
@@ -257,6 +259,13 @@ TEST_F(UpdateTransfer, EveryFailureLeavesNoInstaller) {
         {"checksum missing", [&] { serveInstaller(4096); server.set("/dl/Brimlow.exe.sha256", {404, ""}); }, 1},
         {"checksum wrong", [&] { serveInstaller(4096, QByteArray(64, 'a')); }, 1},
         {"checksum not hex", [&] { serveInstaller(4096, "not a checksum"); }, 1},
+        {"checksum file too large",
+         [&] {
+             const QByteArray body = serveInstaller(4096);
+             const QByteArray hex = QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+             server.setBody("/dl/Brimlow.exe.sha256", hex + QByteArray(update::kHashFileLimit, ' '));
+         },
+         1},
         {"stalled mid-body", [&] { serveInstaller(4096); server.set("/dl/Brimlow.exe", {200, QByteArray(4096, 'x'), -1, false, true}); }, 1},
     };
     for (const Case& c : cases) {

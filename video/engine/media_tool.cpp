@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <numeric>
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,10 +130,43 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
     return finish(Outcome::Done, QString());
 }
 
+namespace {
+
+// A file as it stood when it was looked at: a new file at the name, or new contents,
+// differ in one of these.
+struct FileVersion {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = -1;
+    timespec mtime{};
+    timespec ctime{};
+
+    static FileVersion of(const QString& path) {
+        FileVersion v;
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            v = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+        return v;
+    }
+    bool operator==(const FileVersion& o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+}  // namespace
+
 bool mediaToolDecodesVideo(const QString& path) {
+    // The tool run checks its output and the driver checks it again before reporting:
+    // the same file, unchanged, is decoded once.
+    thread_local QString provenPath;
+    thread_local FileVersion provenVersion;
     const QFileInfo file(path);
-    if (!file.isFile() || file.size() <= 0)
+    const FileVersion version = FileVersion::of(file.absoluteFilePath());
+    if (version.size <= 0)
         return false;
+    if (file.absoluteFilePath() == provenPath && version == provenVersion)
+        return true;
     // One frame, scaled down to a few bytes, as evidence; the frame file is removed again.
     MediaToolJob job;
     job.outputPath = file.absolutePath() + QLatin1Char('/') + file.fileName() + QStringLiteral(".frame");
@@ -144,6 +178,10 @@ bool mediaToolDecodesVideo(const QString& path) {
     job.timeoutMs = kProbeTimeoutMs;
     const bool decoded = runMediaTool(job).ok();
     QFile::remove(job.outputPath);
+    if (decoded) {
+        provenPath = file.absoluteFilePath();
+        provenVersion = version;
+    }
     return decoded;
 }
 

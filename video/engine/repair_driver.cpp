@@ -625,6 +625,11 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         return true;
     };
 
+    // Only regular files are read: a FIFO or device would block the run for good. (A sample
+    // that is missing is handled by each path as before: the containers go on without one.)
+    const bool sampleRefused = advance && !referencePath.isEmpty() && QFileInfo::exists(referencePath) &&
+                               !safefiles::isRegularFile(referencePath);
+
     for (int i = 0; i < files.size() && !stopFlag; ++i) {
         FileRun run;
         run.listEntry = files[i];
@@ -645,15 +650,10 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
             sourcePath = run.listEntry;
             workRoot = info.absolutePath();
         }
-        // Only regular files are read: a FIFO or device would block the run for good.
-        // (A sample that is missing is handled by each path as before: the containers go on
-        // without one.)
-        const bool sampleRefused = advance && !referencePath.isEmpty() && QFileInfo::exists(referencePath) &&
-                                   !safefiles::isRegularFile(referencePath);
-        const bool inputsReadable = safefiles::isRegularFile(run.listEntry) && !sampleRefused;
+        const bool inputRegular = safefiles::isRegularFile(run.listEntry);
+        const bool inputsReadable = inputRegular && !sampleRefused;
         if (!inputsReadable)
-            qDebug().noquote() << "not a regular file:"
-                               << (safefiles::isRegularFile(run.listEntry) ? referencePath : run.listEntry);
+            qDebug().noquote() << "not a regular file:" << (inputRegular ? referencePath : run.listEntry);
         bool workFolderReady = inputsReadable && prepareWorkFolder(workRoot, run.workFolderIsOurs);
         run.finalPath = workRoot + QLatin1Char('/') + kWorkFolderName + QLatin1Char('/') + fileName;
         if (workFolderReady && !run.workFolderIsOurs) {

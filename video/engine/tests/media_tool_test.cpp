@@ -119,6 +119,30 @@ TEST(MediaToolRate, ExactRationalFromTheSampleOrNone) {
             << c.samples << " " << c.duration << " " << c.timescale;
 }
 
+// The decode check is asked twice for one output (by the tool step and before the report);
+// the answer must follow the file as it stands, never an earlier file at that name.
+TEST(MediaToolDecodeCheck, AnswersForTheFileAsItStandsNow) {
+    const QString dir = testsupport::scratchDir();
+    const QString path = dir + "/clip.mp4";
+    ASSERT_TRUE(testsupport::copyFile(media("h264_aac_25fps.mp4"), path));
+    const QByteArray playable = testsupport::readAll(path);
+    EXPECT_TRUE(mediaToolDecodesVideo(path));
+    EXPECT_TRUE(mediaToolDecodesVideo(path));
+    // The same size, other contents, as a new file at the name and written in place.
+    const QByteArray noise(playable.size(), '\x5A');
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(testsupport::writeAll(path, noise));
+    EXPECT_FALSE(mediaToolDecodesVideo(path));
+    ASSERT_TRUE(testsupport::writeAll(path, playable));
+    EXPECT_TRUE(mediaToolDecodesVideo(path));
+    QFile inPlace(path);
+    ASSERT_TRUE(inPlace.open(QIODevice::ReadWrite));
+    inPlace.write(noise);
+    inPlace.close();
+    EXPECT_FALSE(mediaToolDecodesVideo(path));
+    EXPECT_FALSE(mediaToolDecodesVideo(dir + "/missing.mp4"));
+}
+
 TEST(MediaToolMuxer, NamedByExtensionWithMp4ForTheRest) {
     struct Case {
         const char* name;
