@@ -110,9 +110,10 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
         fit = QRectF(0, 0, 420 * double(s), 310 * double(s));
     }
     graphicsView->setScene(scene);
-    graphicsView->fitInView(fit, Qt::IgnoreAspectRatio);
     delete old;
+    // Shown first: a hidden view keeps its old viewport size and would fit to that.
     graphicsView->show();
+    graphicsView->fitInView(fit, Qt::IgnoreAspectRatio);
 }
 
 void BrowseRepairDlg::OnThumbnailHideChkBox(bool checked) {

@@ -135,6 +135,13 @@ BrowseRepairDlg* withResults() {
     w->form().label->setText(BrowseRepairDlg::tr("Repair process completed."));
     w->form().label_7->setText(BrowseRepairDlg::tr(
         "Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
+    for (QWidget* c : std::initializer_list<QWidget*>{w->form().ShowLabl, w->form().ThumbChkbx,
+                                                     w->form().SelectAll_labl, w->form().checkBox1_2})
+        c->setEnabled(true);
+    aborted->setStyleSheet(QStringLiteral("text-align: left;"));
+    aborted->setFont(w->rowButtons[1]->font());
+    aborted->setPalette(p);
+    w->show();
     emit w->resultsTree->itemClicked(done->child(0), 0);
     return w;
 }
