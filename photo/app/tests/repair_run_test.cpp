@@ -1,6 +1,7 @@
 // The file list and the batch run on the real engine: adding, ticking and removing files,
 // results rows, statuses and outputs, labelling, stopping, and the work folder.
 #include "photo/app/batch_rows.h"
+#include "photo/ui/confirm_dialogs.h"
 #include "photo/app/tests/batch_fixture.h"
 #include "photo/engine/jpg_repair.h"
 #include "platform/work_base.h"
@@ -170,12 +171,13 @@ TEST(BatchRun, RealDamagedFilesEndWithTheirStatusesAndOutputs) {
     const QString zeroed = headerZeroed(copyOf(kKonica, dir, "zeroed.jpg"));
     const QString raw = copyOf("raw/exiftool-nikon-d70-stub.nef", dir, "stub.nef");
     const QString heic = copyOf("heic/malformed-meta-size-overflow.heic", dir, "bad.heic");
+    const QString cr3 = copyOf("raw/canon-eos-r6-pruned.cr3", dir, "r6.cr3");
     const QByteArray before = testsupport::fileHash(scan);
-    const RunResult r = runBatch(w.get(), {scan, thumb, zeroed, raw, heic});
+    const RunResult r = runBatch(w.get(), {scan, thumb, zeroed, raw, heic, cr3});
     ASSERT_TRUE(r.ended);
     EXPECT_EQ(r.completed, 1);
     EXPECT_EQ(r.aborted, 0);
-    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 5);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 6);
     EXPECT_EQ(testsupport::fileHash(scan), before);  // the user's file is never written
 
     QTreeWidgetItem* scanRow = row(w.get(), 0);
@@ -201,6 +203,11 @@ TEST(BatchRun, RealDamagedFilesEndWithTheirStatusesAndOutputs) {
     EXPECT_EQ(row(w.get(), 3)->text(4), "3");
     EXPECT_EQ(row(w.get(), 3)->childCount(), 0);
     EXPECT_EQ(row(w.get(), 4)->text(4), "2");
+    // The camera's preview and its thumbnail: "Extracted" names the larger one.
+    QTreeWidgetItem* rawRow = row(w.get(), 5);
+    EXPECT_EQ(rawRow->text(4), "5");
+    EXPECT_EQ(childTexts(rawRow, 1), QStringList({"Extracted", "Thumbnail"}));
+    EXPECT_EQ(childTexts(rawRow, 3), QStringList({"1080x1620", "120x160"}));
 
     // Repaired rows lose their boxes; output rows end ticked for saving.
     EXPECT_FALSE(scanRow->data(0, Qt::CheckStateRole).isValid());
@@ -309,4 +316,43 @@ TEST(BatchRun, ALinkInPlaceOfTheWorkFolderIsRefused) {
     ASSERT_TRUE(r.ended);
     EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     EXPECT_NE(row(w.get(), 0)->text(4), "5");
+}
+
+TEST(BatchRun, RowButtonsTakeTheLanguagesWidthAtEveryScale) {
+    struct Case {
+        ui::Lang lang;
+        int dpi;
+        QSize made, styled;
+    } cases[] = {
+        {ui::Lang::DE, 96, {180, 20}, {180, 20}},
+        {ui::Lang::DE, 100, {225, 25}, {225, 25}},
+        {ui::Lang::DU, 96, {110, 20}, {180, 20}},
+        {ui::Lang::EN, 144, {165, 30}, {165, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ui::langCode(c.lang).toStdString() + " " + std::to_string(c.dpi));
+        auto w = makeWindow(c.lang, c.dpi);
+        w->show();
+        const QString failed = headerZeroed(copyOf(kKonica, scratch("widths"), "a.jpg"));
+        QSize made;
+        const RunResult r = runBatch(w.get(), {failed}, 60000, [&] { made = w->rowButtons.value(0)->size(); });
+        ASSERT_TRUE(r.ended);
+        EXPECT_EQ(made, c.made);
+        EXPECT_EQ(row(w.get(), 0)->text(4), "2");
+        EXPECT_EQ(w->rowButtons[0]->size(), c.styled);
+    }
+}
+
+TEST(BatchRun, StopDialogAsksBeforeStopping) {
+    auto w = makeWindow();
+    gState.stopRequested = 0;
+    w->stopDialog->show();
+    w->stopDialog->findChild<QPushButton*>("OkBtn")->click();  // go on
+    EXPECT_EQ(gState.stopRequested, 0);
+    EXPECT_FALSE(w->stopDialog->isVisible());
+    w->stopDialog->show();
+    w->stopDialog->findChild<QPushButton*>("OkBtn_2")->click();
+    EXPECT_EQ(gState.stopRequested, 1);
+    EXPECT_FALSE(w->stopDialog->isVisible());
+    gState.stopRequested = 0;
 }
