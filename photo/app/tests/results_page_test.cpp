@@ -144,6 +144,26 @@ TEST(ResultsPage, ClickPreviewsOutputsFromTheirFolders) {
     EXPECT_FALSE(labelPictureSize(f.Preview_Label).isEmpty());
 }
 
+TEST(ResultsPage, OutputsClaimingHugeFramesAreNotDecoded) {
+    auto w = makeWindow();
+    w->show();
+    useWorkFolder();
+    // A header claiming 400 megapixels is refused before the decoder allocates for it.
+    const QString liar = writeOutput("liar.jpg", 64, 48);
+    QByteArray bytes = testsupport::readAll(liar);
+    const int sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(sof, 0);
+    bytes[sof + 5] = char(0x4E), bytes[sof + 6] = char(0x20);  // height 20000
+    bytes[sof + 7] = char(0x4E), bytes[sof + 8] = char(0x20);  // width 20000
+    ASSERT_TRUE(testsupport::writeAll(liar, bytes));
+    EXPECT_TRUE(brimlow::loadOutputImage(liar).isNull());
+    QTreeWidgetItem* r = addRow(w.get(), "liar.jpg", "5", {{"liar.jpg", "4", "48x64"}});
+    EXPECT_EQ(brimlow::loadOutputImage(writeOutput("fine.jpg", 64, 48)).size(), QSize(64, 48));
+    emit w->resultsTree->itemClicked(r->child(0), 0);
+    EXPECT_FALSE(w->form().Preview_Label->isHidden());
+    EXPECT_EQ(w->form().Preview_Label->pixmap()->toImage(), ui::picture(":/images/96-DPI/previewen.png").toImage());
+}
+
 TEST(ResultsPage, TicksDecideSaveAndTheSelectAllBox) {
     auto w = makeWindow();
     auto& f = w->form();
