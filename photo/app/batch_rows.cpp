@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QPushButton>
+#include <QTreeWidgetItem>
 
 namespace brimlow {
 
@@ -183,6 +185,17 @@ QString placeholderPath(Placeholder family, float scale, ui::Lang lang) {
     }
     }
     return QString();
+}
+
+unsigned rowStatus(const QTreeWidgetItem* item) {
+    return item->text(4).toUInt();
+}
+
+void setButtonTextColour(QPushButton* button, const QColor& colour) {
+    QPalette p = button->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setBrush(group, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
+    button->setPalette(p);
 }
 
 }  // namespace brimlow

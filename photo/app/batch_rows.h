@@ -2,14 +2,19 @@
 // What the batch job and the results page decide from file names and image sizes alone:
 // which outputs become which child rows with which labels, where an output lives in the
 // work folder, how a file size and a resolution read, and which placeholder picture the
-// preview panel shows. Pure functions, so the worker thread can call them.
+// preview panel shows. Pure functions, so the worker thread can call them; the last two
+// helpers are for the GUI thread.
 #include "ui/lang.h"
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+
+class QPushButton;
+class QTreeWidgetItem;
 
 namespace brimlow {
 
@@ -71,5 +76,10 @@ enum class Placeholder { NoPreview, NotSupported, ClickToPreview };
 // ":/images/96-DPI/previewen.png" style path for the scale and language; empty for a
 // scale without a picture folder or no language.
 QString placeholderPath(Placeholder family, float scale, ui::Lang lang);
+
+// A results row's status code (column 4); empty reads as 0.
+unsigned rowStatus(const QTreeWidgetItem* item);
+// The button's text colour in every colour group.
+void setButtonTextColour(QPushButton* button, const QColor& colour);
 
 }  // namespace brimlow

@@ -21,22 +21,11 @@
 
 namespace {
 
-unsigned statusOf(const QTreeWidgetItem* item) {
-    return item->text(4).toUInt();
-}
-
 // Shows the placeholder of the family; a scale or language without one keeps the old picture.
 void showPlaceholder(QLabel* label, brimlow::Placeholder family) {
     const QString path = brimlow::placeholderPath(family, gState.uiScale, photoui::currentLanguage());
     if (!path.isEmpty())
         label->setPixmap(ui::picture(path));
-}
-
-void setButtonTextColour(QPushButton* button, const QColor& colour) {
-    QPalette p = button->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setBrush(group, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
-    button->setPalette(p);
 }
 
 }  // namespace
@@ -55,11 +44,11 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
     if (!item)
         return;
     item->setExpanded(!item->isExpanded());
-    if (statusOf(item) == brimlow::kStatusFailed)
+    if (brimlow::rowStatus(item) == brimlow::kStatusFailed)
         SaveRepairBtn->setEnabled(true);
     int k = 0, l = 0, m = 0;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
-        const unsigned status = statusOf(*it);
+        const unsigned status = brimlow::rowStatus(*it);
         const bool checked = (*it)->checkState(0) == Qt::Checked;
         k += status == 1 || status == 2 || status == 4;
         l += checked && status == 4;
@@ -130,11 +119,11 @@ void BrowseRepairDlg::OnThumbnailHideChkBox(bool checked) {
         QTreeWidgetItem* row = *it;
         if (row->childCount() == 0)
             continue;
-        const unsigned s = statusOf(row);
+        const unsigned s = brimlow::rowStatus(row);
         QTreeWidgetItem* first = row->child(0);
         if (s == brimlow::kStatusRepaired)
             first->setHidden(false);
-        else if (statusOf(first) == brimlow::kStatusOutput)
+        else if (brimlow::rowStatus(first) == brimlow::kStatusOutput)
             first->setHidden(true);
         if (row->childCount() < 2) {
             first->setHidden(false);
@@ -143,7 +132,7 @@ void BrowseRepairDlg::OnThumbnailHideChkBox(bool checked) {
         // The further outputs (thumbnails, smaller previews) hide; the first stays.
         for (int k = 1; k < row->childCount() && k < 5; ++k) {
             QTreeWidgetItem* child = row->child(k);
-            if (statusOf(child) == brimlow::kStatusOutput)
+            if (brimlow::rowStatus(child) == brimlow::kStatusOutput)
                 child->setHidden(true);
             else if (s == brimlow::kStatusRepaired)
                 child->setHidden(false);
@@ -158,7 +147,7 @@ void BrowseRepairDlg::OnSaveCheckBoxbtnClicked(bool checked) {
     bool saveable = false;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
         QTreeWidgetItem* item = *it;
-        const unsigned status = statusOf(item);
+        const unsigned status = brimlow::rowStatus(item);
         if (status == 2 || status == 5 || status == 6)
             item->setData(0, Qt::CheckStateRole, QVariant());
         else
@@ -249,7 +238,7 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
     bool anyOutput = false;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
         QTreeWidgetItem* item = *it;
-        const unsigned status = statusOf(item);
+        const unsigned status = brimlow::rowStatus(item);
         anyOutput = anyOutput || status == brimlow::kStatusOutput;
         if (item->text(6).toUInt() != 1)
             continue;
@@ -268,7 +257,7 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
             button->setText(tr("Advance Repair"));
             button->setFont(underlined);
             // After the sheet, which would otherwise repolish the colour away.
-            setButtonTextColour(button, Qt::blue);
+            brimlow::setButtonTextColour(button, Qt::blue);
             button->show();
             button->setEnabled(true);
         } else if (status == 5 || status == 3 || status == 4) {
@@ -279,7 +268,7 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
             button->setText(QString());
             button->setFont(underlined);
             button->setStyleSheet(QStringLiteral("text-align: left;"));
-            setButtonTextColour(button, Qt::red);
+            brimlow::setButtonTextColour(button, Qt::red);
             button->setText(tr("Aborted"));
             button->show();
             button->setEnabled(false);

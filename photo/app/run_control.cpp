@@ -33,10 +33,6 @@ const char* const kImageFilter =
     "*.ARW *.arw *.DNG *.dng *.ERF *.erf *.MRW *.mrw *.NEF *.nef *.ORF *.orf *.PEF *.pef *.RW2 *.rw2 *.SR2 "
     "*.sr2 *.SRF *.SRF *.RAF *.raf *.TIFF *.tiff *.TIF *.tif *.CRW *.crw *.HEIC *.heic *.HEIF *.heif)";
 
-unsigned statusOf(const QTreeWidgetItem* item) {
-    return item->text(4).toUInt();
-}
-
 bool languageIs(std::initializer_list<ui::Lang> langs) {
     const ui::Lang current = photoui::currentLanguage();
     for (ui::Lang l : langs)
@@ -53,15 +49,8 @@ QSize rowButtonSize(bool dutchIsWide) {
     return QSize(ui::S(wide ? 180 : 110, s), ui::S(20, s));
 }
 
-void setButtonTextColour(QPushButton* button, const QColor& colour) {
-    QPalette p = button->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setBrush(group, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
-    button->setPalette(p);
-}
-
 void setCaption(QPushButton* button, const QColor& colour, const QString& text) {
-    setButtonTextColour(button, colour);
+    brimlow::setButtonTextColour(button, colour);
     button->setFont(ui::uiFont(10, QFont::Bold));
     button->setText(text);
 }
@@ -412,7 +401,7 @@ void BrowseRepairDlg::OnAbortProcess() {
     bool anyOutput = false;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
         QTreeWidgetItem* item = *it;
-        const unsigned status = statusOf(item);
+        const unsigned status = brimlow::rowStatus(item);
         anyOutput = anyOutput || status == brimlow::kStatusOutput;
         if (item->text(6) != QLatin1String("1"))
             continue;
@@ -470,7 +459,7 @@ void BrowseRepairDlg::OnsetCustomButton(unsigned int n) {
     b->setFixedSize(rowButtonSize(true));
     b->setStyleSheet(QStringLiteral("Text-align:left;background:transparent"));
     // After the sheet, which would otherwise repolish the colour away.
-    setButtonTextColour(b, gState.batchRunning == 1 ? Qt::gray : Qt::blue);
+    brimlow::setButtonTextColour(b, gState.batchRunning == 1 ? Qt::gray : Qt::blue);
     b->setText(tr("Advance Repair"));
     b->show();
     b->setEnabled(true);
@@ -727,7 +716,7 @@ void BrowseRepairDlg::RepairProcess() {
         postToGui([this] {
             bool from = false;
             for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
-                from = from || statusOf(*it) == brimlow::kStatusStopped;
+                from = from || brimlow::rowStatus(*it) == brimlow::kStatusStopped;
                 if (from)
                     (*it)->setText(4, QStringLiteral("1"));
             }
@@ -749,7 +738,7 @@ void BrowseRepairDlg::RepairProcess() {
     postToGui([this] {
         for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
             QTreeWidgetItem* item = *it;
-            const unsigned status = statusOf(item);
+            const unsigned status = brimlow::rowStatus(item);
             if (status == brimlow::kStatusRepaired || status == brimlow::kStatusFailed) {
                 item->setText(1, QString());
                 item->setText(3, QString());
