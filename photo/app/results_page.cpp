@@ -197,6 +197,9 @@ void BrowseRepairDlg::OnClickedBackBtn() {
 }
 
 void BrowseRepairDlg::OnCompletionMsgBox() {
+    // A run stopped by closing the window still reports its end; nobody is left to tell.
+    if (!isVisible())
+        return;
     bool previewable = false;
     for (QTreeWidgetItemIterator it(resultsTree); *it && !previewable; ++it)
         previewable = brimlow::isEngineSuffix(QFileInfo((*it)->text(2)).suffix().toUpper());

@@ -318,3 +318,13 @@ TEST(CompletionMessage, PictureTextsButtonsAndSaveFollowTheRows) {
         }
     }
 }
+
+TEST(CompletionMessage, AClosedWindowIsNotToldOfTheEnd) {
+    auto w = makeWindow();  // never shown, as after an accepted close
+    addRow(w.get(), "a.jpg", "1");
+    testsupport::ModalAutoCloser closer(2000);
+    closer.clickButton("OkBtn");
+    w->OnCompletionMsgBox();
+    EXPECT_TRUE(closer.seen().empty());
+    EXPECT_EQ(closer.pending(), 1);
+}
