@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -93,6 +94,24 @@ public:
     QList<QAction*> languageActions2;
     // The count summary of the last run (carried by msgShow).
     QString runSummary;
+
+    // --- File list, repair run and results page
+    bool IsFileAlreadyAdded(const QString& path);
+    static QString FormatSizeKB(qint64 size);
+    // The batch job's copy of the results rows, taken on the GUI thread before the start:
+    // the job never reads the tree itself.
+    struct BatchRow {
+        QTreeWidgetItem* item = nullptr;
+        QString name;
+        QString path;
+        bool checked = false;
+    };
+    QList<BatchRow> batchRows;
+    // Starts the worker for the job the sample flags choose, after a finishing run has ended.
+    void StartRepairWorker();
+    // Hands a change of the widgets to the GUI thread, queued in order with this window's
+    // signals; the worker never waits for it.
+    void postToGui(std::function<void()> change);
 
 signals:
     void showMainDlg();

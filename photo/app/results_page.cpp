@@ -1,9 +1,281 @@
 // The results page: preview, thumbnail toggle, select-all, Back and the completion message.
+#include "photo/app/batch_rows.h"
 #include "photo/app/browse_repair_dlg.h"
+#include "photo/engine/temp_wiper.h"
+#include "photo/state/global_state.h"
+#include "photo/ui/confirm_dialogs.h"
+#include "photo/ui/dialog_geometry.h"
+#include "photo/ui/message_dialog.h"
+#include "ui/chrome.h"
+#include "ui/custom_button.h"
+#include "ui/my_tree_widget.h"
+#include "ui/pictures.h"
+#include "ui/scale.h"
+#include "ui/style.h"
 
-void BrowseRepairDlg::DisplaySavedItems() {}
-void BrowseRepairDlg::OnClickedBackBtn() {}
-void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem*, int) {}
-void BrowseRepairDlg::OnSaveCheckBoxbtnClicked(bool) {}
-void BrowseRepairDlg::OnThumbnailHideChkBox(bool) {}
-void BrowseRepairDlg::OnCompletionMsgBox() {}
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+// Shows the placeholder of the family; a scale or language without one keeps the old picture.
+void showPlaceholder(QLabel* label, brimlow::Placeholder family) {
+    const QString path = brimlow::placeholderPath(family, gState.uiScale, photoui::currentLanguage());
+    if (!path.isEmpty())
+        label->setPixmap(ui::picture(path));
+}
+
+}  // namespace
+
+void BrowseRepairDlg::DisplaySavedItems() {
+    gState.resultsPageShown = 1;
+    frame->hide();
+    Preview_Label->show();
+    frame2->show();
+    SaveRepairBtn->hide();
+    StopRepairProcessBtn->show();
+    StopRepairProcessBtn->setEnabled(true);
+}
+
+void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
+    if (!item)
+        return;
+    item->setExpanded(!item->isExpanded());
+    if (brimlow::rowStatus(item) == brimlow::kStatusFailed)
+        SaveRepairBtn->setEnabled(true);
+    int k = 0, l = 0, m = 0;
+    for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
+        const unsigned status = brimlow::rowStatus(*it);
+        const bool checked = (*it)->checkState(0) == Qt::Checked;
+        k += status == 1 || status == 2 || status == 4;
+        l += checked && status == 4;
+        m += checked && (status == 4 || status == 1);
+    }
+    checkBox1_2->setTristate(true);
+    SaveRepairBtn->setEnabled(l > 0 || k == 0);
+    if (m > 0 && m < k)
+        checkBox1_2->setCheckState(Qt::PartiallyChecked);
+    else if (m == k)
+        checkBox1_2->setCheckState(Qt::Checked);
+    else
+        checkBox1_2->setCheckState(Qt::Unchecked);
+
+    const QString work = gState.workFolderPath;
+    if (work.isEmpty())
+        return;
+    const QString name = item->text(0);
+    const QString path = brimlow::isThumbnailName(name, Qt::CaseInsensitive)
+                             ? work + QStringLiteral("/Thumbnail Repaired/") + name
+                             : work + QLatin1Char('/') + name;
+    const QString type = QFileInfo(name).completeSuffix().toUpper();
+    // Only output rows are pictures; the header check keeps a lying size from being decoded.
+    const QImage image = item->text(4) == QLatin1String("4") ? brimlow::loadOutputImage(path) : QImage();
+    if (image.isNull()) {
+        showPlaceholder(Preview_Label, type == QLatin1String("HEIC") ? brimlow::Placeholder::NotSupported
+                                                                      : brimlow::Placeholder::NoPreview);
+        Preview_Label->show();
+        Preview_Label->raise();
+        return;
+    }
+    const QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB16));
+    const int w = image.width();
+    const int h = image.height();
+    const float s = gState.uiScale;
+    const int viewW = ui::S(420, s);
+    const int viewH = ui::S(310, s);
+    graphicsView->setFixedSize(viewW, viewH);
+    QGraphicsScene* old = graphicsView->scene();
+    auto* scene = new QGraphicsScene(graphicsView);
+    Preview_Label->hide();
+    QRectF fit;
+    if (w >= 420 || h >= 310) {
+        scene->addPixmap(pixmap.scaled(viewW, viewH, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        fit = scene->itemsBoundingRect();
+    } else {
+        scene->addPixmap(pixmap.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        fit = QRectF(0, 0, 420 * double(s), 310 * double(s));
+    }
+    graphicsView->setScene(scene);
+    delete old;
+    // Shown first: a hidden view keeps its old viewport size and would fit to that.
+    graphicsView->show();
+    graphicsView->fitInView(fit, Qt::IgnoreAspectRatio);
+}
+
+void BrowseRepairDlg::OnThumbnailHideChkBox(bool checked) {
+    if (checked) {
+        ShowLabl->setEnabled(true);
+        for (QTreeWidgetItemIterator it(resultsTree); *it; ++it)
+            if (!(*it)->text(3).isEmpty())
+                (*it)->setHidden(false);
+        return;
+    }
+    ShowLabl->show();
+    ShowLabl->setEnabled(true);
+    for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
+        QTreeWidgetItem* row = *it;
+        if (row->childCount() == 0)
+            continue;
+        const unsigned s = brimlow::rowStatus(row);
+        QTreeWidgetItem* first = row->child(0);
+        if (s == brimlow::kStatusRepaired)
+            first->setHidden(false);
+        else if (brimlow::rowStatus(first) == brimlow::kStatusOutput)
+            first->setHidden(true);
+        if (row->childCount() < 2) {
+            first->setHidden(false);
+            continue;
+        }
+        // The further outputs (thumbnails, smaller previews) hide; the first stays.
+        for (int k = 1; k < row->childCount() && k < 5; ++k) {
+            QTreeWidgetItem* child = row->child(k);
+            if (brimlow::rowStatus(child) == brimlow::kStatusOutput)
+                child->setHidden(true);
+            else if (s == brimlow::kStatusRepaired)
+                child->setHidden(false);
+        }
+    }
+}
+
+void BrowseRepairDlg::OnSaveCheckBoxbtnClicked(bool checked) {
+    gState.applySampleToAll = 0;
+    if (checkBox1_2->isTristate())
+        checkBox1_2->setTristate(false);
+    bool saveable = false;
+    for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        const unsigned status = brimlow::rowStatus(item);
+        if (status == 2 || status == 5 || status == 6)
+            item->setData(0, Qt::CheckStateRole, QVariant());
+        else
+            item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+        saveable = saveable || (item->checkState(0) == Qt::Checked && status != brimlow::kStatusStopped);
+    }
+    SaveRepairBtn->setEnabled(saveable);
+}
+
+void BrowseRepairDlg::OnClickedBackBtn() {
+    // Cleared before every showing: only a Yes pressed in this showing goes back.
+    gState.clickedButtonName.clear();
+    ui::centerWidgetOnRect(backDialog, geometry());
+    backDialog->exec();
+    if (gState.clickedButtonName != QLatin1String("YesBtn")) {
+        backDialog->close();
+        return;
+    }
+    GlobalState& s = gState;
+    s.helpTopicAddFiles = 1;
+    s.heicSampleMode = 0;
+    s.helpTopicStart = 0;
+    s.helpTopicRepair = 0;
+    s.helpTopicPreviewSave = 0;
+    s.helpTopicAdvancedRepair = 0;
+    Preview_Label->clear();
+    rowButtons.clear();  // the buttons belong to the tree and go with its rows
+    s.jpegSampleMode = 0;
+    hasSelectableResults = false;
+    resultsTree->clear();
+    graphicsView->hide();
+    frame2->hide();
+    label_7->setText(QString());
+    s.repairedFiles.clear();
+    checkBox1->setEnabled(true);
+    label_2->setEnabled(true);
+    AddFilesBtnN->show();
+    RemovFileBtnN->setEnabled(true);
+    StartRepairFilesBtnN->show();
+    StartRepairFilesBtnN->setEnabled(true);
+    s.resultsPageShown = 0;
+    frame->show();
+    UpdateBtn->setEnabled(true);
+    s.invalidFileCount = 0;
+    if (!s.workFolderPath.isEmpty())
+        TempWiper().WipeTempFolder(s.workFolderName);
+}
+
+void BrowseRepairDlg::OnCompletionMsgBox() {
+    // A run stopped by closing the window still reports its end; nobody is left to tell.
+    if (!isVisible())
+        return;
+    bool previewable = false;
+    for (QTreeWidgetItemIterator it(resultsTree); *it && !previewable; ++it)
+        previewable = brimlow::isEngineSuffix(QFileInfo((*it)->text(2)).suffix().toUpper());
+    showPlaceholder(Preview_Label, previewable ? brimlow::Placeholder::ClickToPreview
+                                               : brimlow::Placeholder::NotSupported);
+    label->setText(tr("Repair process completed."));
+    label_7->setText(
+        tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
+
+    {
+        repairFinishDialog message(this);
+        QString text = tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\n"
+                          "Thumbnails are small sized images of large JPEGs.");
+        // The run's counts of invalid files and absent thumbnails, under the message.
+        if (!runSummary.isEmpty())
+            text += QStringLiteral("\n") + runSummary;
+        message.repairedLabl->setText(text);
+        ui::centerWidgetOnRect(&message, geometry());
+        message.exec();
+    }
+
+    SelectAll_labl->setEnabled(true);
+    checkBox1_2->setEnabled(true);
+    checkBox1_2->setCheckState(Qt::Checked);
+    for (QWidget* w : std::initializer_list<QWidget*>{progressBar, label_RepairFileName, Percnt_Label,
+                                                      StopRepairProcessBtn})
+        w->hide();
+    resultsTree->setEnabled(true);
+    SaveRepairBtn->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{BackBtn, ShowLabl, ThumbChkbx, UpdateBtn, UpdateBtn_2})
+        w->setEnabled(true);
+    gState.jpegSampleMode = 0;
+    gState.helpTopicPreviewSave = 1;
+    gState.helpTopicRepair = 0;
+    gState.helpTopicAddFiles = 0;
+
+    QFont underlined = ui::uiFont(10);
+    underlined.setUnderline(true);
+    bool anyOutput = false;
+    for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        const unsigned status = brimlow::rowStatus(item);
+        anyOutput = anyOutput || status == brimlow::kStatusOutput;
+        if (item->text(6).toUInt() != 1)
+            continue;
+        CustomButton* button = nullptr;
+        const unsigned id = item->text(5).toUInt();
+        for (CustomButton* b : rowButtons)
+            if (b->ID == id) {
+                button = b;
+                break;
+            }
+        if (!button)
+            continue;
+        if (status == 2 || status == 7 || status == 6) {
+            button->setText(QString());
+            button->setStyleSheet(QStringLiteral("Text-align:left;background:transparent"));
+            button->setText(tr("Advance Repair"));
+            button->setFont(underlined);
+            // After the sheet, which would otherwise repolish the colour away.
+            brimlow::setButtonTextColour(button, Qt::blue);
+            button->show();
+            button->setEnabled(true);
+        } else if (status == 5 || status == 3 || status == 4) {
+            button->setText(QString());
+            button->hide();
+            button->setEnabled(false);
+        } else if (status == 1) {
+            button->setText(QString());
+            button->setFont(underlined);
+            button->setStyleSheet(QStringLiteral("text-align: left;"));
+            brimlow::setButtonTextColour(button, Qt::red);
+            button->setText(tr("Aborted"));
+            button->show();
+            button->setEnabled(false);
+        }
+    }
+    SaveRepairBtn->setEnabled(anyOutput);
+}

@@ -1,30 +1,759 @@
 // The file list, the repair run's control on the GUI thread and the batch job.
+#include "photo/app/batch_rows.h"
 #include "photo/app/browse_repair_dlg.h"
+#include "photo/engine/jpg_repair.h"
+#include "photo/engine/temp_wiper.h"
+#include "photo/state/global_state.h"
+#include "photo/ui/advance_repair_dialogs.h"
+#include "photo/ui/confirm_dialogs.h"
+#include "photo/ui/dialog_geometry.h"
+#include "photo/ui/message_dialog.h"
+#include "platform/work_base.h"
+#include "ui/chrome.h"
+#include "ui/custom_button.h"
+#include "ui/file_picker.h"
+#include "ui/my_tree_widget.h"
+#include "ui/pictures.h"
+#include "ui/scale.h"
+#include "ui/style.h"
 
-void BrowseRepairDlg::OnAbortProcess() {}
-void BrowseRepairDlg::OnExpandThumb(QTreeWidgetItem*) {}
-void BrowseRepairDlg::OnStopProcess() {}
-void BrowseRepairDlg::OnRunProcess() {}
-void BrowseRepairDlg::AddFilesProcess() {}
-void BrowseRepairDlg::OnCheckBoxbtnClicked(bool) {}
-void BrowseRepairDlg::StopProcess() {}
-void BrowseRepairDlg::RepairFilesProcess() {}
-void BrowseRepairDlg::OnSaveWindow() {}
-void BrowseRepairDlg::OnRepairItemClicked(QTreeWidgetItem*, int) {}
-void BrowseRepairDlg::SwitchToOriginalState() {}
-void BrowseRepairDlg::OnShowProgresslabel(QString, QString) {}
-void BrowseRepairDlg::OnShowlabel() {}
-void BrowseRepairDlg::OnShowProgress() {}
-void BrowseRepairDlg::OnSetProgressBarValue(unsigned int) {}
-void BrowseRepairDlg::OnSetOverAllProgress(unsigned int) {}
-void BrowseRepairDlg::OnSetOverAllProgressOne(unsigned int) {}
-void BrowseRepairDlg::OnEnableProgressBar() {}
-void BrowseRepairDlg::RemoveFrmListProcess() {}
-void BrowseRepairDlg::OnSetCheckBoxEnabled() {}
-void BrowseRepairDlg::OnShowThumblabl() {}
-void BrowseRepairDlg::OnThumbChbox() {}
-void BrowseRepairDlg::OnSelectAllLable() {}
-void BrowseRepairDlg::OnsetCustomButton(unsigned int) {}
-void BrowseRepairDlg::OnShowString() {}
-void BrowseRepairDlg::OnshowCustomButton(unsigned int) {}
-void BrowseRepairDlg::RepairProcess() {}
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDebug>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+const char* const kImageFilter =
+    "Images (*.jpg *.jpeg *.JPEG *.JPG *.NRW *.nrw *.raw *.RAW *.cr2 *.CR2 *.CR3 *.cr3 *.BAY *.bay *.srw *.SRW "
+    "*.ARW *.arw *.DNG *.dng *.ERF *.erf *.MRW *.mrw *.NEF *.nef *.ORF *.orf *.PEF *.pef *.RW2 *.rw2 *.SR2 "
+    "*.sr2 *.SRF *.SRF *.RAF *.raf *.TIFF *.tiff *.TIF *.tif *.CRW *.crw *.HEIC *.heic *.HEIF *.heif)";
+
+bool languageIs(std::initializer_list<ui::Lang> langs) {
+    const ui::Lang current = photoui::currentLanguage();
+    for (ui::Lang l : langs)
+        if (l == current)
+            return true;
+    return false;
+}
+
+// The Advance Repair link's width: wider for the languages whose words are longer.
+QSize rowButtonSize(bool dutchIsWide) {
+    const bool wide = languageIs({ui::Lang::DE, ui::Lang::FR, ui::Lang::IT, ui::Lang::ES, ui::Lang::CN}) ||
+                      (dutchIsWide && languageIs({ui::Lang::DU}));
+    const float s = gState.uiScale;
+    return QSize(ui::S(wide ? 180 : 110, s), ui::S(20, s));
+}
+
+void setCaption(QPushButton* button, const QColor& colour, const QString& text) {
+    brimlow::setButtonTextColour(button, colour);
+    button->setFont(ui::uiFont(10, QFont::Bold));
+    button->setText(text);
+}
+
+// The file's own path, so two spellings of one file count as one.
+QString canonicalPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+QString dateText(const QDateTime& t) {
+    return t.isValid() ? t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString();
+}
+
+}  // namespace
+
+// --- File list
+
+QString BrowseRepairDlg::FormatSizeKB(qint64 size) {
+    return brimlow::formatSizeKB(size);
+}
+
+bool BrowseRepairDlg::IsFileAlreadyAdded(const QString& path) {
+    // Same file, not same letters: on this system case matters, and a link or "." in a
+    // path must not let one photo in twice.
+    const QString wanted = canonicalPath(path);
+    for (int i = 0; i < fileListTree->topLevelItemCount(); ++i) {
+        if (canonicalPath(fileListTree->topLevelItem(i)->text(1)) != wanted)
+            continue;
+        repairFinishDialog message(this);
+        message.label_8->setText(tr("Already added files"));
+        message.repairedLabl->setText(QFileInfo(path).fileName() + QStringLiteral("\n") +
+                                      tr("File name already added to list."));
+        const QString info = photoui::scaleFolderPrefix();
+        if (!info.isEmpty())
+            message.label_2->setPixmap(ui::picture(info + QStringLiteral("info.png")));
+        ui::centerWidgetOnRect(&message, geometry());
+        message.exec();
+        return true;
+    }
+    return false;
+}
+
+void BrowseRepairDlg::AddFilesProcess() {
+    chosenFiles = ui::filePicker().openFiles(this, tr("Select Images"), QString(), QLatin1String(kImageFilter));
+    gState.helpTopicStart = 0;
+    setCaption(AddFilesBtnN, Qt::black, tr("Add"));
+    setCaption(StartRepairFilesBtnN, Qt::white, tr("Repair"));
+
+    if (chosenFiles.isEmpty()) {
+        if (fileRowCount == 0) {
+            RemovFileBtnN->setEnabled(false);
+            Add_FilesmainString->show();
+            addFileButton->show();
+            StartRepairFilesBtnN->hide();
+            StartRepairFilesBtnN->setEnabled(false);
+            label_2->setEnabled(false);
+        }
+        return;
+    }
+    addFileButton->hide();
+    StartRepairFilesBtnN->setEnabled(false);
+
+    const float s = gState.uiScale;
+    if (!fileListReady) {
+        fileListReady = true;
+        gState.helpTopicAddFiles = 1;
+        gState.helpTopicStart = 0;
+        fileListTree->setColumnCount(9);
+        fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (KB)"), tr("FileID"),
+                                       tr("ParentID"), tr("Status"), tr("TemporaryPath"), tr(" Modified Date"),
+                                       tr(" Created Date")});
+        ui::applyRect(fileListTree, QRect(22, 250, 805, 252), s);
+        fileListTree->setHeaderHidden(false);
+        fileListTree->setFrameStyle(QFrame::Sunken | QFrame::StyledPanel);
+        fileListTree->setAutoFillBackground(true);
+        fileListTree->setAlternatingRowColors(true);
+        fileListTree->setTextElideMode(Qt::ElideMiddle);
+        fileListTree->setFont(ui::uiFont(10));
+        fileListTree->setStyleSheet(ui::pictureStyle(brimlow::treeStyleSheet(s)));
+        for (int c = 3; c <= 6; ++c)
+            fileListTree->setColumnHidden(c, true);
+        fileListTree->setColumnWidth(0, ui::S(150, s));
+        fileListTree->setColumnWidth(1, ui::S(150, s));
+        fileListTree->setColumnWidth(2, ui::S(70, s));
+        fileListTree->setColumnWidth(7, ui::S(165, s));
+        fileListTree->setColumnWidth(8, ui::S(165, s));
+        fileListTree->setIconSize(QSize(ui::S(16, s), ui::S(16, s)));
+    }
+    if (languageIs({ui::Lang::IT, ui::Lang::ES, ui::Lang::CN, ui::Lang::DU, ui::Lang::HI, ui::Lang::BR}))
+        fileListTree->setColumnWidth(2, ui::S(110, s));
+
+    AddFilesBtnN->setEnabled(false);
+    const QFont rowFont = ui::uiFont(10);
+    const QSize hint(ui::S(20, s), ui::S(20, s));
+    QFileIconProvider icons;
+    for (const QString& path : chosenFiles) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (IsFileAlreadyAdded(path))
+            continue;
+        const QFileInfo info(path);
+        gState.fileSuffix = info.suffix();
+        const QString upper = gState.fileSuffix.toUpper();
+        if (!brimlow::isListableSuffix(upper) || info.isDir())
+            continue;
+        auto* row = new QTreeWidgetItem(fileListTree);
+        const QIcon icon = icons.icon(info);
+        row->setText(0, info.fileName());
+        row->setIcon(0, icon);
+        row->setCheckState(0, Qt::Checked);
+        row->setText(1, path);
+        row->setText(2, FormatSizeKB(info.size()));
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        row->setText(3, QString::number(nextFileId));
+        row->setText(4, QStringLiteral("1"));
+        row->setText(5, QString::number(info.size()));
+        row->setText(6, path);
+        row->setText(7, dateText(info.lastModified()));
+        row->setText(8, dateText(info.birthTime()));
+        for (int c : {0, 2, 3, 4, 5, 6})
+            row->setSizeHint(c, hint);
+        for (int c = 0; c <= 6; ++c)
+            row->setFont(c, rowFont);
+        if (upper == QLatin1String("JPG") || upper == QLatin1String("JPEG"))
+            gState.fileIcons[0] = icon;
+        if (upper == QLatin1String("HEIC"))
+            gState.fileIcons[1] = icon;
+        else
+            gState.fileIcons[2] = icon;
+        ++nextFileId;
+        ++fileRowCount;
+    }
+
+    AddFilesBtnN->show();
+    AddFilesBtnN->setEnabled(true);
+    Add_FilesmainString->hide();
+    addFileButton->hide();
+    RemovFileBtnN->setEnabled(true);
+    StartRepairFilesBtnN->show();
+    StartRepairFilesBtnN->setEnabled(true);
+    label_2->show();
+    label_2->setEnabled(true);
+    checkBox1->show();
+    checkBox1->setEnabled(true);
+
+    int total = 0, checked = 0, unchecked = 0;
+    for (int i = 0; i < fileListTree->topLevelItemCount(); ++i) {
+        ++total;
+        const Qt::CheckState st = fileListTree->topLevelItem(i)->checkState(0);
+        checked += st == Qt::Checked;
+        unchecked += st == Qt::Unchecked;
+    }
+    if (total != 0) {
+        if (checked == total) {
+            checkBox1->setCheckState(Qt::Checked);
+        } else if (unchecked == total) {
+            checkBox1->setCheckState(Qt::Unchecked);
+            StartRepairFilesBtnN->setEnabled(false);
+        } else {
+            checkBox1->setTristate(true);
+            checkBox1->setCheckState(Qt::PartiallyChecked);
+        }
+    }
+    gState.helpTopicAddFiles = 1;
+}
+
+void BrowseRepairDlg::OnCheckBoxbtnClicked(bool checked) {
+    checkBox1->setTristate(false);
+    for (int i = 0; i < fileListTree->topLevelItemCount(); ++i)
+        fileListTree->topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    StartRepairFilesBtnN->setEnabled(checked);
+    if (!checked)
+        RemovFileBtnN->setEnabled(false);
+}
+
+void BrowseRepairDlg::OnRepairItemClicked(QTreeWidgetItem* item, int) {
+    RemovFileBtnN->setEnabled(true);
+    int c = 0, u = 0;
+    if (item && item->checkState(0) != Qt::PartiallyChecked) {
+        for (int i = 0; i < fileListTree->topLevelItemCount(); ++i) {
+            if (fileListTree->topLevelItem(i)->checkState(0) == Qt::Checked)
+                ++c;
+            else
+                ++u;
+        }
+    }
+    checkBox1->setTristate(true);
+    if (c > 0 && c < c + u) {
+        checkBox1->setCheckState(Qt::PartiallyChecked);
+        StartRepairFilesBtnN->setEnabled(true);
+    } else if (u == 0) {
+        checkBox1->setCheckState(Qt::Checked);
+        StartRepairFilesBtnN->setEnabled(true);
+    } else {
+        checkBox1->setCheckState(Qt::Unchecked);
+        StartRepairFilesBtnN->setEnabled(false);
+        RemovFileBtnN->setEnabled(false);
+    }
+}
+
+void BrowseRepairDlg::RemoveFrmListProcess() {
+    for (int i = 0; i < fileListTree->topLevelItemCount();) {
+        QTreeWidgetItem* row = fileListTree->topLevelItem(i);
+        if (row->checkState(0) == Qt::Checked) {
+            delete fileListTree->takeTopLevelItem(i);
+            checkBox1->setCheckState(Qt::Unchecked);
+            continue;
+        }
+        for (int k = 0; k < row->childCount();) {
+            if (row->child(k)->checkState(0) == Qt::Checked)
+                delete row->takeChild(k);
+            else
+                ++k;
+        }
+        checkBox1->setCheckState(Qt::Unchecked);
+        ++i;
+    }
+    const int remaining = fileListTree->topLevelItemCount();
+    bool anyChecked = false;
+    for (int i = 0; i < remaining; ++i)
+        anyChecked = anyChecked || fileListTree->topLevelItem(i)->checkState(0) == Qt::Checked;
+    if (remaining == 0) {
+        checkBox1->setCheckState(Qt::Unchecked);
+        checkBox1->setEnabled(false);
+        RemovFileBtnN->setEnabled(false);
+        label_2->setEnabled(false);
+        StartRepairFilesBtnN->setEnabled(false);
+    }
+    if (!anyChecked)
+        StartRepairFilesBtnN->setEnabled(false);
+}
+
+// --- Starting, stopping and ending a run
+
+void BrowseRepairDlg::OnSaveWindow() {
+    nextRowId = 10000;
+    gState.resultsPageShown = 1;
+    CreateLanguageMenu2();
+    const float s = gState.uiScale;
+    const QFont font = ui::uiFont(10);
+    const QSize hint(ui::S(20, s), ui::S(20, s));
+    resultsRowCount = 0;
+    batchRows.clear();
+    runSummary.clear();
+    for (int i = 0; i < fileListTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* file = fileListTree->topLevelItem(i);
+        if (file->checkState(0) != Qt::Checked)
+            continue;
+        auto* row = new QTreeWidgetItem(resultsTree);
+        row->setText(0, file->text(0));
+        row->setText(2, file->text(1));
+        row->setCheckState(0, Qt::Checked);
+        row->setSizeHint(5, hint);
+        auto* button = new CustomButton(resultsTree);
+        button->setMouseTracking(true);
+        button->setFlat(true);
+        button->setFixedSize(rowButtonSize(false));
+        button->setCursor(Qt::PointingHandCursor);
+        resultsTree->setItemWidget(row, 1, button);
+        row->setText(5, QString::number(nextRowId));
+        row->setText(6, QStringLiteral("1"));
+        button->ID = unsigned(nextRowId);
+        ++nextRowId;
+        rowButtons.append(button);
+        connect(button, &CustomButton::MousePressed, this, &BrowseRepairDlg::OnClickAddReference);
+        for (int c = 0; c <= 3; ++c) {
+            row->setSizeHint(c, hint);
+            row->setFont(c, font);
+        }
+        batchRows.append({row, row->text(0), row->text(2), true});
+        ++resultsRowCount;
+    }
+    ShowLabl->show();
+    SelectAll_labl->setEnabled(false);
+    checkBox1_2->setEnabled(false);
+    UpdateBtn_2->setEnabled(false);
+    ThumbChkbx->setCheckState(Qt::Checked);
+    ThumbChkbx->setEnabled(false);
+    resultsTree->setEnabled(false);
+    RepairFilesProcess();
+}
+
+void BrowseRepairDlg::RepairFilesProcess() {
+    AddFilesBtnN->hide();
+    RemovFileBtnN->hide();
+    StartRepairFilesBtnN->hide();
+    BackBtn->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{AbutBtn_2, HelpBtn_2, SeperateLbl_2, UpdateBtn_2, SeperateLbl_6,
+                                                      SeperateLbl_7, SeperateLbl_8})
+        w->show();
+    label_7->setText(tr("This may take a while, depending on the number of photos and their file size. Please wait "
+                        "while the process is completed."));
+    label->setFont(ui::uiFont(10, QFont::Bold));
+    label->setText(tr("Repairing selected photos"));
+    StartRepairWorker();
+}
+
+void BrowseRepairDlg::StartRepairWorker() {
+    repairThread.SetOwner(this);
+    // A run that has reported its end may still be returning from run(); a wake would
+    // then be lost, so let it end and start afresh.
+    if (repairThread.isRunning())
+        repairThread.wait();
+    repairThread.StartOrWake();
+}
+
+void BrowseRepairDlg::postToGui(std::function<void()> change) {
+    QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
+}
+
+void BrowseRepairDlg::StopProcess() {
+    ui::centerWidgetOnRect(stopDialog, geometry());
+    stopDialog->exec();
+}
+
+void BrowseRepairDlg::OnStopProcess() {
+    gState.stopRequested = 1;
+    stopDialog->close();
+}
+
+void BrowseRepairDlg::OnRunProcess() {
+    stopDialog->close();
+}
+
+void BrowseRepairDlg::SwitchToOriginalState() {
+    resultsTree->setEnabled(true);
+    progressBar->hide();
+    label_RepairFileName->hide();
+    Percnt_Label->hide();
+    SaveRepairBtn->show();
+    StopRepairProcessBtn->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{BackBtn, AbutBtn_2, HelpBtn_2, UpdateBtn_2})
+        w->setEnabled(true);
+}
+
+void BrowseRepairDlg::OnAbortProcess() {
+    GlobalState& s = gState;
+    s.applySampleToAll = 0;
+    SwitchToOriginalState();
+    auto buttonOf = [this](QTreeWidgetItem* row) -> CustomButton* {
+        const unsigned id = row->text(5).toUInt();
+        for (CustomButton* b : rowButtons)
+            if (b->ID == id)
+                return b;
+        return nullptr;
+    };
+    bool anyOutput = false;
+    for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        const unsigned status = brimlow::rowStatus(item);
+        anyOutput = anyOutput || status == brimlow::kStatusOutput;
+        if (item->text(6) != QLatin1String("1"))
+            continue;
+        if (status == 2 || status == 7 || status == 6) {
+            if (buttonOf(item))
+                item->setText(4, QStringLiteral("6"));
+        } else if (status == 5 || status == 3 || status == 4) {
+            if (CustomButton* b = buttonOf(item)) {
+                b->hide();
+                b->setEnabled(false);
+            }
+        }
+    }
+    // Save is offered when the stopped run left anything to save.
+    SaveRepairBtn->setEnabled(anyOutput);
+    if (repairThread.isRunning())
+        qDebug() << "Thread still Running";
+    if (s.outputImageCount != 0 && s.resultsPageShown == 0 && (s.invalidFileCount != 0 || s.absentThumbnailCount != 0)) {
+        QString text;
+        if (s.invalidFileCount != 0)
+            text += QString::number(s.invalidFileCount) + QStringLiteral(" Invalid Files");
+        if (s.absentThumbnailCount != 0)
+            text += QStringLiteral("\n") + QString::number(s.absentThumbnailCount) + QStringLiteral(" Thumbnail Absent");
+        emit msgShow(text);
+    }
+    checkBox1_2->setEnabled(true);
+    label_2->setEnabled(true);
+    SelectAll_labl->setEnabled(true);
+    ShowLabl->setEnabled(true);
+
+    s.batchRunning = 0;
+    s.overwriteFile = s.renameFile = s.skipFile = 0;
+    s.overwriteAllFiles = s.renameAllFiles = s.skipAllFiles = 0;
+    s.cancelFolder = s.renameFolder = 0;
+    s.fileSize = 0;
+    // The worker has returned from the job: the engine's per-file state is ours to reset.
+    jpg_repair().ResetState();
+    s.readTempImage = 0;
+    s.selectedFileName.clear();
+    s.selectedFilePath.clear();
+    s.mainOutputPath.clear();
+    s.tempImagePath.clear();
+    s.rebuiltFilePath.clear();
+}
+
+// --- What the job asks of the widgets
+
+void BrowseRepairDlg::OnsetCustomButton(unsigned int n) {
+    if (n < 1 || n > unsigned(rowButtons.size()))
+        return;
+    CustomButton* b = rowButtons[int(n - 1)];
+    QFont font = ui::uiFont(10);
+    font.setUnderline(true);
+    b->setFont(font);
+    b->setFixedSize(rowButtonSize(true));
+    b->setStyleSheet(QStringLiteral("Text-align:left;background:transparent"));
+    // After the sheet, which would otherwise repolish the colour away.
+    brimlow::setButtonTextColour(b, gState.batchRunning == 1 ? Qt::gray : Qt::blue);
+    b->setText(tr("Advance Repair"));
+    b->show();
+    b->setEnabled(true);
+}
+
+void BrowseRepairDlg::OnshowCustomButton(unsigned int n) {
+    if (n >= unsigned(rowButtons.size()))
+        return;
+    CustomButton* b = rowButtons[int(n)];
+    b->setText(QString());
+    b->hide();
+    b->setEnabled(false);
+}
+
+void BrowseRepairDlg::OnShowProgresslabel(QString name, QString text) {
+    label_RepairFileName->setText(name);
+    Percnt_Label->setText(text);
+}
+
+void BrowseRepairDlg::OnShowlabel() {
+    const QFont font = ui::uiFont(10, QFont::Bold);
+    for (QLabel* l : {label_RepairFileName, Percnt_Label}) {
+        l->show();
+        l->setFont(font);
+        l->setText(QString());
+    }
+    setCaption(StopRepairProcessBtn, Qt::white, tr("Stop"));
+    setCaption(SaveRepairBtn, Qt::white, tr("Save Repaired Files"));
+}
+
+void BrowseRepairDlg::OnShowProgress() {
+    label_RepairFileName->hide();
+    Percnt_Label->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{resultsTree, ShowLabl, ThumbChkbx, SelectAll_labl, checkBox1_2,
+                                                      UpdateBtn, UpdateBtn_2})
+        w->setEnabled(false);
+}
+
+void BrowseRepairDlg::OnSetProgressBarValue(unsigned int value) {
+    progressBar->reset();
+    progressBar->setValue(0);
+    progressBar->setRange(0, int(value));
+}
+
+void BrowseRepairDlg::OnSetOverAllProgress(unsigned int value) {
+    progressBar->setValue(int(value));
+}
+
+void BrowseRepairDlg::OnSetOverAllProgressOne(unsigned int value) {
+    progressBar->setValue(int(value));
+}
+
+void BrowseRepairDlg::OnEnableProgressBar() {
+    progressBar->show();
+    BackBtn->setEnabled(false);
+}
+
+void BrowseRepairDlg::OnExpandThumb(QTreeWidgetItem* item) {
+    if (item)
+        item->setExpanded(true);
+}
+
+void BrowseRepairDlg::OnSetCheckBoxEnabled() {
+    checkBox1_2->setCheckState(Qt::Checked);
+    checkBox1_2->setEnabled(hasSelectableResults);
+}
+
+void BrowseRepairDlg::OnShowThumblabl() {
+    ShowLabl->setEnabled(true);
+}
+
+void BrowseRepairDlg::OnThumbChbox() {
+    ThumbChkbx->setEnabled(true);
+}
+
+void BrowseRepairDlg::OnSelectAllLable() {
+    SelectAll_labl->setEnabled(true);
+}
+
+void BrowseRepairDlg::OnShowString() {
+    label_7->setText(tr("This may take a while, depending on the number of photos and their file size. Please wait "
+                        "while the process is completed."));
+    label->setFont(ui::uiFont(10, QFont::Bold));
+    label->setText(tr("Repairing selected photos"));
+    SaveRepairBtn->hide();
+    StopRepairProcessBtn->show();
+    StopRepairProcessBtn->setEnabled(true);
+    if (gState.referenceFileDlg)
+        gState.referenceFileDlg->close();
+}
+
+// --- The batch job (worker thread)
+
+void BrowseRepairDlg::RepairProcess() {
+    GlobalState& s = gState;
+    s.batchRunning = 0;
+    s.overwriteFile = s.renameFile = s.skipFile = 0;
+    s.overwriteAllFiles = s.renameAllFiles = s.skipAllFiles = 0;
+    s.cancelFolder = s.renameFolder = 0;
+    s.stopRequested = 0;
+    s.fileSize = 0;
+    s.resultsPageShown = 1;
+    s.outputImageCount = 0;
+    s.helpTopicRepair = 1;
+    s.helpTopicAddFiles = 0;
+    emit Showlabel();
+    s.thumbnailNamingMode = 2;
+    unsigned count = 0;
+    const unsigned total = unsigned(resultsRowCount);
+    const QList<BatchRow> rows = batchRows;
+    emit SetProgressBarValue(total);
+    emit displayItem();
+    emit Showlabel();
+    emit SetCheckBoxEnabled();
+
+    // Private and ours: a link or someone else's folder in its place is refused, and the
+    // engine then writes nothing.
+    s.workFolderName = QStringLiteral("RepairedFiles");
+    s.workFolderPath = platform::workFolder(s.workFolderName);
+    if (!s.workFolderPath.isEmpty())
+        TempWiper().WipeTempFolder(s.workFolderName);
+    s.batchRunning = 1;
+
+    auto setStatus = [this](QTreeWidgetItem* item, const QString& status) {
+        postToGui([item, status] { item->setText(4, status); });
+    };
+    bool marking = false;
+    for (int p = 0; p < rows.size(); ++p) {
+        const BatchRow& row = rows[p];
+        QTreeWidgetItem* item = row.item;
+        if (s.stopRequested) {
+            setStatus(item, QStringLiteral("1"));
+            s.batchRunning = 0;
+            marking = true;
+            break;
+        }
+        if (!row.checked || s.batchRunning != 1)
+            continue;
+        ++count;
+        emit EnableProgressBar();
+        const QString path = row.path;
+        const QFileInfo info(path);
+        s.selectedFilePath = path;
+        s.selectedFileName = QLatin1Char('/') + info.fileName();
+        s.fileSuffix = info.suffix();
+        const QString S = s.fileSuffix.toUpper();
+        const QString text = tr("Repairing file ") + QString::number(count) + QLatin1Char(' ') + tr("of") +
+                             QLatin1Char(' ') + QString::number(total);
+        const QString percent =
+            total == 0 ? QString() : QString::number(count * 100 / total) + QLatin1Char(' ') + QLatin1Char('%');
+        emit ShowProgressLabel(text, percent);
+        if (s.stopRequested)
+            break;  // straight to the summary: this row stays as it is
+        if (total == 1)
+            emit SetOverAllProgress(total);
+        else
+            emit SetOverAllProgressOne(count);
+
+        s.repairedFiles.clear();
+        bool failed = false;
+        bool stoppedInEngine = false;
+        {
+            jpg_repair engine;
+            if (brimlow::isEngineSuffix(S))
+                engine.RepairFile(path);
+            if (s.stopRequested) {
+                stoppedInEngine = true;
+            } else {
+                auto rebuildHeic = [&] {
+                    if (engine.AnalyseHeic(path) == 0)
+                        return false;
+                    engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path));
+                    return true;
+                };
+                if (S == QLatin1String("HEIC") && !rebuildHeic())
+                    failed = true;
+                if (s.invalidFileCount == 1) {
+                    if (S == QLatin1String("JPG") || S == QLatin1String("JPEG")) {
+                        if (!engine.RepairByDroppingAppSegment(path))
+                            failed = true;
+                    } else if (S == QLatin1String("HEIC")) {
+                        failed = !rebuildHeic();
+                    }
+                }
+                s.invalidFileCount = 0;
+            }
+        }
+        if (stoppedInEngine || (failed && s.stopRequested)) {
+            setStatus(item, QStringLiteral("1"));
+            s.batchRunning = 0;
+            marking = true;
+            break;
+        }
+        QString status;
+        if (failed) {
+            status = QStringLiteral("2");
+            setStatus(item, status);
+            emit setCustomButton(unsigned(p + 1));
+        }
+        const QStringList order = brimlow::listingOrder(s.repairedFiles);
+        if (order.isEmpty() && status.isEmpty()) {
+            status = QStringLiteral("3");
+            setStatus(item, status);
+        }
+
+        // One decoded image at a time, released as soon as its size is known.
+        const QString rowSuffix = QFileInfo(row.name).suffix().toUpper();
+        QList<brimlow::OutputImage> images;
+        bool stopSeen = false;
+        for (const QString& name : order) {
+            if (s.stopRequested) {
+                stopSeen = true;
+                break;
+            }
+            const QImage image =
+                brimlow::loadOutputImage(brimlow::outputImagePath(s.workFolderPath, rowSuffix, name));
+            images.append({name, image.width(), image.height()});
+        }
+        const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
+        if (listing.repaired && !stopSeen) {
+            setStatus(item, QStringLiteral("5"));
+            emit showCustomButton(unsigned(p));
+        }
+        if (!listing.children.isEmpty()) {
+            const int icon = rowSuffix == QLatin1String("HEIC")                                     ? 1
+                             : rowSuffix == QLatin1String("JPEG") || rowSuffix == QLatin1String("JPG") ? 0
+                                                                                                      : 2;
+            const QList<brimlow::OutputChild> children = listing.children;
+            postToGui([item, children, icon] {
+                for (const brimlow::OutputChild& c : children) {
+                    auto* child = new QTreeWidgetItem(item);
+                    child->setText(0, c.name);
+                    child->setText(1, c.kind);
+                    child->setText(3, c.resolution);
+                    child->setText(4, c.status);
+                    child->setCheckState(0, Qt::Unchecked);
+                    child->setIcon(0, gState.fileIcons[size_t(icon)]);
+                }
+            });
+        }
+        if (!images.isEmpty())
+            emit ExpandThumb(item);
+        postToGui([item] { item->setData(0, Qt::CheckStateRole, QVariant()); });
+        if (stopSeen) {
+            setStatus(item, QStringLiteral("1"));
+            s.batchRunning = 0;
+            marking = true;
+            break;
+        }
+    }
+
+    if (marking) {
+        // From the first stopped item on, nothing after it counts as processed.
+        postToGui([this] {
+            bool from = false;
+            for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
+                from = from || brimlow::rowStatus(*it) == brimlow::kStatusStopped;
+                if (from)
+                    (*it)->setText(4, QStringLiteral("1"));
+            }
+        });
+    }
+
+    s.dhtReplacement.length = 0;
+    if (s.invalidFileCount != 0 || s.absentThumbnailCount != 0) {
+        QString text;
+        if (s.invalidFileCount != 0)
+            text += QStringLiteral("\n") + QString::number(s.invalidFileCount) +
+                    (s.invalidFileCount == 1 ? QStringLiteral(" Invalid File") : QStringLiteral(" Invalid Files"));
+        if (s.absentThumbnailCount != 0)
+            text += QStringLiteral("\n") + QString::number(s.absentThumbnailCount) +
+                    (s.absentThumbnailCount == 1 ? QStringLiteral(" Thumbnail Absent")
+                                                 : QStringLiteral(" Thumbnails Absent"));
+        emit msgShow(text);
+    }
+    postToGui([this] {
+        for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
+            QTreeWidgetItem* item = *it;
+            const unsigned status = brimlow::rowStatus(item);
+            if (status == brimlow::kStatusRepaired || status == brimlow::kStatusFailed) {
+                item->setText(1, QString());
+                item->setText(3, QString());
+                item->setData(0, Qt::CheckStateRole, QVariant());
+                hasSelectableResults = true;
+            } else {
+                // The output rows end ticked for saving.
+                item->setCheckState(0, Qt::Checked);
+            }
+        }
+    });
+    emit ShowThumblabl();
+    emit SetCheckBoxEnabled();
+    emit ThumbChbox();
+    emit SelectAllLable();
+    emit CompletionMsgBox();
+    s.batchRunning = 0;
+}

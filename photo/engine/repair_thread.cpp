@@ -5,6 +5,9 @@
 QRepairThread::QRepairThread(QObject* parent) : QThread(parent) {}
 
 QRepairThread::~QRepairThread() {
+    // A job still running would otherwise keep its owner waiting for the whole batch.
+    if (isRunning())
+        gState.stopRequested = 1;
     condition_.wakeOne();
     wait();
 }

@@ -21,7 +21,7 @@ class QRepairThread : public QThread {
     Q_OBJECT
 public:
     explicit QRepairThread(QObject* parent = nullptr);
-    // Waits for a running job body to return; does not ask it to stop.
+    // Asks a running job body to stop and waits for it to return.
     ~QRepairThread() override;
 
     // Set by the main window before every start.

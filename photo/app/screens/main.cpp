@@ -5,12 +5,21 @@
 #include "photo/ui/about_dlg.h"
 #include "photo/ui/confirm_dialogs.h"
 #include "photo/ui/message_dialog.h"
+#include "platform/work_base.h"
+#include "ui/custom_button.h"
+#include "ui/file_picker.h"
+#include "ui/my_tree_widget.h"
 #include "ui/screenshots.h"
 #include "ui/scale.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QStandardPaths>
 #include <QTranslator>
+#include <QTreeWidgetItem>
 
 namespace {
 
@@ -36,6 +45,108 @@ QWidget* dialog() {
     return new Dialog(nullptr);
 }
 
+// Answers the file chooser with a fixed list, so the file list can be shown filled.
+class ListPicker : public ui::FilePicker {
+public:
+    explicit ListPicker(QStringList paths) : paths_(std::move(paths)) {}
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return paths_.value(0); }
+    QStringList openFiles(QWidget*, const QString&, const QString&, const QString&) override { return paths_; }
+    QString pickFolder(QWidget*, const QString&, const QString&) override { return QString(); }
+
+private:
+    QStringList paths_;
+};
+
+// A picture of our own, written as a JPEG.
+QString writePicture(const QString& path, int w, int h) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(40, 110, 160));
+    QPainter p(&image);
+    p.fillRect(w / 8, h / 2, w * 3 / 4, h / 3, QColor(230, 190, 60));
+    p.end();
+    image.save(path, "JPEG");
+    return path;
+}
+
+QString sampleFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/brimlow-screens");
+}
+
+BrowseRepairDlg* withFiles() {
+    auto* w = new BrowseRepairDlg(nullptr);
+    const QString dir = sampleFolder();
+    ListPicker picker({writePicture(dir + "/IMG_0412.jpg", 640, 480), writePicture(dir + "/IMG_0413.jpg", 800, 600),
+                       writePicture(dir + "/DSC_1001.JPG", 320, 240)});
+    ui::setFilePicker(&picker);
+    w->AddFilesProcess();
+    ui::setFilePicker(nullptr);
+    w->fileListTree->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+    emit w->fileListTree->itemClicked(w->fileListTree->topLevelItem(2), 0);
+    return w;
+}
+
+// The results page as a finished run leaves it: a repaired photo with its thumbnail, a
+// failed one and one the stop left, with the first output previewed.
+BrowseRepairDlg* withResults() {
+    auto* w = new BrowseRepairDlg(nullptr);
+    platform::setWorkBase(sampleFolder() + QStringLiteral("/work"));
+    gState.workFolderName = QStringLiteral("RepairedFiles");
+    gState.workFolderPath = platform::workFolder(gState.workFolderName);
+    writePicture(gState.workFolderPath + "/IMG_0412.jpg", 640, 480);
+    struct Row {
+        const char* name;
+        const char* status;
+    } rows[] = {{"IMG_0412.jpg", "5"}, {"IMG_0413.jpg", "2"}, {"DSC_1001.JPG", "1"}};
+    for (const Row& r : rows) {
+        auto* item = new QTreeWidgetItem(w->resultsTree);
+        item->setText(0, QLatin1String(r.name));
+        item->setText(2, sampleFolder() + "/" + r.name);
+        item->setText(4, QLatin1String(r.status));
+        item->setText(5, QString::number(10000 + w->rowButtons.size()));
+        item->setText(6, QStringLiteral("1"));
+        auto* b = new CustomButton(w->resultsTree);
+        b->ID = item->text(5).toUInt();
+        b->setFlat(true);
+        w->resultsTree->setItemWidget(item, 1, b);
+        w->rowButtons.append(b);
+    }
+    QTreeWidgetItem* done = w->resultsTree->topLevelItem(0);
+    const char* const children[2][3] = {{"IMG_0412.jpg", "Repaired", "480x640"},
+                                        {"IMG_0412_[T1].jpg", "Thumbnail", "120x160"}};
+    for (const auto& c : children) {
+        auto* child = new QTreeWidgetItem(done);
+        child->setText(0, QLatin1String(c[0]));
+        child->setText(1, BrowseRepairDlg::tr(c[1]));
+        child->setText(3, QLatin1String(c[2]));
+        child->setText(4, QStringLiteral("4"));
+        child->setCheckState(0, Qt::Checked);
+    }
+    done->setExpanded(true);
+    emit w->displayItem();
+    w->SwitchToOriginalState();
+    w->OnsetCustomButton(2);
+    auto* aborted = w->rowButtons[2];
+    aborted->setText(QObject::tr("Aborted"));
+    QPalette p = aborted->palette();
+    p.setColor(QPalette::ButtonText, Qt::red);
+    aborted->setPalette(p);
+    aborted->setEnabled(false);
+    w->rowButtons[0]->hide();
+    w->form().label->setText(BrowseRepairDlg::tr("Repair process completed."));
+    w->form().label_7->setText(BrowseRepairDlg::tr(
+        "Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
+    for (QWidget* c : std::initializer_list<QWidget*>{w->form().ShowLabl, w->form().ThumbChkbx,
+                                                     w->form().SelectAll_labl, w->form().checkBox1_2})
+        c->setEnabled(true);
+    aborted->setStyleSheet(QStringLiteral("text-align: left;"));
+    aborted->setFont(w->rowButtons[1]->font());
+    aborted->setPalette(p);
+    w->show();
+    emit w->resultsTree->itemClicked(done->child(0), 0);
+    return w;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +163,8 @@ int main(int argc, char** argv) {
         w->CreateLanguageMenu2();  // as every run start does
         return w;
     });
+    catalogue.add(QStringLiteral("main-file-list"), [] { return withFiles(); });
+    catalogue.add(QStringLiteral("main-results-done"), [] { return withResults(); });
     catalogue.add(QStringLiteral("message"), [] {
         gState.uiScale = ui::measureUiScale();
         auto* d = new repairFinishDialog(nullptr);

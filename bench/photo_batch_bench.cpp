@@ -1,0 +1,120 @@
+// Brimlow's batch job in the offscreen main window against a plain loop of the engine
+// with one image load per output, on copies of a damaged camera JPEG.
+// Usage: photo_batch_bench [copies, default 200]
+// Target: the window's run <= 1.15 x the plain loop.
+#include "photo/app/browse_repair_dlg.h"
+#include "photo/engine/jpg_repair.h"
+#include "photo/engine/temp_wiper.h"
+#include "photo/state/global_state.h"
+#include "platform/work_base.h"
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+#include "ui/file_picker.h"
+#include "ui/scale.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+class ListPicker : public ui::FilePicker {
+public:
+    explicit ListPicker(QStringList paths) : paths_(std::move(paths)) {}
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QStringList openFiles(QWidget*, const QString&, const QString&, const QString&) override { return paths_; }
+    QString pickFolder(QWidget*, const QString&, const QString&) override { return {}; }
+
+private:
+    QStringList paths_;
+};
+
+double plainLoop(const QStringList& files) {
+    GlobalState& s = gState;
+    s.workFolderName = QStringLiteral("RepairedFiles");
+    s.workFolderPath = platform::workFolder(s.workFolderName);
+    TempWiper().WipeTempFolder(s.workFolderName);
+    s.thumbnailNamingMode = 2;
+    s.batchRunning = 1;  // as during a run: the scanner stops early otherwise
+    QElapsedTimer t;
+    t.start();
+    int outputs = 0;
+    for (const QString& path : files) {
+        s.repairedFiles.clear();
+        s.selectedFilePath = path;
+        s.selectedFileName = QLatin1Char('/') + QFileInfo(path).fileName();
+        jpg_repair().RepairFile(path);
+        outputs += s.repairedFiles.size();
+        for (const QString& name : s.repairedFiles) {
+            const QString out = name.contains(QLatin1String("_[T")) ? s.workFolderPath + "/Thumbnail Repaired/" + name
+                                                                    : s.workFolderPath + "/" + name;
+            const QImage image(out);
+            (void)image.width();
+        }
+        s.invalidFileCount = 0;
+    }
+    const double seconds = t.elapsed() / 1000.0;
+    s.batchRunning = 0;
+    std::printf("plain loop: %d outputs\n", outputs);
+    return seconds;
+}
+
+double windowRun(const QStringList& files) {
+    BrowseRepairDlg w;
+    w.show();
+    ListPicker picker(files);
+    ui::setFilePicker(&picker);
+    w.AddFilesProcess();
+    ui::setFilePicker(nullptr);
+    // The completion message is answered as soon as it shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* m = QApplication::activeModalWidget())
+            m->close();
+    });
+    closer.start(5);
+    bool done = false;
+    QObject::connect(&w.repairThread, &QRepairThread::ProcessCompleted, [&] { done = true; });
+    QElapsedTimer t;
+    t.start();
+    w.form().StartRepairFilesBtnN->click();
+    while (!done && t.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double seconds = t.elapsed() / 1000.0;
+    w.repairThread.wait();
+    return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int copies = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
+    QTemporaryDir tmp;
+    platform::setWorkBase(tmp.path() + "/work");
+    gState.uiScale = ui::measureUiScale();
+    const QString source = testsupport::fixture("camera-jpeg/ricoh-rdc-5300.jpg");
+    QStringList files;
+    for (int i = 0; i < copies; ++i) {
+        const QString path = tmp.path() + QString("/in/%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        testsupport::copyFile(source, path);
+        const QByteArray bytes = testsupport::readAll(path);
+        const int sos = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+        testsupport::insertBytes(path, sos + (bytes.size() - sos) / 2, testsupport::garbage(64, 3));
+        files << path;
+    }
+    const double plain = plainLoop(files);
+    const double window = windowRun(files);
+    std::printf("files %d  plain loop %.2f s  window batch %.2f s  ratio %.3f (target <= 1.15)\n", copies, plain,
+                window, window / plain);
+    return 0;
+}

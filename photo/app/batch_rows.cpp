@@ -1,0 +1,201 @@
+#include "photo/app/batch_rows.h"
+
+#include "ui/scale.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+namespace brimlow {
+
+namespace {
+
+const char* const kEngineSuffixes[] = {"JPG", "JPEG", "NRW", "CR2", "ARW", "DNG", "ERF", "MRW",
+                                       "NEF", "ORF",  "PEF", "RW2", "SR2", "SRF", "RAF", "TIFF",
+                                       "TIF", "CRW",  "CR3", "SRW", "RAW", "BAY"};
+
+bool isJpeg(const QString& upperSuffix) {
+    return upperSuffix == QLatin1String("JPEG") || upperSuffix == QLatin1String("JPG");
+}
+
+bool anyThumbnailTag(const QString& name) {
+    return isThumbnailName(name) || name.contains(QLatin1String("_[T4]"));
+}
+
+}  // namespace
+
+bool isEngineSuffix(const QString& upperSuffix) {
+    for (const char* s : kEngineSuffixes)
+        if (upperSuffix == QLatin1String(s))
+            return true;
+    return false;
+}
+
+bool isListableSuffix(const QString& upperSuffix) {
+    return isEngineSuffix(upperSuffix) || upperSuffix == QLatin1String("HEIC");
+}
+
+QString formatSizeKB(int64_t size) {
+    constexpr int64_t kMiB = 1048576;
+    constexpr int64_t kGiB = 1073741824;
+    if (size < kMiB)
+        return QString::number(size / 1024);
+    if (size < kGiB)
+        return QString::number(size / kMiB * 1024);
+    return QString::number(size / kGiB * kMiB);
+}
+
+QString resolutionText(int width, int height) {
+    return QString::number(height) + QLatin1Char('x') + QString::number(width);
+}
+
+bool isThumbnailName(const QString& name, Qt::CaseSensitivity cs) {
+    return name.contains(QLatin1String("_[T1]"), cs) || name.contains(QLatin1String("_[T2]"), cs) ||
+           name.contains(QLatin1String("_[T3]"), cs);
+}
+
+QStringList listingOrder(const QStringList& repairedFiles) {
+    if (repairedFiles.isEmpty() || !repairedFiles.first().contains(QLatin1String("_[T1]")))
+        return repairedFiles;
+    QStringList reversed;
+    for (int k = repairedFiles.size() - 1; k >= 0; --k)
+        reversed << repairedFiles[k];
+    return reversed;
+}
+
+QString outputImagePath(const QString& workFolder, const QString& rowSuffix, const QString& name) {
+    if (isJpeg(rowSuffix) && anyThumbnailTag(name))
+        return workFolder + QStringLiteral("/Thumbnail Repaired/") + name;
+    return workFolder + QLatin1Char('/') + name;
+}
+
+QImage loadOutputImage(const QString& path) {
+    QImageReader reader(path);
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && int64_t(claimed.width()) * claimed.height() > kMaxPreviewPixels)
+        return QImage();
+    return reader.read();
+}
+
+RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outputs) {
+    RowListing r;
+    QList<OutputChild>& ch = r.children;
+    const bool heic = rowSuffix == QLatin1String("HEIC");
+    bool keepResolution = false;
+    QList<unsigned> widths;
+    for (const OutputImage& out : outputs) {
+        OutputChild c;
+        c.name = out.name;
+        c.name.remove(QLatin1Char('/'));
+        const QString w = resolutionText(out.width, out.height);
+        if (isJpeg(rowSuffix)) {
+            if (anyThumbnailTag(out.name)) {
+                // The fourth embedded image is the engine's own working copy, never offered.
+                if (out.name.contains(QLatin1String("_[T4]")))
+                    continue;
+                c.kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
+                c.status = QStringLiteral("4");
+            } else {
+                r.repaired = true;
+                c.kind = QCoreApplication::translate("BrowseRepairDlg", "Repaired");
+                c.status = QStringLiteral("4");
+            }
+            ch.append(c);
+        } else if (heic) {
+            ch.append(c);
+            if (ch.size() == 1) {
+                keepResolution = false;
+                r.repaired = true;
+                ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Repaired");
+                ch[0].status = QStringLiteral("4");
+            }
+        } else {
+            ch.append(c);
+            widths.append(unsigned(out.width));
+            const int n = ch.size();
+            OutputChild& added = ch.last();
+            if (n == 1) {
+                keepResolution = false;
+                r.repaired = true;
+                added.kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
+                added.status = QStringLiteral("4");
+            } else if (n == 2) {
+                added.kind.clear();
+                if (widths[0] > widths[1]) {
+                    ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
+                    added.kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
+                    added.status = QStringLiteral("4");
+                } else if (widths[0] < widths[1]) {
+                    // "Extracted" names the larger picture: the two rows swap their labels'
+                    // resolutions, not their names.
+                    keepResolution = true;
+                    const QString t0 = ch[0].resolution;
+                    ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
+                    ch[0].resolution = w;
+                    added.kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
+                    added.resolution = t0;
+                    added.status = QStringLiteral("4");
+                } else {
+                    ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
+                    added.kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
+                    added.status = QStringLiteral("4");
+                }
+            } else if (n == 3) {
+                added.kind.clear();
+                if (widths[0] > widths[1] && widths[0] > widths[2]) {
+                    ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
+                    ch[0].status = QStringLiteral("4");
+                    ch[1].kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
+                    ch[1].status = QStringLiteral("4");
+                    added.kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
+                    added.resolution = w;
+                    added.status = QStringLiteral("4");
+                }
+            }
+        }
+        if (!keepResolution && !heic)
+            ch.last().resolution = w;
+    }
+    return r;
+}
+
+QString placeholderPath(Placeholder family, float scale, ui::Lang lang) {
+    const QString folder = ui::imageScaleFolder(scale, ui::kBrimlowFolders);
+    if (folder.isEmpty() || lang == ui::Lang::None)
+        return QString();
+    const QString code = ui::langCode(lang).toLower();
+    QString prefix = QStringLiteral(":/images/");
+    if (lang == ui::Lang::KO)
+        prefix += QStringLiteral("Korean/");
+    prefix += folder + QLatin1Char('/');
+    switch (family) {
+    case Placeholder::NoPreview:
+        return prefix + QStringLiteral("preview") + code + QStringLiteral(".png");
+    case Placeholder::ClickToPreview:
+        return prefix + QStringLiteral("preview1") + code + QStringLiteral(".png");
+    case Placeholder::NotSupported: {
+        QString size = QStringLiteral("100");
+        const bool asian = lang == ui::Lang::CN || lang == ui::Lang::JA || lang == ui::Lang::KO;
+        if (!asian && folder == ui::kBrimlowFolders.at125)
+            size = QStringLiteral("125");
+        else if (!asian && folder == ui::kBrimlowFolders.at150)
+            size = QStringLiteral("150");
+        return prefix + QStringLiteral("notSupported") + code + size + QStringLiteral(".png");
+    }
+    }
+    return QString();
+}
+
+unsigned rowStatus(const QTreeWidgetItem* item) {
+    return item->text(4).toUInt();
+}
+
+void setButtonTextColour(QPushButton* button, const QColor& colour) {
+    QPalette p = button->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setBrush(group, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
+    button->setPalette(p);
+}
+
+}  // namespace brimlow

@@ -1,0 +1,85 @@
+#pragma once
+// What the batch job and the results page decide from file names and image sizes alone:
+// which outputs become which child rows with which labels, where an output lives in the
+// work folder, how a file size and a resolution read, and which placeholder picture the
+// preview panel shows. Pure functions, so the worker thread can call them; the last two
+// helpers are for the GUI thread.
+#include "ui/lang.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace brimlow {
+
+// Outputs bigger than any camera frame are not decoded: a damaged header may claim them.
+constexpr int64_t kMaxPreviewPixels = int64_t(200) * 1000 * 1000;
+
+// The three row statuses the pages test most.
+constexpr unsigned kStatusStopped = 1;
+constexpr unsigned kStatusFailed = 2;
+constexpr unsigned kStatusOutput = 4;
+constexpr unsigned kStatusRepaired = 5;
+
+// The 22 suffixes (upper case) the JPEG engine takes: JPEG, TIFF and the RAW families.
+bool isEngineSuffix(const QString& upperSuffix);
+// The 23 suffixes the file list accepts (the engine's and HEIC).
+bool isListableSuffix(const QString& upperSuffix);
+
+// "1023" style size text in KB: whole KiB below 1 MiB, whole MiB or GiB (in KiB) above.
+QString formatSizeKB(int64_t size);
+// Height first: "3000x4000" for an image 4000 wide and 3000 high.
+QString resolutionText(int width, int height);
+
+// An embedded thumbnail the engine put in "Thumbnail Repaired" (_[T1] to _[T3]).
+bool isThumbnailName(const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+// The order the job lists a file's outputs in: last first when the engine recorded the
+// thumbnails before the main image.
+QStringList listingOrder(const QStringList& repairedFiles);
+// Where the job opens an output of a row whose name has the upper-case suffix rowSuffix.
+QString outputImagePath(const QString& workFolder, const QString& rowSuffix, const QString& name);
+
+// An image, or a null one when it does not decode or claims more than kMaxPreviewPixels.
+QImage loadOutputImage(const QString& path);
+
+struct OutputImage {
+    QString name;  // as the engine recorded it
+    int width = 0;  // 0x0 when it did not load
+    int height = 0;
+};
+
+struct OutputChild {
+    QString name;        // every "/" removed
+    QString kind;        // Repaired, Thumbnail, Extracted or empty
+    QString resolution;  // height first, or empty
+    QString status;      // "4" for an output row, or empty
+    bool checked = false;  // ticked when made (thumbnails and HEIC/RAW outputs)
+};
+
+struct RowListing {
+    QList<OutputChild> children;
+    // The row got its first main, extracted or HEIC output: status 5, button hidden.
+    bool repaired = false;
+};
+
+// The child rows of one results row, from its outputs in listing order. rowSuffix is
+// the upper-case suffix of the row's file name. Labels are the window's translations.
+RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outputs);
+
+enum class Placeholder { NoPreview, NotSupported, ClickToPreview };
+// ":/images/96-DPI/previewen.png" style path for the scale and language; empty for a
+// scale without a picture folder or no language.
+QString placeholderPath(Placeholder family, float scale, ui::Lang lang);
+
+// A results row's status code (column 4); empty reads as 0.
+unsigned rowStatus(const QTreeWidgetItem* item);
+// The button's text colour in every colour group.
+void setButtonTextColour(QPushButton* button, const QColor& colour);
+
+}  // namespace brimlow
