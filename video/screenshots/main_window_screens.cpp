@@ -1,5 +1,7 @@
-// Quorrin's main window: the start page and the repair page and their menus.
+// Quorrin's main window: the start page and the repair page, their menus, and the
+// about box.
 #include "platform/settings_store.h"
+#include "video/about_update/about_dlg.h"
 #include "video/app/video_repair_win.h"
 #include "video/app_state/app_state.h"
 #include "video/screenshots/screens.h"
@@ -48,4 +50,5 @@ void addMainWindowScreens(ui::ScreenshotCatalogue& catalogue) {
         VideoRepairWin* w = window();
         return menuOf(w, w->moreToolsMenu);
     });
+    catalogue.add("about", [] { return new AboutDlg; });
 }

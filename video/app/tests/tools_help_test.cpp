@@ -6,6 +6,7 @@
 #include "ui/my_tree_widget.h"
 #include "ui/popup_menu.h"
 #include "ui/scale.h"
+#include "video/about_update/about_dlg.h"
 #include "video/app/launch.h"
 #include "video/app/start_up.h"
 #include "video/app/video_repair_win.h"
@@ -326,3 +327,18 @@ TEST(Help, OpensThePageOfTheTopicAndLanguage) {
     helpLink.clear();
 }
 
+TEST(About, ShowsTheBoxCentredOverTheWindow) {
+    Window w(96, 0);
+    w->aboutBox = new AboutDlg(w.win.get());
+    w->move(-300, 40);  // half off the screen: the box still centres on the window
+    QPoint seenAt;
+    testsupport::ModalAutoCloser closer(5000);
+    closer.act([&](QWidget* modal) {
+        seenAt = modal->pos();
+        modal->close();
+    });
+    w->AbutBtn_1->click();
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_TRUE(closer.seen().front().answered);
+    EXPECT_EQ(seenAt, QPoint(-300 + (850 - 602) / 2, 40 + (600 - 368) / 2));
+}
