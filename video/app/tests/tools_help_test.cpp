@@ -328,6 +328,10 @@ TEST(Help, OpensThePageOfTheTopicAndLanguage) {
 }
 
 TEST(About, ShowsTheBoxCentredOverTheWindow) {
+    // A quit asked for by an earlier test outside the application's loop makes every
+    // later local loop return at once; one pass of the application's loop clears it.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     Window w(96, 0);
     w->aboutBox = new AboutDlg(w.win.get());
     w->move(-300, 40);  // half off the screen: the box still centres on the window
