@@ -154,6 +154,11 @@ def drawing(kind, name, w, h):
                 "-fill", INK, "-font", BOLD, "-pointsize", str(pt), "-gravity", "west",
                 "-annotate", f"+{round(h * 1.2)}+0", "Corvessa", "-gravity", "northwest"] + \
             glyph("check", h, h, "white")
+    if kind == "about-panel":
+        # The about box's side picture: a light panel with the information glyph.
+        return ["-fill", "#e6eef8", "-stroke", "none", "-draw", f"rectangle 0,0 {w - 1},{h - 1}",
+                "-fill", BLUE, "-draw", f"rectangle {w - max(1, round(w / 160))},0 {w - 1},{h - 1}"] + \
+            glyph("info", w, round(h * 0.6), BLUE)
     if kind == "update-panel":
         # A dialog background: white, with a blue band down the left holding the update glyph.
         band = round(w * 0.27)

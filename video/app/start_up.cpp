@@ -1,5 +1,6 @@
 #include "video/app/start_up.h"
 
+#include "video/about_update/about_dlg.h"
 #include "video/about_update/check_update.h"
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
@@ -140,6 +141,7 @@ int run() {
     window->CenterOnScreen();
     window->StartFadeIn();
     window->show();
+    window->aboutBox = new AboutDlg(window);
     // The silent check runs in the background; start-up never waits for the network.
     videoupdate::startUpdateCheck(window, false);
     return QApplication::exec();

@@ -46,6 +46,33 @@ void applyStyleFonts(QWidget* root) {
     }
 }
 
+// The layout tables were drawn for a narrower face than our one font, so a text that
+// overflows its rectangle is set a little smaller, never below three quarters of the
+// size asked for. Each fit starts again from that size, so a wider rectangle in another
+// language gets the full size back.
+void fitText(QWidget* w) {
+    static const char* const kAskedSize = "askedPixelSize";
+    QFont f = w->font();
+    if (!w->property(kAskedSize).isValid() || w->property("fittedPixelSize").toInt() != f.pixelSize())
+        w->setProperty(kAskedSize, f.pixelSize());
+    const int asked = w->property(kAskedSize).toInt();
+    if (asked <= 0)
+        return;
+    auto* label = qobject_cast<QLabel*>(w);
+    auto fits = [&] {
+        if (label && label->wordWrap())
+            return label->heightForWidth(label->width()) <= label->height();
+        return w->sizeHint().width() <= w->width();
+    };
+    f.setPixelSize(asked);
+    w->setFont(f);
+    for (int px = asked - 1; !fits() && px * 4 >= asked * 3; --px) {
+        f.setPixelSize(px);
+        w->setFont(f);
+    }
+    w->setProperty("fittedPixelSize", w->font().pixelSize());
+}
+
 QString settingsRegistryKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
 
 }  // namespace
@@ -86,11 +113,8 @@ VideoRepairWin::VideoRepairWin(QWidget* parent) : QWidget(parent) {
     languageButton->setObjectName(QStringLiteral("languageButton"));
     languageButton2 = new QPushButton(frame_2);
     languageButton2->setObjectName(QStringLiteral("languageButton2"));
-    // The language buttons belong to the side toolbars, which stay out of sight
-    // until the menu button slides them in.
-    languageButton->hide();
-    languageButton2->hide();
     SetLayout();
+    CreateLanguageMenu();
 
     slidePosition = 0.0f;
     slideInterval = 15;
@@ -100,6 +124,8 @@ VideoRepairWin::VideoRepairWin(QWidget* parent) : QWidget(parent) {
     MenuBtn_1->setChecked(false);
     MenuBtn_2->setCheckable(true);
     MenuBtn_2->setChecked(false);
+    CreateToolBarTimers();
+    CreateMoreToolsMenu();
 
     const QString bar = QStringLiteral(
         "QProgressBar:horizontal {border: 1px solid gray;border-radius: 2px;background: white;padding: 0px;"
@@ -268,6 +294,7 @@ void VideoRepairWin::DeleteChildDialogs() {
 }
 
 VideoRepairWin::~VideoRepairWin() {
+    delete toolBarTimer;  // made without a parent
     // The parentless dialogs are ours to end; the others end with the window.
     delete successDialog;
     delete questionDialog;
@@ -328,6 +355,11 @@ void VideoRepairWin::SetLayout() {
     for (int i = 0; i < kLayoutEntries; ++i)
         if (QWidget* w = layoutWidget(i))
             ui::applyRect(w, layoutTable[i].rect(), uiScale);
+    for (QWidget* w : std::initializer_list<QWidget*>{label_5, label_6, label_7, referenceLinkBtn, Select_All,
+                                                      SelectAllBtn, stringLabl, stringLabl_2})
+        fitText(w);
+    // The status sentence's rectangle runs under the link; the link must stay readable.
+    referenceLinkBtn->raise();
 }
 
 QPoint VideoRepairWin::centeredPosition(const QSize& desktop, const QSize& window) {

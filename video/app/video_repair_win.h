@@ -2,6 +2,7 @@
 // Quorrin's main window: a frameless window with two pages, the start page with the
 // file list (AddFile_frame) and the repair page with the results (frame_2). Every
 // widget is placed from the per-language rectangle table at the UI scale.
+#include "ui/lang.h"
 #include "ui/layout_table.h"
 #include "ui_video_repair_win.h"
 #include "video/engine/save_thread.h"
@@ -18,6 +19,7 @@ class CustomButton;
 class MessageDlg;
 class MyTreeWidget;
 class QAction;
+class QMenu;
 class PopupMenu;
 class QPushButton;
 class QTimer;
@@ -190,4 +192,61 @@ public:
 
 private:
     LayoutTable layoutTable{};
+
+    // Languages, side toolbar, More Tools and Help.
+public slots:
+    void CreateLanguageMenu();
+    void LoadEnglishLanguages();
+    void LoadGermanLanguages();
+    void LoadFrenchLanguages();
+    void LoadItalianLanguages();
+    void LoadSpanishLanguages();
+    void LoadChineseLanguages();
+    void LoadJapaneseLanguages();
+    void LoadKoreanLanguages();
+    void LoadDutchLanguages();
+    void LoadBrazilLanguages();
+    void LoadHindiLanguages();
+    void LoadEnglishLanguages2();
+    void LoadGermanLanguages2();
+    void LoadFrenchLanguages2();
+    void LoadItalianLanguages2();
+    void LoadSpanishLanguages2();
+    void LoadChineseLanguages2();
+    void LoadJapaneseLanguages2();
+    void LoadKoreanLanguages2();
+    void LoadDutchLanguages2();
+    void LoadBrazilLanguages2();
+    void LoadHindiLanguages2();
+    void CreateToolBarTimers();
+    void OnToolBarTimerSlot();
+    void OnToolBarTimerSlot2();
+    void CreateMoreToolsMenu();
+
+public:
+    // Builds the repair page's language menu anew; a repair run calls it as it starts.
+    void CreateLanguageMenu2();
+    // Re-marks one menu by the language flags and fills the layout table for them.
+    void CheckLanguageMenu();
+    void CheckLanguageMenu2();
+    // Brimlow starts in the language chosen here.
+    static void SetLanguageInSiblingProducts(int languageType);
+    // The help page of the current topic and language, or empty without a help site.
+    static QString helpPageAddress();
+    // One action per language in ui::Lang order, for each menu.
+    std::array<QAction*, 11> languageActions{};
+    std::array<QAction*, 11> languageActions2{};
+    QMenu* languageMenu = nullptr;
+    QMenu* languageMenu2 = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void switchLanguage(ui::Lang lang, bool secondMenu);
+    void markLanguageMenu(const std::array<QAction*, 11>& actions);
+    void launchSibling(const QString& windowsName);
+    void retranslateResultRows();
+    void slideTick(QPushButton* menuButton, bool repairPage);
+    void startSlide(bool repairPage);
 };

@@ -41,6 +41,8 @@ inline bool helpTopicAddFiles = false;
 inline bool helpTopicPreviewSave = false;
 inline bool helpTopicAdvancedRepair = false;
 inline bool helpTopicRepair = false;
+// The help page Help opened last; Help opens it again when no topic is set.
+inline QString helpLink;
 // Run and results state of the main window.
 inline bool repairFinished = false;
 inline bool resultsShown = false;   // the results page was reached by a repair run

@@ -1,8 +1,14 @@
-// Quorrin's main window: the start page and the repair page.
+// Quorrin's main window: the start page and the repair page, their menus, and the
+// about box.
 #include "platform/settings_store.h"
+#include "video/about_update/about_dlg.h"
 #include "video/app/video_repair_win.h"
 #include "video/app_state/app_state.h"
 #include "video/screenshots/screens.h"
+
+#include "ui/popup_menu.h"
+
+#include <QMenu>
 
 namespace {
 
@@ -13,14 +19,36 @@ VideoRepairWin* window() {
     return new VideoRepairWin;
 }
 
+// A menu on its own, as it pops up; its window goes with it.
+QWidget* menuOf(VideoRepairWin* w, QMenu* menu) {
+    menu->setParent(nullptr, Qt::Popup);
+    QObject::connect(menu, &QObject::destroyed, [w] { delete w; });
+    return menu;
+}
+
 }  // namespace
 
 void addMainWindowScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add("main-start", [] { return window(); });
     catalogue.add("main-repair", [] {
         VideoRepairWin* w = window();
+        w->CreateLanguageMenu2();  // as a repair run does when it starts
         w->AddFile_frame->hide();
         w->frame_2->show();
         return w;
     });
+    catalogue.add("main-language-menu", [] {
+        VideoRepairWin* w = window();
+        return menuOf(w, w->languageMenu);
+    });
+    catalogue.add("main-repair-language-menu", [] {
+        VideoRepairWin* w = window();
+        w->CreateLanguageMenu2();
+        return menuOf(w, w->languageMenu2);
+    });
+    catalogue.add("main-more-tools-menu", [] {
+        VideoRepairWin* w = window();
+        return menuOf(w, w->moreToolsMenu);
+    });
+    catalogue.add("about", [] { return new AboutDlg; });
 }

@@ -95,7 +95,7 @@ TEST(MainWindowForm, WidgetTreeHasEveryNameClassAndParent) {
         QStringList stacked;
         for (QObject* o : frame->children())
             if (o->isWidgetType() && !o->objectName().isEmpty() && o->objectName() != QLatin1String("languageButton") &&
-                o->objectName() != QLatin1String("languageButton2"))
+                o->objectName() != QLatin1String("languageButton2") && o->objectName() != QLatin1String("referenceLinkBtn"))
                 stacked << o->objectName();
         QStringList expected{QString::fromLatin1(page.bottom)};
         for (const auto& [name, cls] : page.children) {
@@ -103,10 +103,13 @@ TEST(MainWindowForm, WidgetTreeHasEveryNameClassAndParent) {
             ASSERT_TRUE(child) << name;
             EXPECT_EQ(child->parentWidget(), frame) << name;
             EXPECT_STREQ(child->metaObject()->className(), cls) << name;
-            if (QLatin1String(name) != QLatin1String(page.bottom))
+            // The link is raised above the status sentence whose rectangle covers it.
+            if (QLatin1String(name) != QLatin1String(page.bottom) && QLatin1String(name) != QLatin1String("referenceLinkBtn"))
                 expected << QString::fromLatin1(name);
         }
         EXPECT_EQ(stacked.mid(0, expected.size()), expected) << page.frame;
+        if (frame == w->frame_2)
+            EXPECT_EQ(frame->children().last(), w->referenceLinkBtn);
         total += page.children.size();
     }
     EXPECT_EQ(total, 61u);
@@ -327,5 +330,19 @@ TEST(MainWindowDrag, OnlyALeftPressInTheTitleBandMovesTheWindow) {
         EXPECT_EQ(w->pos(), c.moves ? QPoint(160, 140) : QPoint(100, 100))
             << c.press.x() << "," << c.press.y() << " button " << int(c.button);
         EXPECT_FALSE(w->isDragActive());
+    }
+}
+
+TEST(MainWindowLayout, LongTextsFitTheirRectanglesAtEveryScale) {
+    for (int dpi : {96, 120, 144}) {
+        for (int type : {0, 1, 2, 10}) {
+            WindowAt w(dpi, type);
+            SCOPED_TRACE(QStringLiteral("dpi %1 language %2").arg(dpi).arg(type).toStdString());
+            for (QWidget* widget : std::initializer_list<QWidget*>{w->label_5, w->label_6, w->referenceLinkBtn,
+                                                                   w->Select_All})
+                EXPECT_LE(widget->sizeHint().width(), widget->width()) << widget->objectName().toStdString();
+            // Shrinking stays modest: the headline keeps at least three quarters of its size.
+            EXPECT_GE(w->label_5->font().pixelSize() * 4, qRound(14 * dpi / 72.0) * 3);
+        }
     }
 }
