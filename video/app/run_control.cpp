@@ -1,27 +1,881 @@
 // The file list, the repair run, its progress and the results.
 #include "video/app/video_repair_win.h"
 
-void VideoRepairWin::OnAddMOVFile() {}
-void VideoRepairWin::OnRemoveMOVFile() {}
-void VideoRepairWin::OnItemClicked(QTreeWidgetItem*, int) {}
-void VideoRepairWin::OnCheckBoxbtnClicked(bool) {}
-void VideoRepairWin::OnSelectAllClicked(bool) {}
-void VideoRepairWin::ChangeDestPath() {}
-void VideoRepairWin::OnRepairMOVFiles() {}
-void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem*, int) {}
-void VideoRepairWin::OnStop() {}
-void VideoRepairWin::OnStopProcess() {}
-void VideoRepairWin::OnRunProcess() {}
-void VideoRepairWin::OnWriteProcessingStatus(QString) {}
-void VideoRepairWin::OnFileNameLabel(QString) {}
-void VideoRepairWin::OnWriteStatus(bool, bool, QString, bool) {}
-void VideoRepairWin::OnWriteAVIFileStatus(bool, QString) {}
-void VideoRepairWin::OnShowProgressBar() {}
-void VideoRepairWin::OnSetProgressBarRange(unsigned long) {}
-void VideoRepairWin::OnsetProgressvalue(unsigned long) {}
-void VideoRepairWin::OnShowOverAllProgressBar() {}
-void VideoRepairWin::OnOverAllProgressBarMax(unsigned int) {}
-void VideoRepairWin::OnOverAllProgressValue(unsigned int, unsigned int) {}
-void VideoRepairWin::OndisableAddReferenceBtn() {}
-void VideoRepairWin::OnRepairFinish() {}
-void VideoRepairWin::OnProcessAborted() {}
+#include "platform/settings_store.h"
+#include "ui/custom_button.h"
+#include "ui/file_picker.h"
+#include "ui/lang.h"
+#include "ui/my_tree_widget.h"
+#include "ui/pictures.h"
+#include "ui/scale.h"
+#include "ui/style.h"
+#include "video/app_state/app_state.h"
+#include "video/engine/video_state.h"
+#include "video/ui/message_dlg.h"
+#include "video/ui/repair_finish_dialog.h"
+#include "video/ui/repair_success_dlg.h"
+#include "video/ui/stop_dlg.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QSet>
+#include <QTreeWidgetItem>
+
+namespace {
+
+// Hidden columns of the file list.
+enum FileColumn { kFileName = 0, kFilePath = 1, kFileSize = 2, kFileId = 3, kFileModified = 7, kFileCreated = 8 };
+// Columns of the results list; 10, 11 and 13 hold the row's state as digit texts.
+enum ResultColumn {
+    kResName = 0,
+    kResPath = 1,
+    kResSize = 2,
+    kResModified = 6,
+    kResCreated = 7,
+    kResStatus = 8,
+    kResAction = 9,
+    kResProgress = 10,   // "0" queued, "1" being processed, "2" completed by the first run
+    kResRepaired = 11,   // "1" repaired, "0" needs Advance Repair
+    kResSource = 12,
+    kResQueue = 13,      // "4" queued, "5" processing started, "-1" aborted
+};
+
+constexpr int kSizeAlignment = Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter;  // 134
+const QString kDateFormat = QStringLiteral("ddd MMM dd yyyy hh:mm:ss");
+
+// The suffixes a damaged video may have, letter case as cameras write them.
+const QStringList& acceptedSuffixes() {
+    static const QStringList list{
+        "MOV", "mov", "Mp4", "MP4", "mp4", "m4v", "M4V", "3GP", "3gp", "MTS", "mts",
+        "3G2", "3g2", "F4V", "f4v", "asf", "ASF", "wmv", "WMV", "AVI", "avi", "divx",
+        "DIVX", "FLV", "flv", "MPG", "mpg", "MPEG", "mpeg", "MKV", "mkv", "WEBM", "webm"};
+    return list;
+}
+
+// Linux file dialogs match patterns case-sensitively, so the filter names every accepted
+// suffix exactly and no other.
+QString addFileFilter() {
+    QStringList patterns;
+    for (const QString& s : acceptedSuffixes())
+        patterns << QStringLiteral("*.") + s;
+    return QStringLiteral("Video (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+QString settingsRegistryKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
+
+QString canonicalOrSelf(const QString& path) {
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? path : c;
+}
+
+// Header, check boxes, scroll bars and selection of both lists, from the scale's folder.
+QString treeStyleSheet(float scale) {
+    const QString folder = ui::imageScaleFolder(scale, ui::kQuorrinFolders);
+    if (folder.isEmpty())
+        return QString();
+    const QString f = QStringLiteral(":/images/") + folder + QLatin1Char('/');
+    QString s;
+    s += QStringLiteral("QHeaderView::down-arrow{image: url(%1img_down_arrow.png);}"
+                        "QHeaderView::up-arrow{image: url(%1img_up_arrow.png);}"
+                        "QHeaderView::section{border: none;margin: 1px;background-color: rgb(185,185,185);"
+                        "height: 20px;}")
+             .arg(f);
+    s += QStringLiteral("QTreeView::indicator:checked{image: url(%1img_SelectCheckBox.png);}"
+                        "QTreeView::indicator:unchecked{image: url(%1img_UnSelectCheckBox.png);}"
+                        "QTreeView::indicator:indeterminate{image: url(%1img_PartiallyCheckBox.png);}")
+             .arg(f);
+    s += QStringLiteral("QScrollBar:vertical{width: 16px;border-image: url(%1Track.png);margin: 16px 0 16px 0;}"
+                        "QScrollBar:horizontal{height: 16px;border-image: url(%1Track.png);margin: 0 16px 0 16px;}"
+                        "QScrollBar::handle{border-image: url(%1Handle.png);}"
+                        "QScrollBar::handle:hover{border-image: url(%1HandleHover.png);}"
+                        "QScrollBar::handle:pressed{border-image: url(%1HandlePressed.png);}"
+                        "QScrollBar::sub-line:vertical{height: 16px;subcontrol-position: top;"
+                        "subcontrol-origin: margin;border-image: url(%1ArrowUp.png);}"
+                        "QScrollBar::sub-line:vertical:hover{border-image: url(%1ArrowUpHover.png);}"
+                        "QScrollBar::sub-line:vertical:pressed{border-image: url(%1ArrowUpPressed.png);}"
+                        "QScrollBar::add-line:vertical{height: 16px;subcontrol-position: bottom;"
+                        "subcontrol-origin: margin;border-image: url(%1ArrowDown.png);}"
+                        "QScrollBar::add-line:vertical:hover{border-image: url(%1ArrowDownHover.png);}"
+                        "QScrollBar::add-line:vertical:pressed{border-image: url(%1ArrowDownPressed.png);}"
+                        "QScrollBar::sub-line:horizontal{width: 16px;subcontrol-position: left;"
+                        "subcontrol-origin: margin;border-image: url(%1ArrowLeft.png);}"
+                        "QScrollBar::sub-line:horizontal:hover{border-image: url(%1ArrowLeftHover.png);}"
+                        "QScrollBar::sub-line:horizontal:pressed{border-image: url(%1ArrowLeftPressed.png);}"
+                        "QScrollBar::add-line:horizontal{width: 16px;subcontrol-position: right;"
+                        "subcontrol-origin: margin;border-image: url(%1ArrowRight.png);}"
+                        "QScrollBar::add-line:horizontal:hover{border-image: url(%1ArrowRightHover.png);}"
+                        "QScrollBar::add-line:horizontal:pressed{border-image: url(%1ArrowRightPressed.png);}"
+                        "QScrollBar::add-page, QScrollBar::sub-page{background: none;}")
+             .arg(f + QStringLiteral("ScrollBar/"));
+    s += QStringLiteral("QTreeView::item:pressed, QTreeView::item:selected{background-color: #3399ff;}");
+    return s;
+}
+
+// Column widths (96-DPI units) per UI language.
+struct FileListWidths {
+    int name, path, size, dates;
+};
+FileListWidths fileListWidths(ui::Lang lang) {
+    switch (lang) {
+    case ui::Lang::DU: return {180, 150, 100, 130};
+    case ui::Lang::BR: return {180, 130, 123, 130};
+    case ui::Lang::DE: return {160, 130, 110, 130};
+    case ui::Lang::FR:
+    case ui::Lang::ES: return {160, 150, 90, 130};
+    case ui::Lang::IT: return {160, 150, 130, 130};
+    case ui::Lang::KO: return {160, 150, 70, 140};
+    default: return {180, 150, 70, 130};  // EN, CN, JA, HI
+    }
+}
+
+struct ResultsWidths {
+    int name, path, size, modified, created, status, action;
+};
+ResultsWidths resultsWidths(ui::Lang lang) {
+    switch (lang) {
+    case ui::Lang::DE: return {120, 100, 80, 110, 110, 120, 100};
+    case ui::Lang::ES: return {120, 100, 80, 125, 110, 120, 110};
+    case ui::Lang::FR: return {120, 100, 70, 125, 110, 130, 100};
+    case ui::Lang::IT: return {120, 70, 120, 110, 110, 120, 110};
+    case ui::Lang::CN: return {130, 100, 80, 120, 120, 100, 110};
+    case ui::Lang::JA:
+    case ui::Lang::KO: return {130, 100, 80, 120, 120, 110, 110};
+    case ui::Lang::BR: return {120, 100, 110, 120, 120, 110, 110};
+    default: return {120, 100, 80, 120, 120, 110, 110};  // EN, DU, HI
+    }
+}
+
+Qt::CheckState selectAllState(int rows, int unchecked) {
+    if (unchecked == rows && rows > 0)
+        return Qt::Unchecked;
+    if (unchecked == 0)
+        return Qt::Checked;
+    return Qt::PartiallyChecked;
+}
+
+int uncheckedRows(const QTreeWidget* tree) {
+    int n = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->checkState(0) == Qt::Unchecked)
+            ++n;
+    return n;
+}
+
+QFont linkFont() {
+    QFont f = ui::uiFont(10, QFont::DemiBold);
+    f.setUnderline(true);
+    return f;
+}
+
+void setButtonTextColour(QPushButton* b, const QColor& colour) {
+    QPalette p = b->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setBrush(group, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
+    b->setPalette(p);
+}
+
+void showLink(QPushButton* b, const QColor& colour) {
+    setButtonTextColour(b, colour);
+    b->setFont(linkFont());
+    b->show();
+    b->setEnabled(true);
+}
+
+void centreOver(QWidget* dialog, const QWidget* window) {
+    dialog->move(window->x() + (window->width() - dialog->width()) / 2,
+                 window->y() + (window->height() - dialog->height()) / 2);
+}
+
+}  // namespace
+
+QString VideoRepairWin::FormatFileSize(qint64 bytes) {
+    if (bytes < 0)
+        bytes = 0;
+    constexpr qint64 mib = 1048576;
+    const qint64 whole = bytes / mib;
+    const qint64 hundredths = (bytes % mib) * 100 / mib;  // truncated, never rounded up
+    QString text = QString::number(whole);
+    if (hundredths != 0) {
+        QString frac = QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
+        if (frac.endsWith(QLatin1Char('0')))
+            frac.chop(1);
+        text += QLatin1Char('.') + frac;
+    }
+    return text;
+}
+
+QString VideoRepairWin::ExpectedOutputPath(const QString& source, const QString& root) {
+    const QString name = QFileInfo(source).fileName();
+    if (!root.isEmpty() && QFileInfo(root).isDir())
+        return root + QStringLiteral("/Repaired/") + name;
+    QString folder = QFileInfo(source).absolutePath();
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);  // a source in "/" must not give "//Repaired"
+    return folder + QStringLiteral("/Repaired/") + name;
+}
+
+void VideoRepairWin::StartRepairRun(const QStringList& files, int mode) {
+    runSources = files;
+    runPosition = -1;
+    repairThread.StartProcess(files, mode);
+}
+
+// ---------------------------------------------------------------- file list
+
+void VideoRepairWin::OnAddMOVFile() {
+    const QStringList chosen =
+        ui::filePicker().openFiles(this, tr("Add File"), QDir::homePath(), addFileFilter());
+    if (chosen.isEmpty())
+        return;
+
+    if (!fileListPrepared) {
+        add_filebtn->hide();
+        fileListTree->show();
+        fileListPrepared = true;
+        helpTopicStart = false;
+        helpTopicAddFiles = true;
+        fileListTree->setGeometry(ui::scaledRect(QRect(22, 200, 805, 245), uiScale));
+        fileListTree->setColumnCount(9);
+        fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (MB)"), tr("FileID"), tr("ParentID"),
+                                       tr("Status"), tr("TemporaryPath"), tr(" Modified Date"), tr(" Created Date")});
+        fileListTree->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        fileListTree->setAutoFillBackground(true);
+        fileListTree->setAlternatingRowColors(true);
+        fileListTree->setTextElideMode(Qt::ElideMiddle);
+        fileListTree->setFocusPolicy(Qt::NoFocus);
+        fileListTree->setRootIsDecorated(false);
+        fileListTree->setStyleSheet(ui::pictureStyle(treeStyleSheet(uiScale)));
+        for (int c : {3, 4, 5, 6})
+            fileListTree->hideColumn(c);
+        const FileListWidths w = fileListWidths(videoapp::layoutLanguage());
+        fileListTree->setColumnWidth(kFileName, ui::S(w.name, uiScale));
+        fileListTree->setColumnWidth(kFilePath, ui::S(w.path, uiScale));
+        fileListTree->setColumnWidth(kFileSize, ui::S(w.size, uiScale));
+        fileListTree->setColumnWidth(kFileModified, ui::S(w.dates, uiScale));
+        fileListTree->setColumnWidth(kFileCreated, ui::S(w.dates, uiScale));
+        fileListTree->setFont(ui::uiFont(10));
+    }
+
+    const QFont rowFont = ui::uiFont(10);
+    const QSize rowHint(ui::S(20, uiScale), ui::S(20, uiScale));
+    fileListTree->setIconSize(QSize(ui::S(16, uiScale), ui::S(16, uiScale)));
+    QFileIconProvider icons;
+
+    for (const QString& path : chosen) {
+        QCoreApplication::processEvents();
+        // One file, one row. Names differing only in letter case are two files here.
+        const QString key = canonicalOrSelf(path);
+        bool duplicate = false;
+        for (int i = 0; i < fileListTree->topLevelItemCount() && !duplicate; ++i)
+            duplicate = canonicalOrSelf(fileListTree->topLevelItem(i)->text(kFilePath)) == key;
+        if (duplicate) {
+            messageDialog->form.label_2->setText(tr("Files already added to list will be skipped."));
+            centreOver(messageDialog, this);
+            messageDialog->exec();
+            continue;
+        }
+        const QFileInfo info(path);
+        if (!acceptedSuffixes().contains(info.suffix()))
+            continue;
+
+        auto* row = new QTreeWidgetItem(fileListTree);
+        row->setText(kFileName, info.fileName());
+        row->setIcon(kFileName, icons.icon(info));
+        row->setCheckState(kFileName, Qt::Checked);
+        row->setText(kFilePath, path);
+        row->setText(kFileSize, FormatFileSize(info.size()));
+        row->setTextAlignment(kFileSize, kSizeAlignment);
+        row->setText(kFileId, QString::number(static_cast<unsigned int>(fileIdCounter)));
+        row->setText(4, QStringLiteral("1"));
+        row->setText(5, QString::number(info.size()));
+        row->setText(6, path);
+        row->setText(kFileModified, info.lastModified().toString(kDateFormat));
+        row->setText(kFileCreated, info.birthTime().toString(kDateFormat));
+        for (int c : {0, 2, 3, 4, 5, 6})
+            row->setSizeHint(c, rowHint);
+        for (int c = 0; c <= 6; ++c)
+            row->setFont(c, rowFont);
+        ++fileIdCounter;
+    }
+
+    const int rows = fileListTree->topLevelItemCount();
+    const int unchecked = uncheckedRows(fileListTree);
+    if (rows - unchecked > 0)
+        RepairBtn->setEnabled(true);
+
+    MainString_labl->setText(tr("Repaired files will be saved at the source file location."));
+    chnageLoc_Labl->setText(tr("To change location"));
+    AddFileBtn->show();
+    RemoveBtn->show();
+    RemoveBtn->setEnabled(true);
+    label_6->show();
+    label_7->show();
+    RepairBtn->show();
+    pushButton->hide();
+    label_5->hide();
+    ui::applyRect(Frame1_ListLabl_2, QRect(22, 210, 141, 20), uiScale);
+    Frame1_ListLabl_2->setText(tr("List of video files"));
+    Frame1_ListLabl_2->hide();
+
+    ui::applyRect(SelectAllBtn, QRect(22, 180, 150, 20), uiScale);
+    SelectAllBtn->show();
+    SelectAllBtn->setTristate(true);
+    SelectAllBtn->setEnabled(true);
+    SelectAllBtn->setCheckState(selectAllState(rows, unchecked));
+}
+
+void VideoRepairWin::OnItemClicked(QTreeWidgetItem*, int) {
+    if (busyFlag)
+        return;
+    const int rows = fileListTree->topLevelItemCount();
+    const int unchecked = uncheckedRows(fileListTree);
+    const bool anyChecked = rows - unchecked > 0;
+    RepairBtn->setEnabled(anyChecked);
+    RemoveBtn->setEnabled(anyChecked);
+    SelectAllBtn->setTristate(true);
+    SelectAllBtn->setCheckState(selectAllState(rows, unchecked));
+}
+
+void VideoRepairWin::OnCheckBoxbtnClicked(bool checked) {
+    SelectAllBtn->setTristate(false);
+    SelectAllBtn->setChecked(checked);
+    for (int i = 0; i < fileListTree->topLevelItemCount(); ++i)
+        fileListTree->topLevelItem(i)->setCheckState(kFileName, checked ? Qt::Checked : Qt::Unchecked);
+    RepairBtn->setEnabled(checked);
+    RemoveBtn->setEnabled(checked);
+}
+
+void VideoRepairWin::OnRemoveMOVFile() {
+    for (int i = 0; i < fileListTree->topLevelItemCount();) {
+        QTreeWidgetItem* row = fileListTree->topLevelItem(i);
+        if (row->checkState(kFileName) == Qt::Checked) {
+            delete fileListTree->takeTopLevelItem(i);
+            continue;  // the next row now has this index
+        }
+        for (int c = 0; c < row->childCount();) {
+            if (row->child(c)->checkState(kFileName) == Qt::Checked)
+                delete row->takeChild(c);
+            else
+                ++c;
+        }
+        ++i;
+    }
+    const int rows = fileListTree->topLevelItemCount();
+    const bool anyChecked = rows - uncheckedRows(fileListTree) > 0;
+    if (rows == 0) {
+        RemoveBtn->setEnabled(false);
+        RepairBtn->setEnabled(false);
+        SelectAllBtn->setCheckState(Qt::Unchecked);
+        SelectAllBtn->setEnabled(false);
+    } else if (anyChecked) {
+        SelectAllBtn->setCheckState(Qt::Checked);
+        SelectAllBtn->setEnabled(true);
+    }
+    RepairBtn->setEnabled(anyChecked);
+}
+
+void VideoRepairWin::ChangeDestPath() {
+    // A cancelled chooser returns to the default: beside each source file.
+    QVideoRepairThread::SetDestinationPath(
+        ui::filePicker().pickFolder(nullptr, tr("Choose Location"), QDir::homePath()));
+}
+
+// ---------------------------------------------------------------- repair run
+
+void VideoRepairWin::OnRepairMOVFiles() {
+    // A run in work is never replaced: the worker would take a second start as a stop.
+    if (repairThread.isRunning())
+        return;
+    {
+        const auto settings = platform::openSettings(settingsRegistryKey());
+        videoapp::setLanguageFlags(settings->value(QStringLiteral("LanguageType")).toInt());
+    }
+    const ui::Lang lang = videoapp::layoutLanguage();
+    stopFlag = false;
+    resultsShown = true;
+    helpTopicRepair = true;
+    helpTopicStart = false;
+    helpTopicAddFiles = false;
+
+    AddFile_frame->hide();
+    frame_2->show();
+    BackBtn->show();
+    BackBtn->setEnabled(false);
+    if (AbutBtn_2->isHidden()) {
+        languageButton2->hide();
+        languageButton2->setEnabled(false);
+    } else {
+        languageButton2->show();
+    }
+    UpdateBtn_1->setEnabled(false);
+    UpdateBtn_2->setEnabled(false);
+    repairFiles.clear();
+    for (QWidget* w : {static_cast<QWidget*>(ChnageLoc_Btn_2), static_cast<QWidget*>(chnageLoc_Labl_2),
+                       static_cast<QWidget*>(MainString_labl_2), static_cast<QWidget*>(referenceLinkBtn),
+                       static_cast<QWidget*>(Frame2_ListLabl)})
+        w->hide();
+    Select_All->setCheckState(Qt::Checked);
+    Select_All->setEnabled(false);
+    stringLabl->setText(tr("Repairing selected videos"));
+    stringLabl_2->setText(tr("This may take a while, depending on the number of videos and their file size. Please "
+                             "wait while the process is completed."));
+
+    resultsTree->clear();
+    rowButtons.clear();
+    resultsTree->show();
+    connect(resultsTree, &QTreeWidget::itemDoubleClicked, this, &VideoRepairWin::OnDoubleClicked,
+            Qt::UniqueConnection);
+    resultsTree->setColumnCount(14);
+    resultsTree->setHeaderLabels({tr(" File Name"), tr("  Path"), tr(" Size (MB)"), tr("FileID"), tr("ParentID"),
+                                  tr("TemporaryPath"), tr(" Modified Date"), tr(" Created Date"), tr(" Status"),
+                                  tr(" Action"), tr(" Action2"), tr("Repairing status"), tr("Source Path"),
+                                  QString()});
+    ui::applyRect(resultsTree, QRect(22, 170, 805, 265), uiScale);
+    resultsTree->setMinimumSize(0, 0);
+    resultsTree->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resultsTree->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    resultsTree->setAutoFillBackground(true);
+    resultsTree->setAlternatingRowColors(true);
+    resultsTree->setTextElideMode(Qt::ElideMiddle);
+    resultsTree->setRootIsDecorated(false);
+    if (lang == ui::Lang::ES)
+        resultsTree->header()->setFont(ui::uiFont(8, QFont::DemiBold));
+    for (int c : {3, 4, 5, 10, 11, 12, 13})
+        resultsTree->hideColumn(c);
+    const ResultsWidths w = resultsWidths(lang);
+    const std::pair<int, int> widths[] = {{kResName, w.name},         {kResPath, w.path},     {kResSize, w.size},
+                                          {kResModified, w.modified}, {kResCreated, w.created},
+                                          {kResStatus, w.status},     {kResAction, w.action}};
+    for (const auto& [column, width] : widths)
+        resultsTree->setColumnWidth(column, ui::S(width, uiScale));
+    resultsTree->setStyleSheet(ui::pictureStyle(treeStyleSheet(uiScale)));
+    resultsTree->setFont(ui::uiFont(10, QFont::DemiBold));
+
+    const QString root = destinationPath;
+    const QFont rowFont = ui::uiFont(10);
+    const QSize rowHint(ui::S(20, uiScale), ui::S(20, uiScale));
+    const QSize buttonSize(ui::S(lang == ui::Lang::EN ? 110 : 180, uiScale), ui::S(20, uiScale));
+    QSet<QString> outputs;
+    QStringList leftOut;
+    for (int i = 0; i < fileListTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* source = fileListTree->topLevelItem(i);
+        if (source->checkState(kFileName) != Qt::Checked)
+            continue;
+        const QString sourcePath = source->text(kFilePath);
+        const QString expected = ExpectedOutputPath(sourcePath, root);
+        // Two files repaired to one name would overwrite each other's output.
+        if (outputs.contains(expected)) {
+            leftOut << sourcePath;
+            continue;
+        }
+        outputs.insert(expected);
+
+        auto* row = new QTreeWidgetItem(resultsTree);
+        row->setCheckState(kResName, Qt::Checked);
+        row->setText(kResName, source->text(kFileName));
+        row->setText(kResPath, expected);
+        row->setText(kResSource, sourcePath);
+        row->setText(kResProgress, QStringLiteral("0"));
+        row->setText(kResSize, source->text(kFileSize));
+        row->setTextAlignment(kResSize, kSizeAlignment);
+        row->setText(kResModified, source->text(kFileModified));
+        row->setText(kResCreated, source->text(kFileCreated));
+        row->setText(kResStatus, tr("Queued"));
+        row->setText(kResQueue, tr("4"));
+
+        auto* button = new CustomButton(resultsTree);
+        button->setMouseTracking(true);
+        button->setFlat(true);
+        button->setFixedSize(buttonSize);
+        button->setCursor(Qt::PointingHandCursor);
+        button->ID = static_cast<unsigned int>(i);
+        button->setEnabled(false);  // links wait for the end of the run
+        resultsTree->setItemWidget(row, kResAction, button);
+        connect(button, &CustomButton::MousePressed, this, &VideoRepairWin::OnClickPreviewBtn);
+
+        rowButtons.append(RowButton{static_cast<unsigned int>(i), sourcePath, button});
+        for (int c : {0, 1, 2, 3, 6, 7, 8, 9})
+            row->setSizeHint(c, rowHint);
+        for (int c : {0, 1, 2, 3, 6, 7})
+            row->setFont(c, rowFont);
+        repairFiles.append(sourcePath);
+    }
+
+    PreviewBtn->hide();
+    saveBtn->hide();
+    resultsTree->setEnabled(false);
+    if (!leftOut.isEmpty()) {
+        messageDialog->form.label_2->setText(
+            tr("These files were left out: a file of the same name is repaired into the same folder.") +
+            QLatin1Char('\n') + leftOut.join(QLatin1Char('\n')));
+        centreOver(messageDialog, this);
+        messageDialog->exec();
+    }
+    StartRepairRun(repairFiles, 0);
+}
+
+void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
+    if (!item)
+        return;
+    if (item->text(kResRepaired) == QLatin1String("0")) {
+        repairResult = false;
+        item->setCheckState(kResName, Qt::Unchecked);
+        saveBtn->show();
+        saveBtn->setEnabled(false);
+        successDialog->form.label_2->clear();
+        successDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
+        successDialog->form.label_2->setText(
+            tr("This video is severely damaged. Run advance repair option to repair it before saving."));
+        centreOver(successDialog, this);
+        successDialog->exec();
+        successDialog->close();
+    }
+    const int rows = resultsTree->topLevelItemCount();
+    const int unchecked = uncheckedRows(resultsTree);
+    saveBtn->setEnabled(rows - unchecked > 0);
+    Select_All->setTristate(true);
+    Select_All->setCheckState(selectAllState(rows, unchecked));
+    const QString progress = item->text(kResProgress);
+    if (progress == QLatin1String("1") || progress == QLatin1String("0"))
+        saveBtn->setEnabled(false);
+}
+
+void VideoRepairWin::OnStop() {
+    centreOver(stopDialog, this);
+    if (mediaToolRunning) {
+        stopDialog->form.label_2->setText(tr("This process will stop after processing the current file."));
+        stopDialog->form.label_6->setText(tr("Do you want to stop the process?"));
+    } else {
+        stopDialog->form.label_2->setText(tr("Do you want to stop the current process?"));
+        stopDialog->form.label_6->setText(
+            tr("You can't resume the process from this point. All the changes will be discarded. "));
+    }
+    connect(stopDialog->form.OkBtn_2, &QPushButton::clicked, this, &VideoRepairWin::OnStopProcess,
+            Qt::UniqueConnection);
+    connect(stopDialog->form.OkBtn, &QPushButton::clicked, this, &VideoRepairWin::OnRunProcess,
+            Qt::UniqueConnection);
+    stopDialog->exec();
+}
+
+void VideoRepairWin::OnStopProcess() {
+    stopFlag = true;
+    advanceRepairMode = false;
+    stopDialog->accept();  // hides it and ends its exec()
+}
+
+void VideoRepairWin::OnRunProcess() { stopDialog->reject(); }
+
+// ---------------------------------------------------------------- progress
+
+void VideoRepairWin::OnShowProgressBar() {
+    FileProgress->show();
+    stopBtn->show();
+    PercentLabl->show();
+    for (QWidget* w : {static_cast<QWidget*>(PreviewBtn), static_cast<QWidget*>(MainString_labl_2),
+                       static_cast<QWidget*>(chnageLoc_Labl_2), static_cast<QWidget*>(ChnageLoc_Btn_2),
+                       static_cast<QWidget*>(saveBtn)})
+        w->hide();
+    BackBtn->setEnabled(false);
+}
+
+void VideoRepairWin::OnSetProgressBarRange(unsigned long maximum) {
+    FileProgress->reset();
+    FileProgress->setMaximum(static_cast<int>(maximum));
+    if (busyFlag)
+        Select_All->setEnabled(false);
+}
+
+void VideoRepairWin::OnsetProgressvalue(unsigned long value) { FileProgress->setValue(static_cast<int>(value)); }
+
+void VideoRepairWin::OnShowOverAllProgressBar() {
+    OverAllProgessLabl->show();
+    overAllProgess_2->show();
+    PercentLabl->show();
+}
+
+void VideoRepairWin::OnOverAllProgressBarMax(unsigned int files) {
+    overAllProgess_2->reset();
+    overAllProgess_2->setMaximum(static_cast<int>(files));
+}
+
+void VideoRepairWin::OnOverAllProgressValue(unsigned int done, unsigned int percent) {
+    overAllProgess_2->setValue(static_cast<int>(done));
+    PercentLabl->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
+void VideoRepairWin::OnFileNameLabel(QString name) {
+    FileNameLabl->show();
+    const QString text = tr("Repairing ") + name;
+    const QFontMetrics metrics(FileNameLabl->font());
+    if (FileNameLabl->width() < metrics.horizontalAdvance(text)) {
+        FileNameLabl->setToolTip(text);
+        FileNameLabl->setText(metrics.elidedText(text, Qt::ElideMiddle, FileNameLabl->width()));
+    } else {
+        FileNameLabl->setToolTip(QString());
+        FileNameLabl->setText(text);
+    }
+    const bool overall = !advanceRepairMode;
+    overAllProgess_2->setVisible(overall);
+    OverAllProgessLabl->setVisible(overall);
+    PercentLabl->setVisible(overall);
+}
+
+void VideoRepairWin::OnWriteProcessingStatus(QString) {
+    if (stopFlag)
+        return;
+    ++runPosition;
+    const QString current = runSources.value(runPosition);
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        if (row->text(kResQueue) != QLatin1String("4"))
+            continue;
+        if (!current.isEmpty() && row->text(kResSource) != current)
+            continue;
+        row->setForeground(kResStatus, QColor(Qt::gray));
+        row->setText(kResStatus, tr("Processing"));
+        row->setText(kResProgress, tr("1"));
+        row->setText(kResQueue, tr("5"));
+        if (i < rowButtons.size())
+            rowButtons[i].button->hide();
+        break;
+    }
+}
+
+// The row a result belongs to: the file the worker is on, with the name the result
+// carries; without a recorded run, the first row of that name that waits for a result.
+static QTreeWidgetItem* resultRow(QTreeWidget* tree, const QStringList& sources, int position,
+                                  const QString& name, int* index) {
+    const QString current = sources.value(position);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = tree->topLevelItem(i);
+        if (row->text(kResName) != name)
+            continue;
+        if (!current.isEmpty() && row->text(kResSource) != current)
+            continue;
+        if (row->text(kResProgress) == QLatin1String("1") || row->text(kResRepaired) == QLatin1String("0")) {
+            *index = i;
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name, bool) {
+    if (stopFlag)
+        return;
+    int i = -1;
+    QTreeWidgetItem* row = resultRow(resultsTree, runSources, runPosition, name, &i);
+    if (!row)
+        return;
+    CustomButton* link = i < rowButtons.size() ? rowButtons[i].button : nullptr;
+    const bool ok = repaired || secondFlag;
+    if (row->text(kResProgress) != QLatin1String("1")) {
+        // A file that waited for a sample, outside a processing row.
+        if (!ok)
+            return;
+        row->setTextAlignment(kResStatus, Qt::AlignVCenter);
+        row->setText(kResStatus, tr("Completed"));
+        row->setText(kResRepaired, tr("1"));
+        if (link) {
+            link->setText(QString());
+            link->hide();
+        }
+        return;
+    }
+    // Links stay disabled until the run ends.
+    if (ok) {
+        row->setTextAlignment(kResStatus, Qt::AlignVCenter);
+        row->setForeground(kResStatus, QColor(Qt::gray));
+        row->setText(kResStatus, tr("Completed"));
+        row->setText(kResProgress, tr("2"));
+        row->setText(kResRepaired, tr("1"));
+        if (link) {
+            link->setFont(linkFont());
+            link->setStyleSheet(QStringLiteral("text-align:left;"));
+            link->setText(tr("Preview"));
+            setButtonTextColour(link, Qt::gray);
+            link->show();
+        }
+    } else {
+        row->setForeground(kResStatus, QColor(Qt::gray));
+        row->setTextAlignment(kResStatus, Qt::AlignTop);
+        row->setText(kResStatus, tr("Awaiting Action"));
+        row->setText(kResRepaired, tr("0"));
+        row->setCheckState(kResName, Qt::Unchecked);
+        if (link) {
+            link->setStyleSheet(QStringLiteral("text-align: top left;"));
+            link->setText(tr("Advance Repair"));
+            setButtonTextColour(link, Qt::gray);
+            link->setFont(linkFont());
+            link->show();
+        }
+    }
+}
+
+void VideoRepairWin::OnWriteAVIFileStatus(bool repaired, QString name) {
+    OnWriteStatus(repaired, false, name, false);
+}
+
+void VideoRepairWin::OndisableAddReferenceBtn() { resultsTree->setEnabled(false); }
+
+void VideoRepairWin::OnSelectAllClicked(bool checked) {
+    Select_All->setTristate(false);
+    Select_All->setChecked(checked);
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        if (checked) {
+            if (row->text(kResRepaired) == QLatin1String("1")) {
+                row->setCheckState(kResName, Qt::Checked);
+                saveBtn->setEnabled(true);
+            }
+        } else if (row->checkState(kResName) == Qt::Checked) {
+            row->setCheckState(kResName, Qt::Unchecked);
+        }
+    }
+    if (!checked)
+        saveBtn->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- end of a run
+
+void VideoRepairWin::OnRepairFinish() {
+    repairThread.wait();  // the worker has sent its last signal; let it end before anything restarts it
+    runSources.clear();
+    runPosition = -1;
+    for (QWidget* w : {static_cast<QWidget*>(FileProgress), static_cast<QWidget*>(overAllProgess_2),
+                       static_cast<QWidget*>(stopBtn), static_cast<QWidget*>(OverAllProgessLabl),
+                       static_cast<QWidget*>(FileNameLabl)})
+        w->hide();
+    BackBtn->show();
+    BackBtn->setEnabled(true);
+    repairFinished = true;
+    busyFlag = false;
+    languageButton2->setEnabled(false);
+
+    stringLabl->setText(tr("Repair Process Completed"));
+    stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click the "
+                             "'Preview' under Action column to preview repaired videos. "));
+    PreviewBtn->hide();
+    Select_All->setCheckState(Qt::Checked);
+    Select_All->setEnabled(true);
+    UpdateBtn_1->setEnabled(true);
+    UpdateBtn_2->setEnabled(true);
+    saveBtn->show();
+    PercentLabl->hide();
+    resultsTree->setEnabled(true);
+    referenceLinkBtn->setFocusPolicy(Qt::NoFocus);
+
+    centreOver(finishDialog, this);
+    finishDialog->exec();
+    stopDialog->hide();
+
+    const QFont statusFont = ui::uiFont(10, QFont::DemiBold);
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        CustomButton* link = i < rowButtons.size() ? rowButtons[i].button : nullptr;
+        const QString repaired = row->text(kResRepaired);
+        if (repaired == QLatin1String("0")) {
+            row->setForeground(kResStatus, QColor(Qt::blue));
+            row->setFont(kResStatus, statusFont);
+            row->setText(kResStatus, tr("Awaiting Action"));
+            helpTopicAdvancedRepair = true;
+            if (link)
+                showLink(link, Qt::blue);
+        } else if (repaired == QLatin1String("1")) {
+            if (link)
+                showLink(link, Qt::blue);
+            row->setForeground(kResStatus, QColor(Qt::black));
+            row->setText(kResStatus, tr("Completed"));
+        }
+    }
+
+    const int rows = resultsTree->topLevelItemCount();
+    const int unchecked = uncheckedRows(resultsTree);
+    const int checked = rows - unchecked;
+    Select_All->setTristate(false);
+    if (unchecked == 0 || checked > 0)
+        Select_All->setCheckState(Qt::Checked);
+    else
+        Select_All->setCheckState(Qt::Unchecked);
+    saveBtn->setEnabled(checked > 0);
+    BackBtn->setEnabled(true);
+}
+
+void VideoRepairWin::OnProcessAborted() {
+    repairThread.quit();
+    repairThread.wait();
+    runSources.clear();
+    runPosition = -1;
+    resultsTree->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(FileProgress), static_cast<QWidget*>(stopBtn),
+                       static_cast<QWidget*>(referenceLinkBtn), static_cast<QWidget*>(PreviewBtn),
+                       static_cast<QWidget*>(overAllProgess_2), static_cast<QWidget*>(FileNameLabl),
+                       static_cast<QWidget*>(OverAllProgessLabl), static_cast<QWidget*>(PercentLabl)})
+        w->hide();
+    languageButton2->setEnabled(false);
+    Select_All->show();
+    Select_All->setTristate(false);
+    Select_All->setCheckState(Qt::Checked);
+    Select_All->setEnabled(true);
+    UpdateBtn_1->setEnabled(true);
+    UpdateBtn_2->setEnabled(true);
+    applySampleToAll = false;
+    saveBtn->show();
+    PreviewBtn->setEnabled(false);
+    BackBtn->setEnabled(true);
+    chosenSamplePath.clear();
+    repairThread.SetReferenceFile(QString());
+    // Nothing is deleted here: completed rows keep their outputs, and what the stopped
+    // file left goes with the work folders this program made.
+
+    bool completed = false;
+    bool finishedRow = false;
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        CustomButton* link = i < rowButtons.size() ? rowButtons[i].button : nullptr;
+        const QString progress = row->text(kResProgress);
+        const QString repaired = row->text(kResRepaired);
+        const bool unfinished = progress == QLatin1String("0") || progress == QLatin1String("1");
+        if (unfinished && repaired.isEmpty()) {
+            row->setText(kResStatus, QString());
+            row->setForeground(kResStatus, QColor(Qt::red));
+            row->setText(kResQueue, QStringLiteral("-1"));
+            row->setText(kResStatus, tr("Aborted"));
+            row->setCheckState(kResName, Qt::Unchecked);
+            if (link) {
+                // Nothing to preview or repair: the file never reached a result.
+                link->setText(QString());
+                link->hide();
+            }
+            continue;
+        }
+        finishedRow = true;
+        if (repaired == QLatin1String("0")) {
+            row->setForeground(kResStatus, QColor(Qt::blue));
+            row->setTextAlignment(kResStatus, Qt::AlignTop);
+            row->setText(kResStatus, tr("Awaiting Action"));
+            if (link) {
+                showLink(link, Qt::blue);
+                if (!advanceRepairMode)
+                    link->setText(tr("Advance Repair"));
+            }
+            if (!advanceRepairMode) {
+                stringLabl->setText(tr("Repair Process Completed"));
+                stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. "
+                                         "Click the 'Preview' under Action column to preview repaired videos. "));
+            }
+        } else if (repaired == QLatin1String("1")) {
+            if (link)
+                showLink(link, Qt::blue);
+            row->setForeground(kResStatus, QColor(Qt::black));
+            row->setText(kResStatus, tr("Completed"));
+            completed = true;
+        }
+    }
+    saveBtn->setEnabled(finishedRow && completed);
+}

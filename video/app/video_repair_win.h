@@ -190,6 +190,19 @@ public:
     int windowHeight = 600;
     int windowWidth = 850;
 
+    // File list, repair run, progress and results.
+    // Size text of a byte count, in MiB: at most two decimals, truncated, trailing zeros
+    // dropped ("0", "1", "1.5", "1.17").
+    static QString FormatFileSize(qint64 bytes);
+    // Where the engine writes the repaired copy of source: root + "/Repaired/" + name when
+    // root names an existing folder, else beside the source.
+    static QString ExpectedOutputPath(const QString& source, const QString& root);
+    // Hands files to the worker and remembers them in order, so each result goes to the
+    // row of the file the worker is on (names alone can be shared by two files).
+    void StartRepairRun(const QStringList& files, int mode);
+    QStringList runSources;   // source paths of the run in work, in the worker's order
+    int runPosition = -1;     // index in runSources of the file the worker is on
+
 private:
     LayoutTable layoutTable{};
 

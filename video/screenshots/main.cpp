@@ -42,5 +42,6 @@ int main(int argc, char** argv) {
     addDialogScreens(catalogue);
     addUpdateScreens(catalogue);
     addMainWindowScreens(catalogue);
+    addRunScreens(catalogue);
     return ui::screenshotMain(app.arguments(), catalogue, setLanguage);
 }

@@ -5,3 +5,4 @@
 void addDialogScreens(ui::ScreenshotCatalogue& catalogue);
 void addUpdateScreens(ui::ScreenshotCatalogue& catalogue);
 void addMainWindowScreens(ui::ScreenshotCatalogue& catalogue);
+void addRunScreens(ui::ScreenshotCatalogue& catalogue);

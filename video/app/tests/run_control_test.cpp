@@ -1,0 +1,482 @@
+// Quorrin's file list, repair run, progress and results, on the real window offscreen:
+// files come through the scripted chooser, dialogs are answered by the auto-closer, and
+// the last tests run the real engine on damaged videos made by real encoders.
+#include "platform/settings_store.h"
+#include "tests/support/damage.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/scripted_file_picker.h"
+#include "ui/custom_button.h"
+#include "ui/my_tree_widget.h"
+#include "ui/scale.h"
+#include "video/app/video_repair_win.h"
+#include "video/app_state/app_state.h"
+#include "video/engine/video_state.h"
+#include "video/ui/stop_dlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+#include <QTimer>
+#include <QPointer>
+#include <QAbstractButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testsupport::ModalAutoCloser;
+
+namespace {
+
+QString makeFile(const QString& dir, const QString& name, qint64 size = 1000) {
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name;
+    testsupport::writeAll(path, QByteArray(int(size), 'x'));
+    return path;
+}
+
+// Answers the next modal by clicking the button a moment after the dialog was found,
+// so that the click lands in the dialog's own event loop.
+void clickSoon(ModalAutoCloser& closer, const QString& button) {
+    closer.act([button](QWidget* modal) {
+        QPointer<QWidget> m(modal);
+        QTimer::singleShot(50, [m, button] {
+            if (m)
+                if (auto* b = m->findChild<QAbstractButton*>(button))
+                    b->click();
+        });
+    });
+}
+
+// A window at 96 DPI in English with the scripted chooser, and no results folder.
+struct RunWindow {
+    RunWindow() {
+        const auto s = platform::openSettings(platform::kQuorrinKey);
+        s->remove(QStringLiteral("LanguageType"));
+        s->sync();
+        QVideoRepairThread::SetDestinationPath(QString());
+        stopFlag = false;
+        mediaToolRunning = false;
+        win = std::make_unique<VideoRepairWin>();
+    }
+    ~RunWindow() {
+        win->repairThread.wait(60000);
+        QVideoRepairThread::SetDestinationPath(QString());
+        stopFlag = false;
+        mediaToolRunning = false;
+    }
+    VideoRepairWin* operator->() { return win.get(); }
+
+    // Adds the paths with the "Add" button; answers `messages` message boxes with OK.
+    std::vector<testsupport::ModalSeen> add(const QStringList& paths, int messages = 0) {
+        ModalAutoCloser closer(3000);
+        for (int i = 0; i < messages; ++i)
+            clickSoon(closer, QStringLiteral("OkBtn"));
+        picker.answer(paths);
+        win->add_filebtn->click();
+        return closer.seen();
+    }
+    // Starts the run with the worker's signals kept from the window, so the test sends
+    // them itself; returns when the worker has ended.
+    std::vector<testsupport::ModalSeen> repairDetached(int messages = 0) {
+        QObject::disconnect(&win->repairThread, nullptr, win.get(), nullptr);
+        ModalAutoCloser closer(3000);
+        for (int i = 0; i < messages; ++i)
+            clickSoon(closer, QStringLiteral("OkBtn"));
+        win->RepairBtn->click();
+        EXPECT_TRUE(win->repairThread.wait(60000)) << "the worker did not end within a minute";
+        return closer.seen();
+    }
+    void finish() {
+        ModalAutoCloser closer(3000);
+        clickSoon(closer, QStringLiteral("OkBtn"));
+        win->OnRepairFinish();
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_TRUE(closer.seen()[0].answered);
+    }
+    QTreeWidgetItem* result(int i) { return win->resultsTree->topLevelItem(i); }
+
+    ui::ScopedDpiOverride dpi{96};
+    testsupport::ScriptedFilePicker picker;
+    std::unique_ptr<VideoRepairWin> win;
+};
+
+}  // namespace
+
+TEST(FileList, SizeTextIsMebibytesTruncatedToTwoDecimals) {
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "0"}, {100, "0"}, {1048576, "1"}, {1572864, "1.5"}, {1234567, "1.17"}, {5 * 1048576, "5"},
+        {1048576 + 10486, "1.01"}, {1048576 * 3 - 1, "2.99"}, {1099511627776LL * 3, "3145728"}};
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(VideoRepairWin::FormatFileSize(bytes), QString::fromLatin1(text)) << bytes;
+}
+
+TEST(FileList, AddsAcceptedSuffixesOnceAndSaysSoForADuplicate) {
+    RunWindow w;
+    const QString dir = testsupport::scratchDir();
+    const QString a = makeFile(dir, "a.mts", 1572864);
+    const QString b = makeFile(dir, "b.MTS");
+    const QString c = makeFile(dir, "c.Mov");
+    const QString d = makeFile(dir, "d.mP4");
+    EXPECT_TRUE(w.add({a, b, c, d}).empty());
+    // Again, once through another spelling of the same path.
+    const auto seen = w.add({dir + "/../" + QFileInfo(dir).fileName() + "/a.mts"}, 1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].answered);
+    EXPECT_TRUE(seen[0].text.contains("Files already added to list will be skipped.")) << seen[0].text.toStdString();
+
+    ASSERT_EQ(w.picker.captions.size(), 2);
+    EXPECT_EQ(w.picker.captions[0], QStringLiteral("Add File"));
+    const QString filter = w.picker.filters[0];
+    EXPECT_TRUE(filter.startsWith("Video (*.MOV *.mov ")) << filter.toStdString();
+    EXPECT_EQ(filter.count("*."), 33);
+    EXPECT_FALSE(filter.contains("*.Mov"));
+
+    MyTreeWidget* list = w->fileListTree;
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_FALSE(w->add_filebtn->isVisibleTo(w.win.get()));
+    EXPECT_TRUE(list->isVisibleTo(w.win.get()));
+    const QTreeWidgetItem* first = list->topLevelItem(0);
+    EXPECT_EQ(first->text(0), "a.mts");
+    EXPECT_EQ(first->text(1), a);
+    EXPECT_EQ(first->text(2), "1.5");
+    EXPECT_EQ(first->text(3), "2");
+    EXPECT_EQ(first->text(5), "1572864");
+    EXPECT_EQ(first->checkState(0), Qt::Checked);
+    EXPECT_EQ(list->topLevelItem(1)->text(0), "b.MTS");
+    EXPECT_EQ(list->topLevelItem(1)->text(3), "3");
+    for (int hidden : {3, 4, 5, 6})
+        EXPECT_TRUE(list->isColumnHidden(hidden)) << hidden;
+    EXPECT_TRUE(w->RepairBtn->isEnabled());
+    EXPECT_TRUE(w->RemoveBtn->isEnabled());
+    EXPECT_EQ(w->SelectAllBtn->checkState(), Qt::Checked);
+    EXPECT_EQ(w->fileIdCounter, 4);
+}
+
+TEST(FileList, RowClicksSetSelectAllAndTheButtons) {
+    RunWindow w;
+    const QString dir = testsupport::scratchDir();
+    w.add({makeFile(dir, "1.mp4"), makeFile(dir, "2.mp4"), makeFile(dir, "3.mp4")});
+    struct Case {
+        int unchecked;
+        Qt::CheckState selectAll;
+        bool buttons;
+    };
+    const Case cases[] = {{0, Qt::Checked, true}, {3, Qt::Unchecked, false}, {1, Qt::PartiallyChecked, true}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i)
+            w->fileListTree->topLevelItem(i)->setCheckState(0, i < c.unchecked ? Qt::Unchecked : Qt::Checked);
+        emit w->fileListTree->itemClicked(w->fileListTree->topLevelItem(0), 0);
+        EXPECT_EQ(w->SelectAllBtn->checkState(), c.selectAll) << c.unchecked;
+        EXPECT_EQ(w->RepairBtn->isEnabled(), c.buttons) << c.unchecked;
+        EXPECT_EQ(w->RemoveBtn->isEnabled(), c.buttons) << c.unchecked;
+    }
+    // Select All, from partly checked: every row checked.
+    w->SelectAllBtn->click();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w->fileListTree->topLevelItem(i)->checkState(0), Qt::Checked) << i;
+    EXPECT_TRUE(w->RepairBtn->isEnabled());
+    // Clicks are ignored while a run works.
+    w->fileListTree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    busyFlag = true;
+    emit w->fileListTree->itemClicked(w->fileListTree->topLevelItem(0), 0);
+    busyFlag = false;
+    EXPECT_EQ(w->SelectAllBtn->checkState(), Qt::Checked);
+}
+
+TEST(FileList, RemovingEverythingThenAddingAgainKeepsIdsRising) {
+    RunWindow w;
+    const QString dir = testsupport::scratchDir();
+    w.add({makeFile(dir, "1.avi"), makeFile(dir, "2.avi")});
+    w->fileListTree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    w->RemoveBtn->click();
+    ASSERT_EQ(w->fileListTree->topLevelItemCount(), 1);
+    EXPECT_EQ(w->fileListTree->topLevelItem(0)->text(0), "1.avi");
+    EXPECT_FALSE(w->RepairBtn->isEnabled());
+
+    w->fileListTree->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w->RemoveBtn->click();
+    EXPECT_EQ(w->fileListTree->topLevelItemCount(), 0);
+    EXPECT_TRUE(w->fileListTree->isVisibleTo(w.win.get()));
+    EXPECT_EQ(w->SelectAllBtn->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(w->SelectAllBtn->isEnabled());
+    EXPECT_FALSE(w->RepairBtn->isEnabled());
+    EXPECT_FALSE(w->RemoveBtn->isEnabled());
+
+    w.add({makeFile(dir, "3.avi")});
+    EXPECT_EQ(w->fileListTree->topLevelItem(0)->text(3), "4");
+    EXPECT_TRUE(w->SelectAllBtn->isEnabled());
+}
+
+TEST(RepairRun, ExpectedOutputPath) {
+    const QString loc = testsupport::scratchDir();
+    const QString src = testsupport::scratchDir() + "/x.mp4";
+    EXPECT_EQ(VideoRepairWin::ExpectedOutputPath(src, loc), loc + "/Repaired/x.mp4");
+    EXPECT_EQ(VideoRepairWin::ExpectedOutputPath(src, loc + "/gone"),
+              QFileInfo(src).absolutePath() + "/Repaired/x.mp4");
+    EXPECT_EQ(VideoRepairWin::ExpectedOutputPath(src, QString()), QFileInfo(src).absolutePath() + "/Repaired/x.mp4");
+    EXPECT_EQ(VideoRepairWin::ExpectedOutputPath("/x.mp4", QString()), "/Repaired/x.mp4");
+}
+
+TEST(RepairRun, CheckedRowsBecomeQueuedResultsWithFileListIndexes) {
+    RunWindow w;
+    const QString dir = testsupport::scratchDir();
+    w.add({makeFile(dir, "0.mts"), makeFile(dir, "1.mts"), makeFile(dir, "2.mts"), makeFile(dir, "3.mts")});
+    for (int i : {1, 2})
+        w->fileListTree->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(w.repairDetached().empty());
+
+    EXPECT_FALSE(w->AddFile_frame->isVisibleTo(w.win.get()));
+    EXPECT_TRUE(w->frame_2->isVisibleTo(w.win.get()));
+    EXPECT_FALSE(w->BackBtn->isEnabled());
+    EXPECT_FALSE(w->resultsTree->isEnabled());
+    EXPECT_EQ(w->stringLabl->text(), "Repairing selected videos");
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 2);
+    ASSERT_EQ(w->rowButtons.size(), 2);
+    const unsigned int ids[] = {0, 3};
+    for (int r = 0; r < 2; ++r) {
+        const QString source = dir + QStringLiteral("/%1.mts").arg(ids[r]);
+        EXPECT_EQ(w->rowButtons[r].id, ids[r]);
+        EXPECT_EQ(w->rowButtons[r].button->ID, ids[r]);
+        EXPECT_EQ(w->rowButtons[r].sourcePath, source);
+        EXPECT_EQ(w->resultsTree->itemWidget(w.result(r), 9), w->rowButtons[r].button);
+        EXPECT_EQ(w.result(r)->text(1), dir + QStringLiteral("/Repaired/%1.mts").arg(ids[r]));
+        EXPECT_EQ(w.result(r)->text(8), "Queued");
+        EXPECT_EQ(w.result(r)->text(10), "0");
+        EXPECT_EQ(w.result(r)->text(12), source);
+        EXPECT_EQ(w.result(r)->text(13), "4");
+    }
+    EXPECT_EQ(w->repairFiles, QStringList({dir + "/0.mts", dir + "/3.mts"}));
+    for (int hidden : {3, 4, 5, 10, 11, 12, 13})
+        EXPECT_TRUE(w->resultsTree->isColumnHidden(hidden)) << hidden;
+}
+
+TEST(RepairRun, ResultsGiveCompletedAndAwaitingRowsWithTheirLinks) {
+    RunWindow w;
+    const QString dir = testsupport::scratchDir();
+    w.add({makeFile(dir, "a.mp4"), makeFile(dir, "b.avi")});
+    w.repairDetached();
+    w->OnOverAllProgressBarMax(2);
+    w->OnWriteProcessingStatus("a.mp4");
+    EXPECT_EQ(w.result(0)->text(8), "Processing");
+    EXPECT_EQ(w.result(0)->text(13), "5");
+    EXPECT_EQ(w.result(1)->text(8), "Queued");
+    EXPECT_TRUE(w->rowButtons[0].button->isHidden());
+    w->OnWriteStatus(true, false, "a.mp4", false);
+    w->OnOverAllProgressValue(1, 50);
+    w->OnWriteProcessingStatus("b.avi");
+    w->OnWriteAVIFileStatus(false, "b.avi");
+    w->OnOverAllProgressValue(2, 100);
+    EXPECT_EQ(w->overAllProgess_2->value(), 2);
+    EXPECT_EQ(w->PercentLabl->text(), "100%");
+    // Links wait for the end of the run.
+    EXPECT_FALSE(w->rowButtons[1].button->isEnabled());
+    w.finish();
+
+    QTreeWidgetItem* done = w.result(0);
+    QTreeWidgetItem* waiting = w.result(1);
+    EXPECT_EQ(done->text(8), "Completed");
+    EXPECT_EQ(done->text(10), "2");
+    EXPECT_EQ(done->text(11), "1");
+    EXPECT_EQ(done->checkState(0), Qt::Checked);
+    EXPECT_EQ(w->rowButtons[0].button->text(), "Preview");
+    EXPECT_EQ(waiting->text(8), "Awaiting Action");
+    EXPECT_EQ(waiting->text(11), "0");
+    EXPECT_EQ(waiting->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(waiting->foreground(8).color(), QColor(Qt::blue));
+    EXPECT_EQ(w->rowButtons[1].button->text(), "Advance Repair");
+    for (const RowButton& b : w->rowButtons) {
+        EXPECT_FALSE(b.button->isHidden());
+        EXPECT_TRUE(b.button->isEnabled());
+    }
+    EXPECT_EQ(w->Select_All->checkState(), Qt::Checked);
+    EXPECT_TRUE(w->saveBtn->isEnabled());
+    EXPECT_TRUE(w->BackBtn->isEnabled());
+    EXPECT_TRUE(w->resultsTree->isEnabled());
+    EXPECT_EQ(w->stringLabl->text(), "Repair Process Completed");
+    EXPECT_TRUE(repairFinished);
+
+    // Select All on the results never ticks a file that needs a sample.
+    w->Select_All->click();
+    EXPECT_FALSE(w->saveBtn->isEnabled());
+    w->Select_All->click();
+    EXPECT_EQ(done->checkState(0), Qt::Checked);
+    EXPECT_EQ(waiting->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(w->saveBtn->isEnabled());
+
+    // Clicking the waiting row explains why it cannot be saved.
+    ModalAutoCloser closer(3000);
+    clickSoon(closer, "OkBtn");
+    emit w->resultsTree->itemClicked(waiting, 0);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_TRUE(closer.seen()[0].text.contains("This video is severely damaged."));
+    EXPECT_EQ(w->Select_All->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(w->saveBtn->isEnabled());  // the clicked row was not finished by the run
+}
+
+TEST(RepairRun, StopLeavesCompletedRowsAndAbortsTheRest) {
+    struct Case {
+        int completedBeforeStop;
+        bool saveEnabled;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.completedBeforeStop);
+        RunWindow w;
+        const QString dir = testsupport::scratchDir();
+        w.add({makeFile(dir, "1.mov"), makeFile(dir, "2.mov"), makeFile(dir, "3.mov")});
+        w.repairDetached();
+        w->OnWriteProcessingStatus("1.mov");
+        if (c.completedBeforeStop) {
+            w->OnWriteStatus(true, false, "1.mov", false);
+            w->OnWriteProcessingStatus("2.mov");
+        }
+        w->OnStopProcess();
+        EXPECT_TRUE(stopFlag);
+        w->OnWriteStatus(true, false, "2.mov", false);  // a late result of a stopped run changes nothing
+        w->OnProcessAborted();
+        for (int r = 0; r < 3; ++r) {
+            const bool completed = r < c.completedBeforeStop;
+            EXPECT_EQ(w.result(r)->text(8), completed ? "Completed" : "Aborted") << r;
+            if (!completed) {
+                EXPECT_EQ(w.result(r)->foreground(8).color(), QColor(Qt::red)) << r;
+                EXPECT_EQ(w.result(r)->checkState(0), Qt::Unchecked) << r;
+                EXPECT_EQ(w.result(r)->text(13), "-1") << r;
+                EXPECT_TRUE(w->rowButtons[r].button->isHidden()) << r;
+            }
+        }
+        EXPECT_FALSE(w->saveBtn->isHidden());
+        EXPECT_EQ(w->saveBtn->isEnabled(), c.saveEnabled);
+        EXPECT_TRUE(w->BackBtn->isEnabled());
+        EXPECT_TRUE(w->stopBtn->isHidden());
+    }
+}
+
+TEST(RepairRun, StopDialogTextsAndAnswers) {
+    RunWindow w;
+    struct Case {
+        bool mediaTool;
+        const char* answer;
+        const char* text;
+        bool stops;
+    };
+    const Case cases[] = {
+        {true, "OkBtn", "This process will stop after processing the current file.", false},
+        {false, "OkBtn", "Do you want to stop the current process?", false},
+        {false, "OkBtn_2", "Do you want to stop the current process?", true},
+    };
+    for (const Case& c : cases) {
+        stopFlag = false;
+        mediaToolRunning = c.mediaTool;
+        ModalAutoCloser closer(3000);
+        clickSoon(closer, QString::fromLatin1(c.answer));
+        w->stopBtn->click();
+        ASSERT_EQ(closer.seen().size(), 1u) << c.answer;
+        EXPECT_TRUE(closer.seen()[0].answered);
+        EXPECT_TRUE(closer.seen()[0].text.contains(QString::fromLatin1(c.text))) << closer.seen()[0].text.toStdString();
+        EXPECT_EQ(bool(stopFlag), c.stops) << c.answer;
+        EXPECT_FALSE(w->stopDialog->isVisible());
+    }
+}
+
+TEST(RepairRun, FilesOfOneNameEachGetTheirOwnResultOrAreLeftOut) {
+    {
+        SCOPED_TRACE("beside each source");
+        RunWindow w;
+        const QString one = makeFile(testsupport::scratchDir(), "clip.mp4");
+        const QString two = makeFile(testsupport::scratchDir(), "clip.mp4");
+        w.add({one, two});
+        w.repairDetached();
+        ASSERT_EQ(w->resultsTree->topLevelItemCount(), 2);
+        w->OnWriteProcessingStatus("clip.mp4");
+        w->OnWriteStatus(false, false, "clip.mp4", false);
+        w->OnWriteProcessingStatus("clip.mp4");
+        w->OnWriteStatus(true, false, "clip.mp4", false);
+        EXPECT_EQ(w.result(0)->text(8), "Awaiting Action");
+        EXPECT_EQ(w.result(0)->text(12), one);
+        EXPECT_EQ(w.result(1)->text(8), "Completed");
+        EXPECT_EQ(w.result(1)->text(12), two);
+    }
+    {
+        SCOPED_TRACE("one chosen location");
+        RunWindow w;
+        const QString location = testsupport::scratchDir();
+        const QString one = makeFile(testsupport::scratchDir(), "clip.mp4");
+        const QString two = makeFile(testsupport::scratchDir(), "clip.mp4");
+        w.add({one, two});
+        w.picker.answer({location});
+        w->ChangeDestPath();
+        EXPECT_EQ(w.picker.captions.last(), "Choose Location");
+        const auto seen = w.repairDetached(1);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].text.contains(two)) << seen[0].text.toStdString();
+        ASSERT_EQ(w->resultsTree->topLevelItemCount(), 1);
+        EXPECT_EQ(w.result(0)->text(1), location + "/Repaired/clip.mp4");
+        EXPECT_EQ(w->repairFiles, QStringList{one});
+        // A cancelled chooser goes back to "beside the source".
+        w->ChangeDestPath();
+        EXPECT_TRUE(destinationPath.isEmpty());
+    }
+}
+
+// The real engine: an AVI whose index was lost and an MP4 cut before its movie header
+// (no sample), through the window's own connections to the worker.
+TEST(RepairRun, RealEngineRepairsTheAviAndLeavesTheMp4Waiting) {
+    const QString avi = testsupport::media("divx_pcm_tiny.avi");
+    const QString mp4 = testsupport::media("h264_plain_aac.mp4");
+    ASSERT_FALSE(avi.isEmpty());
+    ASSERT_FALSE(mp4.isEmpty());
+    struct Case {
+        bool withMp4;
+        int overall;
+        const char* percent;
+    };
+    for (const Case c : {Case{false, 0, "0%"}, Case{true, 2, "100%"}}) {
+        SCOPED_TRACE(c.withMp4 ? "two files" : "one file");
+        const QString dir = testsupport::scratchDir();
+        const QString damagedAvi = dir + "/holiday.avi";
+        const QString damagedMp4 = dir + "/party.mp4";
+        ASSERT_TRUE(testsupport::copyFile(avi, damagedAvi));
+        ASSERT_TRUE(testsupport::truncateFile(damagedAvi, testsupport::readAll(avi).lastIndexOf("idx1")));
+        ASSERT_TRUE(testsupport::copyFile(mp4, damagedMp4));
+        ASSERT_TRUE(testsupport::truncateBeforeBox(damagedMp4, "moov"));
+        const QByteArray aviHash = testsupport::fileHash(damagedAvi);
+
+        RunWindow w;
+        w.add(c.withMp4 ? QStringList{damagedAvi, damagedMp4} : QStringList{damagedAvi});
+        ModalAutoCloser closer(5000);
+        clickSoon(closer, "OkBtn");
+        w->RepairBtn->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (!repairFinished && clock.elapsed() < 120000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(repairFinished) << "the run did not finish within two minutes";
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_TRUE(closer.seen()[0].answered);
+
+        QTreeWidgetItem* aviRow = w.result(0);
+        EXPECT_EQ(aviRow->text(8), "Completed");
+        EXPECT_EQ(w->rowButtons[0].button->text(), "Preview");
+        const QString output = aviRow->text(1);
+        EXPECT_EQ(output, dir + "/Repaired/holiday.avi");
+        QString errors;
+        EXPECT_TRUE(testsupport::decodesCleanly(output, &errors)) << errors.toStdString();
+        EXPECT_GT(testsupport::countFrames(output), 0);
+        EXPECT_EQ(testsupport::fileHash(damagedAvi), aviHash);
+        if (c.withMp4) {
+            EXPECT_EQ(w.result(1)->text(8), "Awaiting Action");
+            EXPECT_EQ(w->rowButtons[1].button->text(), "Advance Repair");
+        }
+        EXPECT_EQ(w->overAllProgess_2->value(), c.overall);
+        EXPECT_EQ(w->PercentLabl->text(), QString::fromLatin1(c.percent));
+        EXPECT_TRUE(w->saveBtn->isEnabled());
+        EXPECT_FALSE(busyFlag);
+        repairFinished = false;
+    }
+}
