@@ -1,7 +1,224 @@
 // Advance Repair with a sample file, and the preview of a repaired video.
 #include "video/app/video_repair_win.h"
 
-void VideoRepairWin::OnRepairRefrenceFile() {}
-void VideoRepairWin::OnRefe_CheckBoxClicked() {}
-void VideoRepairWin::OnClickPreviewBtn(unsigned int) {}
-void VideoRepairWin::OnDoubleClicked(QTreeWidgetItem*, int) {}
+#include "ui/chrome.h"
+#include "ui/custom_button.h"
+#include "ui/my_tree_widget.h"
+#include "ui/scale.h"
+#include "ui/style.h"
+#include "video/app_state/app_state.h"
+#include "video/engine/video_state.h"
+#include "video/ui/advance_repair_dlg.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+namespace {
+
+constexpr int kNameColumn = 0;
+constexpr int kOutputColumn = 1;
+constexpr int kStatusColumn = 8;
+constexpr int kOutcomeColumn = 11;
+constexpr int kSourceColumn = 12;
+
+bool isMplayer(const QString& program) {
+    return QFileInfo(program).fileName().startsWith(QLatin1String("mplayer"));
+}
+
+// The player reads a leading "-" as an option; a name like that is handed over as a
+// relative path instead, so a file can never switch on a player option.
+QString asPlayerFile(const QString& text) {
+    return text.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + text : text;
+}
+
+void setCaption(QPushButton* b, const QColor& colour) {
+    QPalette p = b->palette();
+    p.setBrush(QPalette::All, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
+    b->setPalette(p);
+}
+
+QFont linkFont() {
+    QFont f = ui::uiFont(10, QFont::DemiBold);
+    f.setUnderline(true);
+    return f;
+}
+
+}  // namespace
+
+bool VideoRepairWin::workerBusy() { return busyFlag || repairThread.isRunning() || saveThread.isRunning(); }
+
+void VideoRepairWin::ensureAdvanceRepairDialogs() {
+    if (referenceFileDialog)
+        return;
+    referenceFileDialog = new ReferenceFileDlg(this, QString());
+    // The window's own worker takes the sample (under its lock); a run keeps the copy it
+    // took when it started.
+    referenceFileDialog->sampleChosen = [this](const QString& path) { repairThread.SetReferenceFile(path); };
+    connect(referenceFileDialog->RefRepairBtn, &QPushButton::clicked, this, &VideoRepairWin::OnRepairRefrenceFile);
+    connect(referenceFileDialog->refe_CheckBox, &QCheckBox::clicked, this, &VideoRepairWin::OnRefe_CheckBoxClicked);
+}
+
+// Same-format rows: waiting rows whose source suffix is the sample's, in any letter case.
+static QStringList sameFormatRows(MyTreeWidget* tree, const QString& sample) {
+    QStringList files;
+    if (!tree || sample.isEmpty())
+        return files;
+    const QString suffix = QFileInfo(sample).suffix().toLower();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = tree->topLevelItem(i);
+        if (row->text(kOutcomeColumn) == QLatin1String("0") &&
+            QFileInfo(row->text(kSourceColumn)).suffix().toLower() == suffix)
+            files << row->text(kSourceColumn);
+    }
+    return files;
+}
+
+void VideoRepairWin::OnRefe_CheckBoxClicked() {
+    applySampleToAll = referenceFileDialog && referenceFileDialog->refe_CheckBox->isChecked();
+    sameFormatFiles = sameFormatRows(resultsTree, chosenSamplePath);
+}
+
+void VideoRepairWin::restyleRows() {
+    const QFont statusFont = ui::uiFont(10, QFont::DemiBold);
+    for (int i = 0; i < resultsTree->topLevelItemCount() && !stopFlag; ++i) {
+        QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        CustomButton* link = i < rowButtons.size() ? rowButtons.at(i).button : nullptr;
+        const QString outcome = row->text(kOutcomeColumn);
+        if (outcome != QLatin1String("1") && outcome != QLatin1String("0"))
+            continue;
+        const bool done = outcome == QLatin1String("1");
+        row->setTextAlignment(kStatusColumn, Qt::AlignVCenter);
+        row->setForeground(kStatusColumn, QColor(QStringLiteral("gray")));
+        row->setFont(kStatusColumn, statusFont);
+        row->setText(kStatusColumn, done ? tr("Completed") : tr("Awaiting Action"));
+        if (!done) {
+            row->setText(kOutcomeColumn, tr("0"));
+            row->setCheckState(kNameColumn, Qt::Unchecked);
+        }
+        if (link) {
+            link->setStyleSheet(done ? QStringLiteral("text-align:left;") : QStringLiteral("text-align: left;"));
+            setCaption(link, Qt::gray);
+            link->setFont(linkFont());
+            link->setText(done ? tr("Preview") : tr("Advance Repair"));
+            link->show();
+        }
+    }
+}
+
+void VideoRepairWin::OnRepairRefrenceFile() {
+    // A second start would stop the run in progress instead of queueing.
+    if (workerBusy())
+        return;
+    stopFlag = false;
+    advanceRepairMode = true;
+    languageButton2->setEnabled(false);
+    UpdateBtn_2->setEnabled(false);
+    PercentLabl->setText(QStringLiteral("0%"));
+    const bool fromSampleDialog = referenceFileDialog && referenceFileDialog->isVisible();
+    if (referenceFileDialog)
+        referenceFileDialog->hide();
+
+    // Built now, from the sample chosen last: a Browse after the box was ticked counts.
+    QStringList job;
+    if (applySampleToAll) {
+        sameFormatFiles = sameFormatRows(resultsTree, chosenSamplePath);
+        job = sameFormatFiles;
+    } else if (!advanceRepairFile.isEmpty()) {
+        job << advanceRepairFile;
+    }
+
+    restyleRows();
+    if (advanceRepairMode) {
+        stringLabl->setText(tr("Advance Repair Running"));
+        stringLabl_2->setText(tr("Please wait while the 'Advance Repair' process is running."));
+    }
+    if (job.isEmpty()) {
+        // The finish notice is modal: it follows the sample dialog's own modal run.
+        if (fromSampleDialog)
+            finishAfterSampleDialog = true;
+        else
+            OnRepairFinish();
+        return;
+    }
+    for (const QString& file : std::as_const(job)) {
+        const QString name = QFileInfo(file).fileName();
+        for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
+            if (resultsTree->topLevelItem(i)->text(kNameColumn) == name)
+                resultsTree->topLevelItem(i)->setCheckState(kNameColumn, Qt::Checked);
+    }
+    // No Advance Repair link may start a second request while this one runs; the end of
+    // the run enables the links again.
+    for (const RowButton& r : std::as_const(rowButtons))
+        if (r.button)
+            r.button->setEnabled(false);
+    repairThread.StartProcess(job, 1);
+}
+
+void VideoRepairWin::startPlayer(const QStringList& arguments) {
+    if (playerPath.isEmpty())
+        return;
+    if (!playerProcess) {
+        playerProcess = new QProcess(this);
+        // Nobody reads the player's chatter; a full pipe must never stall it.
+        playerProcess->setStandardOutputFile(QProcess::nullDevice());
+        playerProcess->setStandardErrorFile(QProcess::nullDevice());
+    }
+    // One player at a time; a missing player fails inside the process object, quietly.
+    if (playerProcess->state() != QProcess::NotRunning)
+        return;
+    playerProcess->start(playerPath, arguments, QIODevice::ReadWrite);
+}
+
+void VideoRepairWin::PlayFile(QString file) {
+    const QString f = asPlayerFile(file);
+    startPlayer(isMplayer(playerPath) ? QStringList{QStringLiteral("-nofs"), QStringLiteral("1"), f} : QStringList{f});
+}
+
+void VideoRepairWin::OnDoubleClicked(QTreeWidgetItem* item, int column) {
+    if (!item)
+        return;
+    const QString text = item->text(column);
+    if (text.isEmpty())
+        return;
+    const QString f = asPlayerFile(text);
+    startPlayer(isMplayer(playerPath) ? QStringList{QStringLiteral("-vfm"), QStringLiteral("1"), f} : QStringList{f});
+}
+
+void VideoRepairWin::OnClickPreviewBtn(unsigned int id) {
+    helpTopicPreviewSave = true;
+    helpTopicAdvancedRepair = false;
+    helpTopicRepair = false;
+    helpTopicStart = false;
+    helpTopicAddFiles = false;
+    repairFiles.clear();
+    for (int i = 0; i < rowButtons.size() && i < resultsTree->topLevelItemCount(); ++i) {
+        if (rowButtons.at(i).id != id)
+            continue;
+        const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        if (row->text(kOutcomeColumn) == QLatin1String("1"))
+            PlayFile(row->text(kOutputColumn));
+        else if (row->text(kOutcomeColumn) == QLatin1String("0"))
+            repairFiles << rowButtons.at(i).sourcePath;
+    }
+    if (repairFiles.isEmpty() || repairFiles.first().isEmpty() || workerBusy())
+        return;
+    ensureAdvanceRepairDialogs();
+    referenceFileDialog->ResetSample();
+    delete advancedRepairDialog;
+    advancedRepairDialog = new AdvancedRepairDlg(this, repairFiles.first(), referenceFileDialog);
+    ui::centerWidgetOnRect(advancedRepairDialog, geometry());
+    advancedRepairDialog->exec();
+    // The sample dialog runs once the introduction's own modal run has ended.
+    if (!advancedRepairDialog->nextChosen())
+        return;
+    finishAfterSampleDialog = false;
+    referenceFileDialog->exec();
+    if (finishAfterSampleDialog) {
+        finishAfterSampleDialog = false;
+        OnRepairFinish();
+    }
+}

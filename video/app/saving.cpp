@@ -1,13 +1,294 @@
 // Saving the repaired videos, Back, minimise and exit.
 #include "video/app/video_repair_win.h"
 
-void VideoRepairWin::OnBackBtnClicked() {}
-void VideoRepairWin::OnClickedSaveButton() {}
-void VideoRepairWin::OnCustomLocation(QString) {}
-void VideoRepairWin::OnSavedMsg() {}
-void VideoRepairWin::OnProgressValue(unsigned int) {}
-void VideoRepairWin::OnProgressFinish() {}
+#include "ui/chrome.h"
+#include "ui/custom_button.h"
+#include "ui/my_tree_widget.h"
+#include "ui/scale.h"
+#include "ui/style.h"
+#include "video/app_state/app_state.h"
+#include "video/engine/video_state.h"
+#include "video/ui/close_application_dlg.h"
+#include "video/ui/question_dlg.h"
+#include "video/ui/repair_finish_dialog.h"
+#include "video/ui/repair_success_dlg.h"
+#include "video/ui/save_dlg.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTreeWidgetItem>
+
+namespace {
+
+constexpr int kNameColumn = 0;
+constexpr int kOutputColumn = 1;
+constexpr int kStatusColumn = 8;
+constexpr int kOutcomeColumn = 11;
+
+QFont linkFont() {
+    QFont f = ui::uiFont(10, QFont::DemiBold);
+    f.setUnderline(true);
+    return f;
+}
+
+void setCaption(QPushButton* b, const QColor& colour) {
+    QPalette p = b->palette();
+    p.setBrush(QPalette::All, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
+    b->setPalette(p);
+}
+
+bool isCompleted(const QTreeWidgetItem* row) { return row->text(kOutcomeColumn) == QLatin1String("1"); }
+
+}  // namespace
+
+void VideoRepairWin::ensureSaveDialog() {
+    if (saveDialog)
+        return;
+    saveDialog = new SaveDlg(this);
+    connect(saveDialog, &SaveDlg::CustomLocation, this, &VideoRepairWin::OnCustomLocation);
+    connect(saveDialog, &SaveDlg::SavedMsg, this, &VideoRepairWin::OnSavedMsg);
+    connect(&saveThread, &QSaveThread::FileSaveResult, this, [this](QString source, QString, bool saved) {
+        (saved ? savedFiles : unsavedFiles) << source;
+    });
+}
+
+// Shown modal without a nested event loop, so it can follow another dialog's button or
+// a worker's signal.
+void VideoRepairWin::showNotice(const QString& text) {
+    successDialog->form.label_2->clear();
+    successDialog->form.label_2->setText(text);
+    ui::centerWidgetOnRect(successDialog, geometry());
+    successDialog->setWindowModality(Qt::ApplicationModal);
+    successDialog->show();
+    successDialog->raise();
+}
+
+void VideoRepairWin::OnClickedSaveButton() {
+    if (workerBusy())
+        return;
+    helpTopicPreviewSave = true;
+    resultsSaved = true;
+    helpTopicAdvancedRepair = false;
+    helpTopicRepair = false;
+    helpTopicStart = false;
+    helpTopicAddFiles = false;
+    ensureSaveDialog();
+    saveDialog->Reset();
+    ui::centerWidgetOnRect(saveDialog, geometry());
+    saveDialog->exec();
+}
+
+void VideoRepairWin::OnCustomLocation(QString folder) {
+    if (workerBusy())
+        return;
+    const QString message = tr("Wait while repaired files are being saved.");
+    ensureSaveDialog();
+    saveDialog->close();
+    restyleRows();
+
+    // Only the repaired video of each ticked, completed row, once: never the other
+    // contents of its folder.
+    QStringList outputs;
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        if (isCompleted(row) && row->checkState(kNameColumn) == Qt::Checked &&
+            !outputs.contains(row->text(kOutputColumn)))
+            outputs << row->text(kOutputColumn);
+    }
+
+    resultsTree->setEnabled(false);
+    BackBtn->setEnabled(false);
+    FileProgress->reset();
+    FileProgress->show();
+    FileNameLabl->setText(message);
+    FileNameLabl->show();
+    FileProgress->setMaximum(outputs.size());
+    Select_All->setEnabled(false);
+    savedFiles.clear();
+    unsavedFiles.clear();
+    saveThread.StartProcess(outputs, folder);
+}
+
+void VideoRepairWin::OnProgressValue(unsigned int index) {
+    FileProgress->setValue(int(index));
+    saveBtn->setEnabled(false);
+    qDebug() << "saving" << index << "of" << FileProgress->maximum();
+}
+
+void VideoRepairWin::OnProgressFinish() {
+    const QSet<QString> failed(unsavedFiles.begin(), unsavedFiles.end());
+    bool anyTicked = false;
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        CustomButton* link = i < rowButtons.size() ? rowButtons.at(i).button : nullptr;
+        if (row->text(kOutcomeColumn) == QLatin1String("0")) {
+            row->setForeground(kStatusColumn, QColor(QStringLiteral("blue")));
+            row->setText(kStatusColumn, tr("Awaiting Action"));
+        } else if (isCompleted(row)) {
+            row->setForeground(kStatusColumn, QColor(QStringLiteral("black")));
+            row->setText(kStatusColumn, tr("Completed"));
+        }
+        if (link && (row->text(kOutcomeColumn) == QLatin1String("0") || isCompleted(row))) {
+            setCaption(link, Qt::blue);
+            link->setFont(linkFont());
+            link->show();
+            link->setEnabled(true);
+        }
+        // A row whose video did not reach the folder stays ticked for another try.
+        const bool keepTicked = isCompleted(row) && row->checkState(kNameColumn) == Qt::Checked &&
+                                failed.contains(row->text(kOutputColumn));
+        row->setCheckState(kNameColumn, keepTicked ? Qt::Checked : Qt::Unchecked);
+        anyTicked = anyTicked || keepTicked;
+    }
+    BackBtn->setEnabled(true);
+    Select_All->setEnabled(true);
+    Select_All->setCheckState(Qt::Unchecked);
+    FileNameLabl->hide();
+    FileProgress->hide();
+    saveBtn->setEnabled(anyTicked);
+    resultsTree->setEnabled(true);
+
+    if (unsavedFiles.isEmpty()) {
+        showNotice(tr("Repaired files saved successfully."));
+        return;
+    }
+    // Name the files that were not saved: a name already in the folder is never replaced.
+    QStringList names;
+    for (const QString& f : std::as_const(unsavedFiles))
+        names << QFileInfo(f).fileName();
+    constexpr int kNamed = 4;
+    QString list = QStringList(names.mid(0, kNamed)).join(QStringLiteral(", "));
+    if (names.size() > kNamed)
+        list += tr(" and %1 more").arg(names.size() - kNamed);
+    showNotice(tr("%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy "
+                  "failed): %3")
+                   .arg(savedFiles.size())
+                   .arg(savedFiles.size() + unsavedFiles.size())
+                   .arg(list));
+}
+
+void VideoRepairWin::OnSavedMsg() {
+    // The folders holding the results become the user's: no clean-up removes them.
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        if (isCompleted(row))
+            QVideoRepairThread::KeepCreatedWorkFolder(QFileInfo(row->text(kOutputColumn)).absolutePath());
+    }
+    UnhideRepairedFolders();
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
+        resultsTree->topLevelItem(i)->setCheckState(kNameColumn, Qt::Unchecked);
+    Select_All->setCheckState(Qt::Unchecked);
+    saveBtn->setEnabled(false);
+    if (saveDialog)
+        saveDialog->close();
+    showNotice(tr("Repaired files saved successfully."));
+}
+
+// Linux has no hidden attribute: the folders the repair makes are never hidden.
 void VideoRepairWin::UnhideRepairedFolders() {}
-void VideoRepairWin::CloseProcess() {}
-void VideoRepairWin::MinimiseWin() {}
+
+void VideoRepairWin::OnBackBtnClicked() {
+    if (workerBusy())
+        return;
+    helpTopicRepair = false;
+    applySampleToAll = false;
+
+    bool pending = false;
+    for (int i = 0; i < resultsTree->topLevelItemCount() && !pending; ++i)
+        pending = resultsTree->topLevelItem(i)->text(kOutcomeColumn) == QLatin1String("0");
+    questionDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
+    ui::centerWidgetOnRect(questionDialog, geometry());
+    if (pending) {
+        const auto answer =
+            questionDialog->ask(tr("Do you want to run advance repair on the severely corrupted video before leaving "
+                                   "this page?"));
+        if (answer != QuestionDlg::Answer::No)
+            return;
+        helpTopicRepair = false;
+    } else {
+        const auto answer = questionDialog->ask(
+            tr("This action will clear repair results.\nDo you want to go back to previous screen?"));
+        if (answer != QuestionDlg::Answer::Yes)
+            return;
+        helpTopicRepair = true;
+    }
+
+    helpTopicPreviewSave = false;
+    helpTopicAdvancedRepair = false;
+    helpTopicStart = false;
+    resultsShown = false;
+    helpTopicAddFiles = true;
+    for (QWidget* w : std::initializer_list<QWidget*>{frame_2, pushButton, ChnageLoc_Btn, Frame1_ListLabl_2,
+                                                      MainString_labl, chnageLoc_Labl, BackBtn})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{AddFile_frame, AddFileBtn, fileListTree, RemoveBtn, RepairBtn,
+                                                      SelectAllBtn})
+        w->show();
+    resultsTree->clear();
+    rowButtons.clear();
+    repairFiles.clear();
+    repairResult = false;
+    PercentLabl->setText(QStringLiteral("0%"));
+    advanceRepairMode = false;
+
+    // Only folders the repair made and nobody kept; never a folder the user had.
+    if (mediaToolPathUsed && !resultsSaved)
+        QVideoRepairThread::RemoveCreatedWorkFolders();
+}
+
+void VideoRepairWin::closeEvent(QCloseEvent* event) {
+    if (exitDone) {
+        event->accept();
+        return;
+    }
+    // Removing folders under a running copy or repair would delete what it reads.
+    if (workerBusy()) {
+        repairFinishDialog busy(this);
+        busy.form.repairedLabl->setText(tr("Application Running! \nPlease halt the current process to Exit."));
+        const QString info = ui::imagePath(uiScale, ui::kQuorrinFolders, QStringLiteral("Info.png"));
+        if (!info.isEmpty())
+            busy.form.label_2->setStyleSheet(QStringLiteral("border-image:url(%1);").arg(info));
+        busy.exec();
+        event->ignore();
+        return;
+    }
+    bool pending = false;
+    if (resultsShown)
+        for (int i = 0; i < resultsTree->topLevelItemCount() && !pending; ++i)
+            pending = resultsTree->topLevelItem(i)->text(kOutcomeColumn) == QLatin1String("0");
+    ui::centerWidgetOnRect(closeDialog, geometry());
+    // No button (Escape) means stay, on either question.
+    bool leave = false;
+    if (pending)
+        leave = closeDialog->ask(tr("Do you want to run advance repair on the severely corrupted files before "
+                                    "exiting?")) == CloseApplicationDlg::Answer::No;
+    else
+        leave = closeDialog->ask(tr("Are you sure you want to exit?")) == CloseApplicationDlg::Answer::Yes;
+    if (!leave) {
+        event->ignore();
+        return;
+    }
+
+    QVideoRepairThread::RemoveCreatedWorkFolders();
+    DeleteChildDialogs();
+    if (playerProcess && playerProcess->state() != QProcess::NotRunning) {
+        playerProcess->kill();
+        playerProcess->waitForFinished(3000);
+    }
+    exitDone = true;
+    event->accept();
+}
+
+void VideoRepairWin::CloseProcess() { close(); }
+
+void VideoRepairWin::MinimiseWin() { showMinimized(); }
+
 void VideoRepairWin::OnClickedReferenceLinkBtn() {}

@@ -14,7 +14,12 @@
 #include <QWidget>
 #include <array>
 
+class AdvancedRepairDlg;
 class CloseApplicationDlg;
+class QCloseEvent;
+class QProcess;
+class ReferenceFileDlg;
+class SaveDlg;
 class CustomButton;
 class MessageDlg;
 class MyTreeWidget;
@@ -262,4 +267,29 @@ private:
     void retranslateResultRows();
     void slideTick(QPushButton* menuButton, bool repairPage);
     void startSlide(bool repairPage);
+    // --- Advance Repair, preview, saving, Back and exit
+public:
+    // Starts the preview player on a file (argument list by player, never through a shell).
+    void PlayFile(QString file);
+    // True while the repair or the save worker runs: nothing may start or remove files then.
+    bool workerBusy();
+    ReferenceFileDlg* referenceFileDialog = nullptr;
+    AdvancedRepairDlg* advancedRepairDialog = nullptr;
+    SaveDlg* saveDialog = nullptr;
+    QProcess* playerProcess = nullptr;
+    // Outcome of the last copy to another folder: the files that were not saved.
+    QStringList unsavedFiles;
+    QStringList savedFiles;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ensureAdvanceRepairDialogs();
+    void ensureSaveDialog();
+    void restyleRows();
+    void showNotice(const QString& text);
+    void startPlayer(const QStringList& arguments);
+    bool exitDone = false;
+    bool finishAfterSampleDialog = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 QVideoRepairThread::QVideoRepairThread(QObject* parent) : QThread(parent) { stopFlag = false; }
 
@@ -44,6 +45,17 @@ void QVideoRepairThread::RemoveCreatedWorkFolders() {
     for (const QString& folder : std::as_const(record.folders))
         safefiles::removeTreeNoFollow(folder);
     record.folders.clear();
+}
+
+void QVideoRepairThread::KeepCreatedWorkFolder(const QString& path) {
+    const QString kept = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    CreatedWorkFolderRecord& record = createdWorkFolderRecord();
+    QMutexLocker lock(&record.mutex);
+    record.folders.erase(std::remove_if(record.folders.begin(), record.folders.end(),
+                                        [&](const QString& f) {
+                                            return QDir::cleanPath(QFileInfo(f).absoluteFilePath()) == kept;
+                                        }),
+                         record.folders.end());
 }
 
 void QVideoRepairThread::run() {

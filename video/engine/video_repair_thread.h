@@ -85,6 +85,9 @@ public:
     // folder the user already had is never listed, so clean-up removes only these.
     static QStringList CreatedWorkFolders();
     static void RemoveCreatedWorkFolders();
+    // The user kept the results in this folder: it leaves the record and is theirs from
+    // now on, so no clean-up removes it.
+    static void KeepCreatedWorkFolder(const QString& path);
 
     // The per-file driver; run() calls it with copies of the list and the sample path.
     void RepairFiles(QStringList files, QString referencePath);

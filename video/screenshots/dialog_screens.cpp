@@ -1,13 +1,19 @@
 // Quorrin's small dialogs, each as the main window would show it.
 #include "video/screenshots/screens.h"
+#include "video/ui/advance_repair_dlg.h"
 #include "video/ui/close_application_dlg.h"
 #include "video/ui/message_dlg.h"
 #include "video/ui/question_dlg.h"
 #include "video/ui/repair_finish_dialog.h"
 #include "video/ui/repair_success_dlg.h"
+#include "video/ui/save_dlg.h"
 #include "video/ui/stop_dlg.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
 
 void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add("message", [] {
@@ -40,6 +46,31 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
         auto* d = new QuestionDlg;
         d->form.label_2->setText(QCoreApplication::translate(
             "VideoRepairWin", "Do you want to run advance repair on the severely corrupted video before leaving this page?"));
+        return d;
+    });
+    catalogue.add("advance-repair", [] { return new AdvancedRepairDlg(nullptr, QString(), nullptr); });
+    catalogue.add("sample-file", [] {
+        // As Next leaves it, with a sample chosen.
+        auto* sample = new ReferenceFileDlg;
+        AdvancedRepairDlg intro(nullptr, QString(), sample);
+        intro.OnclickedNextDialog();
+        sample->RefPath_Edit->setText(QStringLiteral("/home/user/Videos/sample.mp4"));
+        sample->RefRepairBtn->setEnabled(true);
+        sample->refe_CheckBox->setEnabled(true);
+        sample->refe_CheckBox->setChecked(true);
+        return sample;
+    });
+    catalogue.add("save-location", [] {
+        auto* d = new SaveDlg;
+        d->Reset();
+        return d;
+    });
+    catalogue.add("save-location-custom", [] {
+        auto* d = new SaveDlg;
+        d->Reset();
+        d->customLoc->click();
+        d->RefPath_Edit->setText(QStringLiteral("/home/user/Videos/Saved"));
+        d->Save->setEnabled(true);
         return d;
     });
 }

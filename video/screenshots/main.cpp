@@ -27,6 +27,8 @@ void setLanguage(ui::Lang lang) {
     if (qt->load(dir + "/qt_" + code.toLower() + ".qm"))
         QCoreApplication::installTranslator(qt.get());
     videoapp::setLanguageFlags(ui::langType(lang));
+    // Some dialogs read the language from the settings, as the program leaves it there.
+    platform::openSettings(settingsKey)->setValue(QStringLiteral("LanguageType"), ui::langType(lang));
 }
 
 }  // namespace

@@ -744,6 +744,19 @@ TEST_F(Driver, WorkFolderBesideTheSourceIsMadeAndRecorded) {
     EXPECT_EQ(fileHash(file), before);
 }
 
+TEST_F(Driver, KeptWorkFolderLeavesTheRecordAndSurvivesCleanUp) {
+    Harness h;
+    const QString file = mp4Copy("a.mp4");
+    h.run({file});
+    const QString work = dir + "/Repaired";
+    ASSERT_TRUE(QVideoRepairThread::CreatedWorkFolders().contains(work));
+    // Named another way (trailing separator, relative parts) it is still the same folder.
+    QVideoRepairThread::KeepCreatedWorkFolder(dir + "/./Repaired/");
+    EXPECT_FALSE(QVideoRepairThread::CreatedWorkFolders().contains(work));
+    QVideoRepairThread::RemoveCreatedWorkFolders();
+    EXPECT_TRUE(QFileInfo(work + "/a.mp4").size() > 0);
+}
+
 TEST_F(Driver, WorkFolderGoesIntoTheChosenDestination) {
     Harness h;
     const QString dest = scratchDir();

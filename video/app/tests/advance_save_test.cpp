@@ -1,0 +1,557 @@
+// The results page's Advance Repair, preview, saving, Back and exit, on the real window
+// offscreen: dialogs answered by the auto-closer, choosers by a script, the preview player
+// a small script that records its arguments, folders and files real.
+#include "tests/support/damage.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/scripted_file_picker.h"
+#include "ui/custom_button.h"
+#include "ui/my_tree_widget.h"
+#include "ui/scale.h"
+#include "video/app/video_repair_win.h"
+#include "video/app_state/app_state.h"
+#include "video/engine/shared_paths.h"
+#include "video/engine/video_state.h"
+#include "video/ui/advance_repair_dlg.h"
+#include "video/ui/close_application_dlg.h"
+#include "video/ui/question_dlg.h"
+#include "video/ui/save_dlg.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+using testsupport::ModalAutoCloser;
+using testsupport::fileHash;
+using testsupport::readAll;
+using testsupport::scratchDir;
+using testsupport::writeAll;
+
+namespace {
+
+struct Row {
+    QString source;
+    QString outcome;  // "1" completed, "0" awaiting, "" neither
+    bool ticked = false;
+};
+
+// The results rows as a finished run leaves them.
+void addRows(VideoRepairWin& w, const std::vector<Row>& rows) {
+    w.resultsTree->setColumnCount(14);
+    for (const Row& r : rows) {
+        const int i = w.resultsTree->topLevelItemCount();
+        auto* item = new QTreeWidgetItem(w.resultsTree);
+        const QFileInfo fi(r.source);
+        item->setText(0, fi.fileName());
+        item->setCheckState(0, r.ticked ? Qt::Checked : Qt::Unchecked);
+        item->setText(1, fi.absolutePath() + "/Repaired/" + fi.fileName());
+        item->setText(8, r.outcome == "1" ? "Completed" : r.outcome == "0" ? "Awaiting Action" : "Aborted");
+        item->setText(10, r.outcome == "1" ? "2" : "1");
+        item->setText(11, r.outcome);
+        item->setText(12, r.source);
+        auto* link = new CustomButton(w.resultsTree);
+        link->ID = unsigned(i) + 5;  // the file-list row: not the results row
+        w.resultsTree->setItemWidget(item, 9, link);
+        w.rowButtons.append({link->ID, r.source, link});
+    }
+    resultsShown = true;
+}
+
+// Runs an event loop until done() or the deadline; true when done.
+bool waitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+// What ffmpeg reports decoding the file; the null muxer's notes on the timestamps of
+// reordered pictures are no decoding errors.
+QString decodeErrors(const QString& path) {
+    const auto r = testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"});
+    QStringList errors;
+    for (const QString& line : r.err.split('\n', Qt::SkipEmptyParts))
+        if (!line.contains("non monotonically increasing dts"))
+            errors << line;
+    if (r.exitCode != 0)
+        errors << QStringLiteral("exit code %1").arg(r.exitCode);
+    return errors.join('\n');
+}
+
+// Answers the Advance Repair and save dialogs one after another, each only once its own
+// modal loop runs: offscreen, a dialog is listed as modal while it is still being shown,
+// and a button pressed then is lost before its loop starts. A dialog that no step fits is
+// closed at the deadline.
+class ModalSteps : public QObject {
+public:
+    explicit ModalSteps(int deadlineMs = 5000) : deadline_(deadlineMs) {
+        connect(&timer_, &QTimer::timeout, this, &ModalSteps::poll);
+        timer_.start(10);
+    }
+    template <class T>
+    ModalSteps& on(std::function<void(T*)> f) {
+        steps_.push_back([f](QWidget* w) {
+            auto* t = qobject_cast<T*>(w);
+            if (t)
+                f(t);
+            return t != nullptr;
+        });
+        return *this;
+    }
+    int pending() const { return int(steps_.size()); }
+
+private:
+    void poll() {
+        if (QThread::currentThread()->loopLevel() == 0)
+            return;
+        QWidget* modal = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal())
+                modal = w;
+        if (!modal) {
+            seen_ = nullptr;
+            return;
+        }
+        if (modal != seen_) {
+            seen_ = modal;
+            clock_.start();
+        }
+        if (!steps_.empty() && steps_.front()(modal)) {
+            steps_.erase(steps_.begin());
+            seen_ = nullptr;
+        } else if (clock_.elapsed() > deadline_) {
+            modal->close();
+        }
+    }
+    std::vector<std::function<bool(QWidget*)>> steps_;
+    QTimer timer_;
+    QPointer<QWidget> seen_;
+    QElapsedTimer clock_;
+    int deadline_;
+};
+
+struct CleanState {
+    CleanState() { reset(); }
+    ~CleanState() {
+        reset();
+        QVideoRepairThread::RemoveCreatedWorkFolders();
+    }
+    static void reset() {
+        busyFlag = false;
+        stopFlag = false;
+        advanceRepairMode = false;
+        resultsShown = false;
+        resultsSaved = false;
+        applySampleToAll = false;
+        chosenSamplePath.clear();
+        advanceRepairFile.clear();
+        sameFormatFiles.clear();
+        playerPath.clear();
+        mediaToolPathUsed = false;
+    }
+};
+
+struct Win {
+    Win() : dpi(96), w(std::make_unique<VideoRepairWin>()) { w->move(100, 40); }
+    VideoRepairWin* operator->() { return w.get(); }
+    // The end-of-run notices belong to the run's own tests; here a run ends quietly.
+    void quietRunEnd() {
+        QObject::disconnect(&w->repairThread, &QVideoRepairThread::RepairFinish, w.get(), nullptr);
+        QObject::disconnect(&w->repairThread, &QVideoRepairThread::ProcessAborted, w.get(), nullptr);
+    }
+    CleanState state;
+    ui::ScopedDpiOverride dpi;
+    std::unique_ptr<VideoRepairWin> w;
+};
+
+// A player stand-in: writes its arguments, one a line, beside itself.
+QString fakePlayer(const QString& name) {
+    const QString dir = scratchDir() + "/bin-" + name;
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + name;
+    writeAll(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
+}
+
+// Waits for the player started last to end; its arguments then.
+QStringList playerArguments(VideoRepairWin& w, const QString& player) {
+    if (!waitFor([&] { return w.playerProcess && w.playerProcess->state() == QProcess::NotRunning &&
+                              QFileInfo::exists(player + ".args"); },
+                 5000))
+        return {"<player never ran>"};
+    return QString::fromUtf8(readAll(player + ".args")).split('\n', Qt::SkipEmptyParts);
+}
+
+QString makeFile(const QString& path, const QByteArray& bytes = "junk") {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeAll(path, bytes);
+    return path;
+}
+
+}  // namespace
+
+TEST(AdvanceRepairAndPreview, PlayerGetsTheOutputOrTheCellTextAsArguments) {
+    Win w;
+    addRows(*w.w, {{"/v/a.mp4", "1"}, {"/v/b.mp4", ""}});
+    auto* odd = new QTreeWidgetItem(w->resultsTree);
+    odd->setText(0, "-x.mp4");
+    struct Case {
+        const char* player;
+        QStringList preview, doubleClick;
+    };
+    const Case cases[] = {{"mpv", {"/v/Repaired/a.mp4"}, {"./-x.mp4"}},
+                          {"mplayer", {"-nofs", "1", "/v/Repaired/a.mp4"}, {"-vfm", "1", "./-x.mp4"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.player);
+        playerPath = fakePlayer(c.player);
+        QFile::remove(playerPath + ".args");
+        w->OnClickPreviewBtn(5);
+        EXPECT_EQ(playerArguments(*w.w, playerPath), c.preview);
+        QFile::remove(playerPath + ".args");
+        w->OnDoubleClicked(odd, 0);
+        EXPECT_EQ(playerArguments(*w.w, playerPath), c.doubleClick);
+        QFile::remove(playerPath + ".args");
+        // A row that is neither repaired nor waiting, and an empty cell, start nothing.
+        w->OnClickPreviewBtn(6);
+        w->OnDoubleClicked(odd, 3);
+        QTest::qWait(200);
+        EXPECT_FALSE(QFileInfo::exists(playerPath + ".args"));
+    }
+}
+
+TEST(AdvanceRepairAndPreview, AwaitingRowOpensTheIntroductionCentredWithAFreshSampleDialog) {
+    Win w;
+    testsupport::ScriptedFilePicker picker;
+    addRows(*w.w, {{"/v/a.mp4", "1"}, {"/v/c.mov", "0"}});
+    const QRect win = w->geometry();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QPoint introAt;
+        bool sampleWasReset = false;
+        ModalSteps closer;
+        closer.on<AdvancedRepairDlg>([&](AdvancedRepairDlg* intro) {
+            introAt = intro->pos();
+            ReferenceFileDlg* s = intro->sampleDialog();
+            sampleWasReset = s->RefPath_Edit->toPlainText().isEmpty() && !s->refe_CheckBox->isChecked() &&
+                             !s->refe_CheckBox->isEnabled() && !s->RefRepairBtn->isEnabled();
+            intro->NextBtn->click();
+        });
+        closer.on<ReferenceFileDlg>([&](ReferenceFileDlg* s) {
+            picker.answer({"/s/sample.mov"});
+            s->RefBrowse_Btn->click();
+            s->refe_CheckBox->click();
+            s->cancle->click();
+        });
+        w->OnClickPreviewBtn(6);
+        EXPECT_EQ(closer.pending(), 0);
+        EXPECT_TRUE(sampleWasReset);
+        EXPECT_EQ(introAt, QPoint(win.x() + (win.width() - 510) / 2, win.y() + (win.height() - 275) / 2));
+        EXPECT_EQ(advanceRepairFile, "/v/c.mov");
+        EXPECT_FALSE(applySampleToAll) << "Cancel drops the apply-to-all choice";
+        EXPECT_FALSE(w->repairThread.isRunning());
+    }
+    // While a run is busy, no request opens (a dialog would wait here for its deadline).
+    busyFlag = true;
+    ModalSteps none(100);
+    QElapsedTimer t;
+    t.start();
+    w->OnClickPreviewBtn(6);
+    EXPECT_LT(t.elapsed(), 100);
+}
+
+TEST(AdvanceRepairAndPreview, ApplyToAllTakesTheSuffixOfTheSampleChosenLast) {
+    Win w;
+    testsupport::ScriptedFilePicker picker;
+    const QString dir = scratchDir() + "/same-format";
+    const QString a = makeFile(dir + "/a.mp4"), b = makeFile(dir + "/b.Mp4"), c = makeFile(dir + "/c.mov");
+    addRows(*w.w, {{a, "0"}, {b, "0"}, {c, "0"}, {makeFile(dir + "/d.mp4"), "1"}});
+    w.quietRunEnd();
+    ModalSteps closer;
+    closer.on<AdvancedRepairDlg>([](AdvancedRepairDlg* d) { d->NextBtn->click(); });
+    closer.on<ReferenceFileDlg>([&](ReferenceFileDlg* s) {
+        picker.answer({dir + "/X.MOV"});
+        s->RefBrowse_Btn->click();
+        s->refe_CheckBox->click();
+        EXPECT_EQ(sameFormatFiles, QStringList{c});
+        // A second sample after the box was ticked decides the job.
+        picker.answer({dir + "/X.MP4"});
+        s->RefBrowse_Btn->click();
+        s->RefRepairBtn->click();
+    });
+    w->OnClickPreviewBtn(7);  // the row of c.mov
+    EXPECT_EQ(closer.pending(), 0);
+    EXPECT_EQ(sameFormatFiles, QStringList({a, b}));
+    EXPECT_EQ(w->resultsTree->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(w->resultsTree->topLevelItem(2)->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(waitFor([&] { return !w->repairThread.isRunning(); }, 60000)) << "the run never ended";
+    {
+        QMutexLocker lock(&sharedPathsMutex());
+        EXPECT_EQ(referenceFilePath, dir + "/X.MP4");
+    }
+
+    // The box set and no waiting file of the sample's suffix: no run.
+    ModalSteps again;
+    again.on<AdvancedRepairDlg>([](AdvancedRepairDlg* d) { d->NextBtn->click(); });
+    again.on<ReferenceFileDlg>([&](ReferenceFileDlg* s) {
+        picker.answer({dir + "/Y.avi"});
+        s->RefBrowse_Btn->click();
+        s->refe_CheckBox->click();
+        s->RefRepairBtn->click();
+    });
+    w->OnClickPreviewBtn(7);
+    EXPECT_EQ(again.pending(), 0);
+    EXPECT_TRUE(sameFormatFiles.isEmpty());
+    EXPECT_FALSE(w->repairThread.isRunning());
+
+    // A busy worker is never started a second time.
+    busyFlag = true;
+    advanceRepairMode = false;
+    applySampleToAll = false;
+    advanceRepairFile = a;
+    w->OnRepairRefrenceFile();
+    EXPECT_FALSE(w->repairThread.isRunning());
+    EXPECT_FALSE(advanceRepairMode);
+}
+
+TEST(SavingAndExit, CustomSaveCopiesOnlyTickedOutputsAndNamesWhatWasNotSaved) {
+    Win w;
+    testsupport::ScriptedFilePicker picker;
+    const QString root = scratchDir();
+    const QString src = root + "/save-src";
+    const QString dest = root + "/save-dest";
+    for (const char* n : {"a.mp4", "b.mp4", "c.mp4", "logFile.txt"})
+        makeFile(src + "/Repaired/" + n, QByteArray("repaired ") + n);
+    makeFile(dest + "/b.mp4", "the user's own b");
+    addRows(*w.w, {{src + "/a.mp4", "1", true}, {src + "/b.mp4", "1", true}, {src + "/c.mp4", "1", false}});
+    QString notice;
+    ModalSteps closer;
+    closer.on<SaveDlg>([&](SaveDlg* d) {
+        d->customLoc->click();
+        picker.answer({dest});
+        d->LocBrowse_Btn->click();
+        d->Save->click();
+    });
+    closer.on<QDialog>([&](QDialog* m) {
+        notice = m->findChild<QLabel*>("label_2")->text();
+        m->findChild<QPushButton*>("OkBtn")->click();
+    });
+    w->OnClickedSaveButton();
+    ASSERT_TRUE(waitFor([&] { return closer.pending() == 0 && !w->saveThread.isRunning(); }, 10000));
+    EXPECT_EQ(readAll(dest + "/a.mp4"), QByteArray("repaired a.mp4"));
+    EXPECT_EQ(readAll(dest + "/b.mp4"), QByteArray("the user's own b"));
+    EXPECT_EQ(QDir(dest).entryList(QDir::Files), QStringList({"a.mp4", "b.mp4"}));
+    EXPECT_TRUE(notice.contains("1 of 2")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("b.mp4")) << notice.toStdString();
+    EXPECT_FALSE(notice.contains("successfully"));
+    EXPECT_EQ(w->resultsTree->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(w->resultsTree->topLevelItem(1)->checkState(0), Qt::Checked) << "not saved: stays ticked";
+    EXPECT_TRUE(w->saveBtn->isEnabled());
+    EXPECT_EQ(w->FileProgress->maximum(), 2);
+}
+
+TEST(SavingAndExit, KeptFoldersSurviveExitAndOnlyTheProgramsOwnAreRemoved) {
+    Win w;
+    const QString root = scratchDir();
+    const QString kept = root + "/keep/Repaired";
+    const QString other = root + "/other/Repaired";
+    makeFile(kept + "/a.mp4", "repaired a");
+    makeFile(other + "/x.mp4", "repaired x");
+    {
+        CreatedWorkFolderRecord& r = createdWorkFolderRecord();
+        QMutexLocker lock(&r.mutex);
+        r.folders << kept << other;
+    }
+    addRows(*w.w, {{root + "/keep/a.mp4", "1", true}});
+    QString notice;
+    ModalSteps closer;
+    closer.on<SaveDlg>([](SaveDlg* d) { d->Save->click(); });
+    closer.on<QDialog>([&](QDialog* m) {
+        notice = m->findChild<QLabel*>("label_2")->text();
+        m->findChild<QPushButton*>("OkBtn")->click();
+    });
+    w->OnClickedSaveButton();
+    ASSERT_TRUE(waitFor([&] { return closer.pending() == 0; }, 5000));
+    EXPECT_EQ(notice, "Repaired files saved successfully.");
+    // A later click on the custom choice, cancelled, takes nothing back.
+    ModalSteps cancelled;
+    cancelled.on<SaveDlg>([](SaveDlg* d) {
+        d->customLoc->click();
+        d->cancle->click();
+    });
+    w->OnClickedSaveButton();
+    EXPECT_EQ(cancelled.pending(), 0);
+    ModalAutoCloser exitYes(5000);
+    exitYes.clickButton("YesBtn");
+    resultsShown = false;
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(readAll(kept + "/a.mp4"), QByteArray("repaired a"));
+    EXPECT_FALSE(QFileInfo::exists(other));
+}
+
+TEST(SavingAndExit, ExitAsksAndOnlyItsButtonsDecide) {
+    struct Case {
+        const char* what;
+        bool pending;
+        const char* answer;  // button, or "Escape"
+        bool closes;
+    };
+    const Case cases[] = {{"plain yes", false, "YesBtn", true},         {"plain no", false, "NoBtn", false},
+                          {"plain escape", false, "Escape", false},     {"pending no", true, "NoBtn", true},
+                          {"pending yes", true, "YesBtn", false},       {"pending escape", true, "Escape", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Win w;
+        if (c.pending)
+            addRows(*w.w, {{"/v/a.mp4", "1"}, {"/v/b.mp4", "0"}});
+        {
+            // An earlier Yes must not decide a later question.
+            ModalAutoCloser first(3000);
+            first.clickButton("YesBtn");
+            w->closeDialog->ask("Earlier?");
+        }
+        ModalAutoCloser closer(3000);
+        if (QString(c.answer) == "Escape")
+            closer.pressEscape();
+        else
+            closer.clickButton(c.answer);
+        EXPECT_EQ(w->close(), c.closes);
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_TRUE(closer.seen()[0].text.contains(c.pending ? "severely corrupted files before exiting"
+                                                             : "Are you sure you want to exit?"));
+    }
+}
+
+TEST(SavingAndExit, CloseWhileBusyShowsTheBusyMessageAndStays) {
+    Win w;
+    busyFlag = true;
+    ModalAutoCloser closer(3000);
+    closer.clickButton("OkBtn");
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_TRUE(closer.seen()[0].text.contains("Application Running!"));
+    EXPECT_TRUE(closer.seen()[0].answered);
+}
+
+TEST(SavingAndExit, BackAsksAndReturnsToTheFileListOnlyWhenTold) {
+    struct Case {
+        const char* what;
+        bool pending;
+        const char* answer;
+        bool back;
+    };
+    const Case cases[] = {{"pending no", true, "NoBtn", true},      {"pending yes", true, "YesBtn", false},
+                          {"pending escape", true, "Escape", false}, {"plain yes", false, "YesBtn", true},
+                          {"plain no", false, "NoBtn", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Win w;
+        addRows(*w.w, {{"/v/a.mp4", "1"}, {"/v/b.mp4", c.pending ? "0" : "1"}});
+        w->frame_2->show();
+        w->AddFile_frame->hide();
+        ModalAutoCloser closer(3000);
+        if (QString(c.answer) == "Escape")
+            closer.pressEscape();
+        else
+            closer.clickButton(c.answer);
+        w->OnBackBtnClicked();
+        EXPECT_EQ(closer.pending(), 0);
+        EXPECT_EQ(w->frame_2->isHidden(), c.back);
+        EXPECT_EQ(w->AddFile_frame->isHidden(), !c.back);
+        EXPECT_EQ(w->resultsTree->topLevelItemCount(), c.back ? 0 : 2);
+        EXPECT_EQ(resultsShown, !c.back);
+    }
+}
+
+// The whole Advance Repair with the real engine on a clip cut before its movie box, then
+// Back and exit: the user's folder, a decoy and the inputs stay as they were; only the
+// folders the repair made go.
+TEST(SavingAndExit, RealAdvanceRepairThenBackAndExitSpareTheUsersFiles) {
+    Win w;
+    testsupport::ScriptedFilePicker picker;
+    const QString healthy = testsupport::media("sp_h264_aac_a.mp4");
+    const QString sampleSource = testsupport::media("sp_h264_aac_b.mp4");
+    ASSERT_FALSE(healthy.isEmpty());
+    ASSERT_FALSE(sampleSource.isEmpty());
+    const QString root = scratchDir() + "/real";
+    const QString own = root + "/own", fresh = root + "/fresh";
+    const QString mine = makeFile(own + "/Repaired/mine.txt", "the user's notes");
+    const QString decoy = makeFile(own + "/decoy.mp4.txt", "not a video");
+    const QString a = own + "/clip.mp4", b = fresh + "/clip2.mp4";
+    QDir().mkpath(fresh);
+    for (const QString& p : {a, b}) {
+        ASSERT_TRUE(testsupport::copyFile(healthy, p));
+        ASSERT_TRUE(testsupport::truncateBeforeBox(p, "moov"));
+    }
+    const QString sample = root + "/sample/sample.mp4";
+    QDir().mkpath(QFileInfo(sample).absolutePath());
+    ASSERT_TRUE(testsupport::copyFile(sampleSource, sample));
+    const QByteArray before = testsupport::folderDigest(root);
+    const QByteArray sampleHash = fileHash(sample), aHash = fileHash(a), bHash = fileHash(b);
+    addRows(*w.w, {{a, "0"}, {b, "0"}});
+    w.quietRunEnd();
+
+    ModalSteps closer;
+    closer.on<AdvancedRepairDlg>([](AdvancedRepairDlg* d) { d->NextBtn->click(); });
+    closer.on<QDialog>([&](QDialog* m) {
+        picker.answer({sample});
+        m->findChild<QPushButton*>("RefBrowse_Btn")->click();
+        m->findChild<QCheckBox*>("refe_CheckBox")->click();
+        m->findChild<QPushButton*>("RefRepairBtn")->click();
+    });
+    w->OnClickPreviewBtn(5);
+    ASSERT_EQ(closer.pending(), 0);
+    ASSERT_TRUE(waitFor([&] { return !w->repairThread.isRunning(); }, 300000)) << "the repair never ended";
+
+    const int expected = testsupport::countFrames(healthy);
+    for (const QString& out : {own + "/Repaired/clip.mp4", fresh + "/Repaired/clip2.mp4"}) {
+        SCOPED_TRACE(out.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(out));
+        EXPECT_EQ(decodeErrors(out), QString());
+        EXPECT_GE(testsupport::countFrames(out) * 100, expected * 95);
+    }
+    EXPECT_EQ(fileHash(sample), sampleHash);
+    EXPECT_EQ(fileHash(a), aHash);
+    EXPECT_EQ(fileHash(b), bHash);
+    EXPECT_TRUE(QVideoRepairThread::CreatedWorkFolders().contains(fresh + "/Repaired"));
+    EXPECT_FALSE(QVideoRepairThread::CreatedWorkFolders().contains(own + "/Repaired"));
+
+    // Back, answering that no Advance Repair is wanted now, then exit.
+    ModalAutoCloser back(3000);
+    back.clickButton("NoBtn");
+    w->OnBackBtnClicked();
+    ASSERT_EQ(back.pending(), 0);
+    ModalAutoCloser exit(3000);
+    exit.clickButton("YesBtn");
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(QFileInfo::exists(fresh + "/Repaired"));
+    EXPECT_EQ(readAll(mine), QByteArray("the user's notes"));
+    EXPECT_EQ(readAll(decoy), QByteArray("not a video"));
+    EXPECT_EQ(fileHash(sample), sampleHash);
+    EXPECT_EQ(fileHash(a), aHash);
+    EXPECT_EQ(fileHash(b), bHash);
+    // Own's "Repaired" was the user's: the output moved into it stays; nothing else changed.
+    EXPECT_TRUE(QFileInfo::exists(own + "/Repaired/clip.mp4"));
+    QFile::remove(own + "/Repaired/clip.mp4");
+    EXPECT_EQ(testsupport::folderDigest(root), before);
+}

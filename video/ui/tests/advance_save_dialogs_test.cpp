@@ -1,0 +1,243 @@
+// The Advance Repair introduction, the sample dialog and the save-location dialog:
+// sizes and tables per language and scale, the sample hand-over, Learn More and the
+// save choices, on real widgets offscreen.
+#include "platform/settings_store.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/scripted_file_picker.h"
+#include "ui/pictures.h"
+#include "ui/scale.h"
+#include "video/app_state/app_state.h"
+#include "video/ui/advance_repair_dlg.h"
+#include "video/ui/save_dlg.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The introduction reads the language from the settings, the other two take the flags.
+struct Language {
+    explicit Language(ui::Lang lang) {
+        const auto s = platform::openSettings(platform::kQuorrinKey);
+        s->setValue("LanguageType", ui::langType(lang));
+        s->sync();
+        videoapp::setLanguageFlags(ui::langType(lang));
+    }
+    ~Language() {
+        const auto s = platform::openSettings(platform::kQuorrinKey);
+        s->remove("LanguageType");
+        s->sync();
+        videoapp::setLanguageFlags(0);
+    }
+};
+
+QRect geo(QWidget* w) { return QRect(w->pos(), w->size()); }
+
+}  // namespace
+
+TEST(AdvanceSaveDialogs, SizesFollowTheScaleAndEveryPictureExists) {
+    Language en(ui::Lang::EN);
+    struct Case {
+        int dpi;
+        QSize intro, sample, save;
+    };
+    const Case cases[] = {{96, {510, 275}, {514, 232}, {494, 177}},
+                          {120, {637, 343}, {642, 290}, {617, 221}},
+                          {144, {765, 412}, {771, 348}, {741, 265}},
+                          {192, {1020, 550}, {1028, 464}, {988, 354}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        ui::ScopedDpiOverride o(c.dpi);
+        ui::clearRequestedPictures();
+        ReferenceFileDlg sample;
+        AdvancedRepairDlg intro(nullptr, "/videos/a.mp4", &sample);
+        SaveDlg save;
+        EXPECT_EQ(intro.size(), c.intro);
+        EXPECT_EQ(sample.size(), c.sample);
+        EXPECT_EQ(save.size(), c.save);
+        intro.OnclickedNextDialog();
+        EXPECT_FALSE(ui::requestedPictures().isEmpty());
+        EXPECT_EQ(ui::missingPictures(ui::requestedPictures()), QStringList());
+        if (c.dpi >= 144)
+            EXPECT_TRUE(intro.NextBtn->styleSheet().contains(":/images/144-DPI/next.png"));
+        EXPECT_EQ(advanceRepairFile, "/videos/a.mp4");
+    }
+}
+
+TEST(AdvanceSaveDialogs, LayoutTablesPerLanguageAndScale) {
+    struct Link {
+        ui::Lang lang;
+        int dpi;
+        QPoint at;
+    };
+    // The link's place depends on the scale; an unlisted scale takes the next lower one.
+    const Link links[] = {{ui::Lang::DE, 144, {121, 225}}, {ui::Lang::CN, 96, {83, 145}},
+                          {ui::Lang::CN, 120, {103, 181}}, {ui::Lang::CN, 144, {124, 217}},
+                          {ui::Lang::EN, 96, {240, 130}},  {ui::Lang::EN, 192, {410, 256}},
+                          {ui::Lang::HI, 120, {506, 177}}};
+    for (const auto& l : links) {
+        SCOPED_TRACE(ui::langCode(l.lang).toStdString() + " " + std::to_string(l.dpi));
+        Language lang(l.lang);
+        ui::ScopedDpiOverride o(l.dpi);
+        AdvancedRepairDlg intro(nullptr, QString(), nullptr);
+        EXPECT_EQ(intro.LearnMoreLink->pos(), l.at);
+    }
+    {
+        Language it(ui::Lang::IT);
+        ui::ScopedDpiOverride o(96);
+        ReferenceFileDlg d;
+        EXPECT_EQ(d.RefRepairBtn->y(), 190);
+        EXPECT_EQ(d.cancle->y(), 190);
+    }
+    {
+        Language es(ui::Lang::ES);
+        ui::ScopedDpiOverride o(96);
+        ReferenceFileDlg d;
+        EXPECT_EQ(d.RefRepairBtn->y(), 193);
+        EXPECT_EQ(d.cancle->y(), 190);
+    }
+    {
+        Language du(ui::Lang::DU);
+        ui::ScopedDpiOverride o(144);
+        SaveDlg d;
+        EXPECT_EQ(geo(d.RefPath_Edit), QRect(150, 150, 391, 37));
+        EXPECT_EQ(d.customLoc->geometry(), QRect(135, 105, 450, 33));
+    }
+    {
+        // A language code outside the list lays out in English.
+        const auto s = platform::openSettings(platform::kQuorrinKey);
+        s->setValue("LanguageType", 42);
+        s->sync();
+        ui::ScopedDpiOverride o(96);
+        AdvancedRepairDlg intro(nullptr, QString(), nullptr);
+        EXPECT_EQ(geo(intro.label), QRect(110, 55, 391, 170));
+        s->remove("LanguageType");
+        videoapp::setLanguageFlags(0);
+    }
+}
+
+TEST(AdvanceSaveDialogs, BelowOneScaleShowsPlainButtons) {
+    Language en(ui::Lang::EN);
+    ui::ScopedDpiOverride o(72);
+    ReferenceFileDlg sample;
+    AdvancedRepairDlg intro(nullptr, QString(), &sample);
+    SaveDlg save;
+    for (QWidget* w : std::initializer_list<QWidget*>{intro.NextBtn, intro.cancle, intro.label_2, sample.RefBrowse_Btn,
+                                                      save.Save, save.LocBrowse_Btn})
+        EXPECT_FALSE(w->styleSheet().contains("url(")) << w->objectName().toStdString();
+    EXPECT_EQ(intro.NextBtn->text(), "Next");
+    intro.OnclickedNextDialog();
+    EXPECT_FALSE(sample.RefRepairBtn->styleSheet().contains("url("));
+    EXPECT_EQ(sample.RefRepairBtn->text(), "Repair");
+}
+
+TEST(AdvanceSaveDialogs, SampleBrowseHandsOverTheLastChosenFile) {
+    Language en(ui::Lang::EN);
+    ui::ScopedDpiOverride o(96);
+    testsupport::ScriptedFilePicker picker;
+    ReferenceFileDlg d;
+    QStringList handed;
+    d.sampleChosen = [&](const QString& p) { handed << p; };
+    chosenSamplePath.clear();
+
+    picker.cancel();
+    d.RefBrowse_Btn->click();
+    EXPECT_FALSE(d.RefRepairBtn->isEnabled());
+    EXPECT_FALSE(d.refe_CheckBox->isEnabled());
+    EXPECT_TRUE(d.RefPath_Edit->toPlainText().isEmpty());
+    EXPECT_TRUE(handed.isEmpty());
+
+    picker.answer({"/v/first.MP4"});
+    picker.answer({"/v/second.mov"});
+    d.RefBrowse_Btn->click();
+    d.RefBrowse_Btn->click();
+    EXPECT_EQ(handed, QStringList({"/v/first.MP4", "/v/second.mov"}));
+    EXPECT_EQ(d.RefPath_Edit->toPlainText(), "/v/second.mov");
+    EXPECT_EQ(chosenSamplePath, "/v/second.mov");
+    EXPECT_TRUE(d.RefRepairBtn->isEnabled());
+    EXPECT_TRUE(d.refe_CheckBox->isEnabled());
+    // The chooser offers every suffix the repair takes, in both cases, each its own pattern.
+    ASSERT_EQ(picker.filters.size(), 3);
+    for (const char* p : {"*.mp4 ", "*.MP4 ", "*.wmv *.WMV *.avi", "*.mts", "*.webm"})
+        EXPECT_TRUE(picker.filters[0].contains(p)) << p;
+
+    // Cancel keeps the sample; only the apply-to-all choice is dropped.
+    applySampleToAll = true;
+    d.cancle->click();
+    EXPECT_FALSE(applySampleToAll);
+    EXPECT_EQ(chosenSamplePath, "/v/second.mov");
+}
+
+TEST(AdvanceSaveDialogs, LearnMoreOpensOnlyTheLanguagesOwnLink) {
+    Language ko(ui::Lang::KO);
+    ui::ScopedDpiOverride o(96);
+    testsupport::UrlRecorder urls;
+    const auto s = platform::openSettings(platform::kQuorrinKey);
+    s->setValue("EN/Learn_more", "https://example.org/en");
+    s->sync();
+    AdvancedRepairDlg intro(nullptr, QString(), nullptr);
+    intro.LearnMoreLink->click();
+    EXPECT_TRUE(urls.urls.isEmpty()) << "no fallback to the English page";
+    s->setValue("KO/Learn_more", "https://example.org/ko page");
+    s->sync();
+    intro.LearnMoreLink->click();
+    ASSERT_EQ(urls.urls.size(), 1);
+    EXPECT_EQ(urls.urls[0].host(), "example.org");
+    EXPECT_EQ(urls.urls[0].path(), "/ko page");
+    s->remove("EN/Learn_more");
+    s->remove("KO/Learn_more");
+}
+
+TEST(AdvanceSaveDialogs, SaveChoicesFollowTheStateTable) {
+    Language en(ui::Lang::EN);
+    ui::ScopedDpiOverride o(96);
+    testsupport::ScriptedFilePicker picker;
+    SaveDlg d;
+    QSignalSpy custom(&d, &SaveDlg::CustomLocation);
+    QSignalSpy saved(&d, &SaveDlg::SavedMsg);
+    struct State {
+        bool browse;
+        QString path;
+        bool save;
+    };
+    auto expect = [&](const State& s, const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(d.LocBrowse_Btn->isEnabled(), s.browse);
+        EXPECT_EQ(d.RefPath_Edit->toPlainText(), s.path);
+        EXPECT_EQ(d.Save->isEnabled(), s.save);
+    };
+    d.Reset();
+    expect({false, "", true}, "reset");
+    d.customLoc->click();
+    expect({true, "", false}, "custom");
+    picker.cancel();
+    d.LocBrowse_Btn->click();
+    expect({true, "", false}, "browse cancelled");
+    picker.answer({"/dest"});
+    d.LocBrowse_Btn->click();
+    expect({true, "/dest", true}, "folder chosen");
+    d.customLoc->click();
+    expect({true, "", false}, "custom again forgets the folder");
+    picker.answer({"/dest2"});
+    d.LocBrowse_Btn->click();
+    d.Save->click();
+    ASSERT_EQ(custom.size(), 1);
+    EXPECT_EQ(custom[0][0].toString(), "/dest2");
+    d.defaultLoc->click();
+    expect({false, "", true}, "back to the source location");
+    d.Save->click();
+    EXPECT_EQ(saved.size(), 1);
+    EXPECT_EQ(custom.size(), 1);
+
+    // Save at once after a reset announces only the source location.
+    d.Reset();
+    d.Save->click();
+    EXPECT_EQ(saved.size(), 2);
+    EXPECT_EQ(custom.size(), 1);
+}
