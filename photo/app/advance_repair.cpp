@@ -1,8 +1,280 @@
 // Advance Repair: the sample-file request from a results row and the two sample jobs.
 #include "photo/app/browse_repair_dlg.h"
 
-void BrowseRepairDlg::OnClickAddReference(unsigned int) {}
-void BrowseRepairDlg::OnRefe_CheckBoxClicked() {}
-void BrowseRepairDlg::ReferenceRepairProcess() {}
-void BrowseRepairDlg::RepairJpegWithSample() {}
-void BrowseRepairDlg::RepairHeicWithSample() {}
+#include "photo/engine/jpg_repair.h"
+#include "photo/state/global_state.h"
+#include "photo/ui/advance_repair_dialogs.h"
+#include "ui/chrome.h"
+#include "ui/custom_button.h"
+#include "ui/my_tree_widget.h"
+#include "ui/style.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidgetItem>
+
+namespace {
+
+constexpr int kStatusColumn = 4;
+constexpr int kIdColumn = 5;
+
+unsigned rowStatus(const QTreeWidgetItem* item) { return item->text(kStatusColumn).toUInt(); }
+
+// Failed rows that Advance Repair may still try.
+bool awaitsSample(unsigned status) { return status == 2 || status == 6 || status == 7; }
+
+QTreeWidgetItem* rowById(QTreeWidget* tree, int id) {
+    const QString text = QString::number(id);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = tree->topLevelItem(i);
+        if (row->text(kIdColumn) == text)
+            return row;
+    }
+    return nullptr;
+}
+
+bool isThumbnailName(const QString& name) {
+    for (const char* tag : {"_[T1]", "_[T2]", "_[T3]"})
+        if (name.contains(QLatin1String(tag)))
+            return true;
+    return false;
+}
+
+// "height x width" of an image file, as the results tree shows resolutions.
+QString resolutionText(const QString& path) {
+    const QSize size = QImageReader(path).size();
+    const int w = size.isValid() ? size.width() : 0;
+    const int h = size.isValid() ? size.height() : 0;
+    return QString::number(h) + QLatin1Char('x') + QString::number(w);
+}
+
+}  // namespace
+
+void BrowseRepairDlg::MakeSampleDialog() {
+    auto* ref = new ReferenceFileDlg(this, QString());
+    gState.referenceFileDlg = ref;
+    connect(ref->RefRepairBtn, &QPushButton::clicked, this, &BrowseRepairDlg::ReferenceRepairProcess);
+    connect(ref->refe_CheckBox, &QCheckBox::clicked, this, &BrowseRepairDlg::OnRefe_CheckBoxClicked);
+}
+
+void BrowseRepairDlg::OnClickAddReference(unsigned int id) {
+    GlobalState& s = gState;
+    s.stopRequested = 0;
+    // A request starts without the sample of an earlier one.
+    s.jpegSampleMode = 0;
+    s.heicSampleMode = 0;
+    s.applySampleToAll = 0;
+    s.sampleFilePath.clear();
+    graphicsView->hide();
+    Preview_Label->clear();
+    Preview_Label->show();
+    ReferenceFileDlg* ref = s.referenceFileDlg;
+    if (ref)
+        ref->ResetSample();
+
+    s.advanceRepairRowId = int(id);
+    sampleTargetPaths.clear();
+    sampleTargetRows.clear();
+    s.fileSuffix.clear();
+    // The pressed button's own row, never another row of the same name.
+    QString path;
+    if (QTreeWidgetItem* row = rowById(resultsTree, int(id)); row && awaitsSample(rowStatus(row))) {
+        path = row->text(2);
+        sampleTargetPaths << path;
+        sampleTargetRows << int(id);
+        s.fileSuffix = QFileInfo(path).suffix();
+    }
+
+    delete advancedRepairDlg;
+    advancedRepairDlg = new AdvancedRepairDlg(this, QString(), ref);
+    advancedRepairDlg->label->setFont(ui::uiFont(10, QFont::Bold));
+    int tiles = 0;
+    if (photoui::isHeicName(s.fileSuffix)) {
+        // Also leaves the file's layout flags set for the HEIC sample rebuild.
+        jpg_repair engine;
+        tiles = engine.CountSampleTiles(path);
+    }
+    const QString text = photoui::advanceRepairText(s.fileSuffix, tiles);
+    if (!text.isEmpty())
+        advancedRepairDlg->label->setText(text);
+    ui::centerWidgetOnRect(advancedRepairDlg, geometry());
+    // Next ends the introduction with the sample dialog set up; it runs after, never
+    // inside the introduction's modal loop.
+    if (advancedRepairDlg->exec() == QDialog::Accepted && ref)
+        ref->exec();
+}
+
+void BrowseRepairDlg::OnRefe_CheckBoxClicked() {
+    const ReferenceFileDlg* ref = gState.referenceFileDlg;
+    gState.applySampleToAll = ref && ref->refe_CheckBox->isChecked() ? 1 : 0;
+}
+
+void BrowseRepairDlg::ReferenceRepairProcess() {
+    if (gState.jpegSampleMode != 0 && gState.applySampleToAll != 0) {
+        // Every failed JPEG of the run; other kinds need their own sample.
+        sampleTargetPaths.clear();
+        sampleTargetRows.clear();
+        for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+            const QString path = row->text(2);
+            if (awaitsSample(rowStatus(row)) && photoui::isJpegName(QFileInfo(path).suffix())) {
+                sampleTargetPaths << path;
+                sampleTargetRows << row->text(kIdColumn).toInt();
+            }
+        }
+    }
+    // The request is handed over: the sample dialog's modal run ends here.
+    if (gState.referenceFileDlg)
+        gState.referenceFileDlg->close();
+    repairThread.SetOwner(this);
+    connect(&repairThread, &QRepairThread::ProcessCompleted, this, &BrowseRepairDlg::SwitchToOriginalState,
+            Qt::UniqueConnection);
+    repairThread.StartOrWake();
+}
+
+// --- the jobs, on the repair worker. The targets were fixed on the GUI thread before the
+// start; every change of a row is posted back to the GUI thread, in order with the signals.
+
+namespace {
+
+// The position of the row's button in rowButtons, or -1.
+int buttonIndex(const QList<CustomButton*>& buttons, int id) {
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons[i] && int(buttons[i]->ID) == id)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void BrowseRepairDlg::RepairJpegWithSample() {
+    GlobalState& s = gState;
+    emit ShowString();
+    emit displayItem();
+    emit EnableProgressBar();
+    emit ShowProgress();
+
+    const QStringList paths = sampleTargetPaths;
+    const QList<int> ids = sampleTargetRows;
+    const QString sample = s.sampleFilePath;
+    const QString work = s.workFolderPath;
+    if (s.applySampleToAll != 0) {
+        QMetaObject::invokeMethod(this, [this, ids] {
+            for (int id : ids)
+                if (QTreeWidgetItem* row = rowById(resultsTree, id))
+                    row->setText(kStatusColumn, QStringLiteral("6"));
+        }, Qt::QueuedConnection);
+    }
+    const int total = paths.size();
+    emit Showlabel();
+    emit SetProgressBarValue(unsigned(total));
+
+    for (int k = 1; k <= total; ++k) {
+        const QString target = paths[k - 1];
+        const int id = ids.value(k - 1, -1);
+        sampleRepairSucceeded = false;
+        QMetaObject::invokeMethod(this, [this, id] {
+            if (QTreeWidgetItem* row = rowById(resultsTree, id))
+                row->setText(kStatusColumn, QStringLiteral("7"));
+        }, Qt::QueuedConnection);
+
+        const bool ok = jpg_repair().RebuildJpegFromSample(sample, target);
+        sampleRepairSucceeded = ok;
+        if (!ok)
+            continue;
+
+        if (s.stopRequested != 0)
+            break;
+        const QString text = tr("Repairing file ") + QString::number(k) + QLatin1Char(' ') + tr("of") +
+                             QLatin1Char(' ') + QString::number(total);
+        const QString percent = QString::number(unsigned(100 * k) / unsigned(total)) + QStringLiteral(" %");
+        emit ShowProgressLabel(text, percent);
+        if (s.stopRequested != 0)
+            break;
+        if (total == 1)
+            emit SetOverAllProgress(1);
+        else
+            emit SetOverAllProgressOne(unsigned(k));
+
+        const QString name = QFileInfo(target).fileName();
+        QMetaObject::invokeMethod(this, [this, id] {
+            const int index = buttonIndex(rowButtons, id);
+            if (index >= 0)
+                emit showCustomButton(unsigned(index));
+        }, Qt::QueuedConnection);
+        if (s.stopRequested != 0 || !photoui::isJpegName(QFileInfo(name).suffix()))
+            continue;
+        const bool thumbnail = isThumbnailName(name);
+        const QString image = thumbnail ? work + QStringLiteral("/Thumbnail Repaired/") + name
+                                        : work + QLatin1Char('/') + name;
+        const QString resolution = resolutionText(image);
+        if (s.stopRequested != 0)
+            continue;
+        QMetaObject::invokeMethod(this, [this, id, name, resolution, thumbnail] {
+            QTreeWidgetItem* row = rowById(resultsTree, id);
+            if (!row)
+                return;
+            auto* child = new QTreeWidgetItem(row);
+            child->setCheckState(0, Qt::Checked);
+            if (thumbnail) {
+                child->setText(1, tr("Thumbnail"));
+            } else {
+                row->setText(kStatusColumn, QStringLiteral("5"));
+                child->setText(1, tr("Repaired"));
+                child->setText(kStatusColumn, QStringLiteral("4"));
+            }
+            child->setText(0, QString(name).remove(QLatin1Char('/')));
+            child->setText(3, resolution);
+            child->setIcon(0, gState.fileIcons[0]);
+            emit ExpandThumb(row);
+            // The result carries the tick from now on.
+            row->setData(0, Qt::CheckStateRole, QVariant());
+        }, Qt::QueuedConnection);
+    }
+    emit CompletionMsgBox();
+}
+
+void BrowseRepairDlg::RepairHeicWithSample() {
+    GlobalState& s = gState;
+    emit ShowString();
+    emit displayItem();
+    emit EnableProgressBar();
+    emit ShowProgress();
+
+    const QString damaged = sampleTargetPaths.value(0);
+    const int id = sampleTargetRows.value(0, -1);
+    bool ok = false;
+    if (!damaged.isEmpty()) {
+        jpg_repair engine;
+        const QString name = engine.RebuildHeicFromSample(damaged, s.sampleFilePath);
+        ok = !name.isEmpty() && engine.CopyHeicTiles(name);
+        // Only a written file is a repair: the row otherwise keeps its link for another try.
+        const QFileInfo output(s.workFolderPath + QStringLiteral("/HEIC_Repaired/") + name);
+        ok = ok && output.isFile() && output.size() > 0;
+    }
+    if (ok) {
+        const QString name = QFileInfo(damaged).fileName();
+        QMetaObject::invokeMethod(this, [this, id, name] {
+            QTreeWidgetItem* row = rowById(resultsTree, id);
+            if (!row)
+                return;
+            auto* child = new QTreeWidgetItem(row);
+            row->setText(kStatusColumn, QStringLiteral("5"));
+            child->setText(0, name);
+            child->setText(1, tr("Repaired"));
+            child->setText(kStatusColumn, QStringLiteral("4"));
+            child->setIcon(0, gState.fileIcons[1]);
+            child->setCheckState(0, Qt::Checked);
+            const int index = buttonIndex(rowButtons, id);
+            if (index >= 0)
+                emit showCustomButton(unsigned(index));
+            emit ExpandThumb(row);
+        }, Qt::QueuedConnection);
+    }
+    emit CompletionMsgBox();
+}

@@ -161,8 +161,7 @@ BrowseRepairDlg::BrowseRepairDlg(QWidget* parent) : QDialog(parent) {
     stopDialog = new StopDlg(this);
     backDialog = new BackApplicationDlg(this);
 
-    // The sample-file dialog of Advance Repair (gState.referenceFileDlg) is made where
-    // Advance Repair is built.
+    MakeSampleDialog();
 
     languageButton = new QPushButton(frame);
     languageButton->setObjectName(QStringLiteral("languageButton"));

@@ -25,6 +25,8 @@ class CustomButton;
 class CloseApplicationDlg;
 class BackApplicationDlg;
 class StopDlg;
+class AdvancedRepairDlg;
+class repairFinishDialog;
 
 class BrowseRepairDlg : public QDialog, private Ui::Q_Dialog, public PhotoRepairJobs {
     Q_OBJECT
@@ -240,6 +242,19 @@ protected:
 private:
     void switchLanguage(ui::Lang lang, bool secondMenu);
     void launchSibling(size_t flag, const QString& exe);
+public:
+    // --- Advance Repair: the sample-file dialog, the request from a row, the sample jobs.
+    // Makes the sample-file dialog (gState.referenceFileDlg) and wires its Repair button
+    // and apply-to-all box to this window.
+    void MakeSampleDialog();
+    // The introduction of the latest request (the previous one is deleted by the next).
+    AdvancedRepairDlg* advancedRepairDlg = nullptr;
+    // Row ids (column 5) of sampleTargetPaths, entry by entry: the jobs change exactly the
+    // rows the paths were taken from, even when two rows share a name.
+    QList<int> sampleTargetRows;
+
+    // --- Saving: the message naming the ticked results that could not be saved.
+    static repairFinishDialog* MakeNotSavedMessage(QWidget* parent, const QStringList& names);
 };
 
 // The main window, once built (read by the popup menu's placement).

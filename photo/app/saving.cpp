@@ -1,4 +1,61 @@
 // Saving the ticked results to a folder of the user's choice.
 #include "photo/app/browse_repair_dlg.h"
 
-void BrowseRepairDlg::SaveImage() {}
+#include "photo/state/global_state.h"
+#include "photo/ui/message_dialog.h"
+#include "photo/ui/save_prompt_dialogs.h"
+#include "photo/ui/saving_finish_dlg.h"
+#include "ui/chrome.h"
+#include "ui/file_picker.h"
+#include "ui/my_tree_widget.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+// A long list would run off the message box: the first few names stand for the rest.
+QString namesForMessage(const QStringList& names) {
+    const int shown = 5;
+    QStringList lines = names.mid(0, shown);
+    if (names.size() > shown)
+        lines << BrowseRepairDlg::tr("... and %1 more").arg(names.size() - shown);
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+repairFinishDialog* BrowseRepairDlg::MakeNotSavedMessage(QWidget* parent, const QStringList& names) {
+    auto* message = new repairFinishDialog(parent);
+    message->setObjectName(QStringLiteral("NotSavedMessage"));
+    message->label_8->setText(tr("Save Repaired Files"));
+    message->repairedLabl->setWordWrap(true);
+    message->repairedLabl->setText(tr("These files could not be saved:") + QLatin1Char('\n') +
+                                   namesForMessage(names));
+    return message;
+}
+
+void BrowseRepairDlg::SaveImage() {
+    const QString chosen = ui::filePicker().pickFolder(this, tr("Select Folder"), QDir::homePath());
+    if (chosen.isEmpty())
+        return;
+    const photoui::SaveReport report = photoui::saveToDestination(this, chosen, resultsTree, checkBox1_2);
+    if (report.cancelled)
+        return;
+    // A second save needs rows ticked again; ticking a row enables the button.
+    SaveRepairBtn->show();
+    SaveRepairBtn->setEnabled(false);
+
+    if (!report.notSaved.isEmpty()) {
+        std::unique_ptr<repairFinishDialog> message(MakeNotSavedMessage(this, report.notSaved));
+        ui::centerWidgetOnRect(message.get(), geometry());
+        message->exec();
+    }
+    if (gState.savedFileCount > 0) {
+        SavingFinishDlg finished(this, report.finishedPath);
+        ui::centerWidgetOnRect(&finished, geometry());
+        finished.exec();
+    }
+}

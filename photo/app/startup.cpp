@@ -2,6 +2,8 @@
 
 #include "photo/app/browse_repair_dlg.h"
 #include "photo/state/global_state.h"
+#include "photo/update/check_update.h"
+#include "photo/update/show_update.h"
 #include "platform/settings_store.h"
 
 #include <QApplication>
@@ -115,6 +117,9 @@ int runBrimlow(QApplication& app, bool exec) {
     auto* window = new BrowseRepairDlg(nullptr);
     gMainWindowRect = window->geometry();
     window->show();
+    // Update check: silent (nothing is said when no update exists) and asynchronous, so
+    // start-up never waits for the network.
+    brimlow_update::startCheck(window, gMainWindowRect, false);
     if (!exec)
         return 0;
     const int code = app.exec();

@@ -1,4 +1,10 @@
 // The toolbar's Update command.
 #include "photo/app/browse_repair_dlg.h"
 
-void BrowseRepairDlg::onUpdateWizard() {}
+#include "photo/update/check_update.h"
+#include "photo/update/show_update.h"
+
+void BrowseRepairDlg::onUpdateWizard() {
+    // A manual check: the user hears "No update available." when nothing is newer.
+    brimlow_update::startCheck(this, gMainWindowRect, true);
+}

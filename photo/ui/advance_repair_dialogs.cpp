@@ -376,7 +376,9 @@ void AdvancedRepairDlg::OnCancle() {
 }
 
 void AdvancedRepairDlg::OnclickedNextDialog() {
-    hide();
+    // Ends this dialog's modal run as accepted; whoever ran it runs the sample dialog next,
+    // so one modal loop never runs inside another.
+    accept();
     gState.helpTopicAdvancedRepair = 1;
     ReferenceFileDlg* ref = sampleDialog_;
     if (!ref)
@@ -397,7 +399,6 @@ void AdvancedRepairDlg::OnclickedNextDialog() {
         ref->label->setText(tr("Add a sample HEIC :"));
     }
     ui::centerWidgetOnRect(ref, geometry());
-    ref->exec();
 }
 
 void AdvancedRepairDlg::changeEvent(QEvent* event) {

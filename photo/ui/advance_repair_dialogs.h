@@ -77,6 +77,8 @@ public:
 
 public slots:
     void OnCancle();
+    // Sets up the sample dialog for gState.fileSuffix and ends as accepted; the caller
+    // then runs the sample dialog.
     void OnclickedNextDialog();
 
 protected:

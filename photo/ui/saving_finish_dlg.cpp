@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -124,6 +125,16 @@ void SavingFinishDlg::SetLayout() {
     setFixedSize(ui::S(baseWidth, s), ui::S(baseHeight, s));
     ui::applyLayout(this, kSavingFinishLayout_names, kSavingFinishLayout_rects[int(photoui::currentLang())],
                     kSavingFinishLayout_count, s);
+    // The link sits just left of the sentence it starts: a wider face than the table was
+    // made for would run into it, so the link's font shrinks to its place instead.
+    const int room = ViewSavedFiles->width() - 2;
+    for (int points = 12; points >= 6; --points) {
+        QFont link = ui::uiFont(points, QFont::Bold);
+        link.setUnderline(true);
+        ViewSavedFiles->setFont(link);
+        if (QFontMetrics(link).horizontalAdvance(ViewSavedFiles->text()) <= room)
+            break;
+    }
 }
 
 void SavingFinishDlg::ShowDestPath() {

@@ -3,12 +3,19 @@
 #include "photo/app/startup.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/about_dlg.h"
+#include "photo/ui/advance_repair_dialogs.h"
+#include "photo/ui/already_exist_file_dlg.h"
 #include "photo/ui/confirm_dialogs.h"
+#include "photo/ui/folder_exist.h"
 #include "photo/ui/message_dialog.h"
 #include "platform/work_base.h"
 #include "ui/custom_button.h"
 #include "ui/file_picker.h"
 #include "ui/my_tree_widget.h"
+#include "photo/ui/saving_finish_dlg.h"
+#include "photo/update/update_screens.h"
+#include "platform/settings_store.h"
+#include "ui/pictures.h"
 #include "ui/screenshots.h"
 #include "ui/scale.h"
 
@@ -18,6 +25,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTranslator>
 #include <QTreeWidgetItem>
 
@@ -147,12 +160,73 @@ BrowseRepairDlg* withResults() {
     return w;
 }
 
+void scaleNow() { gState.uiScale = ui::measureUiScale(); }
+
+// The save prompts, the saving-finished dialog and the not-saved message.
+void addSaveScreens(ui::ScreenshotCatalogue& catalogue) {
+    gState.outputFolderName = QStringLiteral("RepairedFiles");
+    gState.destinationFolder = QDir::homePath();
+    gState.existingFileName = QStringLiteral("IMG_0001.jpg");
+    gState.saveFolderPath = QDir::homePath() + QLatin1Char('/');
+    gState.outputImageCount = 2;
+    catalogue.add(QStringLiteral("folder-exists"), [] {
+        scaleNow();
+        return static_cast<QWidget*>(new FolderExist());
+    });
+    catalogue.add(QStringLiteral("file-exists"), [] {
+        scaleNow();
+        auto* d = new AlreadyExistFileDlg(nullptr);
+        d->InitFileNames();
+        return static_cast<QWidget*>(d);
+    });
+    catalogue.add(QStringLiteral("saving-finished"), [] {
+        scaleNow();
+        return static_cast<QWidget*>(new SavingFinishDlg(nullptr, QDir::homePath() + QStringLiteral("/RepairedFiles")));
+    });
+    catalogue.add(QStringLiteral("save-not-saved"), [] {
+        scaleNow();
+        return static_cast<QWidget*>(BrowseRepairDlg::MakeNotSavedMessage(
+            nullptr, {QStringLiteral("IMG_0001.jpg"), QStringLiteral("IMG_0002.jpg"), QStringLiteral("IMG_0003.jpg")}));
+    });
+}
+
+// The Advance Repair introduction (JPEG and HEIC) and the sample dialog.
+void addAdvanceRepairScreens(ui::ScreenshotCatalogue& catalogue) {
+    catalogue.add(QStringLiteral("advance-repair-jpeg"), [] {
+        scaleNow();
+        auto* d = new AdvancedRepairDlg(nullptr, QString(), nullptr);
+        d->label->setText(photoui::advanceRepairText(QStringLiteral("jpg"), 0));
+        return static_cast<QWidget*>(d);
+    });
+    catalogue.add(QStringLiteral("advance-repair-heic"), [] {
+        scaleNow();
+        auto* d = new AdvancedRepairDlg(nullptr, QString(), nullptr);
+        d->label->setText(photoui::advanceRepairText(QStringLiteral("heic"), 48));
+        return static_cast<QWidget*>(d);
+    });
+    catalogue.add(QStringLiteral("sample-file-jpeg"), [] {
+        scaleNow();
+        auto* ref = new ReferenceFileDlg(nullptr, QString());
+        gState.fileSuffix = QStringLiteral("jpg");
+        // Set up as Next leaves it, then as a chosen file leaves it.
+        AdvancedRepairDlg intro(nullptr, QString(), ref);
+        intro.OnclickedNextDialog();
+        ref->RefPath_Edit->setText(QStringLiteral("/home/user/Pictures/sample.jpg"));
+        ref->refe_CheckBox->setEnabled(true);
+        ref->RefRepairBtn->setEnabled(true);
+        return static_cast<QWidget*>(ref);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ui::prepareApplication();
     QApplication app(argc, argv);
     brimlow::setProcessValues();
+    // The update screens write their links to the settings: never the user's own.
+    QTemporaryDir settingsHome;
+    platform::setSettingsRoot(settingsHome.path());
     ui::ScreenshotCatalogue catalogue;
     catalogue.add(QStringLiteral("main-files"), [] { return new BrowseRepairDlg(nullptr); });
     catalogue.add(QStringLiteral("main-results"), [] {
@@ -177,6 +251,13 @@ int main(int argc, char** argv) {
     catalogue.add(QStringLiteral("back"), dialog<BackApplicationDlg>);
     catalogue.add(QStringLiteral("stop"), dialog<StopDlg>);
     catalogue.add(QStringLiteral("about"), dialog<AboutDlg>);
+    addSaveScreens(catalogue);
+    addAdvanceRepairScreens(catalogue);
+    brimlow_update::addUpdateScreens(catalogue);
     QStringList args = app.arguments();
-    return ui::screenshotMain(args, catalogue, setLanguage);
+    const int rc = ui::screenshotMain(args, catalogue, setLanguage);
+    const QStringList missing = ui::missingPictures(ui::requestedPictures());
+    for (const QString& m : missing)
+        qWarning("missing picture %s", qPrintable(m));
+    return missing.isEmpty() ? rc : 1;
 }

@@ -93,26 +93,21 @@ TEST(AdvanceRepairDialogs, NextSetsUpTheSampleDialogForTheSuffix) {
         Fresh fresh;
         gState.fileSuffix = c.suffix;
         ReferenceFileDlg ref(nullptr, "");
+        ref.refe_CheckBox->setEnabled(true);
+        ref.RefRepairBtn->setEnabled(true);
         AdvancedRepairDlg intro(nullptr, "", &ref);
-        bool shown = false, enabled = true, repairEnabled = true;
-        QString prompt;
-        ModalAutoCloser closer;
-        closer.act([&](QWidget* w) {
-            auto* box = w->findChild<QCheckBox*>("refe_CheckBox");
-            shown = box->isVisible();
-            enabled = box->isEnabled();
-            repairEnabled = w->findChild<QPushButton*>("RefRepairBtn")->isEnabled();
-            prompt = w->findChild<QLabel*>("label")->text();
-            w->findChild<QPushButton*>("cancle")->click();
-        });
         intro.show();
-        intro.NextBtn->click();  // runs the sample dialog modally
-        ASSERT_EQ(closer.pending(), 0);
+        intro.NextBtn->click();
         EXPECT_FALSE(intro.isVisible());
-        EXPECT_EQ(shown, c.boxShown);
-        EXPECT_FALSE(enabled);
-        EXPECT_FALSE(repairEnabled);
-        EXPECT_EQ(prompt, c.prompt);
+        EXPECT_EQ(intro.result(), QDialog::Accepted) << "the caller runs the sample dialog on Accepted";
+        EXPECT_EQ(!ref.refe_CheckBox->isHidden(), c.boxShown);
+        EXPECT_FALSE(ref.refe_CheckBox->isEnabled());
+        EXPECT_FALSE(ref.RefRepairBtn->isEnabled());
+        EXPECT_EQ(ref.label->text(), c.prompt);
+        EXPECT_EQ(gState.helpTopicAdvancedRepair, 1);
+        ref.show();
+        ref.cancle->click();
+        EXPECT_FALSE(ref.isVisible());
         EXPECT_EQ(gState.helpTopicAdvancedRepair, 1) << "cancel in the sample dialog keeps the topic";
     }
     Fresh fresh;

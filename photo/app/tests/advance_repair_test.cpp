@@ -1,0 +1,303 @@
+// Advance Repair from a results row: the two dialogs, the sample chosen, and the sample
+// jobs on the repair worker rebuilding real camera photos whose header was wiped.
+#include "photo/app/tests/window_fixture.h"
+#include "photo/state/global_state.h"
+#include "photo/ui/advance_repair_dialogs.h"
+#include "tests/support/damage.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/media.h"
+#include "tests/support/scripted_file_picker.h"
+#include "ui/custom_button.h"
+#include "ui/my_tree_widget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidgetItem>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kDeadlineMs = 20000;
+
+bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+int lastScanMarker(const QByteArray& b) { return b.lastIndexOf(QByteArray("\xFF\xDA", 2)); }
+
+// A copy whose header (everything before the last scan) is zeroed: only a sample rebuilds it.
+QString headerZeroedCopy(const QString& src, const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    EXPECT_TRUE(copyFile(src, path));
+    EXPECT_TRUE(zeroRange(path, 0, lastScanMarker(readAll(path))));
+    return path;
+}
+
+// Answers a dialog a moment after it was found: offscreen, the auto-closer can find a
+// dialog while exec() is still showing it, before there is a modal loop to end. The
+// sample dialog follows the introduction, so both are answered from one chain.
+void later(QWidget* dialog, std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(30, dialog, [dialog, answer] { answer(dialog); });
+}
+
+void clickLater(QWidget* dialog, const char* button) {
+    later(dialog, [button](QWidget* w) { w->findChild<QPushButton*>(button)->click(); });
+}
+
+bool samePixels(const QImage& a, const QImage& b) {
+    return !a.isNull() && a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+const char* const kCanon = "camera-jpeg/canon-digital-ixus.jpg";
+const char* const kSamsung = "camera-jpeg/samsung-gt-i9000-galaxy-s.jpg";
+
+class WindowAdvanceRepair : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = brimtest::makeWindow();
+        gState.workFolderPath = scratchDir() + "/RepairedFiles";
+        ASSERT_TRUE(QDir().mkpath(gState.workFolderPath));
+        gState.stopRequested = 1;  // the request must clear it
+        gState.jpegSampleMode = 0;
+        gState.heicSampleMode = 0;
+        gState.applySampleToAll = 0;
+        gState.helpTopicAdvancedRepair = 0;
+        in = scratchDir();
+    }
+    void TearDown() override {
+        window.reset();
+        gState.jpegSampleMode = 0;
+        gState.heicSampleMode = 0;
+    }
+    // A results row as a run leaves it: name, path, status, id and its link button.
+    QTreeWidgetItem* row(const QString& path, int status) {
+        const int id = 10000 + window->resultsTree->topLevelItemCount();
+        auto* item = new QTreeWidgetItem(window->resultsTree);
+        item->setText(0, QFileInfo(path).fileName());
+        item->setText(2, path);
+        item->setText(4, QString::number(status));
+        item->setText(5, QString::number(id));
+        item->setText(6, "1");
+        item->setCheckState(0, Qt::Checked);
+        auto* button = new CustomButton(window->resultsTree);
+        button->ID = unsigned(id);
+        window->resultsTree->setItemWidget(item, 1, button);
+        window->rowButtons.append(button);
+        QObject::connect(button, &CustomButton::MousePressed, window.get(), &BrowseRepairDlg::OnClickAddReference);
+        return item;
+    }
+    static int idOf(QTreeWidgetItem* item) { return item->text(5).toInt(); }
+    static int status(QTreeWidgetItem* item) { return item->text(4).toInt(); }
+
+    // Answers the introduction with Next and the sample dialog with a chosen sample (and
+    // the apply-to-all box), then Repair; the job's end is awaited.
+    void requestWithSample(QTreeWidgetItem* item, const QString& sample, bool applyToAll, QString* explanation) {
+        picker.answer({sample});
+        ModalAutoCloser closer(kDeadlineMs);
+        closer.act([&](QWidget* w) {
+            if (explanation)
+                *explanation = w->findChild<QLabel*>("label")->text();
+            // Next, then the sample dialog once it runs.
+            later(w, [applyToAll](QWidget* intro) {
+                intro->findChild<QPushButton*>("NextBtn")->click();
+                later(gState.referenceFileDlg, [applyToAll](QWidget* w) {
+                    w->findChild<QPushButton*>("RefBrowse_Btn")->click();
+                    EXPECT_TRUE(w->findChild<QPushButton*>("RefRepairBtn")->isEnabled());
+                    if (applyToAll)
+                        w->findChild<QCheckBox*>("refe_CheckBox")->click();
+                    w->findChild<QPushButton*>("RefRepairBtn")->click();
+                });
+            });
+        });
+        QSignalSpy done(&window->repairThread, &QRepairThread::ProcessCompleted);
+        QSignalSpy aborted(&window->repairThread, &QRepairThread::AbortProcess);
+        QSignalSpy completion(window.get(), &BrowseRepairDlg::CompletionMsgBox);
+        // Any mouse button on the link starts the request.
+        auto* link = qobject_cast<CustomButton*>(window->resultsTree->itemWidget(item, 1));
+        ASSERT_NE(link, nullptr);
+        mousePress(link, QPoint(2, 2), Qt::RightButton);
+        EXPECT_EQ(closer.pending(), 0) << "a dialog did not show";
+        ASSERT_TRUE(waitFor([&] { return done.count() + aborted.count() == 1; })) << "the sample job never ended";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(completion.count(), 1);
+    }
+
+    std::unique_ptr<BrowseRepairDlg> window;
+    QString in;
+    ScriptedFilePicker picker;
+};
+
+}  // namespace
+
+// Two failed rows share a name; the second one's link is pressed: its own file is rebuilt.
+TEST_F(WindowAdvanceRepair, OneTargetIsThePressedRowAndComesBackRepaired) {
+    const QString sample = fixture(kSamsung);
+    ASSERT_FALSE(sample.isEmpty()) << kSamsung;
+    const QByteArray sampleHash = fileHash(sample);
+    QTreeWidgetItem* first = row(headerZeroedCopy(fixture(kCanon), in + "/a/IMG.Jpg"), 2);
+    QTreeWidgetItem* second = row(headerZeroedCopy(sample, in + "/b/IMG.Jpg"), 2);
+    QString explanation;
+    QSignalSpy progress(window.get(), &BrowseRepairDlg::ShowProgressLabel);
+    requestWithSample(second, sample, false, &explanation);
+
+    EXPECT_TRUE(explanation.contains("severely damaged JPEG")) << explanation.toStdString();
+    EXPECT_EQ(gState.stopRequested, 0);
+    EXPECT_EQ(gState.helpTopicAdvancedRepair, 1);
+    EXPECT_EQ(gState.advanceRepairRowId, idOf(second));
+    EXPECT_EQ(status(first), 2);
+    EXPECT_EQ(first->childCount(), 0);
+    ASSERT_TRUE(waitFor([&] { return status(second) == 5; })) << "status " << status(second);
+    ASSERT_EQ(second->childCount(), 1);
+    QTreeWidgetItem* child = second->child(0);
+    EXPECT_EQ(child->text(0), "IMG.Jpg");
+    EXPECT_EQ(child->text(1), "Repaired");
+    EXPECT_EQ(child->text(4), "4");
+    EXPECT_EQ(child->checkState(0), Qt::Checked);
+    const QImage rebuilt(gState.workFolderPath + "/IMG.Jpg");
+    EXPECT_TRUE(samePixels(rebuilt, QImage(sample))) << "the other row's file was rebuilt";
+    EXPECT_EQ(child->text(3), QString("%1x%2").arg(rebuilt.height()).arg(rebuilt.width()));
+    EXPECT_FALSE(second->data(0, Qt::CheckStateRole).isValid()) << "the row's tick moves to its result";
+    EXPECT_EQ(fileHash(sample), sampleHash);
+    ASSERT_EQ(progress.count(), 1);
+    EXPECT_EQ(progress[0][0].toString(), "Repairing file 1 of 1");
+    EXPECT_EQ(progress[0][1].toString(), "100 %");
+    EXPECT_TRUE(window->sampleRepairSucceeded);
+}
+
+// Apply to all: every failed JPEG row, whatever its failed status; others keep theirs.
+TEST_F(WindowAdvanceRepair, ApplyToAllRebuildsEveryFailedJpegOnly) {
+    const QString sample = fixture(kCanon);
+    ASSERT_FALSE(sample.isEmpty()) << kCanon;
+    QTreeWidgetItem* rows[] = {row(headerZeroedCopy(sample, in + "/one.jpg"), 2),
+                               row(headerZeroedCopy(sample, in + "/two.JPEG"), 7),
+                               row(headerZeroedCopy(sample, in + "/three.jpg"), 6)};
+    QTreeWidgetItem* repaired = row(in + "/done.jpg", 5);
+    QTreeWidgetItem* heic = row(in + "/phone.heic", 2);
+    QSignalSpy progress(window.get(), &BrowseRepairDlg::ShowProgressLabel);
+    QSignalSpy steps(window.get(), &BrowseRepairDlg::SetOverAllProgressOne);
+    requestWithSample(rows[1], sample, true, nullptr);
+
+    ASSERT_TRUE(waitFor([&] { return status(rows[2]) == 5; }));
+    for (QTreeWidgetItem* r : rows) {
+        EXPECT_EQ(status(r), 5) << r->text(0).toStdString();
+        EXPECT_EQ(r->childCount(), 1);
+    }
+    EXPECT_EQ(status(repaired), 5);
+    EXPECT_EQ(status(heic), 2) << "a HEIC needs a HEIC sample";
+    EXPECT_EQ(heic->childCount(), 0);
+    ASSERT_EQ(progress.count(), 3);
+    const char* percents[] = {"33 %", "66 %", "100 %"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(progress[k][0].toString(), QString("Repairing file %1 of 3").arg(k + 1));
+        EXPECT_EQ(progress[k][1].toString(), percents[k]);
+        EXPECT_EQ(steps[k][0].toUInt(), unsigned(k + 1));
+    }
+}
+
+// A sample that cannot rebuild: the row stays tried (7) with its link and gets no child.
+TEST_F(WindowAdvanceRepair, FailedRebuildLeavesTheRowTriedWithoutProgress) {
+    QTreeWidgetItem* item = row(headerZeroedCopy(fixture(kCanon), in + "/IMG.jpg"), 2);
+    const QString notAPhoto = in + "/sample.jpg";
+    ASSERT_TRUE(writeAll(notAPhoto, QByteArray(4096, 'x')));
+    QSignalSpy progress(window.get(), &BrowseRepairDlg::ShowProgressLabel);
+    requestWithSample(item, notAPhoto, false, nullptr);
+    EXPECT_TRUE(waitFor([&] { return status(item) == 7; }));
+    EXPECT_EQ(item->childCount(), 0);
+    EXPECT_EQ(progress.count(), 0);
+    EXPECT_FALSE(window->sampleRepairSucceeded);
+}
+
+// A JPEG request given up after Browse leaves no JPEG job behind: the next, a HEIC
+// request, runs the HEIC job, and a HEIC rebuild that writes nothing changes no row.
+TEST_F(WindowAdvanceRepair, GivenUpJpegRequestThenHeicJobThatFails) {
+    QTreeWidgetItem* jpeg = row(headerZeroedCopy(fixture(kCanon), in + "/IMG.jpg"), 2);
+    const QString brokenHeic = in + "/phone.HEIC";
+    ASSERT_TRUE(writeAll(brokenHeic, QByteArray(2048, '\0')));
+    QTreeWidgetItem* heic = row(brokenHeic, 2);
+
+    picker.answer({fixture(kCanon)});
+    {
+        ModalAutoCloser closer(kDeadlineMs);
+        closer.act([](QWidget* w) {
+            later(w, [](QWidget* intro) {
+                intro->findChild<QPushButton*>("NextBtn")->click();
+                later(gState.referenceFileDlg, [](QWidget* w) {
+                    w->findChild<QPushButton*>("RefBrowse_Btn")->click();
+                    w->findChild<QPushButton*>("cancle")->click();
+                });
+            });
+        });
+        window->OnClickAddReference(unsigned(idOf(jpeg)));
+        EXPECT_EQ(closer.pending(), 0);
+    }
+    EXPECT_EQ(gState.jpegSampleMode, 0);
+    EXPECT_EQ(gState.helpTopicAdvancedRepair, 1) << "cancel in the sample dialog keeps the topic";
+
+    const QString heicSample = in + "/sample.heic";
+    ASSERT_TRUE(writeAll(heicSample, QByteArray(2048, '\0')));
+    QString explanation;
+    QSignalSpy bar(window.get(), &BrowseRepairDlg::SetProgressBarValue);
+    requestWithSample(heic, heicSample, false, &explanation);
+    EXPECT_TRUE(explanation.contains("sample HEIC image  ' of the same format")) << explanation.toStdString();
+    EXPECT_EQ(bar.count(), 0) << "the JPEG job ran";
+    QTest::qWait(50);
+    EXPECT_EQ(status(heic), 2);
+    EXPECT_EQ(heic->childCount(), 0);
+    EXPECT_EQ(status(jpeg), 2);
+}
+
+TEST_F(WindowAdvanceRepair, OtherSuffixGetsNoExplanationAndCancelClearsTheTopic) {
+    QTreeWidgetItem* item = row(in + "/scan.png", 2);
+    gState.helpTopicAdvancedRepair = 1;
+    ModalAutoCloser closer(kDeadlineMs);
+    QString explanation;
+    closer.act([&](QWidget* w) {
+        explanation = w->findChild<QLabel*>("label")->text();
+        clickLater(w, "cancle");
+    });
+    window->OnClickAddReference(unsigned(idOf(item)));
+    EXPECT_EQ(closer.pending(), 0);
+    EXPECT_FALSE(explanation.contains("Advance Repair")) << explanation.toStdString();
+    EXPECT_EQ(gState.helpTopicAdvancedRepair, 0);
+}
+
+// Stop seen after the first file's progress: the job ends there and still reports completion.
+TEST_F(WindowAdvanceRepair, StopEndsTheJobAtTheNextCheck) {
+    const QString sample = fixture(kCanon);
+    QTreeWidgetItem* rows[] = {row(headerZeroedCopy(sample, in + "/one.jpg"), 2),
+                               row(headerZeroedCopy(sample, in + "/two.jpg"), 2)};
+    QSignalSpy aborted(&window->repairThread, &QRepairThread::AbortProcess);
+    QSignalSpy progress(window.get(), &BrowseRepairDlg::ShowProgressLabel);
+    // Pressed on the worker, the moment the first progress text goes out.
+    QObject::connect(window.get(), &BrowseRepairDlg::ShowProgressLabel, window.get(),
+                     [] { gState.stopRequested = 1; }, Qt::DirectConnection);
+    requestWithSample(rows[0], sample, true, nullptr);
+    EXPECT_EQ(aborted.count(), 1);
+    EXPECT_EQ(progress.count(), 1);
+    QTest::qWait(50);
+    EXPECT_EQ(status(rows[0]), 7);
+    EXPECT_EQ(rows[0]->childCount(), 0);
+    EXPECT_EQ(status(rows[1]), 6) << "never reached";
+    gState.stopRequested = 0;
+}
