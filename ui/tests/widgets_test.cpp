@@ -137,6 +137,49 @@ TEST(ModalAutoCloser, AnswersInOrderAndClosesWhatNothingFits) {
     EXPECT_FALSE(closer.seen()[2].answered);
 }
 
+TEST(ModalAutoCloser, AnswersASplashDialogInsideItsExecAndNestedModalsToo) {
+    // Tests never run QApplication::exec(), so showing a splash-screen window spins the
+    // event loop inside show(): a closer whose poll is due by then must still wait for
+    // exec()'s own loop (and for the dialog's default button, which Return presses).
+    struct Case {
+        const char* how;
+    } cases[] = {{"click"}, {"return"}, {"nested"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        QDialog dialog;
+        dialog.setWindowFlags(Qt::SplashScreen);
+        auto* no = new QPushButton("No", &dialog);
+        no->setObjectName("NoBtn");
+        QObject::connect(no, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(7); });
+        QDialog inner(&dialog);
+        inner.setWindowFlags(Qt::SplashScreen);
+        auto* ok = new QPushButton("OK", &inner);
+        ok->setObjectName("OkBtn");
+        QObject::connect(ok, &QPushButton::clicked, &inner, &QDialog::accept);
+        testsupport::ModalAutoCloser closer(3000);
+        const QString how = c.how;
+        if (how == "click")
+            closer.clickButton("NoBtn");
+        else if (how == "return")
+            closer.act([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        else
+            closer.act([&](QWidget*) { EXPECT_EQ(inner.exec(), QDialog::Accepted); }).clickButton("OkBtn").clickButton("NoBtn");
+        QTest::qSleep(30);  // the closer's first poll is overdue before exec() starts
+        bool stuck = false;
+        QTimer::singleShot(5000, &dialog, [&] {
+            // A dialog hidden behind exec()'s back is shown again so exec() can end.
+            stuck = true;
+            inner.show();
+            inner.reject();
+            dialog.show();
+            dialog.done(0);
+        });
+        EXPECT_EQ(dialog.exec(), 7);
+        EXPECT_FALSE(stuck);
+        EXPECT_EQ(closer.pending(), 0);
+    }
+}
+
 TEST(TagTranslator, TagsEveryTranslatedText) {
     testsupport::TagTranslator tagger("de");
     QCoreApplication::installTranslator(&tagger);
