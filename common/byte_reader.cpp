@@ -5,7 +5,6 @@
 #include <QFile>
 #include <algorithm>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 ByteReader& ByteReader::operator=(ByteReader&& other) noexcept {
@@ -27,17 +26,13 @@ ByteReader& ByteReader::operator=(ByteReader&& other) noexcept {
 bool ByteReader::open(const QString& path, size_t windowSize) {
     close();
     // A FIFO or device named like a media file is refused without blocking.
-    const int fd = safefiles::openRegularForReading(path);
+    int64_t size = 0;
+    const int fd = safefiles::openRegularForReading(path, &size);
     if (fd < 0)
         return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return false;
-    }
     fd_ = fd;
     path_ = path;
-    size_ = st.st_size;
+    size_ = size;
     // A small file needs no bigger window than itself (plus room for reads just past its
     // end); a bigger view is still served, by growing the window on demand.
     const uint64_t fits = uint64_t(size_) + 4096;

@@ -62,9 +62,9 @@ bool isLink(const QString& path) {
     return !path.isEmpty() && ::lstat(nativeNoSlash(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-int openRegularForReading(const QString& path) { return openRegular(path, O_RDONLY); }
+int openRegularForReading(const QString& path, int64_t* size) { return openRegular(path, O_RDONLY, size); }
 
-int openRegular(const QString& path, int flags) {
+int openRegular(const QString& path, int flags, int64_t* size) {
     if (path.isEmpty())
         return -1;
     const int fd = ::open(native(path).constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
@@ -78,6 +78,8 @@ int openRegular(const QString& path, int flags) {
     const int status = ::fcntl(fd, F_GETFL);
     if (status >= 0)
         ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    if (size)
+        *size = st.st_size;
     return fd;
 }
 

@@ -9,6 +9,7 @@
 //   folder it made) is unlinked first, so a hard link to someone's file keeps its data.
 // - Work folders: removed without following any link inside or at the top.
 #include <QString>
+#include <cstdint>
 #include <cstdio>
 
 namespace safefiles {
@@ -21,10 +22,11 @@ bool isLink(const QString& path);
 
 // Opens a regular file with the open(2) flags given (O_CREAT takes mode 0666). Returns
 // the descriptor (blocking again once checked), or -1 for anything else: missing, a
-// folder, a FIFO, a device, a socket.
-int openRegular(const QString& path, int flags);
+// folder, a FIFO, a device, a socket. size, when given, receives the file's size as the
+// check saw it.
+int openRegular(const QString& path, int flags, int64_t* size = nullptr);
 // The same, read-only.
-int openRegularForReading(const QString& path);
+int openRegularForReading(const QString& path, int64_t* size = nullptr);
 
 // Creates path as a new regular file for reading and writing, with the permissions any
 // new file gets (the umask decides; work files are kept private by their folder, and a

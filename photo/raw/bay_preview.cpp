@@ -18,7 +18,7 @@ void jpg_repair::ExtractBayPreview(QString path) {
         t = 0;
     f.bigEndian = byteSwap == 1;
     f.bothTagOrders = true;
-    const int64_t ifd1 = t + f.u32(t + 10 + 12 * int64_t(f.u16(t + 8)));
+    const int64_t ifd1 = t + ifd1Offset(f, t);
     const Candidate c = findPair(f, ifd1, ifdCount(f, ifd1, 76), PairRule::FirstStart, 0, t);
     if (c.start != 0 && f.startsJpeg(c.start)) {
         if (c.length != 0)

@@ -11,7 +11,7 @@ void jpg_repair::ExtractOrfPreview(QString path) {
     PreviewWriter w(f, path);
     Candidate b;
     if (f.has(0, {0x49, 0x49, 0x52, 0x4F})) {  // "IIRO"
-        const int64_t ifd1 = f.u32(10 + 12 * int64_t(f.u16(8)));
+        const int64_t ifd1 = ifd1Offset(f);
         b = findPair(f, ifd1, ifdCount(f, ifd1, 76), PairRule::FirstStart);
     }
     // Without a usable IFD1 thumbnail, the first two JPEGs of the file in their place.

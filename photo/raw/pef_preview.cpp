@@ -46,8 +46,7 @@ void jpg_repair::ExtractPefPreview(QString path) {
     orderFromHeader(f);
     PreviewWriter w(f, path, QStringLiteral(".jpeg"));
     const Candidate a = makerNotePreview(f);
-    const uint32_t n = f.u16(8);
-    const int64_t ifd1 = f.u32(10 + 12 * int64_t(n));
+    const int64_t ifd1 = ifd1Offset(f);
     const Candidate b = ifd1 == 0 ? Candidate{} : findPair(f, ifd1, ifdCount(f, ifd1, 76), PairRule::FirstStart);
     writeCandidates(f, w, a, b, [&] { threeJpegFallback(f, w, {0xDB, 0xC4}, segmentLeadsToTable, true); });
 }

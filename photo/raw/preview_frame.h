@@ -106,6 +106,9 @@ uint32_t ifdCount(RawFile& f, int64_t ifdPos, uint32_t bound);
 inline int64_t entryPos(int64_t ifdPos, uint32_t index) { return ifdPos + 2 + 12 * int64_t(index); }
 // The next-IFD offset after `count` entries.
 inline uint32_t nextIfd(RawFile& f, int64_t ifdPos, uint32_t count) { return f.u32(entryPos(ifdPos, count)); }
+// IFD1's offset (from the header) in the TIFF structure whose header is at tiff: the
+// next-IFD field of IFD0, which follows the 8-byte header.
+inline uint32_t ifd1Offset(RawFile& f, int64_t tiff = 0) { return nextIfd(f, tiff + 8, f.u16(tiff + 8)); }
 inline uint32_t entryCount(RawFile& f, int64_t entry) { return f.u32(entry + 4); }
 inline uint32_t entryValue(RawFile& f, int64_t entry) { return f.u32(entry + 8); }
 

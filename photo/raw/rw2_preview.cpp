@@ -13,7 +13,7 @@ void jpg_repair::ExtractRw2Preview(QString path) {
     Candidate a, b;
     const int64_t t = findTiffHeader(f, 0);
     if (t >= 0) {
-        const int64_t ifd1 = t + f.u32(t + 10 + 12 * int64_t(f.u16(t + 8)));
+        const int64_t ifd1 = t + ifd1Offset(f, t);
         const uint32_t c1 = ifdCount(f, ifd1, 76);
         if (c1 != 0) {
             b = findPair(f, ifd1, c1, PairRule::FirstStart, 0, t);

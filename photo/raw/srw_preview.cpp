@@ -37,8 +37,7 @@ void jpg_repair::ExtractSrwPreview(QString path) {
     Candidate first, second;  // slot 2 and slot 1
     if (f.has(0, {0x4D, 0x4D, 0x00, 0x2A})) {
         f.bigEndian = true;
-        const uint32_t n = f.u16(8);
-        const int64_t ifd1 = f.u32(10 + 12 * int64_t(n));
+        const int64_t ifd1 = ifd1Offset(f);
         if (ifd1 != 0 && ifd1 + 2 < f.size()) {
             const uint32_t c = ifd1 + 4 < f.size() ? f.u16(ifd1) : 0;
             if (c >= 1 && c <= 76) {
