@@ -119,6 +119,18 @@ TEST(Languages, GermanFromTheFirstMenuSwitchesBothProgramsAndRetranslates) {
     QCoreApplication::removeTranslator(&tag);
 }
 
+TEST(Languages, ChoosingAgainThenSwitchingAwayLeavesNoOldTranslations) {
+    Window w(96, 0);
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    action(w->languageActions, ui::Lang::DE)->trigger();
+    const QString german = cancel();
+    ASSERT_NE(german, QStringLiteral("Cancel")) << "Qt's German catalogue is missing";
+    action(w->languageActions, ui::Lang::DE)->trigger();
+    EXPECT_TRUE(action(w->languageActions, ui::Lang::DE)->isChecked());
+    action(w->languageActions, ui::Lang::EN)->trigger();
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+}
+
 TEST(Languages, ButtonsAndToolsFollowTheScaleFolder) {
     struct Case {
         int dpi;
