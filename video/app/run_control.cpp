@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QSet>
 #include <QTreeWidgetItem>
+#include <algorithm>
 
 namespace {
 
@@ -83,7 +84,7 @@ QString treeStyleSheet(float scale) {
     s += QStringLiteral("QHeaderView::down-arrow{image: url(%1img_down_arrow.png);}"
                         "QHeaderView::up-arrow{image: url(%1img_up_arrow.png);}"
                         "QHeaderView::section{border: none;margin: 1px;background-color: rgb(185,185,185);"
-                        "height: 20px;}")
+                        "color: black;height: 20px;}")
              .arg(f);
     s += QStringLiteral("QTreeView::indicator:checked{image: url(%1img_SelectCheckBox.png);}"
                         "QTreeView::indicator:unchecked{image: url(%1img_UnSelectCheckBox.png);}"
@@ -179,11 +180,32 @@ void setButtonTextColour(QPushButton* b, const QColor& colour) {
     b->setPalette(p);
 }
 
+// A link wider than its button would be cut; the bold link font of this platform is
+// wider than the one the button widths were chosen for.
+void setLinkText(QPushButton* b, const QString& text) {
+    b->setText(text);
+    const int need = QFontMetrics(b->font()).horizontalAdvance(text) + 8;
+    if (need > b->width())
+        b->setFixedWidth(need);
+}
+
 void showLink(QPushButton* b, const QColor& colour) {
     setButtonTextColour(b, colour);
     b->setFont(linkFont());
     b->show();
     b->setEnabled(true);
+}
+
+// The status texts are set in a bold font; a column narrower than its text would cut
+// "Awaiting Action" short.
+void fitStatusColumn(QTreeWidget* tree, int column) {
+    int need = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = tree->topLevelItem(i);
+        need = std::max(need, QFontMetrics(row->font(column)).horizontalAdvance(row->text(column)) + 12);
+    }
+    if (need > tree->columnWidth(column))
+        tree->setColumnWidth(column, need);
 }
 
 void centreOver(QWidget* dialog, const QWidget* window) {
@@ -314,6 +336,7 @@ void VideoRepairWin::OnAddMOVFile() {
     RemoveBtn->show();
     RemoveBtn->setEnabled(true);
     label_6->show();
+    label_7->setWordWrap(true);  // the hint is longer than its line in the wider fonts
     label_7->show();
     RepairBtn->show();
     pushButton->hide();
@@ -406,11 +429,10 @@ void VideoRepairWin::OnRepairMOVFiles() {
     frame_2->show();
     BackBtn->show();
     BackBtn->setEnabled(false);
+    // The language button of this page is placed and shown with the side toolbar.
     if (AbutBtn_2->isHidden()) {
         languageButton2->hide();
         languageButton2->setEnabled(false);
-    } else {
-        languageButton2->show();
     }
     UpdateBtn_1->setEnabled(false);
     UpdateBtn_2->setEnabled(false);
@@ -697,7 +719,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         if (link) {
             link->setFont(linkFont());
             link->setStyleSheet(QStringLiteral("text-align:left;"));
-            link->setText(tr("Preview"));
+            setLinkText(link, tr("Preview"));
             setButtonTextColour(link, Qt::gray);
             link->show();
         }
@@ -709,9 +731,9 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setCheckState(kResName, Qt::Unchecked);
         if (link) {
             link->setStyleSheet(QStringLiteral("text-align: top left;"));
-            link->setText(tr("Advance Repair"));
-            setButtonTextColour(link, Qt::gray);
             link->setFont(linkFont());
+            setLinkText(link, tr("Advance Repair"));
+            setButtonTextColour(link, Qt::gray);
             link->show();
         }
     }
@@ -804,6 +826,7 @@ void VideoRepairWin::OnRepairFinish() {
         Select_All->setCheckState(Qt::Unchecked);
     saveBtn->setEnabled(checked > 0);
     BackBtn->setEnabled(true);
+    fitStatusColumn(resultsTree, kResStatus);
 }
 
 void VideoRepairWin::OnProcessAborted() {
@@ -862,7 +885,7 @@ void VideoRepairWin::OnProcessAborted() {
             if (link) {
                 showLink(link, Qt::blue);
                 if (!advanceRepairMode)
-                    link->setText(tr("Advance Repair"));
+                    setLinkText(link, tr("Advance Repair"));
             }
             if (!advanceRepairMode) {
                 stringLabl->setText(tr("Repair Process Completed"));
@@ -878,4 +901,5 @@ void VideoRepairWin::OnProcessAborted() {
         }
     }
     saveBtn->setEnabled(finishedRow && completed);
+    fitStatusColumn(resultsTree, kResStatus);
 }

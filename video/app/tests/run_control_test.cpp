@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -161,6 +162,9 @@ TEST(FileList, AddsAcceptedSuffixesOnceAndSaysSoForADuplicate) {
 
 TEST(FileList, RowClicksSetSelectAllAndTheButtons) {
     RunWindow w;
+    w->OnItemClicked(nullptr, 0);  // an empty list counts as all checked
+    EXPECT_EQ(w->SelectAllBtn->checkState(), Qt::Checked);
+    EXPECT_FALSE(w->RepairBtn->isEnabled());
     const QString dir = testsupport::scratchDir();
     w.add({makeFile(dir, "1.mp4"), makeFile(dir, "2.mp4"), makeFile(dir, "3.mp4")});
     struct Case {
@@ -271,6 +275,12 @@ TEST(RepairRun, ResultsGiveCompletedAndAwaitingRowsWithTheirLinks) {
     w->OnWriteStatus(true, false, "a.mp4", false);
     w->OnOverAllProgressValue(1, 50);
     w->OnWriteProcessingStatus("b.avi");
+    const QString longName = QString(60, QLatin1Char('n')) + ".avi";
+    w->OnFileNameLabel(longName);
+    EXPECT_EQ(w->FileNameLabl->toolTip(), "Repairing " + longName);
+    EXPECT_TRUE(w->FileNameLabl->text().contains(QChar(0x2026))) << w->FileNameLabl->text().toStdString();
+    EXPECT_LE(QFontMetrics(w->FileNameLabl->font()).horizontalAdvance(w->FileNameLabl->text()),
+              w->FileNameLabl->width());
     w->OnWriteAVIFileStatus(false, "b.avi");
     w->OnOverAllProgressValue(2, 100);
     EXPECT_EQ(w->overAllProgess_2->value(), 2);
