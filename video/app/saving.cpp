@@ -234,7 +234,7 @@ void VideoRepairWin::OnBackBtnClicked() {
 }
 
 void VideoRepairWin::closeEvent(QCloseEvent* event) {
-    if (exitDone) {
+    if (exitDone || !closeDialog) {
         event->accept();
         return;
     }
