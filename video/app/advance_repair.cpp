@@ -1,6 +1,8 @@
 // Advance Repair with a sample file, and the preview of a repaired video.
 #include "video/app/video_repair_win.h"
 
+#include "video/app/results_rows.h"
+
 #include "ui/chrome.h"
 #include "ui/custom_button.h"
 #include "ui/my_tree_widget.h"
@@ -17,13 +19,10 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
+using namespace resultsrows;
+
 namespace {
 
-constexpr int kNameColumn = 0;
-constexpr int kOutputColumn = 1;
-constexpr int kStatusColumn = 8;
-constexpr int kOutcomeColumn = 11;
-constexpr int kSourceColumn = 12;
 
 bool isMplayer(const QString& program) {
     return QFileInfo(program).fileName().startsWith(QLatin1String("mplayer"));
@@ -35,17 +34,6 @@ QString asPlayerFile(const QString& text) {
     return text.startsWith(QLatin1Char('-')) ? QStringLiteral("./") + text : text;
 }
 
-void setCaption(QPushButton* b, const QColor& colour) {
-    QPalette p = b->palette();
-    p.setBrush(QPalette::All, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
-    b->setPalette(p);
-}
-
-QFont linkFont() {
-    QFont f = ui::uiFont(10, QFont::DemiBold);
-    f.setUnderline(true);
-    return f;
-}
 
 }  // namespace
 
@@ -70,9 +58,9 @@ static QStringList sameFormatRows(MyTreeWidget* tree, const QString& sample) {
     const QString suffix = QFileInfo(sample).suffix().toLower();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
-        if (row->text(kOutcomeColumn) == QLatin1String("0") &&
-            QFileInfo(row->text(kSourceColumn)).suffix().toLower() == suffix)
-            files << row->text(kSourceColumn);
+        if (row->text(kOutcome) == QLatin1String("0") &&
+            QFileInfo(row->text(kSource)).suffix().toLower() == suffix)
+            files << row->text(kSource);
     }
     return files;
 }
@@ -87,17 +75,17 @@ void VideoRepairWin::restyleRows() {
     for (int i = 0; i < resultsTree->topLevelItemCount() && !stopFlag; ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         CustomButton* link = i < rowButtons.size() ? rowButtons.at(i).button : nullptr;
-        const QString outcome = row->text(kOutcomeColumn);
+        const QString outcome = row->text(kOutcome);
         if (outcome != QLatin1String("1") && outcome != QLatin1String("0"))
             continue;
         const bool done = outcome == QLatin1String("1");
-        row->setTextAlignment(kStatusColumn, Qt::AlignVCenter);
-        row->setForeground(kStatusColumn, QColor(QStringLiteral("gray")));
-        row->setFont(kStatusColumn, statusFont);
-        row->setText(kStatusColumn, done ? tr("Completed") : tr("Awaiting Action"));
+        row->setTextAlignment(kStatus, Qt::AlignVCenter);
+        row->setForeground(kStatus, QColor(QStringLiteral("gray")));
+        row->setFont(kStatus, statusFont);
+        row->setText(kStatus, done ? tr("Completed") : tr("Awaiting Action"));
         if (!done) {
-            row->setText(kOutcomeColumn, tr("0"));
-            row->setCheckState(kNameColumn, Qt::Unchecked);
+            row->setText(kOutcome, tr("0"));
+            row->setCheckState(kName, Qt::Unchecked);
         }
         if (link) {
             link->setStyleSheet(done ? QStringLiteral("text-align:left;") : QStringLiteral("text-align: left;"));
@@ -147,8 +135,8 @@ void VideoRepairWin::OnRepairRefrenceFile() {
     for (const QString& file : std::as_const(job)) {
         const QString name = QFileInfo(file).fileName();
         for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
-            if (resultsTree->topLevelItem(i)->text(kNameColumn) == name)
-                resultsTree->topLevelItem(i)->setCheckState(kNameColumn, Qt::Checked);
+            if (resultsTree->topLevelItem(i)->text(kName) == name)
+                resultsTree->topLevelItem(i)->setCheckState(kName, Qt::Checked);
     }
     // No Advance Repair link may start a second request while this one runs; the end of
     // the run enables the links again.
@@ -199,9 +187,9 @@ void VideoRepairWin::OnClickPreviewBtn(unsigned int id) {
         if (rowButtons.at(i).id != id)
             continue;
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (row->text(kOutcomeColumn) == QLatin1String("1"))
-            PlayFile(row->text(kOutputColumn));
-        else if (row->text(kOutcomeColumn) == QLatin1String("0"))
+        if (row->text(kOutcome) == QLatin1String("1"))
+            PlayFile(row->text(kOutput));
+        else if (row->text(kOutcome) == QLatin1String("0"))
             repairFiles << rowButtons.at(i).sourcePath;
     }
     if (repairFiles.isEmpty() || repairFiles.first().isEmpty() || workerBusy())

@@ -1,6 +1,8 @@
 // Saving the repaired videos, Back, minimise and exit.
 #include "video/app/video_repair_win.h"
 
+#include "video/app/results_rows.h"
+
 #include "ui/chrome.h"
 #include "ui/custom_button.h"
 #include "ui/my_tree_widget.h"
@@ -26,26 +28,13 @@
 #include <QSet>
 #include <QTreeWidgetItem>
 
+using namespace resultsrows;
+
 namespace {
 
-constexpr int kNameColumn = 0;
-constexpr int kOutputColumn = 1;
-constexpr int kStatusColumn = 8;
-constexpr int kOutcomeColumn = 11;
 
-QFont linkFont() {
-    QFont f = ui::uiFont(10, QFont::DemiBold);
-    f.setUnderline(true);
-    return f;
-}
 
-void setCaption(QPushButton* b, const QColor& colour) {
-    QPalette p = b->palette();
-    p.setBrush(QPalette::All, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
-    b->setPalette(p);
-}
-
-bool isCompleted(const QTreeWidgetItem* row) { return row->text(kOutcomeColumn) == QLatin1String("1"); }
+bool isCompleted(const QTreeWidgetItem* row) { return row->text(kOutcome) == QLatin1String("1"); }
 
 }  // namespace
 
@@ -99,9 +88,9 @@ void VideoRepairWin::OnCustomLocation(QString folder) {
     QStringList outputs;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (isCompleted(row) && row->checkState(kNameColumn) == Qt::Checked &&
-            !outputs.contains(row->text(kOutputColumn)))
-            outputs << row->text(kOutputColumn);
+        if (isCompleted(row) && row->checkState(kName) == Qt::Checked &&
+            !outputs.contains(row->text(kOutput)))
+            outputs << row->text(kOutput);
     }
 
     resultsTree->setEnabled(false);
@@ -129,23 +118,23 @@ void VideoRepairWin::OnProgressFinish() {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         CustomButton* link = i < rowButtons.size() ? rowButtons.at(i).button : nullptr;
-        if (row->text(kOutcomeColumn) == QLatin1String("0")) {
-            row->setForeground(kStatusColumn, QColor(QStringLiteral("blue")));
-            row->setText(kStatusColumn, tr("Awaiting Action"));
+        if (row->text(kOutcome) == QLatin1String("0")) {
+            row->setForeground(kStatus, QColor(QStringLiteral("blue")));
+            row->setText(kStatus, tr("Awaiting Action"));
         } else if (isCompleted(row)) {
-            row->setForeground(kStatusColumn, QColor(QStringLiteral("black")));
-            row->setText(kStatusColumn, tr("Completed"));
+            row->setForeground(kStatus, QColor(QStringLiteral("black")));
+            row->setText(kStatus, tr("Completed"));
         }
-        if (link && (row->text(kOutcomeColumn) == QLatin1String("0") || isCompleted(row))) {
+        if (link && (row->text(kOutcome) == QLatin1String("0") || isCompleted(row))) {
             setCaption(link, Qt::blue);
             link->setFont(linkFont());
             link->show();
             link->setEnabled(true);
         }
         // A row whose video did not reach the folder stays ticked for another try.
-        const bool keepTicked = isCompleted(row) && row->checkState(kNameColumn) == Qt::Checked &&
-                                failed.contains(row->text(kOutputColumn));
-        row->setCheckState(kNameColumn, keepTicked ? Qt::Checked : Qt::Unchecked);
+        const bool keepTicked = isCompleted(row) && row->checkState(kName) == Qt::Checked &&
+                                failed.contains(row->text(kOutput));
+        row->setCheckState(kName, keepTicked ? Qt::Checked : Qt::Unchecked);
         anyTicked = anyTicked || keepTicked;
     }
     BackBtn->setEnabled(true);
@@ -180,11 +169,11 @@ void VideoRepairWin::OnSavedMsg() {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         if (isCompleted(row))
-            QVideoRepairThread::KeepCreatedWorkFolder(QFileInfo(row->text(kOutputColumn)).absolutePath());
+            QVideoRepairThread::KeepCreatedWorkFolder(QFileInfo(row->text(kOutput)).absolutePath());
     }
     UnhideRepairedFolders();
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
-        resultsTree->topLevelItem(i)->setCheckState(kNameColumn, Qt::Unchecked);
+        resultsTree->topLevelItem(i)->setCheckState(kName, Qt::Unchecked);
     Select_All->setCheckState(Qt::Unchecked);
     saveBtn->setEnabled(false);
     if (saveDialog)
@@ -203,7 +192,7 @@ void VideoRepairWin::OnBackBtnClicked() {
 
     bool pending = false;
     for (int i = 0; i < resultsTree->topLevelItemCount() && !pending; ++i)
-        pending = resultsTree->topLevelItem(i)->text(kOutcomeColumn) == QLatin1String("0");
+        pending = resultsTree->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
     questionDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
     ui::centerWidgetOnRect(questionDialog, geometry());
     if (pending) {
@@ -245,7 +234,7 @@ void VideoRepairWin::OnBackBtnClicked() {
 }
 
 void VideoRepairWin::closeEvent(QCloseEvent* event) {
-    if (exitDone) {
+    if (exitDone || !closeDialog) {
         event->accept();
         return;
     }
@@ -263,7 +252,7 @@ void VideoRepairWin::closeEvent(QCloseEvent* event) {
     bool pending = false;
     if (resultsShown)
         for (int i = 0; i < resultsTree->topLevelItemCount() && !pending; ++i)
-            pending = resultsTree->topLevelItem(i)->text(kOutcomeColumn) == QLatin1String("0");
+            pending = resultsTree->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
     ui::centerWidgetOnRect(closeDialog, geometry());
     // No button (Escape) means stay, on either question.
     bool leave = false;

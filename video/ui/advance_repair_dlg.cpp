@@ -19,7 +19,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QFontMetrics>
 #include <QUrl>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 
 using namespace videoui;
 
@@ -105,7 +111,9 @@ void Ui_AdvancedRepair::setupUi(QDialog* dialog) {
     cancle = makeButton(dialog, "cancle", 393, 240, 90, 26);
     label = makeLabel(dialog, "label", 64, 55, 391, 151);
     label->setMaximumSize(391, 151);
-    label->setFont(ui::uiFont(11));
+    // One point below the form's size: our font runs wider, and the text must fit the
+    // shortest explanation box of the tables.
+    label->setFont(ui::uiFont(10));
     label->setWordWrap(true);
     frame = makeFrame(dialog, 1, 0, 533, 275);
     label_3 = makeLabel(frame, "label_3", 1, 232, 498, 40);
@@ -343,6 +351,41 @@ void AdvancedRepairDlg::SetLayout() {
         if (w)
             ui::applyRect(w, row[i].rect(), uiScale);
     }
+    keepLinkOffText();
+}
+
+// The explanation keeps an empty line for the link (the break after its third
+// paragraph). Where our font wraps the text differently and the table's place would put
+// the link over words, the link moves down onto that empty line.
+void AdvancedRepairDlg::keepLinkOffText() {
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(label->text());
+    doc.setTextWidth(label->width());
+    const int top = label->y() + std::max(0, int(label->height() - doc.size().height()) / 2);
+    const QRect link = LearnMoreLink->geometry();
+    // The words of the link fill only the middle band of its button.
+    const int textHeight = QFontMetrics(ui::uiFont(10)).height();
+    const QRect linkText(link.x(), link.center().y() - textHeight / 2, link.width(), textHeight);
+    QRect emptyLine;
+    bool overText = false;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* layout = b.layout();
+        const QRectF block = doc.documentLayout()->blockBoundingRect(b);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QRect r(label->x() + int(line.x()), top + int(block.top() + line.y()),
+                          std::max(1, int(line.naturalTextWidth())), int(line.height()));
+            if (line.textLength() == 0 || b.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty() ||
+                b.text().mid(line.textStart(), line.textLength()) == QString(QChar::LineSeparator))
+                emptyLine = emptyLine.isNull() ? QRect(label->x(), r.y(), label->width(), r.height()) : emptyLine;
+            else if (r.intersects(linkText))
+                overText = true;
+        }
+    }
+    if (overText && !emptyLine.isNull())
+        LearnMoreLink->move(link.x(), emptyLine.y() + (emptyLine.height() - link.height()) / 2);
 }
 
 void AdvancedRepairDlg::OnCancle() {

@@ -110,6 +110,7 @@ protected:
 private:
     void writeTexts();
     void setPictures();
+    void keepLinkOffText();
 
     ReferenceFileDlg* sampleDialog_;
     bool nextChosen_ = false;

@@ -442,15 +442,34 @@ TEST(SavingAndExit, ExitAsksAndOnlyItsButtonsDecide) {
     }
 }
 
-TEST(SavingAndExit, CloseWhileBusyShowsTheBusyMessageAndStays) {
-    Win w;
-    busyFlag = true;
-    ModalAutoCloser closer(3000);
-    closer.clickButton("OkBtn");
-    EXPECT_FALSE(w->close());
-    ASSERT_EQ(closer.seen().size(), 1u);
-    EXPECT_TRUE(closer.seen()[0].text.contains("Application Running!"));
-    EXPECT_TRUE(closer.seen()[0].answered);
+TEST(SavingAndExit, CloseWhileRepairingOrSavingShowsTheBusyMessageAndStays) {
+    for (const char* busy : {"repairing", "saving"}) {
+        SCOPED_TRACE(busy);
+        Win w;
+        const QString root = scratchDir();
+        if (QString(busy) == "repairing") {
+            busyFlag = true;
+        } else {
+            // A copy long enough to be running still when the close arrives.
+            const QString big = root + "/Repaired/big.mp4";
+            QDir().mkpath(root + "/Repaired");
+            QFile f(big);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(f.resize(256 << 20));
+            f.close();
+            QDir().mkpath(root + "/dest");
+            QObject::disconnect(&w->saveThread, nullptr, w.w.get(), nullptr);
+            w->saveThread.StartProcess({big}, root + "/dest");
+        }
+        ModalAutoCloser closer(3000);
+        closer.clickButton("OkBtn");
+        EXPECT_FALSE(w->close());
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_TRUE(closer.seen()[0].text.contains("Application Running!"));
+        EXPECT_TRUE(closer.seen()[0].answered);
+        busyFlag = false;
+        EXPECT_TRUE(waitFor([&] { return !w->saveThread.isRunning(); }, 60000));
+    }
 }
 
 TEST(SavingAndExit, BackAsksAndReturnsToTheFileListOnlyWhenTold) {

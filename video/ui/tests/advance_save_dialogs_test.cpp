@@ -79,7 +79,6 @@ TEST(AdvanceSaveDialogs, LayoutTablesPerLanguageAndScale) {
     // The link's place depends on the scale; an unlisted scale takes the next lower one.
     const Link links[] = {{ui::Lang::DE, 144, {121, 225}}, {ui::Lang::CN, 96, {83, 145}},
                           {ui::Lang::CN, 120, {103, 181}}, {ui::Lang::CN, 144, {124, 217}},
-                          {ui::Lang::EN, 96, {240, 130}},  {ui::Lang::EN, 192, {410, 256}},
                           {ui::Lang::HI, 120, {506, 177}}};
     for (const auto& l : links) {
         SCOPED_TRACE(ui::langCode(l.lang).toStdString() + " " + std::to_string(l.dpi));
@@ -87,6 +86,18 @@ TEST(AdvanceSaveDialogs, LayoutTablesPerLanguageAndScale) {
         ui::ScopedDpiOverride o(l.dpi);
         AdvancedRepairDlg intro(nullptr, QString(), nullptr);
         EXPECT_EQ(intro.LearnMoreLink->pos(), l.at);
+    }
+    // English wraps the third paragraph in our font: the table's place (240, 130), and at
+    // scale 2 the 1.5 entry (410, 256), would cover words, so the link goes down onto the
+    // paragraph's empty line and stays inside the explanation.
+    for (auto [dpi, table] : {std::pair{96, QPoint(240, 130)}, {192, QPoint(410, 256)}}) {
+        SCOPED_TRACE(dpi);
+        Language en(ui::Lang::EN);
+        ui::ScopedDpiOverride o(dpi);
+        AdvancedRepairDlg intro(nullptr, QString(), nullptr);
+        EXPECT_EQ(intro.LearnMoreLink->x(), table.x());
+        EXPECT_GT(intro.LearnMoreLink->y(), table.y());
+        EXPECT_LT(intro.LearnMoreLink->geometry().bottom(), intro.label->geometry().bottom());
     }
     {
         Language it(ui::Lang::IT);
