@@ -1,5 +1,6 @@
 // Advance Repair from a results row: the two dialogs, the sample chosen, and the sample
 // jobs on the repair worker rebuilding real camera photos whose header was wiped.
+#include "photo/app/tests/wait_for.h"
 #include "photo/app/tests/window_fixture.h"
 #include "photo/heic/tests/heic_test_util.h"
 #include "photo/state/global_state.h"
@@ -33,16 +34,7 @@ namespace {
 
 constexpr int kDeadlineMs = 20000;
 
-bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) { return brimtest::waitFor(pred, ms); }
 
 int lastScanMarker(const QByteArray& b) { return b.lastIndexOf(QByteArray("\xFF\xDA", 2)); }
 
