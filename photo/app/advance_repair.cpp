@@ -150,14 +150,20 @@ int buttonIndex(const QList<CustomButton*>& buttons, int id) {
     return -1;
 }
 
+// What every sample job tells the window first: the running texts, the results page and
+// the progress widgets.
+void announceSampleJob(BrowseRepairDlg* window) {
+    emit window->ShowString();
+    emit window->displayItem();
+    emit window->EnableProgressBar();
+    emit window->ShowProgress();
+}
+
 }  // namespace
 
 void BrowseRepairDlg::RepairJpegWithSample() {
     GlobalState& s = gState;
-    emit ShowString();
-    emit displayItem();
-    emit EnableProgressBar();
-    emit ShowProgress();
+    announceSampleJob(this);
 
     const QStringList paths = sampleTargetPaths;
     const QList<int> ids = sampleTargetRows;
@@ -241,10 +247,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
 
 void BrowseRepairDlg::RepairHeicWithSample() {
     GlobalState& s = gState;
-    emit ShowString();
-    emit displayItem();
-    emit EnableProgressBar();
-    emit ShowProgress();
+    announceSampleJob(this);
 
     const QString damaged = sampleTargetPaths.value(0);
     const int id = sampleTargetRows.value(0, -1);

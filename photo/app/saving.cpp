@@ -18,7 +18,7 @@ namespace {
 
 // A long list would run off the message box: the first few names stand for the rest.
 QString namesForMessage(const QStringList& names) {
-    const int shown = 5;
+    const int shown = 3;
     QStringList lines = names.mid(0, shown);
     if (names.size() > shown)
         lines << BrowseRepairDlg::tr("... and %1 more").arg(names.size() - shown);

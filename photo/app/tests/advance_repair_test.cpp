@@ -1,6 +1,8 @@
 // Advance Repair from a results row: the two dialogs, the sample chosen, and the sample
 // jobs on the repair worker rebuilding real camera photos whose header was wiped.
+#include "photo/app/tests/wait_for.h"
 #include "photo/app/tests/window_fixture.h"
+#include "photo/heic/tests/heic_test_util.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/advance_repair_dialogs.h"
 #include "tests/support/damage.h"
@@ -32,16 +34,7 @@ namespace {
 
 constexpr int kDeadlineMs = 20000;
 
-bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) { return brimtest::waitFor(pred, ms); }
 
 int lastScanMarker(const QByteArray& b) { return b.lastIndexOf(QByteArray("\xFF\xDA", 2)); }
 
@@ -300,4 +293,31 @@ TEST_F(WindowAdvanceRepair, StopEndsTheJobAtTheNextCheck) {
     EXPECT_EQ(rows[0]->childCount(), 0);
     EXPECT_EQ(status(rows[1]), 6) << "never reached";
     gState.stopRequested = 0;
+}
+
+// A phone HEIC whose header boxes were wiped, rebuilt from the undamaged original.
+TEST_F(WindowAdvanceRepair, HeicRowIsRebuiltWithItsLayoutAndGetsItsChild) {
+    heictest::resetHeicState();
+    const QString original = heictest::phoneFile(heictest::kIphone8);
+    const QString damaged = in + "/IMG_0042.HEIC";
+    ASSERT_TRUE(copyFile(original, damaged));
+    const BoxSpan boxes[] = {findTopLevelBox(damaged, "ftyp"), findTopLevelBox(damaged, "meta")};
+    for (const BoxSpan& span : boxes) {
+        ASSERT_GE(span.offset, 0);
+        ASSERT_TRUE(zeroRange(damaged, span.offset, span.size));
+    }
+    const QByteArray originalHash = fileHash(original);
+    QTreeWidgetItem* item = row(damaged, 2);
+    QString explanation;
+    requestWithSample(item, original, false, &explanation);
+    EXPECT_TRUE(explanation.contains("sample HEIC image standard ' of the same format")) << explanation.toStdString();
+    ASSERT_TRUE(waitFor([&] { return status(item) == 5; })) << "status " << status(item);
+    ASSERT_EQ(item->childCount(), 1);
+    EXPECT_EQ(item->child(0)->text(0), "IMG_0042.HEIC");
+    EXPECT_EQ(item->child(0)->text(1), "Repaired");
+    EXPECT_EQ(item->child(0)->text(4), "4");
+    EXPECT_EQ(item->child(0)->checkState(0), Qt::Checked);
+    EXPECT_GT(QFileInfo(gState.workFolderPath + "/HEIC_Repaired/IMG_0042.HEIC").size(), 0);
+    EXPECT_EQ(fileHash(original), originalHash);
+    heictest::resetHeicState();
 }

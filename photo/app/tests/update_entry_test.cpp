@@ -1,5 +1,6 @@
 // The Update command and the silent check at start-up, against a loopback server.
 #include "photo/app/startup.h"
+#include "photo/app/tests/wait_for.h"
 #include "photo/app/tests/window_fixture.h"
 #include "photo/update/check_update.h"
 #include "photo/update/show_update.h"
@@ -24,16 +25,7 @@ namespace {
 
 constexpr int kDeadlineMs = 8000;
 
-bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) { return brimtest::waitFor(pred, ms); }
 
 class WindowUpdate : public ::testing::Test {
 protected:
