@@ -289,7 +289,8 @@ TEST_F(WindowAdvanceRepair, StopEndsTheJobAtTheNextCheck) {
     EXPECT_EQ(aborted.count(), 1);
     EXPECT_EQ(progress.count(), 1);
     QTest::qWait(50);
-    EXPECT_EQ(status(rows[0]), 7);
+    // Tried (7), then the abort hands every tried or failed row back to waiting (6).
+    EXPECT_EQ(status(rows[0]), 6);
     EXPECT_EQ(rows[0]->childCount(), 0);
     EXPECT_EQ(status(rows[1]), 6) << "never reached";
     gState.stopRequested = 0;
