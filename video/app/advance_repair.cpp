@@ -143,7 +143,7 @@ void VideoRepairWin::OnRepairRefrenceFile() {
     for (const RowButton& r : std::as_const(rowButtons))
         if (r.button)
             r.button->setEnabled(false);
-    repairThread.StartProcess(job, 1);
+    StartRepairRun(job, 1);
 }
 
 void VideoRepairWin::startPlayer(const QStringList& arguments) {

@@ -308,6 +308,8 @@ TEST(Help, OpensThePageOfTheTopicAndLanguage) {
         ->setValue(QStringLiteral("HelpUrlBase"), QStringLiteral("https://help.example.test/"));
     testsupport::UrlRecorder urls;
     helpLink.clear();
+    // Earlier tests in this process may have left a topic set.
+    helpTopicAddFiles = helpTopicPreviewSave = helpTopicAdvancedRepair = helpTopicRepair = false;
     const QString prefix = QStringLiteral("https://help.example.test/help/quorrin-6-windows-standard-");
     {
         Window w(96, 1);
