@@ -429,7 +429,8 @@ void VideoRepairWin::OnRepairMOVFiles() {
     frame_2->show();
     BackBtn->show();
     BackBtn->setEnabled(false);
-    // The language button of this page is placed and shown with the side toolbar.
+    // Every run gets this page's language menu afresh; the side toolbar shows its button.
+    CreateLanguageMenu2();
     if (AbutBtn_2->isHidden()) {
         languageButton2->hide();
         languageButton2->setEnabled(false);
