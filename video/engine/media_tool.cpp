@@ -134,10 +134,12 @@ bool mediaToolDecodesVideo(const QString& path) {
     if (!file.isFile() || file.size() <= 0)
         return false;
     // One frame, scaled down to a few bytes, as evidence; the frame file is removed again.
+    // One decoding thread: for a single frame, starting a pool of frame threads on a
+    // large picture costs more than the frame (about a second on 1080p).
     MediaToolJob job;
     job.outputPath = file.absolutePath() + QLatin1Char('/') + file.fileName() + QStringLiteral(".frame");
     job.inputPaths << file.absoluteFilePath();
-    job.arguments << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
+    job.arguments << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
                   << QStringLiteral("0:v:0") << QStringLiteral("-frames:v") << QStringLiteral("1")
                   << QStringLiteral("-vf") << QStringLiteral("scale=16:16") << QStringLiteral("-pix_fmt")
                   << QStringLiteral("gray") << QStringLiteral("-f") << QStringLiteral("rawvideo");
