@@ -168,10 +168,12 @@ bool mediaToolDecodesVideo(const QString& path) {
     if (file.absoluteFilePath() == provenPath && version == provenVersion)
         return true;
     // One frame, scaled down to a few bytes, as evidence; the frame file is removed again.
+    // One decoding thread: for a single frame, starting a pool of frame threads on a
+    // large picture costs more than the frame (about a second on 1080p).
     MediaToolJob job;
     job.outputPath = file.absolutePath() + QLatin1Char('/') + file.fileName() + QStringLiteral(".frame");
     job.inputPaths << file.absoluteFilePath();
-    job.arguments << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
+    job.arguments << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
                   << QStringLiteral("0:v:0") << QStringLiteral("-frames:v") << QStringLiteral("1")
                   << QStringLiteral("-vf") << QStringLiteral("scale=16:16") << QStringLiteral("-pix_fmt")
                   << QStringLiteral("gray") << QStringLiteral("-f") << QStringLiteral("rawvideo");
@@ -308,6 +310,13 @@ void rejectUnusableOutput(MediaToolResult& run, const QString& output) {
     }
 }
 
+// Whether the file begins with a file type box: the stream path wrote its video into a
+// container of its own.
+bool startsWithFileType(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(8).mid(4) == QByteArrayLiteral("ftyp");
+}
+
 bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
     MediaToolRunningScope running;
     outputWritten = true;
@@ -324,16 +333,21 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
         job.workingDirectory = folder;
         job.inputPaths << request.videoPath << request.damagedPath;
         // The video track's own timing first: the movie's duration also covers a longer sound track.
-        const StreamPathState& s = thread.stream;
-        QString rate;
-        if (s.videoTimescale != 0 && s.videoDuration != 0 && s.videoDuration <= UINT32_MAX)
-            rate = sampleFrameRate(videoSampleCount, static_cast<uint32_t>(s.videoDuration), s.videoTimescale);
-        if (rate.isEmpty())
-            rate = sampleFrameRate(videoSampleCount, movieDuration, movieTimescale);
-        if (!rate.isEmpty())
-            job.arguments << QStringLiteral("-r") << rate;
-        job.arguments << QStringLiteral("-f") << (hevc ? QStringLiteral("hevc") : QStringLiteral("h264"))
-                      << QStringLiteral("-i") << mediaToolFileArgument(request.videoPath);
+        // A raw video file that is a container already carries its pictures' timing.
+        if (!startsWithFileType(request.videoPath)) {
+            const StreamPathState& s = thread.stream;
+            QString rate;
+            if (s.videoTimescale != 0 && s.videoDuration != 0 && s.videoDuration <= UINT32_MAX)
+                rate = sampleFrameRate(videoSampleCount, static_cast<uint32_t>(s.videoDuration), s.videoTimescale);
+            if (rate.isEmpty())
+                rate = sampleFrameRate(videoSampleCount, movieDuration, movieTimescale);
+            if (!rate.isEmpty())
+                job.arguments << QStringLiteral("-r") << rate;
+            job.arguments << QStringLiteral("-f") << (hevc ? QStringLiteral("hevc") : QStringLiteral("h264"));
+        } else {
+            job.arguments << QStringLiteral("-f") << QStringLiteral("mov");
+        }
+        job.arguments << QStringLiteral("-i") << mediaToolFileArgument(request.videoPath);
         // An empty sound stream (no audio frame survived) would make the tool refuse the
         // whole mux; the video alone is still the repair.
         if (!request.audioPath.isEmpty() && QFileInfo(request.audioPath).size() > 7) {

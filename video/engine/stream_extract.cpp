@@ -1,6 +1,7 @@
-// Cuts the damaged media data into raw streams: video units go behind start codes into
-// the Annex-B file, AAC frames behind ADTS headers into "audio.aac"; then the media tool
-// muxes both.
+// Cuts the damaged media data into raw streams: video units go, with their length
+// prefixes and a count of where each picture begins, into the raw video file's own mdat
+// (behind start codes when the sample gave no codec description to carry over), AAC frames
+// behind ADTS headers into "audio.aac"; then the media tool muxes both.
 //
 // A video unit is recognised by what the codec guarantees, not by its first bytes alone
 // (those hold slice-header fields that change along a long GOP): a 4-byte length that
@@ -21,6 +22,7 @@
 #include "video/engine/adts.h"
 #include "video/engine/sample_walk.h"
 #include "video/engine/stream_path.h"
+#include "video/engine/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QDebug>
@@ -130,6 +132,18 @@ public:
             return refIdc == 0;
         return true;
     }
+    // Parameter sets are small and delimiters and end markers hold a byte or two: a
+    // sound chunk whose first bytes read like such a header and whose "length" happens to
+    // lead to the next picture is no unit.
+    bool lengthFits(const uint8_t* h, uint32_t length) const {
+        constexpr uint32_t kLargestParameterSet = 4096, kLargestMarker = 8;
+        const int t = type(h);
+        if (isParameterSet(t))
+            return length <= kLargestParameterSet;
+        if (hevc_ ? t >= 35 && t <= 37 : t >= 9 && t <= 11)
+            return length <= kLargestMarker;
+        return true;
+    }
     // A kind of unit the sample's frames begin with (a chunk begins with a frame); any
     // kind when the sample showed none.
     bool canBeginFrame(int t) const {
@@ -140,6 +154,9 @@ public:
     bool isParameterSet(int t) const { return hevc_ ? t >= 32 && t <= 34 : t == 7 || t == 8; }
     bool isSlice(int t) const { return hevc_ ? t <= 21 : t == 1 || t == 5; }
     bool isIntraRandomAccess(int t) const { return hevc_ ? t >= 16 && t <= 21 : t == 5; }
+    // A slice that begins its picture (H.264: first_mb_in_slice is 0; HEVC:
+    // first_slice_segment_in_pic_flag), from the first byte after the NAL header.
+    bool beginsPicture(const uint8_t* unit) const { return (unit[hevc_ ? 2 : 1] & 0x80) != 0; }
 
     // The start of a slice header that the codec allows (H.264: first_mb_in_slice,
     // slice_type 0..9, an I slice in an IDR unit, pic_parameter_set_id below 256; HEVC:
@@ -277,6 +294,7 @@ public:
 
     SignatureTable videoTable;
     SignatureTable audioTable;
+    VideoSampleFile pictures;  // where each picture begins, when the raw video file is a container
     uint64_t audioBytesWritten = 0;
     bool stopped = false;
 
@@ -353,7 +371,8 @@ private:
         if (b[0] != 0)
             return 0;
         const uint32_t length = readBe32(b);
-        if (length < static_cast<uint32_t>(rules_.minLength()) || length > rules_.maxLength() || !rules_.headerOk(b + 4))
+        if (length < static_cast<uint32_t>(rules_.minLength()) || length > rules_.maxLength() || !rules_.headerOk(b + 4) ||
+            !rules_.lengthFits(b + 4, length))
             return 0;
         return length;
     }
@@ -388,9 +407,13 @@ private:
             return false;
         return leads;
     }
-    // Whether [from, to) holds the start of a run of at least two units that begin a frame.
+    // Whether [from, to) holds the start of a run of at least two units that begin a frame
+    // and whose second unit ends on a boundary. Inside a large real picture two chained
+    // "units" turn up by chance now and then; a third coincidence hardly ever does.
+    // Far beyond the sample's largest unit two chained units are enough.
     bool holdsRun(int64_t from, int64_t to) {
         constexpr int64_t kLook = 1 << 20;
+        const bool far = to - from > 2 * int64_t(std::max<uint32_t>(rules_.largestLearnt(), 4096));
         to = std::min(to, from + kLook);
         for (int64_t x = from; x < to; ++x) {
             if (byteAt(x) != 0)
@@ -399,7 +422,8 @@ private:
             if (length == 0 || !rules_.canBeginFrame(rules_.type(at(x + 4, 2))))
                 continue;
             const int64_t next = x + 4 + length;
-            if (next <= end_ && unitAt(next) != 0)
+            const uint32_t nextLength = next <= end_ ? unitAt(next) : 0;
+            if (nextLength != 0 && (far || (next + 4 + nextLength <= end_ && boundaryAt(next + 4 + nextLength))))
                 return true;
         }
         return false;
@@ -435,7 +459,7 @@ private:
         return q;
     }
     void emitUnit(int64_t q, uint32_t length) {
-        const uint8_t* unit = at(q + 4, 16);
+        const uint8_t* unit = at(q + 4, std::min<uint32_t>(length, 64));
         const int type = rules_.type(unit);
         if (!keySeen_) {
             if (rules_.isSlice(type) && rules_.isKeyPicture(unit, std::min<uint32_t>(length, 16))) {
@@ -454,14 +478,27 @@ private:
             leading_.push_back({q, length});
             return;
         }
+        const bool slice = rules_.isSlice(type);
+        if (container_ && (!pictureOpen_ || (pictureHasSlice_ && (!leading_.empty() || !slice ||
+                                                                  rules_.beginsPicture(unit))))) {
+            // A delimiter or SEI run longer than the queue opens a picture of its own.
+            const int64_t order = slice ? order_.next(unit, std::min<uint32_t>(length, 64)) : order_.next(nullptr, 0);
+            pictures.pictureStarts(video_->tell(), pictures.pictures() == 0 || (slice && rules_.isIntraRandomAccess(type)),
+                                   order);
+            pictureOpen_ = true;
+            pictureHasSlice_ = false;
+        }
         for (const auto& [pos, len] : leading_)
             writeUnit(pos, len);
         leading_.clear();
         writeUnit(q, length);
+        pictureHasSlice_ = pictureHasSlice_ || slice;
     }
     void writeUnit(int64_t q, uint32_t length) {
         static const uint8_t kStartCode[4] = {0, 0, 0, 1};
-        if (video_) {
+        if (container_) {
+            copy(nullptr, video_, q, uint64_t(length) + 4);  // the unit's own length prefix stays
+        } else if (video_) {
             video_->write(kStartCode, 4);
             copy(nullptr, video_, q + 4, length);
         }
@@ -565,10 +602,12 @@ private:
             put(view_ + (from - viewStart_), static_cast<size_t>(count));
             return;
         }
+        // Through the probe reader: a short read of the main reader refills the window the
+        // view points into, and the scan would then read other bytes than it believes.
         copyBuffer_.resize(kCopyBlock);
         while (count > 0) {
             const size_t n = static_cast<size_t>(std::min<uint64_t>(count, kCopyBlock));
-            in_.readAt(from, copyBuffer_.data(), n);
+            probe_.readAt(from, copyBuffer_.data(), n);
             put(copyBuffer_.data(), n);
             from += static_cast<int64_t>(n);
             count -= n;
@@ -601,6 +640,10 @@ private:
     const int64_t end_;
     int64_t minFrame_ = 2;
     bool keySeen_ = false;
+    const bool container_ = video_ && t_.stream.videoPayloadStart >= 0;
+    AvcPictureOrder order_{t_.stream.orderRules};
+    bool pictureOpen_ = false;      // a picture has begun in the container
+    bool pictureHasSlice_ = false;  // ... and holds a slice: the next leading unit or first slice ends it
     bool startLost_ = false;  // pictures or data before the first key picture were lost
     int64_t viewStart_ = std::numeric_limits<int64_t>::min() / 2;  // no view yet: the first access fills it
     const uint8_t* view_ = nullptr;
@@ -613,6 +656,32 @@ private:
     std::vector<uint8_t> copyBuffer_;
     ByteReader probe_{in_.path(), 64 * 1024};
 };
+
+struct PictureTiming {
+    uint32_t timescale;
+    uint32_t delta;
+};
+
+// The frame rate the sample's own tables give (the video track's first: the movie's
+// duration also covers a longer sound track); 25 a second when they give none that makes
+// sense, as a raw stream would be read.
+PictureTiming pictureTiming(const StreamPathState& s) {
+    constexpr uint64_t kHighestFrameRate = 1000;
+    auto fits = [](uint64_t timescale, uint64_t duration) -> PictureTiming {
+        if (timescale == 0 || duration == 0 || videoSampleCount == 0 || timescale > UINT32_MAX)
+            return {0, 0};
+        const uint64_t delta = (duration + videoSampleCount / 2) / videoSampleCount;
+        if (delta == 0 || delta > UINT32_MAX || timescale > kHighestFrameRate * delta)
+            return {0, 0};
+        return {static_cast<uint32_t>(timescale), static_cast<uint32_t>(delta)};
+    };
+    PictureTiming timing = fits(s.videoTimescale, s.videoDuration);
+    if (timing.delta == 0)
+        timing = fits(movieTimescale, movieDuration);
+    if (timing.delta == 0)
+        timing = {25, 1};
+    return timing;
+}
 
 bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
              const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
@@ -632,11 +701,17 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                 x.audioTable.load(audioTablePath, 3);
             x.run();
             stopped = x.stopped;
+            const StreamPathState& s = t.stream;
+            if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
+                const PictureTiming timing = pictureTiming(s);
+                if (!x.pictures.finish(*videoStream, s.videoPayloadStart, s.videoSampleDescription, timing.timescale,
+                                       timing.delta))
+                    qDebug().noquote() << "stream cut of" << t.fileName << ": the raw video file could not be finished";
+            }
             if (audio && x.audioBytesWritten == 0 && aacStream) {
                 static const uint8_t kNothing[7] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
                 std::fwrite(kNothing, 1, 7, aacStream);
             }
-            const StreamPathState& s = t.stream;
             qDebug().noquote() << "stream cut of" << t.fileName << ":" << s.unitsWritten << "units,"
                                << s.unitsBeforeKeyframe << "pictures before the first key picture left out,"
                                << s.audioFramesWritten << "sound frames," << s.audioBytesDropped

@@ -5,6 +5,7 @@
 
 #include "common/output_file.h"
 #include "video/engine/sample_walk.h"
+#include "video/engine/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/media_header.h"
 
@@ -72,9 +73,14 @@ void notePictureParameterSet(const uint8_t* unit, bool hevc, StreamPathState& s)
         s.pictureParameterSetIds.set(id);
 }
 
-void writeParameterSet(ByteReader& in, OutputFile& out, int64_t pos, uint16_t length) {
+// A parameter set goes ahead of the first picture: behind a start code, or behind its
+// length when the raw video file is a container.
+void writeParameterSet(ByteReader& in, OutputFile& out, int64_t pos, uint16_t length, const StreamPathState& s) {
     static const uint8_t kStartCode[4] = {0, 0, 0, 1};
-    out.write(kStartCode, 4);
+    if (s.videoPayloadStart >= 0)
+        out.put32be(length);
+    else
+        out.write(kStartCode, 4);
     const std::vector<uint8_t> bytes = in.bytesAt(pos, length);
     out.write(bytes.data(), bytes.size());
 }
@@ -82,9 +88,9 @@ void writeParameterSet(ByteReader& in, OutputFile& out, int64_t pos, uint16_t le
 // avcC: the first SPS and the first PPS. Returns where the moov scan goes on.
 int64_t writeAvcParameterSets(ByteReader& in, OutputFile& out, int64_t a, StreamPathState& s) {
     const uint16_t spsLength = in.u16be(a + 10);
-    writeParameterSet(in, out, a + 12, spsLength);
+    writeParameterSet(in, out, a + 12, spsLength, s);
     const int64_t ppsLengthPos = a + 12 + spsLength + 1;
-    writeParameterSet(in, out, ppsLengthPos + 2, in.u16be(ppsLengthPos));
+    writeParameterSet(in, out, ppsLengthPos + 2, in.u16be(ppsLengthPos), s);
     notePictureParameterSet(in.window(ppsLengthPos + 2, 8), false, s);
     return ppsLengthPos;
 }
@@ -95,7 +101,7 @@ int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, Strea
     const uint8_t* v = in.window(p, 3);
     if ((v[0] == 0xA0 || v[0] == 0x20) && v[1] == 0 && v[2] == 1) {
         const uint16_t len = in.u16be(a + 30);
-        writeParameterSet(in, out, a + 32, len);
+        writeParameterSet(in, out, a + 32, len, s);
         p = a + 32 + len;
     }
     for (const int64_t end = in.size(); p < end; ++p) {
@@ -108,7 +114,7 @@ int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, Strea
                          (x[0] == 0x22 && x[1] == 0 && x[2] == 1);
         if (sps || pps) {
             const uint16_t len = in.u16be(p + 3);
-            writeParameterSet(in, out, p + 5, len);
+            writeParameterSet(in, out, p + 5, len, s);
             if (pps) {
                 notePictureParameterSet(in.window(p + 5, 8), true, s);
                 return p + 5 + len;
@@ -117,6 +123,26 @@ int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, Strea
         }
     }
     return p;
+}
+
+// An H.264 raw video file becomes a container when the sample's 'stsd' box can be carried
+// over whole (it must hold the avcC found at config) and its sequence parameter set tells
+// how to read picture order (progressive frames). Anything else stays a start-code stream.
+void startVideoContainer(ByteReader& in, OutputFile& video, int64_t box, int64_t config, StreamPathState& s) {
+    constexpr uint32_t kLargestDescription = 64 * 1024;
+    const uint32_t size = in.u32be(box);
+    if (size < 16 + 8 || size > kLargestDescription || box + int64_t(size) > in.size() ||
+        config + 14 > box + int64_t(size) || video.tell() != 0)
+        return;
+    const uint16_t spsLength = in.u16be(config + 10);
+    const std::vector<uint8_t> sps = in.bytesAt(config + 12, std::min<uint16_t>(spsLength, 256));
+    s.orderRules = readAvcOrderRules(sps.data(), sps.size());
+    if (!s.orderRules.usable)
+        return;
+    s.videoSampleDescription = in.bytesAt(box, size);
+    s.videoPayloadStart = VideoSampleFile::begin(video);
+    if (s.videoPayloadStart < 0)
+        s.videoSampleDescription.clear();
 }
 
 // Learns the first bytes of the sample's video units from its chunk table at typePos.
@@ -220,6 +246,8 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
                 const int64_t a = samplewalk::findCode(in, p, hevc ? "hvcC" : "avcC");
                 if (a < 0)
                     return;
+                if (!hevc)
+                    startVideoContainer(in, video, p - 4, a, s);
                 p = (hevc ? writeHevcParameterSets(in, video, a, s) : writeAvcParameterSets(in, video, a, s)) - 1;
                 continue;
             }

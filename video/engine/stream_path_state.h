@@ -2,6 +2,8 @@
 // Working state of the H.264/HEVC stream paths for the file in work: where the walks of
 // the sample stand and what they learned. Owned by the repair thread (`stream`); the
 // chain head resets it per file.
+#include "video/engine/picture_order.h"
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -28,6 +30,12 @@ struct StreamPathState {
     // of the mux. The movie header's duration also covers a longer sound track.
     uint32_t videoTimescale = 0;
     uint64_t videoDuration = 0;
+    // The sample's video 'stsd' box, as it stands: the codec description of the raw video
+    // file's own moov. Empty when the sample had none to give; the raw file is then a
+    // start-code stream.
+    std::vector<uint8_t> videoSampleDescription;
+    int64_t videoPayloadStart = -1;  // where the raw video file's mdat payload begins; -1: no container
+    AvcOrderRules orderRules;        // how the container reads picture order from slice headers
 
     // --- What the cut of the damaged data found, for the log and the tests.
     uint64_t unitsWritten = 0;

@@ -137,6 +137,39 @@ QList<QByteArray> annexBUnits(const QByteArray& stream, int max) {
     return units;
 }
 
+// NAL units of the raw video file: the length-prefixed units of its mdat when it is a
+// container, else the units of its start-code stream.
+QList<QByteArray> rawUnits(const QString& path, int max) {
+    const QByteArray file = readAll(path);
+    if (file.mid(4, 4) != "ftyp")
+        return annexBUnits(file, max);
+    QList<QByteArray> units;
+    const int mdat = file.indexOf("mdat");
+    if (mdat < 4)
+        return units;
+    auto be = [&file](int at, int n) {
+        uint64_t v = 0;
+        for (int i = 0; i < n; ++i)
+            v = v << 8 | uint8_t(file[at + i]);
+        return v;
+    };
+    const uint64_t size32 = be(mdat - 4, 4);
+    const int end = int(size32 == 1 ? mdat - 4 + int64_t(be(mdat + 4, 8)) : mdat - 4 + int64_t(size32));
+    for (int at = mdat + (size32 == 1 ? 12 : 4); at + 4 <= end && units.size() < max;) {
+        const int length = int(be(at, 4));
+        units.append(file.mid(at + 4, length));
+        at += 4 + length;
+    }
+    return units;
+}
+
+// Presentation times of the video packets, in decode order.
+QStringList presentationTimes(const QString& path) {
+    return runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=pts_time", "-of",
+                               "csv=p=0", path})
+        .out.split('\n', Qt::SkipEmptyParts);
+}
+
 QByteArray records(const QString& path, int size, int index) { return readAll(path).mid(index * size, size); }
 
 // Damaged clip (its moov is cut off) and the sample made with the same settings.
@@ -161,10 +194,9 @@ TEST(StreamPath, LearnsFromTheSample) {
         ASSERT_TRUE(rig.run(c.hevc));
 
         // Parameter sets: the sample's own, from its avcC/hvcC, in order, nothing else before the frames.
-        const QByteArray raw = readAll(rig.work(c.hevc ? "video.hevc" : "video.h264"));
         const QByteArray config = extradata(sample);
         const QList<int> kinds = c.hevc ? QList<int>{0x40, 0x42, 0x44} : QList<int>{0x67, 0x68};
-        const QList<QByteArray> head = annexBUnits(raw, kinds.size());
+        const QList<QByteArray> head = rawUnits(rig.work(c.hevc ? "video.hevc" : "video.h264"), kinds.size());
         ASSERT_EQ(head.size(), kinds.size());
         for (int i = 0; i < kinds.size(); ++i) {
             EXPECT_EQ(uint8_t(head[i][0]) & (c.hevc ? 0x7E : 0x1F), kinds[i] & (c.hevc ? 0x7E : 0x1F)) << i;
@@ -229,6 +261,12 @@ TEST(StreamPath, ExtractsPlayableRawStreams) {
         const int want = countFrames(source, "v");
         const int got = countFrames(video, "v");
         EXPECT_GE(got * 100, want * 95) << got << " of " << want << " frames";
+        // H.264 comes as a container whose pictures keep their order: B-frames are shown
+        // when the source showed them.
+        if (!c.hevc) {
+            EXPECT_EQ(readAll(video).mid(4, 4), "ftyp");
+            EXPECT_EQ(presentationTimes(video), presentationTimes(source).mid(0, got));
+        }
         if (c.audio) {
             // A frame whose first bytes the sample never showed stays joined to the one before
             // it, so a few frames may be missing; the sound must be there and last as long.
@@ -353,7 +391,7 @@ TEST(StreamPath, NoMatchAndStop) {
         Rig rig(junk, sample, true);
         ASSERT_TRUE(rig.run(false));
         EXPECT_EQ(readAll(rig.work("audio.aac")), QByteArray(7, char(0xFF)));
-        EXPECT_EQ(annexBUnits(readAll(rig.work("video.h264")), 10).size(), 2);
+        EXPECT_EQ(rawUnits(rig.work("video.h264"), 10).size(), 2);
     }
     {
         Rig rig(damagedCopy(media("sp_h264_aac_a.mp4")), sample, true);

@@ -1,0 +1,143 @@
+#include "video/engine/picture_order.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Exp-Golomb reader over the first bytes of a unit, emulation prevention bytes removed.
+class Bits {
+public:
+    Bits(const uint8_t* b, size_t n) {
+        int zeros = 0;
+        for (size_t i = 0; i < n && size_ < buf_.size(); ++i) {
+            if (zeros >= 2 && b[i] == 3) {
+                zeros = 0;
+                continue;
+            }
+            zeros = b[i] == 0 ? zeros + 1 : 0;
+            buf_[size_++] = b[i];
+        }
+    }
+    bool ok() const { return ok_; }
+    uint32_t u(uint32_t n) {
+        uint32_t v = 0;
+        for (uint32_t i = 0; i < n; ++i)
+            v = v << 1 | bit();
+        return ok_ ? v : 0;
+    }
+    uint32_t ue() {
+        uint32_t zeros = 0;
+        while (ok_ && bit() == 0)
+            if (++zeros > 31)
+                ok_ = false;
+        const uint32_t rest = u(zeros);
+        return ok_ ? (uint32_t(1) << zeros) - 1 + rest : 0;
+    }
+    int32_t se() {
+        const uint32_t k = ue();
+        return k & 1 ? int32_t((k + 1) / 2) : -int32_t(k / 2);
+    }
+
+private:
+    uint32_t bit() {
+        if (pos_ >= size_ * 8) {
+            ok_ = false;
+            return 1;
+        }
+        const uint32_t v = buf_[pos_ >> 3] >> (7 - (pos_ & 7)) & 1;
+        ++pos_;
+        return v;
+    }
+    std::array<uint8_t, 256> buf_{};
+    size_t size_ = 0;
+    size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+void skipScalingList(Bits& b, int size) {
+    int32_t last = 8, next = 8;
+    for (int j = 0; j < size && b.ok(); ++j) {
+        if (next != 0)
+            next = (last + b.se() + 256) % 256;
+        last = next == 0 ? last : next;
+    }
+}
+
+}  // namespace
+
+AvcOrderRules readAvcOrderRules(const uint8_t* unit, size_t n) {
+    AvcOrderRules r;
+    if (n < 4 || (unit[0] & 0x1F) != 7)
+        return r;
+    Bits b(unit + 1, n - 1);
+    const uint32_t profile = b.u(8);
+    b.u(16);  // constraint flags, level
+    b.ue();   // seq_parameter_set_id
+    static const uint32_t kHighProfiles[] = {100, 110, 122, 244, 44, 83, 86, 118, 128, 138, 139, 134, 135};
+    if (std::find(std::begin(kHighProfiles), std::end(kHighProfiles), profile) != std::end(kHighProfiles)) {
+        const uint32_t chroma = b.ue();
+        if (chroma == 3)
+            r.separateColourPlane = b.u(1) != 0;
+        b.ue();  // bit depths
+        b.ue();
+        b.u(1);
+        if (b.u(1)) {  // scaling matrices
+            for (int i = 0; i < (chroma == 3 ? 12 : 8) && b.ok(); ++i)
+                if (b.u(1))
+                    skipScalingList(b, i < 6 ? 16 : 64);
+        }
+    }
+    const uint32_t log2MaxFrameNum = b.ue() + 4;
+    r.pocType = b.ue();
+    if (r.pocType == 0)
+        r.log2MaxPocLsb = b.ue() + 4;
+    else if (r.pocType != 2)
+        return r;  // type 1 is not followed
+    b.ue();   // max_num_ref_frames
+    b.u(1);   // gaps_in_frame_num_value_allowed_flag
+    b.ue();   // width and height in macroblocks
+    b.ue();
+    const bool frameMbsOnly = b.u(1) != 0;
+    r.log2MaxFrameNum = log2MaxFrameNum;
+    r.usable = b.ok() && frameMbsOnly && log2MaxFrameNum <= 16 && (r.pocType != 0 || r.log2MaxPocLsb <= 16);
+    return r;
+}
+
+int64_t AvcPictureOrder::next(const uint8_t* unit, size_t n) {
+    const int64_t following = last_ + 1;
+    if (!rules_.usable || rules_.pocType != 0 || n < 2) {
+        last_ = following;
+        return last_;
+    }
+    const bool idr = (unit[0] & 0x1F) == 5;
+    const bool reference = (unit[0] & 0x60) != 0;
+    Bits b(unit + 1, std::min<size_t>(n - 1, 64));
+    b.ue();  // first_mb_in_slice
+    b.ue();  // slice_type
+    b.ue();  // pic_parameter_set_id
+    if (rules_.separateColourPlane)
+        b.u(2);
+    b.u(rules_.log2MaxFrameNum);
+    if (idr)
+        b.ue();  // idr_pic_id
+    const int64_t lsb = b.u(rules_.log2MaxPocLsb);
+    if (!b.ok()) {
+        last_ = following;
+        return last_;
+    }
+    if (idr)
+        prevMsb_ = prevLsb_ = 0;
+    const int64_t max = int64_t(1) << rules_.log2MaxPocLsb;
+    int64_t msb = prevMsb_;
+    if (lsb < prevLsb_ && prevLsb_ - lsb >= max / 2)
+        msb += max;
+    else if (lsb > prevLsb_ && lsb - prevLsb_ > max / 2)
+        msb -= max;
+    if (reference) {
+        prevMsb_ = msb;
+        prevLsb_ = lsb;
+    }
+    last_ = msb + lsb;
+    return last_;
+}
