@@ -131,10 +131,7 @@ void BrowseRepairDlg::ReferenceRepairProcess() {
     // The request is handed over: the sample dialog's modal run ends here.
     if (gState.referenceFileDlg)
         gState.referenceFileDlg->close();
-    repairThread.SetOwner(this);
-    connect(&repairThread, &QRepairThread::ProcessCompleted, this, &BrowseRepairDlg::SwitchToOriginalState,
-            Qt::UniqueConnection);
-    repairThread.StartOrWake();
+    StartRepairWorker();
 }
 
 // --- the jobs, on the repair worker. The targets were fixed on the GUI thread before the
