@@ -80,6 +80,24 @@ void layoutYesNo(QDialog* d, Ui::YesNoForm& f, const QRect& question, const QRec
                                 {f.label_3, {10, 2, 24, 24}}});
 }
 
+// The exit, back and stop questions share their frame: splash window, title-strip drag,
+// the light band behind the picture.
+void frameQuestion(QDialog* d, QWidget* band, QLabel* logo, int baseWidth) {
+    d->setWindowFlags(Qt::SplashScreen);
+    ui::WindowDrag::titleStrip(d, baseWidth, nullptr, [] { return gState.uiScale; }, true);
+    band->setStyleSheet(QStringLiteral("background-color: rgb(249,249,249);"));
+    logo->setStyleSheet(QStringLiteral("background-color: rgb(249,249,249);"));
+}
+
+// Yes or No of the exit and back questions: the pressed button's name is the answer.
+// reject() rather than close(): a close request is refused while the main window is
+// itself closing, and these questions are shown from the window's close handling.
+void answerQuestion(QDialog* d, QObject* pressed) {
+    if (pressed)
+        gState.clickedButtonName = pressed->objectName();
+    d->reject();
+}
+
 }  // namespace
 
 void Ui::YesNoForm::setupUi(QDialog* dialog, const char* formName) {
@@ -160,11 +178,8 @@ void Ui::StopDialog::retranslateUi(QDialog* dialog) {
 
 CloseApplicationDlg::CloseApplicationDlg(QWidget* parent) : QDialog(parent) {
     setupUi(this);
-    setWindowFlags(Qt::SplashScreen);
-    ui::WindowDrag::titleStrip(this, 494, nullptr, [] { return gState.uiScale; }, true);
+    frameQuestion(this, frame, label_3, 494);
     SetLayout();
-    frame->setStyleSheet(QStringLiteral("background-color: rgb(249,249,249);"));
-    label_3->setStyleSheet(QStringLiteral("background-color: rgb(249,249,249);"));
     setTexts();
     stylePictures(label_3, label_5, YesBtn, NoBtn, false);
     connect(YesBtn, &QPushButton::clicked, this, &CloseApplicationDlg::CloseApplication);
@@ -182,13 +197,7 @@ void CloseApplicationDlg::SetLayout() {
     layoutYesNo(this, *this, {120, 60, 261, 41}, {20, 45, 66, 66});
 }
 
-void CloseApplicationDlg::CloseApplication() {
-    if (sender())
-        gState.clickedButtonName = sender()->objectName();
-    // reject() rather than close(): a close request is refused while the main window is
-    // itself closing, and this dialog is shown from the window's close handling.
-    reject();
-}
+void CloseApplicationDlg::CloseApplication() { answerQuestion(this, sender()); }
 
 void CloseApplicationDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
@@ -203,11 +212,8 @@ void CloseApplicationDlg::changeEvent(QEvent* event) {
 
 BackApplicationDlg::BackApplicationDlg(QWidget* parent) : QDialog(parent) {
     setupUi(this);
-    setWindowFlags(Qt::SplashScreen);
-    ui::WindowDrag::titleStrip(this, 494, nullptr, [] { return gState.uiScale; }, true);
+    frameQuestion(this, frame, label_3, 494);
     SetLayout();
-    frame->setStyleSheet(QStringLiteral("background-color: rgb(249,249,249);"));
-    label_3->setStyleSheet(QStringLiteral("background-color: rgb(249,249,249);"));
     setTexts();
     stylePictures(label_3, label_5, YesBtn, NoBtn, false);
     connect(YesBtn, &QPushButton::clicked, this, &BackApplicationDlg::CloseApplication);
@@ -225,13 +231,7 @@ void BackApplicationDlg::SetLayout() {
     layoutYesNo(this, *this, {120, 42, 331, 61}, {20, 40, 66, 66});
 }
 
-void BackApplicationDlg::CloseApplication() {
-    if (sender())
-        gState.clickedButtonName = sender()->objectName();
-    // reject() rather than close(): a close request is refused while the main window is
-    // itself closing, and this dialog is shown from the window's close handling.
-    reject();
-}
+void BackApplicationDlg::CloseApplication() { answerQuestion(this, sender()); }
 
 void BackApplicationDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
@@ -246,11 +246,8 @@ void BackApplicationDlg::changeEvent(QEvent* event) {
 
 StopDlg::StopDlg(QWidget* parent) : QDialog(parent) {
     setupUi(this);
-    setWindowFlags(Qt::SplashScreen);
-    ui::WindowDrag::titleStrip(this, 498, nullptr, [] { return gState.uiScale; }, true);
+    frameQuestion(this, frame, label_3, 498);
     SetLayout();
-    frame->setStyleSheet(QStringLiteral("background-color: rgb(249,249,249);"));
-    label_3->setStyleSheet(QStringLiteral("background-color: rgb(249,249,249);"));
     setTexts();
     stylePictures(label_3, label_5, OkBtn_2, OkBtn, true);
     connect(OkBtn, &QPushButton::clicked, this, &StopDlg::OnCancle);

@@ -31,6 +31,21 @@ bool decodesCleanly(const QString& path, QString* errors) {
     return r.exitCode == 0 && r.err.trimmed().isEmpty();
 }
 
+QString decodeErrors(const QString& path, const QString& kind) {
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path};
+    if (!kind.isEmpty())
+        args << QStringLiteral("-map") << QStringLiteral("0:") + kind + QStringLiteral(":0?");
+    args << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+    const ToolResult r = runTool(QStringLiteral("ffmpeg"), args);
+    QStringList errors;
+    for (const QString& line : r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.contains(QLatin1String("non monotonically increasing dts")))
+            errors << line;
+    if (r.exitCode != 0)
+        errors << QStringLiteral("exit code %1").arg(r.exitCode);
+    return errors.join(QLatin1Char('\n'));
+}
+
 static QString probeEntry(const QString& path, const QString& kind, const QStringList& extra, const QString& entry) {
     QStringList args{QStringLiteral("-v"), QStringLiteral("error")};
     args << extra;

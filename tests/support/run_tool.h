@@ -14,6 +14,10 @@ struct ToolResult {
 ToolResult runTool(const QString& program, const QStringList& args, int timeoutMs = 10 * 60 * 1000);
 // True when "ffmpeg -v error -i path -f null -" exits 0 and prints nothing.
 bool decodesCleanly(const QString& path, QString* errors = nullptr);
+// What ffmpeg reports decoding the file (only the first stream of the kind "v" or "a" when
+// one is given), one line each, plus the exit code when it is not 0. The null muxer's notes
+// on the timestamps of reordered pictures are no decoding errors and are left out.
+QString decodeErrors(const QString& path, const QString& kind = QString());
 // Number of decoded frames of the first stream of the kind ("v" or "a"); -1 on failure.
 int countFrames(const QString& path, const QString& kind = QStringLiteral("v"));
 // Number of packets of the first stream of the kind; -1 on failure.

@@ -7,14 +7,7 @@
 namespace brimtest {
 
 inline bool waitFor(const std::function<bool()>& pred, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return QTest::qWaitFor(pred, ms);
 }
 
 }  // namespace brimtest

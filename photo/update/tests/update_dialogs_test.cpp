@@ -40,14 +40,7 @@ const QString kMinorSentence = QStringLiteral(" is available. Click Update to pr
 
 // Runs the event loop until pred holds or the deadline passes.
 bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return QTest::qWaitFor(pred, ms);
 }
 
 QByteArray installerBody(int size) {

@@ -85,18 +85,6 @@ bool waitFor(const std::function<bool()>& done, int ms) {
     return done();
 }
 
-// What ffmpeg reports decoding the file; the null muxer's notes on the timestamps of
-// reordered pictures are no decoding errors.
-QString decodeErrors(const QString& path) {
-    const auto r = testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"});
-    QStringList errors;
-    for (const QString& line : r.err.split('\n', Qt::SkipEmptyParts))
-        if (!line.contains("non monotonically increasing dts"))
-            errors << line;
-    if (r.exitCode != 0)
-        errors << QStringLiteral("exit code %1").arg(r.exitCode);
-    return errors.join('\n');
-}
 
 // Answers the Advance Repair and save dialogs one after another, each only once its own
 // modal loop runs: offscreen, a dialog is listed as modal while it is still being shown,
@@ -546,7 +534,7 @@ TEST(SavingAndExit, RealAdvanceRepairThenBackAndExitSpareTheUsersFiles) {
     for (const QString& out : {own + "/Repaired/clip.mp4", fresh + "/Repaired/clip2.mp4"}) {
         SCOPED_TRACE(out.toStdString());
         ASSERT_TRUE(QFileInfo::exists(out));
-        EXPECT_EQ(decodeErrors(out), QString());
+        EXPECT_EQ(testsupport::decodeErrors(out), QString());
         EXPECT_GE(testsupport::countFrames(out) * 100, expected * 95);
     }
     EXPECT_EQ(fileHash(sample), sampleHash);

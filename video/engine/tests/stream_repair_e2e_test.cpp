@@ -23,19 +23,10 @@ struct Outcome {
     QString output;
 };
 
-// Decoder errors of one stream kind ("v" or "a"), leaving out the timestamp notes ffmpeg
-// prints for raw streams with B-frames or a doubled first audio timestamp: those are about
-// timing that the mux derives, not about pictures or sound that fail to decode.
+// Decoder errors of one stream kind ("v" or "a"); the timestamp notes ffmpeg prints for raw
+// streams with B-frames or a doubled first audio timestamp are about timing the mux derives.
 std::string decodeErrors(const QString& path, const QString& kind) {
-    const ToolResult r = runTool("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-map", "0:" + kind + ":0?", "-f",
-                                            "null", "-"});
-    QStringList errors;
-    for (const QString& line : r.err.split('\n', Qt::SkipEmptyParts))
-        if (!line.contains("non monotonically increasing dts"))
-            errors << line;
-    if (r.exitCode != 0)
-        errors << QStringLiteral("exit code %1").arg(r.exitCode);
-    return errors.join('\n').toStdString();
+    return testsupport::decodeErrors(path, kind).toStdString();
 }
 
 // One repair with a sample through the driver, on the given thread (a new one when none).
