@@ -6,10 +6,18 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace ui {
 
 extern const QString kUiFontFamily;
 
 QFont uiFont(int pointSize, int weight = QFont::Normal, bool italic = false);
+
+// The layout tables were drawn for a narrower face than our one font, so a text that
+// overflows its widget is set a little smaller, never below three quarters of the size
+// asked for. Call it after every layout: each fit starts again from the asked size, so a
+// wider rectangle in another language gets the full size back.
+void fitText(QWidget* w);
 
 }  // namespace ui

@@ -375,6 +375,8 @@ void BrowseRepairDlg::SetLayout() {
     const float s = gState.uiScale;
     setFixedSize(ui::S(baseWidth, s), ui::S(baseHeight, s));
     ui::applyLayout(this, kMainWindowLayout_names, widgetRects_.data(), kMainWindowLayout_count, s);
+    for (QWidget* w : std::initializer_list<QWidget*>{SelectAll_labl, ShowLabl, SaveRepairBtn})
+        ui::fitText(w);
 }
 
 void BrowseRepairDlg::SetStyleSheets() {

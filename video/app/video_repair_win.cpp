@@ -46,33 +46,6 @@ void applyStyleFonts(QWidget* root) {
     }
 }
 
-// The layout tables were drawn for a narrower face than our one font, so a text that
-// overflows its rectangle is set a little smaller, never below three quarters of the
-// size asked for. Each fit starts again from that size, so a wider rectangle in another
-// language gets the full size back.
-void fitText(QWidget* w) {
-    static const char* const kAskedSize = "askedPixelSize";
-    QFont f = w->font();
-    if (!w->property(kAskedSize).isValid() || w->property("fittedPixelSize").toInt() != f.pixelSize())
-        w->setProperty(kAskedSize, f.pixelSize());
-    const int asked = w->property(kAskedSize).toInt();
-    if (asked <= 0)
-        return;
-    auto* label = qobject_cast<QLabel*>(w);
-    auto fits = [&] {
-        if (label && label->wordWrap())
-            return label->heightForWidth(label->width()) <= label->height();
-        return w->sizeHint().width() <= w->width();
-    };
-    f.setPixelSize(asked);
-    w->setFont(f);
-    for (int px = asked - 1; !fits() && px * 4 >= asked * 3; --px) {
-        f.setPixelSize(px);
-        w->setFont(f);
-    }
-    w->setProperty("fittedPixelSize", w->font().pixelSize());
-}
-
 QString settingsRegistryKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
 
 }  // namespace
@@ -357,7 +330,7 @@ void VideoRepairWin::SetLayout() {
             ui::applyRect(w, layoutTable[i].rect(), uiScale);
     for (QWidget* w : std::initializer_list<QWidget*>{label_5, label_6, label_7, referenceLinkBtn, Select_All,
                                                       SelectAllBtn, stringLabl, stringLabl_2})
-        fitText(w);
+        ui::fitText(w);
     // The status sentence's rectangle runs under the link; the link must stay readable.
     referenceLinkBtn->raise();
 }

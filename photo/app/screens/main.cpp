@@ -103,6 +103,7 @@ BrowseRepairDlg* withFiles() {
 // failed one and one the stop left, with the first output previewed.
 BrowseRepairDlg* withResults() {
     auto* w = new BrowseRepairDlg(nullptr);
+    w->CreateLanguageMenu2();  // as every run start does
     platform::setWorkBase(sampleFolder() + QStringLiteral("/work"));
     gState.workFolderName = QStringLiteral("RepairedFiles");
     gState.workFolderPath = platform::workFolder(gState.workFolderName);
