@@ -82,22 +82,6 @@ Row rowFor(ui::Lang lang) {
     return row;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(ui::uiFont(9));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLineEdit* makeNameField(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setFont(ui::uiFont(8, QFont::Bold));
-    e->setReadOnly(true);
-    return e;
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, int pt) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -120,16 +104,16 @@ void Ui_AlreadyExistFileDlg::setupUi(QDialog* dialog) {
     frame->setFrameShadow(QFrame::Plain);
     label_8 = makeLabel(frame, "label_8", 10);
     label_3 = makeLabel(frame, "label_3", 0);
-    FileNameText = makeNameField(dialog, "FileNameText");
-    RenameFileText = makeNameField(dialog, "RenameFileText");
-    RenameBtn = makeButton(dialog, "RenameBtn");
-    SkipAllBtn = makeButton(dialog, "SkipAllBtn");
+    FileNameText = photoui::makeNameField(dialog, "FileNameText");
+    RenameFileText = photoui::makeNameField(dialog, "RenameFileText");
+    RenameBtn = photoui::makeButton(dialog, "RenameBtn", 9);
+    SkipAllBtn = photoui::makeButton(dialog, "SkipAllBtn", 9);
     label_2 = makeLabel(dialog, "label_2", 10);
-    RenameAllBtn = makeButton(dialog, "RenameAllBtn");
-    OverwriteBtn = makeButton(dialog, "OverwriteBtn");
+    RenameAllBtn = photoui::makeButton(dialog, "RenameAllBtn", 9);
+    OverwriteBtn = photoui::makeButton(dialog, "OverwriteBtn", 9);
     label_4 = makeLabel(dialog, "label_4", 10);
-    OverwriteAllBtn = makeButton(dialog, "OverwriteAllBtn");
-    SkipBtn = makeButton(dialog, "SkipBtn");
+    OverwriteAllBtn = photoui::makeButton(dialog, "OverwriteAllBtn", 9);
+    SkipBtn = photoui::makeButton(dialog, "SkipBtn", 9);
     for (QWidget* w : std::initializer_list<QWidget*>{frame, lower_barlabel, FileNameText, RenameFileText, RenameBtn,
                                                       SkipAllBtn, label_2, RenameAllBtn, OverwriteBtn, label_4,
                                                       OverwriteAllBtn, SkipBtn})

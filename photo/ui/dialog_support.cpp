@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <sys/stat.h>
 
 namespace photoui {
@@ -31,6 +33,22 @@ QString copyName(int n, const QString& name) { return QString::asprintf("Copy(%d
 bool pathTaken(const QString& path) {
     struct stat st {};
     return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, int points) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFont(ui::uiFont(points));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLineEdit* makeNameField(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setFont(ui::uiFont(8, QFont::Bold));
+    e->setReadOnly(true);
+    return e;
 }
 
 }  // namespace photoui

@@ -7,6 +7,10 @@
 
 class QLabel;
 
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
 namespace photoui {
 
 // The language whose flag is set; English when none is.
@@ -20,5 +24,10 @@ void dressTitle(QLabel* title, const QString& text);
 QString copyName(int n, const QString& name);
 // Anything at the path (a dangling link included) makes it taken.
 bool pathTaken(const QString& path);
+
+// The save prompts' buttons and read-only name fields: named for the answer they give,
+// never taking focus from the prompt.
+QPushButton* makeButton(QWidget* parent, const char* name, int points);
+QLineEdit* makeNameField(QWidget* parent, const char* name);
 
 }  // namespace photoui

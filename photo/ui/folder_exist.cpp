@@ -46,22 +46,6 @@ std::array<ui::LayoutRect, kFolderExistLayout_count> rowFor(ui::Lang lang) {
     return row;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setFont(ui::uiFont(10));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLineEdit* makeNameField(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setFont(ui::uiFont(8, QFont::Bold));
-    e->setReadOnly(true);
-    return e;
-}
-
 }  // namespace
 
 void Ui_Dialog::setupUi(QDialog* dialog) {
@@ -89,14 +73,14 @@ void Ui_Dialog::setupUi(QDialog* dialog) {
     label_2 = new QLabel(frame);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setFont(ui::uiFont(10));
-    CancelBtn = makeButton(frame, "CancelBtn");
-    FolderNameTxt = makeNameField(frame, "FolderNameTxt");
-    RenameToText = makeNameField(frame, "RenameToText");
+    CancelBtn = photoui::makeButton(frame, "CancelBtn", 10);
+    FolderNameTxt = photoui::makeNameField(frame, "FolderNameTxt");
+    RenameToText = photoui::makeNameField(frame, "RenameToText");
     label_4 = new QLabel(frame);
     label_4->setObjectName(QStringLiteral("label_4"));
     label_4->setFont(ui::uiFont(10));
-    RenameBtn = makeButton(frame, "RenameBtn");
-    OverwriteBtn = makeButton(frame, "OverwriteBtn");
+    RenameBtn = photoui::makeButton(frame, "RenameBtn", 10);
+    OverwriteBtn = photoui::makeButton(frame, "OverwriteBtn", 10);
     frame->raise();
     lower_barlabel->raise();
     retranslateUi(dialog);
