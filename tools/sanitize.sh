@@ -20,7 +20,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVESSA_TEST_MEDIA_DIR="$root/build/test-media" >/dev/null
 cmake --build "$build" -j "$jobs" --target \
   common_tests platform_tests photo_engine_tests video_engine_tests video_mp4_tests \
-  fuzz_jpeg_repair fuzz_iso_probe \
+  fuzz_jpeg_repair fuzz_iso_probe fuzz_stream_extract \
   fuzz_rebuild_avi fuzz_rebuild_asf fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg
 
 cd "$build"

@@ -66,15 +66,13 @@ bool BuildAdtsHeader(uint32_t n) {
 }
 
 uint32_t AacFrameStart::key(const uint8_t* b) const {
-    constexpr uint32_t kSingleChannel = 0, kChannelPair = 1;
-    uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i)
-        bits = bits << 8 | b[i];
-    int used = 0;
+    constexpr uint32_t kSingleChannel = 0, kChannelPair = 1, kFill = 6;
+    size_t used = 0;
     uint32_t key = 0;
     auto take = [&](int n, bool keep) {
-        used += n;
-        const uint32_t v = static_cast<uint32_t>(bits >> (64 - used) & ((uint64_t(1) << n) - 1));
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i, ++used)
+            v = v << 1 | (b[used >> 3] >> (7 - (used & 7)) & 1);
         if (keep)
             key = key << n | v;
         return v;
@@ -88,7 +86,17 @@ uint32_t AacFrameStart::key(const uint8_t* b) const {
             return take(4, true) <= 15;  // max_sfb (the grouping is not kept)
         return take(6, true) <= 51 && take(1, false) == 0;  // max_sfb, predictor_data_present
     };
-    const uint32_t element = take(3, true);
+    uint32_t element = take(3, false);
+    if (element == kFill) {
+        // Encoders put a fill element ahead of the channels now and then (an encoder's
+        // name, padding): the frame is known by the element behind it.
+        uint32_t count = take(4, false);
+        if (count == 15)
+            count += take(8, false) - 1;
+        used += 8 * size_t(count);
+        element = take(3, false);
+    }
+    key = element;
     if (take(4, true) != 0)  // element_instance_tag
         return kNone;
     if ((channels_ == 1 && element != kSingleChannel) || (channels_ == 2 && element != kChannelPair) ||

@@ -3,6 +3,7 @@
 // media tool can read "audio.aac" as a plain ADTS stream (ISO/IEC 13818-7 / 14496-3,
 // no CRC, AAC LC).
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <array>
 #include <map>
@@ -28,16 +29,19 @@ QString ToBinaryString(int64_t value, int width);
 // "0"/"1" text -> upper-case hex digits, a blank after every second digit except at the end.
 QString BuildBitStringHexMap(const QString& bits);
 
-// Where an AAC frame (a raw data block of AAC LC) can begin: its first element is the one
-// the channel layout starts with (a single channel for mono, a channel pair for stereo),
-// with instance tag 0, and its stream info keeps the rules (reserved bit clear, no more
-// scale-factor bands than a window has, no prediction). key() packs that layout without
-// the gain, so frames can be compared with the sample's; kNone where no frame can begin.
+// Where an AAC frame (a raw data block of AAC LC) can begin: its first element (after at
+// most one fill element) is the one the channel layout starts with (a single channel for
+// mono, a channel pair for stereo), with instance tag 0, and its stream info keeps the
+// rules (reserved bit clear, no more scale-factor bands than a window has, no prediction).
+// key() packs that layout without the gain, so frames can be compared with the sample's;
+// kNone where no frame can begin.
 class AacFrameStart {
 public:
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    // What key() reads at most: a fill element of up to 269 bytes and the element behind it.
+    static constexpr size_t kBytes = 288;
     explicit AacFrameStart(int channels) : channels_(channels) {}
-    // b: at least 8 readable bytes.
+    // b: at least kBytes readable bytes.
     uint32_t key(const uint8_t* b) const;
 
 private:

@@ -108,7 +108,7 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p, samplewalk::Track
         const uint64_t seen = samplewalk::forEachSample(in, tables, p, kMaxFrames, [&](uint64_t offset, uint32_t size) {
             if (stopFlag || size < 3)
                 return;
-            const uint8_t* start = data.window(static_cast<int64_t>(offset), 8);
+            const uint8_t* start = data.window(static_cast<int64_t>(offset), AacFrameStart::kBytes);
             list.write(start, 3);
             const uint32_t key = AacFrameStart(audioChannelCount).key(start);
             if (key != AacFrameStart::kNone)

@@ -290,6 +290,7 @@ public:
         // of the sample's frames reach; a short frame merged with the next plays and the
         // decoder passes over the rest.
         minFrame_ = std::max<int64_t>(2, audioChannelCount == 1 ? s.shortAudioFrame * 9 / 10 : s.smallestAudioFrame / 2);
+        minLikelyFrame_ = std::max<int64_t>(minFrame_, s.shortAudioFrame * 9 / 10);
     }
 
     SignatureTable videoTable;
@@ -318,6 +319,12 @@ public:
                 p += box;
                 gap = p;
                 continue;
+            }
+            if (p >= cutZone_ && b[0] == 0 && cutUnitAt(p, gap)) {
+                // The rest of the data is that unit's: a truncated picture does not decode.
+                closeGap(gap, p, true);
+                gap = p = end_;
+                break;
             }
             ++p;
         }
@@ -348,20 +355,28 @@ private:
             stopped = true;
         return pos >= end_ || stopped;
     }
-    bool audioAt(int64_t pos) {
+    bool audioAt(int64_t pos) { return soundFrameAt(pos) == kSureFrame; }
+    // Whether a sound frame can begin at pos, and how surely: the frame's layout as the
+    // sample's frames have it; without those, the first bytes. A mono frame's first bytes
+    // hold its gain, so its layout is compared instead. A stereo frame's first bytes hold
+    // three bits of the gain too where no per-band flags come first: one whose layout is
+    // the sample's but whose first bytes are not begins a frame less surely, and ends the
+    // frame before only when that is as long as all but the shortest tenth of the sample's.
+    enum FrameStart { kNoFrame, kLikelyFrame, kSureFrame };
+    FrameStart soundFrameAt(int64_t pos) {
         if (!audio_)
-            return false;
-        const uint8_t* b = at(pos, 8);
+            return kNoFrame;
+        const uint8_t* b = at(pos, AacFrameStart::kBytes);
         const uint32_t key = aacStart_.key(b);
         if (key == AacFrameStart::kNone)
-            return false;
-        // The frame's layout as the sample's frames have it; without those, the first bytes.
+            return kNoFrame;
         const std::vector<uint32_t>& keys = t_.stream.audioFrameKeys;
-        // Stereo frames begin alike enough for the sample's first bytes to tell them; a mono
-        // frame's first bytes hold its gain, so its layout is compared instead.
+        const bool layoutKnown = !keys.empty() && std::binary_search(keys.begin(), keys.end(), key);
         if (audioChannelCount == 1 && !keys.empty())
-            return std::binary_search(keys.begin(), keys.end(), key);
-        return audioTable.holds(b);
+            return layoutKnown ? kSureFrame : kNoFrame;
+        if (audioTable.holds(b))
+            return kSureFrame;
+        return layoutKnown ? kLikelyFrame : kNoFrame;
     }
 
     // --- Units
@@ -407,23 +422,63 @@ private:
             return false;
         return leads;
     }
+    // A unit that the end of a cut file goes through, right after sound: the fields of it
+    // that survive obey the rules of a whole unit (a length that leaves the data, a header
+    // of a kind frames begin with, the start of a slice header), the sound frame in hand
+    // ends there with its END element, and nothing after it reads like the next sound
+    // frame, so a run of intact sound is never taken for one.
+    bool cutUnitAt(int64_t p, int64_t gap) {
+        const int64_t left = end_ - p;
+        const uint8_t* b = at(p, 20);  // zeros past the end
+        if (b[0] != 0 || left <= 0 || readBe32(b) > rules_.maxLength())
+            return false;
+        const uint32_t length = readBe32(b);
+        const int header = rules_.minLength() - 1;  // H.264: 1 byte, HEVC: 2
+        if (left >= 4 && (length < uint32_t(rules_.minLength()) || p + 4 + int64_t(length) <= end_))
+            return false;
+        if (left >= 4 + header) {
+            if (!rules_.headerOk(b + 4) || !rules_.lengthFits(b + 4, length))
+                return false;
+            const int type = rules_.type(b + 4);
+            if (!rules_.canBeginFrame(type))
+                return false;
+            if (left >= 20 && rules_.isSlice(type) && !rules_.sliceHeaderPlausible(b + 4, 16))
+                return false;
+        }
+        if (audioAt(p))
+            return false;
+        const int64_t s = cutFrames(gap, p, false);
+        if (s < 0 || p - s < minFrame_ || !aacFrameEndsAt(p))
+            return false;
+        const int64_t largest = t_.stream.largestAudioFrame ? 2 * int64_t(t_.stream.largestAudioFrame) : kMaxAdtsPayload;
+        for (int64_t y = p + minFrame_, last = std::min(end_, p + largest); y < last; ++y)
+            if (audioAt(y) && aacFrameEndsAt(y))
+                return false;
+        return true;
+    }
     // Whether [from, to) holds the start of a run of at least two units that begin a frame
     // and whose second unit ends on a boundary. Inside a large real picture two chained
     // "units" turn up by chance now and then; a third coincidence hardly ever does.
-    // Far beyond the sample's largest unit two chained units are enough.
+    // Far beyond the sample's largest unit two chained units are enough. Only units no
+    // longer than the one in question and than twice the sample's largest count: the
+    // lengths read by chance inside a picture are spread over megabytes, while a run that
+    // a false length covers is made of real units.
     bool holdsRun(int64_t from, int64_t to) {
         constexpr int64_t kLook = 1 << 20;
-        const bool far = to - from > 2 * int64_t(std::max<uint32_t>(rules_.largestLearnt(), 4096));
+        const int64_t big = std::max<uint32_t>(rules_.largestLearnt(), 4096);
+        const bool far = to - from > 2 * big;
+        const uint32_t longest = static_cast<uint32_t>(std::min(to - from, 2 * big));
         to = std::min(to, from + kLook);
         for (int64_t x = from; x < to; ++x) {
             if (byteAt(x) != 0)
                 continue;
             const uint32_t length = unitAt(x);
-            if (length == 0 || !rules_.canBeginFrame(rules_.type(at(x + 4, 2))))
+            if (length == 0 || length > longest || !rules_.canBeginFrame(rules_.type(at(x + 4, 2))))
                 continue;
             const int64_t next = x + 4 + length;
             const uint32_t nextLength = next <= end_ ? unitAt(next) : 0;
-            if (nextLength != 0 && (far || (next + 4 + nextLength <= end_ && boundaryAt(next + 4 + nextLength))))
+            if (nextLength != 0 && nextLength <= longest &&
+                (far || (next + 4 + nextLength <= end_ && boundaryAt(next + 4 + nextLength))))
                 return true;
         }
         return false;
@@ -539,29 +594,36 @@ private:
                 return;
             }
         }
-        int64_t s = -1;  // start of the frame in hand
+        const int64_t s = cutFrames(from, to, true);
+        if (s >= 0 && closed)
+            writeAudio(s, to);
+        else if (s >= 0)
+            dropAudio(to - s);  // the cut went through this frame
+    }
+    // Cuts [from, to) into frames, writing them when asked; the start of the frame still in
+    // hand at to, or -1.
+    int64_t cutFrames(int64_t from, int64_t to, bool write) {
+        int64_t s = -1;
         for (int64_t x = from; x < to; ++x) {
             if ((x & 0xFFFF) == 0 && past(x))
-                return;
+                return -1;
             here(x, 8);
-            if (audioAt(x)) {
-                if (s >= 0 && (x - s < minFrame_ || !aacFrameEndsAt(x)))
+            if (const FrameStart start = soundFrameAt(x)) {
+                if (s >= 0 && (x - s < (start == kSureFrame ? minFrame_ : minLikelyFrame_) || !aacFrameEndsAt(x)))
                     continue;
-                if (s >= 0)
+                if (s >= 0 && write)
                     writeAudio(s, x);
                 s = x;
             } else if (s >= 0 && telemetryRecordAt(x)) {
                 // Action cameras put 16-byte records (47 50 ...) between sound frames: the
                 // frame ends where one begins, and the record is nobody's data.
-                writeAudio(s, x);
+                if (write)
+                    writeAudio(s, x);
                 s = -1;
                 x += kTelemetryRecord - 1;
             }
         }
-        if (s >= 0 && closed)
-            writeAudio(s, to);
-        else if (s >= 0)
-            dropAudio(to - s);  // the cut went through this frame
+        return s;
     }
     // Whether an AAC frame can end just before pos: its raw data block closes with the
     // END element (three one bits), then at most seven zero bits up to the byte boundary.
@@ -639,8 +701,12 @@ private:
     const MediaData data_;
     const int64_t end_;
     int64_t minFrame_ = 2;
+    int64_t minLikelyFrame_ = 2;
     bool keySeen_ = false;
     const bool container_ = video_ && t_.stream.videoPayloadStart >= 0;
+    // Where a unit's length can first run past the end of cut data that sound reaches.
+    const int64_t cutZone_ = data_.complete || !audio_ ? std::numeric_limits<int64_t>::max()
+                                                       : end_ - 4 - int64_t(rules_.maxLength());
     AvcPictureOrder order_{t_.stream.orderRules};
     bool pictureOpen_ = false;      // a picture has begun in the container
     bool pictureHasSlice_ = false;  // ... and holds a slice: the next leading unit or first slice ends it

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace testsupport;
 
@@ -38,15 +39,18 @@ struct Cut {
     QByteArray video, audio;
 };
 
-// Cuts damaged data with the given video signature table and the audio signature 21 1A 8F.
-Cut cut(const QByteArray& data, const QByteArray& videoTable) {
+// Cuts damaged data with the given video signature table and audio signatures (3 bytes each).
+// keys: the layouts of the sample's frames (AacFrameStart::key).
+Cut cut(const QByteArray& data, const QByteArray& videoTable, const QByteArray& audioTable = bytes({0x21, 0x1A, 0x8F}),
+        const std::vector<uint32_t>& keys = {}) {
     const QString dir = scratchDir();
     const QString damaged = dir + "/damaged.mp4";
     EXPECT_TRUE(writeAll(damaged, data));
     EXPECT_TRUE(writeAll(dir + "/VideoUNIQUEfile.txt", videoTable));
-    EXPECT_TRUE(writeAll(dir + "/AudioUNIQUEfile.txt", bytes({0x21, 0x1A, 0x8F})));
+    EXPECT_TRUE(writeAll(dir + "/AudioUNIQUEfile.txt", audioTable));
     QVideoRepairThread t;
     t.workFolder = dir;
+    t.stream.audioFrameKeys = keys;
     stopFlag = false;
     audioTrackPresent = true;
     audioSampleRate = 48000;
@@ -103,4 +107,97 @@ TEST(StreamExtract, LastUnitAndFrameOfCompleteDataAreFlushed) {
     const Cut c = cut(file + moov, bytes({0x41, 0x9A, 0x00, 0x55}));
     EXPECT_EQ(c.video, startCode + key.mid(4) + startCode + p1.mid(4) + startCode + p2.mid(4));
     EXPECT_EQ(c.audio, adts(200) + a1 + adts(150) + a2);
+}
+
+// The end of a cut file going through the first unit of a video chunk: the unit is known
+// by the fields of it that survive, the sound before it is whole and kept, and the
+// truncated picture is left out. Wherever the cut falls in the unit.
+TEST(StreamExtract, UnitCutByTheEndEndsTheSoundBeforeIt) {
+    const QByteArray key = unit(500, true), p1 = unit(40), a1 = audioFrame(300), a2 = audioFrame(200);
+    const QByteArray cutUnit = unit(400);
+    const struct {
+        const char* where;
+        int kept;  // bytes of the cut unit left in the file
+    } cases[] = {{"inside the length field", 2}, {"before the header", 4}, {"inside the slice header", 6},
+                 {"inside the payload", 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Cut out = cut(key + p1 + a1 + a2 + cutUnit.left(c.kept), bytes({0x41, 0x9A, 0x00, 0x55}));
+        EXPECT_EQ(out.video, startCode + key.mid(4) + startCode + p1.mid(4));
+        EXPECT_EQ(out.audio, adts(300) + a1 + adts(200) + a2);
+    }
+}
+
+// Bytes inside a sound frame that read like such a unit (a frame could end before them and
+// their length runs past the end) do not cut the frame when the next frame follows.
+TEST(StreamExtract, IntactSoundIsNotTakenForACutUnit) {
+    const QByteArray key = unit(500, true), a1 = audioFrame(300), a3 = audioFrame(250);
+    QByteArray a2 = audioFrame(200);
+    const QByteArray lookalike = bytes({0xE0, 0x00, 0x00, 0x10, 0x00, 0x41, 0x9A, 0x00});
+    a2.replace(100, lookalike.size(), lookalike);
+    const Cut out = cut(key + a1 + a2 + a3 + audioFrame(150).left(90), bytes({0x41, 0x9A, 0x00, 0x55}));
+    EXPECT_EQ(out.video, startCode + key.mid(4));
+    EXPECT_EQ(out.audio, adts(300) + a1 + adts(200) + a2 + adts(250) + a3);
+}
+
+// A frame that begins with a fill element (an encoder's name, written every few hundred
+// frames) is a frame of its own, known by the channel pair behind the fill.
+TEST(StreamExtract, FrameLedByAFillElementIsCutOnItsOwn) {
+    QByteArray filled;
+    uint64_t acc = 0;
+    int bits = 0;
+    auto put = [&](uint32_t value, int n) {
+        acc = acc << n | value;
+        for (bits += n; bits >= 8; bits -= 8)
+            filled += char(acc >> (bits - 8) & 0xFF);
+    };
+    put(6, 3);   // fill element
+    put(15, 4);  // count 15 + escape
+    put(2, 8);   // escape: 16 bytes
+    for (const char c : QByteArray("Lavc58.91.100\0\0\0", 16))
+        put(uint8_t(c), 8);
+    for (const uint8_t b : {0x21, 0x1A, 0x8F})
+        put(b, 8);
+    while (filled.size() < 240)
+        put(0x33, 8);
+    put(7, 3);  // END
+    put(0, (8 - bits % 8) % 8);
+    const QByteArray key = unit(500, true), p1 = unit(40), a1 = audioFrame(300), a3 = audioFrame(200);
+    const Cut out = cut(key + a1 + filled + a3 + p1, bytes({0x41, 0x9A, 0x00, 0x55}),
+                        bytes({0x21, 0x1A, 0x8F}) + filled.left(3));
+    EXPECT_EQ(out.video, startCode + key.mid(4) + startCode + p1.mid(4));
+    EXPECT_EQ(out.audio, adts(300) + a1 + adts(uint32_t(filled.size())) + filled + adts(200) + a3);
+}
+
+// A picture somewhat larger than any of the sample's, whose bytes happen to hold a unit
+// header with a length that leads on to real units: the lengths read by chance inside a
+// picture are long, and such a "run" does not unmake the picture around it.
+TEST(StreamExtract, LargePictureHoldingAChanceRunIsKept) {
+    const QByteArray key = unit(500, true), a1 = audioFrame(300), a2 = audioFrame(200), p2 = unit(40), p3 = unit(40);
+    QByteArray big = unit(5000);  // above the 4096 bytes taken for the sample's largest
+    const int chanceAt = 4 + 100;
+    const int chanceLength = (big.size() - chanceAt) + a2.size() - 4;  // reaches p2
+    QByteArray chance;
+    put_u32_be(chance, uint32_t(chanceLength));
+    chance += bytes({0x41, 0x9A, 0x00});
+    big.replace(chanceAt, chance.size(), chance);
+    const Cut out = cut(key + a1 + big + a2 + p2 + p3, bytes({0x41, 0x9A, 0x00, 0x55}));
+    EXPECT_EQ(out.video, startCode + key.mid(4) + startCode + big.mid(4) + startCode + p2.mid(4) + startCode + p3.mid(4));
+    EXPECT_EQ(out.audio, adts(300) + a1 + adts(200) + a2);
+}
+
+// A stereo frame whose first bytes differ from every sample frame's only in the gain bits
+// they hold, where its layout is one of the sample's: a frame of its own.
+TEST(StreamExtract, StereoFrameWithAnotherGainIsCutOnItsOwn) {
+    const QByteArray key = unit(500, true), p1 = unit(40), a1 = audioFrame(300), a3 = audioFrame(200);
+    QByteArray a2 = audioFrame(250);
+    a2[2] = char(0x92);  // channel pair, all bands mid/side: the gain's top bits follow
+    QByteArray sampleFrame = a2;
+    sampleFrame[2] = char(0x93);
+    const uint32_t layout = AacFrameStart(2).key(reinterpret_cast<const uint8_t*>(sampleFrame.leftJustified(300).constData()));
+    ASSERT_NE(layout, AacFrameStart::kNone);
+    const Cut out = cut(key + a1 + a2 + a3 + p1, bytes({0x41, 0x9A, 0x00, 0x55}), bytes({0x21, 0x1A, 0x8F, 0x21, 0x1A, 0x93}),
+                        {layout});
+    EXPECT_EQ(out.video, startCode + key.mid(4) + startCode + p1.mid(4));
+    EXPECT_EQ(out.audio, adts(300) + a1 + adts(250) + a2 + adts(200) + a3);
 }

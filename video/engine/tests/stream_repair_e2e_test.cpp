@@ -174,9 +174,6 @@ class LongGopRepair : public ::testing::TestWithParam<std::tuple<EncoderClip, Da
 
 TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     const auto& [clip, d] = GetParam();
-    if (QString(clip.damaged).contains("cavlc") && d == Damage::CutAt70Percent)
-        GTEST_SKIP() << "open: where the cut goes through the first unit of a video chunk, the sound frame before "
-                        "it can stay joined to that unit's bytes";
     const QString healthy = media(clip.damaged);
     const DamagedClip c = damage(healthy, d, QStringLiteral("clip.mp4"));
     const QString sample = media(clip.sample);
