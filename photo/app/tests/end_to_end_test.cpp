@@ -203,6 +203,11 @@ TEST(BrimlowEndToEnd, DamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolde
     const QString heicStatus = heicRow->text(4);
     EXPECT_TRUE(heicStatus == "2" || heicStatus == "5") << heicStatus.toStdString();
     EXPECT_EQ(heicStatus == "5", heicRow->childCount() > 0);
+    if (heicRow->childCount() > 0) {
+        const QString out = work + "/HEIC_Repaired/" + heicRow->child(0)->text(0);
+        const ToolResult info = runTool("heif-info", {out}, 60000);
+        EXPECT_EQ(info.exitCode, 0) << out.toStdString() << "\n" << info.err.toStdString();
+    }
 
     // Preview: a repaired photo shows as a picture; a HEIC output as "not supported".
     QTreeWidgetItem* scanOut = childOfKind(row(w.get(), 0), "Repaired");
@@ -258,8 +263,7 @@ TEST(BrimlowEndToEnd, DamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolde
 
     // Save into a folder of the user's.
     QStringList expected;
-    QTreeWidgetItemIterator it(w->resultsTree);
-    for (; *it; ++it)
+    for (QTreeWidgetItemIterator it(w->resultsTree); *it; ++it)
         if ((*it)->parent() && (*it)->checkState(0) == Qt::Checked && (*it)->text(0).endsWith(".jpg", Qt::CaseInsensitive))
             expected << (*it)->text(0);
     {
