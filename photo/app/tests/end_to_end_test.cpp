@@ -116,7 +116,7 @@ void later(QWidget* dialog, std::function<void(QWidget*)> answer) {
 
 }  // namespace
 
-TEST(BrimlowEndToEnd, DamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolderGoes) {
+TEST(brimlow, EndToEndDamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolderGoes) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QString base = root.path();
