@@ -255,6 +255,8 @@ public:
 
     // --- Saving: the message naming the ticked results that could not be saved.
     static repairFinishDialog* MakeNotSavedMessage(QWidget* parent, const QStringList& names);
+    // --- File list: the message for a file that is listed already.
+    static repairFinishDialog* MakeDuplicateMessage(QWidget* parent, const QString& path);
 };
 
 // The main window, once built (read by the popup menu's placement).

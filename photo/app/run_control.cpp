@@ -23,6 +23,7 @@
 #include <QDebug>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <memory>
 #include <QHeaderView>
 #include <QTreeWidgetItemIterator>
 
@@ -74,6 +75,17 @@ QString BrowseRepairDlg::FormatSizeKB(qint64 size) {
     return brimlow::formatSizeKB(size);
 }
 
+repairFinishDialog* BrowseRepairDlg::MakeDuplicateMessage(QWidget* parent, const QString& path) {
+    auto* message = new repairFinishDialog(parent);
+    message->label_8->setText(tr("Already added files"));
+    message->repairedLabl->setText(QFileInfo(path).fileName() + QStringLiteral("\n") +
+                                   tr("File name already added to list."));
+    const QString info = photoui::scaleFolderPrefix();
+    if (!info.isEmpty())
+        message->label_2->setPixmap(ui::picture(info + QStringLiteral("info.png")));
+    return message;
+}
+
 bool BrowseRepairDlg::IsFileAlreadyAdded(const QString& path) {
     // Same file, not same letters: on this system case matters, and a link or "." in a
     // path must not let one photo in twice.
@@ -81,15 +93,9 @@ bool BrowseRepairDlg::IsFileAlreadyAdded(const QString& path) {
     for (int i = 0; i < fileListTree->topLevelItemCount(); ++i) {
         if (canonicalPath(fileListTree->topLevelItem(i)->text(1)) != wanted)
             continue;
-        repairFinishDialog message(this);
-        message.label_8->setText(tr("Already added files"));
-        message.repairedLabl->setText(QFileInfo(path).fileName() + QStringLiteral("\n") +
-                                      tr("File name already added to list."));
-        const QString info = photoui::scaleFolderPrefix();
-        if (!info.isEmpty())
-            message.label_2->setPixmap(ui::picture(info + QStringLiteral("info.png")));
-        ui::centerWidgetOnRect(&message, geometry());
-        message.exec();
+        std::unique_ptr<repairFinishDialog> message(MakeDuplicateMessage(this, path));
+        ui::centerWidgetOnRect(message.get(), geometry());
+        message->exec();
         return true;
     }
     return false;

@@ -23,7 +23,9 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QCheckBox>
 #include <QDir>
@@ -163,6 +165,26 @@ BrowseRepairDlg* withResults() {
 
 void scaleNow() { gState.uiScale = ui::measureUiScale(); }
 
+// A menu is a window of its own, so a grab of the main window never shows it open: the
+// menu's own grab is painted over the window where it opened.
+QWidget* withMenuOpen(BrowseRepairDlg* w, QPushButton* button) {
+    w->show();
+    QApplication::processEvents();
+    QMenu* menu = button->menu();
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    QApplication::processEvents();
+    QPixmap shot = w->grab();
+    QPainter painter(&shot);
+    painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - w->mapToGlobal(QPoint(0, 0)), menu->grab());
+    painter.end();
+    menu->hide();
+    auto* picture = new QLabel;
+    picture->setPixmap(shot);
+    picture->setFixedSize(shot.size());
+    delete w;
+    return picture;
+}
+
 // The save prompts, the saving-finished dialog and the not-saved message.
 void addSaveScreens(ui::ScreenshotCatalogue& catalogue) {
     gState.outputFolderName = QStringLiteral("RepairedFiles");
@@ -174,12 +196,17 @@ void addSaveScreens(ui::ScreenshotCatalogue& catalogue) {
         scaleNow();
         return static_cast<QWidget*>(new FolderExist());
     });
-    catalogue.add(QStringLiteral("file-exists"), [] {
-        scaleNow();
-        auto* d = new AlreadyExistFileDlg(nullptr);
-        d->InitFileNames();
-        return static_cast<QWidget*>(d);
-    });
+    // Six buttons while more than one photo is saved, three for a single one.
+    for (const int count : {2, 1}) {
+        catalogue.add(QLatin1String(count == 1 ? "file-exists-three" : "file-exists"), [count] {
+            scaleNow();
+            gState.outputImageCount = count;
+            auto* d = new AlreadyExistFileDlg(nullptr);
+            d->InitFileNames();
+            gState.outputImageCount = 2;
+            return static_cast<QWidget*>(d);
+        });
+    }
     catalogue.add(QStringLiteral("saving-finished"), [] {
         scaleNow();
         return static_cast<QWidget*>(new SavingFinishDlg(nullptr, QDir::homePath() + QStringLiteral("/RepairedFiles")));
@@ -205,18 +232,21 @@ void addAdvanceRepairScreens(ui::ScreenshotCatalogue& catalogue) {
         d->label->setText(photoui::advanceRepairText(QStringLiteral("heic"), 48));
         return static_cast<QWidget*>(d);
     });
-    catalogue.add(QStringLiteral("sample-file-jpeg"), [] {
-        scaleNow();
-        auto* ref = new ReferenceFileDlg(nullptr, QString());
-        gState.fileSuffix = QStringLiteral("jpg");
-        // Set up as Next leaves it, then as a chosen file leaves it.
-        AdvancedRepairDlg intro(nullptr, QString(), ref);
-        intro.OnclickedNextDialog();
-        ref->RefPath_Edit->setText(QStringLiteral("/home/user/Pictures/sample.jpg"));
-        ref->refe_CheckBox->setEnabled(true);
-        ref->RefRepairBtn->setEnabled(true);
-        return static_cast<QWidget*>(ref);
-    });
+    for (const char* suffix : {"jpg", "heic"}) {
+        const QString name = QLatin1String(qstrcmp(suffix, "jpg") == 0 ? "sample-file-jpeg" : "sample-file-heic");
+        catalogue.add(name, [suffix] {
+            scaleNow();
+            auto* ref = new ReferenceFileDlg(nullptr, QString());
+            gState.fileSuffix = QLatin1String(suffix);
+            // Set up as Next leaves it, then as a chosen file leaves it.
+            AdvancedRepairDlg intro(nullptr, QString(), ref);
+            intro.OnclickedNextDialog();
+            ref->RefPath_Edit->setText(QStringLiteral("/home/user/Pictures/sample.") + QLatin1String(suffix));
+            ref->refe_CheckBox->setEnabled(true);
+            ref->RefRepairBtn->setEnabled(true);
+            return static_cast<QWidget*>(ref);
+        });
+    }
 }
 
 }  // namespace
@@ -240,6 +270,25 @@ int main(int argc, char** argv) {
     });
     catalogue.add(QStringLiteral("main-file-list"), [] { return withFiles(); });
     catalogue.add(QStringLiteral("main-results-done"), [] { return withResults(); });
+    catalogue.add(QStringLiteral("main-results-no-thumbnails"), [] {
+        BrowseRepairDlg* w = withResults();
+        w->form().ThumbChkbx->click();
+        return w;
+    });
+    catalogue.add(QStringLiteral("main-more-tools-menu"), [] {
+        auto* w = new BrowseRepairDlg(nullptr);
+        return withMenuOpen(w, w->moreToolsButton);
+    });
+    catalogue.add(QStringLiteral("main-language-menu"), [] {
+        auto* w = new BrowseRepairDlg(nullptr);
+        w->CheckLanguageMenu();
+        return withMenuOpen(w, w->languageButton);
+    });
+    catalogue.add(QStringLiteral("duplicate-message"), [] {
+        scaleNow();
+        return static_cast<QWidget*>(
+            BrowseRepairDlg::MakeDuplicateMessage(nullptr, sampleFolder() + QStringLiteral("/IMG_0412.jpg")));
+    });
     catalogue.add(QStringLiteral("message"), [] {
         gState.uiScale = ui::measureUiScale();
         auto* d = new repairFinishDialog(nullptr);

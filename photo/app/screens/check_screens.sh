@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# ctest: runs Brimlow's screenshot executable offscreen for English and German at scales
+# 1.0 and 1.5, then checks that every screen of the catalogue gave a picture with more
+# than one colour for each language and scale, and the sizes of the main window and the
+# message dialog.
+# check_screens.sh <brimlow_screenshots> <out dir>
+set -uo pipefail
+exe=${1:?usage: check_screens.sh <brimlow_screenshots> <out dir>}
+out=${2:?usage: check_screens.sh <brimlow_screenshots> <out dir>}
+rm -rf "$out"
+mkdir -p "$out"
+
+# Every screen a person must be able to look at.
+screens=(
+  main-files main-file-list main-results main-results-done
+  main-results-no-thumbnails main-more-tools-menu main-language-menu
+  message duplicate-message exit back stop about
+  advance-repair-jpeg advance-repair-heic sample-file-jpeg sample-file-heic
+  folder-exists file-exists file-exists-three saving-finished save-not-saved
+  update-check update-notice update-download update-download-link-error
+)
+
+if ! QT_QPA_PLATFORM=offscreen timeout 600 "$exe" "$out" --lang EN,DE --scale 1.0,1.5; then
+  echo "FAIL: $exe did not finish cleanly"
+  exit 1
+fi
+
+fail=0
+size() { identify -format '%wx%h' "$1" 2>/dev/null; }
+for name in "${screens[@]}"; do
+  for lang in EN DE; do
+    for scale in 1.0 1.5; do
+      png="$out/$name-$lang-$scale.png"
+      if [ ! -f "$png" ]; then
+        echo "FAIL: missing $png"; fail=1; continue
+      fi
+      colours=$(identify -format '%k' "$png" 2>/dev/null || echo 0)
+      if [ "${colours:-0}" -le 1 ]; then
+        echo "FAIL: $png is blank ($colours colour)"; fail=1
+      fi
+    done
+  done
+done
+
+expect() {  # expect <file> <size>
+  local got
+  got=$(size "$out/$1")
+  if [ "$got" != "$2" ]; then
+    echo "FAIL: $1 is ${got:-unreadable}, expected $2"; fail=1
+  fi
+}
+for lang in EN DE; do
+  expect "main-files-$lang-1.0.png" 850x600
+  expect "main-files-$lang-1.5.png" 1275x900
+  expect "message-$lang-1.0.png" 498x174
+  expect "message-$lang-1.5.png" 747x261
+done
+
+written=$(find "$out" -name '*.png' | wc -l)
+echo "$written pictures in $out"
+exit $fail
