@@ -35,7 +35,10 @@ using videoapptest::waitFor;
 
 namespace {
 
-constexpr int kRunDeadlineMs = 10 * 60 * 1000;
+// A run of these few small clips takes seconds; a dialog is answered as soon as its own
+// loop runs, and one that no step expects is closed after a few seconds (and counted).
+constexpr int kRunDeadlineMs = 5 * 60 * 1000;
+constexpr int kDialogDeadlineMs = 5000;
 
 QString makeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -86,7 +89,7 @@ struct Window {
         w->add_filebtn->click();
         EXPECT_EQ(w->fileListTree->topLevelItemCount(), files.size());
         bool finishSeen = false;
-        ModalSteps steps(kRunDeadlineMs);
+        ModalSteps steps(kDialogDeadlineMs);
         steps.on<repairFinishDialog>([&](repairFinishDialog* d) {
             finishSeen = true;
             d->findChild<QPushButton*>("OkBtn")->click();
@@ -108,7 +111,7 @@ struct Window {
         }
         EXPECT_EQ(l->text(), "Advance Repair");
         bool applyToAllClear = false, finishSeen = false;
-        ModalSteps steps(kRunDeadlineMs);
+        ModalSteps steps(kDialogDeadlineMs);
         steps.on<AdvancedRepairDlg>([](AdvancedRepairDlg* d) { d->NextBtn->click(); });
         steps.on<ReferenceFileDlg>([&](ReferenceFileDlg* s) {
             picker.answer({sample});
@@ -132,7 +135,7 @@ struct Window {
     // Save, to `folder` or (empty) where the results are; the notice's text.
     QString save(ScriptedFilePicker& picker, const QString& folder) {
         QString notice;
-        ModalSteps steps(60000);
+        ModalSteps steps(kDialogDeadlineMs);
         steps.on<SaveDlg>([&](SaveDlg* d) {
             if (!folder.isEmpty()) {
                 d->customLoc->click();
