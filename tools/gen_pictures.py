@@ -64,6 +64,8 @@ def glyph(kind, w, h, colour):
     q = s * 0.3
     if kind == "plus":
         return pen + ["-draw", f"line {cx - q},{cy} {cx + q},{cy}", "-draw", f"line {cx},{cy - q} {cx},{cy + q}"]
+    if kind == "minus":
+        return pen + ["-draw", f"line {cx - q},{cy} {cx + q},{cy}"]
     if kind == "check":
         return pen + ["-draw", f"polyline {cx - q},{cy} {cx - q / 3},{cy + q * 0.7} {cx + q},{cy - q * 0.7}"]
     if kind == "close":
@@ -117,6 +119,9 @@ def drawing(kind, name, w, h):
     st = st or state(name)
     if kind.startswith("words:"):
         return words(w, h, kind[6:], st)
+    if kind.startswith("button:"):
+        # A light face with a glyph, for the buttons that have no caption, only a tool tip.
+        return face(w, h, LIGHT, st) + glyph(kind[7:], w, h, GREY if st == "disabled" else INK)
     if kind.startswith("face-"):
         # Plain faces: the buttons draw their captions over them.
         return face(w, h, {"light": LIGHT, "blue": BLUE, "red": RED}[kind[5:]], st)

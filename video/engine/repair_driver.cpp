@@ -7,6 +7,7 @@
 #include "video/engine/video_repair_thread.h"
 
 #include "common/safe_files.h"
+#include "platform/app_paths.h"
 #include "platform/work_base.h"
 
 #include <QDebug>
@@ -368,7 +369,14 @@ void repairMtsFile(Thread& t, FileRun& run) {
         return;
     }
     const bool wrote = callHandler(t.handlers.RebuildMts, t);
-    const bool repaired = !stopFlag && (wrote || mtsRebuilt) && outputStands(run);
+    bool repaired = !stopFlag && (wrote || mtsRebuilt) && holdsData(run.outputPath);
+    // A clip whose only parameter sets lay in the lost head keeps every packet yet shows
+    // no picture: that is no repair. Without the media tool there is nobody to ask.
+    if (repaired && !platform::mediaToolPath().isEmpty() && !mediaToolDecodesVideo(run.outputPath)) {
+        QFile::remove(run.outputPath);
+        repaired = false;
+    }
+    repaired = repaired && outputStands(run);
     mtsRebuilt = false;
     t.logHandle.close();
     t.damagedFile.close();

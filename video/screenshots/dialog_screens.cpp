@@ -1,5 +1,7 @@
 // Quorrin's small dialogs, each as the main window would show it.
 #include "video/screenshots/screens.h"
+#include "ui/scale.h"
+#include "video/app_state/app_state.h"
 #include "video/ui/advance_repair_dlg.h"
 #include "video/ui/close_application_dlg.h"
 #include "video/ui/message_dlg.h"
@@ -42,6 +44,16 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
         return d;
     });
     catalogue.add("exit", [] { return new CloseApplicationDlg; });
+    catalogue.add("busy", [] {
+        // As an exit during a run or a save shows it.
+        auto* d = new repairFinishDialog;
+        d->form.repairedLabl->setText(
+            QCoreApplication::translate("VideoRepairWin", "Application Running! \nPlease halt the current process to Exit."));
+        const QString info = ui::imagePath(uiScale, ui::kQuorrinFolders, QStringLiteral("Info.png"));
+        if (!info.isEmpty())
+            d->form.label_2->setStyleSheet(QStringLiteral("border-image:url(%1);").arg(info));
+        return d;
+    });
     catalogue.add("question", [] {
         auto* d = new QuestionDlg;
         d->form.label_2->setText(QCoreApplication::translate(

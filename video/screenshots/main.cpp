@@ -3,6 +3,7 @@
 #include "video/screenshots/screens.h"
 
 #include "platform/settings_store.h"
+#include "platform/work_base.h"
 #include "ui/scale.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     // The screens must not touch the user's own settings.
     QTemporaryDir home;
     platform::setSettingsRoot(home.path());
+    // Nor the private work base (the download writes its installer there).
+    platform::setWorkBase(home.path() + QStringLiteral("/work"));
     settingsKey = platform::kQuorrinKey;
     ui::ScreenshotCatalogue catalogue;
     addDialogScreens(catalogue);

@@ -1,5 +1,5 @@
-// Quorrin's main window: the start page and the repair page, their menus, and the
-// about box.
+// Quorrin's main window: the start page, the menus of both pages, and the about box (the
+// repair page is shown in its real states by the run screens).
 #include "platform/settings_store.h"
 #include "video/about_update/about_dlg.h"
 #include "video/app/video_repair_win.h"
@@ -30,13 +30,6 @@ QWidget* menuOf(VideoRepairWin* w, QMenu* menu) {
 
 void addMainWindowScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add("main-start", [] { return window(); });
-    catalogue.add("main-repair", [] {
-        VideoRepairWin* w = window();
-        w->CreateLanguageMenu2();  // as a repair run does when it starts
-        w->AddFile_frame->hide();
-        w->frame_2->show();
-        return w;
-    });
     catalogue.add("main-language-menu", [] {
         VideoRepairWin* w = window();
         return menuOf(w, w->languageMenu);

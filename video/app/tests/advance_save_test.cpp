@@ -9,6 +9,7 @@
 #include "ui/custom_button.h"
 #include "ui/my_tree_widget.h"
 #include "ui/scale.h"
+#include "video/app/tests/flow_helpers.h"
 #include "video/app/video_repair_win.h"
 #include "video/app_state/app_state.h"
 #include "video/engine/shared_paths.h"
@@ -42,6 +43,9 @@ using testsupport::fileHash;
 using testsupport::readAll;
 using testsupport::scratchDir;
 using testsupport::writeAll;
+using videoapptest::CleanState;
+using videoapptest::ModalSteps;
+using videoapptest::waitFor;
 
 namespace {
 
@@ -72,92 +76,6 @@ void addRows(VideoRepairWin& w, const std::vector<Row>& rows) {
     }
     resultsShown = true;
 }
-
-// Runs an event loop until done() or the deadline; true when done.
-bool waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
-
-
-// Answers the Advance Repair and save dialogs one after another, each only once its own
-// modal loop runs: offscreen, a dialog is listed as modal while it is still being shown,
-// and a button pressed then is lost before its loop starts. A dialog that no step fits is
-// closed at the deadline.
-class ModalSteps : public QObject {
-public:
-    explicit ModalSteps(int deadlineMs = 5000) : deadline_(deadlineMs) {
-        connect(&timer_, &QTimer::timeout, this, &ModalSteps::poll);
-        timer_.start(10);
-    }
-    template <class T>
-    ModalSteps& on(std::function<void(T*)> f) {
-        steps_.push_back([f](QWidget* w) {
-            auto* t = qobject_cast<T*>(w);
-            if (t)
-                f(t);
-            return t != nullptr;
-        });
-        return *this;
-    }
-    int pending() const { return int(steps_.size()); }
-
-private:
-    void poll() {
-        if (QThread::currentThread()->loopLevel() == 0)
-            return;
-        QWidget* modal = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->isModal())
-                modal = w;
-        if (!modal) {
-            seen_ = nullptr;
-            return;
-        }
-        if (modal != seen_) {
-            seen_ = modal;
-            clock_.start();
-        }
-        if (!steps_.empty() && steps_.front()(modal)) {
-            steps_.erase(steps_.begin());
-            seen_ = nullptr;
-        } else if (clock_.elapsed() > deadline_) {
-            modal->close();
-        }
-    }
-    std::vector<std::function<bool(QWidget*)>> steps_;
-    QTimer timer_;
-    QPointer<QWidget> seen_;
-    QElapsedTimer clock_;
-    int deadline_;
-};
-
-struct CleanState {
-    CleanState() { reset(); }
-    ~CleanState() {
-        reset();
-        QVideoRepairThread::RemoveCreatedWorkFolders();
-    }
-    static void reset() {
-        busyFlag = false;
-        stopFlag = false;
-        advanceRepairMode = false;
-        resultsShown = false;
-        resultsSaved = false;
-        applySampleToAll = false;
-        chosenSamplePath.clear();
-        advanceRepairFile.clear();
-        sameFormatFiles.clear();
-        playerPath.clear();
-        mediaToolPathUsed = false;
-    }
-};
 
 struct Win {
     Win() : dpi(96), w(std::make_unique<VideoRepairWin>()) { w->move(100, 40); }

@@ -315,7 +315,11 @@ TEST_F(Driver, SuffixChoosesThePathCaseSensitively) {
             EXPECT_EQ(avi, QStringList{QStringLiteral("WriteAVIFileStatus(true,%1)").arg(c.name)});
         } else {
             ASSERT_EQ(iso.size(), 1);
-            EXPECT_TRUE(iso[0].startsWith(QStringLiteral("WriteStatus(true,false,"))) << iso[0].toStdString();
+            // The stand-in rebuild writes bytes without a picture: a transport stream must
+            // show one to count (the other paths' stand-ins are judged by their handlers).
+            const bool shown = QString(c.handler) != QLatin1String("RebuildMts");
+            EXPECT_TRUE(iso[0].startsWith(QStringLiteral("WriteStatus(%1,false,").arg(shown ? "true" : "false")))
+                << iso[0].toStdString();
         }
         // A one-file list ends at (0, 0).
         EXPECT_EQ(h.eventsStartingWith("OverAllProgressValue").last(), "OverAllProgressValue(0,0)");

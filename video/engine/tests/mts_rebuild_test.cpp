@@ -4,9 +4,12 @@
 #include "video/engine/mts_rebuild.h"
 #include "video/engine/mts_table_packets.h"
 #include "video/engine/tests/rebuild_test_support.h"
+#include "video/engine/video_repair_thread.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <vector>
@@ -240,6 +243,33 @@ TEST(MtsRebuild, SurvivesRandomDamage) {
         EXPECT_EQ(ok, QFile::exists(r.outputPath)) << "seed " << seed;
         if (ok) {
             EXPECT_EQ(0, QFileInfo(r.outputPath).size() % kPacket) << "seed " << seed;
+        }
+    }
+}
+
+// Through the driver: a clip counts as repaired only when its output shows a picture. The
+// camera file carries its parameter sets once, in the first picture (from the fifth packet
+// on); losing the tables keeps them, losing the first 4 KiB does not.
+TEST(MtsRebuild, DriverReportsRepairedOnlyWhenAPictureDecodes) {
+    const QString camera = fixture("video/sony-ilce-7m3.mts");
+    ASSERT_TRUE(QFileInfo::exists(camera)) << "missing fixture " << camera.toStdString();
+    struct Case { const char* name; int64_t zeroLength; bool repaired; };
+    for (const Case& c : {Case{"tables", 4 * kPacket, true}, Case{"head", 4096, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = damagedCopy(camera, QStringLiteral("%1.MTS").arg(c.name));
+        ASSERT_TRUE(zeroRange(path, 0, c.zeroLength));
+        const QString dest = scratchDir();
+        QVideoRepairThread::SetDestinationPath(dest);
+        QVideoRepairThread thread;
+        QSignalSpy status(&thread, &QVideoRepairThread::WriteStatus);
+        thread.RepairFiles({path}, QString());
+        QVideoRepairThread::SetDestinationPath(QString());
+        ASSERT_EQ(status.count(), 1);
+        EXPECT_EQ(status.at(0).at(0).toBool(), c.repaired);
+        const QString output = dest + "/Repaired/" + QFileInfo(path).fileName();
+        EXPECT_EQ(QFileInfo::exists(output), c.repaired);
+        if (c.repaired) {
+            EXPECT_EQ(decodeErrors(output), QString());
         }
     }
 }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# screenshots_check.sh <quorrin_screenshots> <out dir> [screen ...]
+# Writes Quorrin's screenshot catalogue in English and Japanese at scales 1.0 and 1.5 on a
+# virtual X screen, then checks that every listed screen has its four pictures and that
+# no picture is blank.
+set -euo pipefail
+exe=${1:?screenshot program}
+out=${2:?out dir}
+shift 2
+required=("$@")
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+list=$(mktemp)
+trap 'rm -f "$list"' EXIT
+
+# A random first display number: two virtual screens started at once would otherwise
+# race for the same one.
+status=0
+xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb \
+  "$exe" "$out" --lang EN,JA --scale 1.0,1.5 > "$list" || status=$?
+if [ "$status" != 0 ]; then
+  echo "the screenshot program failed (exit $status)" >&2
+  exit 1
+fi
+
+failed=0
+declare -A seen=()
+while read -r file; do
+  [ -n "$file" ] || continue
+  name=$(basename "$file" .png)
+  entry=${name%-*-*}
+  seen[$entry]=$(( ${seen[$entry]:-0} + 1 ))
+  # A blank grab is one flat colour; any real screen has text with smoothed edges.
+  colours=$(convert "$file" -format '%k' info: 2>/dev/null || echo 0)
+  if [ "${colours:-0}" -lt 16 ]; then
+    echo "blank picture: $file ($colours colours)" >&2
+    failed=1
+  fi
+done < "$list"
+
+for entry in "${required[@]}"; do
+  for lang in EN JA; do
+    for scale in 1.0 1.5; do
+      [ -s "$out/$entry-$lang-$scale.png" ] && grep -qx "$out/$entry-$lang-$scale.png" "$list" || {
+        echo "missing picture: $entry-$lang-$scale.png" >&2
+        failed=1
+      }
+    done
+  done
+done
+for entry in "${!seen[@]}"; do
+  if [ "${seen[$entry]}" != 4 ]; then
+    echo "$entry: ${seen[$entry]} pictures instead of 4" >&2
+    failed=1
+  fi
+done
+[ "$failed" = 0 ] && echo "${#seen[@]} screens, $(wc -l < "$list") pictures in $out"
+exit "$failed"
