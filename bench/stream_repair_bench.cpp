@@ -3,7 +3,7 @@
 // 10 s clip of the same settings as the sample. Times the scan and extraction (warm
 // cache), then the whole repair with ffmpeg's mux, against ffmpeg's own remux
 // ("-c copy") of the uncut clip in the same run, and reports the peak memory of this
-// process.
+// process and what ffmpeg says decoding the repaired file.
 // Usage: stream_repair_bench [folder, default /tmp] [MB, default 350]
 #include "common/byte_reader.h"
 #include "tests/support/damage.h"
@@ -113,6 +113,16 @@ int main(int argc, char** argv) {
     std::printf("whole repair (mux and check included): %.0f MB in %.3f s = %.0f MB/s; %d frames in the muxed file\n", mb,
                 withMux, mb / withMux, frames);
     std::printf("ffmpeg -c copy of the uncut clip: %.3f s; repair / remux = %.2f\n", remux, withMux / remux);
+    // Every line ffmpeg prints decoding the repair, the null muxer's timestamp notes included:
+    // a sound frame given the time of the one before shows up there.
+    const auto decoded = testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-i", dir + "/Repaired/" +
+                                                         QFileInfo(damaged).fileName(), "-f", "null", "-"});
+    const QStringList lines = decoded.err.split('\n', Qt::SkipEmptyParts);
+    const int timestampLines = static_cast<int>(lines.filter("non monotonically increasing dts").size());
+    std::printf("decoding the repaired file: %d lines from ffmpeg (%d of them repeated timestamps), exit %d; "
+                "%d sound frames\n",
+                static_cast<int>(lines.size()), timestampLines, decoded.exitCode,
+                testsupport::countPackets(dir + "/Repaired/" + QFileInfo(damaged).fileName(), "a"));
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
     std::printf("peak RSS of the repair process: %.1f MB\n", static_cast<double>(self.ru_maxrss) / 1024.0);

@@ -2,7 +2,9 @@
 
 #include "platform/app_paths.h"
 #include "platform/work_base.h"
+#include "common/output_file.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/engine/video_sample_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -154,29 +156,42 @@ struct FileVersion {
     }
 };
 
+// The file last shown to hold a decodable picture, as it stood then. The tool run checks
+// its output and the driver checks it again before reporting: the same file, unchanged,
+// is decoded once.
+thread_local QString provenPath;
+thread_local FileVersion provenVersion;
+
+void noteDecodesVideo(const QString& path) {
+    provenPath = QFileInfo(path).absoluteFilePath();
+    provenVersion = FileVersion::of(provenPath);
+}
+
+// One frame, scaled down to a few bytes, as evidence. One decoding thread: for a single
+// frame, starting a pool of frame threads on a large picture costs more than the frame
+// (about a second on 1080p).
+QStringList oneFrameArguments(const QString& path) {
+    return {QStringLiteral("-threads"), QStringLiteral("1"),      QStringLiteral("-i"),
+            mediaToolFileArgument(path), QStringLiteral("-map"),  QStringLiteral("0:v:0"),
+            QStringLiteral("-frames:v"), QStringLiteral("1"),     QStringLiteral("-vf"),
+            QStringLiteral("scale=16:16"), QStringLiteral("-pix_fmt"), QStringLiteral("gray"),
+            QStringLiteral("-f"),        QStringLiteral("rawvideo")};
+}
+
 }  // namespace
 
 bool mediaToolDecodesVideo(const QString& path) {
-    // The tool run checks its output and the driver checks it again before reporting:
-    // the same file, unchanged, is decoded once.
-    thread_local QString provenPath;
-    thread_local FileVersion provenVersion;
     const QFileInfo file(path);
     const FileVersion version = FileVersion::of(file.absoluteFilePath());
     if (version.size <= 0)
         return false;
     if (file.absoluteFilePath() == provenPath && version == provenVersion)
         return true;
-    // One frame, scaled down to a few bytes, as evidence; the frame file is removed again.
-    // One decoding thread: for a single frame, starting a pool of frame threads on a
-    // large picture costs more than the frame (about a second on 1080p).
+    // The frame file is removed again.
     MediaToolJob job;
     job.outputPath = file.absolutePath() + QLatin1Char('/') + file.fileName() + QStringLiteral(".frame");
     job.inputPaths << file.absoluteFilePath();
-    job.arguments << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
-                  << QStringLiteral("0:v:0") << QStringLiteral("-frames:v") << QStringLiteral("1")
-                  << QStringLiteral("-vf") << QStringLiteral("scale=16:16") << QStringLiteral("-pix_fmt")
-                  << QStringLiteral("gray") << QStringLiteral("-f") << QStringLiteral("rawvideo");
+    job.arguments = oneFrameArguments(path);
     job.timeoutMs = kProbeTimeoutMs;
     const bool decoded = runMediaTool(job).ok();
     QFile::remove(job.outputPath);
@@ -185,6 +200,88 @@ bool mediaToolDecodesVideo(const QString& path) {
         provenVersion = version;
     }
     return decoded;
+}
+
+FirstPictureCheck::FirstPictureCheck(std::vector<uint8_t> stsd, QString folder)
+    : stsd_(std::move(stsd)),
+      checkPath_(folder + QStringLiteral("/first-picture.mp4")),
+      framePath_(checkPath_ + QStringLiteral(".frame")) {}
+
+FirstPictureCheck::~FirstPictureCheck() {
+    if (tool_ && tool_->state() != QProcess::NotRunning) {
+        tool_->kill();
+        tool_->waitForFinished(kKillTimeoutMs);
+    }
+    if (tool_) {
+        QFile::remove(checkPath_);
+        QFile::remove(framePath_);
+    }
+}
+
+void FirstPictureCheck::start(OutputFile& out, const QString& rawPath, int64_t from, int64_t to) {
+    // A first picture this large is copied no more; the output is checked whole instead.
+    constexpr int64_t kLargestPicture = 32 << 20;
+    const QString program = platform::mediaToolPath();
+    if (tool_ || program.isEmpty() || to <= from || to - from > kLargestPicture || stopFlag)
+        return;
+    // What is written so far must reach the file before it is read back.
+    if (!out.seek(out.tell()))
+        return;
+    QFile raw(rawPath);
+    QFile::remove(checkPath_);
+    QFile::remove(framePath_);
+    {
+        OutputFile proof(checkPath_);
+        if (!raw.open(QIODevice::ReadOnly) || !raw.seek(from) || !proof.isOpen())
+            return;
+        const int64_t payload = VideoSampleFile::begin(proof);
+        QByteArray block;
+        for (int64_t left = to - from; left > 0 && payload >= 0;) {
+            block = raw.read(std::min<int64_t>(left, 1 << 20));
+            if (block.isEmpty() || !proof.write(block))
+                return;
+            left -= block.size();
+        }
+        VideoSampleFile picture;
+        picture.pictureStarts(payload, true, 0);
+        if (payload < 0 || !picture.finish(proof, payload, stsd_, 25, 1) || !proof.close())
+            return;
+    }
+    QStringList arguments = kCommonArguments;
+    arguments << oneFrameArguments(checkPath_) << mediaToolFileArgument(framePath_);
+    tool_ = std::make_unique<QProcess>();
+    tool_->setProgram(program);
+    tool_->setArguments(arguments);
+    tool_->setStandardInputFile(QProcess::nullDevice());
+    tool_->setStandardOutputFile(QProcess::nullDevice());
+    tool_->setStandardErrorFile(QProcess::nullDevice());
+    tool_->start();
+}
+
+bool FirstPictureCheck::passed() {
+    if (!tool_ || !tool_->waitForStarted(kStartTimeoutMs))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (tool_->state() != QProcess::NotRunning && !tool_->waitForFinished(kWaitSliceMs)) {
+        if (stopFlag || clock.elapsed() > kProbeTimeoutMs) {
+            tool_->kill();
+            tool_->waitForFinished(kKillTimeoutMs);
+            return false;
+        }
+    }
+    return tool_->exitStatus() == QProcess::NormalExit && tool_->exitCode() == 0 && QFileInfo(framePath_).size() > 0;
+}
+
+void watchFirstPicture(QVideoRepairThread& thread, OutputFile& video, VideoSampleFile& pictures,
+                       const QString& rawPath) {
+    const StreamPathState& s = thread.stream;
+    auto check = std::make_shared<FirstPictureCheck>(s.videoSampleDescription, QFileInfo(rawPath).absolutePath());
+    thread.stream.firstPictureCheck = check;
+    OutputFile* out = &video;
+    pictures.watchFirstPicture(s.videoPayloadStart, [check, out, rawPath](int64_t from, int64_t to) {
+        check->start(*out, rawPath, from, to);
+    });
 }
 
 QString mediaToolMuxerFor(const QString& fileName, bool hevc) {
@@ -317,6 +414,31 @@ bool startsWithFileType(const QString& path) {
     return f.open(QIODevice::ReadOnly) && f.read(8).mid(4) == QByteArrayLiteral("ftyp");
 }
 
+// A raw video file that is a container with everything the repair keeps (its sound, or
+// no sound was asked for) is the repaired file as it stands: it takes the output's name.
+// False, with nothing moved, when it cannot; the tool's mux is then the way.
+bool takeContainerAsOutput(const QVideoRepairThread& thread, const MuxRequest& request, const QString& output) {
+    if (output.isEmpty() || !startsWithFileType(request.videoPath) ||
+        (!request.audioPath.isEmpty() && !thread.stream.soundInVideoFile))
+        return false;
+    const QFileInfo target(output);
+    const QString canonical = canonicalTarget(target);
+    for (const QString& input : {request.videoPath, request.damagedPath}) {
+        const QFileInfo in(input);
+        if ((in.exists() && in.canonicalFilePath() == canonical) || in.absoluteFilePath() == target.absoluteFilePath())
+            return false;
+    }
+    if ((target.exists() || target.isSymLink()) && !QFile::remove(target.absoluteFilePath()))
+        return false;
+    if (!QFile::rename(request.videoPath, target.absoluteFilePath()))
+        return false;
+    // Work files are private; the repaired file gets the modes the tool gives its outputs.
+    QFile::setPermissions(target.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                          QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    qDebug().noquote() << "media tool: the stream cut's own file is the repair:" << output;
+    return true;
+}
+
 bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
     MediaToolRunningScope running;
     outputWritten = true;
@@ -327,7 +449,18 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
     const QString folder = prepareWorkFolder(thread);
     const QString output = outputPathIn(folder, thread.fileName, request.damagedPath);
     MediaToolResult mux;
-    if (!output.isEmpty()) {
+    if (takeContainerAsOutput(thread, request, output)) {
+        mux.outcome = Outcome::Done;
+        mux.exitCode = 0;
+        // The check begun during the cut decoded the output's own first picture; without
+        // its answer, the output itself is checked.
+        const std::shared_ptr<FirstPictureCheck> early = std::move(thread.stream.firstPictureCheck);
+        if (early && early->passed() && QFileInfo(output).size() > kSmallestUsableFile) {
+            noteDecodesVideo(output);
+            qDebug().noquote() << "media tool: the first picture of" << output << "decodes";
+        } else
+            rejectUnusableOutput(mux, output);
+    } else if (!output.isEmpty()) {
         MediaToolJob job;
         job.outputPath = output;
         job.workingDirectory = folder;

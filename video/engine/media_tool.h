@@ -1,8 +1,8 @@
 #pragma once
 // The media tool (ffmpeg) as the video engine uses it: one runner for every call, and
 // the steps the stream paths and the per-file driver end in (muxing raw H.264/HEVC
-// with or without ADTS audio, remuxing a file whose index is intact, remuxing an IMKH
-// file to Matroska).
+// with or without ADTS audio, or taking a stream cut's own container as the repair once
+// it decodes; remuxing a file whose index is intact, remuxing an IMKH file to Matroska).
 //
 // The tool gets an argument list, never a command text, and every file as an absolute
 // "file:" URL, so no file name can turn into an option or a protocol. The target is
@@ -12,8 +12,13 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+class OutputFile;
+class QProcess;
 class QVideoRepairThread;
+class VideoSampleFile;
 
 struct MediaToolJob {
     QStringList arguments;     // the task's arguments, without the output
@@ -38,6 +43,36 @@ MediaToolResult runMediaTool(const MediaToolJob& job);
 // Whether the tool decodes at least one video frame of the file: a repaired video that
 // holds none (its first key picture was lost, or only sound survived) is no repair.
 bool mediaToolDecodesVideo(const QString& path);
+
+// The decode check of a stream cut's own container, begun while the cut goes on: once the
+// first picture is complete, the very bytes the container gives it go, under the same
+// codec description and written by the same writer, into a small file of their own, and
+// the tool decodes that while the cut goes on. Its start-up and probing, most of a check's
+// time, then overlap the cut instead of following it.
+class FirstPictureCheck {
+public:
+    // stsd: the container's video 'stsd' box; folder: where the check's files go.
+    FirstPictureCheck(std::vector<uint8_t> stsd, QString folder);
+    ~FirstPictureCheck();  // ends a tool still running and removes the check's files
+    FirstPictureCheck(const FirstPictureCheck&) = delete;
+    FirstPictureCheck& operator=(const FirstPictureCheck&) = delete;
+
+    // The first picture lies at [from, to) of the container at rawPath, written through out.
+    void start(OutputFile& out, const QString& rawPath, int64_t from, int64_t to);
+    // Waits for the tool (watching stopFlag); true when it decoded the picture.
+    bool passed();
+
+private:
+    std::vector<uint8_t> stsd_;
+    QString checkPath_;
+    QString framePath_;
+    std::unique_ptr<QProcess> tool_;
+};
+
+// Has the first picture of pictures checked as soon as it is complete (the check is kept in
+// thread.stream until the mux step asks for its answer).
+void watchFirstPicture(QVideoRepairThread& thread, OutputFile& video, VideoSampleFile& pictures,
+                       const QString& rawPath);
 
 // A path as the tool must see it: absolute and behind the "file:" protocol.
 QString mediaToolFileArgument(const QString& path);

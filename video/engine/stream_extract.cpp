@@ -1,7 +1,8 @@
 // Cuts the damaged media data into raw streams: video units go, with their length
 // prefixes and a count of where each picture begins, into the raw video file's own mdat
 // (behind start codes when the sample gave no codec description to carry over), AAC frames
-// behind ADTS headers into "audio.aac"; then the media tool muxes both.
+// into that mdat beside the pictures, or behind ADTS headers into "audio.aac" when the raw
+// video file is no container; then the media tool checks the container, or muxes both.
 //
 // A video unit is recognised by what the codec guarantees, not by its first bytes alone
 // (those hold slice-header fields that change along a long GOP): a 4-byte length that
@@ -20,6 +21,7 @@
 #include "common/byte_reader.h"
 #include "common/output_file.h"
 #include "video/engine/adts.h"
+#include "video/engine/media_tool.h"
 #include "video/engine/sample_walk.h"
 #include "video/engine/stream_path.h"
 #include "video/engine/video_sample_file.h"
@@ -330,6 +332,7 @@ public:
         }
         if (!stopped)
             closeGap(gap, end_, data_.complete);
+        flushSound();
     }
 
 private:
@@ -538,6 +541,7 @@ private:
                                                                   rules_.beginsPicture(unit))))) {
             // A delimiter or SEI run longer than the queue opens a picture of its own.
             const int64_t order = slice ? order_.next(unit, std::min<uint32_t>(length, 64)) : order_.next(nullptr, 0);
+            flushSound();
             pictures.pictureStarts(video_->tell(), pictures.pictures() == 0 || (slice && rules_.isIntraRandomAccess(type)),
                                    order);
             pictureOpen_ = true;
@@ -684,12 +688,32 @@ private:
             dropAudio(static_cast<int64_t>(n));
             return;
         }
+        if (container_ && pictures.carriesSound()) {
+            // Into the container, once the picture in hand is complete (a sample's bytes
+            // lie together); only where the frames are is kept meanwhile.
+            pendingSound_.push_back({s, static_cast<uint32_t>(n)});
+            pendingSoundBytes_ += n;
+            audioBytesWritten += n;
+            ++t_.stream.audioFramesWritten;
+            if (pendingSoundBytes_ > kMostPendingSound)
+                flushSound();
+            return;
+        }
         if (!aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n)))
             return;
         std::fwrite(adtsHeaderBytes, 1, 7, aacStream);
         copy(aacStream, nullptr, s, n);
         audioBytesWritten += 7 + n;
         ++t_.stream.audioFramesWritten;
+    }
+
+    void flushSound() {
+        for (const auto& [pos, n] : pendingSound_) {
+            pictures.soundFrame(video_->tell(), n);
+            copy(nullptr, video_, pos, n);
+        }
+        pendingSound_.clear();
+        pendingSoundBytes_ = 0;
     }
 
     QVideoRepairThread& t_;
@@ -720,6 +744,11 @@ private:
     static constexpr size_t kMaxLeadingUnits = 64;
     std::vector<std::pair<int64_t, uint32_t>> leading_;
     std::vector<uint8_t> copyBuffer_;
+    std::vector<std::pair<int64_t, uint32_t>> pendingSound_;  // source offset, size
+    uint64_t pendingSoundBytes_ = 0;
+    // Sound beyond this waits no longer for the picture it interrupts (a long run of sound
+    // and unrecognised units).
+    static constexpr uint64_t kMostPendingSound = 8 << 20;
     ByteReader probe_{in_.path(), 64 * 1024};
 };
 
@@ -762,6 +791,13 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             t.damagedFileSize = static_cast<uint64_t>(in.size());
             currentFileSize = in.size();
             Segmenter x(t, in, videoStream, hevc, audio);
+            // The sound goes into the raw video file when that is a container: the file is
+            // then the repair and the media tool only checks it.
+            if (audio && videoStream && t.stream.videoPayloadStart >= 0)
+                t.stream.soundInVideoFile = x.pictures.carrySound(static_cast<uint32_t>(audioSampleRate),
+                                                                  static_cast<uint32_t>(audioChannelCount));
+            if (videoStream && t.stream.videoPayloadStart >= 0 && (!audio || t.stream.soundInVideoFile))
+                watchFirstPicture(t, *videoStream, x.pictures, videoStreamPath);
             x.videoTable.load(videoTablePath, 4);
             if (audio)
                 x.audioTable.load(audioTablePath, 3);

@@ -128,7 +128,8 @@ int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, Strea
 // An H.264 raw video file becomes a container when the sample's 'stsd' box can be carried
 // over whole (it must hold the avcC found at config) and its sequence parameter set tells
 // how to read picture order (progressive frames). Anything else stays a start-code stream.
-void startVideoContainer(ByteReader& in, OutputFile& video, int64_t box, int64_t config, StreamPathState& s) {
+void startVideoContainer(QVideoRepairThread& t, ByteReader& in, OutputFile& video, int64_t box, int64_t config) {
+    StreamPathState& s = t.stream;
     constexpr uint32_t kLargestDescription = 64 * 1024;
     const uint32_t size = in.u32be(box);
     if (size < 16 + 8 || size > kLargestDescription || box + int64_t(size) > in.size() ||
@@ -140,7 +141,7 @@ void startVideoContainer(ByteReader& in, OutputFile& video, int64_t box, int64_t
     if (!s.orderRules.usable)
         return;
     s.videoSampleDescription = in.bytesAt(box, size);
-    s.videoPayloadStart = VideoSampleFile::begin(video);
+    s.videoPayloadStart = VideoSampleFile::begin(video, VideoSampleFile::brandFor(t.fileName));
     if (s.videoPayloadStart < 0)
         s.videoSampleDescription.clear();
 }
@@ -247,7 +248,7 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
                 if (a < 0)
                     return;
                 if (!hevc)
-                    startVideoContainer(in, video, p - 4, a, s);
+                    startVideoContainer(t, in, video, p - 4, a);
                 p = (hevc ? writeHevcParameterSets(in, video, a, s) : writeAvcParameterSets(in, video, a, s)) - 1;
                 continue;
             }
@@ -388,6 +389,8 @@ bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QStri
     averageAudioSampleSize = 0;
     const bool ok = advanceRepairMode ? repairWithSample(t, damagedPath, samplePath, codec)
                                       : checkWithoutSample(t, damagedPath, codec);
+    // A decode check the mux step did not ask for ends here, on the thread that began it.
+    t.stream.firstPictureCheck.reset();
     // The extraction closes "audio.aac"; a chain cut short must not leak it.
     if (aacStream) {
         std::fclose(aacStream);

@@ -7,7 +7,10 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class FirstPictureCheck;
 
 struct StreamPathState {
     bool inVideoTrack = false;    // the moov scan is inside a track whose media header is "vmhd"
@@ -36,6 +39,8 @@ struct StreamPathState {
     std::vector<uint8_t> videoSampleDescription;
     int64_t videoPayloadStart = -1;  // where the raw video file's mdat payload begins; -1: no container
     AvcOrderRules orderRules;        // how the container reads picture order from slice headers
+    bool soundInVideoFile = false;   // the container carries the sound track too: no mux needed
+    std::shared_ptr<FirstPictureCheck> firstPictureCheck;  // the decode check begun during the cut
 
     // --- What the cut of the damaged data found, for the log and the tests.
     uint64_t unitsWritten = 0;

@@ -1,6 +1,9 @@
 #include "video/engine/video_sample_file.h"
 
 #include "common/output_file.h"
+#include "video/engine/adts.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +11,7 @@
 namespace {
 
 constexpr uint32_t kPicturesPerChunk = 32;
+constexpr uint32_t kSoundFramesPerChunk = 64;
 
 // Builds boxes into one buffer; open() returns where a box begins, close() fills in its size.
 class Boxes {
@@ -64,41 +68,232 @@ uint16_t entryField(const std::vector<uint8_t>& stsd, size_t at) {
 
 }  // namespace
 
-int64_t VideoSampleFile::begin(OutputFile& out) {
-    static const uint8_t kHeader[] = {
+int64_t VideoSampleFile::begin(OutputFile& out, const char* brand) {
+    uint8_t header[] = {
         0, 0, 0, 0x1C, 'f', 't', 'y', 'p', 'i', 's', 'o', 'm', 0, 0, 2, 0, 'i', 's', 'o', 'm',
         'i', 's', 'o', '2', 'm', 'p', '4', '1',
         0, 0, 0, 1, 'm', 'd', 'a', 't', 0, 0, 0, 0, 0, 0, 0, 0,  // 64-bit size, filled in at the end
     };
+    if (brand && std::strlen(brand) == 4 && std::memcmp(brand, "isom", 4) != 0) {
+        std::memcpy(header + 8, brand, 4);
+        std::memcpy(header + 24, brand, 4);  // in place of mp41: the brand is also compatible
+    }
     const int64_t at = out.tell();
-    if (at < 0 || !out.write(kHeader, sizeof kHeader))
+    if (at < 0 || !out.write(header, sizeof header))
         return -1;
-    return at + static_cast<int64_t>(sizeof kHeader);
+    return at + static_cast<int64_t>(sizeof header);
+}
+
+const char* VideoSampleFile::brandFor(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("mov") || suffix == QLatin1String("qt"))
+        return "qt  ";
+    if (suffix == QLatin1String("3gp"))
+        return "3gp6";  // the first 3GPP release with H.264
+    if (suffix == QLatin1String("3g2"))
+        return "3g2a";
+    return "isom";
+}
+
+void VideoSampleFile::watchFirstPicture(int64_t payloadStart, std::function<void(int64_t, int64_t)> done) {
+    payloadStart_ = payloadStart;
+    firstPictureDone_ = std::move(done);
+}
+
+void VideoSampleFile::reportFirstPicture(int64_t next) {
+    if (!firstPictureDone_ || starts_.empty())
+        return;
+    const auto done = std::move(firstPictureDone_);
+    firstPictureDone_ = nullptr;
+    // As finish() will index it: from the payload's start unless sound came first, up to
+    // the next picture or sound frame.
+    const bool soundFirst = !soundStarts_.empty() && soundStarts_.front() < starts_.front();
+    const int64_t from = soundFirst || payloadStart_ < 0 ? starts_.front() : payloadStart_;
+    const auto after = std::upper_bound(soundStarts_.begin(), soundStarts_.end(), starts_.front());
+    const int64_t to = after == soundStarts_.end() ? next : std::min(next, *after);
+    done(from, to);
 }
 
 void VideoSampleFile::pictureStarts(int64_t pos, bool sync, int64_t order) {
+    if (starts_.size() == 1)
+        reportFirstPicture(pos);
     starts_.push_back(pos);
     order_.push_back(order);
     if (sync)
         sync_.push_back(static_cast<uint32_t>(starts_.size()));
 }
 
+bool VideoSampleFile::carrySound(uint32_t rate, uint32_t channelConfiguration) {
+    soundDescription_.clear();
+    const auto& rates = aacSampleRates();
+    const auto found = std::find(rates.begin(), rates.end(), static_cast<int>(rate));
+    // Configuration 0 means a program config element, which an ADTS stream would carry in-band.
+    if (found == rates.end() || channelConfiguration < 1 || channelConfiguration > 7)
+        return false;
+    const uint32_t index = static_cast<uint32_t>(found - rates.begin());
+    // AudioSpecificConfig: AAC LC (2), frequency index, channel configuration, then the
+    // GA config's three flags (1024-sample frames, no core coder, no extension).
+    const uint16_t config = uint16_t(2u << 11 | index << 7 | channelConfiguration << 3);
+    const uint16_t channels = uint16_t(channelConfiguration == 7 ? 8 : channelConfiguration);
+
+    Boxes b;
+    const size_t stsd = b.openFull("stsd", 0, 0);
+    b.u32(1);
+    const size_t entry = b.open("mp4a");
+    b.zeros(6);
+    b.u16(1);  // data reference index
+    b.zeros(8);
+    b.u16(channels);
+    b.u16(16);  // sample size
+    b.u16(0);
+    b.u16(0);
+    b.u32(rate <= 0xFFFF ? rate << 16 : 0);  // 16.16; the higher rates live in the config alone
+    const size_t esds = b.openFull("esds", 0, 0);
+    // ES descriptor (3) holding the decoder config (4) with the AudioSpecificConfig (5),
+    // and the SL config (6). Rates and buffer size are filled in by finish().
+    static const uint8_t kDescriptors[] = {
+        0x03, 25, 0, 2, 0,                        // ES_ID 2, no flags
+        0x04, 17, 0x40, 0x15, 0, 0, 0,            // MPEG-4 audio, audio stream; bufferSizeDB
+        0, 0, 0, 0, 0, 0, 0, 0,                   // max and average bit rate
+        0x05, 2, 0, 0,                            // AudioSpecificConfig
+        0x06, 1, 2,
+    };
+    b.raw(kDescriptors, sizeof kDescriptors);
+    b.bytes[b.bytes.size() - 5] = uint8_t(config >> 8);
+    b.bytes[b.bytes.size() - 4] = uint8_t(config);
+    b.close(esds);
+    b.close(entry);
+    b.close(stsd);
+    soundDescription_ = std::move(b.bytes);
+    soundRate_ = rate;
+    return true;
+}
+
+void VideoSampleFile::soundFrame(int64_t pos, uint32_t size) {
+    soundStarts_.push_back(pos);
+    soundSizes_.push_back(size);
+}
+
 uint16_t VideoSampleFile::entryWidth(const std::vector<uint8_t>& stsd) { return entryField(stsd, 16 + 32); }
 uint16_t VideoSampleFile::entryHeight(const std::vector<uint8_t>& stsd) { return entryField(stsd, 16 + 34); }
 
+namespace {
+
+// Chunk tables of a track whose samples lie in the file at offset(i), size(i) bytes each:
+// a chunk is a run of adjacent samples, at most perChunk long.
+template <class Offset, class Size>
+void chunkTables(Boxes& b, uint32_t count, uint32_t perChunk, Offset offset, Size size) {
+    std::vector<uint64_t> chunks;
+    std::vector<std::pair<uint32_t, uint32_t>> runs;  // first chunk (1-based), samples per chunk
+    uint32_t inChunk = 0;
+    auto closeChunk = [&] {
+        if (inChunk == 0)
+            return;
+        if (runs.empty() || runs.back().second != inChunk)
+            runs.emplace_back(static_cast<uint32_t>(chunks.size()), inChunk);
+        inChunk = 0;
+    };
+    for (uint32_t i = 0; i < count; ++i) {
+        const bool adjacent = i > 0 && uint64_t(offset(i - 1)) + size(i - 1) == uint64_t(offset(i));
+        if (!adjacent || inChunk == perChunk) {
+            closeChunk();
+            chunks.push_back(static_cast<uint64_t>(offset(i)));
+        }
+        ++inChunk;
+    }
+    closeChunk();
+    const size_t stsc = b.openFull("stsc", 0, 0);
+    b.u32(static_cast<uint32_t>(runs.size()));
+    for (const auto& [first, n] : runs) {
+        b.u32(first);
+        b.u32(n);
+        b.u32(1);
+    }
+    b.close(stsc);
+    const size_t co64 = b.openFull("co64", 0, 0);
+    b.u32(static_cast<uint32_t>(chunks.size()));
+    for (uint64_t c : chunks)
+        b.u64(c);
+    b.close(co64);
+}
+
+void dataInformation(Boxes& b) {
+    const size_t dinf = b.open("dinf");
+    const size_t dref = b.openFull("dref", 0, 0);
+    b.u32(1);
+    const size_t url = b.openFull("url ", 0, 1);  // the media is in this file
+    b.close(url);
+    b.close(dref);
+    b.close(dinf);
+}
+
+void mediaHeader(Boxes& b, uint32_t timescale, uint64_t duration, const char* handler, const char* name) {
+    const size_t mdhd = b.openFull("mdhd", 1, 0);
+    b.u64(0);
+    b.u64(0);
+    b.u32(timescale);
+    b.u64(duration);
+    b.u16(0x55C4);  // "und"
+    b.u16(0);
+    b.close(mdhd);
+    const size_t hdlr = b.openFull("hdlr", 0, 0);
+    b.u32(0);
+    b.raw(handler, 4);
+    b.zeros(12);
+    b.raw(name, std::strlen(name) + 1);  // with its terminating zero
+    b.close(hdlr);
+}
+
+void trackHeader(Boxes& b, uint32_t id, uint64_t duration, uint16_t volume, uint16_t width, uint16_t height) {
+    const size_t tkhd = b.openFull("tkhd", 1, 3);  // enabled, in the movie
+    b.u64(0);
+    b.u64(0);
+    b.u32(id);
+    b.u32(0);
+    b.u64(duration);
+    b.zeros(8);
+    b.u16(0);  // layer
+    b.u16(0);  // alternate group
+    b.u16(volume);
+    b.u16(0);
+    b.matrix();
+    b.u32(uint32_t(width) << 16);
+    b.u32(uint32_t(height) << 16);
+    b.close(tkhd);
+}
+
+}  // namespace
+
 bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::vector<uint8_t>& stsd,
                              uint32_t timescale, uint32_t delta) {
+    constexpr uint32_t kSoundFrameSamples = 1024;
     const int64_t end = out.tell();
     if (end < payloadStart || payloadStart < 16 || timescale == 0 || delta == 0)
         return false;
+    if (starts_.size() == 1)
+        reportFirstPicture(end);
     if (!out.patch64be(payloadStart - 8, static_cast<uint64_t>(end - (payloadStart - 16))) || !out.seek(end))
         return false;
-    // The first picture also holds what came before it (the parameter sets).
-    if (!starts_.empty())
+    // The first picture also holds what came before it (the parameter sets), unless sound
+    // lies between them; the sample description carries the parameter sets anyway.
+    if (!starts_.empty() && (soundStarts_.empty() || soundStarts_.front() > starts_.front()))
         starts_.front() = payloadStart;
     const uint32_t count = static_cast<uint32_t>(starts_.size());
     const uint64_t duration = uint64_t(count) * delta;
     const uint32_t width = entryWidth(stsd), height = entryHeight(stsd);
+    // A picture ends where the next picture or sound frame begins.
+    std::vector<uint32_t> sizes(count);
+    for (size_t i = 0, j = 0; i < count; ++i) {
+        while (j < soundStarts_.size() && soundStarts_[j] < starts_[i])
+            ++j;
+        int64_t next = i + 1 < count ? starts_[i + 1] : end;
+        if (j < soundStarts_.size())
+            next = std::min(next, soundStarts_[j]);
+        sizes[i] = static_cast<uint32_t>(next - starts_[i]);
+    }
+    const uint32_t soundCount = carriesSound() ? static_cast<uint32_t>(soundStarts_.size()) : 0;
+    const uint64_t soundDuration = uint64_t(soundCount) * kSoundFrameSamples;
+    const uint64_t soundInMovie = soundRate_ ? soundDuration * timescale / soundRate_ : 0;
 
     // Display position of every picture: its rank by picture order among the pictures
     // from its sync picture to the next; decode order runs ahead of it by at most
@@ -127,72 +322,35 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
         b.u64(0);
         b.u64(0);
         b.u32(timescale);
-        b.u64(duration);
+        b.u64(std::max(duration, soundInMovie));
         b.u32(0x00010000);  // rate 1.0
         b.u16(0x0100);      // volume 1.0
         b.zeros(10);
         b.matrix();
         b.zeros(24);
-        b.u32(2);  // next track id
+        b.u32(soundCount ? 3 : 2);  // next track id
         b.close(mvhd);
     }
     const size_t trak = b.open("trak");
-    {
-        const size_t tkhd = b.openFull("tkhd", 1, 3);  // enabled, in the movie
-        b.u64(0);
-        b.u64(0);
-        b.u32(1);  // track id
-        b.u32(0);
+    trackHeader(b, 1, duration, 0, width, height);
+    if (delay > 0) {
+        const size_t edts = b.open("edts");
+        const size_t elst = b.openFull("elst", 1, 0);
+        b.u32(1);
         b.u64(duration);
-        b.zeros(8);
-        b.u16(0);  // layer
-        b.u16(0);  // alternate group
-        b.u16(0);  // volume: none for video
-        b.u16(0);
-        b.matrix();
-        b.u32(uint32_t(width) << 16);
-        b.u32(uint32_t(height) << 16);
-        b.close(tkhd);
-        if (delay > 0) {
-            const size_t edts = b.open("edts");
-            const size_t elst = b.openFull("elst", 1, 0);
-            b.u32(1);
-            b.u64(duration);
-            b.u64(static_cast<uint64_t>(delay) * delta);
-            b.u32(0x00010000);
-            b.close(elst);
-            b.close(edts);
-        }
+        b.u64(static_cast<uint64_t>(delay) * delta);
+        b.u32(0x00010000);
+        b.close(elst);
+        b.close(edts);
     }
     const size_t mdia = b.open("mdia");
-    {
-        const size_t mdhd = b.openFull("mdhd", 1, 0);
-        b.u64(0);
-        b.u64(0);
-        b.u32(timescale);
-        b.u64(duration);
-        b.u16(0x55C4);  // "und"
-        b.u16(0);
-        b.close(mdhd);
-        const size_t hdlr = b.openFull("hdlr", 0, 0);
-        b.u32(0);
-        b.raw("vide", 4);
-        b.zeros(12);
-        b.raw("VideoHandler", 13);  // with its terminating zero
-        b.close(hdlr);
-    }
+    mediaHeader(b, timescale, duration, "vide", "VideoHandler");
     const size_t minf = b.open("minf");
     {
         const size_t vmhd = b.openFull("vmhd", 0, 1);
         b.zeros(8);
         b.close(vmhd);
-        const size_t dinf = b.open("dinf");
-        const size_t dref = b.openFull("dref", 0, 0);
-        b.u32(1);
-        const size_t url = b.openFull("url ", 0, 1);  // the media is in this file
-        b.close(url);
-        b.close(dref);
-        b.close(dinf);
+        dataInformation(b);
     }
     const size_t stbl = b.open("stbl");
     b.raw(stsd.data(), stsd.size());
@@ -231,34 +389,67 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
         const size_t stsz = b.openFull("stsz", 0, 0);
         b.u32(0);
         b.u32(count);
-        for (uint32_t i = 0; i < count; ++i)
-            b.u32(static_cast<uint32_t>((i + 1 < count ? starts_[i + 1] : end) - starts_[i]));
+        for (uint32_t size : sizes)
+            b.u32(size);
         b.close(stsz);
-        const uint32_t chunks = (count + kPicturesPerChunk - 1) / kPicturesPerChunk;
-        const uint32_t last = count - (chunks ? (chunks - 1) * kPicturesPerChunk : 0);
-        const size_t stsc = b.openFull("stsc", 0, 0);
-        b.u32(chunks == 0 ? 0 : (last == kPicturesPerChunk || chunks == 1 ? 1 : 2));
-        if (chunks != 0) {
-            b.u32(1);
-            b.u32(chunks == 1 ? last : kPicturesPerChunk);
-            b.u32(1);
-            if (chunks > 1 && last != kPicturesPerChunk) {
-                b.u32(chunks);
-                b.u32(last);
-                b.u32(1);
-            }
-        }
-        b.close(stsc);
-        const size_t co64 = b.openFull("co64", 0, 0);
-        b.u32(chunks);
-        for (uint32_t c = 0; c < chunks; ++c)
-            b.u64(static_cast<uint64_t>(starts_[size_t(c) * kPicturesPerChunk]));
-        b.close(co64);
+        chunkTables(b, count, kPicturesPerChunk, [this](uint32_t i) { return starts_[i]; },
+                    [&sizes](uint32_t i) { return sizes[i]; });
     }
     b.close(stbl);
     b.close(minf);
     b.close(mdia);
     b.close(trak);
+
+    if (soundCount) {
+        const size_t strak = b.open("trak");
+        trackHeader(b, 2, soundInMovie, 0x0100, 0, 0);
+        const size_t smdia = b.open("mdia");
+        mediaHeader(b, soundRate_, soundDuration, "soun", "SoundHandler");
+        const size_t sminf = b.open("minf");
+        const size_t smhd = b.openFull("smhd", 0, 0);
+        b.u32(0);  // balance, reserved
+        b.close(smhd);
+        dataInformation(b);
+        const size_t sstbl = b.open("stbl");
+        // The decoder config's buffer size and bit rates, from the frames themselves.
+        uint64_t total = 0;
+        uint32_t largest = 0;
+        for (uint32_t n : soundSizes_) {
+            total += n;
+            largest = std::max(largest, n);
+        }
+        std::vector<uint8_t> description = soundDescription_;
+        // bufferSizeDB, max and average bit rate: ahead of the config and SL descriptors (7 bytes)
+        const size_t rates = description.size() - 18;
+        const uint64_t average = total * 8 * soundRate_ / soundDuration;
+        const uint64_t peak = uint64_t(largest) * 8 * soundRate_ / kSoundFrameSamples;
+        const uint32_t fields[3] = {std::min<uint32_t>(largest, 0xFFFFFF), static_cast<uint32_t>(std::min<uint64_t>(peak, UINT32_MAX)),
+                                    static_cast<uint32_t>(std::min<uint64_t>(average, UINT32_MAX))};
+        description[rates] = uint8_t(fields[0] >> 16);
+        description[rates + 1] = uint8_t(fields[0] >> 8);
+        description[rates + 2] = uint8_t(fields[0]);
+        for (int f = 1; f < 3; ++f)
+            for (int i = 0; i < 4; ++i)
+                description[rates + 3 + 4 * (f - 1) + i] = uint8_t(fields[f] >> (24 - 8 * i));
+        b.raw(description.data(), description.size());
+        const size_t stts = b.openFull("stts", 0, 0);
+        b.u32(1);
+        b.u32(soundCount);
+        b.u32(kSoundFrameSamples);
+        b.close(stts);
+        const size_t stsz = b.openFull("stsz", 0, 0);
+        b.u32(0);
+        b.u32(soundCount);
+        for (uint32_t n : soundSizes_)
+            b.u32(n);
+        b.close(stsz);
+        chunkTables(b, soundCount, kSoundFramesPerChunk, [this](uint32_t i) { return soundStarts_[i]; },
+                    [this](uint32_t i) { return soundSizes_[i]; });
+        b.close(sstbl);
+        b.close(sminf);
+        b.close(smdia);
+        b.close(strak);
+    }
     b.close(moov);
     return out.write(b.bytes.data(), b.bytes.size()) && out.ok();
 }

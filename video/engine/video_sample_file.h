@@ -1,11 +1,14 @@
 #pragma once
 // The raw video file of the stream paths, written as an ISO media file of its own: the
 // units keep their 4-byte length prefixes and go back to back into one mdat, pictures
-// are counted as they are written, and a small moov (one video track, the sample's own
-// codec description) follows at the end. The media tool then copies the pictures as they
-// stand instead of parsing a start-code stream to find where each one begins, which was
-// most of the mux's time on long files.
+// are counted as they are written, and a small moov (the video track with the sample's own
+// codec description, and the AAC sound track when the sound went in too) follows at the
+// end. With its sound inside, the file is the repair as it stands and the media tool only
+// checks it; without, the tool copies the pictures as they stand instead of parsing a
+// start-code stream to find where each one begins.
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class OutputFile;
@@ -14,7 +17,11 @@ class VideoSampleFile {
 public:
     // File type box and the header of a 64-bit mdat, whose size finish() fills in.
     // Returns the offset of the mdat's payload, or -1 when the write failed.
-    static int64_t begin(OutputFile& out);
+    // brand: the major brand, four characters ("isom", "qt  ", ...).
+    static int64_t begin(OutputFile& out, const char* brand = "isom");
+    // The file type brand that suits a repaired file of this name: the file keeps the
+    // damaged file's name, and QuickTime and 3GPP names get their own brand.
+    static const char* brandFor(const QString& fileName);
 
     // A picture begins at the output offset pos (everything written from the mdat's
     // payload up to the first picture belongs to the first one). sync: a decoder can
@@ -22,6 +29,21 @@ public:
     // sets its composition offset.
     void pictureStarts(int64_t pos, bool sync, int64_t order);
     uint64_t pictures() const { return starts_.size(); }
+
+    // The sound goes into the file as AAC (LC) of this rate and channel configuration, the
+    // parameters its ADTS headers would carry. False, and no sound track, when AAC cannot
+    // name them.
+    bool carrySound(uint32_t rate, uint32_t channelConfiguration);
+    bool carriesSound() const { return !soundDescription_.empty(); }
+    // A sound frame of size bytes (no ADTS header) was written at the output offset pos.
+    // It ends the picture before it: a sample's bytes lie together.
+    void soundFrame(int64_t pos, uint32_t size);
+    uint64_t soundFrames() const { return soundStarts_.size(); }
+
+    // done is told once, when the first picture is complete (the next one begins, or the
+    // file is finished): the bytes [from, to) of the file that the moov will give it.
+    // payloadStart: as begin() returned it.
+    void watchFirstPicture(int64_t payloadStart, std::function<void(int64_t from, int64_t to)> done);
 
     // Ends the last picture at end (the current end of the file), patches the mdat size
     // and appends the moov. stsd: the sample's whole video 'stsd' box; timescale and
@@ -39,4 +61,12 @@ private:
     std::vector<int64_t> starts_;
     std::vector<uint32_t> sync_;  // 1-based picture numbers
     std::vector<int64_t> order_;
+    // 12 bytes a sound frame: about 4 MB for two hours at 48 kHz.
+    std::vector<int64_t> soundStarts_;
+    std::vector<uint32_t> soundSizes_;
+    std::vector<uint8_t> soundDescription_;  // the sound track's whole 'stsd' box
+    uint32_t soundRate_ = 0;
+    int64_t payloadStart_ = -1;
+    std::function<void(int64_t, int64_t)> firstPictureDone_;
+    void reportFirstPicture(int64_t next);
 };

@@ -170,6 +170,21 @@ QStringList presentationTimes(const QString& path) {
         .out.split('\n', Qt::SkipEmptyParts);
 }
 
+// The distinct steps between the time stamps of successive sound packets.
+QSet<qint64> soundSteps(const QString& path) {
+    QSet<qint64> steps;
+    qint64 last = -1;
+    for (const QString& pts : runTool("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pts",
+                                                  "-of", "csv=p=0", path})
+                                  .out.split('\n', Qt::SkipEmptyParts)) {
+        const qint64 now = pts.trimmed().toLongLong();
+        if (last >= 0)
+            steps.insert(now - last);
+        last = now;
+    }
+    return steps;
+}
+
 QByteArray records(const QString& path, int size, int index) { return readAll(path).mid(index * size, size); }
 
 // Damaged clip (its moov is cut off) and the sample made with the same settings.
@@ -270,9 +285,15 @@ TEST(StreamPath, ExtractsPlayableRawStreams) {
         if (c.audio) {
             // A frame whose first bytes the sample never showed stays joined to the one before
             // it, so a few frames may be missing; the sound must be there and last as long.
-            const QString aac = rig.work("audio.aac");
+            // H.264's container carries it, each frame 1024 samples after the one before;
+            // HEVC's goes to the tool as ADTS.
+            const QString aac = c.hevc ? rig.work("audio.aac") : video;
             EXPECT_EQ(streamValue(aac, "a", "codec_name"), "aac");
             EXPECT_GE(countFrames(aac, "a") * 100, countPackets(source, "a") * 95);
+            if (!c.hevc) {
+                EXPECT_EQ(soundSteps(video), QSet<qint64>{1024});
+                EXPECT_EQ(decodeErrors(video, "a"), "");
+            }
             EXPECT_NEAR(duration(aac, "a"), duration(source, "a"), 1.0);
         }
     }
