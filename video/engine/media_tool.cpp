@@ -2,9 +2,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/work_base.h"
-#include "common/output_file.h"
 #include "video/engine/video_repair_thread.h"
-#include "video/engine/video_sample_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,8 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <cerrno>
+#include <fcntl.h>
 #include <numeric>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,20 +163,15 @@ struct FileVersion {
 thread_local QString provenPath;
 thread_local FileVersion provenVersion;
 
-void noteDecodesVideo(const QString& path) {
-    provenPath = QFileInfo(path).absoluteFilePath();
-    provenVersion = FileVersion::of(provenPath);
-}
-
 // One frame, scaled down to a few bytes, as evidence. One decoding thread: for a single
 // frame, starting a pool of frame threads on a large picture costs more than the frame
 // (about a second on 1080p).
-QStringList oneFrameArguments(const QString& path) {
-    return {QStringLiteral("-threads"), QStringLiteral("1"),      QStringLiteral("-i"),
-            mediaToolFileArgument(path), QStringLiteral("-map"),  QStringLiteral("0:v:0"),
-            QStringLiteral("-frames:v"), QStringLiteral("1"),     QStringLiteral("-vf"),
-            QStringLiteral("scale=16:16"), QStringLiteral("-pix_fmt"), QStringLiteral("gray"),
-            QStringLiteral("-f"),        QStringLiteral("rawvideo")};
+// The arguments after the input's.
+QStringList oneFrameArguments() {
+    return {QStringLiteral("-map"),    QStringLiteral("0:v:0"),       QStringLiteral("-frames:v"),
+            QStringLiteral("1"),       QStringLiteral("-vf"),         QStringLiteral("scale=16:16"),
+            QStringLiteral("-pix_fmt"), QStringLiteral("gray"),       QStringLiteral("-f"),
+            QStringLiteral("rawvideo")};
 }
 
 }  // namespace
@@ -191,7 +187,8 @@ bool mediaToolDecodesVideo(const QString& path) {
     MediaToolJob job;
     job.outputPath = file.absolutePath() + QLatin1Char('/') + file.fileName() + QStringLiteral(".frame");
     job.inputPaths << file.absoluteFilePath();
-    job.arguments = oneFrameArguments(path);
+    job.arguments << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-i")
+                  << mediaToolFileArgument(path) << oneFrameArguments();
     job.timeoutMs = kProbeTimeoutMs;
     const bool decoded = runMediaTool(job).ok();
     QFile::remove(job.outputPath);
@@ -202,53 +199,19 @@ bool mediaToolDecodesVideo(const QString& path) {
     return decoded;
 }
 
-FirstPictureCheck::FirstPictureCheck(std::vector<uint8_t> stsd, QString folder)
-    : stsd_(std::move(stsd)),
-      checkPath_(folder + QStringLiteral("/first-picture.mp4")),
-      framePath_(checkPath_ + QStringLiteral(".frame")) {}
-
-FirstPictureCheck::~FirstPictureCheck() {
-    if (tool_ && tool_->state() != QProcess::NotRunning) {
-        tool_->kill();
-        tool_->waitForFinished(kKillTimeoutMs);
-    }
-    if (tool_) {
-        QFile::remove(checkPath_);
-        QFile::remove(framePath_);
-    }
-}
-
-void FirstPictureCheck::start(OutputFile& out, const QString& rawPath, int64_t from, int64_t to) {
-    // A first picture this large is copied no more; the output is checked whole instead.
-    constexpr int64_t kLargestPicture = 32 << 20;
+EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder)
+    : pipePath_(folder + QStringLiteral("/decode-check.list")), framePath_(folder + QStringLiteral("/decode-check.frame")) {
     const QString program = platform::mediaToolPath();
-    if (tool_ || program.isEmpty() || to <= from || to - from > kLargestPicture || stopFlag)
-        return;
-    // What is written so far must reach the file before it is read back.
-    if (!out.seek(out.tell()))
-        return;
-    QFile raw(rawPath);
-    QFile::remove(checkPath_);
+    QFile::remove(pipePath_);
     QFile::remove(framePath_);
-    {
-        OutputFile proof(checkPath_);
-        if (!raw.open(QIODevice::ReadOnly) || !raw.seek(from) || !proof.isOpen())
-            return;
-        const int64_t payload = VideoSampleFile::begin(proof);
-        QByteArray block;
-        for (int64_t left = to - from; left > 0 && payload >= 0;) {
-            block = raw.read(std::min<int64_t>(left, 1 << 20));
-            if (block.isEmpty() || !proof.write(block))
-                return;
-            left -= block.size();
-        }
-        VideoSampleFile picture;
-        picture.pictureStarts(payload, true, 0);
-        if (payload < 0 || !picture.finish(proof, payload, stsd_, 25, 1) || !proof.close())
-            return;
-    }
+    if (program.isEmpty() || stopFlag || ::mkfifo(QFile::encodeName(pipePath_).constData(), 0600) != 0)
+        return;
+    // The concat demuxer reads its whole list before it opens the file the list names,
+    // so the file is probed only once it is complete; it is seekable, unlike the pipe.
     QStringList arguments = kCommonArguments;
-    arguments << oneFrameArguments(checkPath_) << mediaToolFileArgument(framePath_);
+    arguments << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-f") << QStringLiteral("concat")
+              << QStringLiteral("-safe") << QStringLiteral("0") << QStringLiteral("-i")
+              << mediaToolFileArgument(pipePath_) << oneFrameArguments() << mediaToolFileArgument(framePath_);
     tool_ = std::make_unique<QProcess>();
     tool_->setProgram(program);
     tool_->setArguments(arguments);
@@ -258,30 +221,53 @@ void FirstPictureCheck::start(OutputFile& out, const QString& rawPath, int64_t f
     tool_->start();
 }
 
-bool FirstPictureCheck::passed() {
-    if (!tool_ || !tool_->waitForStarted(kStartTimeoutMs))
-        return false;
-    QElapsedTimer clock;
-    clock.start();
-    while (tool_->state() != QProcess::NotRunning && !tool_->waitForFinished(kWaitSliceMs)) {
-        if (stopFlag || clock.elapsed() > kProbeTimeoutMs) {
-            tool_->kill();
-            tool_->waitForFinished(kKillTimeoutMs);
-            return false;
-        }
+EarlyDecodeCheck::~EarlyDecodeCheck() {
+    if (tool_ && tool_->state() != QProcess::NotRunning) {
+        tool_->kill();
+        tool_->waitForFinished(kKillTimeoutMs);
     }
-    return tool_->exitStatus() == QProcess::NormalExit && tool_->exitCode() == 0 && QFileInfo(framePath_).size() > 0;
+    QFile::remove(pipePath_);
+    QFile::remove(framePath_);
 }
 
-void watchFirstPicture(QVideoRepairThread& thread, OutputFile& video, VideoSampleFile& pictures,
-                       const QString& rawPath) {
-    const StreamPathState& s = thread.stream;
-    auto check = std::make_shared<FirstPictureCheck>(s.videoSampleDescription, QFileInfo(rawPath).absolutePath());
-    thread.stream.firstPictureCheck = check;
-    OutputFile* out = &video;
-    pictures.watchFirstPicture(s.videoPayloadStart, [check, out, rawPath](int64_t from, int64_t to) {
-        check->start(*out, rawPath, from, to);
-    });
+bool EarlyDecodeCheck::decodes(const QString& path) {
+    const auto tool = std::move(tool_);
+    const QFileInfo file(path);
+    const QString name = file.absoluteFilePath();
+    // The list is read line by line: a name that spans lines cannot be given.
+    if (!tool || !tool->waitForStarted(kStartTimeoutMs) || name.contains(QLatin1Char('\n')) ||
+        name.contains(QLatin1Char('\r')))
+        return false;
+    // A tool not yet at its open() of the pipe makes a non-blocking open fail; one that
+    // died never gets there, so the wait has a deadline.
+    int fd = -1;
+    QElapsedTimer clock;
+    clock.start();
+    while ((fd = ::open(QFile::encodeName(pipePath_).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
+           errno == ENXIO && tool->state() != QProcess::NotRunning && clock.elapsed() < kStartTimeoutMs && !stopFlag)
+        tool->waitForFinished(5);
+    if (fd < 0)
+        return false;
+    // Quoted as the list wants it: inside single quotes, a quote is closed, escaped, reopened.
+    QString quoted = mediaToolFileArgument(name);
+    quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
+    const QByteArray list = "ffconcat version 1.0\nfile '" + QFile::encodeName(quoted) + "'\n";
+    const bool written = ::write(fd, list.constData(), size_t(list.size())) == list.size();
+    ::close(fd);
+    if (!written)
+        return false;
+    clock.restart();
+    while (tool->state() != QProcess::NotRunning && !tool->waitForFinished(kWaitSliceMs)) {
+        if (stopFlag || clock.elapsed() > kProbeTimeoutMs)
+            return false;  // the destructor ends it
+    }
+    const FileVersion version = FileVersion::of(name);
+    if (tool->exitStatus() != QProcess::NormalExit || tool->exitCode() != 0 || QFileInfo(framePath_).size() <= 0 ||
+        version.size <= 0)
+        return false;
+    provenPath = name;
+    provenVersion = version;
+    return true;
 }
 
 QString mediaToolMuxerFor(const QString& fileName, bool hevc) {
@@ -452,14 +438,11 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
     if (takeContainerAsOutput(thread, request, output)) {
         mux.outcome = Outcome::Done;
         mux.exitCode = 0;
-        // The check begun during the cut decoded the output's own first picture; without
-        // its answer, the output itself is checked.
-        const std::shared_ptr<FirstPictureCheck> early = std::move(thread.stream.firstPictureCheck);
-        if (early && early->passed() && QFileInfo(output).size() > kSmallestUsableFile) {
-            noteDecodesVideo(output);
-            qDebug().noquote() << "media tool: the first picture of" << output << "decodes";
-        } else
-            rejectUnusableOutput(mux, output);
+        // No mux ran to prove it: the output itself must give a picture. The check begun
+        // with the cut answers first; without its yes, the usual check decides.
+        if (const std::shared_ptr<EarlyDecodeCheck> early = std::move(thread.stream.outputCheck))
+            early->decodes(output);
+        rejectUnusableOutput(mux, output);
     } else if (!output.isEmpty()) {
         MediaToolJob job;
         job.outputPath = output;

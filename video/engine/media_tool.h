@@ -13,12 +13,9 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
-class OutputFile;
 class QProcess;
 class QVideoRepairThread;
-class VideoSampleFile;
 
 struct MediaToolJob {
     QStringList arguments;     // the task's arguments, without the output
@@ -44,35 +41,25 @@ MediaToolResult runMediaTool(const MediaToolJob& job);
 // holds none (its first key picture was lost, or only sound survived) is no repair.
 bool mediaToolDecodesVideo(const QString& path);
 
-// The decode check of a stream cut's own container, begun while the cut goes on: once the
-// first picture is complete, the very bytes the container gives it go, under the same
-// codec description and written by the same writer, into a small file of their own, and
-// the tool decodes that while the cut goes on. Its start-up and probing, most of a check's
-// time, then overlap the cut instead of following it.
-class FirstPictureCheck {
+// The same check for a file that does not exist yet, started early: the tool loads and
+// sets itself up (most of a check's time) while the stream cut runs, then waits on a pipe
+// for the list naming the file to decode. Only the probing and one frame remain once the
+// file is complete.
+class EarlyDecodeCheck {
 public:
-    // stsd: the container's video 'stsd' box; folder: where the check's files go.
-    FirstPictureCheck(std::vector<uint8_t> stsd, QString folder);
-    ~FirstPictureCheck();  // ends a tool still running and removes the check's files
-    FirstPictureCheck(const FirstPictureCheck&) = delete;
-    FirstPictureCheck& operator=(const FirstPictureCheck&) = delete;
-
-    // The first picture lies at [from, to) of the container at rawPath, written through out.
-    void start(OutputFile& out, const QString& rawPath, int64_t from, int64_t to);
-    // Waits for the tool (watching stopFlag); true when it decoded the picture.
-    bool passed();
+    explicit EarlyDecodeCheck(const QString& folder);  // a private work folder: the pipe and frame go there
+    ~EarlyDecodeCheck();                               // ends a tool still waiting and removes its files
+    EarlyDecodeCheck(const EarlyDecodeCheck&) = delete;
+    EarlyDecodeCheck& operator=(const EarlyDecodeCheck&) = delete;
+    // Once: true when the tool decoded a video frame of path, which mediaToolDecodesVideo
+    // then knows. False also when it could not tell; only a yes is an answer.
+    bool decodes(const QString& path);
 
 private:
-    std::vector<uint8_t> stsd_;
-    QString checkPath_;
+    QString pipePath_;
     QString framePath_;
     std::unique_ptr<QProcess> tool_;
 };
-
-// Has the first picture of pictures checked as soon as it is complete (the check is kept in
-// thread.stream until the mux step asks for its answer).
-void watchFirstPicture(QVideoRepairThread& thread, OutputFile& video, VideoSampleFile& pictures,
-                       const QString& rawPath);
 
 // A path as the tool must see it: absolute and behind the "file:" protocol.
 QString mediaToolFileArgument(const QString& path);

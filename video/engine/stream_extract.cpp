@@ -797,7 +797,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                 t.stream.soundInVideoFile = x.pictures.carrySound(static_cast<uint32_t>(audioSampleRate),
                                                                   static_cast<uint32_t>(audioChannelCount));
             if (videoStream && t.stream.videoPayloadStart >= 0 && (!audio || t.stream.soundInVideoFile))
-                watchFirstPicture(t, *videoStream, x.pictures, videoStreamPath);
+                t.stream.outputCheck = std::make_shared<EarlyDecodeCheck>(QFileInfo(videoStreamPath).absolutePath());
             x.videoTable.load(videoTablePath, 4);
             if (audio)
                 x.audioTable.load(audioTablePath, 3);

@@ -389,8 +389,8 @@ bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QStri
     averageAudioSampleSize = 0;
     const bool ok = advanceRepairMode ? repairWithSample(t, damagedPath, samplePath, codec)
                                       : checkWithoutSample(t, damagedPath, codec);
-    // A decode check the mux step did not ask for ends here, on the thread that began it.
-    t.stream.firstPictureCheck.reset();
+    // A check the mux step did not ask for (a stop, a failed cut) ends here.
+    t.stream.outputCheck.reset();
     // The extraction closes "audio.aac"; a chain cut short must not leak it.
     if (aacStream) {
         std::fclose(aacStream);

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-class FirstPictureCheck;
+class EarlyDecodeCheck;
 
 struct StreamPathState {
     bool inVideoTrack = false;    // the moov scan is inside a track whose media header is "vmhd"
@@ -40,7 +40,7 @@ struct StreamPathState {
     int64_t videoPayloadStart = -1;  // where the raw video file's mdat payload begins; -1: no container
     AvcOrderRules orderRules;        // how the container reads picture order from slice headers
     bool soundInVideoFile = false;   // the container carries the sound track too: no mux needed
-    std::shared_ptr<FirstPictureCheck> firstPictureCheck;  // the decode check begun during the cut
+    std::shared_ptr<EarlyDecodeCheck> outputCheck;  // the container's decode check, begun with the cut
 
     // --- What the cut of the damaged data found, for the log and the tests.
     uint64_t unitsWritten = 0;

@@ -95,28 +95,7 @@ const char* VideoSampleFile::brandFor(const QString& fileName) {
     return "isom";
 }
 
-void VideoSampleFile::watchFirstPicture(int64_t payloadStart, std::function<void(int64_t, int64_t)> done) {
-    payloadStart_ = payloadStart;
-    firstPictureDone_ = std::move(done);
-}
-
-void VideoSampleFile::reportFirstPicture(int64_t next) {
-    if (!firstPictureDone_ || starts_.empty())
-        return;
-    const auto done = std::move(firstPictureDone_);
-    firstPictureDone_ = nullptr;
-    // As finish() will index it: from the payload's start unless sound came first, up to
-    // the next picture or sound frame.
-    const bool soundFirst = !soundStarts_.empty() && soundStarts_.front() < starts_.front();
-    const int64_t from = soundFirst || payloadStart_ < 0 ? starts_.front() : payloadStart_;
-    const auto after = std::upper_bound(soundStarts_.begin(), soundStarts_.end(), starts_.front());
-    const int64_t to = after == soundStarts_.end() ? next : std::min(next, *after);
-    done(from, to);
-}
-
 void VideoSampleFile::pictureStarts(int64_t pos, bool sync, int64_t order) {
-    if (starts_.size() == 1)
-        reportFirstPicture(pos);
     starts_.push_back(pos);
     order_.push_back(order);
     if (sync)
@@ -270,8 +249,6 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
     const int64_t end = out.tell();
     if (end < payloadStart || payloadStart < 16 || timescale == 0 || delta == 0)
         return false;
-    if (starts_.size() == 1)
-        reportFirstPicture(end);
     if (!out.patch64be(payloadStart - 8, static_cast<uint64_t>(end - (payloadStart - 16))) || !out.seek(end))
         return false;
     // The first picture also holds what came before it (the parameter sets), unless sound

@@ -8,7 +8,6 @@
 // start-code stream to find where each one begins.
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class OutputFile;
@@ -40,11 +39,6 @@ public:
     void soundFrame(int64_t pos, uint32_t size);
     uint64_t soundFrames() const { return soundStarts_.size(); }
 
-    // done is told once, when the first picture is complete (the next one begins, or the
-    // file is finished): the bytes [from, to) of the file that the moov will give it.
-    // payloadStart: as begin() returned it.
-    void watchFirstPicture(int64_t payloadStart, std::function<void(int64_t from, int64_t to)> done);
-
     // Ends the last picture at end (the current end of the file), patches the mdat size
     // and appends the moov. stsd: the sample's whole video 'stsd' box; timescale and
     // delta: the tick rate and the length of one picture in ticks.
@@ -66,7 +60,4 @@ private:
     std::vector<uint32_t> soundSizes_;
     std::vector<uint8_t> soundDescription_;  // the sound track's whole 'stsd' box
     uint32_t soundRate_ = 0;
-    int64_t payloadStart_ = -1;
-    std::function<void(int64_t, int64_t)> firstPictureDone_;
-    void reportFirstPicture(int64_t next);
 };

@@ -120,49 +120,6 @@ TEST(MediaToolRate, ExactRationalFromTheSampleOrNone) {
             << c.samples << " " << c.duration << " " << c.timescale;
 }
 
-// The check begun during a stream cut decodes a copy of the container's first picture under
-// the container's codec description: it passes for a real picture, fails for a damaged one,
-// and leaves no file behind either way.
-TEST(FirstPictureCheckTest, DecodesTheFirstPictureAsTheContainerHoldsIt) {
-    const QString source = media("h264_aac_25fps.mp4");
-    const QByteArray bytes = testsupport::readAll(source);
-    // The first video packet and the video track's sample description.
-    const QStringList first = testsupport::runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                                               "packet=pos,size", "-read_intervals", "%+#1", "-of",
-                                                               "csv=p=0", source})
-                                  .out.trimmed()
-                                  .split(',');
-    ASSERT_EQ(first.size(), 2);
-    const int size = first[0].toInt(), pos = first[1].toInt();
-    const int stsd = bytes.indexOf("stsd") - 4;
-    ASSERT_GT(stsd, 0);
-    ASSERT_NE(bytes.indexOf("avc1", stsd), -1);
-    const auto stsdSize = static_cast<int>(uint32_t(uint8_t(bytes[stsd])) << 24 | uint8_t(bytes[stsd + 1]) << 16 |
-                                           uint8_t(bytes[stsd + 2]) << 8 | uint8_t(bytes[stsd + 3]));
-    const QByteArray box = bytes.mid(stsd, stsdSize);
-    const std::vector<uint8_t> description(box.begin(), box.end());
-
-    for (const bool damaged : {false, true}) {
-        SCOPED_TRACE(damaged ? "damaged picture" : "real picture");
-        const QString dir = testsupport::scratchDir();
-        const QString raw = dir + "/video.h264";
-        QByteArray picture = bytes.mid(pos, size);
-        if (damaged)
-            picture.fill('\0', 64).append(QByteArray(size - 64, '\x5A'));
-        bool passed = false;
-        {
-            OutputFile out(raw);
-            ASSERT_TRUE(out.write(QByteArray(100, '\0')));  // what lies ahead of the picture
-            ASSERT_TRUE(out.write(picture));                 // still buffered: the check must flush it
-            FirstPictureCheck check(description, dir);
-            check.start(out, raw, 100, 100 + size);
-            passed = check.passed();
-        }
-        EXPECT_EQ(passed, !damaged);
-        EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"video.h264"});
-    }
-}
-
 // The decode check is asked twice for one output (by the tool step and before the report);
 // the answer must follow the file as it stands, never an earlier file at that name.
 TEST(MediaToolDecodeCheck, AnswersForTheFileAsItStandsNow) {
@@ -185,6 +142,32 @@ TEST(MediaToolDecodeCheck, AnswersForTheFileAsItStandsNow) {
     inPlace.close();
     EXPECT_FALSE(mediaToolDecodesVideo(path));
     EXPECT_FALSE(mediaToolDecodesVideo(dir + "/missing.mp4"));
+}
+
+// The early check is started before its file exists and told the name later; only a real
+// picture is a yes, a name with a quote is passed intact, and no tool or file outlives it,
+// even when it is never told a name.
+TEST(MediaToolDecodeCheck, EarlyCheckAnswersOnceTheFileIsNamed) {
+    const QString dir = testsupport::scratchDir();
+    const QString quoted = dir + "/it's a clip.mp4";
+    const QString noise = dir + "/noise.mp4";
+    ASSERT_TRUE(testsupport::copyFile(media("h264_aac_25fps.mp4"), quoted));
+    ASSERT_TRUE(testsupport::writeAll(noise, QByteArray(64 * 1024, '\x5A')));
+    const QStringList before = QDir(dir).entryList(QDir::Files);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        EarlyDecodeCheck check(dir);
+        EXPECT_TRUE(check.decodes(quoted));
+        EXPECT_FALSE(check.decodes(quoted)) << "one answer per check";
+    }
+    {
+        EarlyDecodeCheck check(dir);
+        EXPECT_FALSE(check.decodes(noise));
+    }
+    { EarlyDecodeCheck never(dir); }
+    EXPECT_LT(clock.elapsed(), 30 * 1000);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), before);
 }
 
 TEST(MediaToolMuxer, NamedByExtensionWithMp4ForTheRest) {
