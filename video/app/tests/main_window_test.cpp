@@ -108,8 +108,9 @@ TEST(MainWindowForm, WidgetTreeHasEveryNameClassAndParent) {
                 expected << QString::fromLatin1(name);
         }
         EXPECT_EQ(stacked.mid(0, expected.size()), expected) << page.frame;
-        if (frame == w->frame_2)
+        if (frame == w->frame_2) {
             EXPECT_EQ(frame->children().last(), w->referenceLinkBtn);
+        }
         total += page.children.size();
     }
     EXPECT_EQ(total, 61u);
