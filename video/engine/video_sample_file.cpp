@@ -196,6 +196,19 @@ void chunkTables(Boxes& b, uint32_t count, uint32_t perChunk, Offset offset, Siz
     b.close(co64);
 }
 
+// The size and chunk tables of a track whose sample i lies at offset(i), sizes[i] bytes.
+template <class Offset>
+void sampleTables(Boxes& b, const std::vector<uint32_t>& sizes, uint32_t perChunk, Offset offset) {
+    const uint32_t count = static_cast<uint32_t>(sizes.size());
+    const size_t stsz = b.openFull("stsz", 0, 0);
+    b.u32(0);
+    b.u32(count);
+    for (uint32_t size : sizes)
+        b.u32(size);
+    b.close(stsz);
+    chunkTables(b, count, perChunk, offset, [&sizes](uint32_t i) { return sizes[i]; });
+}
+
 void dataInformation(Boxes& b) {
     const size_t dinf = b.open("dinf");
     const size_t dref = b.openFull("dref", 0, 0);
@@ -363,14 +376,7 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
                 b.u32(n);
             b.close(stss);
         }
-        const size_t stsz = b.openFull("stsz", 0, 0);
-        b.u32(0);
-        b.u32(count);
-        for (uint32_t size : sizes)
-            b.u32(size);
-        b.close(stsz);
-        chunkTables(b, count, kPicturesPerChunk, [this](uint32_t i) { return starts_[i]; },
-                    [&sizes](uint32_t i) { return sizes[i]; });
+        sampleTables(b, sizes, kPicturesPerChunk, [this](uint32_t i) { return starts_[i]; });
     }
     b.close(stbl);
     b.close(minf);
@@ -414,14 +420,7 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
         b.u32(soundCount);
         b.u32(kSoundFrameSamples);
         b.close(stts);
-        const size_t stsz = b.openFull("stsz", 0, 0);
-        b.u32(0);
-        b.u32(soundCount);
-        for (uint32_t n : soundSizes_)
-            b.u32(n);
-        b.close(stsz);
-        chunkTables(b, soundCount, kSoundFramesPerChunk, [this](uint32_t i) { return soundStarts_[i]; },
-                    [this](uint32_t i) { return soundSizes_[i]; });
+        sampleTables(b, soundSizes_, kSoundFramesPerChunk, [this](uint32_t i) { return soundStarts_[i]; });
         b.close(sstbl);
         b.close(sminf);
         b.close(smdia);

@@ -78,6 +78,14 @@ inline RunResult runBatch(BrowseRepairDlg* w, const QStringList& paths, int dead
     return r;
 }
 
+// One column of a results row's output rows.
+inline QStringList childTexts(QTreeWidgetItem* row, int column) {
+    QStringList out;
+    for (int i = 0; i < row->childCount(); ++i)
+        out << row->child(i)->text(column);
+    return out;
+}
+
 inline QTreeWidgetItem* row(BrowseRepairDlg* w, int i) {
     return w->resultsTree->topLevelItem(i);
 }

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 using namespace testsupport;
+using brimtest::childTexts;
 using brimtest::row;
 
 namespace {
@@ -51,13 +52,6 @@ QMap<QString, QByteArray> without(QMap<QString, QByteArray> entries, const QStri
         it = skip ? entries.erase(it) : std::next(it);
     }
     return entries;
-}
-
-QStringList childTexts(QTreeWidgetItem* item, int column) {
-    QStringList texts;
-    for (int i = 0; i < item->childCount(); ++i)
-        texts << item->child(i)->text(column);
-    return texts;
 }
 
 QTreeWidgetItem* childOfKind(QTreeWidgetItem* item, const QString& kind) {

@@ -29,13 +29,6 @@ QString scratch(const char* name) {
     return dir;
 }
 
-QStringList childTexts(QTreeWidgetItem* row, int column) {
-    QStringList out;
-    for (int i = 0; i < row->childCount(); ++i)
-        out << row->child(i)->text(column);
-    return out;
-}
-
 }  // namespace
 
 TEST(FileList, SizeTextIsWholeUnitsInKB) {
