@@ -12,7 +12,8 @@ case "${1:-}" in
 esac
 
 corvessa_install_packages
-corvessa_build
+# The program and its translations only: the tests are test.sh's to build.
+corvessa_build --target "$exe" translations
 bin="$root/build/bin/$exe"
 if [ ! -x "$bin" ]; then
   echo "$exe is not built yet: its start-up and main window do not exist in this checkout." >&2
