@@ -284,6 +284,7 @@ void BrowseRepairDlg::changeEvent(QEvent* event) {
         resultsTree->setHeaderLabels({tr(" File Name"), tr(" Type"), QString(), tr(" Resolution"), QString()});
         label_7->setText(tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to "
                             "preview it. "));
+        ui::fitText(label_7);
         label->setFont(captionFont());
         label->setText(tr("Repair process completed."));
         closeDialog->label_2->setText(tr("Are you sure you want to exit?"));

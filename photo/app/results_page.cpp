@@ -208,6 +208,7 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
     label->setText(tr("Repair process completed."));
     label_7->setText(
         tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
+    ui::fitText(label_7);
 
     {
         repairFinishDialog message(this);

@@ -350,6 +350,7 @@ void BrowseRepairDlg::RepairFilesProcess() {
         w->show();
     label_7->setText(tr("This may take a while, depending on the number of photos and their file size. Please wait "
                         "while the process is completed."));
+    ui::fitText(label_7);  // two lines at most in its rectangle
     label->setFont(ui::uiFont(10, QFont::Bold));
     label->setText(tr("Repairing selected photos"));
     StartRepairWorker();
@@ -548,6 +549,7 @@ void BrowseRepairDlg::OnSelectAllLable() {
 void BrowseRepairDlg::OnShowString() {
     label_7->setText(tr("This may take a while, depending on the number of photos and their file size. Please wait "
                         "while the process is completed."));
+    ui::fitText(label_7);  // two lines at most in its rectangle
     label->setFont(ui::uiFont(10, QFont::Bold));
     label->setText(tr("Repairing selected photos"));
     SaveRepairBtn->hide();

@@ -101,20 +101,17 @@ BrowseRepairDlg* withFiles() {
     return w;
 }
 
-// The results page as a finished run leaves it: a repaired photo with its thumbnail, a
-// failed one and one the stop left, with the first output previewed.
-BrowseRepairDlg* withResults() {
-    auto* w = new BrowseRepairDlg(nullptr);
-    w->CreateLanguageMenu2();  // as every run start does
+// Results rows as a run makes them; the first photo is repaired, with its thumbnail.
+struct ResultRow {
+    const char* name;
+    const char* status;
+};
+void addResultRows(BrowseRepairDlg* w, std::initializer_list<ResultRow> rows) {
     platform::setWorkBase(sampleFolder() + QStringLiteral("/work"));
     gState.workFolderName = QStringLiteral("RepairedFiles");
     gState.workFolderPath = platform::workFolder(gState.workFolderName);
     writePicture(gState.workFolderPath + "/IMG_0412.jpg", 640, 480);
-    struct Row {
-        const char* name;
-        const char* status;
-    } rows[] = {{"IMG_0412.jpg", "5"}, {"IMG_0413.jpg", "2"}, {"DSC_1001.JPG", "1"}};
-    for (const Row& r : rows) {
+    for (const ResultRow& r : rows) {
         auto* item = new QTreeWidgetItem(w->resultsTree);
         item->setText(0, QLatin1String(r.name));
         item->setText(2, sampleFolder() + "/" + r.name);
@@ -139,6 +136,34 @@ BrowseRepairDlg* withResults() {
         child->setCheckState(0, Qt::Checked);
     }
     done->setExpanded(true);
+}
+
+// The results page while a run goes on: the first photo done, the second being repaired.
+BrowseRepairDlg* whileRunning() {
+    auto* w = new BrowseRepairDlg(nullptr);
+    w->CreateLanguageMenu2();  // as every run start does
+    w->form().frame->hide();
+    w->form().frame2->show();
+    w->form().SaveRepairBtn->hide();
+    addResultRows(w, {{"IMG_0412.jpg", "5"}, {"IMG_0413.jpg", "1"}, {"DSC_1001.JPG", "1"}});
+    w->OnShowString();
+    w->OnShowProgress();
+    w->OnShowlabel();
+    w->OnShowProgresslabel(BrowseRepairDlg::tr("Repairing file ") + "2 " + BrowseRepairDlg::tr("of") + " 3",
+                           QStringLiteral("66 %"));
+    w->OnSetProgressBarValue(3);
+    w->OnEnableProgressBar();
+    w->OnSetOverAllProgressOne(2);
+    return w;
+}
+
+// The results page as a finished run leaves it: a repaired photo with its thumbnail, a
+// failed one and one the stop left, with the first output previewed.
+BrowseRepairDlg* withResults() {
+    auto* w = new BrowseRepairDlg(nullptr);
+    w->CreateLanguageMenu2();  // as every run start does
+    addResultRows(w, {{"IMG_0412.jpg", "5"}, {"IMG_0413.jpg", "2"}, {"DSC_1001.JPG", "1"}});
+    QTreeWidgetItem* done = w->resultsTree->topLevelItem(0);
     emit w->displayItem();
     w->SwitchToOriginalState();
     w->OnsetCustomButton(2);
@@ -260,14 +285,7 @@ int main(int argc, char** argv) {
     platform::setSettingsRoot(settingsHome.path());
     ui::ScreenshotCatalogue catalogue;
     catalogue.add(QStringLiteral("main-files"), [] { return new BrowseRepairDlg(nullptr); });
-    catalogue.add(QStringLiteral("main-results"), [] {
-        auto* w = new BrowseRepairDlg(nullptr);
-        w->form().frame->hide();
-        w->form().frame2->show();
-        w->form().SaveRepairBtn->hide();
-        w->CreateLanguageMenu2();  // as every run start does
-        return w;
-    });
+    catalogue.add(QStringLiteral("main-results"), [] { return whileRunning(); });
     catalogue.add(QStringLiteral("main-file-list"), [] { return withFiles(); });
     catalogue.add(QStringLiteral("main-results-done"), [] { return withResults(); });
     catalogue.add(QStringLiteral("main-results-no-thumbnails"), [] {
