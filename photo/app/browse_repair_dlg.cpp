@@ -255,13 +255,7 @@ void BrowseRepairDlg::Init() {
     HelpBtn->show();
     SeperateLbl->show();
 
-    AbutBtn->setToolTip(tr("About"));
-    AbutBtn_2->setToolTip(tr("About"));
-    HelpBtn->setToolTip(tr("Help"));
-    HelpBtn_2->setToolTip(tr("Help"));
-    UpdateBtn->setToolTip(tr("Update"));
-    UpdateBtn_2->setToolTip(tr("Update"));
-    BackBtn->setToolTip(tr("Back"));
+    setToolbarTips();
 
     MenuBtn->setChecked(true);
     startToolbarReveal(false);

@@ -241,6 +241,7 @@ protected:
 
 private:
     void switchLanguage(ui::Lang lang, bool secondMenu);
+    void setToolbarTips();  // the toolbar buttons' tool tips, in the current language
     void launchSibling(size_t flag, const QString& exe);
 public:
     // --- Advance Repair: the sample-file dialog, the request from a row, the sample jobs.

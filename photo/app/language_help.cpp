@@ -253,17 +253,21 @@ void BrowseRepairDlg::LoadBrazilLanguages2() { switchLanguage(ui::Lang::BR, true
 
 // --- retranslation
 
+void BrowseRepairDlg::setToolbarTips() {
+    AbutBtn->setToolTip(tr("About"));
+    AbutBtn_2->setToolTip(tr("About"));
+    HelpBtn->setToolTip(tr("Help"));
+    HelpBtn_2->setToolTip(tr("Help"));
+    UpdateBtn->setToolTip(tr("Update"));
+    UpdateBtn_2->setToolTip(tr("Update"));
+    BackBtn->setToolTip(tr("Back"));
+}
+
 void BrowseRepairDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
         Preview_Label->clear();
-        AbutBtn->setToolTip(tr("About"));
-        AbutBtn_2->setToolTip(tr("About"));
-        HelpBtn->setToolTip(tr("Help"));
-        HelpBtn_2->setToolTip(tr("Help"));
-        UpdateBtn->setToolTip(tr("Update"));
-        UpdateBtn_2->setToolTip(tr("Update"));
-        BackBtn->setToolTip(tr("Back"));
+        setToolbarTips();
         setCaption(AddFilesBtnN, tr("Add"), Qt::black);
         setCaption(StartRepairFilesBtnN, tr("Repair"), Qt::white);
         setCaption(StopRepairProcessBtn, tr("Stop"), Qt::white);

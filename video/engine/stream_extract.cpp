@@ -433,9 +433,9 @@ private:
     bool cutUnitAt(int64_t p, int64_t gap) {
         const int64_t left = end_ - p;
         const uint8_t* b = at(p, 20);  // zeros past the end
-        if (b[0] != 0 || left <= 0 || readBe32(b) > rules_.maxLength())
-            return false;
         const uint32_t length = readBe32(b);
+        if (left <= 0 || length > rules_.maxLength())
+            return false;
         const int header = rules_.minLength() - 1;  // H.264: 1 byte, HEVC: 2
         if (left >= 4 && (length < uint32_t(rules_.minLength()) || p + 4 + int64_t(length) <= end_))
             return false;
@@ -793,10 +793,11 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             Segmenter x(t, in, videoStream, hevc, audio);
             // The sound goes into the raw video file when that is a container: the file is
             // then the repair and the media tool only checks it.
-            if (audio && videoStream && t.stream.videoPayloadStart >= 0)
+            const bool container = videoStream && t.stream.videoPayloadStart >= 0;
+            if (audio && container)
                 t.stream.soundInVideoFile = x.pictures.carrySound(static_cast<uint32_t>(audioSampleRate),
                                                                   static_cast<uint32_t>(audioChannelCount));
-            if (videoStream && t.stream.videoPayloadStart >= 0 && (!audio || t.stream.soundInVideoFile))
+            if (container && (!audio || t.stream.soundInVideoFile))
                 t.stream.outputCheck = std::make_shared<EarlyDecodeCheck>(QFileInfo(videoStreamPath).absolutePath());
             x.videoTable.load(videoTablePath, 4);
             if (audio)
