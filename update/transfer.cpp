@@ -2,6 +2,7 @@
 
 #include "update/update_link.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -24,12 +25,14 @@ QNetworkRequest request(const QUrl& url, int timeoutMs) {
 
 int status(QNetworkReply* reply) { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
 
+// Failure reasons follow a translated prefix in both programs' update dialogs, so they are
+// translated too, in the one context both programs' catalogues hold.
 QString describe(QNetworkReply* reply) {
     const int code = status(reply);
     if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
-        return QStringLiteral("the transfer timed out");
+        return QCoreApplication::translate("UpdateTransfer", "the transfer timed out");
     if (code != 0 && code != 200)
-        return QStringLiteral("the server answered %1").arg(code);
+        return QCoreApplication::translate("UpdateTransfer", "the server answered %1").arg(code);
     return reply->errorString();
 }
 
@@ -77,7 +80,7 @@ void VersionFileFetch::start(const QUrl& url, const QString& targetPath, int tim
     body_.clear();
     QFile::remove(target_);
     if (checkUrl(url) != UrlVerdict::Ok) {
-        fail(QStringLiteral("refused URL ") + url.toString());
+        fail(QCoreApplication::translate("UpdateTransfer", "refused URL %1").arg(url.toString()));
         return;
     }
     reply_ = network_->get(request(url, timeoutMs));
@@ -91,7 +94,7 @@ void VersionFileFetch::onFinished() {
     reply->deleteLater();
     collectRest(reply, body_, kVersionFileLimit);
     if (body_.size() > kVersionFileLimit) {
-        fail(QStringLiteral("the version file is too large"));
+        fail(QCoreApplication::translate("UpdateTransfer", "the version file is too large"));
         return;
     }
     if (reply->error() != QNetworkReply::NoError || status(reply) != 200) {
@@ -100,13 +103,13 @@ void VersionFileFetch::onFinished() {
     }
     if (body_.size() < 4) {
         emptyFolder(QFileInfo(target_).absolutePath());
-        fail(QStringLiteral("the version file is empty"));
+        fail(QCoreApplication::translate("UpdateTransfer", "the version file is empty"));
         return;
     }
     QFile file(target_);
     if (!file.open(QIODevice::WriteOnly) || file.write(body_) != body_.size()) {
         file.remove();
-        fail(QStringLiteral("cannot write ") + target_);
+        fail(QCoreApplication::translate("UpdateTransfer", "cannot write %1").arg(target_));
         return;
     }
     file.close();
@@ -153,12 +156,12 @@ void InstallerDownload::start(const QUrl& installerUrl, const QString& targetPat
     QFile::remove(target_);
     QFile::remove(partialPath());
     if (checkUrl(url_) != UrlVerdict::Ok) {
-        fail(QStringLiteral("refused URL ") + url_.toString());
+        fail(QCoreApplication::translate("UpdateTransfer", "refused URL %1").arg(url_.toString()));
         return;
     }
     part_.setFileName(partialPath());
     if (!part_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        fail(QStringLiteral("cannot write ") + partialPath());
+        fail(QCoreApplication::translate("UpdateTransfer", "cannot write %1").arg(partialPath()));
         return;
     }
     part_.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -175,11 +178,11 @@ void InstallerDownload::onReadyRead() {
     if (chunk.isEmpty())
         return;
     if (received_ + chunk.size() > kInstallerLimit) {
-        fail(QStringLiteral("the installer is larger than 2 GiB"));
+        fail(QCoreApplication::translate("UpdateTransfer", "the installer is larger than 2 GiB"));
         return;
     }
     if (part_.write(chunk) != chunk.size()) {
-        fail(QStringLiteral("cannot write ") + partialPath());
+        fail(QCoreApplication::translate("UpdateTransfer", "cannot write %1").arg(partialPath()));
         return;
     }
     hash_.addData(chunk);
@@ -203,11 +206,15 @@ void InstallerDownload::onInstallerFinished() {
     bool declared = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
     if (declared && length != received_) {
-        fail(QStringLiteral("partial download: %1 of %2 bytes").arg(received_).arg(length));
+        fail(QCoreApplication::translate("UpdateTransfer", "partial download: %1 of %2 bytes")
+                 .arg(received_)
+                 .arg(length));
         return;
     }
     if (received_ < minSize_) {
-        fail(QStringLiteral("partial download: %1 bytes, at least %2 expected").arg(received_).arg(minSize_));
+        fail(QCoreApplication::translate("UpdateTransfer", "partial download: %1 bytes, at least %2 expected")
+                 .arg(received_)
+                 .arg(minSize_));
         return;
     }
     part_.close();
@@ -224,7 +231,7 @@ void InstallerDownload::onHashFinished() {
     collectRest(reply, hashText_, kHashFileLimit);
     if (reply->error() != QNetworkReply::NoError || status(reply) != 200 || hashText_.size() > kHashFileLimit) {
         checksumFailed_ = true;
-        fail(QStringLiteral("no checksum for the installer: ") + describe(reply));
+        fail(QCoreApplication::translate("UpdateTransfer", "no checksum for the installer: %1").arg(describe(reply)));
         return;
     }
     // "<hex>" or "<hex>  <file name>", as sha256sum writes it.
@@ -232,11 +239,11 @@ void InstallerDownload::onHashFinished() {
     const QByteArray actual = hash_.result().toHex();
     if (expected.size() != 64 || expected != actual) {
         checksumFailed_ = true;
-        fail(QStringLiteral("the installer's checksum does not match"));
+        fail(QCoreApplication::translate("UpdateTransfer", "the installer's checksum does not match"));
         return;
     }
     if (!QFile::rename(partialPath(), target_)) {
-        fail(QStringLiteral("cannot move the installer into place"));
+        fail(QCoreApplication::translate("UpdateTransfer", "cannot move the installer into place"));
         return;
     }
     QFile::setPermissions(target_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -24,10 +24,6 @@ bool gAboutDragActive = false;
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("AboutDialog", text);
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -151,19 +147,19 @@ void Ui_AboutDialog::setupUi(QDialog* dialog) {
 }
 
 void Ui_AboutDialog::retranslateUi(QDialog* dialog) {
-    dialog->setWindowTitle(tr("Brimlow"));
-    label_6->setText(caption(tr("Version")));
-    label_7->setText(caption(tr("Edition")));
+    dialog->setWindowTitle(QCoreApplication::translate("AboutDialog", "Brimlow"));
+    label_6->setText(caption(QCoreApplication::translate("AboutDialog", "Version")));
+    label_7->setText(caption(QCoreApplication::translate("AboutDialog", "Edition")));
     label_12->setText(QString());
-    label_15->setText(caption(tr("Version")));
-    label_16->setText(tr("System Information"));
+    label_15->setText(caption(QCoreApplication::translate("AboutDialog", "Version")));
+    label_16->setText(QCoreApplication::translate("AboutDialog", "System Information"));
     label_17->setText(QStringLiteral("<html><head/><body><p>8.0.0.0</p></body></html>"));
-    label_18->setText(tr("Brimlow"));
-    label_19->setText(caption(tr("Licensed to")));
-    label_20->setText(tr("Product Information"));
-    label_22->setText(caption(tr("O. S.")));
-    LicenseButton->setText(tr("View User License"));
-    CloseButton->setText(tr("Close"));
+    label_18->setText(QCoreApplication::translate("AboutDialog", "Brimlow"));
+    label_19->setText(caption(QCoreApplication::translate("AboutDialog", "Licensed to")));
+    label_20->setText(QCoreApplication::translate("AboutDialog", "Product Information"));
+    label_22->setText(caption(QCoreApplication::translate("AboutDialog", "O. S.")));
+    LicenseButton->setText(QCoreApplication::translate("AboutDialog", "View User License"));
+    CloseButton->setText(QCoreApplication::translate("AboutDialog", "Close"));
     m_pPixmapLabel->setText(QString());
 }
 

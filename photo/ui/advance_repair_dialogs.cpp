@@ -57,16 +57,21 @@ QString heicLayoutName(int n) {
 }
 
 QString advanceRepairText(const QString& suffix, int tileCount) {
-    auto tr = [](const char* s) { return QCoreApplication::translate("BrowseRepairDlg", s); };
     if (isJpegName(suffix))
-        return tr("Advance Repair\n\nUse this option to repair severely damaged JPEG. \nClick Next to add a 'sample "
-                  "JPEG' of the same format,\nshot using the same device.The sample and the damaged JPEGs remain "
-                  "unchanged during repair process.");
+        return QCoreApplication::translate(
+            "BrowseRepairDlg",
+            "Advance Repair\n\nUse this option to repair severely damaged JPEG. \nClick Next to add a 'sample "
+            "JPEG' of the same format,\nshot using the same device.The sample and the damaged JPEGs remain "
+            "unchanged during repair process.");
     if (isHeicName(suffix))
-        return tr("Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick Next to add a ' "
-                  "sample HEIC image") +
+        return QCoreApplication::translate(
+                   "BrowseRepairDlg",
+                   "Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick Next to add a ' "
+                   "sample HEIC image") +
                QStringLiteral(" ") + heicLayoutName(tileCount) + QStringLiteral(" '") +
-               tr(" of the same format.The sample and the damaged HEIC remain unchanged during repair process.");
+               QCoreApplication::translate(
+                   "BrowseRepairDlg",
+                   " of the same format.The sample and the damaged HEIC remain unchanged during repair process.");
     return QString();
 }
 
@@ -154,9 +159,8 @@ void Ui_AdvancedRepair::setupUi(QDialog* dialog) {
 }
 
 void Ui_AdvancedRepair::retranslateUi(QDialog* dialog) {
-    auto tr = [](const char* s) { return QCoreApplication::translate("AdvancedRepair", s); };
-    dialog->setWindowTitle(tr("Dialog"));
-    label->setText(tr("<html><head/><body><p><br/></p></body></html>"));
+    dialog->setWindowTitle(QCoreApplication::translate("AdvancedRepair", "Dialog"));
+    label->setText(QCoreApplication::translate("AdvancedRepair", "<html><head/><body><p><br/></p></body></html>"));
     for (QLabel* l : {String_label, label_3, label_4, label_2})
         l->clear();
     NextBtn->setText(QString());
@@ -198,9 +202,9 @@ void Ui_ReferenceFileDlg::setupUi(QDialog* dialog) {
 }
 
 void Ui_ReferenceFileDlg::retranslateUi(QDialog* dialog) {
-    auto tr = [](const char* s) { return QCoreApplication::translate("ReferenceFileDlg", s); };
-    dialog->setWindowTitle(tr("Dialog"));
-    label->setText(tr("<html><head/><body><p>Add a sample JPEG:</p></body></html>"));
+    dialog->setWindowTitle(QCoreApplication::translate("ReferenceFileDlg", "Dialog"));
+    label->setText(
+        QCoreApplication::translate("ReferenceFileDlg", "<html><head/><body><p>Add a sample JPEG:</p></body></html>"));
     for (QLabel* l : {String_label, label_3, label_4, label_2})
         l->clear();
     for (QPushButton* b : {RefBrowse_Btn, RefRepairBtn, cancle})

@@ -122,16 +122,15 @@ void Ui_AlreadyExistFileDlg::setupUi(QDialog* dialog) {
 }
 
 void Ui_AlreadyExistFileDlg::retranslateUi(QDialog* dialog) {
-    auto tr = [](const char* s) { return QCoreApplication::translate("AlreadyExistFileDlg", s); };
-    dialog->setWindowTitle(tr("Orvex"));
-    RenameBtn->setText(tr("Rename"));
-    SkipAllBtn->setText(tr("Skip All"));
-    label_2->setText(tr("File Name :"));
-    RenameAllBtn->setText(tr("Rename All"));
-    OverwriteBtn->setText(tr("Overwrite"));
-    label_4->setText(tr("Rename to :"));
-    OverwriteAllBtn->setText(tr("Overwrite All"));
-    SkipBtn->setText(tr("Skip"));
+    dialog->setWindowTitle(QCoreApplication::translate("AlreadyExistFileDlg", "Orvex"));
+    RenameBtn->setText(QCoreApplication::translate("AlreadyExistFileDlg", "Rename"));
+    SkipAllBtn->setText(QCoreApplication::translate("AlreadyExistFileDlg", "Skip All"));
+    label_2->setText(QCoreApplication::translate("AlreadyExistFileDlg", "File Name :"));
+    RenameAllBtn->setText(QCoreApplication::translate("AlreadyExistFileDlg", "Rename All"));
+    OverwriteBtn->setText(QCoreApplication::translate("AlreadyExistFileDlg", "Overwrite"));
+    label_4->setText(QCoreApplication::translate("AlreadyExistFileDlg", "Rename to :"));
+    OverwriteAllBtn->setText(QCoreApplication::translate("AlreadyExistFileDlg", "Overwrite All"));
+    SkipBtn->setText(QCoreApplication::translate("AlreadyExistFileDlg", "Skip"));
     lower_barlabel->clear();
     label_3->clear();
 }

@@ -61,11 +61,12 @@ void stylePictures(QLabel* logo, QLabel* icon, QPushButton* yes, QPushButton* no
     no->setStyleSheet(ui::pictureStyle(noSheet.arg(f)));
 }
 
-void styleButtons(QPushButton* yes, QPushButton* no, const QFont& font, const char* context) {
+void styleButtons(QPushButton* yes, QPushButton* no, const QFont& font, const QString& yesText,
+                  const QString& noText) {
     for (QPushButton* b : {yes, no})
         b->setFont(font);
-    yes->setText(QCoreApplication::translate(context, "Yes"));
-    no->setText(QCoreApplication::translate(context, "No"));
+    yes->setText(yesText);
+    no->setText(noText);
 }
 
 void layoutYesNo(QDialog* d, Ui::YesNoForm& f, const QRect& question, const QRect& icon) {
@@ -190,7 +191,7 @@ void CloseApplicationDlg::setTexts() {
     styleTitle(label_8, tr("Exit"));
     label_4->setStyleSheet(QStringLiteral("background-color:white;"));
     label_2->setText(tr("Are you sure you want to exit?"));
-    styleButtons(YesBtn, NoBtn, ui::uiFont(10, QFont::Bold), "CloseApplicationDlg");
+    styleButtons(YesBtn, NoBtn, ui::uiFont(10, QFont::Bold), tr("Yes"), tr("No"));
 }
 
 void CloseApplicationDlg::SetLayout() {
@@ -224,7 +225,7 @@ void BackApplicationDlg::setTexts() {
     styleTitle(label_8, tr("Back"));
     label_4->setStyleSheet(QStringLiteral("background-color:white;"));
     label_2->setText(tr("This action will clear repair results.\nDo you want to go back to previous screen?"));
-    styleButtons(YesBtn, NoBtn, ui::uiFont(10, QFont::Bold), "BackApplicationDlg");
+    styleButtons(YesBtn, NoBtn, ui::uiFont(10, QFont::Bold), tr("Yes"), tr("No"));
 }
 
 void BackApplicationDlg::SetLayout() {
@@ -260,7 +261,7 @@ void StopDlg::setTexts() {
     label_2->setText(tr("Do you want to stop the current process?"));
     label_6->setText(tr("You can't resume the process from this point. All the changes will be discarded."));
     label_4->setStyleSheet(QStringLiteral("background-color:white;"));
-    styleButtons(OkBtn_2, OkBtn, ui::uiFont(10), "StopDlg");
+    styleButtons(OkBtn_2, OkBtn, ui::uiFont(10), tr("Yes"), tr("No"));
 }
 
 void StopDlg::SetLayout() {

@@ -87,16 +87,15 @@ void Ui_Dialog::setupUi(QDialog* dialog) {
 }
 
 void Ui_Dialog::retranslateUi(QDialog* dialog) {
-    auto tr = [](const char* s) { return QCoreApplication::translate("Dialog", s); };
-    dialog->setWindowTitle(tr("Orvex"));
+    dialog->setWindowTitle(QCoreApplication::translate("Dialog", "Orvex"));
     lower_barlabel->clear();
     label->clear();
     label_3->clear();
-    label_2->setText(tr("Folder Name : "));
-    CancelBtn->setText(tr("Cancel"));
-    label_4->setText(tr("Rename to : "));
-    RenameBtn->setText(tr("Rename"));
-    OverwriteBtn->setText(tr("Overwrite"));
+    label_2->setText(QCoreApplication::translate("Dialog", "Folder Name : "));
+    CancelBtn->setText(QCoreApplication::translate("Dialog", "Cancel"));
+    label_4->setText(QCoreApplication::translate("Dialog", "Rename to : "));
+    RenameBtn->setText(QCoreApplication::translate("Dialog", "Rename"));
+    OverwriteBtn->setText(QCoreApplication::translate("Dialog", "Overwrite"));
 }
 
 FolderExist::FolderExist() : QDialog(nullptr) {

@@ -72,15 +72,14 @@ void Ui_SavingFinishDlg::setupUi(QDialog* dialog) {
 }
 
 void Ui_SavingFinishDlg::retranslateUi(QDialog* dialog) {
-    auto tr = [](const char* s) { return QCoreApplication::translate("SavingFinishDlg", s); };
-    dialog->setWindowTitle(tr("Orvex"));
+    dialog->setWindowTitle(QCoreApplication::translate("SavingFinishDlg", "Orvex"));
     lower_barlabel->clear();
     label->clear();
     label_2->clear();
     label_3->clear();
     OkBtn->setText(QString());
-    ViewSavedFiles->setText(tr("Click here"));
-    label_4->setText(tr("to open containing folder."));
+    ViewSavedFiles->setText(QCoreApplication::translate("SavingFinishDlg", "Click here"));
+    label_4->setText(QCoreApplication::translate("SavingFinishDlg", "to open containing folder."));
     label_5->clear();
 }
 

@@ -89,25 +89,30 @@ void Ui_DownloadUpdate::setupUi(QDialog* dialog) {
 
 void Ui_DownloadUpdate::retranslateUi(QDialog* dialog) {
     using brimlow_update::richText;
-    auto tr = [](const char* text) { return QCoreApplication::translate("DownloadUpdate", text); };
-    dialog->setWindowTitle(tr("Update"));
+    dialog->setWindowTitle(QCoreApplication::translate("DownloadUpdate", "Update"));
     ThirdPageImageLabel->setText(QString());
     InfoLabel->setText(QString());
     TransferRateLabel->setText(QString());
     TimeElapsedLabel->setText(QString());
-    DownLoadProgressLabel->setText(richText(tr("Downloading under progress..."), 9));
-    DownLoadLabel->setText(
-        richText(QStringLiteral("<span style=\"font-weight:600;\">%1</span>").arg(tr("Downloading Files")), 13));
+    DownLoadProgressLabel->setText(
+        richText(QCoreApplication::translate("DownloadUpdate", "Downloading under progress..."), 9));
+    DownLoadLabel->setText(richText(QStringLiteral("<span style=\"font-weight:600;\">%1</span>")
+                                        .arg(QCoreApplication::translate("DownloadUpdate", "Downloading Files")),
+                                    13));
     label->setText(QString());
-    RestartLabel->setText(QStringLiteral("<html><body style=\"font-family:'%1'; %8\">"
-                                         "<p style=\"margin:0px; font-weight:600;\">%2</p><p style=\"margin:0px;\"><br/></p>"
-                                         "<p style=\"margin:0px;\">%3</p><p style=\"margin:0px;\"><br/></p>"
-                                         "<p style=\"margin:0px;\">%4%5%6%7.</p></body></html>")
-                              .arg(ui::kUiFontFamily, tr("Update successfully installed"),
-                                   tr("Update of Brimlow  downloaded and installed successfully."),
-                                   tr("Click on OK and restart "), tr("Brimlow "), tr(" to run updated "),
-                                   tr("Brimlow "), brimlow_update::fontSize(10)));
-    OkButton->setText(tr("OK"));
+    RestartLabel->setText(
+        QStringLiteral("<html><body style=\"font-family:'%1'; %8\">"
+                       "<p style=\"margin:0px; font-weight:600;\">%2</p><p style=\"margin:0px;\"><br/></p>"
+                       "<p style=\"margin:0px;\">%3</p><p style=\"margin:0px;\"><br/></p>"
+                       "<p style=\"margin:0px;\">%4%5%6%7.</p></body></html>")
+            .arg(ui::kUiFontFamily, QCoreApplication::translate("DownloadUpdate", "Update successfully installed"),
+                 QCoreApplication::translate("DownloadUpdate",
+                                             "Update of Brimlow  downloaded and installed successfully."),
+                 QCoreApplication::translate("DownloadUpdate", "Click on OK and restart "),
+                 QCoreApplication::translate("DownloadUpdate", "Brimlow "),
+                 QCoreApplication::translate("DownloadUpdate", " to run updated "),
+                 QCoreApplication::translate("DownloadUpdate", "Brimlow "), brimlow_update::fontSize(10)));
+    OkButton->setText(QCoreApplication::translate("DownloadUpdate", "OK"));
 }
 
 QDownloadApp::QDownloadApp(QWidget* parent) : QDialog(parent) {

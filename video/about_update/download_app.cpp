@@ -81,15 +81,15 @@ void Ui_DownloadUpdate::setupUi(QDialog* dialog) {
 }
 
 void Ui_DownloadUpdate::retranslateUi(QDialog* dialog) {
-    auto tr = [](const char* text) { return QCoreApplication::translate("DownloadUpdate", text); };
-    dialog->setWindowTitle(tr("Software Update"));
-    DownLoadLabel->setText(tr("Downloading Files"));
-    RestartLabel->setText(
-        tr("<p><span style=\" font-weight:600;\">Update successfully installed</span><br/>Update of Quorrin "
-           "downloaded and installed successfully.</p><p><br/></p><p>Click on OK and restart Quorrin to run "
-           "updated Quorrin.</p>"));
-    OkButton->setText(tr("OK"));
-    DownLoadProgressLabel->setText(tr("Downloading under progress..."));
+    dialog->setWindowTitle(QCoreApplication::translate("DownloadUpdate", "Software Update"));
+    DownLoadLabel->setText(QCoreApplication::translate("DownloadUpdate", "Downloading Files"));
+    RestartLabel->setText(QCoreApplication::translate(
+        "DownloadUpdate",
+        "<p><span style=\" font-weight:600;\">Update successfully installed</span><br/>Update of Quorrin "
+        "downloaded and installed successfully.</p><p><br/></p><p>Click on OK and restart Quorrin to run "
+        "updated Quorrin.</p>"));
+    OkButton->setText(QCoreApplication::translate("DownloadUpdate", "OK"));
+    DownLoadProgressLabel->setText(QCoreApplication::translate("DownloadUpdate", "Downloading under progress..."));
     for (QLabel* l : {label, InfoLabel, TimeElapsedLabel, ThirdPageImageLabel, TransferRateLabel, label_2})
         l->setText(QString());
 }

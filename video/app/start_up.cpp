@@ -23,8 +23,8 @@ namespace videoapp {
 
 namespace {
 
-// In ui::Lang order. Qt's catalogues are named by Qt's locale names (Dutch nl,
-// Brazilian Portuguese pt); Qt has none for Hindi.
+// In ui::Lang order. Qt's catalogues are copied beside ours under the program's own codes
+// (Dutch "qt_du", Brazilian Portuguese "qt_br"); Qt has none for Hindi.
 const std::array<TranslatorFiles, ui::kLanguageCount> kFiles{{
     {ui::Lang::EN, "EN", "qt_en", "LANG_EN", true},
     {ui::Lang::DE, "DE", "qt_de", "LANG_DE", false},
@@ -34,8 +34,8 @@ const std::array<TranslatorFiles, ui::kLanguageCount> kFiles{{
     {ui::Lang::JA, "JA", "qt_ja", "LANG_JA", false},
     {ui::Lang::CN, "CN", "qt_zh_CN", "LANG_CN", false},
     {ui::Lang::KO, "KO", "qt_ko", "LANG_KO", false},
-    {ui::Lang::DU, "DU", "qt_nl", "LANG_DU", true},
-    {ui::Lang::BR, "BR", "qt_pt", "LANG_BR", true},
+    {ui::Lang::DU, "DU", "qt_du", "LANG_DU", true},
+    {ui::Lang::BR, "BR", "qt_br", "LANG_BR", true},
     {ui::Lang::HI, "HI", nullptr, "LANG_HI", true},
 }};
 

@@ -1,4 +1,1052 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="150"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
+        <source>Brimlow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="151"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
+        <source>Edition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="155"/>
+        <source>System Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="158"/>
+        <source>Licensed to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
+        <source>Product Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
+        <source>O. S.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
+        <source>View User License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="185"/>
+        <source>Brimlow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="291"/>
+        <source>Copyright (c) Corvessa. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="315"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="385"/>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRepair</name>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="162"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="163"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedRepairDlg</name>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="113"/>
+        <source>Brimlow </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="356"/>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="358"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="394"/>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="396"/>
+        <source>Add a sample JPEG:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="403"/>
+        <source>Add a sample HEIC :</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AlreadyExistFileDlg</name>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125"/>
+        <source>Orvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126"/>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="127"/>
+        <source>Skip All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="128"/>
+        <source>File Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="129"/>
+        <source>Rename All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="130"/>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="131"/>
+        <source>Rename to :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="132"/>
+        <source>Overwrite All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="133"/>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
+        <source>File Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackApplicationDlg</name>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="225"/>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="227"/>
+        <source>This action will clear repair results.
+Do you want to go back to previous screen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackDlg</name>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142"/>
+        <source>Orvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrowseRepairDlg</name>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="196"/>
+        <location filename="../../../photo/app/run_control.cpp" line="617"/>
+        <source>Repairing file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="196"/>
+        <location filename="../../../photo/app/run_control.cpp" line="617"/>
+        <source>of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="228"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="127"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="136"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="149"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="151"/>
+        <source>Thumbnail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="231"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="269"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="101"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="110"/>
+        <source>Repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="121"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="126"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="134"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="140"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="141"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="147"/>
+        <source>Extracted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="225"/>
+        <location filename="../../../photo/app/language_help.cpp" line="272"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="226"/>
+        <location filename="../../../photo/app/language_help.cpp" line="273"/>
+        <location filename="../../../photo/app/run_control.cpp" line="496"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="227"/>
+        <location filename="../../../photo/app/language_help.cpp" line="281"/>
+        <location filename="../../../photo/app/run_control.cpp" line="497"/>
+        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <source>Save Repaired Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="485"/>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="130"/>
+        <source> File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="485"/>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <source> Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="485"/>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <source> Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="543"/>
+        <location filename="../../../photo/app/language_help.cpp" line="294"/>
+        <source>Are you sure you want to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="101"/>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="101"/>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <source>Portuguese (Brazil)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <source>Korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <source>Hindi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="122"/>
+        <location filename="../../../photo/app/language_help.cpp" line="136"/>
+        <source>Languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="257"/>
+        <location filename="../../../photo/app/language_help.cpp" line="258"/>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="259"/>
+        <location filename="../../../photo/app/language_help.cpp" line="260"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="261"/>
+        <location filename="../../../photo/app/language_help.cpp" line="262"/>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="263"/>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="271"/>
+        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="274"/>
+        <location filename="../../../photo/app/language_help.cpp" line="311"/>
+        <source>More Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="276"/>
+        <location filename="../../../photo/app/language_help.cpp" line="331"/>
+        <source>Monitor Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="276"/>
+        <location filename="../../../photo/app/language_help.cpp" line="328"/>
+        <source>Recover Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="276"/>
+        <location filename="../../../photo/app/language_help.cpp" line="330"/>
+        <source>Repair Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="277"/>
+        <location filename="../../../photo/app/language_help.cpp" line="329"/>
+        <source>Recover Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="282"/>
+        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/run_control.cpp" line="130"/>
+        <source> Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/run_control.cpp" line="130"/>
+        <source> Size (KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/run_control.cpp" line="130"/>
+        <source>FileID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="286"/>
+        <location filename="../../../photo/app/run_control.cpp" line="131"/>
+        <source>ParentID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="286"/>
+        <location filename="../../../photo/app/run_control.cpp" line="131"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="286"/>
+        <location filename="../../../photo/app/run_control.cpp" line="131"/>
+        <source>TemporaryPath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="286"/>
+        <location filename="../../../photo/app/run_control.cpp" line="131"/>
+        <source> Modified Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <source> Created Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="210"/>
+        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="293"/>
+        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <source>Repair process completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="364"/>
+        <source>Brimlow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="365"/>
+        <source>The program could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="215"/>
+        <source>Repair process completed.
+
+Thumbnails are listed as &apos;filename_Tx&apos; if available.
+Thumbnails are small sized images of large JPEGs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <source>Advance Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="276"/>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="80"/>
+        <source>Already added files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="82"/>
+        <source>File name already added to list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="105"/>
+        <source>Select Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="351"/>
+        <location filename="../../../photo/app/run_control.cpp" line="550"/>
+        <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="355"/>
+        <location filename="../../../photo/app/run_control.cpp" line="554"/>
+        <source>Repairing selected photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <source>... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <source>These files could not be saved:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <source>Select Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
+        <source>Advance Repair
+
+Use this option to repair severely damaged JPEG. 
+Click Next to add a &apos;sample JPEG&apos; of the same format,
+shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image. 
+Click Next to add a &apos; sample HEIC image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
+        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CheckUpdate</name>
+    <message>
+        <location filename="../../../photo/update/check_update.cpp" line="38"/>
+        <source>Brimlow </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/check_update.cpp" line="41"/>
+        <source>Checking For Update ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloseApplicationDlg</name>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="191"/>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="193"/>
+        <source>Are you sure you want to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloseDlg</name>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="129"/>
+        <source>Brimlow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="90"/>
+        <source>Orvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
+        <source>Folder Name : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
+        <source>Rename to : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="92"/>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="98"/>
+        <source>Downloading under progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="100"/>
+        <source>Downloading Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="108"/>
+        <source>Update successfully installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="109"/>
+        <source>Update of Brimlow  downloaded and installed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="111"/>
+        <source>Click on OK and restart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="112"/>
+        <location filename="../../../photo/update/download_app.cpp" line="114"/>
+        <source>Brimlow </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="113"/>
+        <source> to run updated </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="115"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderExist</name>
+    <message>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="106"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="162"/>
+        <source>Folder Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCheckUpdate</name>
+    <message>
+        <location filename="../../../photo/update/check_update.cpp" line="92"/>
+        <source>Brimlow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/check_update.cpp" line="93"/>
+        <source>No update available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="163"/>
+        <source>the update link is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="170"/>
+        <source>the update link is not a valid address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="174"/>
+        <source>only secure (https) update links are accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="203"/>
+        <source>Unable to save the file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="222"/>
+        <source>Time Elapsed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="222"/>
+        <source> sec </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="223"/>
+        <source> MB copied) </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../../photo/app/startup.cpp" line="112"/>
+        <source>Brimlow already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="241"/>
+        <source>Update failed 
+
+ The downloaded installer could not be verified and was deleted. Nothing was installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="251"/>
+        <source>Update failed 
+
+ Update failed due to partial download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/download_app.cpp" line="266"/>
+        <source>Update failed 
+
+ The installer could not be started. It was kept at </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QShowUpdate</name>
+    <message>
+        <location filename="../../../photo/update/show_update.cpp" line="116"/>
+        <location filename="../../../photo/update/show_update.cpp" line="169"/>
+        <source>Brimlow </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/show_update.cpp" line="129"/>
+        <source>A new minor update </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/show_update.cpp" line="130"/>
+        <location filename="../../../photo/update/show_update.cpp" line="133"/>
+        <source> is available. Click Update to proceed further.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/show_update.cpp" line="132"/>
+        <source>A new major release </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Q_Dialog</name>
+    <message>
+        <location filename="../../../photo/ui/main_form.ui" line="9"/>
+        <source>Brimlow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/main_form.ui" line="154"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/main_form.ui" line="163"/>
+        <location filename="../../../photo/ui/main_form.ui" line="370"/>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/main_form.ui" line="168"/>
+        <location filename="../../../photo/ui/main_form.ui" line="391"/>
+        <source>Brimlow </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/main_form.ui" line="350"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/main_form.ui" line="364"/>
+        <source>Show Thumbnail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceFileDlg</name>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="205"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="207"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="253"/>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="255"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="257"/>
+        <source>Apply to all JPEG of same format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="283"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="294"/>
+        <source>Add File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingFinishDlg</name>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75"/>
+        <source>Orvex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
+        <source>Click here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="82"/>
+        <source>to open containing folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>
+        <source>Saving Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
+        <source>Image(s) saved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <location filename="../../../photo/update/show_update.cpp" line="97"/>
+        <location filename="../../../photo/update/show_update.cpp" line="100"/>
+        <source>Brimlow </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/show_update.cpp" line="104"/>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/update/show_update.cpp" line="105"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StopDlg</name>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="258"/>
+        <source>Stop Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="261"/>
+        <source>Do you want to stop the current process?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTransfer</name>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="33"/>
+        <source>the transfer timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="35"/>
+        <source>the server answered %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="83"/>
+        <location filename="../../../update/transfer.cpp" line="159"/>
+        <source>refused URL %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="97"/>
+        <source>the version file is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="106"/>
+        <source>the version file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="112"/>
+        <location filename="../../../update/transfer.cpp" line="164"/>
+        <location filename="../../../update/transfer.cpp" line="185"/>
+        <source>cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="181"/>
+        <source>the installer is larger than 2 GiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="209"/>
+        <source>partial download: %1 of %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="215"/>
+        <source>partial download: %1 bytes, at least %2 expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="234"/>
+        <source>no checksum for the installer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="242"/>
+        <source>the installer&apos;s checksum does not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="246"/>
+        <source>cannot move the installer into place</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>repairFinishDialog</name>
+    <message>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
+        <source>Brimlow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="63"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="131"/>
+        <source>Repair Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="82"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

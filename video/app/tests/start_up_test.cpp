@@ -162,9 +162,12 @@ TEST(StartUp, LanguageTypeSetsFlagsAndTheTranslationPair) {
         << videoapp::programTranslator(ui::Lang::DE).filePath().toStdString() ;
     // Hindi has no Qt half, and no other language's catalogue stands in for it.
     EXPECT_EQ(videoapp::translatorFiles(ui::Lang::HI).qtFile, nullptr);
-    EXPECT_STREQ(videoapp::translatorFiles(ui::Lang::DU).qtFile, "qt_nl");
-    EXPECT_STREQ(videoapp::translatorFiles(ui::Lang::BR).qtFile, "qt_pt");
-    for (ui::Lang l : {ui::Lang::DE}) {
+    // Dutch and Brazilian find Qt's catalogue under the names the build copies it to.
+    for (ui::Lang l : {ui::Lang::DU, ui::Lang::BR}) {
+        videoapp::installTranslations(l);
+        EXPECT_FALSE(videoapp::qtTranslator(l).isEmpty()) << videoapp::translatorFiles(l).qtFile;
+    }
+    for (ui::Lang l : {ui::Lang::DE, ui::Lang::DU, ui::Lang::BR}) {
         QCoreApplication::removeTranslator(&videoapp::qtTranslator(l));
         QCoreApplication::removeTranslator(&videoapp::programTranslator(l));
     }
