@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 namespace testsupport {
 
@@ -165,10 +167,49 @@ void drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button) {
     mouseRelease(w, w->mapFromGlobal(globalTo), button);
 }
 
-QString TagTranslator::translate(const char*, const char* sourceText, const char*, int) const {
+QSet<QPair<QString, QString>> catalogueTexts(Catalogue catalogue) {
+    const QString path = QStringLiteral(CORVESSA_SOURCE_DIR "/resources/translations/%1/LANG_EN.ts")
+                             .arg(catalogue == Catalogue::Photo ? "photo" : "video");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing catalogue %s", qPrintable(path));
+    QSet<QPair<QString, QString>> texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            texts.insert({context, xml.readElementText()});
+    }
+    if (xml.hasError() || texts.isEmpty())
+        qFatal("unreadable catalogue %s", qPrintable(path));
+    return texts;
+}
+
+TagTranslator::TagTranslator(Catalogue catalogue, const QString& tag) : tag_(tag), texts_(catalogueTexts(catalogue)) {
+    for (const auto& t : texts_)
+        contexts_.insert(t.first);
+}
+
+QString TagTranslator::translate(const char* context, const char* sourceText, const char*, int) const {
     if (!sourceText || !*sourceText)
         return QString();
-    return QStringLiteral("[") + tag_ + QStringLiteral("]") + QString::fromUtf8(sourceText);
+    const QString ctx = QString::fromUtf8(context);
+    const QString source = QString::fromUtf8(sourceText);
+    if (texts_.contains({ctx, source}))
+        return QStringLiteral("[") + tag_ + QStringLiteral("]") + source;
+    if (contexts_.contains(ctx) || !ctx.startsWith(QLatin1Char('Q')))
+        misses_.insert(ctx + QStringLiteral(": ") + source);
+    return QString();
+}
+
+QStringList TagTranslator::misses() const {
+    QStringList list = misses_.values();
+    list.sort();
+    return list;
 }
 
 UrlRecorder::UrlRecorder() {

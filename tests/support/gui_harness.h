@@ -1,11 +1,13 @@
 #pragma once
 // Helpers for driving real widgets under the offscreen platform: answering modal
 // dialogs so no test can hang, dragging with held buttons, a translator that tags
-// every text, and a recorder for URLs the programs ask the desktop to open.
+// every text its program's catalogue holds, and a recorder for URLs the programs ask the desktop to open.
 // Windows are moved by the code under test; assert on pos().
 #include <QMessageBox>
 #include <QObject>
+#include <QPair>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -74,16 +76,29 @@ void mouseRelease(QWidget* w, QPoint local, Qt::MouseButton button = Qt::LeftBut
 // Left press at from, moves to to (in steps), left release at to.
 void drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
 
-// Translates every text to "[xx]" + source, so a test sees which texts went through tr.
+// Which program's catalogue (resources/translations/<photo|video>) a translator answers from.
+enum class Catalogue { Photo, Video };
+
+// (context, source) of every text in a program's catalogue, read from its English .ts.
+QSet<QPair<QString, QString>> catalogueTexts(Catalogue catalogue);
+
+// Translates to "[xx]" + source only the texts the program's catalogue holds, under the
+// context it holds them in, so a text asked for under any other context stays English and
+// a test sees it. Asks under a catalogue context, or under one not named like Qt's own
+// (Q...), that find nothing are kept in misses().
 class TagTranslator : public QTranslator {
 public:
-    explicit TagTranslator(const QString& tag) : tag_(tag) {}
+    TagTranslator(Catalogue catalogue, const QString& tag);
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                       int n = -1) const override;
+    QStringList misses() const;  // "context: source", sorted
 
 private:
     QString tag_;
+    QSet<QPair<QString, QString>> texts_;
+    QSet<QString> contexts_;
+    mutable QSet<QString> misses_;
 };
 
 // Captures what QDesktopServices::openUrl is asked to open for the usual schemes.

@@ -180,12 +180,19 @@ TEST(ModalAutoCloser, AnswersASplashDialogInsideItsExecAndNestedModalsToo) {
     }
 }
 
-TEST(TagTranslator, TagsEveryTranslatedText) {
-    testsupport::TagTranslator tagger("de");
+TEST(TagTranslator, TagsOnlyWhatTheCatalogueHolds) {
+    testsupport::TagTranslator tagger(testsupport::Catalogue::Photo, "de");
     QCoreApplication::installTranslator(&tagger);
-    EXPECT_EQ(QCoreApplication::translate("CloseDlg", "Yes"), "[de]Yes");
+    EXPECT_EQ(QCoreApplication::translate("CloseApplicationDlg", "Yes"), "[de]Yes");
+    // A text asked for under a context the catalogue does not file it in stays English.
+    EXPECT_EQ(QCoreApplication::translate("Ui_Dialog", "Rename"), "Rename");
+    EXPECT_EQ(QCoreApplication::translate("CloseApplicationDlg", "Never filed"), "Never filed");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    EXPECT_EQ(tagger.misses(), QStringList({"CloseApplicationDlg: Never filed", "Ui_Dialog: Rename"}));
     QCoreApplication::removeTranslator(&tagger);
-    EXPECT_EQ(QCoreApplication::translate("CloseDlg", "Yes"), "Yes");
+    EXPECT_EQ(QCoreApplication::translate("CloseApplicationDlg", "Yes"), "Yes");
+    testsupport::TagTranslator video(testsupport::Catalogue::Video, "ja");
+    EXPECT_EQ(video.translate("VideoRepairWin", "Hindi"), "[ja]Hindi");
 }
 
 TEST(FilePicker, ScriptedAnswersReplaceTheDialogsWhileInstalled) {

@@ -80,7 +80,7 @@ TEST(LanguageSwitch, GermanIsStoredCheckedAndRetranslatesTheWindow) {
     EXPECT_EQ(languageType(platform::kQuorrinKey), 1);
     EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[1]);
 
-    testsupport::TagTranslator tagger("de");
+    testsupport::TagTranslator tagger(testsupport::Catalogue::Photo, "de");
     QCoreApplication::installTranslator(&tagger);
     deliverLanguageChange();
     auto& f = w->form();
@@ -97,6 +97,7 @@ TEST(LanguageSwitch, GermanIsStoredCheckedAndRetranslatesTheWindow) {
     EXPECT_EQ(f.label->font().weight(), QFont::Bold);
     // Menu entries keep the texts they were built with.
     EXPECT_EQ(w->languageActions[1]->text(), "German");
+    EXPECT_EQ(tagger.misses(), QStringList()) << "asked under a context the catalogue lacks";
     QCoreApplication::removeTranslator(&tagger);
 }
 

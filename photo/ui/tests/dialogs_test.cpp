@@ -150,13 +150,14 @@ TEST(ConfirmDialogs, LanguageChangeRetranslates) {
     gState.uiScale = 1.0f;
     StopDlg stop(nullptr);
     CloseApplicationDlg exitDlg(nullptr);
-    testsupport::TagTranslator tag("de");
+    testsupport::TagTranslator tag(testsupport::Catalogue::Photo, "de");
     setLang(ui::Lang::DE);
     QCoreApplication::installTranslator(&tag);
     QCoreApplication::processEvents();
     EXPECT_EQ(stop.label_8->text(), "[de]Stop Repair");
     EXPECT_EQ(stop.label_2->geometry(), QRect(130, 40, 301, 55));
     EXPECT_EQ(exitDlg.YesBtn->text(), "[de]Yes");
+    EXPECT_EQ(tag.misses(), QStringList()) << "asked under a context the catalogue lacks";
     QCoreApplication::removeTranslator(&tag);
     setLang(ui::Lang::EN);
     QCoreApplication::processEvents();

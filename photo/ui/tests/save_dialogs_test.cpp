@@ -101,13 +101,14 @@ TEST(SaveDialogsLayout, SizesAndRowsByLanguageAndScale) {
 TEST(SaveDialogsLayout, LanguageChangeRetranslatesAndRelays) {
     Scale scale(1.0f);
     SavingFinishDlg dlg(nullptr, "/tmp");
-    TagTranslator tags("ja");
+    TagTranslator tags(testsupport::Catalogue::Photo, "ja");
     setLanguage(ui::Lang::JA);
     QApplication::installTranslator(&tags);
     QApplication::processEvents();
     EXPECT_EQ(geometryOf(&dlg, "ViewSavedFiles"), QRect(145, 94, 105, 28));
     EXPECT_EQ(dlg.findChild<QLabel*>("label_5")->text(), "[ja]Image(s) saved successfully.");
     EXPECT_EQ(dlg.findChild<QPushButton*>("ViewSavedFiles")->text(), "[ja]Click here");
+    EXPECT_EQ(tags.misses(), QStringList()) << "asked under a context the catalogue lacks";
     QApplication::removeTranslator(&tags);
 }
 

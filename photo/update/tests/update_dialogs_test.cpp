@@ -313,7 +313,7 @@ TEST_F(UpdateDialogs, NoticeKeepsItsSentenceThroughEscapeAndLanguageChange) {
     QTest::keyClick(&notice, Qt::Key_Escape);
     EXPECT_TRUE(notice.isVisible());
 
-    testsupport::TagTranslator tag("it");
+    testsupport::TagTranslator tag(testsupport::Catalogue::Photo, "it");
     QApplication::installTranslator(&tag);
     setLanguage(ui::Lang::IT);
     sendLanguageChange(&notice);
@@ -322,6 +322,7 @@ TEST_F(UpdateDialogs, NoticeKeepsItsSentenceThroughEscapeAndLanguageChange) {
     EXPECT_EQ(notice.windowTitle(), "[it]Brimlow ");
     EXPECT_EQ(notice.UpdateButton->geometry(), QRect(265, 315, 100, 31));
     EXPECT_EQ(notice.textEdit->toPlainText().trimmed(), "A new major release 9.0.0.0" + kMinorSentence);
+    EXPECT_EQ(tag.misses(), QStringList()) << "asked under a context the catalogue lacks";
     QApplication::removeTranslator(&tag);
 }
 
@@ -524,12 +525,13 @@ TEST_F(UpdateDialogs, TransferShowsProgressSurvivesLanguageChangeAndAbortsWhenDe
     QTest::keyClick(d, Qt::Key_Escape);
     EXPECT_TRUE(d->isVisible());
 
-    testsupport::TagTranslator tag("fr");
+    testsupport::TagTranslator tag(testsupport::Catalogue::Photo, "fr");
     QApplication::installTranslator(&tag);
     sendLanguageChange(d);
     EXPECT_TRUE(d->DownLoadProgressLabel->text().contains("[fr]Downloading under progress..."));
     EXPECT_TRUE(d->TimeElapsedLabel->text().isEmpty());
     EXPECT_TRUE(waitFor([&] { return d->TimeElapsedLabel->text().startsWith("[fr]Time Elapsed: "); }));
+    EXPECT_EQ(tag.misses(), QStringList()) << "asked under a context the catalogue lacks";
     QApplication::removeTranslator(&tag);
 
     const QString part = updateState().installerPath + ".part";

@@ -102,7 +102,7 @@ TEST(Languages, MenusListTheirEntriesAndMarkTheStoredLanguage) {
 TEST(Languages, GermanFromTheFirstMenuSwitchesBothProgramsAndRetranslates) {
     Window w(96, 0);
     w->CreateLanguageMenu2();
-    testsupport::TagTranslator tag(QStringLiteral("de"));
+    testsupport::TagTranslator tag(testsupport::Catalogue::Video, QStringLiteral("de"));
     QCoreApplication::installTranslator(&tag);
     action(w->languageActions, ui::Lang::DE)->trigger();
     QCoreApplication::processEvents();
@@ -116,6 +116,7 @@ TEST(Languages, GermanFromTheFirstMenuSwitchesBothProgramsAndRetranslates) {
     EXPECT_EQ(w->pushButton->text(), QStringLiteral("[de]Add Videos"));
     EXPECT_EQ(w->languageButton->toolTip(), QStringLiteral("[de]Language"));
     EXPECT_TRUE(w->add_filebtn->styleSheet().contains(":/images/96-DPI/Add fileGR.png"));
+    EXPECT_EQ(tag.misses(), QStringList()) << "asked under a context the catalogue lacks";
     QCoreApplication::removeTranslator(&tag);
 }
 

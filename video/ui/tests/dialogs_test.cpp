@@ -231,7 +231,7 @@ TEST(QuorrinDialogs, LanguageChangeRewritesTexts) {
     stop.form.label_2->setText("This process will stop after processing the current file.");
 
     ui::clearRequestedPictures();
-    testsupport::TagTranslator tagger("fr");
+    testsupport::TagTranslator tagger(testsupport::Catalogue::Video, "fr");
     Language fr(ui::Lang::FR);
     QCoreApplication::installTranslator(&tagger);  // posts the language change to every window
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -253,6 +253,7 @@ TEST(QuorrinDialogs, LanguageChangeRewritesTexts) {
     // The saved-files notice sets its pictures again, still from the 96-DPI folder.
     const QStringList asked = ui::requestedPictures();
     EXPECT_TRUE(asked.contains(":/images/96-DPI/Mark.png")) << asked.join(", ").toStdString();
+    EXPECT_EQ(tagger.misses(), QStringList()) << "asked under a context the catalogue lacks";
     QCoreApplication::removeTranslator(&tagger);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(exitDlg.form.label_8->text(), "Exit ");
