@@ -10,10 +10,21 @@
 
 namespace ui {
 
-const QString kUiFontFamily = QStringLiteral("DejaVu Sans");
+const QStringList kUiFontFamilies{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK JP"),
+                                  QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK KR"),
+                                  QStringLiteral("Noto Sans Devanagari")};
+const QString kUiFontFamily = kUiFontFamilies.first();
 
 QFont uiFont(int pointSize, int weight, bool italic) {
+    // Forms and rich texts name the first family alone; the substitutions give them the
+    // rest of the list too.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(kUiFontFamily, kUiFontFamilies.mid(1));
+        return true;
+    }();
+    Q_UNUSED(substituted);
     QFont font(kUiFontFamily);
+    font.setFamilies(kUiFontFamilies);
     font.setPixelSize(qMax(1, qRound(pointSize * screenDpi() / 72.0)));
     font.setWeight(weight);
     font.setItalic(italic);

@@ -3,7 +3,10 @@
 #include "ui/style.h"
 
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QLabel>
+#include <QRawFont>
+#include <QTextLayout>
 #include <array>
 #include <set>
 #include <gtest/gtest.h>
@@ -66,6 +69,27 @@ TEST(Scale, DpiOverrideDrivesScaleAndFont) {
     EXPECT_EQ(font.pixelSize(), 13);
     // The family must really be installed, or every layout would be measured with a fallback.
     EXPECT_EQ(QFontInfo(font).family(), ui::kUiFontFamily);
+}
+
+TEST(Style, EveryScriptRendersFromTheFamilyList) {
+    EXPECT_EQ(ui::kUiFontFamily, QStringLiteral("DejaVu Sans"));
+    const QFont font = ui::uiFont(10);
+    // German, Japanese, Chinese, Korean and Hindi words for "repair" and "file".
+    for (const QString text : {QStringLiteral("Reparatur \u00fc\u00df"), QStringLiteral("\u4fee\u5fa9\u30d5\u30a1\u30a4\u30eb"),
+                               QStringLiteral("\u4fee\u590d\u6587\u4ef6"), QStringLiteral("\ubcf5\uad6c \ud30c\uc77c"),
+                               QStringLiteral("\u092e\u0930\u092e\u094d\u092e\u0924 \u092b\u093c\u093e\u0907\u0932")}) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            // A run set by the first family carries the whole list's name.
+            const QString family = run.rawFont().familyName().section(QLatin1Char(','), 0, 0);
+            EXPECT_TRUE(ui::kUiFontFamilies.contains(family)) << family.toStdString() << " for " << text.toStdString();
+            for (quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << "a box in " << text.toStdString();
+        }
+    }
 }
 
 TEST(Lang, TypesCodesAndFlagOrders) {
