@@ -7,8 +7,10 @@
 #include "ui_video_repair_win.h"
 #include "video/engine/save_thread.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/ui/repair_success_dlg.h"
 
 #include <QList>
+#include <QSet>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -288,8 +290,14 @@ private:
     void ensureAdvanceRepairDialogs();
     void ensureSaveDialog();
     void restyleRows();
-    void showNotice(const QString& text);
+    void showNotice(const QString& text, RepairSuccessDlg::Tone tone = RepairSuccessDlg::Tone::Success);
     void startPlayer(const QStringList& arguments);
     bool exitDone = false;
     bool finishAfterSampleDialog = false;
+    // The files of the Advance Repair in work, to tell at its end which the sample did not help.
+    QStringList advanceJob;
+    // Repaired videos the user saved (kept in their folder or copied elsewhere).
+    QSet<QString> keptOutputs;
+    // Repaired videos that exit or Back would delete.
+    bool unsavedOutputs() const;
 };
