@@ -27,6 +27,8 @@
 #include <QSet>
 #include <QTreeWidgetItem>
 #include <algorithm>
+#include <initializer_list>
+#include <cmath>
 #include <cerrno>
 #include <unistd.h>
 
@@ -266,16 +268,19 @@ void showLink(QPushButton* b, const QColor& colour) {
     b->setEnabled(true);
 }
 
-// The status texts are set in a bold font; a column narrower than its text would cut
-// "Awaiting Action" short.
-void fitStatusColumn(QTreeWidget* tree, int column) {
-    int need = 0;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = tree->topLevelItem(i);
-        need = std::max(need, QFontMetrics(row->font(column)).horizontalAdvance(row->text(column)) + 12);
+// A column narrower than its texts would cut them short ("Awaiting Action" in the bold
+// status font, the dates at every scale): it widens to the longest, header included.
+// The list scrolls sideways, so its own rectangle stays as laid out.
+void fitColumns(QTreeWidget* tree, std::initializer_list<int> columns) {
+    for (int column : columns) {
+        int need = QFontMetrics(tree->header()->font()).horizontalAdvance(tree->headerItem()->text(column)) + 12;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = tree->topLevelItem(i);
+            need = std::max(need, QFontMetrics(row->font(column)).horizontalAdvance(row->text(column)) + 12);
+        }
+        if (need > tree->columnWidth(column))
+            tree->setColumnWidth(column, need);
     }
-    if (need > tree->columnWidth(column))
-        tree->setColumnWidth(column, need);
 }
 
 void centreOver(QWidget* dialog, const QWidget* window) {
@@ -286,18 +291,16 @@ void centreOver(QWidget* dialog, const QWidget* window) {
 }  // namespace
 
 QString VideoRepairWin::FormatFileSize(qint64 bytes) {
-    if (bytes < 0)
-        bytes = 0;
-    constexpr qint64 mib = 1048576;
-    const qint64 whole = bytes / mib;
-    const qint64 hundredths = (bytes % mib) * 100 / mib;  // truncated, never rounded up
-    QString text = QString::number(whole);
-    if (hundredths != 0) {
-        QString frac = QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
-        if (frac.endsWith(QLatin1Char('0')))
-            frac.chop(1);
-        text += QLatin1Char('.') + frac;
-    }
+    const double mib = static_cast<double>(std::max<qint64>(bytes, 0)) / 1048576.0;
+    // Eight significant digits, then at most two decimals, truncated: 6,200 bytes read
+    // "0.00", not "0" like an empty file. The exponent form of very small or very large
+    // values never reaches the column.
+    QString text = QStringLiteral("%1").arg(mib, 0, 'g', 8);
+    if (text.contains(QLatin1Char('e')))
+        text = mib < 1 ? QStringLiteral("0.00") : QString::number(std::floor(mib * 100) / 100, 'f', 2);
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        text.truncate(point + 3);
     return text;
 }
 
@@ -395,6 +398,7 @@ void VideoRepairWin::OnAddMOVFile() {
         ++fileIdCounter;
     }
 
+    fitColumns(fileListTree, {kFileModified, kFileCreated});
     const int rows = fileListTree->topLevelItemCount();
     const int unchecked = uncheckedRows(fileListTree);
     if (rows - unchecked > 0)
@@ -594,27 +598,28 @@ void VideoRepairWin::OnRepairMOVFiles() {
             row->setText(kResStatus, refusalStatus(refusal));
         }
 
-        auto* button = new CustomButton(resultsTree);
-        button->setMouseTracking(true);
-        button->setFlat(true);
-        button->setFixedSize(buttonSize);
-        button->setCursor(Qt::PointingHandCursor);
-        button->ID = static_cast<unsigned int>(i);
-        button->setEnabled(false);  // links wait for the end of the run
-        resultsTree->setItemWidget(row, kResAction, button);
-        connect(button, &CustomButton::MousePressed, this, &VideoRepairWin::OnClickPreviewBtn);
-
+        // A refused row has no link: nothing to preview and nothing Advance Repair could do.
+        CustomButton* button = nullptr;
+        if (refusal == Refusal::None) {
+            button = new CustomButton(resultsTree);
+            button->setMouseTracking(true);
+            button->setFlat(true);
+            button->setFixedSize(buttonSize);
+            button->setCursor(Qt::PointingHandCursor);
+            button->ID = static_cast<unsigned int>(i);
+            button->setEnabled(false);  // links wait for the end of the run
+            resultsTree->setItemWidget(row, kResAction, button);
+            connect(button, &CustomButton::MousePressed, this, &VideoRepairWin::OnClickPreviewBtn);
+            repairFiles.append(sourcePath);
+        }
         rowButtons.append(RowButton{static_cast<unsigned int>(i), sourcePath, button});
         for (int c : {0, 1, 2, 3, 6, 7, 8, 9})
             row->setSizeHint(c, rowHint);
         for (int c : {0, 1, 2, 3, 6, 7})
             row->setFont(c, rowFont);
-        if (refusal == Refusal::None)
-            repairFiles.append(sourcePath);
-        else
-            button->hide();
     }
 
+    fitColumns(resultsTree, {kResModified, kResCreated, kResStatus});
     PreviewBtn->hide();
     saveBtn->hide();
     resultsTree->setEnabled(false);
@@ -761,7 +766,7 @@ void VideoRepairWin::OnWriteProcessingStatus(QString) {
         row->setText(kResStatus, tr("Processing"));
         row->setText(kResProgress, tr("1"));
         row->setText(kResQueue, tr("5"));
-        if (i < rowButtons.size())
+        if (i < rowButtons.size() && rowButtons[i].button)
             rowButtons[i].button->hide();
         break;
     }
@@ -842,6 +847,14 @@ void VideoRepairWin::OnWriteAVIFileStatus(bool repaired, QString name) {
     OnWriteStatus(repaired, false, name, false);
 }
 
+void VideoRepairWin::OnOutputPathChosen(QString source, QString output) {
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        if (row->text(kResSource) == source)
+            row->setText(kResPath, output);
+    }
+}
+
 void VideoRepairWin::OndisableAddReferenceBtn() { resultsTree->setEnabled(false); }
 
 void VideoRepairWin::OnSelectAllClicked(bool checked) {
@@ -891,29 +904,6 @@ void VideoRepairWin::OnRepairFinish() {
     resultsTree->setEnabled(true);
     referenceLinkBtn->setFocusPolicy(Qt::NoFocus);
 
-    // An Advance Repair whose files still wait was no help: the run did end, but say so.
-    int notHelped = 0;
-    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (advanceJob.contains(row->text(kResSource)) && row->text(kResRepaired) != QLatin1String("1"))
-            ++notHelped;
-    }
-    if (notHelped == 0)
-        finishDialog->setWarning(QString());
-    else if (advanceJob.size() == 1)
-        finishDialog->setWarning(
-            tr("The sample did not help repair this video. Try another sample from the same camera."));
-    else
-        finishDialog->setWarning(tr("The sample did not help repair %1 of the %2 videos. Try another sample "
-                                    "from the same camera.")
-                                     .arg(notHelped)
-                                     .arg(advanceJob.size()));
-    advanceJob.clear();
-    centreOver(finishDialog, this);
-    finishDialog->exec();
-    finishDialog->setWarning(QString());
-    stopDialog->hide();
-
     const QFont statusFont = ui::uiFont(10, QFont::DemiBold);
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
@@ -944,7 +934,31 @@ void VideoRepairWin::OnRepairFinish() {
         Select_All->setCheckState(Qt::Unchecked);
     saveBtn->setEnabled(checked > 0);
     BackBtn->setEnabled(true);
-    fitStatusColumn(resultsTree, kResStatus);
+    fitColumns(resultsTree, {kResStatus, kResModified, kResCreated});
+
+    // The rows show their final states before the notice covers part of them.
+    // An Advance Repair whose files still wait was no help: the run did end, but say so.
+    int notHelped = 0;
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        if (advanceJob.contains(row->text(kResSource)) && row->text(kResRepaired) != QLatin1String("1"))
+            ++notHelped;
+    }
+    if (notHelped == 0)
+        finishDialog->setWarning(QString());
+    else if (advanceJob.size() == 1)
+        finishDialog->setWarning(
+            tr("The sample did not help repair this video. Try another sample from the same camera."));
+    else
+        finishDialog->setWarning(tr("The sample did not help repair %1 of the %2 videos. Try another sample "
+                                    "from the same camera.")
+                                     .arg(notHelped)
+                                     .arg(advanceJob.size()));
+    advanceJob.clear();
+    centreOver(finishDialog, this);
+    finishDialog->exec();
+    finishDialog->setWarning(QString());
+    stopDialog->hide();
 }
 
 void VideoRepairWin::OnProcessAborted() {
@@ -1026,5 +1040,5 @@ void VideoRepairWin::OnProcessAborted() {
                                  "Click the 'Preview' under Action column to preview repaired videos. "));
     else
         stringLabl_2->setText(tr("The process was stopped. There are no repaired videos to save."));
-    fitStatusColumn(resultsTree, kResStatus);
+    fitColumns(resultsTree, {kResStatus});
 }

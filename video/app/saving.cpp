@@ -270,10 +270,7 @@ void VideoRepairWin::closeEvent(QCloseEvent* event) {
         for (int i = 0; i < resultsTree->topLevelItemCount() && !pending; ++i)
             pending = resultsTree->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
     ui::centerWidgetOnRect(closeDialog, geometry());
-    // Exit deletes what the program made: repaired videos not yet saved go with it.
-    const QString unsaved = resultsShown && unsavedOutputs()
-                                ? tr("Repaired videos have not been saved and will be deleted.") + QLatin1Char('\n')
-                                : QString();
+    const QString unsaved = unsavedWarning();
     // No button (Escape) means stay, on either question.
     bool leave = false;
     if (pending)
@@ -286,14 +283,25 @@ void VideoRepairWin::closeEvent(QCloseEvent* event) {
         return;
     }
 
-    QVideoRepairThread::RemoveCreatedWorkFolders();
+    leaveCleanly();
     DeleteChildDialogs();
+    event->accept();
+}
+
+QString VideoRepairWin::unsavedWarning() const {
+    // Leaving deletes what the program made: repaired videos not yet saved go with it.
+    if (!resultsShown || !unsavedOutputs())
+        return QString();
+    return tr("Repaired videos have not been saved and will be deleted.") + QLatin1Char('\n');
+}
+
+void VideoRepairWin::leaveCleanly() {
+    QVideoRepairThread::RemoveCreatedWorkFolders();
     if (playerProcess && playerProcess->state() != QProcess::NotRunning) {
         playerProcess->kill();
         playerProcess->waitForFinished(3000);
     }
     exitDone = true;
-    event->accept();
 }
 
 void VideoRepairWin::CloseProcess() { close(); }
