@@ -91,6 +91,16 @@ def glyph(kind, w, h, colour):
                       "-fill", colour, "-draw", f"polygon {cx - q},{cy - q} {cx + q},{cy - q * 0.6} {cx - q},{cy - q * 0.1}"]
     if kind == "mark":
         return ["-fill", colour, "-stroke", "none", "-draw", f"circle {cx},{cy} {cx + q * 1.4},{cy}"] + glyph("check", w, h, "white")
+    if kind == "warning":
+        t = s * 0.4
+        return ["-fill", "#e8a33d", "-stroke", "none",
+                "-draw", f"polygon {cx},{cy - t} {cx + t * 1.1},{cy + t * 0.9} {cx - t * 1.1},{cy + t * 0.9}",
+                "-stroke", "white", "-strokewidth", str(lw + 1),
+                "-draw", f"line {cx},{cy - t * 0.35} {cx},{cy + t * 0.25}",
+                "-draw", f"line {cx},{cy + t * 0.5} {cx},{cy + t * 0.6}"]
+    if kind == "error":
+        return ["-fill", colour, "-stroke", "none", "-draw", f"circle {cx},{cy} {cx + q * 1.4},{cy}"] + \
+            glyph("close", w, h, "white")
     if kind == "tool":
         return pen + ["-draw", f"roundrectangle {cx - q * 1.2},{cy - q} {cx + q * 1.2},{cy + q} {q / 3},{q / 3}",
                       "-fill", colour, "-draw", f"circle {cx},{cy} {cx + q / 3},{cy}"]
@@ -183,8 +193,10 @@ def drawing(kind, name, w, h):
         return ["-fill", BLUE, "-stroke", "none", "-draw", f"roundrectangle 0,0 {w - 1},{h - 1} {r},{r}"] + \
             glyph("check", w, h, "white")
     colour = tint(BLUE, st) if st != "normal" else INK
-    if kind in ("close", "minimize", "menu", "help", "info", "update", "flag", "mark", "tool", "dot"):
+    if kind in ("close", "minimize", "menu", "help", "info", "update", "flag", "mark", "tool", "dot", "warning"):
         return glyph(kind, w, h, BLUE if kind in ("mark", "dot") else colour)
+    if kind == "error":
+        return glyph(kind, w, h, RED)
     if kind.startswith("arrow-"):
         return glyph(kind[6:], w, h, colour)
     if kind == "icon":

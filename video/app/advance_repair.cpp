@@ -11,6 +11,7 @@
 #include "video/app_state/app_state.h"
 #include "video/engine/video_state.h"
 #include "video/ui/advance_repair_dlg.h"
+#include "video/ui/repair_success_dlg.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -143,22 +144,29 @@ void VideoRepairWin::OnRepairRefrenceFile() {
     for (const RowButton& r : std::as_const(rowButtons))
         if (r.button)
             r.button->setEnabled(false);
+    advanceJob = job;
     StartRepairRun(job, 1);
 }
 
 void VideoRepairWin::startPlayer(const QStringList& arguments) {
-    if (playerPath.isEmpty())
+    if (playerPath.isEmpty()) {
+        showNotice(tr("No video player was found to preview the video."), RepairSuccessDlg::Tone::Warning);
         return;
+    }
     if (!playerProcess) {
         playerProcess = new QProcess(this);
         // Nobody reads the player's chatter; a full pipe must never stall it.
         playerProcess->setStandardOutputFile(QProcess::nullDevice());
         playerProcess->setStandardErrorFile(QProcess::nullDevice());
     }
-    // One player at a time; a missing player fails inside the process object, quietly.
-    if (playerProcess->state() != QProcess::NotRunning)
-        return;
+    // One player at a time: a new preview replaces the one still open.
+    if (playerProcess->state() != QProcess::NotRunning) {
+        playerProcess->kill();
+        playerProcess->waitForFinished(3000);
+    }
     playerProcess->start(playerPath, arguments, QIODevice::ReadWrite);
+    if (!playerProcess->waitForStarted(3000))
+        showNotice(tr("The video player could not be started."), RepairSuccessDlg::Tone::Error);
 }
 
 void VideoRepairWin::PlayFile(QString file) {
@@ -166,14 +174,12 @@ void VideoRepairWin::PlayFile(QString file) {
     startPlayer(isMplayer(playerPath) ? QStringList{QStringLiteral("-nofs"), QStringLiteral("1"), f} : QStringList{f});
 }
 
-void VideoRepairWin::OnDoubleClicked(QTreeWidgetItem* item, int column) {
-    if (!item)
+// The row's repaired video, as its Preview link plays it; a row without one has nothing
+// to preview.
+void VideoRepairWin::OnDoubleClicked(QTreeWidgetItem* item, int) {
+    if (!item || item->text(kOutcome) != QLatin1String("1") || workerBusy())
         return;
-    const QString text = item->text(column);
-    if (text.isEmpty())
-        return;
-    const QString f = asPlayerFile(text);
-    startPlayer(isMplayer(playerPath) ? QStringList{QStringLiteral("-vfm"), QStringLiteral("1"), f} : QStringList{f});
+    PlayFile(item->text(kOutput));
 }
 
 void VideoRepairWin::OnClickPreviewBtn(unsigned int id) {

@@ -1,6 +1,7 @@
 // The file list, the repair run, its progress and the results.
 #include "video/app/video_repair_win.h"
 
+#include "common/safe_files.h"
 #include "platform/settings_store.h"
 #include "ui/custom_button.h"
 #include "ui/file_picker.h"
@@ -26,6 +27,10 @@
 #include <QSet>
 #include <QTreeWidgetItem>
 #include <algorithm>
+#include <initializer_list>
+#include <cmath>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -43,8 +48,75 @@ enum ResultColumn {
     kResProgress = 10,   // "0" queued, "1" being processed, "2" completed by the first run
     kResRepaired = 11,   // "1" repaired, "0" needs Advance Repair
     kResSource = 12,
-    kResQueue = 13,      // "4" queued, "5" processing started, "-1" aborted
+    kResQueue = 13,      // "4" queued, "5" processing started, "-1" aborted, or a refusal below
 };
+
+// Files no repair can help, refused before the run; the code stands in kResQueue and
+// kResProgress reads "3".
+enum class Refusal { None, NotVideo, Empty, Unreadable };
+const QLatin1String kRefusedProgress("3");
+QString refusalCode(Refusal r) { return QString::number(-1 - static_cast<int>(r)); }
+Refusal refusalOf(const QTreeWidgetItem* row) {
+    if (row->text(kResProgress) != kRefusedProgress)
+        return Refusal::None;
+    const int code = -1 - row->text(kResQueue).toInt();
+    return code >= 1 && code <= 3 ? static_cast<Refusal>(code) : Refusal::None;
+}
+
+// Only a regular file with bytes that are not plain text can be a damaged video: every
+// container writes binary sizes and codes near its start, and so does every stream.
+Refusal refusalFor(const QString& path) {
+    if (!safefiles::isRegularFile(path))
+        return Refusal::Unreadable;
+    int64_t size = 0;
+    const int fd = safefiles::openRegularForReading(path, &size);
+    if (fd < 0)
+        return Refusal::Unreadable;
+    QByteArray head(static_cast<int>(std::min<int64_t>(size, 65536)), '\0');
+    qint64 got = 0;
+    while (got < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + got, static_cast<size_t>(head.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n < 0)
+                got = -1;
+            break;
+        }
+        got += n;
+    }
+    ::close(fd);
+    if (got < 0)
+        return Refusal::Unreadable;
+    if (got == 0)
+        return Refusal::Empty;
+    for (qint64 i = 0; i < got; ++i) {
+        const auto c = static_cast<unsigned char>(head.at(static_cast<int>(i)));
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f')
+            return Refusal::None;
+    }
+    return Refusal::NotVideo;
+}
+
+QString refusalStatus(Refusal r) {
+    switch (r) {
+    case Refusal::NotVideo: return VideoRepairWin::tr("Not a Video");
+    case Refusal::Empty: return VideoRepairWin::tr("Empty File");
+    case Refusal::Unreadable: return VideoRepairWin::tr("Unreadable");
+    case Refusal::None: break;
+    }
+    return QString();
+}
+
+QString refusalReason(Refusal r) {
+    switch (r) {
+    case Refusal::NotVideo: return VideoRepairWin::tr("This file is not a video, so it cannot be repaired.");
+    case Refusal::Empty: return VideoRepairWin::tr("This file is empty, so it cannot be repaired.");
+    case Refusal::Unreadable: return VideoRepairWin::tr("This file cannot be read, so it cannot be repaired.");
+    case Refusal::None: break;
+    }
+    return QString();
+}
 
 constexpr int kSizeAlignment = Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter;  // 134
 const QString kDateFormat = QStringLiteral("ddd MMM dd yyyy hh:mm:ss");
@@ -196,16 +268,19 @@ void showLink(QPushButton* b, const QColor& colour) {
     b->setEnabled(true);
 }
 
-// The status texts are set in a bold font; a column narrower than its text would cut
-// "Awaiting Action" short.
-void fitStatusColumn(QTreeWidget* tree, int column) {
-    int need = 0;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = tree->topLevelItem(i);
-        need = std::max(need, QFontMetrics(row->font(column)).horizontalAdvance(row->text(column)) + 12);
+// A column narrower than its texts would cut them short ("Awaiting Action" in the bold
+// status font, the dates at every scale): it widens to the longest, header included.
+// The list scrolls sideways, so its own rectangle stays as laid out.
+void fitColumns(QTreeWidget* tree, std::initializer_list<int> columns) {
+    for (int column : columns) {
+        int need = QFontMetrics(tree->header()->font()).horizontalAdvance(tree->headerItem()->text(column)) + 12;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = tree->topLevelItem(i);
+            need = std::max(need, QFontMetrics(row->font(column)).horizontalAdvance(row->text(column)) + 12);
+        }
+        if (need > tree->columnWidth(column))
+            tree->setColumnWidth(column, need);
     }
-    if (need > tree->columnWidth(column))
-        tree->setColumnWidth(column, need);
 }
 
 void centreOver(QWidget* dialog, const QWidget* window) {
@@ -216,18 +291,16 @@ void centreOver(QWidget* dialog, const QWidget* window) {
 }  // namespace
 
 QString VideoRepairWin::FormatFileSize(qint64 bytes) {
-    if (bytes < 0)
-        bytes = 0;
-    constexpr qint64 mib = 1048576;
-    const qint64 whole = bytes / mib;
-    const qint64 hundredths = (bytes % mib) * 100 / mib;  // truncated, never rounded up
-    QString text = QString::number(whole);
-    if (hundredths != 0) {
-        QString frac = QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
-        if (frac.endsWith(QLatin1Char('0')))
-            frac.chop(1);
-        text += QLatin1Char('.') + frac;
-    }
+    const double mib = static_cast<double>(std::max<qint64>(bytes, 0)) / 1048576.0;
+    // Eight significant digits, then at most two decimals, truncated: 6,200 bytes read
+    // "0.00", not "0" like an empty file. The exponent form of very small or very large
+    // values never reaches the column.
+    QString text = QStringLiteral("%1").arg(mib, 0, 'g', 8);
+    if (text.contains(QLatin1Char('e')))
+        text = mib < 1 ? QStringLiteral("0.00") : QString::number(std::floor(mib * 100) / 100, 'f', 2);
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        text.truncate(point + 3);
     return text;
 }
 
@@ -325,6 +398,7 @@ void VideoRepairWin::OnAddMOVFile() {
         ++fileIdCounter;
     }
 
+    fitColumns(fileListTree, {kFileModified, kFileCreated});
     const int rows = fileListTree->topLevelItemCount();
     const int unchecked = uncheckedRows(fileListTree);
     if (rows - unchecked > 0)
@@ -450,6 +524,8 @@ void VideoRepairWin::OnRepairMOVFiles() {
 
     resultsTree->clear();
     rowButtons.clear();
+    keptOutputs.clear();
+    advanceJob.clear();
     resultsTree->show();
     connect(resultsTree, &QTreeWidget::itemDoubleClicked, this, &VideoRepairWin::OnDoubleClicked,
             Qt::UniqueConnection);
@@ -508,27 +584,42 @@ void VideoRepairWin::OnRepairMOVFiles() {
         row->setTextAlignment(kResSize, kSizeAlignment);
         row->setText(kResModified, source->text(kFileModified));
         row->setText(kResCreated, source->text(kFileCreated));
-        row->setText(kResStatus, tr("Queued"));
-        row->setText(kResQueue, tr("4"));
+        const Refusal refusal = refusalFor(sourcePath);
+        if (refusal == Refusal::None) {
+            row->setText(kResStatus, tr("Queued"));
+            row->setText(kResQueue, tr("4"));
+        } else {
+            // Nothing to repair, save or Advance Repair: the row only says why.
+            row->setCheckState(kResName, Qt::Unchecked);
+            row->setText(kResProgress, kRefusedProgress);
+            row->setText(kResQueue, refusalCode(refusal));
+            row->setForeground(kResStatus, QColor(Qt::red));
+            row->setFont(kResStatus, ui::uiFont(10, QFont::DemiBold));
+            row->setText(kResStatus, refusalStatus(refusal));
+        }
 
-        auto* button = new CustomButton(resultsTree);
-        button->setMouseTracking(true);
-        button->setFlat(true);
-        button->setFixedSize(buttonSize);
-        button->setCursor(Qt::PointingHandCursor);
-        button->ID = static_cast<unsigned int>(i);
-        button->setEnabled(false);  // links wait for the end of the run
-        resultsTree->setItemWidget(row, kResAction, button);
-        connect(button, &CustomButton::MousePressed, this, &VideoRepairWin::OnClickPreviewBtn);
-
+        // A refused row has no link: nothing to preview and nothing Advance Repair could do.
+        CustomButton* button = nullptr;
+        if (refusal == Refusal::None) {
+            button = new CustomButton(resultsTree);
+            button->setMouseTracking(true);
+            button->setFlat(true);
+            button->setFixedSize(buttonSize);
+            button->setCursor(Qt::PointingHandCursor);
+            button->ID = static_cast<unsigned int>(i);
+            button->setEnabled(false);  // links wait for the end of the run
+            resultsTree->setItemWidget(row, kResAction, button);
+            connect(button, &CustomButton::MousePressed, this, &VideoRepairWin::OnClickPreviewBtn);
+            repairFiles.append(sourcePath);
+        }
         rowButtons.append(RowButton{static_cast<unsigned int>(i), sourcePath, button});
         for (int c : {0, 1, 2, 3, 6, 7, 8, 9})
             row->setSizeHint(c, rowHint);
         for (int c : {0, 1, 2, 3, 6, 7})
             row->setFont(c, rowFont);
-        repairFiles.append(sourcePath);
     }
 
+    fitColumns(resultsTree, {kResModified, kResCreated, kResStatus});
     PreviewBtn->hide();
     saveBtn->hide();
     resultsTree->setEnabled(false);
@@ -545,7 +636,17 @@ void VideoRepairWin::OnRepairMOVFiles() {
 void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
     if (!item)
         return;
-    if (item->text(kResRepaired) == QLatin1String("0")) {
+    const Refusal refusal = refusalOf(item);
+    if (refusal != Refusal::None) {
+        item->setCheckState(kResName, Qt::Unchecked);
+        successDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
+        successDialog->form.label_2->setText(refusalReason(refusal));
+        successDialog->setTone(RepairSuccessDlg::Tone::Error);
+        centreOver(successDialog, this);
+        successDialog->exec();
+        successDialog->close();
+        successDialog->setTone(RepairSuccessDlg::Tone::Success);
+    } else if (item->text(kResRepaired) == QLatin1String("0")) {
         repairResult = false;
         item->setCheckState(kResName, Qt::Unchecked);
         saveBtn->show();
@@ -554,9 +655,11 @@ void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
         successDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
         successDialog->form.label_2->setText(
             tr("This video is severely damaged. Run advance repair option to repair it before saving."));
+        successDialog->setTone(RepairSuccessDlg::Tone::Warning);
         centreOver(successDialog, this);
         successDialog->exec();
         successDialog->close();
+        successDialog->setTone(RepairSuccessDlg::Tone::Success);
     }
     const int rows = resultsTree->topLevelItemCount();
     const int unchecked = uncheckedRows(resultsTree);
@@ -663,7 +766,7 @@ void VideoRepairWin::OnWriteProcessingStatus(QString) {
         row->setText(kResStatus, tr("Processing"));
         row->setText(kResProgress, tr("1"));
         row->setText(kResQueue, tr("5"));
-        if (i < rowButtons.size())
+        if (i < rowButtons.size() && rowButtons[i].button)
             rowButtons[i].button->hide();
         break;
     }
@@ -744,6 +847,14 @@ void VideoRepairWin::OnWriteAVIFileStatus(bool repaired, QString name) {
     OnWriteStatus(repaired, false, name, false);
 }
 
+void VideoRepairWin::OnOutputPathChosen(QString source, QString output) {
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        if (row->text(kResSource) == source)
+            row->setText(kResPath, output);
+    }
+}
+
 void VideoRepairWin::OndisableAddReferenceBtn() { resultsTree->setEnabled(false); }
 
 void VideoRepairWin::OnSelectAllClicked(bool checked) {
@@ -793,10 +904,6 @@ void VideoRepairWin::OnRepairFinish() {
     resultsTree->setEnabled(true);
     referenceLinkBtn->setFocusPolicy(Qt::NoFocus);
 
-    centreOver(finishDialog, this);
-    finishDialog->exec();
-    stopDialog->hide();
-
     const QFont statusFont = ui::uiFont(10, QFont::DemiBold);
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
@@ -827,7 +934,31 @@ void VideoRepairWin::OnRepairFinish() {
         Select_All->setCheckState(Qt::Unchecked);
     saveBtn->setEnabled(checked > 0);
     BackBtn->setEnabled(true);
-    fitStatusColumn(resultsTree, kResStatus);
+    fitColumns(resultsTree, {kResStatus, kResModified, kResCreated});
+
+    // The rows show their final states before the notice covers part of them.
+    // An Advance Repair whose files still wait was no help: the run did end, but say so.
+    int notHelped = 0;
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        if (advanceJob.contains(row->text(kResSource)) && row->text(kResRepaired) != QLatin1String("1"))
+            ++notHelped;
+    }
+    if (notHelped == 0)
+        finishDialog->setWarning(QString());
+    else if (advanceJob.size() == 1)
+        finishDialog->setWarning(
+            tr("The sample did not help repair this video. Try another sample from the same camera."));
+    else
+        finishDialog->setWarning(tr("The sample did not help repair %1 of the %2 videos. Try another sample "
+                                    "from the same camera.")
+                                     .arg(notHelped)
+                                     .arg(advanceJob.size()));
+    advanceJob.clear();
+    centreOver(finishDialog, this);
+    finishDialog->exec();
+    finishDialog->setWarning(QString());
+    stopDialog->hide();
 }
 
 void VideoRepairWin::OnProcessAborted() {
@@ -853,12 +984,12 @@ void VideoRepairWin::OnProcessAborted() {
     PreviewBtn->setEnabled(false);
     BackBtn->setEnabled(true);
     chosenSamplePath.clear();
+    advanceJob.clear();
     repairThread.SetReferenceFile(QString());
     // Nothing is deleted here: completed rows keep their outputs, and what the stopped
     // file left goes with the work folders this program made.
 
     bool completed = false;
-    bool finishedRow = false;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         CustomButton* link = i < rowButtons.size() ? rowButtons[i].button : nullptr;
@@ -878,20 +1009,15 @@ void VideoRepairWin::OnProcessAborted() {
             }
             continue;
         }
-        finishedRow = true;
         if (repaired == QLatin1String("0")) {
+            // An Advance Repair that was stopped ticked its row; it has nothing to save.
+            row->setCheckState(kResName, Qt::Unchecked);
             row->setForeground(kResStatus, QColor(Qt::blue));
             row->setTextAlignment(kResStatus, Qt::AlignTop);
             row->setText(kResStatus, tr("Awaiting Action"));
             if (link) {
                 showLink(link, Qt::blue);
-                if (!advanceRepairMode)
-                    setLinkText(link, tr("Advance Repair"));
-            }
-            if (!advanceRepairMode) {
-                stringLabl->setText(tr("Repair Process Completed"));
-                stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. "
-                                         "Click the 'Preview' under Action column to preview repaired videos. "));
+                setLinkText(link, tr("Advance Repair"));
             }
         } else if (repaired == QLatin1String("1")) {
             if (link)
@@ -901,6 +1027,18 @@ void VideoRepairWin::OnProcessAborted() {
             completed = true;
         }
     }
-    saveBtn->setEnabled(finishedRow && completed);
-    fitStatusColumn(resultsTree, kResStatus);
+    int ticked = 0;
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
+        if (resultsTree->topLevelItem(i)->checkState(kResName) == Qt::Checked)
+            ++ticked;
+    Select_All->setCheckState(ticked > 0 ? Qt::Checked : Qt::Unchecked);
+    saveBtn->setEnabled(completed && ticked > 0);
+    advanceRepairMode = false;
+    stringLabl->setText(tr("Repair Process Stopped"));
+    if (completed)
+        stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. "
+                                 "Click the 'Preview' under Action column to preview repaired videos. "));
+    else
+        stringLabl_2->setText(tr("The process was stopped. There are no repaired videos to save."));
+    fitColumns(resultsTree, {kResStatus});
 }

@@ -51,7 +51,8 @@ void VideoRepairWin::ensureSaveDialog() {
 
 // Shown modal without a nested event loop, so it can follow another dialog's button or
 // a worker's signal.
-void VideoRepairWin::showNotice(const QString& text) {
+void VideoRepairWin::showNotice(const QString& text, RepairSuccessDlg::Tone tone) {
+    successDialog->setTone(tone);
     successDialog->form.label_2->clear();
     successDialog->form.label_2->setText(text);
     ui::centerWidgetOnRect(successDialog, geometry());
@@ -114,6 +115,8 @@ void VideoRepairWin::OnProgressValue(unsigned int index) {
 
 void VideoRepairWin::OnProgressFinish() {
     const QSet<QString> failed(unsavedFiles.begin(), unsavedFiles.end());
+    for (const QString& f : std::as_const(savedFiles))
+        keptOutputs.insert(f);
     bool anyTicked = false;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
@@ -161,7 +164,20 @@ void VideoRepairWin::OnProgressFinish() {
                   "failed): %3")
                    .arg(savedFiles.size())
                    .arg(savedFiles.size() + unsavedFiles.size())
-                   .arg(list));
+                   .arg(list),
+               savedFiles.isEmpty() ? RepairSuccessDlg::Tone::Error : RepairSuccessDlg::Tone::Warning);
+}
+
+bool VideoRepairWin::unsavedOutputs() const {
+    const QStringList created = QVideoRepairThread::CreatedWorkFolders();
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        const QString output = row->text(kOutput);
+        if (isCompleted(row) && !keptOutputs.contains(output) &&
+            created.contains(QDir::cleanPath(QFileInfo(output).absolutePath())))
+            return true;
+    }
+    return false;
 }
 
 void VideoRepairWin::OnSavedMsg() {
@@ -254,26 +270,38 @@ void VideoRepairWin::closeEvent(QCloseEvent* event) {
         for (int i = 0; i < resultsTree->topLevelItemCount() && !pending; ++i)
             pending = resultsTree->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
     ui::centerWidgetOnRect(closeDialog, geometry());
+    const QString unsaved = unsavedWarning();
     // No button (Escape) means stay, on either question.
     bool leave = false;
     if (pending)
-        leave = closeDialog->ask(tr("Do you want to run advance repair on the severely corrupted files before "
-                                    "exiting?")) == CloseApplicationDlg::Answer::No;
+        leave = closeDialog->ask(unsaved + tr("Do you want to run advance repair on the severely corrupted files "
+                                              "before exiting?")) == CloseApplicationDlg::Answer::No;
     else
-        leave = closeDialog->ask(tr("Are you sure you want to exit?")) == CloseApplicationDlg::Answer::Yes;
+        leave = closeDialog->ask(unsaved + tr("Are you sure you want to exit?")) == CloseApplicationDlg::Answer::Yes;
     if (!leave) {
         event->ignore();
         return;
     }
 
-    QVideoRepairThread::RemoveCreatedWorkFolders();
+    leaveCleanly();
     DeleteChildDialogs();
+    event->accept();
+}
+
+QString VideoRepairWin::unsavedWarning() const {
+    // Leaving deletes what the program made: repaired videos not yet saved go with it.
+    if (!resultsShown || !unsavedOutputs())
+        return QString();
+    return tr("Repaired videos have not been saved and will be deleted.") + QLatin1Char('\n');
+}
+
+void VideoRepairWin::leaveCleanly() {
+    QVideoRepairThread::RemoveCreatedWorkFolders();
     if (playerProcess && playerProcess->state() != QProcess::NotRunning) {
         playerProcess->kill();
         playerProcess->waitForFinished(3000);
     }
     exitDone = true;
-    event->accept();
 }
 
 void VideoRepairWin::CloseProcess() { close(); }

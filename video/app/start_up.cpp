@@ -4,6 +4,8 @@
 #include "video/about_update/check_update.h"
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
+#include "platform/work_base.h"
+#include "common/safe_files.h"
 #include "ui/pictures.h"
 #include "video/app/video_repair_win.h"
 #include "video/app_state/app_state.h"
@@ -15,6 +17,9 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QDateTime>
+#include <cstdio>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <array>
@@ -127,8 +132,53 @@ void setStartValues() {
     setLanguageFlags(settings->value(QStringLiteral("LanguageType")).toInt());
 }
 
+namespace {
+
+std::FILE* runLog = nullptr;
+QMutex runLogMutex;
+// A log is for the run in hand; a runaway writer stops here instead of filling the disk.
+constexpr long kRunLogLimit = 8L * 1024 * 1024;
+
+void writeRunLog(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const QByteArray line = message.toLocal8Bit();
+    QMutexLocker lock(&runLogMutex);
+    if (runLog && std::ftell(runLog) < kRunLogLimit) {
+        const QByteArray stamp = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz ")).toLatin1();
+        std::fwrite(stamp.constData(), 1, size_t(stamp.size()), runLog);
+        std::fwrite(line.constData(), 1, size_t(line.size()), runLog);
+        std::fputc('\n', runLog);
+        std::fflush(runLog);
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+    }
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+}  // namespace
+
+void installRunLog(const QString& path) {
+    if (path.isEmpty())
+        return;
+    std::FILE* f = safefiles::createNewStream(path);
+    if (!f)
+        return;
+    QMutexLocker lock(&runLogMutex);
+    if (runLog)
+        std::fclose(runLog);
+    runLog = f;
+    qInstallMessageHandler(writeRunLog);
+}
+
 int run() {
     QCoreApplication::processEvents();
+    {
+        const QString base = platform::workBase();
+        if (!base.isEmpty())
+            installRunLog(base + QStringLiteral("/quorrin.log"));
+    }
     setStartValues();
     installTranslations(startLanguage());
     const std::unique_ptr<QLockFile> lock = takeSingleInstanceLock();

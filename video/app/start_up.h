@@ -41,6 +41,12 @@ std::unique_ptr<QLockFile> takeSingleInstanceLock();
 // media-tool folder) and the language flags from "LanguageType".
 void setStartValues();
 
+// Routine diagnostics (media-tool command lines and output, save progress) go to this
+// run's log, created new at path; warnings and worse go to stderr as well. Without a
+// usable file everything stays on stderr. "quorrin.log" in the private work base at
+// start-up.
+void installRunLog(const QString& path);
+
 // The whole start-up; the QApplication must exist. Returns the exit code.
 int run();
 

@@ -9,6 +9,8 @@
 #include "ui/style.h"
 #include "video/app/launch.h"
 #include "video/app_state/app_state.h"
+#include "ui/chrome.h"
+#include "video/ui/close_application_dlg.h"
 #include "video/ui/message_dlg.h"
 
 #include <QAction>
@@ -166,12 +168,25 @@ void VideoRepairWin::CreateMoreToolsMenu() {
 }
 
 void VideoRepairWin::launchSibling(const QString& windowsName) {
+    // Leaving this way is an exit: never under a running worker (Exit says why), and
+    // unsaved repaired videos are named before they go.
+    if (workerBusy()) {
+        close();
+        return;
+    }
+    const QString unsaved = unsavedWarning();
+    if (!unsaved.isEmpty()) {
+        ui::centerWidgetOnRect(closeDialog, geometry());
+        if (closeDialog->ask(unsaved + tr("Are you sure you want to exit?")) != CloseApplicationDlg::Answer::Yes)
+            return;
+    }
     // Quitting only makes sense once the other program is up; otherwise the user would
     // lose this window for nothing.
     if (!videoapp::startSibling(windowsName)) {
         videoapp::launchFailureMessage()(tr("The program could not be started."));
         return;
     }
+    leaveCleanly();
     videoapp::quitAfterLaunch()();
 }
 

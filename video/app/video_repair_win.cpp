@@ -238,6 +238,7 @@ void VideoRepairWin::Init() {
     connect(&repairThread, &QVideoRepairThread::FileNamelabel, this, &VideoRepairWin::OnFileNameLabel);
     connect(&repairThread, &QVideoRepairThread::WriteStatus, this, &VideoRepairWin::OnWriteStatus);
     connect(&repairThread, &QVideoRepairThread::WriteAVIFileStatus, this, &VideoRepairWin::OnWriteAVIFileStatus);
+    connect(&repairThread, &QVideoRepairThread::OutputPathChosen, this, &VideoRepairWin::OnOutputPathChosen);
     connect(&repairThread, &QVideoRepairThread::ShowProgressBar, this, &VideoRepairWin::OnShowProgressBar);
     connect(&repairThread, &QVideoRepairThread::SetProgressBarRange, this, &VideoRepairWin::OnSetProgressBarRange);
     connect(&repairThread, &QVideoRepairThread::setProgressvalue, this, &VideoRepairWin::OnsetProgressvalue);
@@ -329,7 +330,7 @@ void VideoRepairWin::SetLayout() {
         if (QWidget* w = layoutWidget(i))
             ui::applyRect(w, layoutTable[i].rect(), uiScale);
     for (QWidget* w : std::initializer_list<QWidget*>{label_5, label_6, label_7, referenceLinkBtn, Select_All,
-                                                      SelectAllBtn, stringLabl, stringLabl_2})
+                                                      SelectAllBtn, stringLabl, stringLabl_2, saveBtn})
         ui::fitText(w);
     // The status sentence's rectangle runs under the link; the link must stay readable.
     referenceLinkBtn->raise();

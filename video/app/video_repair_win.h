@@ -7,8 +7,10 @@
 #include "ui_video_repair_win.h"
 #include "video/engine/save_thread.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/ui/repair_success_dlg.h"
 
 #include <QList>
+#include <QSet>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -38,7 +40,8 @@ class WindowDrag;
 }
 
 // One results row: the index of its source row in the file list, the source path and
-// the row's link button. Kept in row order; a row's button is found by its index.
+// the row's link button (none for a file no repair can help). Kept in row order; a
+// row's button is found by its index.
 struct RowButton {
     unsigned int id = 0;
     QString sourcePath;
@@ -115,6 +118,7 @@ public slots:
     void OnFileNameLabel(QString name);
     void OnWriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
     void OnWriteAVIFileStatus(bool repaired, QString name);
+    void OnOutputPathChosen(QString source, QString output);
     void OnShowProgressBar();
     void OnSetProgressBarRange(unsigned long maximum);
     void OnsetProgressvalue(unsigned long value);
@@ -196,8 +200,8 @@ public:
     int windowWidth = 850;
 
     // File list, repair run, progress and results.
-    // Size text of a byte count, in MiB: at most two decimals, truncated, trailing zeros
-    // dropped ("0", "1", "1.5", "1.17").
+    // Size text of a byte count, in MiB: eight significant digits cut to at most two
+    // decimals ("0", "5", "1.5", "1.17", "0.00" for a few kilobytes).
     static QString FormatFileSize(qint64 bytes);
     // Where the engine writes the repaired copy of source: root + "/Repaired/" + name when
     // root names an existing folder, else beside the source.
@@ -288,8 +292,18 @@ private:
     void ensureAdvanceRepairDialogs();
     void ensureSaveDialog();
     void restyleRows();
-    void showNotice(const QString& text);
+    void showNotice(const QString& text, RepairSuccessDlg::Tone tone = RepairSuccessDlg::Tone::Success);
     void startPlayer(const QStringList& arguments);
     bool exitDone = false;
     bool finishAfterSampleDialog = false;
+    // The files of the Advance Repair in work, to tell at its end which the sample did not help.
+    QStringList advanceJob;
+    // Repaired videos the user saved (kept in their folder or copied elsewhere).
+    QSet<QString> keptOutputs;
+    // Repaired videos that leaving would delete, and the line that says so before the
+    // question to leave (empty when there are none).
+    bool unsavedOutputs() const;
+    QString unsavedWarning() const;
+    // What every way out does last: the folders the program made go, and the player.
+    void leaveCleanly();
 };

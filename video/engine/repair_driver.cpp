@@ -240,6 +240,26 @@ bool outputStands(const FileRun& run) {
     return true;
 }
 
+// A name in the user's own "Repaired" that nothing holds yet: the name itself, else
+// "name (2).ext", "name (3).ext", ... An earlier result the user kept there stays.
+QString freeOutputName(const QString& path) {
+    const auto taken = [](const QString& p) {
+        const QFileInfo fi(p);
+        return fi.exists() || fi.isSymLink();
+    };
+    if (!taken(path))
+        return path;
+    const QFileInfo fi(path);
+    const QString stem = fi.path() + QLatin1Char('/') + fi.completeBaseName();
+    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    for (int n = 2; n < 10000; ++n) {
+        const QString candidate = stem + QStringLiteral(" (%1)").arg(n) + suffix;
+        if (!taken(candidate))
+            return candidate;
+    }
+    return path;  // refused later, as any taken name is
+}
+
 bool samePath(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
@@ -665,6 +685,9 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         bool workFolderReady = inputsReadable && prepareWorkFolder(workRoot, run.workFolderIsOurs);
         run.finalPath = workRoot + QLatin1Char('/') + kWorkFolderName + QLatin1Char('/') + fileName;
         if (workFolderReady && !run.workFolderIsOurs) {
+            run.finalPath = freeOutputName(run.finalPath);
+            if (QFileInfo(run.finalPath).fileName() != fileName)
+                emit OutputPathChosen(run.listEntry, run.finalPath);
             // The user's own "Repaired": the work files go to the private base instead.
             workRoot = base;
             workFolderReady = !base.isEmpty() && !platform::workFolder(kWorkFolderName).isEmpty();

@@ -147,6 +147,9 @@ signals:
     void OverAllProgressValue(unsigned int done, unsigned int percent);
     void WriteProcessingStatus(QString name);
     void WriteAVIFileStatus(bool repaired, QString name);
+    // The output of source takes another name in the user's own "Repaired", which already
+    // holds one of its name; sent before the file's result.
+    void OutputPathChosen(QString source, QString output);
 
 protected:
     void run() override;

@@ -1,6 +1,8 @@
 // Quorrin's small dialogs, each as the main window would show it.
 #include "video/screenshots/screens.h"
 #include "ui/scale.h"
+
+#include <QCoreApplication>
 #include "video/app_state/app_state.h"
 #include "video/ui/advance_repair_dlg.h"
 #include "video/ui/close_application_dlg.h"
@@ -44,6 +46,16 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
         return d;
     });
     catalogue.add("exit", [] { return new CloseApplicationDlg; });
+    catalogue.add("exit-unsaved", [] {
+        // The longest exit question: unsaved results and a file still waiting.
+        auto* d = new CloseApplicationDlg;
+        d->setQuestion(QCoreApplication::translate("VideoRepairWin",
+                                                   "Repaired videos have not been saved and will be deleted.") +
+                       QLatin1Char('\n') +
+                       QCoreApplication::translate("VideoRepairWin", "Do you want to run advance repair on the "
+                                                                     "severely corrupted files before exiting?"));
+        return d;
+    });
     catalogue.add("busy", [] {
         // As an exit during a run or a save shows it.
         auto* d = new repairFinishDialog;

@@ -36,7 +36,7 @@ QStringList sampleFiles() {
         const QString path = dir.path() + QLatin1Char('/') + QString::fromUtf8(name);
         QFile f(path);
         if (f.open(QIODevice::WriteOnly)) {
-            f.write(QByteArray(int(size), '\x5a'));
+            f.write(QByteArray(int(size), '\0'));  // binary: a text file is no video
             size = size * 7 + 12345;
         }
         paths << path;

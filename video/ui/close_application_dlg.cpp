@@ -1,11 +1,14 @@
 #include "video/ui/close_application_dlg.h"
 
 #include "ui/chrome.h"
+#include "ui/scale.h"
+#include "ui/style.h"
 #include "video/app_state/app_state.h"
 #include "video/ui/close_dialog_layout.h"
 #include "video/ui/close_form.h"
 
 #include <QEvent>
+#include <QLabel>
 
 using namespace videoui;
 
@@ -25,6 +28,21 @@ void setCloseFormPictures(Ui_CloseDlg& form) {
 void layoutCloseForm(QDialog* dialog, int baseWidth, int baseHeight) {
     applyTable(dialog, baseWidth, baseHeight, closeDialogLayout_names,
                closeDialogLayout_rects[int(videoapp::layoutLanguage())], closeDialogLayout_count);
+}
+
+void fitCloseQuestion(QDialog* dialog, Ui_CloseDlg& form) {
+    QLabel* q = form.label_2;
+    q->setWordWrap(true);
+    const auto fits = [q] { return q->heightForWidth(q->width()) <= q->height(); };
+    if (!fits()) {
+        const int right = dialog->width() - form.label_5->x();  // the picture's margin, mirrored
+        if (right > q->x() + q->width())
+            q->setFixedWidth(right - q->x());
+    }
+    const int bottom = form.label_4->y() - ui::S(4, uiScale);  // above the button band
+    if (!fits() && bottom > q->y() + q->height())
+        q->setFixedHeight(bottom - q->y());
+    ui::fitText(q);
 }
 
 void styleCloseForm(Ui_CloseDlg& form, const QString& title, const QString& yes, const QString& no) {
@@ -53,7 +71,14 @@ CloseApplicationDlg::CloseApplicationDlg(QWidget* parent) : QDialog(parent) {
 
 void CloseApplicationDlg::writeTexts(const QString& title) {
     styleCloseForm(form, title, tr("Yes"), tr("No"));
-    form.label_2->setText(tr("Are you sure you want to exit?"));
+    setQuestion(tr("Are you sure you want to exit?"));
+}
+
+void CloseApplicationDlg::setQuestion(const QString& question) {
+    SetLayout();
+    form.label_2->clear();
+    form.label_2->setText(question);
+    fitCloseQuestion(this, form);
 }
 
 void CloseApplicationDlg::setPictures() { setCloseFormPictures(form); }
@@ -61,8 +86,7 @@ void CloseApplicationDlg::setPictures() { setCloseFormPictures(form); }
 void CloseApplicationDlg::SetLayout() { layoutCloseForm(this, baseWidth_, baseHeight_); }
 
 CloseApplicationDlg::Answer CloseApplicationDlg::ask(const QString& question) {
-    form.label_2->clear();
-    form.label_2->setText(question);
+    setQuestion(question);
     exec();
     if (closeDialogAnswer == QLatin1String("YesBtn"))
         return Answer::Yes;

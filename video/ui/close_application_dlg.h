@@ -15,6 +15,8 @@ public:
     explicit CloseApplicationDlg(QWidget* parent = nullptr);
 
     void SetLayout();
+    // Writes the question, fitted to the form.
+    void setQuestion(const QString& question);
     // Writes the question, runs the dialog and tells how it ended.
     Answer ask(const QString& question);
 

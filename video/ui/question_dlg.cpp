@@ -43,8 +43,10 @@ void QuestionDlg::answer(Answer a) {
 
 QuestionDlg::Answer QuestionDlg::ask(const QString& question) {
     answer_ = Answer::Dismissed;
+    SetLayout();
     form.label_2->clear();
     form.label_2->setText(question);
+    fitCloseQuestion(this, form);
     exec();
     return answer_;
 }

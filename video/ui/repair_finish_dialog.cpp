@@ -23,7 +23,7 @@ repairFinishDialog::repairFinishDialog(QWidget* parent) : QDialog(parent) {
                    "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/OK- Normal.png)}"
                    "QPushButton:hover { border-image: url(:/images/96-DPI/OK- Hot.png);}"
                    "QPushButton:pressed { border-image: url(:/images/96-DPI/OK _select.png);}");
-    setScaledSheet(form.label_2, "border-image:url(:/images/96-DPI/Mark.png);");
+    setMark();
     setLinePixmap(form.label_4);
     form.referenceBtn->hide();
     connect(form.OkBtn, SIGNAL(clicked()), this, SLOT(OnOK()));
@@ -33,8 +33,20 @@ repairFinishDialog::repairFinishDialog(QWidget* parent) : QDialog(parent) {
 void repairFinishDialog::writeTexts() {
     styleTitle(form.label_8, tr("Quorrin "));
     form.lower_barlabel->setStyleSheet("background-color:white;");
-    form.repairedLabl->setText(tr(" Repair process completed."));
+    form.repairedLabl->setText(warning_.isEmpty() ? tr(" Repair process completed.") : warning_);
     styleButton(form.OkBtn, tr("OK"));
+}
+
+void repairFinishDialog::setWarning(const QString& text) {
+    warning_ = text;
+    form.repairedLabl->setWordWrap(!text.isEmpty());
+    writeTexts();
+    setMark();
+}
+
+void repairFinishDialog::setMark() {
+    setScaledSheet(form.label_2, warning_.isEmpty() ? "border-image:url(:/images/96-DPI/Mark.png);"
+                                                    : "border-image:url(:/images/96-DPI/Warning.png);");
 }
 
 void repairFinishDialog::SetLayout() {

@@ -11,6 +11,9 @@ public:
     explicit repairFinishDialog(QWidget* parent = nullptr);
 
     void SetLayout();
+    // A warning in place of the completion line, with the warning picture, until it is
+    // set back to an empty text.
+    void setWarning(const QString& text);
 
     Ui_repairFinishDialog form;
 
@@ -23,6 +26,9 @@ protected:
 
 private:
     void writeTexts();
+    void setMark();
+
+    QString warning_;
 
     int baseHeight_ = 174;
     int baseWidth_ = 498;

@@ -31,7 +31,9 @@ void RepairSuccessDlg::writeTexts() {
 
 void RepairSuccessDlg::setPictures() {
     setScaledSheet(form.label_3, "border-image:url(:/images/96-DPI/24.png);");
-    setScaledSheet(form.label_5, "border-image:url(:/images/96-DPI/Mark.png);");
+    setScaledSheet(form.label_5, tone_ == Tone::Warning ? "border-image:url(:/images/96-DPI/Warning.png);"
+                                 : tone_ == Tone::Error  ? "border-image:url(:/images/96-DPI/Error.png);"
+                                                         : "border-image:url(:/images/96-DPI/Mark.png);");
     setScaledSheet(form.OkBtn,
                    "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/OK- Normal.png)}"
                    "QPushButton:hover { border-image: url(:/images/96-DPI/OK- Hot.png)}"
@@ -42,6 +44,11 @@ void RepairSuccessDlg::setPictures() {
 void RepairSuccessDlg::SetLayout() {
     applyTable(this, baseWidth_, baseHeight_, repairSuccessLayout_names,
                repairSuccessLayout_rects[int(videoapp::layoutLanguage())], repairSuccessLayout_count);
+}
+
+void RepairSuccessDlg::setTone(Tone tone) {
+    tone_ = tone;
+    setPictures();
 }
 
 void RepairSuccessDlg::OnOk() { close(); }

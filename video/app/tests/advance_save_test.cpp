@@ -90,19 +90,23 @@ struct Win {
     std::unique_ptr<VideoRepairWin> w;
 };
 
-// A player stand-in: writes its arguments, one a line, beside itself.
-QString fakePlayer(const QString& name) {
+// A player stand-in: writes its arguments, one a line, beside itself, then stays open
+// for as many seconds as its name says after a dash ("mpv-30"), like a player window.
+QString fakePlayer(const QString& name, int openSeconds = 0) {
     const QString dir = scratchDir() + "/bin-" + name;
     QDir().mkpath(dir);
     const QString path = dir + "/" + name;
-    writeAll(path, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+    writeAll(path, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args.new\"\nmv \"$0.args.new\" \"$0.args\"\n"
+                                  "exec sleep %1\n")
+                       .arg(openSeconds)
+                       .toUtf8());
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
     return path;
 }
 
-// Waits for the player started last to end; its arguments then.
-QStringList playerArguments(VideoRepairWin& w, const QString& player) {
-    if (!waitFor([&] { return w.playerProcess && w.playerProcess->state() == QProcess::NotRunning &&
+// The arguments the player started last wrote (once it has ended, unless it stays open).
+QStringList playerArguments(VideoRepairWin& w, const QString& player, bool staysOpen = false) {
+    if (!waitFor([&] { return w.playerProcess && (staysOpen || w.playerProcess->state() == QProcess::NotRunning) &&
                               QFileInfo::exists(player + ".args"); },
                  5000))
         return {"<player never ran>"};
@@ -117,32 +121,70 @@ QString makeFile(const QString& path, const QByteArray& bytes = "junk") {
 
 }  // namespace
 
-TEST(AdvanceRepairAndPreview, PlayerGetsTheOutputOrTheCellTextAsArguments) {
+TEST(AdvanceRepairAndPreview, PreviewAndDoubleClickPlayTheRepairedOutput) {
     Win w;
-    addRows(*w.w, {{"/v/a.mp4", "1"}, {"/v/b.mp4", ""}});
+    addRows(*w.w, {{"/v/a.mp4", "1"}, {"/v/b.mp4", ""}, {"/v/c.mp4", "0"}});
     auto* odd = new QTreeWidgetItem(w->resultsTree);
     odd->setText(0, "-x.mp4");
+    odd->setText(1, "-x.mp4");
+    odd->setText(11, "1");
     struct Case {
         const char* player;
-        QStringList preview, doubleClick;
+        QStringList a, odd;
     };
     const Case cases[] = {{"mpv", {"/v/Repaired/a.mp4"}, {"./-x.mp4"}},
-                          {"mplayer", {"-nofs", "1", "/v/Repaired/a.mp4"}, {"-vfm", "1", "./-x.mp4"}}};
+                          {"mplayer", {"-nofs", "1", "/v/Repaired/a.mp4"}, {"-nofs", "1", "./-x.mp4"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.player);
         playerPath = fakePlayer(c.player);
         QFile::remove(playerPath + ".args");
         w->OnClickPreviewBtn(5);
-        EXPECT_EQ(playerArguments(*w.w, playerPath), c.preview);
+        EXPECT_EQ(playerArguments(*w.w, playerPath), c.a);
+        // Any cell of the row, the file name too, plays the repaired output, never the source.
+        for (int column : {0, 1, 2, 8}) {
+            QFile::remove(playerPath + ".args");
+            w->OnDoubleClicked(w->resultsTree->topLevelItem(0), column);
+            EXPECT_EQ(playerArguments(*w.w, playerPath), c.a) << column;
+        }
         QFile::remove(playerPath + ".args");
         w->OnDoubleClicked(odd, 0);
-        EXPECT_EQ(playerArguments(*w.w, playerPath), c.doubleClick);
+        EXPECT_EQ(playerArguments(*w.w, playerPath), c.odd);
         QFile::remove(playerPath + ".args");
-        // A row that is neither repaired nor waiting, and an empty cell, start nothing.
+        // Rows without a repaired output start nothing: neither repaired nor waiting, and
+        // waiting (double-click; its link opens Advance Repair instead).
         w->OnClickPreviewBtn(6);
-        w->OnDoubleClicked(odd, 3);
+        w->OnDoubleClicked(w->resultsTree->topLevelItem(1), 0);
+        w->OnDoubleClicked(w->resultsTree->topLevelItem(2), 0);
         QTest::qWait(200);
         EXPECT_FALSE(QFileInfo::exists(playerPath + ".args"));
+    }
+}
+
+TEST(AdvanceRepairAndPreview, ASecondPreviewReplacesTheOpenPlayerAndAMissingOneIsTold) {
+    Win w;
+    addRows(*w.w, {{"/v/a.mp4", "1"}, {"/v/b.mp4", "1"}});
+    playerPath = fakePlayer("mpv-open", 30);
+    w->OnClickPreviewBtn(5);
+    EXPECT_EQ(playerArguments(*w.w, playerPath, true), QStringList{"/v/Repaired/a.mp4"});
+    QFile::remove(playerPath + ".args");
+    w->OnClickPreviewBtn(6);
+    EXPECT_EQ(playerArguments(*w.w, playerPath, true), QStringList{"/v/Repaired/b.mp4"});
+    w->playerProcess->kill();
+    w->playerProcess->waitForFinished(3000);
+
+    struct Case {
+        QString player;
+        const char* says;
+    };
+    const Case cases[] = {{QString(), "No video player was found to preview the video."},
+                          {scratchDir() + "/no-such-player", "The video player could not be started."}};
+    for (const auto& c : cases) {
+        playerPath = c.player;
+        w->OnClickPreviewBtn(5);
+        ASSERT_TRUE(waitFor([&] { return w->successDialog->isVisible(); }, 3000)) << c.says;
+        EXPECT_EQ(w->successDialog->form.label_2->text(), QString::fromLatin1(c.says));
+        EXPECT_NE(w->successDialog->tone(), RepairSuccessDlg::Tone::Success);
+        w->successDialog->close();
     }
 }
 

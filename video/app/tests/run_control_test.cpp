@@ -38,7 +38,7 @@ namespace {
 QString makeFile(const QString& dir, const QString& name, qint64 size = 1000) {
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name;
-    testsupport::writeAll(path, QByteArray(int(size), 'x'));
+    testsupport::writeAll(path, QByteArray(int(size), '\0'));  // binary, as every video is
     return path;
 }
 
@@ -112,7 +112,7 @@ struct RunWindow {
 
 TEST(FileList, SizeTextIsMebibytesTruncatedToTwoDecimals) {
     const std::pair<qint64, const char*> cases[] = {
-        {0, "0"}, {100, "0"}, {1048576, "1"}, {1572864, "1.5"}, {1234567, "1.17"}, {5 * 1048576, "5"},
+        {0, "0"}, {100, "0.00"}, {6200, "0.00"}, {1048576 + 100, "1.00"}, {1048576, "1"}, {1572864, "1.5"}, {1234567, "1.17"}, {5 * 1048576, "5"},
         {1048576 + 10486, "1.01"}, {1048576 * 3 - 1, "2.99"}, {1099511627776LL * 3, "3145728"}};
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(VideoRepairWin::FormatFileSize(bytes), QString::fromLatin1(text)) << bytes;
@@ -349,8 +349,17 @@ TEST(RepairRun, StopLeavesCompletedRowsAndAbortsTheRest) {
         w->OnStopProcess();
         EXPECT_TRUE(stopFlag);
         w->OnWriteStatus(true, false, "2.mov", false);  // a late result of a stopped run changes nothing
+        // A row an Advance Repair ticked as it started has nothing to save either.
+        w.result(2)->setText(11, "0");
+        w.result(2)->setCheckState(0, Qt::Checked);
         w->OnProcessAborted();
-        for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(w->stringLabl->text(), "Repair Process Stopped");
+        EXPECT_EQ(w->stringLabl_2->text().startsWith("The process was stopped."), !c.saveEnabled)
+            << w->stringLabl_2->text().toStdString();
+        EXPECT_EQ(w->Select_All->checkState(), c.saveEnabled ? Qt::Checked : Qt::Unchecked);
+        EXPECT_EQ(w.result(2)->text(8), "Awaiting Action");
+        EXPECT_EQ(w.result(2)->checkState(0), Qt::Unchecked);
+        for (int r = 0; r < 2; ++r) {
             const bool completed = r < c.completedBeforeStop;
             EXPECT_EQ(w.result(r)->text(8), completed ? "Completed" : "Aborted") << r;
             if (!completed) {

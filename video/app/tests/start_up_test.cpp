@@ -244,3 +244,31 @@ TEST(StartUp, SecondInstanceGivesWayAndAKilledHolderDoesNot) {
     }
     qputenv("XDG_RUNTIME_DIR", oldRuntime);
 }
+
+TEST(StartUp, RoutineDiagnosticsGoToTheRunLogAndWarningsToStderrToo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString log = dir.filePath("quorrin.log");
+    QFile old(log);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("a line of the last run\n");
+    old.close();
+
+    testing::internal::CaptureStderr();
+    videoapp::installRunLog(log);
+    qDebug().noquote() << "media tool: /usr/bin/ffmpeg -hide_banner";
+    qInfo("saving 0 of 2");
+    qWarning("audio dropped");
+    qInstallMessageHandler(nullptr);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLocal8Bit(f.readAll());
+    EXPECT_FALSE(text.contains("the last run")) << "each run starts its own log";
+    for (const char* line : {"media tool: /usr/bin/ffmpeg -hide_banner", "saving 0 of 2", "audio dropped"})
+        EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
+    EXPECT_EQ(stderrText.find("ffmpeg"), std::string::npos);
+    EXPECT_EQ(stderrText.find("saving"), std::string::npos);
+    EXPECT_NE(stderrText.find("audio dropped"), std::string::npos);
+}

@@ -1,0 +1,315 @@
+// What the results rows, the notices and the exit question say about the files, and what
+// every way out leaves behind: the real window offscreen driving the real engine on
+// damaged copies of real encodes.
+#include "platform/settings_store.h"
+#include "tests/support/damage.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/scripted_file_picker.h"
+#include "ui/custom_button.h"
+#include "ui/my_tree_widget.h"
+#include "ui/scale.h"
+#include "video/app/launch.h"
+#include "video/app/tests/flow_helpers.h"
+#include "video/app/video_repair_win.h"
+#include "video/app_state/app_state.h"
+#include "video/engine/video_state.h"
+#include "video/ui/advance_repair_dlg.h"
+#include "video/ui/close_application_dlg.h"
+#include "video/ui/question_dlg.h"
+#include "video/ui/repair_finish_dialog.h"
+#include "video/ui/save_dlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+
+using testsupport::fileHash;
+using testsupport::scratchDir;
+using videoapptest::CleanState;
+using videoapptest::ModalSteps;
+using videoapptest::waitFor;
+
+namespace {
+
+// An AVI whose index was lost: the engine repairs it without a sample.
+QString damagedAvi(const QString& dir, const QString& name) {
+    const QString healthy = testsupport::media("divx_pcm_tiny.avi");
+    const QString path = dir + QLatin1Char('/') + name;
+    QDir().mkpath(dir);
+    if (healthy.isEmpty() || !testsupport::copyFile(healthy, path) ||
+        !testsupport::truncateFile(path, testsupport::readAll(healthy).lastIndexOf("idx1")))
+        return QString();
+    return path;
+}
+
+// An MP4 cut before its movie header: only a sample can help it.
+QString headlessMp4(const QString& dir, const QString& name) {
+    const QString healthy = testsupport::media("sp_h264_aac_a.mp4");
+    const QString path = dir + QLatin1Char('/') + name;
+    QDir().mkpath(dir);
+    if (healthy.isEmpty() || !testsupport::copyFile(healthy, path) || !testsupport::truncateBeforeBox(path, "moov"))
+        return QString();
+    return path;
+}
+
+// The window in English at 96 DPI with the scripted chooser, results beside each source.
+struct Window {
+    Window() {
+        const auto s = platform::openSettings(platform::kQuorrinKey);
+        s->remove(QStringLiteral("LanguageType"));
+        s->sync();
+        QVideoRepairThread::SetDestinationPath(QString());
+        w = std::make_unique<VideoRepairWin>();
+        w->move(100, 40);
+    }
+    ~Window() {
+        w->repairThread.wait(60000);
+        QVideoRepairThread::SetDestinationPath(QString());
+    }
+    VideoRepairWin* operator->() { return w.get(); }
+
+    void add(const QStringList& paths) {
+        picker.answer(paths);
+        w->add_filebtn->click();
+    }
+    // Repair, answering the end-of-run notice; returns what the notice said.
+    QString repair() {
+        QString said;
+        ModalSteps steps;
+        steps.on<repairFinishDialog>([&](repairFinishDialog* d) {
+            said = d->form.repairedLabl->text();
+            d->form.OkBtn->click();
+        });
+        repairFinished = false;
+        w->RepairBtn->click();
+        EXPECT_TRUE(waitFor([] { return bool(repairFinished); }, 120000)) << "the run did not finish";
+        EXPECT_TRUE(waitFor([&] { return steps.pending() == 0; }, 5000));
+        return said;
+    }
+    QTreeWidgetItem* row(const QString& name) {
+        for (int i = 0; i < w->resultsTree->topLevelItemCount(); ++i)
+            if (w->resultsTree->topLevelItem(i)->text(0) == name)
+                return w->resultsTree->topLevelItem(i);
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return w->resultsTree->topLevelItem(0);
+    }
+    CustomButton* link(const QString& name) {
+        return static_cast<CustomButton*>(w->resultsTree->itemWidget(row(name), 9));
+    }
+    // Save "at the source location", as the save dialog's default does.
+    void saveBesideSources() {
+        ModalSteps steps;
+        steps.on<SaveDlg>([](SaveDlg* d) {
+            d->defaultLoc->click();
+            d->Save->click();
+        });
+        w->saveBtn->click();
+        EXPECT_EQ(steps.pending(), 0);
+        EXPECT_TRUE(waitFor([&] { return w->successDialog->isVisible(); }, 3000));
+        w->successDialog->close();
+    }
+    // Closes the window and answers the exit question with No; returns the question.
+    QString exitQuestion() {
+        QString asked;
+        ModalSteps steps;
+        steps.on<CloseApplicationDlg>([&](CloseApplicationDlg* d) {
+            asked = d->form.label_2->text();
+            d->form.NoBtn->click();
+        });
+        EXPECT_FALSE(w->close());
+        return asked;
+    }
+
+    CleanState state;
+    ui::ScopedDpiOverride dpi{96};
+    testsupport::ScriptedFilePicker picker;
+    std::unique_ptr<VideoRepairWin> w;
+};
+
+}  // namespace
+
+TEST(RowStates, FilesNoRepairCanHelpSayWhyAndOfferNothing) {
+    const QString dir = scratchDir() + "/refused";
+    const QString avi = damagedAvi(dir, "holiday.avi");
+    ASSERT_FALSE(avi.isEmpty());
+    testsupport::writeAll(dir + "/notes.mp4", "Shopping list\n- milk\n- bread\n");
+    testsupport::writeAll(dir + "/empty.mp4", QByteArray());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + "/pipe.mp4").constData(), 0600), 0);
+
+    Window w;
+    w.add({dir + "/notes.mp4", avi, dir + "/empty.mp4", dir + "/pipe.mp4"});
+    ASSERT_EQ(w->fileListTree->topLevelItemCount(), 4);
+    EXPECT_EQ(w.repair(), " Repair process completed.");
+    EXPECT_EQ(w->repairFiles, QStringList{avi}) << "the engine never gets a file it cannot repair";
+    EXPECT_EQ(w.row("holiday.avi")->text(8), "Completed");
+
+    struct Case {
+        const char* name;
+        const char* status;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"notes.mp4", "Not a Video", "This file is not a video, so it cannot be repaired."},
+        {"empty.mp4", "Empty File", "This file is empty, so it cannot be repaired."},
+        {"pipe.mp4", "Unreadable", "This file cannot be read, so it cannot be repaired."},
+    };
+    // Select All ticks only what can be saved.
+    w->Select_All->click();
+    w->Select_All->click();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTreeWidgetItem* r = w.row(c.name);
+        EXPECT_EQ(r->text(8), c.status);
+        EXPECT_EQ(r->text(11), QString()) << "neither repaired nor waiting for Advance Repair";
+        EXPECT_EQ(r->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(w->resultsTree->itemWidget(r, 9), nullptr) << "no Preview and no Advance Repair";
+
+        QString said;
+        RepairSuccessDlg::Tone tone = RepairSuccessDlg::Tone::Success;
+        ModalSteps steps;
+        steps.on<RepairSuccessDlg>([&](RepairSuccessDlg* d) {
+            said = d->form.label_2->text();
+            tone = d->tone();
+            d->form.OkBtn->click();
+        });
+        emit w->resultsTree->itemClicked(r, 0);
+        EXPECT_EQ(said, c.reason);
+        EXPECT_EQ(tone, RepairSuccessDlg::Tone::Error);
+        EXPECT_EQ(r->checkState(0), Qt::Unchecked);
+    }
+    EXPECT_EQ(w.row("holiday.avi")->checkState(0), Qt::Checked);
+    EXPECT_TRUE(w->saveBtn->isEnabled());
+}
+
+// A "Repaired" folder the user kept from an earlier save holds the first result; the
+// rerun's result takes a fresh name beside it. The exit question names unsaved results.
+TEST(RowStates, ARerunBesideAKeptRepairedFolderGetsAFreshNameAndExitNamesUnsavedResults) {
+    const QString dir = scratchDir() + "/rerun";
+    const QString avi = damagedAvi(dir, "holiday.avi");
+    ASSERT_FALSE(avi.isEmpty());
+    const QByteArray sourceHash = fileHash(avi);
+
+    Window w;
+    w.add({avi});
+    w.repair();
+    const QString first = dir + "/Repaired/holiday.avi";
+    ASSERT_EQ(w.row("holiday.avi")->text(1), first);
+    EXPECT_EQ(w.exitQuestion(),
+              "Repaired videos have not been saved and will be deleted.\nAre you sure you want to exit?");
+    w.saveBesideSources();
+    EXPECT_EQ(w.exitQuestion(), "Are you sure you want to exit?");
+    const QByteArray firstHash = fileHash(first);
+
+    ModalSteps back;
+    back.on<QuestionDlg>([](QuestionDlg* q) { q->findChild<QPushButton*>("YesBtn")->click(); });
+    w->BackBtn->click();
+    ASSERT_EQ(back.pending(), 0);
+    w.repair();
+
+    QTreeWidgetItem* r = w.row("holiday.avi");
+    EXPECT_EQ(r->text(8), "Completed");
+    EXPECT_EQ(r->text(11), "1");
+    const QString second = dir + "/Repaired/holiday (2).avi";
+    EXPECT_EQ(r->text(1), second);
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesCleanly(second, &errors)) << errors.toStdString();
+    EXPECT_EQ(fileHash(first), firstHash) << "the kept result stays as it was";
+    EXPECT_EQ(fileHash(avi), sourceHash);
+    EXPECT_EQ(w.exitQuestion(), "Are you sure you want to exit?")
+        << "the result stands in the user's own folder, which no exit touches";
+}
+
+TEST(RowStates, AWrongSampleIsSaidNotToHaveHelped) {
+    const QString dir = scratchDir() + "/wrong-sample";
+    const QString clip = headlessMp4(dir, "party.mp4");
+    ASSERT_FALSE(clip.isEmpty());
+    const QString wrong = testsupport::media("sp_hevc_aac_b.mp4");  // another camera, another codec
+    ASSERT_FALSE(wrong.isEmpty());
+
+    Window w;
+    w.add({clip});
+    w.repair();
+    ASSERT_EQ(w.row("party.mp4")->text(8), "Awaiting Action");
+
+    QString said;
+    QString mark;
+    ModalSteps steps(120000);
+    steps.on<AdvancedRepairDlg>([](AdvancedRepairDlg* d) { d->NextBtn->click(); });
+    steps.on<ReferenceFileDlg>([&](ReferenceFileDlg* s) {
+        w.picker.answer({wrong});
+        s->RefBrowse_Btn->click();
+        s->RefRepairBtn->click();
+    });
+    steps.on<repairFinishDialog>([&](repairFinishDialog* d) {
+        said = d->form.repairedLabl->text();
+        mark = d->form.label_2->styleSheet();
+        d->form.OkBtn->click();
+    });
+    w.link("party.mp4")->MousePressed(w.link("party.mp4")->ID);
+    ASSERT_TRUE(waitFor([&] { return steps.pending() == 0 && !w->repairThread.isRunning(); }, 240000));
+    EXPECT_EQ(said, "The sample did not help repair this video. Try another sample from the same camera.");
+    EXPECT_TRUE(mark.contains("Warning.png")) << mark.toStdString();
+    QTreeWidgetItem* r = w.row("party.mp4");
+    EXPECT_EQ(r->text(8), "Awaiting Action");
+    EXPECT_EQ(r->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(w.link("party.mp4")->text(), "Advance Repair");
+    EXPECT_TRUE(w.link("party.mp4")->isEnabled());
+    EXPECT_FALSE(w->saveBtn->isEnabled());
+}
+
+// Leaving through More Tools is an exit: what the program made goes, after Back too, and
+// unsaved results are named first.
+TEST(RowStates, MoreToolsLeavesNothingBehind) {
+    const QString dir = scratchDir() + "/more-tools";
+    const QString avi = damagedAvi(dir, "holiday.avi");
+    ASSERT_FALSE(avi.isEmpty());
+    QTemporaryDir siblings;
+    ASSERT_TRUE(siblings.isValid());
+    testsupport::writeAll(siblings.filePath("brimlow"), "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(siblings.filePath("brimlow"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    videoapp::setSiblingFolder(siblings.path());
+    photoRepairExe = QStringLiteral("Brimlow.exe");
+    int quits = 0;
+    const std::function<void()> realQuit = videoapp::quitAfterLaunch();
+    videoapp::quitAfterLaunch() = [&] { ++quits; };
+
+    Window w;
+    w.add({avi});
+    w.repair();
+    ASSERT_TRUE(QFileInfo::exists(dir + "/Repaired/holiday.avi"));
+    {
+        // From the results, the unsaved result is named; No stays.
+        QString asked;
+        ModalSteps steps;
+        steps.on<CloseApplicationDlg>([&](CloseApplicationDlg* d) {
+            asked = d->form.label_2->text();
+            d->form.NoBtn->click();
+        });
+        w->repairPhotoAction->trigger();
+        EXPECT_EQ(asked, "Repaired videos have not been saved and will be deleted.\nAre you sure you want to exit?");
+        EXPECT_EQ(quits, 0);
+        EXPECT_TRUE(QFileInfo::exists(dir + "/Repaired/holiday.avi"));
+    }
+    ModalSteps back;
+    back.on<QuestionDlg>([](QuestionDlg* q) { q->findChild<QPushButton*>("YesBtn")->click(); });
+    w->BackBtn->click();
+    ASSERT_EQ(back.pending(), 0);
+    w->repairPhotoAction->trigger();
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir + "/Repaired")) << "the folder the program made went with it";
+    EXPECT_TRUE(QFileInfo::exists(avi));
+
+    videoapp::quitAfterLaunch() = realQuit;
+    videoapp::setSiblingFolder(QString());
+}
