@@ -3,11 +3,13 @@
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
 #include "ui/chrome.h"
+#include "ui/installed_docs.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
 #include "ui/style.h"
 #include "video/about_update/about_dlg_layout.h"
 #include "video/app_state/app_state.h"
+#include "video/ui/message_dlg.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -375,7 +377,14 @@ void AboutDlg::InitSupportLink() {
     SupportBtn->setOpenExternalLinks(true);
 }
 
-void AboutDlg::OpenLicense() { QDesktopServices::openUrl(QUrl::fromUserInput(licensePath())); }
+void AboutDlg::OpenLicense() {
+    const QUrl url = ui::installedFileUrl(licensePath());
+    if (url.isEmpty()) {
+        MessageDlg::inform(ui::missingLicenseText());
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
 
 void AboutDlg::OpenSupport() {}
 
