@@ -383,7 +383,7 @@ void BrowseRepairDlg::OnHelp() {
     const Topic topics[] = {{gState.helpTopicStart, "about-brimlow", "about"},
                             {gState.helpTopicAddFiles, "adding-files-for-repair", "adding-files"},
                             {gState.helpTopicRepair, "repairing-corrupt-files", "repairing"},
-                            {gState.helpTopicPreviewSave, "previewing-and-saving-files", "previews-and-saving"},
+                            {gState.helpTopicPreviewSave, "previewing-and-saving-files", "previews"},
                             {gState.helpTopicAdvancedRepair, "performing-advanced-repair", "advance-repair"}};
     // With no topic flagged, the guide's start.
     const Topic* topic = &topics[0];

@@ -190,7 +190,7 @@ struct HelpTopic {
 // The topic the window is showing; none before any is flagged.
 const HelpTopic* currentHelpTopic() {
     static const HelpTopic start{"about-quorrin", "about"}, addFiles{"adding-files-for-repair", "adding-files"},
-        previewSave{"previewing-and-saving-files", "previews-and-saving"},
+        previewSave{"previewing-and-saving-files", "previews"},
         advanced{"performing-advanced-repair", "advance-repair"}, repair{"repairing-corrupt-files", "repairing"};
     return helpTopicStart            ? &start
            : helpTopicAddFiles       ? &addFiles
