@@ -5,6 +5,19 @@
 
 namespace ui {
 
+namespace {
+QString& documentFolderOverride() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+QString documentFolder() {
+    return documentFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : documentFolderOverride();
+}
+
+void setDocumentFolder(const QString& folder) { documentFolderOverride() = folder; }
+
 QString guidePath(const QString& folder, const QString& program) {
     return folder + QStringLiteral("/Help/") + program + QStringLiteral("/index.html");
 }

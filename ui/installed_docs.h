@@ -7,6 +7,11 @@
 
 namespace ui {
 
+// The folder the documents are installed in: the program's own folder unless a test
+// pointed it elsewhere (an empty folder restores it).
+QString documentFolder();
+void setDocumentFolder(const QString& folder);
+
 // <folder>/Help/<program>/index.html; program is "brimlow" or "quorrin".
 QString guidePath(const QString& folder, const QString& program);
 // The installed guide as a file URL, at section when one is given; empty when the

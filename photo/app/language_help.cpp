@@ -385,22 +385,26 @@ void BrowseRepairDlg::OnHelp() {
                             {gState.helpTopicRepair, "repairing-corrupt-files", "repairing"},
                             {gState.helpTopicPreviewSave, "previewing-and-saving-files", "previews"},
                             {gState.helpTopicAdvancedRepair, "performing-advanced-repair", "advance-repair"}};
-    // With no topic flagged, the guide's start.
-    const Topic* topic = &topics[0];
+    const Topic* topic = nullptr;
     for (const Topic& t : topics)
         if (t.flag) {
             topic = &t;
             break;
         }
+    // A configured help site wins; with no topic, the page opened last opens again.
     const QString base = brimlow::helpBaseUrl();
     if (!base.isEmpty()) {
-        helpPageUrl = base + QStringLiteral("/help/brimlow-8-windows-standard-") +
-                      brimlow::helpPageCode(flaggedLanguage()) + QLatin1Char('-') + QLatin1String(topic->name) +
-                      QStringLiteral(".html");
-        QDesktopServices::openUrl(QUrl(helpPageUrl, QUrl::TolerantMode));
-        return;
+        if (topic)
+            helpPageUrl = base + QStringLiteral("/help/brimlow-8-windows-standard-") +
+                          brimlow::helpPageCode(flaggedLanguage()) + QLatin1Char('-') + QLatin1String(topic->name) +
+                          QStringLiteral(".html");
+        if (!helpPageUrl.isEmpty()) {
+            QDesktopServices::openUrl(QUrl(helpPageUrl, QUrl::TolerantMode));
+            return;
+        }
     }
-    const QUrl guide = ui::guideUrl(gState.appDirPath, QStringLiteral("brimlow"), QLatin1String(topic->section));
+    const QUrl guide = ui::guideUrl(gState.appDirPath, QStringLiteral("brimlow"),
+                                    topic ? QLatin1String(topic->section) : QString());
     if (guide.isEmpty()) {
         repairFinishDialog::inform(this, geometry(), tr("Brimlow"), ui::missingGuideText(),
                                    QStringLiteral("MissingGuideMessage"));

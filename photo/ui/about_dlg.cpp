@@ -378,7 +378,8 @@ bool AboutDlg::IsInTitleBar(const QPoint& local) const {
 }
 
 void AboutDlg::OpenLicense() {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Eula_") +
+    const QString folder = gState.appDirPath.isEmpty() ? QCoreApplication::applicationDirPath() : gState.appDirPath;
+    const QString path = folder + QStringLiteral("/Eula_") +
                          photoui::aboutLanguageCode() + QStringLiteral(".pdf");
     const QUrl url = ui::installedFileUrl(path);
     if (url.isEmpty()) {

@@ -89,7 +89,9 @@ void QCheckUpdate::reportNoUpdate(update::CheckFailure failure) {
     if (state.manualUpdateCheck) {
         state.manualUpdateCheck = false;
         const bool compared = failure == update::CheckFailure::None;
-        const QRect over = windowRect_.isValid() ? windowRect_ : geometry();
+        const QRect over = windowRect_.isValid() ? windowRect_
+                           : parentWidget()     ? parentWidget()->geometry()
+                                                : geometry();
         repairFinishDialog::inform(this, over, tr("Brimlow"),
                                    compared ? tr("No update available.") : update::checkFailureText(failure),
                                    compared ? QStringLiteral("NoUpdateMessage") : QStringLiteral("UpdateCheckFailed"));

@@ -42,7 +42,8 @@ public:
     void CheckForUpdate();
 
     bool checking() const { return checking_; }
-    // The main window's rectangle, which the check's messages are centred on.
+    // The main window's rectangle, which the check's messages are centred on (the
+    // parent's when none is given).
     void setWindowRect(const QRect& rect) { windowRect_ = rect; }
     QShowUpdate* notice() const { return notice_; }
 

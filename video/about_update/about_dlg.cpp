@@ -1,6 +1,5 @@
 #include "video/about_update/about_dlg.h"
 
-#include "platform/app_paths.h"
 #include "platform/settings_store.h"
 #include "ui/chrome.h"
 #include "ui/installed_docs.h"
@@ -234,7 +233,7 @@ QString AboutDlg::languageCode() {
 }
 
 QString AboutDlg::licensePath() {
-    return platform::applicationFolder() + QStringLiteral("/Eula_%1.pdf").arg(languageCode());
+    return ui::documentFolder() + QStringLiteral("/Eula_%1.pdf").arg(languageCode());
 }
 
 void AboutDlg::LoadDpiImages() {

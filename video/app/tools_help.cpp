@@ -201,14 +201,18 @@ const HelpTopic* currentHelpTopic() {
 }
 }  // namespace
 
+namespace {
+QString helpBase() {
+    return platform::openSettings(settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey)
+        ->value(QStringLiteral("HelpUrlBase"))
+        .toString();
+}
+}  // namespace
+
 QString VideoRepairWin::helpPageAddress() {
     const HelpTopic* topic = currentHelpTopic();
-    if (!topic)
-        return QString();
-    const QString base = platform::openSettings(settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey)
-                             ->value(QStringLiteral("HelpUrlBase"))
-                             .toString();
-    if (base.isEmpty())
+    const QString base = helpBase();
+    if (!topic || base.isEmpty())
         return QString();
     QString code;
     switch (ui::firstSetFlag(languageFlags, ui::kQuorrinFlagOrder)) {
@@ -231,13 +235,15 @@ QString VideoRepairWin::helpPageAddress() {
 
 void VideoRepairWin::OpenHelp() {
     const QString page = helpPageAddress();
-    if (!page.isEmpty()) {
+    if (!page.isEmpty())
         helpLink = page;
+    // A configured help site wins; with no topic, the page opened last opens again.
+    if (!helpLink.isEmpty() && !helpBase().isEmpty()) {
         QDesktopServices::openUrl(QUrl(helpLink, QUrl::TolerantMode));
         return;
     }
     const HelpTopic* topic = currentHelpTopic();
-    const QUrl guide = ui::guideUrl(platform::applicationFolder(), QStringLiteral("quorrin"),
+    const QUrl guide = ui::guideUrl(ui::documentFolder(), QStringLiteral("quorrin"),
                                     topic ? QLatin1String(topic->section) : QString());
     if (guide.isEmpty()) {
         MessageDlg::inform(ui::missingGuideText());

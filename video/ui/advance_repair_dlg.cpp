@@ -1,6 +1,5 @@
 #include "video/ui/advance_repair_dlg.h"
 
-#include "platform/app_paths.h"
 #include "platform/settings_store.h"
 #include "ui/chrome.h"
 #include "ui/file_picker.h"
@@ -431,7 +430,7 @@ void AdvancedRepairDlg::onlearnmorelinkclicked() {
         QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
         return;
     }
-    const QUrl guide = ui::guideUrl(platform::applicationFolder(), QStringLiteral("quorrin"),
+    const QUrl guide = ui::guideUrl(ui::documentFolder(), QStringLiteral("quorrin"),
                                     QStringLiteral("advance-repair"));
     if (guide.isEmpty()) {
         MessageDlg::inform(ui::missingGuideText());
