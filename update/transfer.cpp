@@ -52,6 +52,23 @@ void collectRest(QNetworkReply* reply, QByteArray& into, qint64 limit) {
         into += reply->read(limit + 1 - into.size());
 }
 
+FetchFailure fetchFailure(QNetworkReply* reply, qint64 bodySize) {
+    if (bodySize > kVersionFileLimit)
+        return FetchFailure::BadAnswer;
+    switch (reply->error()) {
+    case QNetworkReply::NoError: break;
+    case QNetworkReply::HostNotFoundError: return FetchFailure::NotFound;
+    case QNetworkReply::ConnectionRefusedError: return FetchFailure::Refused;
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError: return FetchFailure::TimedOut;
+    default: return status(reply) != 0 ? FetchFailure::BadAnswer : FetchFailure::Other;
+    }
+    // A redirect is not followed: its target is unknown, so it is no answer either.
+    if (status(reply) != 200 || bodySize < 4)
+        return FetchFailure::BadAnswer;
+    return FetchFailure::None;
+}
+
 void emptyFolder(const QString& folder) {
     QDir dir(folder);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
@@ -78,6 +95,7 @@ VersionFileFetch::~VersionFileFetch() {
 void VersionFileFetch::start(const QUrl& url, const QString& targetPath, int timeoutMs) {
     target_ = targetPath;
     body_.clear();
+    failure_ = FetchFailure::None;
     QFile::remove(target_);
     if (checkUrl(url) != UrlVerdict::Ok) {
         fail(QCoreApplication::translate("UpdateTransfer", "refused URL %1").arg(url.toString()));
@@ -93,6 +111,8 @@ void VersionFileFetch::onFinished() {
     reply_ = nullptr;
     reply->deleteLater();
     collectRest(reply, body_, kVersionFileLimit);
+    failure_ = fetchFailure(reply, body_.size());
+
     if (body_.size() > kVersionFileLimit) {
         fail(QCoreApplication::translate("UpdateTransfer", "the version file is too large"));
         return;
@@ -120,7 +140,11 @@ void VersionFileFetch::onFinished() {
     emit finished(true, lines, QString());
 }
 
-void VersionFileFetch::fail(const QString& error) { emit finished(false, {}, error); }
+void VersionFileFetch::fail(const QString& error) {
+    if (failure_ == FetchFailure::None)
+        failure_ = FetchFailure::Other;
+    emit finished(false, {}, error);
+}
 
 InstallerDownload::InstallerDownload(QNetworkAccessManager* network, QObject* parent)
     : QObject(parent), network_(network) {}

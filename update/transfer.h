@@ -20,6 +20,9 @@ constexpr qint64 kHashFileLimit = 4 * 1024;
 constexpr qint64 kInstallerLimit = qint64(2) * 1024 * 1024 * 1024;
 constexpr int kDefaultTimeoutMs = 30000;
 
+// Why a version-file fetch failed, in the terms the user is told.
+enum class FetchFailure { None, NotFound, Refused, TimedOut, BadAnswer, Other };
+
 // Fetches the version file into targetPath (replacing any earlier one) and reports its
 // first two lines, trimmed. A file below 4 bytes counts as no file: it is deleted and
 // its folder emptied.
@@ -29,6 +32,8 @@ public:
     explicit VersionFileFetch(QNetworkAccessManager* network, QObject* parent = nullptr);
     ~VersionFileFetch() override;
     void start(const QUrl& url, const QString& targetPath, int timeoutMs = kDefaultTimeoutMs);
+    // After finished(false, ...): what went wrong.
+    FetchFailure failure() const { return failure_; }
 
 signals:
     void finished(bool ok, const QStringList& lines, const QString& error);
@@ -41,6 +46,7 @@ private:
     QPointer<QNetworkReply> reply_;
     QString target_;
     QByteArray body_;
+    FetchFailure failure_ = FetchFailure::None;
 };
 
 class InstallerDownload : public QObject {

@@ -12,6 +12,13 @@ class QNetworkAccessManager;
 
 namespace update {
 
+// Why a check ended without comparing versions; None when a version was compared.
+enum class CheckFailure { None, NoSource, NotFound, Refused, TimedOut, BadAnswer, Other };
+
+// The sentence that tells the user why the check could not be done (context
+// "UpdateCheck"); empty for None.
+QString checkFailureText(CheckFailure failure);
+
 class UpdateCheck : public QObject {
     Q_OBJECT
 public:
@@ -21,18 +28,21 @@ public:
     // finished(), also when the link, the version or the download is unusable.
     void start(const QString& link, const QString& installed, int timeoutMs = kDefaultTimeoutMs);
     QString lastError() const { return error_; }
+    // After finished(): None when a version file was read and compared, whatever it held.
+    CheckFailure failure() const { return failure_; }
 
 signals:
     void finished(update::UpdateKind kind);
 
 private:
-    void end(UpdateKind kind, const QString& error);
+    void end(UpdateKind kind, CheckFailure failure, const QString& error);
 
     UpdateState& state_;
     UpdateProfile profile_;
     VersionFileFetch fetch_;
     QString installed_;
     QString error_;
+    CheckFailure failure_ = CheckFailure::None;
 };
 
 }  // namespace update

@@ -10,6 +10,7 @@
 #include "platform/settings_store.h"
 #include "ui/chrome.h"
 #include "ui/custom_button.h"
+#include "ui/installed_docs.h"
 #include "ui/my_tree_widget.h"
 #include "ui/pictures.h"
 #include "ui/popup_menu.h"
@@ -359,12 +360,7 @@ void BrowseRepairDlg::launchSibling(size_t flag, const QString& exe) {
     // Only a program that really started may end Brimlow: a failed start leaves the user
     // where they were, and closing still asks.
     if (folder.isEmpty() || !QProcess::startDetached(program, QStringList(), folder)) {
-        auto* message = new repairFinishDialog(this);
-        message->setAttribute(Qt::WA_DeleteOnClose);
-        message->label_8->setText(tr("Brimlow"));
-        message->repairedLabl->setText(tr("The program could not be started."));
-        ui::centerWidgetOnRect(message, geometry());
-        message->exec();
+        repairFinishDialog::inform(this, geometry(), tr("Brimlow"), tr("The program could not be started."));
         return;
     }
     gState.launchedSibling[flag] = 1;
@@ -381,25 +377,40 @@ void BrowseRepairDlg::LaunchPhotoRecovery() { launchSibling(3, gState.photoRecov
 void BrowseRepairDlg::OnHelp() {
     struct Topic {
         int flag;
-        const char* name;
+        const char* name;     // the page on a configured help site
+        const char* section;  // the section of the installed guide
     };
-    const Topic topics[] = {{gState.helpTopicStart, "about-brimlow"},
-                            {gState.helpTopicAddFiles, "adding-files-for-repair"},
-                            {gState.helpTopicRepair, "repairing-corrupt-files"},
-                            {gState.helpTopicPreviewSave, "previewing-and-saving-files"},
-                            {gState.helpTopicAdvancedRepair, "performing-advanced-repair"}};
-    for (const Topic& t : topics) {
-        if (!t.flag)
-            continue;
-        const QString base = brimlow::helpBaseUrl();
-        if (!base.isEmpty())
+    const Topic topics[] = {{gState.helpTopicStart, "about-brimlow", "about"},
+                            {gState.helpTopicAddFiles, "adding-files-for-repair", "adding-files"},
+                            {gState.helpTopicRepair, "repairing-corrupt-files", "repairing"},
+                            {gState.helpTopicPreviewSave, "previewing-and-saving-files", "previews"},
+                            {gState.helpTopicAdvancedRepair, "performing-advanced-repair", "advance-repair"}};
+    const Topic* topic = nullptr;
+    for (const Topic& t : topics)
+        if (t.flag) {
+            topic = &t;
+            break;
+        }
+    // A configured help site wins; with no topic, the page opened last opens again.
+    const QString base = brimlow::helpBaseUrl();
+    if (!base.isEmpty()) {
+        if (topic)
             helpPageUrl = base + QStringLiteral("/help/brimlow-8-windows-standard-") +
-                          brimlow::helpPageCode(flaggedLanguage()) + QLatin1Char('-') + QLatin1String(t.name) +
+                          brimlow::helpPageCode(flaggedLanguage()) + QLatin1Char('-') + QLatin1String(topic->name) +
                           QStringLiteral(".html");
-        break;
+        if (!helpPageUrl.isEmpty()) {
+            QDesktopServices::openUrl(QUrl(helpPageUrl, QUrl::TolerantMode));
+            return;
+        }
     }
-    if (!helpPageUrl.isEmpty())
-        QDesktopServices::openUrl(QUrl(helpPageUrl, QUrl::TolerantMode));
+    const QUrl guide = ui::guideUrl(gState.appDirPath, QStringLiteral("brimlow"),
+                                    topic ? QLatin1String(topic->section) : QString());
+    if (guide.isEmpty()) {
+        repairFinishDialog::inform(this, geometry(), tr("Brimlow"), ui::missingGuideText(),
+                                   QStringLiteral("MissingGuideMessage"));
+        return;
+    }
+    QDesktopServices::openUrl(guide);
 }
 
 void BrowseRepairDlg::onMailVantrelSupport() {

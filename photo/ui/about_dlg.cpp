@@ -3,9 +3,11 @@
 #include "photo/state/global_state.h"
 #include "photo/ui/about_layout.inc"
 #include "photo/ui/dialog_geometry.h"
+#include "photo/ui/message_dialog.h"
 #include "platform/settings_store.h"
 #include "platform/system_info.h"
 #include "ui/chrome.h"
+#include "ui/installed_docs.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
 #include "ui/style.h"
@@ -372,9 +374,16 @@ bool AboutDlg::IsInTitleBar(const QPoint& local) const {
 }
 
 void AboutDlg::OpenLicense() {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Eula_") +
+    const QString folder = gState.appDirPath.isEmpty() ? QCoreApplication::applicationDirPath() : gState.appDirPath;
+    const QString path = folder + QStringLiteral("/Eula_") +
                          photoui::aboutLanguageCode() + QStringLiteral(".pdf");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const QUrl url = ui::installedFileUrl(path);
+    if (url.isEmpty()) {
+        repairFinishDialog::inform(this, geometry(), QCoreApplication::translate("repairFinishDialog", "Brimlow"),
+                                   ui::missingLicenseText(), QStringLiteral("MissingLicenseMessage"));
+        return;
+    }
+    QDesktopServices::openUrl(url);
 }
 
 void AboutDlg::OpenSupport() {}

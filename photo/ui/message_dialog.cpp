@@ -82,6 +82,21 @@ void repairFinishDialog::setTitleAndButton() {
     OkBtn->setText(tr("OK"));
 }
 
+void repairFinishDialog::inform(QWidget* parent, const QRect& over, const QString& title, const QString& text,
+                                const QString& objectName) {
+    auto* message = new repairFinishDialog(parent);
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    if (!objectName.isEmpty())
+        message->setObjectName(objectName);
+    message->label_8->setText(title);
+    message->repairedLabl->setText(text);
+    const QString folder = photoui::scaleFolderPrefix();
+    if (!folder.isEmpty())
+        message->label_2->setPixmap(ui::picture(folder + QStringLiteral("info.png")));
+    ui::centerWidgetOnRect(message, over);
+    message->exec();
+}
+
 void repairFinishDialog::OnOK() {
     close();
 }

@@ -26,6 +26,10 @@ class repairFinishDialog : public QDialog, public Ui::repairFinishDialog {
     Q_OBJECT
 public:
     explicit repairFinishDialog(QWidget* parent);
+    // Tells the user something in a dialog of its own, centred on over, with the info
+    // mark; waits for OK and frees the dialog.
+    static void inform(QWidget* parent, const QRect& over, const QString& title, const QString& text,
+                       const QString& objectName = QString());
     void SetLayout();
     int baseWidth = 498;
     int baseHeight = 174;

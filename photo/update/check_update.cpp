@@ -1,5 +1,6 @@
 #include "photo/update/check_update.h"
 
+#include "photo/ui/message_dialog.h"
 #include "photo/update/show_update.h"
 #include "photo/update/update_common.h"
 #include "ui/chrome.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QSettings>
@@ -70,7 +70,7 @@ void QCheckUpdate::onChecked(update::UpdateKind kind) {
     checking_ = false;
     UpdateState& state = updateState();
     if (kind == update::UpdateKind::None) {
-        reportNoUpdate();
+        reportNoUpdate(check_->failure());
     } else {
         state.manualUpdateCheck = false;
         hide();
@@ -82,23 +82,19 @@ void QCheckUpdate::onChecked(update::UpdateKind kind) {
     emit checkEnded();
 }
 
-void QCheckUpdate::reportNoUpdate() {
+void QCheckUpdate::reportNoUpdate(update::CheckFailure failure) {
     hide();
     UpdateState& state = updateState();
+    // The start-up check says nothing, whatever happened.
     if (state.manualUpdateCheck) {
-        // Owned by this check alone and released when the user has read it.
-        QMessageBox box(this);
-        box.setObjectName(QStringLiteral("NoUpdateMessage"));
-        box.setWindowTitle(tr("Brimlow"));
-        box.setText(tr("No update available."));
-        const QString icon = ui::imagePath(brimlow_update::scale(), ui::kBrimlowFolders, QStringLiteral("info.png"));
-        if (!icon.isEmpty())
-            box.setIconPixmap(ui::picture(icon));
-        box.setStandardButtons(QMessageBox::Ok);
-        box.adjustSize();
-        ui::centerWidgetOnRect(&box, geometry());
         state.manualUpdateCheck = false;
-        box.exec();
+        const bool compared = failure == update::CheckFailure::None;
+        const QRect over = windowRect_.isValid() ? windowRect_
+                           : parentWidget()     ? parentWidget()->geometry()
+                                                : geometry();
+        repairFinishDialog::inform(this, over, tr("Brimlow"),
+                                   compared ? tr("No update available.") : update::checkFailureText(failure),
+                                   compared ? QStringLiteral("NoUpdateMessage") : QStringLiteral("UpdateCheckFailed"));
     }
     close();
 }
@@ -109,6 +105,7 @@ QCheckUpdate* startCheck(QWidget* mainWindow, const QRect& rect, bool manual) {
     if (manual)
         updateState().manualUpdateCheck = true;
     auto* checker = new QCheckUpdate(mainWindow);
+    checker->setWindowRect(rect);
     ui::centerWidgetOnRect(checker, rect);
     checker->hide();
     QObject::connect(checker, &QCheckUpdate::checkEnded, checker, [checker] {

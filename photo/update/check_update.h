@@ -1,21 +1,19 @@
 #pragma once
 // The update check: a dialog that is never shown itself. Its constructor starts one
 // asynchronous check (the program stays responsive, also at start-up); the outcome is
-// the update notice, the "No update available." message (a check the user asked for)
-// or nothing.
+// the update notice, and for a check the user asked for, "No update available." when a
+// version was compared or why the check could not be done; the start-up check shows
+// only a notice.
+#include "update/update_check.h"
 #include "update/version_compare.h"
 
 #include <QDialog>
 #include <QPointer>
 
 class QLabel;
-class QMessageBox;
 class QNetworkAccessManager;
 class QProgressBar;
 class QShowUpdate;
-namespace update {
-class UpdateCheck;
-}
 
 class Ui_CheckUpdate {
 public:
@@ -44,6 +42,9 @@ public:
     void CheckForUpdate();
 
     bool checking() const { return checking_; }
+    // The main window's rectangle, which the check's messages are centred on (the
+    // parent's when none is given).
+    void setWindowRect(const QRect& rect) { windowRect_ = rect; }
     QShowUpdate* notice() const { return notice_; }
 
 signals:
@@ -52,10 +53,11 @@ signals:
 
 private:
     void onChecked(update::UpdateKind kind);
-    void reportNoUpdate();
+    void reportNoUpdate(update::CheckFailure failure);
 
     QNetworkAccessManager* network_;
     update::UpdateCheck* check_ = nullptr;
     QPointer<QShowUpdate> notice_;
     bool checking_ = false;
+    QRect windowRect_;
 };

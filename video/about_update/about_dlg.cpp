@@ -1,13 +1,14 @@
 #include "video/about_update/about_dlg.h"
 
-#include "platform/app_paths.h"
 #include "platform/settings_store.h"
 #include "ui/chrome.h"
+#include "ui/installed_docs.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
 #include "ui/style.h"
 #include "video/about_update/about_dlg_layout.h"
 #include "video/app_state/app_state.h"
+#include "video/ui/message_dlg.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -232,7 +233,7 @@ QString AboutDlg::languageCode() {
 }
 
 QString AboutDlg::licensePath() {
-    return platform::applicationFolder() + QStringLiteral("/Eula_%1.pdf").arg(languageCode());
+    return ui::documentFolder() + QStringLiteral("/Eula_%1.pdf").arg(languageCode());
 }
 
 void AboutDlg::LoadDpiImages() {
@@ -375,7 +376,14 @@ void AboutDlg::InitSupportLink() {
     SupportBtn->setOpenExternalLinks(true);
 }
 
-void AboutDlg::OpenLicense() { QDesktopServices::openUrl(QUrl::fromUserInput(licensePath())); }
+void AboutDlg::OpenLicense() {
+    const QUrl url = ui::installedFileUrl(licensePath());
+    if (url.isEmpty()) {
+        MessageDlg::inform(ui::missingLicenseText());
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
 
 void AboutDlg::OpenSupport() {}
 

@@ -36,10 +36,14 @@ void QCheckUpdate::onChecked(int kind) {
         if (manual) {
             // Shown application-modal without a nested event loop: the result arrives from
             // the network, and the window's own loop keeps running meanwhile.
+            const update::CheckFailure failure = check_->failure();
             auto* box = new MessageDlg;
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->setWindowModality(Qt::ApplicationModal);
-            box->form.label_2->setText(QObject::tr("No update available."));
+            box->form.label_2->setText(failure == update::CheckFailure::None ? QObject::tr("No update available.")
+                                                                             : update::checkFailureText(failure));
+            if (QWidget* window = parentWidget())
+                ui::centerWidgetOnRect(box, window->geometry());
             box->show();
         }
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // Quorrin's update check. The window makes one for its Update command (manual: "No
-// update available." is reported) and one at start-up (silent: only an update is
-// shown). The check runs in the background; the notice opens modally when a newer
+// update available." when a version was compared, otherwise why the check could not
+// be done) and one at start-up (silent: only an update is shown). The check runs in the background; the notice opens modally when a newer
 // version is found.
 #include <QDialog>
 

@@ -3,6 +3,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
+#include "ui/installed_docs.h"
 #include "ui/pictures.h"
 #include "ui/popup_menu.h"
 #include "ui/scale.h"
@@ -195,19 +196,38 @@ void VideoRepairWin::LaunchDriveMonitor() { launchSibling(driveMonitorExe); }
 void VideoRepairWin::LaunchPhotoRepair() { launchSibling(photoRepairExe); }
 void VideoRepairWin::LaunchPhotoRecovery() { launchSibling(photoRecoveryExe); }
 
+namespace {
+struct HelpTopic {
+    const char* page;     // on a configured help site
+    const char* section;  // of the installed guide
+};
+
+// The topic the window is showing; none before any is flagged.
+const HelpTopic* currentHelpTopic() {
+    static const HelpTopic start{"about-quorrin", "about"}, addFiles{"adding-files-for-repair", "adding-files"},
+        previewSave{"previewing-and-saving-files", "previews"},
+        advanced{"performing-advanced-repair", "advance-repair"}, repair{"repairing-corrupt-files", "repairing"};
+    return helpTopicStart            ? &start
+           : helpTopicAddFiles       ? &addFiles
+           : helpTopicPreviewSave    ? &previewSave
+           : helpTopicAdvancedRepair ? &advanced
+           : helpTopicRepair         ? &repair
+                                     : nullptr;
+}
+}  // namespace
+
+namespace {
+QString helpBase() {
+    return platform::openSettings(settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey)
+        ->value(QStringLiteral("HelpUrlBase"))
+        .toString();
+}
+}  // namespace
+
 QString VideoRepairWin::helpPageAddress() {
-    const char* topic = helpTopicStart            ? "about-quorrin"
-                        : helpTopicAddFiles       ? "adding-files-for-repair"
-                        : helpTopicPreviewSave    ? "previewing-and-saving-files"
-                        : helpTopicAdvancedRepair ? "performing-advanced-repair"
-                        : helpTopicRepair         ? "repairing-corrupt-files"
-                                                  : nullptr;
-    if (!topic)
-        return QString();
-    const QString base = platform::openSettings(settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey)
-                             ->value(QStringLiteral("HelpUrlBase"))
-                             .toString();
-    if (base.isEmpty())
+    const HelpTopic* topic = currentHelpTopic();
+    const QString base = helpBase();
+    if (!topic || base.isEmpty())
         return QString();
     QString code;
     switch (ui::firstSetFlag(languageFlags, ui::kQuorrinFlagOrder)) {
@@ -225,13 +245,24 @@ QString VideoRepairWin::helpPageAddress() {
     QString root = base;
     while (root.endsWith(QLatin1Char('/')))
         root.chop(1);
-    return root + QStringLiteral("/help/quorrin-6-windows-standard-%1-%2.html").arg(code, QLatin1String(topic));
+    return root + QStringLiteral("/help/quorrin-6-windows-standard-%1-%2.html").arg(code, QLatin1String(topic->page));
 }
 
 void VideoRepairWin::OpenHelp() {
     const QString page = helpPageAddress();
     if (!page.isEmpty())
         helpLink = page;
-    if (!helpLink.isEmpty())
+    // A configured help site wins; with no topic, the page opened last opens again.
+    if (!helpLink.isEmpty() && !helpBase().isEmpty()) {
         QDesktopServices::openUrl(QUrl(helpLink, QUrl::TolerantMode));
+        return;
+    }
+    const HelpTopic* topic = currentHelpTopic();
+    const QUrl guide = ui::guideUrl(ui::documentFolder(), QStringLiteral("quorrin"),
+                                    topic ? QLatin1String(topic->section) : QString());
+    if (guide.isEmpty()) {
+        MessageDlg::inform(ui::missingGuideText());
+        return;
+    }
+    QDesktopServices::openUrl(guide);
 }

@@ -3,12 +3,14 @@
 #include "platform/settings_store.h"
 #include "ui/chrome.h"
 #include "ui/file_picker.h"
+#include "ui/installed_docs.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
 #include "ui/style.h"
 #include "video/app_state/app_state.h"
 #include "video/ui/advanced_repair_layout.h"
 #include "video/ui/dialog_frame.h"
+#include "video/ui/message_dlg.h"
 #include "video/ui/reference_file_layout.h"
 
 #include <QCheckBox>
@@ -424,8 +426,17 @@ void AdvancedRepairDlg::onlearnmorelinkclicked() {
         lang = ui::Lang::EN;
     const auto settings = platform::openSettings(settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey);
     const QString link = settings->value(ui::langCode(lang) + QStringLiteral("/Learn_more"), QString()).toString();
-    if (!link.isEmpty())
+    if (!link.isEmpty()) {
         QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
+        return;
+    }
+    const QUrl guide = ui::guideUrl(ui::documentFolder(), QStringLiteral("quorrin"),
+                                    QStringLiteral("advance-repair"));
+    if (guide.isEmpty()) {
+        MessageDlg::inform(ui::missingGuideText());
+        return;
+    }
+    QDesktopServices::openUrl(guide);
 }
 
 void AdvancedRepairDlg::changeEvent(QEvent* event) {

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -288,22 +289,69 @@ TEST(Help, PageFollowsTopicPrecedenceAndLanguage) {
         ASSERT_EQ(urls.urls.size(), 2);
         EXPECT_EQ(urls.urls[1].toString(), c.expected);
     }
+    const QString guide = gState.appDirPath + "/Help/brimlow/index.html";
     {
         auto w = makeWindow(ui::Lang::EN);
         gState.helpTopicStart = 0;
         testsupport::UrlRecorder urls;
         w->OnHelp();
-        EXPECT_TRUE(urls.urls.isEmpty()) << "no topic and no earlier page";
+        ASSERT_EQ(urls.urls.size(), 1) << "no topic and no earlier page: the guide";
+        EXPECT_EQ(urls.urls[0].toLocalFile(), guide);
     }
+    // An address that is not a usable https site counts as none.
     for (const char* base : {"", "http://help.example.test", "javascript:alert(1)"}) {
         settings->setValue("HelpBaseUrl", base);
         settings->sync();
         auto w = makeWindow(ui::Lang::EN);
         testsupport::UrlRecorder urls;
         w->OnHelp();
-        EXPECT_TRUE(urls.urls.isEmpty()) << base;
+        ASSERT_EQ(urls.urls.size(), 1) << base;
+        EXPECT_EQ(urls.urls[0].toLocalFile(), guide) << base;
     }
     settings->remove("HelpBaseUrl");
+}
+
+TEST(Help, WithoutAnAddressOpensTheInstalledGuideOrSaysItIsMissing) {
+    CleanLanguage clean;
+    platform::openSettings(gState.settingsKey)->remove("HelpBaseUrl");
+    const QString guide = QCoreApplication::applicationDirPath() + "/Help/brimlow/index.html";
+    QFile page(guide);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << "the build did not install " << guide.toStdString();
+    const QByteArray html = page.readAll();
+    struct Case {
+        std::array<int, 5> topics;  // start, add files, repair, preview/save, advanced
+        QString section;
+    } cases[] = {{{1, 0, 0, 0, 0}, "about"},    {{0, 1, 0, 0, 0}, "adding-files"},
+                 {{0, 0, 1, 0, 0}, "repairing"}, {{0, 0, 0, 1, 1}, "previews"},
+                 {{0, 0, 0, 0, 1}, "advance-repair"}, {{0, 0, 0, 0, 0}, ""}};
+    auto w = makeWindow(ui::Lang::DE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section.toStdString());
+        gState.helpTopicStart = c.topics[0];
+        gState.helpTopicAddFiles = c.topics[1];
+        gState.helpTopicRepair = c.topics[2];
+        gState.helpTopicPreviewSave = c.topics[3];
+        gState.helpTopicAdvancedRepair = c.topics[4];
+        testsupport::UrlRecorder urls;
+        w->form().HelpBtn->click();
+        ASSERT_EQ(urls.urls.size(), 1);
+        EXPECT_EQ(urls.urls[0].toLocalFile(), guide);
+        EXPECT_EQ(urls.urls[0].fragment(), c.section);
+        if (!c.section.isEmpty())
+            EXPECT_TRUE(html.contains("id=\"" + c.section.toUtf8() + "\"")) << "the guide has no such section";
+    }
+    // Not installed: the program's own message says so, and nothing opens.
+    QTemporaryDir empty;
+    gState.appDirPath = empty.path();
+    testsupport::UrlRecorder urls;
+    ModalAutoCloser closer(3000);
+    closer.clickButton("OkBtn");
+    w->form().HelpBtn_2->click();
+    EXPECT_TRUE(urls.urls.isEmpty());
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_TRUE(closer.seen()[0].answered);
+    EXPECT_EQ(closer.seen()[0].objectName, "MissingGuideMessage");
+    EXPECT_TRUE(closer.seen()[0].text.contains("The user guide is not installed."));
 }
 
 TEST(SupportMail, OpensAnEmptyMail) {
@@ -371,8 +419,13 @@ TEST(About, SupportLinkAndLicenceFollowTheLanguage) {
         QString name, link, licence;
     } cases[] = {{ui::Lang::DU, "Hulp & steun", "https://example.test/nl?a=1&b=\"2\"", "/Eula_DU.pdf"},
                  {ui::Lang::None, "Support", "https://example.test/en", "/Eula_EN.pdf"}};
+    QTemporaryDir folder;
+    gState.appDirPath = folder.path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.licence.toStdString());
+        QFile licence(folder.path() + c.licence);
+        ASSERT_TRUE(licence.open(QIODevice::WriteOnly));
+        licence.close();
         brimtest::setLanguageFlag(c.lang);
         gState.uiScale = 1.0f;
         AboutDlg box(nullptr);
@@ -385,7 +438,17 @@ TEST(About, SupportLinkAndLicenceFollowTheLanguage) {
         ASSERT_EQ(urls.urls.size(), 1);
         EXPECT_TRUE(urls.urls[0].isLocalFile());
         EXPECT_TRUE(urls.urls[0].toLocalFile().endsWith(c.licence)) << urls.urls[0].toString().toStdString();
+        // Without the document the box says so instead of opening nothing.
+        licence.remove();
+        ModalAutoCloser closer(3000);
+        closer.clickButton("OkBtn");
+        box.LicenseButton->click();
+        EXPECT_EQ(urls.urls.size(), 1);
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_EQ(closer.seen()[0].objectName, "MissingLicenseMessage");
+        EXPECT_TRUE(closer.seen()[0].text.contains("The user license is not installed."));
     }
+    brimlow::setProcessValues();
     settings->remove("DU");
     settings->remove("EN");
 }

@@ -54,11 +54,12 @@ TEST_F(WindowUpdate, UpdateButtonsReportNoUpdateOnceEach) {
     for (QPushButton* button : {window->form().UpdateBtn, window->form().UpdateBtn_2}) {
         SCOPED_TRACE(button->objectName().toStdString());
         ModalAutoCloser closer(kDeadlineMs);
-        closer.clickStandard(QMessageBox::Ok);
+        closer.clickButton("OkBtn");
         button->click();
         EXPECT_TRUE(updateState().manualUpdateCheck);
         ASSERT_TRUE(waitFor([&] { return closer.seen().size() == 1; })) << "no answer to the Update command";
-        EXPECT_EQ(closer.seen()[0].text, "No update available.");
+        EXPECT_EQ(closer.seen()[0].objectName, "NoUpdateMessage");
+        EXPECT_TRUE(closer.seen()[0].text.contains("No update available."));
         // The checker itself never shows, and is gone once the message was read.
         EXPECT_TRUE(waitFor([&] { return window->findChildren<QCheckUpdate*>().isEmpty(); }));
         EXPECT_FALSE(updateState().manualUpdateCheck);

@@ -4,6 +4,7 @@
 #include "photo/update/update_common.h"
 
 #include "photo/state/global_state.h"
+#include "photo/ui/message_dialog.h"
 #include "platform/settings_store.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/http_test_server.h"
@@ -23,11 +24,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 using testsupport::HttpTestServer;
@@ -53,6 +56,24 @@ QByteArray installerBody(int size) {
 QByteArray sha256Text(const QByteArray& body) {
     return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "  Brimlow.exe\n";
 }
+
+// What the check's message showed, read from the program's message dialog.
+struct Shown {
+    QString title, text;
+    bool hasIcon = false;
+    QPoint centre;
+    std::function<void(QWidget*)> reader() {
+        return [this](QWidget* w) {
+            auto* box = qobject_cast<repairFinishDialog*>(w);
+            ASSERT_NE(box, nullptr) << "not the program's message dialog";
+            title = box->label_8->text();
+            text = box->repairedLabl->text();
+            hasIcon = !box->label_2->pixmap(Qt::ReturnByValue).isNull();
+            centre = box->geometry().center();
+            box->OkBtn->click();
+        };
+    }
+};
 
 // Where a window was put (move() places the frame's corner).
 QPoint placed(QWidget* w) { return QRect(w->pos(), w->size()).center(); }
@@ -129,22 +150,26 @@ protected:
 // ---------- the check
 
 TEST_F(UpdateDialogs, CheckOutcomeFollowsTheVersionFile) {
+    const QString noUpdate = QStringLiteral("No update available.");
+    const QString badAnswer = update::checkFailureText(update::CheckFailure::BadAnswer);
     struct Case {
         const char* name;
         QByteArray body;  // empty: the server answers 404
         bool manual;
-        QString notice;   // the notice's sentence, or empty for "no update"
+        QString notice;   // the notice's sentence, or empty for a message
+        QString message;  // what a manual check says without a notice
     };
     const Case cases[] = {
-        {"same, manual", "8.0.0.0\n", true, {}},
-        {"same, silent", "8.0.0.0\n", false, {}},
-        {"newer minor", "8.0.1.0\n", true, "A new minor update 8.0.1.0" + kMinorSentence},
-        {"newer major, silent", "9.0.0.0\r\n", false, "A new major release 9.0.0.0" + kMinorSentence},
-        {"major on the second line", "8.0.0.0\n9.0.0.0\n", true, "A new major release 9.0.0.0" + kMinorSentence},
-        {"older", "7.9.9.9\n", true, {}},
-        {"garbage", "<html>oops</html>\n", true, {}},
-        {"three bytes", "8.1", true, {}},
-        {"404", {}, true, {}},
+        {"same, manual", "8.0.0.0\n", true, {}, noUpdate},
+        {"same, silent", "8.0.0.0\n", false, {}, {}},
+        {"newer minor", "8.0.1.0\n", true, "A new minor update 8.0.1.0" + kMinorSentence, {}},
+        {"newer major, silent", "9.0.0.0\r\n", false, "A new major release 9.0.0.0" + kMinorSentence, {}},
+        {"major on the second line", "8.0.0.0\n9.0.0.0\n", true, "A new major release 9.0.0.0" + kMinorSentence, {}},
+        {"older", "7.9.9.9\n", true, {}, noUpdate},
+        {"garbage", "<html>oops</html>\n", true, {}, badAnswer},
+        {"garbage, silent", "<html>oops</html>\n", false, {}, {}},
+        {"three bytes", "8.1", true, {}, badAnswer},
+        {"404", {}, true, {}, badAnswer},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,16 +178,8 @@ TEST_F(UpdateDialogs, CheckOutcomeFollowsTheVersionFile) {
         else
             server.setBody("/Brimlow.txt", c.body);
         ModalAutoCloser closer(kDeadlineMs);
-        QString title, text;
-        bool hasIcon = false;
-        closer.act([&](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            ASSERT_NE(box, nullptr);
-            title = box->windowTitle();
-            text = box->text();
-            hasIcon = !box->iconPixmap().isNull();
-            box->accept();
-        });
+        Shown shown;
+        closer.act(shown.reader());
         QCheckUpdate* checker = runCheck(c.manual);
         EXPECT_FALSE(checker->isVisible());
         EXPECT_FALSE(updateState().manualUpdateCheck);
@@ -170,9 +187,11 @@ TEST_F(UpdateDialogs, CheckOutcomeFollowsTheVersionFile) {
             EXPECT_EQ(checker->notice(), nullptr);
             if (c.manual) {
                 ASSERT_EQ(closer.seen().size(), 1u);
-                EXPECT_EQ(text, "No update available.");
-                EXPECT_EQ(title, "Brimlow");
-                EXPECT_TRUE(hasIcon);
+                EXPECT_EQ(shown.text, c.message);
+                EXPECT_EQ(shown.title, "Brimlow");
+                EXPECT_TRUE(shown.hasIcon);
+                // The program's own message, centred on the window the check belongs to.
+                EXPECT_LE((shown.centre - parent->geometry().center()).manhattanLength(), 2);
             } else {
                 EXPECT_TRUE(closer.seen().empty());
             }
@@ -188,16 +207,63 @@ TEST_F(UpdateDialogs, CheckOutcomeFollowsTheVersionFile) {
     }
 }
 
-TEST_F(UpdateDialogs, UnusableLinksReportNoUpdate) {
+// "No update available." only after a version was compared: a check that could not be
+// done says why, each reason in its own words, and the start-up check says nothing.
+TEST_F(UpdateDialogs, ACheckThatCouldNotBeDoneSaysWhy) {
+    brimlow_update::hooks().timeoutMs = 400;
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refusedLink = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    struct Case {
+        const char* name;
+        QString link;
+        HttpTestServer::Response response;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a version answer", server.base(), {200, "8.0.0.0\n"}, QStringLiteral("No update available.")},
+        {"no source configured", QString(), {}, update::checkFailureText(update::CheckFailure::NoSource)},
+        {"refused port", refusedLink, {}, update::checkFailureText(update::CheckFailure::Refused)},
+        {"stall past the timeout", server.base(), {200, "9.0.0.0\n", -1, true, false},
+         update::checkFailureText(update::CheckFailure::TimedOut)},
+    };
+    QStringList messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setLink(c.link);
+        server.set("/Brimlow.txt", c.response);
+        for (bool manual : {true, false}) {
+            ModalAutoCloser closer(kDeadlineMs);
+            Shown shown;
+            closer.act(shown.reader());
+            QCheckUpdate* checker = runCheck(manual);
+            EXPECT_EQ(checker->notice(), nullptr);
+            if (manual) {
+                ASSERT_EQ(closer.seen().size(), 1u);
+                EXPECT_EQ(shown.text, c.message);
+                messages << shown.text;
+            } else {
+                EXPECT_TRUE(closer.seen().empty()) << "the start-up check spoke";
+            }
+            delete checker;
+        }
+    }
+    messages.removeDuplicates();
+    EXPECT_EQ(messages.size(), int(std::size(cases)));
+}
+
+TEST_F(UpdateDialogs, UnusableLinksSayNoAddressIsSetUp) {
     for (const QString& link : {QString(), QStringLiteral("http://[::1"), QStringLiteral("ftp://example.com/"),
                                 QStringLiteral("http://example.com/")}) {
         SCOPED_TRACE(link.toStdString());
         setLink(link);
         ModalAutoCloser closer(kDeadlineMs);
-        closer.clickStandard(QMessageBox::Ok);
+        closer.clickButton("OkBtn");
         delete runCheck(true);
         ASSERT_EQ(closer.seen().size(), 1u);
-        EXPECT_EQ(closer.seen()[0].text, "No update available.");
+        EXPECT_EQ(closer.seen()[0].objectName, "UpdateCheckFailed");
+        EXPECT_TRUE(closer.seen()[0].text.contains(update::checkFailureText(update::CheckFailure::NoSource)));
         EXPECT_TRUE(server.requests.isEmpty());
     }
 }
@@ -234,7 +300,7 @@ TEST_F(UpdateDialogs, StartedChecksLandOnTheWindowAndTidyUp) {
         SCOPED_TRACE(c.body.toStdString() + (c.manual ? " manual" : " silent"));
         server.setBody("/Brimlow.txt", c.body);
         ModalAutoCloser closer(kDeadlineMs);
-        closer.clickStandard(QMessageBox::Ok);
+        closer.clickButton("OkBtn");
         QPointer<QCheckUpdate> checker = brimlow_update::startCheck(parent.get(), windowRect, c.manual);
         EXPECT_EQ(updateState().manualUpdateCheck, c.manual);
         // Centred twice (checker, then what it shows), so a pixel or two of truncation.

@@ -2,13 +2,16 @@
 // support link, the copyright line, and its drag, on real widgets offscreen.
 #include "platform/settings_store.h"
 #include "tests/support/gui_harness.h"
+#include "ui/installed_docs.h"
 #include "ui/scale.h"
 #include "video/about_update/about_dlg.h"
 #include "video/app_state/app_state.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +79,12 @@ TEST(AboutBox, LicenceSupportLinkAndCopyrightFollowTheLanguage) {
     settings->setValue(QStringLiteral("CopyrightText"), QStringLiteral("Line from settings"));
     settings->sync();
     testsupport::UrlRecorder urls;
+    QTemporaryDir folder;
+    ui::setDocumentFolder(folder.path());
+    for (const char* name : {"/Eula_KO.pdf", "/Eula_EN.pdf"}) {
+        QFile licence(folder.path() + name);
+        ASSERT_TRUE(licence.open(QIODevice::WriteOnly));
+    }
     {
         Box b(96, 7);  // Korean
         b->LicenseButton->click();
@@ -96,7 +105,16 @@ TEST(AboutBox, LicenceSupportLinkAndCopyrightFollowTheLanguage) {
         Box b(96, 11);  // no flag: the English document
         b->LicenseButton->click();
         EXPECT_TRUE(urls.urls.last().toString().endsWith("/Eula_EN.pdf"));
+        // Without the document the box says so instead of opening nothing.
+        QFile::remove(folder.path() + "/Eula_EN.pdf");
+        testsupport::ModalAutoCloser closer(3000);
+        closer.clickButton("OkBtn");
+        b->LicenseButton->click();
+        EXPECT_EQ(urls.urls.size(), 2);
+        ASSERT_EQ(closer.seen().size(), 1u);
+        EXPECT_TRUE(closer.seen()[0].text.contains("The user license is not installed."));
     }
+    ui::setDocumentFolder(QString());
     settings->remove(QStringLiteral("KO"));
     settings->remove(QStringLiteral("CopyrightText"));
 }

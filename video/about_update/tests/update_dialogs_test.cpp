@@ -4,6 +4,7 @@
 #include "tests/support/gui_harness.h"
 #include "tests/support/http_test_server.h"
 #include "ui/scale.h"
+#include "update/update_check.h"
 #include "update/update_state.h"
 #include "video/about_update/check_update.h"
 #include "video/about_update/download_app.h"
@@ -17,12 +18,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTcpServer>
 #include <QTest>
 #include <QEventLoop>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QTextEdit>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 using testsupport::HttpTestServer;
@@ -87,25 +90,61 @@ bool waitFor(const std::function<bool()>& done, int ms = 8000) {
 
 }  // namespace
 
-TEST_F(QuorrinUpdate, ManualCheckWithoutLinkReportsOnceSilentCheckShowsNothing) {
+// "No update available." only after a version was compared: a check that could not be
+// done says why, each reason in its own words, and the start-up check says nothing.
+TEST_F(QuorrinUpdate, ManualCheckSaysWhatHappenedSilentCheckShowsNothing) {
     ui::ScopedDpiOverride dpi(96);
-    {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString refusedLink = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    const QString noUpdate = QStringLiteral("No update available.");
+    struct Case {
+        const char* name;
+        QString link;
+        HttpTestServer::Response response;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a version answer", server.base(), {200, "6.5.0.0\n"}, noUpdate},
+        {"no source configured", QString(), {}, update::checkFailureText(update::CheckFailure::NoSource)},
+        {"refused port", refusedLink, {}, update::checkFailureText(update::CheckFailure::Refused)},
+        {"stall past the timeout", server.base(), {200, "7.0.0.0\n", -1, true, false},
+         update::checkFailureText(update::CheckFailure::TimedOut)},
+        {"not a version file", server.base(), {200, "<html>moved</html>\n"},
+         update::checkFailureText(update::CheckFailure::BadAnswer)},
+    };
+    QStringList messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->setValue("EN/UpdateLink", c.link);
+        settings->sync();
+        server.set("/Quorrin.txt", c.response);
+        {
+            ModalAutoCloser closer(3000);
+            closer.clickButton("OkBtn");
+            updateState().manualUpdateCheck = true;
+            QCheckUpdate check(nullptr, 500);
+            // Answered and closed, so that the next case cannot meet this message.
+            ASSERT_TRUE(waitFor([&] {
+                return check.finished() && closer.pending() == 0 && !QApplication::activeModalWidget();
+            }));
+            ASSERT_EQ(closer.seen().size(), 1u);
+            EXPECT_EQ(closer.seen()[0].objectName, "MessageDlg");
+            EXPECT_TRUE(closer.seen()[0].text.contains(c.message)) << closer.seen()[0].text.toStdString();
+            EXPECT_EQ(closer.seen()[0].text.contains(noUpdate), c.message == noUpdate);
+            EXPECT_FALSE(updateState().manualUpdateCheck);
+            messages << c.message;
+        }
         ModalAutoCloser closer(3000);
-        closer.clickButton("OkBtn");
-        updateState().manualUpdateCheck = true;
-        QCheckUpdate check(nullptr, 500);
-        ASSERT_TRUE(waitFor([&] { return check.finished() && closer.pending() == 0; }));
-        ASSERT_EQ(closer.seen().size(), 1u);
-        EXPECT_EQ(closer.seen()[0].objectName, "MessageDlg");
-        EXPECT_TRUE(closer.seen()[0].text.contains("No update available."));
-        EXPECT_FALSE(updateState().manualUpdateCheck);
+        QCheckUpdate silent(nullptr, 500);
+        ASSERT_TRUE(waitFor([&] { return silent.finished(); }));
+        QTest::qWait(100);
+        EXPECT_TRUE(closer.seen().empty());
+        EXPECT_EQ(silent.notice(), nullptr);
     }
-    ModalAutoCloser closer(3000);
-    QCheckUpdate silent(nullptr, 500);
-    ASSERT_TRUE(waitFor([&] { return silent.finished(); }));
-    QTest::qWait(100);
-    EXPECT_TRUE(closer.seen().empty());
-    EXPECT_EQ(silent.notice(), nullptr);
+    messages.removeDuplicates();
+    EXPECT_EQ(messages.size(), int(std::size(cases)));
 }
 
 TEST_F(QuorrinUpdate, LanguageLinkAndVersionDecideTheNotice) {

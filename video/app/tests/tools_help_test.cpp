@@ -3,6 +3,7 @@
 #include "platform/settings_store.h"
 #include "tests/support/gui_harness.h"
 #include "ui/custom_button.h"
+#include "ui/installed_docs.h"
 #include "ui/my_tree_widget.h"
 #include "ui/popup_menu.h"
 #include "ui/scale.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -315,10 +317,12 @@ TEST(Help, OpensThePageOfTheTopicAndLanguage) {
     {
         Window w(96, 1);
         ASSERT_TRUE(helpTopicStart);
-        // No topic and no page opened before: nothing opens.
+        // No topic and no page opened before: the installed guide.
         helpTopicStart = false;
         w->HelpBtn_1->click();
-        EXPECT_TRUE(urls.urls.isEmpty());
+        ASSERT_EQ(urls.urls.size(), 1);
+        EXPECT_TRUE(urls.urls.last().isLocalFile());
+        urls.urls.clear();
         helpTopicStart = true;
         w->HelpBtn_1->click();
         ASSERT_EQ(urls.urls.size(), 1);
@@ -340,6 +344,49 @@ TEST(Help, OpensThePageOfTheTopicAndLanguage) {
     }
     platform::openSettings(platform::kQuorrinKey)->remove(QStringLiteral("HelpUrlBase"));
     helpLink.clear();
+}
+
+TEST(Help, WithoutAnAddressOpensTheInstalledGuideOrSaysItIsMissing) {
+    platform::openSettings(platform::kQuorrinKey)->remove(QStringLiteral("HelpUrlBase"));
+    helpLink.clear();
+    const QString guide = QCoreApplication::applicationDirPath() + "/Help/quorrin/index.html";
+    QFile page(guide);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << "the build did not install " << guide.toStdString();
+    const QByteArray html = page.readAll();
+    bool* const topics[] = {&helpTopicStart, &helpTopicAddFiles, &helpTopicPreviewSave, &helpTopicAdvancedRepair,
+                            &helpTopicRepair};
+    const struct {
+        int topic;  // index into topics, -1: none
+        const char* section;
+    } cases[] = {{0, "about"}, {1, "adding-files"}, {2, "previews"}, {3, "advance-repair"}, {4, "repairing"},
+                 {-1, ""}};
+    Window w(96, 0);
+    testsupport::UrlRecorder urls;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        for (int i = 0; i < 5; ++i)
+            *topics[i] = i == c.topic;
+        w->HelpBtn_1->click();
+        ASSERT_FALSE(urls.urls.isEmpty());
+        EXPECT_EQ(urls.urls.last().toLocalFile(), guide);
+        EXPECT_EQ(urls.urls.last().fragment(), QString(c.section));
+        if (*c.section)
+            EXPECT_TRUE(html.contains(QByteArray("id=\"") + c.section + "\"")) << "the guide has no such section";
+    }
+    EXPECT_EQ(urls.urls.size(), int(std::size(cases)));
+    // Not installed: the program's message says so, and nothing opens.
+    QTemporaryDir empty;
+    ui::setDocumentFolder(empty.path());
+    testsupport::ModalAutoCloser closer(3000);
+    closer.clickButton("OkBtn");
+    w->HelpBtn_2->click();
+    ui::setDocumentFolder(QString());
+    EXPECT_EQ(urls.urls.size(), int(std::size(cases)));
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_TRUE(closer.seen()[0].answered);
+    EXPECT_TRUE(closer.seen()[0].text.contains("The user guide is not installed."));
+    helpTopicStart = true;
+    helpTopicAddFiles = helpTopicPreviewSave = helpTopicAdvancedRepair = helpTopicRepair = false;
 }
 
 TEST(About, ShowsTheBoxCentredOverTheWindow) {

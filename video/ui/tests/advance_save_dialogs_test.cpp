@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/scripted_file_picker.h"
+#include "ui/installed_docs.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
 #include "video/app_state/app_state.h"
@@ -11,10 +12,13 @@
 #include "video/ui/save_dlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
@@ -193,16 +197,31 @@ TEST(AdvanceSaveDialogs, LearnMoreOpensOnlyTheLanguagesOwnLink) {
     s->setValue("EN/Learn_more", "https://example.org/en");
     s->sync();
     AdvancedRepairDlg intro(nullptr, QString(), nullptr);
+    // No link of its own language: not the English page but the installed guide's section.
     intro.LearnMoreLink->click();
-    EXPECT_TRUE(urls.urls.isEmpty()) << "no fallback to the English page";
+    ASSERT_EQ(urls.urls.size(), 1);
+    EXPECT_EQ(urls.urls[0].toLocalFile(), QCoreApplication::applicationDirPath() + "/Help/quorrin/index.html");
+    EXPECT_EQ(urls.urls[0].fragment(), "advance-repair");
+    EXPECT_TRUE(QFileInfo(urls.urls[0].toLocalFile()).isFile()) << "the build did not install the guide";
     s->setValue("KO/Learn_more", "https://example.org/ko page");
     s->sync();
     intro.LearnMoreLink->click();
-    ASSERT_EQ(urls.urls.size(), 1);
-    EXPECT_EQ(urls.urls[0].host(), "example.org");
-    EXPECT_EQ(urls.urls[0].path(), "/ko page");
+    ASSERT_EQ(urls.urls.size(), 2);
+    EXPECT_EQ(urls.urls[1].host(), "example.org");
+    EXPECT_EQ(urls.urls[1].path(), "/ko page");
     s->remove("EN/Learn_more");
     s->remove("KO/Learn_more");
+    s->sync();
+    // No guide installed: the program's message says so, and nothing opens.
+    QTemporaryDir empty;
+    ui::setDocumentFolder(empty.path());
+    testsupport::ModalAutoCloser closer(3000);
+    closer.clickButton("OkBtn");
+    intro.LearnMoreLink->click();
+    ui::setDocumentFolder(QString());
+    EXPECT_EQ(urls.urls.size(), 2);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_TRUE(closer.seen()[0].text.contains("The user guide is not installed."));
 }
 
 TEST(AdvanceSaveDialogs, SaveChoicesFollowTheStateTable) {
