@@ -148,7 +148,8 @@ void BrowseRepairDlg::OnSaveCheckBoxbtnClicked(bool checked) {
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
         QTreeWidgetItem* item = *it;
         const unsigned status = brimlow::rowStatus(item);
-        if (status == 2 || status == 5 || status == 6)
+        // A file row itself is never saved: only its outputs are.
+        if (!item->parent() || status == 2 || status == 5 || status == 6)
             item->setData(0, Qt::CheckStateRole, QVariant());
         else
             item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
@@ -185,6 +186,7 @@ void BrowseRepairDlg::OnClickedBackBtn() {
     checkBox1->setEnabled(true);
     label_2->setEnabled(true);
     AddFilesBtnN->show();
+    RemovFileBtnN->show();
     RemovFileBtnN->setEnabled(true);
     StartRepairFilesBtnN->show();
     StartRepairFilesBtnN->setEnabled(true);
@@ -196,7 +198,26 @@ void BrowseRepairDlg::OnClickedBackBtn() {
         TempWiper().WipeTempFolder(s.workFolderName);
 }
 
+void BrowseRepairDlg::reportRunEnd(RunEnd end) {
+    postToGui([this, end] { runEnd = end; });
+}
+
+QString BrowseRepairDlg::finishedHeading() const {
+    switch (runEnd) {
+    case RunEnd::Stopped:
+        return tr("Repair process stopped.");
+    case RunEnd::SampleDidNotHelp:
+        return tr("The sample file did not help.");
+    case RunEnd::Completed:
+        break;
+    }
+    return tr("Repair process completed.");
+}
+
 void BrowseRepairDlg::OnCompletionMsgBox() {
+    // The run is over: a stop question still open would ask about nothing.
+    if (stopDialog && stopDialog->isVisible())
+        stopDialog->close();
     // A run stopped by closing the window still reports its end; nobody is left to tell.
     if (!isVisible())
         return;
@@ -205,15 +226,29 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
         previewable = brimlow::isEngineSuffix(QFileInfo((*it)->text(2)).suffix().toUpper());
     showPlaceholder(Preview_Label, previewable ? brimlow::Placeholder::ClickToPreview
                                                : brimlow::Placeholder::NotSupported);
-    label->setText(tr("Repair process completed."));
+    label->setText(finishedHeading());
     label_7->setText(
         tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
     ui::fitText(label_7);
 
     {
         repairFinishDialog message(this);
-        QString text = tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\n"
-                          "Thumbnails are small sized images of large JPEGs.");
+        QString text;
+        switch (runEnd) {
+        case RunEnd::Stopped:
+            message.label_8->setText(tr("Repair Stopped"));
+            text = tr("Repair process stopped.\n\nFiles that were not processed are marked 'Aborted'.");
+            break;
+        case RunEnd::SampleDidNotHelp:
+            message.label_8->setText(tr("Advance Repair"));
+            text = tr("No repaired photo could be made with this sample file.\n\n"
+                      "Try another photo taken with the same camera.");
+            break;
+        case RunEnd::Completed:
+            text = tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\n"
+                      "Thumbnails are small sized images of large JPEGs.");
+            break;
+        }
         // The run's counts of invalid files and absent thumbnails, under the message.
         if (!runSummary.isEmpty())
             text += QStringLiteral("\n") + runSummary;
@@ -264,9 +299,19 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
             brimlow::setButtonTextColour(button, Qt::blue);
             button->show();
             button->setEnabled(true);
-        } else if (status == 5 || status == 3 || status == 4) {
+        } else if (status == 5 || status == 4) {
             button->setText(QString());
             button->hide();
+            button->setEnabled(false);
+        } else if (status == brimlow::kStatusNoOutput) {
+            // Nothing a sample could help with: the word says so, the row's tool tip says why.
+            button->setText(QString());
+            button->setFont(underlined);
+            button->setStyleSheet(QStringLiteral("text-align: left;"));
+            brimlow::setButtonTextColour(button, Qt::red);
+            button->setText(tr("Failed"));
+            button->setToolTip(item->toolTip(0));
+            button->show();
             button->setEnabled(false);
         } else if (status == 1) {
             button->setText(QString());

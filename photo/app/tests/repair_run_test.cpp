@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace brimtest;
 
@@ -348,4 +349,56 @@ TEST(BatchRun, StopDialogAsksBeforeStopping) {
     EXPECT_EQ(gState.stopRequested, 1);
     EXPECT_FALSE(w->stopDialog->isVisible());
     gState.stopRequested = 0;
+}
+
+TEST(BatchRun, FilesNoRepairCanUseSayWhyWithoutLinkOrTick) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("unusable");
+    const QString fifo = dir + "/pipe.jpg";
+    QFile::remove(fifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString dangling = dir + "/gone.jpg";
+    QFile::remove(dangling);
+    ASSERT_TRUE(QFile::link(dir + "/nothing-here.jpg", dangling));
+    const QString empty = dir + "/empty.jpg";
+    QFile(empty).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const QString text = dir + "/notes.jpg";
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("shopping list\n").repeated(200));
+    }
+    const QString heicText = dir + "/notes.heic";
+    QFile::remove(heicText);
+    ASSERT_TRUE(QFile::copy(text, heicText));
+    const QString good = garbageInScan(copyOf(kKonica, dir, "good.jpg"));
+
+    testing::internal::CaptureStderr();
+    const RunResult r = runBatch(w.get(), {fifo, dangling, empty, text, heicText, good});
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(r.ended);
+    EXPECT_EQ(QString::fromStdString(errors).indexOf("error", 0, Qt::CaseInsensitive), -1) << errors;
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 6);
+    const QString reasons[] = {"The file cannot be read.", "The file cannot be read.", "The file is empty.",
+                               "The file does not contain a photo.", "The file does not contain a photo."};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        QTreeWidgetItem* r = row(w.get(), i);
+        EXPECT_EQ(r->text(4), "3");
+        EXPECT_EQ(r->childCount(), 0);
+        EXPECT_EQ(r->toolTip(0).toStdString(), reasons[i].toStdString());
+        EXPECT_FALSE(r->data(0, Qt::CheckStateRole).isValid());
+        auto* b = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(r, 1));
+        EXPECT_EQ(b->text().toStdString(), "Failed");
+        EXPECT_EQ(b->toolTip().toStdString(), reasons[i].toStdString());
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_TRUE(b->isVisible());
+    }
+    EXPECT_EQ(row(w.get(), 5)->text(4), "5");
+    // Select-all ticks outputs only, never a file row.
+    w->form().checkBox1_2->click();
+    w->form().checkBox1_2->click();
+    EXPECT_FALSE(row(w.get(), 0)->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_EQ(row(w.get(), 5)->child(0)->checkState(0), Qt::Checked);
 }
