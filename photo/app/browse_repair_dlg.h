@@ -104,6 +104,10 @@ public:
     QString finishedHeading() const;
     // Posted by a job just before CompletionMsgBox.
     void reportRunEnd(RunEnd end);
+    // A file row's link or status word, from its status, as the end of a run shows it.
+    void ShowRowOutcome(QTreeWidgetItem* item);
+    // The message that ends a run, for the way it ended, with the run's counts under it.
+    static repairFinishDialog* MakeCompletionMessage(QWidget* parent, RunEnd end, const QString& summary);
 
     // --- File list, repair run and results page
     bool IsFileAlreadyAdded(const QString& path);
