@@ -12,7 +12,12 @@
 #include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 #include <sys/stat.h>
 
 using namespace brimtest;
@@ -258,7 +263,67 @@ TEST(BatchRun, StopAsTheSecondFileStartsKeepsTheFirst) {
     }
     EXPECT_FALSE(w->form().SaveRepairBtn->isEnabled());
     EXPECT_TRUE(w->form().BackBtn->isEnabled());
+    // The page and its message say the run was stopped; no aborted row is offered for saving.
+    EXPECT_EQ(w->form().label->text().toStdString(), "Repair process stopped.");
+    ASSERT_FALSE(r.modals.empty());
+    EXPECT_TRUE(r.modals[0].text.contains("Repair Stopped")) << r.modals[0].text.toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(row(w.get(), i)->data(0, Qt::CheckStateRole).isValid()) << i;
     gState.stopRequested = 0;
+}
+
+TEST(BatchRun, AnUnansweredStopQuestionClosesWhenTheRunEnds) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("unanswered");
+    const QStringList files = {garbageInScan(copyOf(kRicoh, dir, "a.jpg")), garbageInScan(copyOf(kRicoh, dir, "b.jpg"))};
+    testsupport::ScriptedFilePicker picker;
+    picker.answer(files);
+    w->AddFilesProcess();
+    // The worker holds at the first file until the question is open, so the run ends behind it.
+    std::atomic<bool> questionOpen{false};
+    QObject::connect(w.get(), &BrowseRepairDlg::SetOverAllProgressOne, w.get(),
+                     [&](unsigned) {
+                         QElapsedTimer t;
+                         t.start();
+                         while (!questionOpen && t.elapsed() < 20000)
+                             QThread::msleep(5);
+                     },
+                     Qt::DirectConnection);
+    QSignalSpy completed(&w->repairThread, &QRepairThread::ProcessCompleted);
+    // Answers by hand: the auto-closer would take the open question for the next modal.
+    bool questionUnderMessage = true;
+    QString message;
+    QElapsedTimer sinceMessage;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == w->stopDialog) {
+            questionOpen = true;
+            // Left open after the message: the deadline closes it, and the test fails.
+            if (sinceMessage.isValid() && sinceMessage.elapsed() > 2000)
+                w->stopDialog->close();
+        } else if (modal && message.isEmpty()) {
+            questionUnderMessage = w->stopDialog->isVisible();
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                message += l->text() + "\n";
+            sinceMessage.start();
+            QTimer::singleShot(30, modal, [modal] { modal->findChild<QPushButton*>("OkBtn")->click(); });
+        }
+    });
+    poll.start(10);
+    w->form().StartRepairFilesBtnN->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->form().StopRepairProcessBtn->isVisible(); }, 20000));
+    w->form().StopRepairProcessBtn->click();  // returns once the question is gone
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.count() == 1 && !QApplication::activeModalWidget(); }, 20000));
+    ASSERT_TRUE(w->repairThread.wait(5000));
+    EXPECT_FALSE(questionUnderMessage);
+    EXPECT_TRUE(message.contains("Repair Complete")) << message.toStdString();
+    EXPECT_FALSE(w->stopDialog->isVisible());
+    EXPECT_EQ(gState.stopRequested, 0);
+    EXPECT_EQ(w->form().label->text().toStdString(), "Repair process completed.");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(row(w.get(), i)->text(4), "5") << i;
 }
 
 TEST(BatchRun, RowsGetIdsFromTenThousandAndEachRunEndsOnce) {
