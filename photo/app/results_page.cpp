@@ -78,7 +78,8 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
         showPlaceholder(Preview_Label, type == QLatin1String("HEIC") ? brimlow::Placeholder::NotSupported
                                                                       : brimlow::Placeholder::NoPreview);
         Preview_Label->show();
-        Preview_Label->raise();
+        // Over the preview, under the tree: the two overlap where the tree's scroll bar is.
+        Preview_Label->stackUnder(resultsTree);
         return;
     }
     const QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB16));
