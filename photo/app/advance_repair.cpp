@@ -174,6 +174,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
         }, Qt::QueuedConnection);
     }
     const int total = paths.size();
+    int made = 0;
     emit Showlabel();
     emit SetProgressBarValue(unsigned(total));
 
@@ -190,6 +191,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
         sampleRepairSucceeded = ok;
         if (!ok)
             continue;
+        ++made;
 
         if (s.stopRequested != 0)
             break;
@@ -239,6 +241,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
             row->setData(0, Qt::CheckStateRole, QVariant());
         }, Qt::QueuedConnection);
     }
+    reportRunEnd(s.stopRequested != 0 ? RunEnd::Stopped : made == 0 ? RunEnd::SampleDidNotHelp : RunEnd::Completed);
     emit CompletionMsgBox();
 }
 
@@ -276,5 +279,6 @@ void BrowseRepairDlg::RepairHeicWithSample() {
             emit ExpandThumb(row);
         }, Qt::QueuedConnection);
     }
+    reportRunEnd(s.stopRequested != 0 ? RunEnd::Stopped : ok ? RunEnd::Completed : RunEnd::SampleDidNotHelp);
     emit CompletionMsgBox();
 }

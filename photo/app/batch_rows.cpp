@@ -1,11 +1,14 @@
 #include "photo/app/batch_rows.h"
 
+#include "common/byte_reader.h"
 #include "ui/scale.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QPushButton>
 #include <QTreeWidgetItem>
+#include <algorithm>
+#include <cstring>
 
 namespace brimlow {
 
@@ -23,6 +26,45 @@ bool anyThumbnailTag(const QString& name) {
     return isThumbnailName(name) || name.contains(QLatin1String("_[T4]"));
 }
 
+// The starts of the camera formats the engine reads: TIFF either way round and the RAW
+// variants of it, Fujifilm, Minolta, and the ISO box files (CR3).
+bool hasKnownHead(const uint8_t* p) {
+    static const struct {
+        int at;
+        const char* bytes;
+        int len;
+    } heads[] = {{0, "II*\0", 4}, {0, "MM\0*", 4}, {0, "IIRO", 4}, {0, "IIRS", 4}, {0, "IIU\0", 4},
+                 {0, "FUJIFILM", 8}, {0, "\0MRM", 4}, {4, "ftyp", 4}, {6, "HEAPCCDR", 8}};
+    for (const auto& h : heads)
+        if (memcmp(p + h.at, h.bytes, size_t(h.len)) == 0)
+            return true;
+    return false;
+}
+
+// Anything left of a photo: for HEIC one of its top-level boxes; for the rest a known head
+// or a JPEG marker or stuffed 0xFF, which every entropy-coded scan is full of. A text or
+// zero-filled file has none of them, and no sample can make a picture out of it.
+bool holdsPhotoData(ByteReader& file, bool heic) {
+    const int64_t size = file.size();
+    if (!heic && hasKnownHead(file.window(0, 16)))
+        return true;
+    const size_t chunk = ByteReader::kDefaultWindow - 8;
+    for (int64_t pos = 0; pos < size; pos += int64_t(chunk)) {
+        const size_t len = size_t(std::min<int64_t>(int64_t(chunk) + 4, size - pos));
+        const uint8_t* p = file.window(pos, len);
+        for (size_t i = 0; i + 1 < len; ++i) {
+            if (heic) {
+                if (i + 4 <= len && (memcmp(p + i, "ftyp", 4) == 0 || memcmp(p + i, "meta", 4) == 0 ||
+                                     memcmp(p + i, "mdat", 4) == 0))
+                    return true;
+            } else if (p[i] == 0xFF && (p[i + 1] == 0x00 || p[i + 1] >= 0xC0) && p[i + 1] != 0xFF) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isEngineSuffix(const QString& upperSuffix) {
@@ -34,6 +76,21 @@ bool isEngineSuffix(const QString& upperSuffix) {
 
 bool isListableSuffix(const QString& upperSuffix) {
     return isEngineSuffix(upperSuffix) || upperSuffix == QLatin1String("HEIC");
+}
+
+QString unrepairableReason(const QString& path, const QString& upperSuffix) {
+    ByteReader file;
+    if (!file.open(path))
+        return QCoreApplication::translate("BrowseRepairDlg", "The file cannot be read.");
+    if (file.size() == 0)
+        return QCoreApplication::translate("BrowseRepairDlg", "The file is empty.");
+    if (!holdsPhotoData(file, upperSuffix == QLatin1String("HEIC")))
+        return QCoreApplication::translate("BrowseRepairDlg", "The file does not contain a photo.");
+    return QString();
+}
+
+QString noOutputReason() {
+    return QCoreApplication::translate("BrowseRepairDlg", "No photo could be recovered from the file.");
 }
 
 QString formatSizeKB(int64_t size) {

@@ -24,6 +24,7 @@ constexpr int64_t kMaxPreviewPixels = int64_t(200) * 1000 * 1000;
 // The three row statuses the pages test most.
 constexpr unsigned kStatusStopped = 1;
 constexpr unsigned kStatusFailed = 2;
+constexpr unsigned kStatusNoOutput = 3;
 constexpr unsigned kStatusOutput = 4;
 constexpr unsigned kStatusRepaired = 5;
 
@@ -31,6 +32,13 @@ constexpr unsigned kStatusRepaired = 5;
 bool isEngineSuffix(const QString& upperSuffix);
 // The 23 suffixes the file list accepts (the engine's and HEIC).
 bool isListableSuffix(const QString& upperSuffix);
+
+// Why a listed file cannot be repaired at all, before any engine opens it: it cannot be
+// read as a regular file (a FIFO, a dangling link), it is empty, or it holds nothing of a
+// photo for its suffix. Empty when the engine should try. Never blocks on a FIFO.
+QString unrepairableReason(const QString& path, const QString& upperSuffix);
+// The tool tip of a row that ended without any output for another reason.
+QString noOutputReason();
 
 // "1023" style size text in KB: whole KiB below 1 MiB, whole MiB or GiB (in KiB) above.
 QString formatSizeKB(int64_t size);

@@ -368,6 +368,12 @@ void BrowseRepairDlg::SetLayout() {
     else SetEnglishGeometry();
     const float s = gState.uiScale;
     setFixedSize(ui::S(baseWidth, s), ui::S(baseHeight, s));
+    // The table's Remove rectangle lies over the file list's last rows, where the list hides
+    // it: it goes on the Add button's line, right of it, at the table's x and width.
+    const ui::LayoutRect& add = widgetRects_[1];  // the table starts frame, Add, Remove
+    ui::LayoutRect& remove = widgetRects_[2];
+    remove.y = add.y;
+    remove.h = add.h;
     ui::applyLayout(this, kMainWindowLayout_names, widgetRects_.data(), kMainWindowLayout_count, s);
     for (QWidget* w : std::initializer_list<QWidget*>{SelectAll_labl, ShowLabl, SaveRepairBtn})
         ui::fitText(w);

@@ -96,6 +96,18 @@ public:
     QList<QAction*> languageActions2;
     // The count summary of the last run (carried by msgShow).
     QString runSummary;
+    // How the last run ended, as its job saw it: set on the GUI thread just before the
+    // completion handling, so the heading and message tell what really happened.
+    enum class RunEnd { Completed, Stopped, SampleDidNotHelp };
+    RunEnd runEnd = RunEnd::Completed;
+    // The results page's heading for the way the last run ended.
+    QString finishedHeading() const;
+    // Posted by a job just before CompletionMsgBox.
+    void reportRunEnd(RunEnd end);
+    // A file row's link or status word, from its status, as the end of a run shows it.
+    void ShowRowOutcome(QTreeWidgetItem* item);
+    // The message that ends a run, for the way it ended, with the run's counts under it.
+    static repairFinishDialog* MakeCompletionMessage(QWidget* parent, RunEnd end, const QString& summary);
 
     // --- File list, repair run and results page
     bool IsFileAlreadyAdded(const QString& path);

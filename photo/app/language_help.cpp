@@ -270,6 +270,7 @@ void BrowseRepairDlg::changeEvent(QEvent* event) {
         Preview_Label->clear();
         setToolbarTips();
         setCaption(AddFilesBtnN, tr("Add"), Qt::black);
+        setCaption(RemovFileBtnN, tr("Remove"), Qt::black);
         setCaption(StartRepairFilesBtnN, tr("Repair"), Qt::white);
         setCaption(StopRepairProcessBtn, tr("Stop"), Qt::white);
         moreToolsButton->setToolTip(tr("More Tools"));
@@ -291,7 +292,7 @@ void BrowseRepairDlg::changeEvent(QEvent* event) {
                             "preview it. "));
         ui::fitText(label_7);
         label->setFont(captionFont());
-        label->setText(tr("Repair process completed."));
+        label->setText(finishedHeading());
         closeDialog->label_2->setText(tr("Are you sure you want to exit?"));
         SetAddFileButtonStyle();
         const ui::Lang lang = flaggedLanguage();

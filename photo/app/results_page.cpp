@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTreeWidgetItemIterator>
+#include <memory>
 
 namespace {
 
@@ -77,7 +78,8 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
         showPlaceholder(Preview_Label, type == QLatin1String("HEIC") ? brimlow::Placeholder::NotSupported
                                                                       : brimlow::Placeholder::NoPreview);
         Preview_Label->show();
-        Preview_Label->raise();
+        // Over the preview, under the tree: the two overlap where the tree's scroll bar is.
+        Preview_Label->stackUnder(resultsTree);
         return;
     }
     const QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB16));
@@ -148,7 +150,8 @@ void BrowseRepairDlg::OnSaveCheckBoxbtnClicked(bool checked) {
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
         QTreeWidgetItem* item = *it;
         const unsigned status = brimlow::rowStatus(item);
-        if (status == 2 || status == 5 || status == 6)
+        // A file row itself is never saved: only its outputs are.
+        if (!item->parent() || status == 2 || status == 5 || status == 6)
             item->setData(0, Qt::CheckStateRole, QVariant());
         else
             item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
@@ -185,6 +188,7 @@ void BrowseRepairDlg::OnClickedBackBtn() {
     checkBox1->setEnabled(true);
     label_2->setEnabled(true);
     AddFilesBtnN->show();
+    RemovFileBtnN->show();
     RemovFileBtnN->setEnabled(true);
     StartRepairFilesBtnN->show();
     StartRepairFilesBtnN->setEnabled(true);
@@ -196,7 +200,99 @@ void BrowseRepairDlg::OnClickedBackBtn() {
         TempWiper().WipeTempFolder(s.workFolderName);
 }
 
+repairFinishDialog* BrowseRepairDlg::MakeCompletionMessage(QWidget* parent, RunEnd end, const QString& summary) {
+    auto* message = new repairFinishDialog(parent);
+    QString text;
+    switch (end) {
+    case RunEnd::Stopped:
+        message->label_8->setText(tr("Repair Stopped"));
+        text = tr("Repair process stopped.\n\nFiles that were not processed are marked 'Aborted'.");
+        break;
+    case RunEnd::SampleDidNotHelp:
+        message->label_8->setText(tr("Advance Repair"));
+        text = tr("No repaired photo could be made with this sample file.\n\n"
+                  "Try another photo taken with the same camera.");
+        break;
+    case RunEnd::Completed:
+        text = tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\n"
+                  "Thumbnails are small sized images of large JPEGs.");
+        break;
+    }
+    // Nothing to celebrate: the information sign, not the tick.
+    const QString info = photoui::scaleFolderPrefix();
+    if (end != RunEnd::Completed && !info.isEmpty())
+        message->label_2->setPixmap(ui::picture(info + QStringLiteral("info.png")));
+    // The run's counts of invalid files and absent thumbnails, under the message.
+    if (!summary.isEmpty())
+        text += QStringLiteral("\n") + summary;
+    message->repairedLabl->setText(text);
+    return message;
+}
+
+void BrowseRepairDlg::reportRunEnd(RunEnd end) {
+    postToGui([this, end] { runEnd = end; });
+}
+
+QString BrowseRepairDlg::finishedHeading() const {
+    switch (runEnd) {
+    case RunEnd::Stopped:
+        return tr("Repair process stopped.");
+    case RunEnd::SampleDidNotHelp:
+        return tr("The sample file did not help.");
+    case RunEnd::Completed:
+        break;
+    }
+    return tr("Repair process completed.");
+}
+
+void BrowseRepairDlg::ShowRowOutcome(QTreeWidgetItem* item) {
+    if (item->text(6).toUInt() != 1)
+        return;
+    const unsigned id = item->text(5).toUInt();
+    CustomButton* button = nullptr;
+    for (CustomButton* b : rowButtons)
+        if (b->ID == id)
+            button = b;
+    if (!button)
+        return;
+    QFont underlined = ui::uiFont(10);
+    underlined.setUnderline(true);
+    // A red word the user cannot press; the tool tip, when there is one, says why.
+    auto showWord = [&](const QString& word, const QString& tip) {
+        button->setText(QString());
+        button->setFont(underlined);
+        button->setStyleSheet(QStringLiteral("text-align: left;"));
+        brimlow::setButtonTextColour(button, Qt::red);
+        button->setText(word);
+        button->setToolTip(tip);
+        button->show();
+        button->setEnabled(false);
+    };
+    const unsigned status = brimlow::rowStatus(item);
+    if (status == 2 || status == 7 || status == 6) {
+        button->setText(QString());
+        button->setStyleSheet(QStringLiteral("Text-align:left;background:transparent"));
+        button->setText(tr("Advance Repair"));
+        button->setFont(underlined);
+        // After the sheet, which would otherwise repolish the colour away.
+        brimlow::setButtonTextColour(button, Qt::blue);
+        button->show();
+        button->setEnabled(true);
+    } else if (status == 5 || status == 4) {
+        button->setText(QString());
+        button->hide();
+        button->setEnabled(false);
+    } else if (status == brimlow::kStatusNoOutput) {
+        showWord(tr("Failed"), item->toolTip(0));
+    } else if (status == brimlow::kStatusStopped) {
+        showWord(tr("Aborted"), QString());
+    }
+}
+
 void BrowseRepairDlg::OnCompletionMsgBox() {
+    // The run is over: a stop question still open would ask about nothing.
+    if (stopDialog && stopDialog->isVisible())
+        stopDialog->close();
     // A run stopped by closing the window still reports its end; nobody is left to tell.
     if (!isVisible())
         return;
@@ -205,21 +301,15 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
         previewable = brimlow::isEngineSuffix(QFileInfo((*it)->text(2)).suffix().toUpper());
     showPlaceholder(Preview_Label, previewable ? brimlow::Placeholder::ClickToPreview
                                                : brimlow::Placeholder::NotSupported);
-    label->setText(tr("Repair process completed."));
+    label->setText(finishedHeading());
     label_7->setText(
         tr("Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
     ui::fitText(label_7);
 
     {
-        repairFinishDialog message(this);
-        QString text = tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\n"
-                          "Thumbnails are small sized images of large JPEGs.");
-        // The run's counts of invalid files and absent thumbnails, under the message.
-        if (!runSummary.isEmpty())
-            text += QStringLiteral("\n") + runSummary;
-        message.repairedLabl->setText(text);
-        ui::centerWidgetOnRect(&message, geometry());
-        message.exec();
+        std::unique_ptr<repairFinishDialog> message(MakeCompletionMessage(this, runEnd, runSummary));
+        ui::centerWidgetOnRect(message.get(), geometry());
+        message->exec();
     }
 
     SelectAll_labl->setEnabled(true);
@@ -237,46 +327,10 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
     gState.helpTopicRepair = 0;
     gState.helpTopicAddFiles = 0;
 
-    QFont underlined = ui::uiFont(10);
-    underlined.setUnderline(true);
     bool anyOutput = false;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
-        QTreeWidgetItem* item = *it;
-        const unsigned status = brimlow::rowStatus(item);
-        anyOutput = anyOutput || status == brimlow::kStatusOutput;
-        if (item->text(6).toUInt() != 1)
-            continue;
-        CustomButton* button = nullptr;
-        const unsigned id = item->text(5).toUInt();
-        for (CustomButton* b : rowButtons)
-            if (b->ID == id) {
-                button = b;
-                break;
-            }
-        if (!button)
-            continue;
-        if (status == 2 || status == 7 || status == 6) {
-            button->setText(QString());
-            button->setStyleSheet(QStringLiteral("Text-align:left;background:transparent"));
-            button->setText(tr("Advance Repair"));
-            button->setFont(underlined);
-            // After the sheet, which would otherwise repolish the colour away.
-            brimlow::setButtonTextColour(button, Qt::blue);
-            button->show();
-            button->setEnabled(true);
-        } else if (status == 5 || status == 3 || status == 4) {
-            button->setText(QString());
-            button->hide();
-            button->setEnabled(false);
-        } else if (status == 1) {
-            button->setText(QString());
-            button->setFont(underlined);
-            button->setStyleSheet(QStringLiteral("text-align: left;"));
-            brimlow::setButtonTextColour(button, Qt::red);
-            button->setText(tr("Aborted"));
-            button->show();
-            button->setEnabled(false);
-        }
+        anyOutput = anyOutput || brimlow::rowStatus(*it) == brimlow::kStatusOutput;
+        ShowRowOutcome(*it);
     }
     SaveRepairBtn->setEnabled(anyOutput);
 }

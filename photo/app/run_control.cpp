@@ -105,11 +105,13 @@ void BrowseRepairDlg::AddFilesProcess() {
     chosenFiles = ui::filePicker().openFiles(this, tr("Select Images"), QString(), QLatin1String(kImageFilter));
     gState.helpTopicStart = 0;
     setCaption(AddFilesBtnN, Qt::black, tr("Add"));
+    setCaption(RemovFileBtnN, Qt::black, tr("Remove"));
     setCaption(StartRepairFilesBtnN, Qt::white, tr("Repair"));
 
     if (chosenFiles.isEmpty()) {
         if (fileRowCount == 0) {
             RemovFileBtnN->setEnabled(false);
+            RemovFileBtnN->hide();
             Add_FilesmainString->show();
             addFileButton->show();
             StartRepairFilesBtnN->hide();
@@ -195,6 +197,7 @@ void BrowseRepairDlg::AddFilesProcess() {
     AddFilesBtnN->setEnabled(true);
     Add_FilesmainString->hide();
     addFileButton->hide();
+    RemovFileBtnN->show();
     RemovFileBtnN->setEnabled(true);
     StartRepairFilesBtnN->show();
     StartRepairFilesBtnN->setEnabled(true);
@@ -619,14 +622,27 @@ void BrowseRepairDlg::RepairProcess() {
         const QString percent =
             total == 0 ? QString() : QString::number(count * 100 / total) + QLatin1Char(' ') + QLatin1Char('%');
         emit ShowProgressLabel(text, percent);
-        if (s.stopRequested)
-            break;  // straight to the summary: this row stays as it is
+        if (s.stopRequested) {
+            // Not processed: marked like every row after it, so none of them stays ticked.
+            setStatus(item, QStringLiteral("1"));
+            s.batchRunning = 0;
+            marking = true;
+            break;
+        }
         if (total == 1)
             emit SetOverAllProgress(total);
         else
             emit SetOverAllProgressOne(count);
 
         s.repairedFiles.clear();
+        // A file no repair can use gets no engine run and no Advance Repair link.
+        if (const QString reason = brimlow::unrepairableReason(path, S); !reason.isEmpty()) {
+            postToGui([item, reason] {
+                item->setText(4, QString::number(brimlow::kStatusNoOutput));
+                item->setToolTip(0, reason);
+            });
+            continue;
+        }
         bool failed = false;
         bool stoppedInEngine = false;
         {
@@ -670,7 +686,11 @@ void BrowseRepairDlg::RepairProcess() {
         const QStringList order = brimlow::listingOrder(s.repairedFiles);
         if (order.isEmpty() && status.isEmpty()) {
             status = QStringLiteral("3");
-            setStatus(item, status);
+            const QString reason = brimlow::noOutputReason();
+            postToGui([item, status, reason] {
+                item->setText(4, status);
+                item->setToolTip(0, reason);
+            });
         }
 
         // One decoded image at a time, released as soon as its size is known.
@@ -752,6 +772,9 @@ void BrowseRepairDlg::RepairProcess() {
                 item->setText(3, QString());
                 item->setData(0, Qt::CheckStateRole, QVariant());
                 hasSelectableResults = true;
+            } else if (!item->parent()) {
+                // A file row that was stopped or gave nothing has nothing to save.
+                item->setData(0, Qt::CheckStateRole, QVariant());
             } else {
                 // The output rows end ticked for saving.
                 item->setCheckState(0, Qt::Checked);
@@ -762,6 +785,7 @@ void BrowseRepairDlg::RepairProcess() {
     emit SetCheckBoxEnabled();
     emit ThumbChbox();
     emit SelectAllLable();
+    reportRunEnd(marking ? RunEnd::Stopped : RunEnd::Completed);
     emit CompletionMsgBox();
     s.batchRunning = 0;
 }

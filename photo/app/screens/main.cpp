@@ -1,4 +1,5 @@
 // Brimlow's screenshot catalogue: the main window's two screens and its dialogs.
+#include "photo/app/batch_rows.h"
 #include "photo/app/browse_repair_dlg.h"
 #include "photo/app/startup.h"
 #include "photo/state/global_state.h"
@@ -158,31 +159,24 @@ BrowseRepairDlg* whileRunning() {
 }
 
 // The results page as a finished run leaves it: a repaired photo with its thumbnail, a
-// failed one and one the stop left, with the first output previewed.
-BrowseRepairDlg* withResults() {
+// failed one, one the stop left and one with nothing to repair, the first output previewed.
+BrowseRepairDlg* withResults(BrowseRepairDlg::RunEnd end = BrowseRepairDlg::RunEnd::Completed) {
     auto* w = new BrowseRepairDlg(nullptr);
+    w->runEnd = end;
     w->CreateLanguageMenu2();  // as every run start does
-    addResultRows(w, {{"IMG_0412.jpg", "5"}, {"IMG_0413.jpg", "2"}, {"DSC_1001.JPG", "1"}});
+    addResultRows(w, {{"IMG_0412.jpg", "5"}, {"IMG_0413.jpg", "2"}, {"DSC_1001.JPG", "1"}, {"notes.jpg", "3"}});
     QTreeWidgetItem* done = w->resultsTree->topLevelItem(0);
+    w->resultsTree->topLevelItem(3)->setToolTip(0, brimlow::noOutputReason());
     emit w->displayItem();
     w->SwitchToOriginalState();
-    w->OnsetCustomButton(2);
-    auto* aborted = w->rowButtons[2];
-    aborted->setText(QObject::tr("Aborted"));
-    QPalette p = aborted->palette();
-    p.setColor(QPalette::ButtonText, Qt::red);
-    aborted->setPalette(p);
-    aborted->setEnabled(false);
-    w->rowButtons[0]->hide();
-    w->form().label->setText(BrowseRepairDlg::tr("Repair process completed."));
+    for (int i = 0; i < w->resultsTree->topLevelItemCount(); ++i)
+        w->ShowRowOutcome(w->resultsTree->topLevelItem(i));
+    w->form().label->setText(w->finishedHeading());
     w->form().label_7->setText(BrowseRepairDlg::tr(
         "Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. "));
     for (QWidget* c : std::initializer_list<QWidget*>{w->form().ShowLabl, w->form().ThumbChkbx,
                                                      w->form().SelectAll_labl, w->form().checkBox1_2})
         c->setEnabled(true);
-    aborted->setStyleSheet(QStringLiteral("text-align: left;"));
-    aborted->setFont(w->rowButtons[1]->font());
-    aborted->setPalette(p);
     w->show();
     emit w->resultsTree->itemClicked(done->child(0), 0);
     return w;
@@ -288,6 +282,7 @@ int main(int argc, char** argv) {
     catalogue.add(QStringLiteral("main-results"), [] { return whileRunning(); });
     catalogue.add(QStringLiteral("main-file-list"), [] { return withFiles(); });
     catalogue.add(QStringLiteral("main-results-done"), [] { return withResults(); });
+    catalogue.add(QStringLiteral("main-results-stopped"), [] { return withResults(BrowseRepairDlg::RunEnd::Stopped); });
     catalogue.add(QStringLiteral("main-results-no-thumbnails"), [] {
         BrowseRepairDlg* w = withResults();
         w->form().ThumbChkbx->click();
@@ -307,14 +302,16 @@ int main(int argc, char** argv) {
         return static_cast<QWidget*>(
             BrowseRepairDlg::MakeDuplicateMessage(nullptr, sampleFolder() + QStringLiteral("/IMG_0412.jpg")));
     });
-    catalogue.add(QStringLiteral("message"), [] {
-        gState.uiScale = ui::measureUiScale();
-        auto* d = new repairFinishDialog(nullptr);
-        d->repairedLabl->setText(QObject::tr(
-            "Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\nThumbnails are "
-            "small sized images of large JPEGs."));
-        return d;
-    });
+    using RunEnd = BrowseRepairDlg::RunEnd;
+    const std::pair<const char*, RunEnd> ends[] = {
+        {"message", RunEnd::Completed}, {"message-stopped", RunEnd::Stopped},
+        {"message-sample-did-not-help", RunEnd::SampleDidNotHelp}};
+    for (const auto& [name, end] : ends) {
+        catalogue.add(QLatin1String(name), [end = end] {
+            scaleNow();
+            return static_cast<QWidget*>(BrowseRepairDlg::MakeCompletionMessage(nullptr, end, QString()));
+        });
+    }
     catalogue.add(QStringLiteral("exit"), dialog<CloseApplicationDlg>);
     catalogue.add(QStringLiteral("back"), dialog<BackApplicationDlg>);
     catalogue.add(QStringLiteral("stop"), dialog<StopDlg>);

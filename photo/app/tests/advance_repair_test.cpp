@@ -123,6 +123,10 @@ protected:
                 });
             });
         });
+        // A shown window ends the job with its message, answered with OK.
+        const bool shown = window->isVisible();
+        if (shown)
+            closer.clickButton("OkBtn");
         QSignalSpy done(&window->repairThread, &QRepairThread::ProcessCompleted);
         QSignalSpy aborted(&window->repairThread, &QRepairThread::AbortProcess);
         QSignalSpy completion(window.get(), &BrowseRepairDlg::CompletionMsgBox);
@@ -130,11 +134,14 @@ protected:
         auto* link = qobject_cast<CustomButton*>(window->resultsTree->itemWidget(item, 1));
         ASSERT_NE(link, nullptr);
         mousePress(link, QPoint(2, 2), Qt::RightButton);
-        EXPECT_EQ(closer.pending(), 0) << "a dialog did not show";
+        EXPECT_EQ(closer.pending(), shown ? 1 : 0) << "a dialog did not show";
         ASSERT_TRUE(waitFor([&] { return done.count() + aborted.count() == 1; })) << "the sample job never ended";
         QCoreApplication::processEvents();
         EXPECT_EQ(completion.count(), 1);
+        EXPECT_TRUE(waitFor([&] { return closer.pending() == 0 && !QApplication::activeModalWidget(); }));
+        modals = closer.seen();
     }
+    std::vector<ModalSeen> modals;
 
     std::unique_ptr<BrowseRepairDlg> window;
     QString in;
@@ -224,6 +231,7 @@ TEST_F(WindowAdvanceRepair, FailedRebuildLeavesTheRowTriedWithoutProgress) {
 // A JPEG request given up after Browse leaves no JPEG job behind: the next, a HEIC
 // request, runs the HEIC job, and a HEIC rebuild that writes nothing changes no row.
 TEST_F(WindowAdvanceRepair, GivenUpJpegRequestThenHeicJobThatFails) {
+    window->show();
     QTreeWidgetItem* jpeg = row(headerZeroedCopy(fixture(kCanon), in + "/IMG.jpg"), 2);
     const QString brokenHeic = in + "/phone.HEIC";
     ASSERT_TRUE(writeAll(brokenHeic, QByteArray(2048, '\0')));
@@ -258,6 +266,11 @@ TEST_F(WindowAdvanceRepair, GivenUpJpegRequestThenHeicJobThatFails) {
     EXPECT_EQ(status(heic), 2);
     EXPECT_EQ(heic->childCount(), 0);
     EXPECT_EQ(status(jpeg), 2);
+    // Said as it is: the sample did not help, nothing was completed.
+    EXPECT_EQ(window->form().label->text().toStdString(), "The sample file did not help.");
+    ASSERT_FALSE(modals.empty());
+    EXPECT_TRUE(modals.back().text.contains("No repaired photo could be made with this sample file."))
+        << modals.back().text.toStdString();
 }
 
 TEST_F(WindowAdvanceRepair, OtherSuffixGetsNoExplanationAndCancelClearsTheTopic) {

@@ -12,7 +12,13 @@
 #include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <sys/stat.h>
 
 using namespace brimtest;
 
@@ -257,7 +263,67 @@ TEST(BatchRun, StopAsTheSecondFileStartsKeepsTheFirst) {
     }
     EXPECT_FALSE(w->form().SaveRepairBtn->isEnabled());
     EXPECT_TRUE(w->form().BackBtn->isEnabled());
+    // The page and its message say the run was stopped; no aborted row is offered for saving.
+    EXPECT_EQ(w->form().label->text().toStdString(), "Repair process stopped.");
+    ASSERT_FALSE(r.modals.empty());
+    EXPECT_TRUE(r.modals[0].text.contains("Repair Stopped")) << r.modals[0].text.toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(row(w.get(), i)->data(0, Qt::CheckStateRole).isValid()) << i;
     gState.stopRequested = 0;
+}
+
+TEST(BatchRun, AnUnansweredStopQuestionClosesWhenTheRunEnds) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("unanswered");
+    const QStringList files = {garbageInScan(copyOf(kRicoh, dir, "a.jpg")), garbageInScan(copyOf(kRicoh, dir, "b.jpg"))};
+    testsupport::ScriptedFilePicker picker;
+    picker.answer(files);
+    w->AddFilesProcess();
+    // The worker holds at the first file until the question is open, so the run ends behind it.
+    std::atomic<bool> questionOpen{false};
+    QObject::connect(w.get(), &BrowseRepairDlg::SetOverAllProgressOne, w.get(),
+                     [&](unsigned) {
+                         QElapsedTimer t;
+                         t.start();
+                         while (!questionOpen && t.elapsed() < 20000)
+                             QThread::msleep(5);
+                     },
+                     Qt::DirectConnection);
+    QSignalSpy completed(&w->repairThread, &QRepairThread::ProcessCompleted);
+    // Answers by hand: the auto-closer would take the open question for the next modal.
+    bool questionUnderMessage = true;
+    QString message;
+    QElapsedTimer sinceMessage;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == w->stopDialog) {
+            questionOpen = true;
+            // Left open after the message: the deadline closes it, and the test fails.
+            if (sinceMessage.isValid() && sinceMessage.elapsed() > 2000)
+                w->stopDialog->close();
+        } else if (modal && message.isEmpty()) {
+            questionUnderMessage = w->stopDialog->isVisible();
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                message += l->text() + "\n";
+            sinceMessage.start();
+            QTimer::singleShot(30, modal, [modal] { modal->findChild<QPushButton*>("OkBtn")->click(); });
+        }
+    });
+    poll.start(10);
+    w->form().StartRepairFilesBtnN->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->form().StopRepairProcessBtn->isVisible(); }, 20000));
+    w->form().StopRepairProcessBtn->click();  // returns once the question is gone
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.count() == 1 && !QApplication::activeModalWidget(); }, 20000));
+    ASSERT_TRUE(w->repairThread.wait(5000));
+    EXPECT_FALSE(questionUnderMessage);
+    EXPECT_TRUE(message.contains("Repair Complete")) << message.toStdString();
+    EXPECT_FALSE(w->stopDialog->isVisible());
+    EXPECT_EQ(gState.stopRequested, 0);
+    EXPECT_EQ(w->form().label->text().toStdString(), "Repair process completed.");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(row(w.get(), i)->text(4), "5") << i;
 }
 
 TEST(BatchRun, RowsGetIdsFromTenThousandAndEachRunEndsOnce) {
@@ -348,4 +414,56 @@ TEST(BatchRun, StopDialogAsksBeforeStopping) {
     EXPECT_EQ(gState.stopRequested, 1);
     EXPECT_FALSE(w->stopDialog->isVisible());
     gState.stopRequested = 0;
+}
+
+TEST(BatchRun, FilesNoRepairCanUseSayWhyWithoutLinkOrTick) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("unusable");
+    const QString fifo = dir + "/pipe.jpg";
+    QFile::remove(fifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString dangling = dir + "/gone.jpg";
+    QFile::remove(dangling);
+    ASSERT_TRUE(QFile::link(dir + "/nothing-here.jpg", dangling));
+    const QString empty = dir + "/empty.jpg";
+    QFile(empty).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const QString text = dir + "/notes.jpg";
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("shopping list\n").repeated(200));
+    }
+    const QString heicText = dir + "/notes.heic";
+    QFile::remove(heicText);
+    ASSERT_TRUE(QFile::copy(text, heicText));
+    const QString good = garbageInScan(copyOf(kKonica, dir, "good.jpg"));
+
+    testing::internal::CaptureStderr();
+    const RunResult r = runBatch(w.get(), {fifo, dangling, empty, text, heicText, good});
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(r.ended);
+    EXPECT_EQ(QString::fromStdString(errors).indexOf("error", 0, Qt::CaseInsensitive), -1) << errors;
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 6);
+    const QString reasons[] = {"The file cannot be read.", "The file cannot be read.", "The file is empty.",
+                               "The file does not contain a photo.", "The file does not contain a photo."};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        QTreeWidgetItem* r = row(w.get(), i);
+        EXPECT_EQ(r->text(4), "3");
+        EXPECT_EQ(r->childCount(), 0);
+        EXPECT_EQ(r->toolTip(0).toStdString(), reasons[i].toStdString());
+        EXPECT_FALSE(r->data(0, Qt::CheckStateRole).isValid());
+        auto* b = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(r, 1));
+        EXPECT_EQ(b->text().toStdString(), "Failed");
+        EXPECT_EQ(b->toolTip().toStdString(), reasons[i].toStdString());
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_TRUE(b->isVisible());
+    }
+    EXPECT_EQ(row(w.get(), 5)->text(4), "5");
+    // Select-all ticks outputs only, never a file row.
+    w->form().checkBox1_2->click();
+    w->form().checkBox1_2->click();
+    EXPECT_FALSE(row(w.get(), 0)->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_EQ(row(w.get(), 5)->child(0)->checkState(0), Qt::Checked);
 }

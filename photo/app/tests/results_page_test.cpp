@@ -13,6 +13,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 
 using namespace brimtest;
 
@@ -142,6 +143,16 @@ TEST(ResultsPage, ClickPreviewsOutputsFromTheirFolders) {
     EXPECT_EQ(f.Preview_Label->pixmap()->toImage(),
               ui::picture(":/images/96-DPI/notSupporteden100.png").toImage());
     EXPECT_FALSE(labelPictureSize(f.Preview_Label).isEmpty());
+
+    // With more rows than fit, the placeholder leaves the tree's scroll bar in sight.
+    for (int i = 0; i < 30; ++i)
+        addRow(w.get(), QString("r%1.jpg").arg(i), "3", {});
+    QScrollBar* bar = w->resultsTree->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 5000));
+    emit w->resultsTree->itemClicked(jpeg, 0);
+    ASSERT_TRUE(f.Preview_Label->isVisible());
+    const QPoint middle = bar->mapTo(f.frame2, bar->rect().center());
+    EXPECT_EQ(f.frame2->childAt(middle), bar);
 }
 
 TEST(ResultsPage, OutputsClaimingHugeFramesAreNotDecoded) {

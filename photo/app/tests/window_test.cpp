@@ -82,8 +82,15 @@ TEST(MainWindowLayout, ScaleOneMatchesTheTableForEveryLanguage) {
         for (int i = 0; i < kMainWindowLayout_count; ++i) {
             auto* widget = w->findChild<QWidget*>(kMainWindowLayout_names[i]);
             ASSERT_NE(widget, nullptr) << kMainWindowLayout_names[i];
-            EXPECT_EQ(widget->geometry(), kMainWindowLayout_rects[int(lang)][i].rect())
-                << ui::langCode(lang).toStdString() << " " << kMainWindowLayout_names[i];
+            QRect expected = kMainWindowLayout_rects[int(lang)][i].rect();
+            // Remove sits on the Add button's line, below the list, not over its rows.
+            if (widget == w->form().RemovFileBtnN) {
+                const QRect add = w->form().AddFilesBtnN->geometry();
+                expected = QRect(expected.x(), add.y(), expected.width(), add.height());
+                EXPECT_GE(expected.top(), 250 + 252);  // the filled list's bottom edge
+                EXPECT_GT(expected.left(), add.right());
+            }
+            EXPECT_EQ(widget->geometry(), expected) << ui::langCode(lang).toStdString() << " " << kMainWindowLayout_names[i];
         }
     }
 }
