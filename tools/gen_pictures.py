@@ -2,22 +2,28 @@
 """Draws the programs' pictures from the manifest with ImageMagick and writes one .qrc
 per program.
 
-    gen_pictures.py MANIFEST OUTDIR
+    gen_pictures.py MANIFEST OUTDIR [TSDIR]
 
 The drawing column names what to draw ("face-blue", "info", "words:Add File", ...),
 optionally with "@hover", "@pressed" or "@disabled" where the file name does not say.
 Every picture is a flat drawing in one palette: rounded button faces (light, blue,
 red), simple glyphs, separators, check-box and scroll-bar parts, and placeholders that
-show their English words. Output is deterministic (no time or date chunks), so two
+show their words: in the language the file name ends with ("Add fileGR.png",
+"previewja.png", "notSupportedhi125.png"), translated from TSDIR/<photo|video>/LANG_XX.ts
+(context "Pictures"; English while a translation is unfinished), set by Pango so every
+script is shaped and wrapped. Output is deterministic (no time or date chunks), so two
 runs give byte-identical files. OUTDIR gets images/<folder>/<file> and
 brimlow_images.qrc, quorrin_images.qrc.
 """
 import concurrent.futures
 import csv
+import functools
+import html
 import os
 import re
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 
 FOLDERS = {
     "brimlow": [("96-DPI", 1.0), ("120-DPI", 1.25), ("144-DPI", 1.5)],
@@ -26,6 +32,28 @@ FOLDERS = {
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 CONVERT = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
+# One thread per convert: the pool runs several at once.
+os.environ["MAGICK_THREAD_LIMIT"] = "1"
+
+
+def convert(args):
+    """Runs convert and returns its output; ImageMagick's Pango coder aborts now and then
+    on a busy machine, so an abort is tried again."""
+    for _ in range(4):
+        done = subprocess.run([CONVERT] + args, capture_output=True, text=True)
+        if done.returncode >= 0:
+            break
+    if done.returncode != 0:
+        sys.exit(f"convert {' '.join(args)} failed ({done.returncode}): {done.stderr}")
+    return done.stdout
+# The style layer's family list (ui/style.cpp); Pango takes the glyphs DejaVu lacks from the rest.
+FAMILIES = "DejaVu Sans, Noto Sans CJK JP, Noto Sans CJK SC, Noto Sans CJK KR, Noto Sans Devanagari"
+# Language letters at the end of picture names, as the programs ask for them.
+NAME_CODES = {"EN": "EN", "GR": "DE", "DE": "DE", "FR": "FR", "IT": "IT", "ES": "ES", "JA": "JA", "JN": "JA",
+              "CN": "CN", "KO": "KO", "DU": "DU", "BR": "BR", "HI": "HI"}
+# Pango's language tags, so Han characters take the forms of the language they are in.
+PANGO_LANG = {"EN": "en", "DE": "de", "FR": "fr", "IT": "it", "ES": "es", "JA": "ja", "CN": "zh-cn", "KO": "ko",
+              "DU": "nl", "BR": "pt-br", "HI": "hi"}
 
 BLUE, BLUE_DARK, RED, LIGHT, EDGE, INK, GREY = "#2d7fd3", "#1f5fa3", "#d9493f", "#f4f6f8", "#c3c9d2", "#3a4350", "#a7adb5"
 
@@ -117,18 +145,53 @@ def glyph(kind, w, h, colour):
     raise ValueError(kind)
 
 
-def words(w, h, text, st):
+def language_of(name):
+    m = re.search(r"([A-Za-z]{2})(\d{3})?\.png$", name)
+    return NAME_CODES.get(m.group(1).upper(), "EN") if m else "EN"
+
+
+def catalogue_words(tsdir, kind, code):
+    """{English words: translation} of the "Pictures" context, finished entries only."""
+    words = {}
+    if not tsdir:
+        return words
+    root = ET.parse(os.path.join(tsdir, kind, f"LANG_{code}.ts")).getroot()
+    for context in root.iter("context"):
+        if context.findtext("name") != "Pictures":
+            continue
+        for message in context.iter("message"):
+            t = message.find("translation")
+            if t is not None and t.get("type") is None and (t.text or "").strip():
+                words[message.findtext("source")] = t.text
+    return words
+
+
+@functools.lru_cache(maxsize=None)
+def text_height(markup, width, pt):
+    return int(convert(["-background", "none", "-size", f"{width}x", "-define", "pango:align=center",
+                        "-define", "pango:wrap=word-char", "-pointsize", str(pt), "pango:" + markup,
+                        "-format", "%h", "info:"]))
+
+
+def words(w, h, text, lang, st):
+    markup = f'<span font_family="{FAMILIES}" lang="{PANGO_LANG[lang]}" foreground="{INK}">{html.escape(text)}</span>'
+    width = round(w * 0.9)
     pt = max(6, round(h * 0.11))
-    return face(w, h, LIGHT, st) + ["-stroke", "none", "-fill", INK, "-font", FONT, "-pointsize", str(pt),
-                                    "-gravity", "center", "-annotate", "+0+0", text, "-gravity", "northwest"]
+    # A longer translation wraps; one that is still too tall is set smaller.
+    while pt > 6 and text_height(markup, width, pt) > h * 0.85:
+        pt -= 1
+    return face(w, h, LIGHT, st) + ["(", "-background", "none", "-size", f"{width}x",
+                                    "-define", "pango:align=center", "-define", "pango:wrap=word-char",
+                                    "-pointsize", str(pt), "pango:" + markup, ")",
+                                    "-gravity", "center", "-composite", "-gravity", "northwest"]
 
 
-def drawing(kind, name, w, h):
+def drawing(kind, name, w, h, lang="EN"):
     # "kind@state" in the manifest names the state where the file name does not tell it.
     kind, _, st = kind.partition("@")
     st = st or state(name)
     if kind.startswith("words:"):
-        return words(w, h, kind[6:], st)
+        return words(w, h, kind[6:], lang, st)
     if kind.startswith("button:"):
         # A light face with a glyph, for the buttons that have no caption, only a tool tip.
         return face(w, h, LIGHT, st) + glyph(kind[7:], w, h, GREY if st == "disabled" else INK)
@@ -220,10 +283,21 @@ def read_manifest(path):
     return rows
 
 
-def plan(rows):
-    """{relative path: (kind, name, w, h)} and {program: [relative paths]}."""
+def plan(rows, tsdir=None):
+    """{relative path: (kind, name, w, h, language)} and {program: [relative paths]}."""
     jobs, lists = {}, {p: [] for p in FOLDERS}
+    catalogues = {}
     for name, programs, folders, size, kind in rows:
+        lang = "EN"
+        if kind.startswith("words:"):
+            # A picture both programs show takes Brimlow's wording.
+            lang = language_of(name)
+            catalogue = "photo" if "brimlow" in programs.split() else "video"
+            if (catalogue, lang) not in catalogues:
+                catalogues[(catalogue, lang)] = catalogue_words(tsdir, catalogue, lang)
+            english, _, st = kind[6:].partition("@")
+            text = catalogues[(catalogue, lang)].get(english, english)
+            kind = "words:" + text + ("@" + st if st else "")
         for program in programs.split():
             steps = FOLDERS[program]
             dims = sizes(size, [f for _, f in steps])
@@ -232,27 +306,27 @@ def plan(rows):
                     if prefix == "root":
                         continue
                     rel = {"scale": "", "korean": "Korean/"}[prefix] + folder + "/" + name
-                    jobs[rel] = (kind, name, w, h)
+                    jobs[rel] = (kind, name, w, h, lang)
                     lists[program].append(rel)
             if "root" in folders.split():
                 # The form's own picture, outside the scale folders, at the 96-DPI size.
-                jobs[name] = (kind, name) + dims[0]
+                jobs[name] = (kind, name) + dims[0] + (lang,)
                 lists[program].append(name)
     return jobs, lists
 
 
 def render(outdir, rel, job):
-    kind, name, w, h = job
+    kind, name, w, h, lang = job
     target = os.path.join(outdir, "images", rel)
     os.makedirs(os.path.dirname(target), exist_ok=True)
     is_bmp = name.lower().endswith(".bmp")
     background = "white" if is_bmp else "none"
     fmt = "BMP3:" if is_bmp else "PNG32:"
-    cmd = [CONVERT, "-size", f"{w}x{h}", f"xc:{background}"] + drawing(kind, name, w, h)
+    cmd = ["-size", f"{w}x{h}", f"xc:{background}"] + drawing(kind, name, w, h, lang)
     if is_bmp:
         cmd += ["-alpha", "off", "-type", "TrueColor"]
     cmd += ["-strip", "-define", "png:exclude-chunks=date,time", fmt + target]
-    subprocess.run(cmd, check=True)
+    convert(cmd)
 
 
 def write_qrc(path, files):
@@ -265,10 +339,10 @@ def write_qrc(path, files):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     manifest, outdir = sys.argv[1], sys.argv[2]
-    jobs, lists = plan(read_manifest(manifest))
+    jobs, lists = plan(read_manifest(manifest), sys.argv[3] if len(sys.argv) == 4 else None)
     with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
         for fut in [pool.submit(render, outdir, rel, job) for rel, job in sorted(jobs.items())]:
             fut.result()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/screenshots.sh brimlow|quorrin|toolkit <out dir> [--lang EN,DE] [--scale 1.0,1.5] [--only name]
 # Builds the program's screenshot executable and writes <name>-<lang>-<scale>.png of
-# every screen and dialog it lists, on a virtual X screen, for a person to look at.
+# every screen and dialog it lists, on a virtual X screen, for a person to look at; by
+# default in all eleven languages at scales 1.0 and 1.5.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 case "${1:-}" in

@@ -32,7 +32,9 @@ private:
 
 struct ScreenshotRun {
     QString outDir;
-    QList<Lang> languages{Lang::EN, Lang::DE};
+    // Every language the programs offer; --lang picks fewer.
+    QList<Lang> languages{Lang::EN, Lang::DE, Lang::FR, Lang::IT, Lang::ES, Lang::JA,
+                          Lang::CN, Lang::KO, Lang::DU, Lang::BR, Lang::HI};
     QList<float> scales{1.0f, 1.5f};
     // Installs the program's translators and language flags for a language.
     std::function<void(Lang)> setLanguage;

@@ -479,8 +479,10 @@ void BrowseRepairDlg::SetAddFileButtonStyle() {
     const QString F = QStringLiteral(":/images/") + (lang == ui::Lang::KO ? QStringLiteral("Korean/") : QString()) +
                       folder + QLatin1Char('/');
     addFileButton->setStyleSheet(ui::pictureStyle(
-        QStringLiteral("QPushButton:enabled {border-image: url(%1Add file%2.png);}QPushButton:hover { border-image: "
-                       "url(%1Add file hot%2.png);}QPushButton:pressed {border-image: url(%1Add filepress%2.png)}")
+        // image, not border-image: the picture keeps its aspect in the square button.
+        QStringLiteral("QPushButton {border: none; background: transparent;}"
+                       "QPushButton:enabled {image: url(%1Add file%2.png);}QPushButton:hover { image: "
+                       "url(%1Add file hot%2.png);}QPushButton:pressed {image: url(%1Add filepress%2.png)}")
             .arg(F, code)));
 }
 

@@ -1,3 +1,4 @@
+#include "ui/picture_words.h"
 #include "ui/pictures.h"
 #include "tests/support/run_tool.h"
 
@@ -175,6 +176,45 @@ TEST(PictureGenerator, TwoRunsGiveIdenticalFiles) {
         digests[run] = all.result();
     }
     EXPECT_EQ(digests[0], digests[1]);
+}
+
+TEST(PictureGenerator, WordsAreDrawnInThePicturesLanguage) {
+    // Every worded picture's words are listed for the catalogues.
+    QStringList listed;
+    for (const char* w : ui::kPictureWords)
+        listed << w;
+    for (const ManifestRow& row : manifest())
+        if (row.drawing.startsWith("words:"))
+            EXPECT_TRUE(listed.contains(row.drawing.mid(6).section('@', 0, 0))) << row.file.toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sample = dir.filePath("sample.csv");
+    QDir().mkpath(dir.filePath("ts/photo"));
+    const auto writeFile = [](const QString& path, const QByteArray& body) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+        f.write(body);
+    };
+    const auto catalogue = [](const char* translation) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TS version=\"2.1\"><context><name>Pictures</name>"
+                          "<message><source>Add File</source>") + translation + "</message></context></TS>\n";
+    };
+    writeFile(dir.filePath("ts/photo/LANG_EN.ts"), catalogue("<translation type=\"unfinished\"></translation>"));
+    writeFile(dir.filePath("ts/photo/LANG_DE.ts"), catalogue("<translation type=\"unfinished\">Datei</translation>"));
+    writeFile(dir.filePath("ts/photo/LANG_HI.ts"), catalogue("<translation>\u092b\u093c\u093e\u0907\u0932 \u091c\u094b\u0921\u093c\u0947\u0902</translation>"));
+    writeFile(sample, "Add fileEN.png,brimlow,scale,200x120,words:Add File\n"
+                      "Add fileGR.png,brimlow,scale,200x120,words:Add File\n"
+                      "Add fileHI.png,brimlow,scale,200x120,words:Add File\n");
+    const QString out = dir.filePath("out");
+    const auto result =
+        testsupport::runTool("python3", {CORVESSA_PICTURE_SCRIPT, sample, out, dir.filePath("ts")}, 120000);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const auto image = [&](const char* name) { return QImage(out + "/images/96-DPI/" + name); };
+    ASSERT_FALSE(image("Add fileEN.png").isNull());
+    EXPECT_EQ(image("Add fileEN.png").size(), QSize(200, 120));
+    EXPECT_EQ(image("Add fileGR.png"), image("Add fileEN.png")) << "an unfinished translation draws the English words";
+    EXPECT_NE(image("Add fileHI.png"), image("Add fileEN.png")) << "the Hindi words";
 }
 
 TEST(Translations, BuiltFoldersLoadAndQtsHalfTranslates) {

@@ -157,8 +157,10 @@ QString VideoRepairWin::addFileStyle() const {
     if (folder.isEmpty() || lang == ui::Lang::None)
         return QString();
     const QString l = QString::fromLatin1(letters[static_cast<int>(lang)]);
-    return QStringLiteral("QPushButton:enabled {border-image: url(:/images/%1/Add file%2.png);}"
-                          "QPushButton:pressed {border-image: url(:/images/%1/Add filepress%2.png)}")
+    // image, not border-image: the picture keeps its aspect in the square button.
+    return QStringLiteral("QPushButton {border: none; background: transparent;}"
+                          "QPushButton:enabled {image: url(:/images/%1/Add file%2.png);}"
+                          "QPushButton:pressed {image: url(:/images/%1/Add filepress%2.png)}")
         .arg(folder, l);
 }
 

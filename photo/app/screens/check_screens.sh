@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# ctest: runs Brimlow's screenshot executable offscreen for English and German at scales
-# 1.0 and 1.5, then checks that every screen of the catalogue gave a picture with more
+# ctest: runs Brimlow's screenshot executable offscreen for English, German, Japanese and
+# Hindi (one language of each script, German for the longest Latin texts; the full set of
+# eleven is tools/screenshots.sh brimlow) at scales 1.0 and 1.5, then checks that every
+# screen of the catalogue gave a picture with more
 # than one colour for each language and scale, and the sizes of the main window and the
 # message dialog.
 # check_screens.sh <brimlow_screenshots> <out dir>
@@ -20,7 +22,8 @@ screens=(
   update-check update-notice update-download update-download-link-error
 )
 
-if ! QT_QPA_PLATFORM=offscreen timeout 600 "$exe" "$out" --lang EN,DE --scale 1.0,1.5; then
+langs=(EN DE JA HI)
+if ! QT_QPA_PLATFORM=offscreen timeout 600 "$exe" "$out" --lang "$(IFS=,; echo "${langs[*]}")" --scale 1.0,1.5; then
   echo "FAIL: $exe did not finish cleanly"
   exit 1
 fi
@@ -28,7 +31,7 @@ fi
 fail=0
 size() { identify -format '%wx%h' "$1" 2>/dev/null; }
 for name in "${screens[@]}"; do
-  for lang in EN DE; do
+  for lang in "${langs[@]}"; do
     for scale in 1.0 1.5; do
       png="$out/$name-$lang-$scale.png"
       if [ ! -f "$png" ]; then
@@ -49,7 +52,8 @@ expect() {  # expect <file> <size>
     echo "FAIL: $1 is ${got:-unreadable}, expected $2"; fail=1
   fi
 }
-for lang in EN DE; do
+# Hindi's layout table gives the message dialog its own size.
+for lang in EN DE JA; do
   expect "main-files-$lang-1.0.png" 850x600
   expect "main-files-$lang-1.5.png" 1275x900
   expect "message-$lang-1.0.png" 498x174

@@ -267,7 +267,7 @@ Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="485"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
         <location filename="../../../photo/app/language_help.cpp" line="285"/>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
         <location filename="../../../photo/app/run_control.cpp" line="130"/>
@@ -275,19 +275,19 @@ Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="485"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
         <source> Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="485"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
         <source> Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="543"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="545"/>
         <location filename="../../../photo/app/language_help.cpp" line="294"/>
         <source>Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
@@ -699,6 +699,29 @@ Click Next to add a &apos; sample HEIC image</source>
         <location filename="../../../photo/ui/folder_exist.cpp" line="106"/>
         <location filename="../../../photo/ui/folder_exist.cpp" line="162"/>
         <source>Folder Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <location filename="../../../ui/picture_words.h" line="10"/>
+        <source>Add File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../ui/picture_words.h" line="11"/>
+        <source>Click the File to Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../ui/picture_words.h" line="12"/>
+        <source>No Preview Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../ui/picture_words.h" line="13"/>
+        <source>Preview Not Supported</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -207,6 +207,29 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <location filename="../../../ui/picture_words.h" line="10"/>
+        <source>Add File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../ui/picture_words.h" line="11"/>
+        <source>Click the File to Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../ui/picture_words.h" line="12"/>
+        <source>No Preview Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../ui/picture_words.h" line="13"/>
+        <source>Preview Not Supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QCheckUpdate</name>
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="18"/>

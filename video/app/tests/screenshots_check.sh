@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # screenshots_check.sh <quorrin_screenshots> <out dir> [screen ...]
-# Writes Quorrin's screenshot catalogue in English and Japanese at scales 1.0 and 1.5 on a
-# virtual X screen, then checks that every listed screen has its four pictures and that
-# no picture is blank.
+# Writes Quorrin's screenshot catalogue in English, Japanese and Hindi (one language of
+# each script; the full set of eleven is tools/screenshots.sh quorrin) at scales 1.0 and
+# 1.5 on a virtual X screen, then checks that every listed screen has all its pictures and
+# that no picture is blank.
 set -euo pipefail
 exe=${1:?screenshot program}
 out=${2:?out dir}
 shift 2
 required=("$@")
+langs=(EN JA HI)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 list=$(mktemp)
@@ -17,7 +19,7 @@ trap 'rm -f "$list"' EXIT
 # race for the same one.
 status=0
 xvfb-run -a -n $((100 + RANDOM % 400)) -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb \
-  "$exe" "$out" --lang EN,JA --scale 1.0,1.5 > "$list" || status=$?
+  "$exe" "$out" --lang "$(IFS=,; echo "${langs[*]}")" --scale 1.0,1.5 > "$list" || status=$?
 if [ "$status" != 0 ]; then
   echo "the screenshot program failed (exit $status)" >&2
   exit 1
@@ -39,7 +41,7 @@ while read -r file; do
 done < "$list"
 
 for entry in "${required[@]}"; do
-  for lang in EN JA; do
+  for lang in "${langs[@]}"; do
     for scale in 1.0 1.5; do
       [ -s "$out/$entry-$lang-$scale.png" ] && grep -qx "$out/$entry-$lang-$scale.png" "$list" || {
         echo "missing picture: $entry-$lang-$scale.png" >&2
@@ -49,8 +51,8 @@ for entry in "${required[@]}"; do
   done
 done
 for entry in "${!seen[@]}"; do
-  if [ "${seen[$entry]}" != 4 ]; then
-    echo "$entry: ${seen[$entry]} pictures instead of 4" >&2
+  if [ "${seen[$entry]}" != $(( ${#langs[@]} * 2 )) ]; then
+    echo "$entry: ${seen[$entry]} pictures instead of $(( ${#langs[@]} * 2 ))" >&2
     failed=1
   fi
 done

@@ -15,6 +15,7 @@
 #include "video/ui/repair_success_dlg.h"
 #include "video/ui/stop_dlg.h"
 
+#include <QImage>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -98,6 +99,13 @@ TEST(StartUp, AddFilePictureFollowsTheLanguage) {
         const QString sheet = w.add_filebtn->styleSheet();
         EXPECT_TRUE(sheet.contains(QStringLiteral(":/images/96-DPI/") + c.normal)) << sheet.toStdString();
         EXPECT_TRUE(sheet.contains(QStringLiteral(":/images/96-DPI/") + c.pressed)) << sheet.toStdString();
+        // The 200x120 picture keeps its aspect in the square button: above it is no face.
+        const QImage shot = w.add_filebtn->grab().toImage();
+        const QImage picture(QStringLiteral(":/images/96-DPI/") + c.normal);
+        ASSERT_FALSE(picture.isNull());
+        const int above = (shot.height() - picture.height()) / 4;
+        EXPECT_NE(shot.pixelColor(shot.width() / 2, above), picture.pixelColor(picture.width() / 2, picture.height() / 8))
+            << "the picture is stretched over the whole button";
     }
     setLanguageType(11);  // no language: no picture style
     VideoRepairWin none;
