@@ -3,13 +3,13 @@
 
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
+#include "ui/chrome.h"
 #include "ui/pictures.h"
 #include "ui/popup_menu.h"
 #include "ui/scale.h"
 #include "ui/style.h"
 #include "video/app/launch.h"
 #include "video/app_state/app_state.h"
-#include "ui/chrome.h"
 #include "video/ui/close_application_dlg.h"
 #include "video/ui/message_dlg.h"
 
