@@ -269,8 +269,7 @@ void showLink(QPushButton* b, const QColor& colour) {
 }
 
 // A column narrower than its texts would cut them short ("Awaiting Action" in the bold
-// status font, the dates at every scale): it widens to the longest, header included.
-// The list scrolls sideways, so its own rectangle stays as laid out.
+// status font): it widens to the longest, header included.
 void fitColumns(QTreeWidget* tree, std::initializer_list<int> columns) {
     for (int column : columns) {
         int need = QFontMetrics(tree->header()->font()).horizontalAdvance(tree->headerItem()->text(column)) + 12;
@@ -281,6 +280,68 @@ void fitColumns(QTreeWidget* tree, std::initializer_list<int> columns) {
         if (need > tree->columnWidth(column))
             tree->setColumnWidth(column, need);
     }
+}
+
+// The dates are long in every language: their columns first take what the list's width
+// leaves them beside the other columns, then their font is set smaller, as the toolkit
+// shrinks texts (never below three quarters); only then do they widen past the list's
+// edge, which scrolls sideways.
+// When the list still overflows, the giveWay columns (texts that elide, short sizes)
+// narrow, to three quarters of their width at most, so that status and links stay in view.
+void fitDateColumns(QTreeWidget* tree, std::initializer_list<int> dates, std::initializer_list<int> giveWay = {},
+                    const QFont& asked = ui::uiFont(10)) {
+    int others = 0;
+    for (int c = 0; c < tree->columnCount(); ++c)
+        if (!tree->isColumnHidden(c) && std::find(dates.begin(), dates.end(), c) == dates.end())
+            others += tree->columnWidth(c);
+    const int room = (tree->width() - 2 * tree->frameWidth() - others) / int(dates.size());
+    for (int column : dates) {
+        if (tree->topLevelItemCount() == 0)
+            return;
+        QFont font = asked;
+        const int askedPx = QFontInfo(asked).pixelSize();
+        const auto need = [&](const QFont& f) {
+            int n = 0;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                n = std::max(n, QFontMetrics(f).horizontalAdvance(tree->topLevelItem(i)->text(column)) + 12);
+            return n;
+        };
+        font.setPixelSize(askedPx);
+        for (int px = askedPx - 1; need(font) > room && px * 4 >= askedPx * 3; --px)
+            font.setPixelSize(px);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setFont(column, font);
+        const int header =
+            QFontMetrics(tree->header()->font()).horizontalAdvance(tree->headerItem()->text(column)) + 12;
+        tree->setColumnWidth(column, std::max(need(font), header));
+    }
+    int over = -(tree->width() - 2 * tree->frameWidth());
+    for (int c = 0; c < tree->columnCount(); ++c)
+        if (!tree->isColumnHidden(c))
+            over += tree->columnWidth(c);
+    for (int column : giveWay) {
+        const int give = std::min(over, tree->columnWidth(column) / 4);
+        if (give <= 0)
+            break;
+        tree->setColumnWidth(column, tree->columnWidth(column) - give);
+        over -= give;
+    }
+}
+
+// The results' columns after their texts or links changed: status and links as wide as
+// they need, then the dates, with the name, path and size giving way.
+void fitResultsColumns(QTreeWidget* tree, ui::Lang lang, float scale) {
+    const ResultsWidths laid = resultsWidths(lang);
+    tree->setColumnWidth(kResName, ui::S(laid.name, scale));
+    tree->setColumnWidth(kResPath, ui::S(laid.path, scale));
+    fitColumns(tree, {kResStatus});
+    int links = tree->columnWidth(kResAction);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (const QWidget* link = tree->itemWidget(tree->topLevelItem(i), kResAction))
+            if (!link->isHidden())
+                links = std::max(links, link->width());
+    tree->setColumnWidth(kResAction, links);
+    fitDateColumns(tree, {kResModified, kResCreated}, {kResPath, kResName, kResSize});
 }
 
 void centreOver(QWidget* dialog, const QWidget* window) {
@@ -398,7 +459,7 @@ void VideoRepairWin::OnAddMOVFile() {
         ++fileIdCounter;
     }
 
-    fitColumns(fileListTree, {kFileModified, kFileCreated});
+    fitDateColumns(fileListTree, {kFileModified, kFileCreated});
     const int rows = fileListTree->topLevelItemCount();
     const int unchecked = uncheckedRows(fileListTree);
     if (rows - unchecked > 0)
@@ -619,7 +680,7 @@ void VideoRepairWin::OnRepairMOVFiles() {
             row->setFont(c, rowFont);
     }
 
-    fitColumns(resultsTree, {kResModified, kResCreated, kResStatus});
+    fitResultsColumns(resultsTree, videoapp::layoutLanguage(), uiScale);
     PreviewBtn->hide();
     saveBtn->hide();
     resultsTree->setEnabled(false);
@@ -934,7 +995,7 @@ void VideoRepairWin::OnRepairFinish() {
         Select_All->setCheckState(Qt::Unchecked);
     saveBtn->setEnabled(checked > 0);
     BackBtn->setEnabled(true);
-    fitColumns(resultsTree, {kResStatus, kResModified, kResCreated});
+    fitResultsColumns(resultsTree, videoapp::layoutLanguage(), uiScale);
 
     // The rows show their final states before the notice covers part of them.
     // An Advance Repair whose files still wait was no help: the run did end, but say so.
@@ -1040,5 +1101,5 @@ void VideoRepairWin::OnProcessAborted() {
                                  "Click the 'Preview' under Action column to preview repaired videos. "));
     else
         stringLabl_2->setText(tr("The process was stopped. There are no repaired videos to save."));
-    fitColumns(resultsTree, {kResStatus});
+    fitResultsColumns(resultsTree, videoapp::layoutLanguage(), uiScale);
 }

@@ -1,11 +1,11 @@
 #include "video/app/start_up.h"
 
+#include "common/safe_files.h"
 #include "video/about_update/about_dlg.h"
 #include "video/about_update/check_update.h"
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
 #include "platform/work_base.h"
-#include "common/safe_files.h"
 #include "ui/pictures.h"
 #include "video/app/video_repair_win.h"
 #include "video/app_state/app_state.h"
@@ -18,11 +18,11 @@
 #include <QLibraryInfo>
 #include <QLockFile>
 #include <QMutex>
-#include <QDateTime>
-#include <cstdio>
 #include <QStandardPaths>
+#include <QTime>
 #include <QTranslator>
 #include <array>
+#include <cstdio>
 
 namespace videoapp {
 
@@ -174,11 +174,6 @@ void installRunLog(const QString& path) {
 
 int run() {
     QCoreApplication::processEvents();
-    {
-        const QString base = platform::workBase();
-        if (!base.isEmpty())
-            installRunLog(base + QStringLiteral("/quorrin.log"));
-    }
     setStartValues();
     installTranslations(startLanguage());
     const std::unique_ptr<QLockFile> lock = takeSingleInstanceLock();
@@ -186,6 +181,10 @@ int run() {
         MessageDlg::inform(QCoreApplication::translate("VideoRepairWin", "Quorrin is already running."));
         return 0;
     }
+    // Only the instance that runs owns the log: a second one must not replace it.
+    const QString base = platform::workBase();
+    if (!base.isEmpty())
+        installRunLog(base + QStringLiteral("/quorrin.log"));
     qDebug("Application started successfully.");
     auto* window = new VideoRepairWin;
     window->CenterOnScreen();

@@ -3,6 +3,7 @@
 
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
+#include "ui/chrome.h"
 #include "ui/installed_docs.h"
 #include "ui/pictures.h"
 #include "ui/popup_menu.h"
@@ -10,7 +11,6 @@
 #include "ui/style.h"
 #include "video/app/launch.h"
 #include "video/app_state/app_state.h"
-#include "ui/chrome.h"
 #include "video/ui/close_application_dlg.h"
 #include "video/ui/message_dlg.h"
 

@@ -21,6 +21,8 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +49,22 @@ void applyStyleFonts(QWidget* root) {
 }
 
 QString settingsRegistryKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
+
+// A picture button's caption keeps a margin inside the picture's rounded face; a longer
+// one is set smaller, as the toolkit shrinks texts, never below three quarters.
+void fitCaption(QPushButton* b) {
+    QFont f = b->font();
+    if (f.pixelSize() <= 0)
+        f.setPixelSize(QFontInfo(f).pixelSize());
+    if (!b->property("askedPixelSize").isValid())
+        b->setProperty("askedPixelSize", f.pixelSize());
+    const int asked = b->property("askedPixelSize").toInt();
+    const int room = b->width() - 2 * ui::S(10, uiScale);
+    f.setPixelSize(asked);
+    for (int px = asked - 1; QFontMetrics(f).horizontalAdvance(b->text()) > room && px * 4 >= asked * 3; --px)
+        f.setPixelSize(px);
+    b->setFont(f);
+}
 
 }  // namespace
 
@@ -332,8 +350,9 @@ void VideoRepairWin::SetLayout() {
         if (QWidget* w = layoutWidget(i))
             ui::applyRect(w, layoutTable[i].rect(), uiScale);
     for (QWidget* w : std::initializer_list<QWidget*>{label_5, label_6, label_7, referenceLinkBtn, Select_All,
-                                                      SelectAllBtn, stringLabl, stringLabl_2, saveBtn})
+                                                      SelectAllBtn, stringLabl, stringLabl_2})
         ui::fitText(w);
+    fitCaption(saveBtn);
     // The status sentence's rectangle runs under the link; the link must stay readable.
     referenceLinkBtn->raise();
 }

@@ -38,6 +38,25 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
         d->form.label_2->setFont(videoui::boldFont());
         d->form.label_2->setText(QCoreApplication::translate(
             "VideoRepairWin", "This video is severely damaged. Run advance repair option to repair it before saving."));
+        d->setTone(RepairSuccessDlg::Tone::Warning);
+        return d;
+    });
+    catalogue.add("not-a-video", [] {
+        auto* d = new RepairSuccessDlg;
+        d->form.label_2->clear();
+        d->form.label_2->setFont(videoui::boldFont());
+        d->form.label_2->setText(
+            QCoreApplication::translate("VideoRepairWin", "This file is not a video, so it cannot be repaired."));
+        d->setTone(RepairSuccessDlg::Tone::Error);
+        return d;
+    });
+    catalogue.add("sample-did-not-help", [] {
+        auto* d = new repairFinishDialog;
+        d->setWarning(QCoreApplication::translate(
+            "VideoRepairWin", "The sample did not help repair %1 of the %2 videos. Try another sample from the same "
+                              "camera.")
+                          .arg(2)
+                          .arg(3));
         return d;
     });
     catalogue.add("stop", [] {

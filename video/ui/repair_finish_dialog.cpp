@@ -1,11 +1,14 @@
 #include "video/ui/repair_finish_dialog.h"
 
 #include "ui/chrome.h"
+#include "ui/scale.h"
+#include "ui/style.h"
 #include "video/app_state/app_state.h"
 #include "video/ui/dialog_frame.h"
 #include "video/ui/repair_finish_dialog_layout.h"
 
 #include <QEvent>
+#include <QLabel>
 
 using namespace videoui;
 
@@ -39,9 +42,26 @@ void repairFinishDialog::writeTexts() {
 
 void repairFinishDialog::setWarning(const QString& text) {
     warning_ = text;
-    form.repairedLabl->setWordWrap(!text.isEmpty());
+    SetLayout();
+    QLabel* l = form.repairedLabl;
+    l->setWordWrap(!text.isEmpty());
     writeTexts();
     setMark();
+    if (text.isEmpty())
+        return;
+    // A warning is longer than the completion line: it takes the form's width beside the
+    // picture and the height above the button band before its font is set smaller.
+    const auto fits = [l] { return l->heightForWidth(l->width()) <= l->height(); };
+    const int right = width() - form.label_2->x();
+    if (!fits() && right > l->x() + l->width())
+        l->setFixedWidth(right - l->x());
+    const int top = form.label_4->y() + ui::S(8, uiScale);
+    const int bottom = form.lower_barlabel->y() - ui::S(4, uiScale);
+    if (!fits() && bottom - top > l->height()) {
+        l->move(l->x(), top);
+        l->setFixedHeight(bottom - top);
+    }
+    ui::fitText(l);
 }
 
 void repairFinishDialog::setMark() {

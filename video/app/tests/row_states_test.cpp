@@ -65,7 +65,7 @@ QString headlessMp4(const QString& dir, const QString& name) {
 
 // The window in English at 96 DPI with the scripted chooser, results beside each source.
 struct Window {
-    Window() {
+    explicit Window(int dpiValue = 96) : dpi(dpiValue) {
         const auto s = platform::openSettings(platform::kQuorrinKey);
         s->remove(QStringLiteral("LanguageType"));
         s->sync();
@@ -132,7 +132,7 @@ struct Window {
     }
 
     CleanState state;
-    ui::ScopedDpiOverride dpi{96};
+    ui::ScopedDpiOverride dpi;
     testsupport::ScriptedFilePicker picker;
     std::unique_ptr<VideoRepairWin> w;
 };
@@ -312,4 +312,66 @@ TEST(RowStates, MoreToolsLeavesNothingBehind) {
 
     videoapp::quitAfterLaunch() = realQuit;
     videoapp::setSiblingFolder(QString());
+}
+
+// At each scale users have: the results list shows every column whole (dates, status,
+// links) without scrolling, the Save caption keeps a margin, and the longest exit
+// question fits its form.
+TEST(RowStates, ResultsAndTheExitQuestionFitAtEveryScale) {
+    for (int dpi : {96, 120, 144}) {
+        SCOPED_TRACE(dpi);
+        const QString dir = scratchDir() + "/fit";
+        QDir().mkpath(dir);
+        QStringList files;
+        for (const char* name : {"Birthday party.mp4", "Beach at sunset with the whole family, summer holiday.MOV",
+                                 "Wedding speech.avi"}) {
+            files << dir + "/" + name;
+            testsupport::writeAll(files.last(), QByteArray(180000, '\0'));
+        }
+        Window w(dpi);
+        w.add(files);
+        QObject::disconnect(&w->repairThread, nullptr, w.w.get(), nullptr);
+        w->RepairBtn->click();
+        ASSERT_TRUE(w->repairThread.wait(60000));
+        const bool repaired[] = {true, false, true};
+        for (int i = 0; i < 3; ++i) {
+            const QString name = QFileInfo(files[i]).fileName();
+            w->OnWriteProcessingStatus(name);
+            w->OnWriteStatus(repaired[i], false, name, false);
+        }
+        ModalSteps steps;
+        steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
+        w->OnRepairFinish();
+
+        QTreeWidget* tree = w->resultsTree;
+        int total = 0;
+        for (int c = 0; c < tree->columnCount(); ++c)
+            if (!tree->isColumnHidden(c))
+                total += tree->columnWidth(c);
+        QString widths;
+        for (int c = 0; c < tree->columnCount(); ++c)
+            if (!tree->isColumnHidden(c))
+                widths += QString::number(tree->columnWidth(c)) + " ";
+        EXPECT_LE(total, tree->width() - 2 * tree->frameWidth())
+            << "no column hides past the list's edge: " << widths.toStdString();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* r = tree->topLevelItem(i);
+            for (int c : {6, 7, 8})
+                EXPECT_LE(QFontMetrics(r->font(c)).horizontalAdvance(r->text(c)), tree->columnWidth(c))
+                    << r->text(c).toStdString();
+            const QWidget* link = tree->itemWidget(r, 9);
+            ASSERT_NE(link, nullptr) << r->text(0).toStdString() << " " << r->text(8).toStdString();
+            EXPECT_LE(link->width(), tree->columnWidth(9));
+        }
+        EXPECT_LT(QFontMetrics(w->saveBtn->font()).horizontalAdvance(w->saveBtn->text()) + 2 * dpi / 10,
+                  w->saveBtn->width());
+
+        CloseApplicationDlg exit;
+        exit.setQuestion("Repaired videos have not been saved and will be deleted.\nDo you want to run advance "
+                         "repair on the severely corrupted files before exiting?");
+        QLabel* q = exit.form.label_2;
+        EXPECT_LE(q->heightForWidth(q->width()), q->height());
+        EXPECT_LE(q->geometry().right(), exit.width() - exit.form.label_5->x());
+        EXPECT_LE(q->geometry().bottom(), exit.form.label_4->y());
+    }
 }

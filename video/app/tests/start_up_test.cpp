@@ -4,6 +4,7 @@
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/media.h"
 #include "ui/my_tree_widget.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
@@ -257,10 +258,7 @@ TEST(StartUp, RoutineDiagnosticsGoToTheRunLogAndWarningsToStderrToo) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString log = dir.filePath("quorrin.log");
-    QFile old(log);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("a line of the last run\n");
-    old.close();
+    ASSERT_TRUE(testsupport::writeAll(log, "a line of the last run\n"));
 
     testing::internal::CaptureStderr();
     videoapp::installRunLog(log);
@@ -270,9 +268,7 @@ TEST(StartUp, RoutineDiagnosticsGoToTheRunLogAndWarningsToStderrToo) {
     qInstallMessageHandler(nullptr);
     const std::string stderrText = testing::internal::GetCapturedStderr();
 
-    QFile f(log);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLocal8Bit(f.readAll());
+    const QString text = QString::fromLocal8Bit(testsupport::readAll(log));
     EXPECT_FALSE(text.contains("the last run")) << "each run starts its own log";
     for (const char* line : {"media tool: /usr/bin/ffmpeg -hide_banner", "saving 0 of 2", "audio dropped"})
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line;

@@ -776,16 +776,24 @@ TEST_F(Driver, WorkFolderGoesIntoTheChosenDestination) {
 }
 
 TEST_F(Driver, WhatTheUserAlreadyHadIsNeverReplaced) {
-    // The user's own "Repaired" folder holding a file of the output's name.
+    // The user's own "Repaired" folder holding files of the output's name and the next:
+    // the output takes the first free name, and the window hears it before the result.
     {
         Harness h;
         QDir(dir).mkdir("Repaired");
-        const QString users = dir + "/Repaired/a.mp4";
+        const QString users = dir + "/Repaired/a.mp4", second = dir + "/Repaired/a (2).mp4";
         ASSERT_TRUE(writeAll(users, "the user's own video"));
+        ASSERT_TRUE(writeAll(second, "an earlier result the user kept"));
+        QStringList chosen;
+        QObject::connect(&h.thread, &QVideoRepairThread::OutputPathChosen, [&](QString source, QString output) {
+            chosen << QFileInfo(source).fileName() + " -> " + output;
+        });
         h.run({mp4Copy("a.mp4")});
         EXPECT_EQ(readAll(users), QByteArray("the user's own video"));
-        EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{"WriteStatus(false,false,a.mp4,false)"});
-        EXPECT_TRUE(h.handlerCalls.isEmpty());
+        EXPECT_EQ(readAll(second), QByteArray("an earlier result the user kept"));
+        EXPECT_EQ(chosen, QStringList{"a.mp4 -> " + dir + "/Repaired/a (3).mp4"});
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus"), QStringList{"WriteStatus(true,false,a.mp4,true)"});
+        EXPECT_GT(QFileInfo(dir + "/Repaired/a (3).mp4").size(), 0);
         EXPECT_FALSE(QVideoRepairThread::CreatedWorkFolders().contains(dir + "/Repaired"));
         QVideoRepairThread::RemoveCreatedWorkFolders();
         EXPECT_TRUE(QFileInfo::exists(users));

@@ -144,7 +144,9 @@ TEST_P(PlantedLinks, NeverReachOutsideTheWorkFolders) {
     EXPECT_EQ(r.repaired, c.repaired);
     EXPECT_EQ(decoy.digest(), before);
     EXPECT_EQ(fileHash(input), inputHash);
-    const QFileInfo out(repaired + "/" + name);
+    // A name the user's folder already holds stays as it is: the output takes the next free one.
+    const QString outName = c.plant == Plant::UsersFolderOutputName ? QStringLiteral("clip (2).mts") : name;
+    const QFileInfo out(repaired + "/" + outName);
     if (c.repaired) {
         EXPECT_TRUE(out.isFile() && !out.isSymLink() && out.size() > 0);
         EXPECT_TRUE(repairedVideoPaths.contains(out.filePath())) << "the output is listed where it stands";
@@ -154,8 +156,8 @@ TEST_P(PlantedLinks, NeverReachOutsideTheWorkFolders) {
         for (const QString& p : planted)
             EXPECT_TRUE(isLinkTo(p, decoy.victim())) << p.toStdString();
         QStringList names = QDir(repaired).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-        names.removeAll(name);
-        EXPECT_EQ(names.size(), planted.size() - (c.plant == Plant::UsersFolderOutputName ? 1 : 0));
+        names.removeAll(outName);
+        EXPECT_EQ(names.size(), planted.size());
     }
     QVideoRepairThread::RemoveCreatedWorkFolders();
     EXPECT_EQ(decoy.digest(), before) << "cleaning up follows no link";
@@ -165,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     Driver, PlantedLinks,
     ::testing::Values(
         PlantCase{"links at the work files in the user's own folder", Plant::UsersFolderWorkFiles, true},
-        PlantCase{"a link at the output name in the user's own folder", Plant::UsersFolderOutputName, false},
+        PlantCase{"a link at the output name in the user's own folder", Plant::UsersFolderOutputName, true},
         PlantCase{"links at the work files in the program's own folder", Plant::OwnFolderWorkFiles, true},
         PlantCase{"the work folder is a link", Plant::FolderIsLink, false}));
 
