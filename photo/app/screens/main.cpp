@@ -11,6 +11,7 @@
 #include "platform/work_base.h"
 #include "ui/custom_button.h"
 #include "ui/file_picker.h"
+#include "ui/installed_docs.h"
 #include "ui/my_tree_widget.h"
 #include "photo/ui/saving_finish_dlg.h"
 #include "photo/update/update_screens.h"
@@ -314,6 +315,11 @@ int main(int argc, char** argv) {
             "Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\nThumbnails are "
             "small sized images of large JPEGs."));
         return d;
+    });
+    catalogue.add(QStringLiteral("missing-guide"), [] {
+        scaleNow();
+        return static_cast<QWidget*>(repairFinishDialog::makeMessage(
+            nullptr, QCoreApplication::translate("BrowseRepairDlg", "Brimlow"), ui::missingGuideText()));
     });
     catalogue.add(QStringLiteral("exit"), dialog<CloseApplicationDlg>);
     catalogue.add(QStringLiteral("back"), dialog<BackApplicationDlg>);
