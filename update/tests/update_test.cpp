@@ -307,7 +307,7 @@ TEST_F(UpdateTransfer, CheckAgainstTheServerFillsTheState) {
     server.setBody("/same/Brimlow.txt", "8.0.0.0\n");
     server.setBody("/page/Brimlow.txt", "<html>\n<body>moved</body>\n");
     const struct {
-        const char* link;  // a path on the server; nullptr: no link at all
+        const char* link;  // a path on the server, or a whole link; nullptr: no link at all
         const char* installed;
         UpdateKind kind;
         CheckFailure failure;  // None: a version was compared
@@ -318,14 +318,18 @@ TEST_F(UpdateTransfer, CheckAgainstTheServerFillsTheState) {
         {"/v/", "", UpdateKind::None, CheckFailure::Other},
         {"/none/", "8.0.0.0", UpdateKind::None, CheckFailure::BadAnswer},
         {nullptr, "8.0.0.0", UpdateKind::None, CheckFailure::NoSource},
+        // A name that never resolves (a reserved top-level domain).
+        {"https://update.invalid/", "8.0.0.0", UpdateKind::None, CheckFailure::NotFound},
     };
     for (const auto& c : cases) {
-        const QString link = c.link ? server.base() + QString(c.link).mid(1) : QString();
+        const QString link = !c.link                          ? QString()
+                             : QString(c.link).startsWith("https") ? QString(c.link)
+                                                                   : server.base() + QString(c.link).mid(1);
         SCOPED_TRACE(link.toStdString() + " " + c.installed);
         update::UpdateCheck check(&network, state, kBrimlowUpdateProfile);
         QSignalSpy done(&check, &update::UpdateCheck::finished);
-        check.start(link, c.installed, 2000);
-        ASSERT_TRUE(done.wait(5000));
+        check.start(link, c.installed, 5000);
+        ASSERT_TRUE(done.wait(8000));
         EXPECT_EQ(done.first().at(0).value<UpdateKind>(), c.kind);
         EXPECT_EQ(check.failure(), c.failure);
         EXPECT_EQ(state.minorUpdateFound, c.kind == UpdateKind::Minor);
