@@ -82,10 +82,9 @@ void repairFinishDialog::setTitleAndButton() {
     OkBtn->setText(tr("OK"));
 }
 
-void repairFinishDialog::inform(QWidget* parent, const QRect& over, const QString& title, const QString& text,
-                                const QString& objectName) {
+repairFinishDialog* repairFinishDialog::makeMessage(QWidget* parent, const QString& title, const QString& text,
+                                                const QString& objectName) {
     auto* message = new repairFinishDialog(parent);
-    message->setAttribute(Qt::WA_DeleteOnClose);
     if (!objectName.isEmpty())
         message->setObjectName(objectName);
     message->label_8->setText(title);
@@ -93,6 +92,13 @@ void repairFinishDialog::inform(QWidget* parent, const QRect& over, const QStrin
     const QString folder = photoui::scaleFolderPrefix();
     if (!folder.isEmpty())
         message->label_2->setPixmap(ui::picture(folder + QStringLiteral("info.png")));
+    return message;
+}
+
+void repairFinishDialog::inform(QWidget* parent, const QRect& over, const QString& title, const QString& text,
+                                const QString& objectName) {
+    repairFinishDialog* message = makeMessage(parent, title, text, objectName);
+    message->setAttribute(Qt::WA_DeleteOnClose);
     ui::centerWidgetOnRect(message, over);
     message->exec();
 }

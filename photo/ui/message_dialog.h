@@ -26,8 +26,11 @@ class repairFinishDialog : public QDialog, public Ui::repairFinishDialog {
     Q_OBJECT
 public:
     explicit repairFinishDialog(QWidget* parent);
-    // Tells the user something in a dialog of its own, centred on over, with the info
-    // mark; waits for OK and frees the dialog.
+    // A message with a title and the info mark, not yet shown.
+    static repairFinishDialog* makeMessage(QWidget* parent, const QString& title, const QString& text,
+                                           const QString& objectName = QString());
+    // Tells the user something in such a message, centred on over; waits for OK and
+    // frees the dialog.
     static void inform(QWidget* parent, const QRect& over, const QString& title, const QString& text,
                        const QString& objectName = QString());
     void SetLayout();

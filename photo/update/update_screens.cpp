@@ -1,6 +1,7 @@
 #include "photo/update/update_screens.h"
 
 #include "photo/state/global_state.h"
+#include "photo/ui/message_dialog.h"
 #include "photo/update/check_update.h"
 #include "photo/update/download_app.h"
 #include "photo/update/show_update.h"
@@ -8,6 +9,7 @@
 #include "ui/scale.h"
 #include "ui/screenshots.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QSettings>
 #include <QTcpServer>
@@ -46,6 +48,19 @@ void addUpdateScreens(ui::ScreenshotCatalogue& catalogue) {
         Ui_CheckUpdate form;
         form.setupUi(d);
         return static_cast<QWidget*>(d);
+    });
+    // What a manual check says when it compared a version, and when it could not.
+    catalogue.add(QStringLiteral("update-none"), [] {
+        gState.uiScale = ui::measureUiScale();
+        return static_cast<QWidget*>(repairFinishDialog::makeMessage(
+            nullptr, QCoreApplication::translate("QCheckUpdate", "Brimlow"),
+            QCoreApplication::translate("QCheckUpdate", "No update available.")));
+    });
+    catalogue.add(QStringLiteral("update-check-failed"), [] {
+        gState.uiScale = ui::measureUiScale();
+        return static_cast<QWidget*>(repairFinishDialog::makeMessage(
+            nullptr, QCoreApplication::translate("QCheckUpdate", "Brimlow"),
+            update::checkFailureText(update::CheckFailure::BadAnswer)));
     });
     catalogue.add(QStringLiteral("update-notice"), [] {
         prepare(QString());

@@ -64,4 +64,12 @@ void HttpTestServer::onReadable(QTcpSocket* socket) {
     socket->disconnectFromHost();
 }
 
+QString HttpTestServer::refusedBase() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/").arg(port);
+}
+
 }  // namespace testsupport

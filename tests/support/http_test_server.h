@@ -30,6 +30,8 @@ public:
     // http://127.0.0.1:<port><path>
     QUrl url(const QString& path) const;
     QString base() const;  // "http://127.0.0.1:<port>/"
+    // "http://127.0.0.1:<port>/" of a port nothing listens on, so a connection is refused.
+    static QString refusedBase();
 
     void set(const QString& path, const Response& response) { routes_[path] = response; }
     void setBody(const QString& path, const QByteArray& body) { routes_[path] = Response{200, body}; }

@@ -191,15 +191,17 @@ TEST_F(UpdateTransfer, VersionFileOutcomes) {
     server.setBody("/short/Brimlow.txt", "8.0");
     server.setBody("/big/Brimlow.txt", "8.0.1.0\n" + QByteArray(update::kVersionFileLimit, '\n'));
     server.set("/stall/Brimlow.txt", {200, "8.0.1.0\n", -1, true});
+    using update::FetchFailure;
     const struct {
         const char* path;
         bool ok;
         QStringList lines;
+        FetchFailure failure;  // what the user is told
     } cases[] = {
-        {"/v/Brimlow.txt", true, {"8.0.1.0", "9.0.0.0"}},
-        {"/short/Brimlow.txt", false, {}},
-        {"/missing/Brimlow.txt", false, {}},
-        {"/big/Brimlow.txt", false, {}},
+        {"/v/Brimlow.txt", true, {"8.0.1.0", "9.0.0.0"}, FetchFailure::None},
+        {"/short/Brimlow.txt", false, {}, FetchFailure::BadAnswer},
+        {"/missing/Brimlow.txt", false, {}, FetchFailure::BadAnswer},
+        {"/big/Brimlow.txt", false, {}, FetchFailure::BadAnswer},
     };
     for (const auto& c : cases) {
         // Something else left in the folder shows whether the short file empties it.
@@ -213,6 +215,7 @@ TEST_F(UpdateTransfer, VersionFileOutcomes) {
         EXPECT_EQ(done.first().at(0).toBool(), c.ok) << c.path;
         EXPECT_EQ(done.first().at(1).toStringList(), c.lines) << c.path;
         EXPECT_EQ(QFile::exists(state.versionFilePath), c.ok) << c.path;
+        EXPECT_EQ(fetch.failure(), c.failure) << c.path;
         if (QString(c.path).startsWith("/short")) {
             EXPECT_TRUE(QDir(folder).isEmpty()) << "a too-short file empties the folder";
         }
@@ -226,6 +229,7 @@ TEST_F(UpdateTransfer, VersionFileOutcomes) {
     fetch.start(server.url("/stall/Brimlow.txt"), state.versionFilePath, 300);
     ASSERT_TRUE(done.wait(5000)) << "a stalled server must not hang the check";
     EXPECT_FALSE(done.first().at(0).toBool());
+    EXPECT_EQ(fetch.failure(), update::FetchFailure::TimedOut);
     EXPECT_GE(t.elapsed(), 250);
     EXPECT_LT(t.elapsed(), 3000) << "ends near the timeout";
 }
@@ -298,18 +302,36 @@ TEST_F(UpdateTransfer, DestroyedMidTransferLeavesNoTemporaryFile) {
 }
 
 TEST_F(UpdateTransfer, CheckAgainstTheServerFillsTheState) {
+    using update::CheckFailure;
     server.setBody("/v/Brimlow.txt", "8.0.1.0\n");
-    const struct { const char* link; const char* installed; UpdateKind kind; } cases[] = {
-        {"/v/", "8.0.0.0", UpdateKind::Minor},
-        {"/v/", "", UpdateKind::None},
-        {"/none/", "8.0.0.0", UpdateKind::None},
+    server.setBody("/same/Brimlow.txt", "8.0.0.0\n");
+    server.setBody("/page/Brimlow.txt", "<html>\n<body>moved</body>\n");
+    const struct {
+        const char* link;  // a path on the server, or a whole link; nullptr: no link at all
+        const char* installed;
+        UpdateKind kind;
+        CheckFailure failure;  // None: a version was compared
+    } cases[] = {
+        {"/v/", "8.0.0.0", UpdateKind::Minor, CheckFailure::None},
+        {"/same/", "8.0.0.0", UpdateKind::None, CheckFailure::None},
+        {"/page/", "8.0.0.0", UpdateKind::None, CheckFailure::BadAnswer},
+        {"/v/", "", UpdateKind::None, CheckFailure::Other},
+        {"/none/", "8.0.0.0", UpdateKind::None, CheckFailure::BadAnswer},
+        {nullptr, "8.0.0.0", UpdateKind::None, CheckFailure::NoSource},
+        // A name that never resolves (a reserved top-level domain).
+        {"https://update.invalid/", "8.0.0.0", UpdateKind::None, CheckFailure::NotFound},
     };
     for (const auto& c : cases) {
+        const QString link = !c.link                          ? QString()
+                             : QString(c.link).startsWith("https") ? QString(c.link)
+                                                                   : server.base() + QString(c.link).mid(1);
+        SCOPED_TRACE(link.toStdString() + " " + c.installed);
         update::UpdateCheck check(&network, state, kBrimlowUpdateProfile);
         QSignalSpy done(&check, &update::UpdateCheck::finished);
-        check.start(server.base() + QString(c.link).mid(1), c.installed, 2000);
-        ASSERT_TRUE(done.wait(5000)) << c.link;
-        EXPECT_EQ(done.first().at(0).value<UpdateKind>(), c.kind) << c.link << " " << c.installed;
+        check.start(link, c.installed, 5000);
+        ASSERT_TRUE(done.wait(8000));
+        EXPECT_EQ(done.first().at(0).value<UpdateKind>(), c.kind);
+        EXPECT_EQ(check.failure(), c.failure);
         EXPECT_EQ(state.minorUpdateFound, c.kind == UpdateKind::Minor);
     }
     EXPECT_EQ(server.requests.count("/v/Brimlow.txt"), 1) << "no fetch without an installed version";

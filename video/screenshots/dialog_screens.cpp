@@ -1,5 +1,6 @@
 // Quorrin's small dialogs, each as the main window would show it.
 #include "video/screenshots/screens.h"
+#include "ui/installed_docs.h"
 #include "ui/scale.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,11 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add("message", [] {
         auto* d = new MessageDlg;
         d->form.label_2->setText(QCoreApplication::translate("VideoRepairWin", "Files already added to list will be skipped."));
+        return d;
+    });
+    catalogue.add("missing-guide", [] {
+        auto* d = new MessageDlg;
+        d->form.label_2->setText(ui::missingGuideText());
         return d;
     });
     catalogue.add("repair-finished", [] { return new repairFinishDialog; });

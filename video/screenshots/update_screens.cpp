@@ -3,10 +3,12 @@
 #include "platform/settings_store.h"
 #include "tests/support/http_test_server.h"
 #include "ui/lang.h"
+#include "update/update_check.h"
 #include "update/update_state.h"
 #include "video/about_update/download_app.h"
 #include "video/about_update/show_update.h"
 #include "video/app_state/app_state.h"
+#include "video/ui/message_dlg.h"
 #include "video/screenshots/screens.h"
 
 #include <QElapsedTimer>
@@ -31,6 +33,11 @@ QString stallingLink() {
 }  // namespace
 
 void addUpdateScreens(ui::ScreenshotCatalogue& catalogue) {
+    catalogue.add("update-check-failed", [] {
+        auto* d = new MessageDlg;
+        d->form.label_2->setText(update::checkFailureText(update::CheckFailure::BadAnswer));
+        return d;
+    });
     catalogue.add("update-notice", [] {
         updateState().minorUpdateFound = true;
         updateState().minorVersionText = "6.5.1.0";

@@ -12,6 +12,7 @@
 #include "platform/work_base.h"
 #include "ui/custom_button.h"
 #include "ui/file_picker.h"
+#include "ui/installed_docs.h"
 #include "ui/my_tree_widget.h"
 #include "photo/ui/saving_finish_dlg.h"
 #include "photo/update/update_screens.h"
@@ -312,6 +313,11 @@ int main(int argc, char** argv) {
             return static_cast<QWidget*>(BrowseRepairDlg::MakeCompletionMessage(nullptr, end, QString()));
         });
     }
+    catalogue.add(QStringLiteral("missing-guide"), [] {
+        scaleNow();
+        return static_cast<QWidget*>(repairFinishDialog::makeMessage(
+            nullptr, QCoreApplication::translate("BrowseRepairDlg", "Brimlow"), ui::missingGuideText()));
+    });
     catalogue.add(QStringLiteral("exit"), dialog<CloseApplicationDlg>);
     catalogue.add(QStringLiteral("back"), dialog<BackApplicationDlg>);
     catalogue.add(QStringLiteral("stop"), dialog<StopDlg>);

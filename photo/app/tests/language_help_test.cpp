@@ -56,6 +56,15 @@ int languageType(const QString& key) {
     return platform::openSettings(key)->value("LanguageType", -1).toInt();
 }
 
+// start, add files, repair, preview/save, advanced
+void setHelpTopics(const std::array<int, 5>& topics) {
+    gState.helpTopicStart = topics[0];
+    gState.helpTopicAddFiles = topics[1];
+    gState.helpTopicRepair = topics[2];
+    gState.helpTopicPreviewSave = topics[3];
+    gState.helpTopicAdvancedRepair = topics[4];
+}
+
 QAction* checkedAction(const QList<QAction*>& actions) {
     QAction* found = nullptr;
     for (QAction* a : actions)
@@ -273,11 +282,7 @@ TEST(Help, PageFollowsTopicPrecedenceAndLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
         auto w = makeWindow(c.lang);
-        gState.helpTopicStart = c.topics[0];
-        gState.helpTopicAddFiles = c.topics[1];
-        gState.helpTopicRepair = c.topics[2];
-        gState.helpTopicPreviewSave = c.topics[3];
-        gState.helpTopicAdvancedRepair = c.topics[4];
+        setHelpTopics(c.topics);
         testsupport::UrlRecorder urls;
         w->form().HelpBtn->click();
         ASSERT_EQ(urls.urls.size(), 1);
@@ -327,11 +332,7 @@ TEST(Help, WithoutAnAddressOpensTheInstalledGuideOrSaysItIsMissing) {
     auto w = makeWindow(ui::Lang::DE);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section.toStdString());
-        gState.helpTopicStart = c.topics[0];
-        gState.helpTopicAddFiles = c.topics[1];
-        gState.helpTopicRepair = c.topics[2];
-        gState.helpTopicPreviewSave = c.topics[3];
-        gState.helpTopicAdvancedRepair = c.topics[4];
+        setHelpTopics(c.topics);
         testsupport::UrlRecorder urls;
         w->form().HelpBtn->click();
         ASSERT_EQ(urls.urls.size(), 1);

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -211,10 +210,7 @@ TEST_F(UpdateDialogs, CheckOutcomeFollowsTheVersionFile) {
 // done says why, each reason in its own words, and the start-up check says nothing.
 TEST_F(UpdateDialogs, ACheckThatCouldNotBeDoneSaysWhy) {
     brimlow_update::hooks().timeoutMs = 400;
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const QString refusedLink = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
-    closed.close();
+    const QString refusedLink = HttpTestServer::refusedBase();
     struct Case {
         const char* name;
         QString link;

@@ -18,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTcpServer>
 #include <QTest>
 #include <QEventLoop>
 #include <QElapsedTimer>
@@ -94,10 +93,7 @@ bool waitFor(const std::function<bool()>& done, int ms = 8000) {
 // done says why, each reason in its own words, and the start-up check says nothing.
 TEST_F(QuorrinUpdate, ManualCheckSaysWhatHappenedSilentCheckShowsNothing) {
     ui::ScopedDpiOverride dpi(96);
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-    const QString refusedLink = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
-    closed.close();
+    const QString refusedLink = HttpTestServer::refusedBase();
     const QString noUpdate = QStringLiteral("No update available.");
     struct Case {
         const char* name;
