@@ -85,6 +85,10 @@ TEST(FileList, TicksDriveSelectAllRepairAndRemove) {
     testsupport::ScriptedFilePicker picker;
     picker.answer({copyOf(kKonica, dir, "1.jpg"), copyOf(kKonica, dir, "2.jpg"), copyOf(kKonica, dir, "3.jpg")});
     w->AddFilesProcess();
+    // Remove is on screen beside Add, where a user can press it.
+    EXPECT_TRUE(f.RemovFileBtnN->isVisible());
+    EXPECT_EQ(f.RemovFileBtnN->text().toStdString(), "Remove");
+    EXPECT_EQ(f.RemovFileBtnN->y(), f.AddFilesBtnN->y());
     auto click = [&](int i, Qt::CheckState st) {
         QTreeWidgetItem* r = w->fileListTree->topLevelItem(i);
         r->setCheckState(0, st);
