@@ -1,5 +1,6 @@
 // The file list and the batch run on the real engine: adding, ticking and removing files,
 // results rows, statuses and outputs, labelling, stopping, and the work folder.
+#include "common/byte_reader.h"
 #include "photo/app/batch_rows.h"
 #include "photo/ui/confirm_dialogs.h"
 #include "photo/app/tests/batch_fixture.h"
@@ -163,6 +164,36 @@ TEST(BatchLabels, OutputsBecomeChildRowsAsTheEngineNamedThem) {
     }
     const auto heic = brimlow::labelOutputs("HEIC", {{"/h.heic", 0, 0}});
     EXPECT_EQ(kinds(heic), QStringList({"h.heic|Repaired||4"}));
+}
+
+TEST(BatchLabels, PhotoDataIsFoundAnywhereEvenAcrossReadWindows) {
+    const QString dir = scratch("photo-data");
+    const int64_t step = int64_t(ByteReader::kDefaultWindow) - 8;  // the scan's stride
+    auto at = [](int64_t size, int64_t pos, const QByteArray& bytes) {
+        QByteArray b(int(size), '\0');
+        b.replace(int(pos), bytes.size(), bytes);
+        return b;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool photo;
+    } cases[] = {
+        {"one.jpg", QByteArray("\xFF", 1), false},
+        {"fills.jpg", QByteArray(5000, '\xFF'), false},
+        {"text.nef", QByteArray("II*").repeated(100), false},
+        {"tiff.nef", QByteArray("II*\0", 4) + QByteArray(100, 'x'), true},
+        {"stuffed.jpg", at(3 * step, step - 1, QByteArray("\xFF\x00", 2)), true},
+        {"end.jpg", at(2 * step + 7, 2 * step + 5, QByteArray("\xFF\xD9", 2)), true},
+        {"box.heic", at(2 * step, step - 2, "mdat"), true},
+        {"jpeg.heic", QByteArray("\xFF\xD8\xFF\xE0", 4).repeated(10), false},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir + "/" + c.name;
+        ASSERT_TRUE(testsupport::writeAll(path, c.bytes));
+        const QString reason = brimlow::unrepairableReason(path, QFileInfo(path).suffix().toUpper());
+        EXPECT_EQ(reason.isEmpty(), c.photo) << c.name << " " << reason.toStdString();
+    }
 }
 
 TEST(BatchRun, RealDamagedFilesEndWithTheirStatusesAndOutputs) {
