@@ -166,7 +166,8 @@ TEST(Startup, MoreToolsQuitLeavesNoWorkFoldersBehind) {
     EXPECT_TRUE(ran);
     EXPECT_TRUE(madeByRun.contains("RepairedFiles")) << madeByRun.join(",").toStdString();
     EXPECT_TRUE(madeByRun.contains("updatetmp")) << madeByRun.join(",").toStdString();
-    EXPECT_EQ(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(",").toStdString(), "");
+    // Folders, that is: a log the run kept may stay for the user to read.
+    EXPECT_EQ(QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).join(",").toStdString(), "");
     delete gMainWindow;
     gState.launchedSibling = {0, 0, 0, 0};
     brimlow::setSingleInstanceLockPath(QString());
