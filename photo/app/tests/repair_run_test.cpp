@@ -268,43 +268,55 @@ TEST(BatchRun, TwoFilesOfOneNameKeepTheirOwnOutputs) {
 }
 
 TEST(BatchRun, StopAsTheSecondFileStartsKeepsTheFirst) {
-    auto w = makeWindow();
-    w->show();
-    const QString dir = scratch("stop");
-    QStringList files;
-    for (int i = 0; i < 4; ++i)
-        files << garbageInScan(copyOf(kRicoh, dir, QString("%1.jpg").arg(i)));
-    files[0] = headerZeroed(files[0]);
-    // The worker reaches the second file: the stop lands while the engine has it.
-    QObject::connect(w.get(), &BrowseRepairDlg::SetOverAllProgressOne, w.get(),
-                     [](unsigned n) {
-                         if (n == 2)
-                             gState.stopRequested = 1;
-                     },
-                     Qt::DirectConnection);
-    QSignalSpy switched(&w->repairThread, &QRepairThread::ProcessCompleted);
-    const RunResult r = runBatch(w.get(), files);
-    ASSERT_TRUE(r.ended);
-    EXPECT_EQ(r.aborted, 1);
-    EXPECT_EQ(r.completed, 0);
-    EXPECT_EQ(row(w.get(), 0)->text(4), "6");  // failed, still offered Advance Repair
-    auto* first = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), 0), 1));
-    EXPECT_EQ(first->text(), "Advance Repair");
-    for (int i = 1; i < 4; ++i) {
-        EXPECT_EQ(row(w.get(), i)->text(4), "1") << i;
-        auto* b = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), i), 1));
-        EXPECT_EQ(b->text(), "Aborted");
-        EXPECT_FALSE(b->isEnabled());
+    // The stop lands as the second file's progress text goes out (before the engine takes
+    // it) or while the engine has it: either way that file and the rest are aborted.
+    for (bool inEngine : {true, false}) {
+        SCOPED_TRACE(inEngine ? "in the engine" : "at the progress text");
+        auto w = makeWindow();
+        w->show();
+        const QString dir = scratch(inEngine ? "stop-engine" : "stop-text");
+        QStringList files;
+        for (int i = 0; i < 4; ++i)
+            files << garbageInScan(copyOf(kRicoh, dir, QString("%1.jpg").arg(i)));
+        files[0] = headerZeroed(files[0]);
+        if (inEngine) {
+            QObject::connect(w.get(), &BrowseRepairDlg::SetOverAllProgressOne, w.get(),
+                             [](unsigned n) {
+                                 if (n == 2)
+                                     gState.stopRequested = 1;
+                             },
+                             Qt::DirectConnection);
+        } else {
+            QObject::connect(w.get(), &BrowseRepairDlg::ShowProgressLabel, w.get(),
+                             [](const QString& text) {
+                                 if (text.startsWith("Repairing file 2 "))
+                                     gState.stopRequested = 1;
+                             },
+                             Qt::DirectConnection);
+        }
+        const RunResult r = runBatch(w.get(), files);
+        ASSERT_TRUE(r.ended);
+        EXPECT_EQ(r.aborted, 1);
+        EXPECT_EQ(r.completed, 0);
+        EXPECT_EQ(row(w.get(), 0)->text(4), "6");  // failed, still offered Advance Repair
+        auto* first = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), 0), 1));
+        EXPECT_EQ(first->text(), "Advance Repair");
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_EQ(row(w.get(), i)->text(4), "1") << i;
+            auto* b = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), i), 1));
+            EXPECT_EQ(b->text(), "Aborted");
+            EXPECT_FALSE(b->isEnabled());
+        }
+        EXPECT_FALSE(w->form().SaveRepairBtn->isEnabled());
+        EXPECT_TRUE(w->form().BackBtn->isEnabled());
+        // The page and its message say the run was stopped; no aborted row is offered for saving.
+        EXPECT_EQ(w->form().label->text().toStdString(), "Repair process stopped.");
+        ASSERT_FALSE(r.modals.empty());
+        EXPECT_TRUE(r.modals[0].text.contains("Repair Stopped")) << r.modals[0].text.toStdString();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(row(w.get(), i)->data(0, Qt::CheckStateRole).isValid()) << i;
+        gState.stopRequested = 0;
     }
-    EXPECT_FALSE(w->form().SaveRepairBtn->isEnabled());
-    EXPECT_TRUE(w->form().BackBtn->isEnabled());
-    // The page and its message say the run was stopped; no aborted row is offered for saving.
-    EXPECT_EQ(w->form().label->text().toStdString(), "Repair process stopped.");
-    ASSERT_FALSE(r.modals.empty());
-    EXPECT_TRUE(r.modals[0].text.contains("Repair Stopped")) << r.modals[0].text.toStdString();
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(row(w.get(), i)->data(0, Qt::CheckStateRole).isValid()) << i;
-    gState.stopRequested = 0;
 }
 
 TEST(BatchRun, AnUnansweredStopQuestionClosesWhenTheRunEnds) {
