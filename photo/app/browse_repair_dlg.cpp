@@ -1,5 +1,6 @@
 #include "photo/app/browse_repair_dlg.h"
 
+#include "common/safe_files.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/temp_wiper.h"
 #include "photo/state/global_state.h"
@@ -7,6 +8,7 @@
 #include "photo/ui/dialog_geometry.h"
 #include "photo/ui/main_window_layout.h"
 #include "photo/ui/message_dialog.h"
+#include "platform/work_base.h"
 #include "ui/chrome.h"
 #include "ui/custom_button.h"
 #include "ui/my_tree_widget.h"
@@ -14,6 +16,7 @@
 #include "ui/popup_menu.h"
 #include "ui/scale.h"
 #include "ui/style.h"
+#include "update/update_state.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -546,6 +549,38 @@ void BrowseRepairDlg::CloseProcess() {
     close();
 }
 
+void BrowseRepairDlg::RemoveWorkFolders() {
+    if (repairThread.isRunning()) {
+        // The clean-up below must not overlap the job: stop it and wait, events flowing.
+        gState.stopRequested = 1;
+        while (!repairThread.wait(10))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (!gState.workFolderPath.isEmpty()) {
+        TempWiper().WipeTempFolder(gState.workFolderName);
+        QDir dir;
+        for (const QString& sub : {QStringLiteral("/HEIC_Repaired"), QStringLiteral("/Thumbnail Repaired")})
+            if (dir.exists(gState.workFolderPath + sub))
+                dir.rmdir(gState.workFolderPath + sub);
+        if (dir.exists(gState.workFolderPath))
+            dir.rmdir(gState.workFolderPath);
+    }
+    const QString base = platform::workBase();
+    if (base.isEmpty())
+        return;
+    // The engine's scratch folder and the update check's folder (<base>/updatetmp/<program>,
+    // holding its version file) are made on the way. Only empty folders are removed: a
+    // downloaded installer stays, and so does Quorrin's folder beside ours.
+    const QString scratch = QStringLiteral("Vantrel");
+    TempWiper().WipeTempFolder(scratch);
+    const QString updates = base + QStringLiteral("/updatetmp");
+    const QString ours = updates + QLatin1Char('/') + kBrimlowUpdateProfile.program;
+    safefiles::removeEntry(ours + QLatin1Char('/') + kBrimlowUpdateProfile.versionFileName);
+    QDir dir;
+    for (const QString& folder : {base + QLatin1Char('/') + scratch, ours, updates})
+        dir.rmdir(folder);
+}
+
 void BrowseRepairDlg::closeEvent(QCloseEvent* event) {
     closeDialog->label_2->clear();
     closeDialog->label_2->setText(tr("Are you sure you want to exit?"));
@@ -563,21 +598,7 @@ void BrowseRepairDlg::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (repairThread.isRunning()) {
-        // The clean-up below must not overlap the job: stop it and wait, events flowing.
-        gState.stopRequested = 1;
-        while (!repairThread.wait(10))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    if (!gState.workFolderPath.isEmpty()) {
-        TempWiper().WipeTempFolder(gState.workFolderName);
-        QDir dir;
-        for (const QString& sub : {QStringLiteral("/HEIC_Repaired"), QStringLiteral("/Thumbnail Repaired")})
-            if (dir.exists(gState.workFolderPath + sub))
-                dir.rmdir(gState.workFolderPath + sub);
-        if (dir.exists(gState.workFolderPath))
-            dir.rmdir(gState.workFolderPath);
-    }
+    RemoveWorkFolders();
     {
         jpg_repair engine;
         engine.ResetState();

@@ -229,6 +229,10 @@ public slots:
     void LaunchDataRecovery();
     void LaunchPhotoRecovery();
 
+    // Removes what the program made under the private base: the run's work folder with its
+    // files, and the scratch and update folders once they are empty. Every way out calls it.
+    void RemoveWorkFolders();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -418,7 +418,7 @@ void BrowseRepairDlg::OnAbortProcess() {
         if (status == 2 || status == 7 || status == 6) {
             if (buttonOf(item))
                 item->setText(4, QStringLiteral("6"));
-        } else if (status == 5 || status == 3 || status == 4) {
+        } else if (status == 5 || status == 4) {
             if (CustomButton* b = buttonOf(item)) {
                 b->hide();
                 b->setEnabled(false);

@@ -123,6 +123,8 @@ int runBrimlow(QApplication& app, bool exec) {
     if (!exec)
         return 0;
     const int code = app.exec();
+    // More Tools and the installer launch quit without closing the window.
+    window->RemoveWorkFolders();
     lock.unlock();
     return code;
 }

@@ -14,9 +14,9 @@ mkdir -p "$out"
 
 # Every screen a person must be able to look at.
 screens=(
-  main-files main-file-list main-results main-results-done
+  main-files main-file-list main-results main-results-done main-results-stopped
   main-results-no-thumbnails main-more-tools-menu main-language-menu
-  message duplicate-message exit back stop about
+  message message-stopped message-sample-did-not-help duplicate-message exit back stop about
   advance-repair-jpeg advance-repair-heic sample-file-jpeg sample-file-heic
   folder-exists file-exists file-exists-three saving-finished save-not-saved
   update-check update-notice update-download update-download-link-error

@@ -217,6 +217,7 @@ TEST_F(WindowAdvanceRepair, ApplyToAllRebuildsEveryFailedJpegOnly) {
 
 // A sample that cannot rebuild: the row stays tried (7) with its link and gets no child.
 TEST_F(WindowAdvanceRepair, FailedRebuildLeavesTheRowTriedWithoutProgress) {
+    window->show();
     QTreeWidgetItem* item = row(headerZeroedCopy(fixture(kCanon), in + "/IMG.jpg"), 2);
     const QString notAPhoto = in + "/sample.jpg";
     ASSERT_TRUE(writeAll(notAPhoto, QByteArray(4096, 'x')));
@@ -226,6 +227,7 @@ TEST_F(WindowAdvanceRepair, FailedRebuildLeavesTheRowTriedWithoutProgress) {
     EXPECT_EQ(item->childCount(), 0);
     EXPECT_EQ(progress.count(), 0);
     EXPECT_FALSE(window->sampleRepairSucceeded);
+    EXPECT_EQ(window->form().label->text().toStdString(), "The sample file did not help.");
 }
 
 // A JPEG request given up after Browse leaves no JPEG job behind: the next, a HEIC

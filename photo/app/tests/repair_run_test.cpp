@@ -1,5 +1,6 @@
 // The file list and the batch run on the real engine: adding, ticking and removing files,
 // results rows, statuses and outputs, labelling, stopping, and the work folder.
+#include "common/byte_reader.h"
 #include "photo/app/batch_rows.h"
 #include "photo/ui/confirm_dialogs.h"
 #include "photo/app/tests/batch_fixture.h"
@@ -85,6 +86,10 @@ TEST(FileList, TicksDriveSelectAllRepairAndRemove) {
     testsupport::ScriptedFilePicker picker;
     picker.answer({copyOf(kKonica, dir, "1.jpg"), copyOf(kKonica, dir, "2.jpg"), copyOf(kKonica, dir, "3.jpg")});
     w->AddFilesProcess();
+    // Remove is on screen beside Add, where a user can press it.
+    EXPECT_TRUE(f.RemovFileBtnN->isVisible());
+    EXPECT_EQ(f.RemovFileBtnN->text().toStdString(), "Remove");
+    EXPECT_EQ(f.RemovFileBtnN->y(), f.AddFilesBtnN->y());
     auto click = [&](int i, Qt::CheckState st) {
         QTreeWidgetItem* r = w->fileListTree->topLevelItem(i);
         r->setCheckState(0, st);
@@ -161,6 +166,36 @@ TEST(BatchLabels, OutputsBecomeChildRowsAsTheEngineNamedThem) {
     EXPECT_EQ(kinds(heic), QStringList({"h.heic|Repaired||4"}));
 }
 
+TEST(BatchLabels, PhotoDataIsFoundAnywhereEvenAcrossReadWindows) {
+    const QString dir = scratch("photo-data");
+    const int64_t step = int64_t(ByteReader::kDefaultWindow) - 8;  // the scan's stride
+    auto at = [](int64_t size, int64_t pos, const QByteArray& bytes) {
+        QByteArray b(int(size), '\0');
+        b.replace(int(pos), bytes.size(), bytes);
+        return b;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool photo;
+    } cases[] = {
+        {"one.jpg", QByteArray("\xFF", 1), false},
+        {"fills.jpg", QByteArray(5000, '\xFF'), false},
+        {"text.nef", QByteArray("II*").repeated(100), false},
+        {"tiff.nef", QByteArray("II*\0", 4) + QByteArray(100, 'x'), true},
+        {"stuffed.jpg", at(3 * step, step - 1, QByteArray("\xFF\x00", 2)), true},
+        {"end.jpg", at(2 * step + 7, 2 * step + 5, QByteArray("\xFF\xD9", 2)), true},
+        {"box.heic", at(2 * step, step - 2, "mdat"), true},
+        {"jpeg.heic", QByteArray("\xFF\xD8\xFF\xE0", 4).repeated(10), false},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir + "/" + c.name;
+        ASSERT_TRUE(testsupport::writeAll(path, c.bytes));
+        const QString reason = brimlow::unrepairableReason(path, QFileInfo(path).suffix().toUpper());
+        EXPECT_EQ(reason.isEmpty(), c.photo) << c.name << " " << reason.toStdString();
+    }
+}
+
 TEST(BatchRun, RealDamagedFilesEndWithTheirStatusesAndOutputs) {
     auto w = makeWindow();
     w->show();
@@ -233,43 +268,55 @@ TEST(BatchRun, TwoFilesOfOneNameKeepTheirOwnOutputs) {
 }
 
 TEST(BatchRun, StopAsTheSecondFileStartsKeepsTheFirst) {
-    auto w = makeWindow();
-    w->show();
-    const QString dir = scratch("stop");
-    QStringList files;
-    for (int i = 0; i < 4; ++i)
-        files << garbageInScan(copyOf(kRicoh, dir, QString("%1.jpg").arg(i)));
-    files[0] = headerZeroed(files[0]);
-    // The worker reaches the second file: the stop lands while the engine has it.
-    QObject::connect(w.get(), &BrowseRepairDlg::SetOverAllProgressOne, w.get(),
-                     [](unsigned n) {
-                         if (n == 2)
-                             gState.stopRequested = 1;
-                     },
-                     Qt::DirectConnection);
-    QSignalSpy switched(&w->repairThread, &QRepairThread::ProcessCompleted);
-    const RunResult r = runBatch(w.get(), files);
-    ASSERT_TRUE(r.ended);
-    EXPECT_EQ(r.aborted, 1);
-    EXPECT_EQ(r.completed, 0);
-    EXPECT_EQ(row(w.get(), 0)->text(4), "6");  // failed, still offered Advance Repair
-    auto* first = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), 0), 1));
-    EXPECT_EQ(first->text(), "Advance Repair");
-    for (int i = 1; i < 4; ++i) {
-        EXPECT_EQ(row(w.get(), i)->text(4), "1") << i;
-        auto* b = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), i), 1));
-        EXPECT_EQ(b->text(), "Aborted");
-        EXPECT_FALSE(b->isEnabled());
+    // The stop lands as the second file's progress text goes out (before the engine takes
+    // it) or while the engine has it: either way that file and the rest are aborted.
+    for (bool inEngine : {true, false}) {
+        SCOPED_TRACE(inEngine ? "in the engine" : "at the progress text");
+        auto w = makeWindow();
+        w->show();
+        const QString dir = scratch(inEngine ? "stop-engine" : "stop-text");
+        QStringList files;
+        for (int i = 0; i < 4; ++i)
+            files << garbageInScan(copyOf(kRicoh, dir, QString("%1.jpg").arg(i)));
+        files[0] = headerZeroed(files[0]);
+        if (inEngine) {
+            QObject::connect(w.get(), &BrowseRepairDlg::SetOverAllProgressOne, w.get(),
+                             [](unsigned n) {
+                                 if (n == 2)
+                                     gState.stopRequested = 1;
+                             },
+                             Qt::DirectConnection);
+        } else {
+            QObject::connect(w.get(), &BrowseRepairDlg::ShowProgressLabel, w.get(),
+                             [](const QString& text) {
+                                 if (text.startsWith("Repairing file 2 "))
+                                     gState.stopRequested = 1;
+                             },
+                             Qt::DirectConnection);
+        }
+        const RunResult r = runBatch(w.get(), files);
+        ASSERT_TRUE(r.ended);
+        EXPECT_EQ(r.aborted, 1);
+        EXPECT_EQ(r.completed, 0);
+        EXPECT_EQ(row(w.get(), 0)->text(4), "6");  // failed, still offered Advance Repair
+        auto* first = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), 0), 1));
+        EXPECT_EQ(first->text(), "Advance Repair");
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_EQ(row(w.get(), i)->text(4), "1") << i;
+            auto* b = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), i), 1));
+            EXPECT_EQ(b->text(), "Aborted");
+            EXPECT_FALSE(b->isEnabled());
+        }
+        EXPECT_FALSE(w->form().SaveRepairBtn->isEnabled());
+        EXPECT_TRUE(w->form().BackBtn->isEnabled());
+        // The page and its message say the run was stopped; no aborted row is offered for saving.
+        EXPECT_EQ(w->form().label->text().toStdString(), "Repair process stopped.");
+        ASSERT_FALSE(r.modals.empty());
+        EXPECT_TRUE(r.modals[0].text.contains("Repair Stopped")) << r.modals[0].text.toStdString();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(row(w.get(), i)->data(0, Qt::CheckStateRole).isValid()) << i;
+        gState.stopRequested = 0;
     }
-    EXPECT_FALSE(w->form().SaveRepairBtn->isEnabled());
-    EXPECT_TRUE(w->form().BackBtn->isEnabled());
-    // The page and its message say the run was stopped; no aborted row is offered for saving.
-    EXPECT_EQ(w->form().label->text().toStdString(), "Repair process stopped.");
-    ASSERT_FALSE(r.modals.empty());
-    EXPECT_TRUE(r.modals[0].text.contains("Repair Stopped")) << r.modals[0].text.toStdString();
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(row(w.get(), i)->data(0, Qt::CheckStateRole).isValid()) << i;
-    gState.stopRequested = 0;
 }
 
 TEST(BatchRun, AnUnansweredStopQuestionClosesWhenTheRunEnds) {

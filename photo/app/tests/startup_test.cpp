@@ -1,16 +1,22 @@
 // Start-up: the language from the settings and its translators, and the single-instance
 // lock (held by another process, or left behind by one that died).
 #include "photo/app/browse_repair_dlg.h"
+#include "photo/app/language_help.h"
 #include "photo/app/startup.h"
+#include "photo/app/tests/batch_fixture.h"
 #include "photo/state/global_state.h"
 #include "platform/settings_store.h"
+#include "platform/work_base.h"
 #include "tests/support/gui_harness.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -118,5 +124,53 @@ TEST(Startup, LockOfADeadProcessIsTakenOver) {
     EXPECT_TRUE(gMainWindow->isVisible());
     delete gMainWindow;
     brimlow::setSingleInstanceLockPath(QString());
+    removeAllTranslators();
+}
+
+// Quitting for another program goes the way Exit does: nothing of ours stays in the cache.
+TEST(Startup, MoreToolsQuitLeavesNoWorkFoldersBehind) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    brimlow::setSingleInstanceLockPath(dir.filePath("brimlow.lock"));
+    const QString base = dir.filePath("work");
+    platform::setWorkBase(base);
+    {
+        QFile script(dir.filePath("quorrin"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexit 0\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    brimlow::quitAfterLaunch() = [] { QCoreApplication::quit(); };
+    const QString photo = brimtest::garbageInScan(brimtest::copyOf("camera-jpeg/ricoh-rdc-5300.jpg", dir.path(), "a.jpg"));
+    gMainWindow = nullptr;
+    bool ran = false;
+    QStringList madeByRun;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!gMainWindow || !gMainWindow->isVisible())
+            return;
+        poll.stop();
+        ran = brimtest::runBatch(gMainWindow, {photo}).ended;
+        madeByRun = QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        gState.appDirPath = dir.path();
+        gState.moreToolsActions[2]->trigger();
+    });
+    poll.start(20);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    deadline.start(120000);
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    EXPECT_EQ(brimlow::runBrimlow(*app, true), 0);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(madeByRun.contains("RepairedFiles")) << madeByRun.join(",").toStdString();
+    EXPECT_TRUE(madeByRun.contains("updatetmp")) << madeByRun.join(",").toStdString();
+    // Folders, that is: a log the run kept may stay for the user to read.
+    EXPECT_EQ(QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).join(",").toStdString(), "");
+    delete gMainWindow;
+    gState.launchedSibling = {0, 0, 0, 0};
+    brimlow::setSingleInstanceLockPath(QString());
+    platform::setWorkBase(testsupport::scratchDir() + "/restored-work");
     removeAllTranslators();
 }
