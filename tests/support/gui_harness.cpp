@@ -189,6 +189,31 @@ QSet<QPair<QString, QString>> catalogueTexts(Catalogue catalogue) {
     return texts;
 }
 
+QString catalogueTranslation(Catalogue catalogue, const QString& code, const QString& context,
+                             const QString& source) {
+    const QString path = QStringLiteral(CORVESSA_SOURCE_DIR "/resources/translations/%1/LANG_%2.ts")
+                             .arg(catalogue == Catalogue::Photo ? "photo" : "video", code);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing catalogue %s", qPrintable(path));
+    QXmlStreamReader xml(&file);
+    QString currentContext, currentSource;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            currentContext = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            currentSource = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && currentContext == context && currentSource == source) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText();
+            return finished ? text : QString();
+        }
+    }
+    return QString();
+}
+
 TagTranslator::TagTranslator(Catalogue catalogue, const QString& tag) : tag_(tag), texts_(catalogueTexts(catalogue)) {
     for (const auto& t : texts_)
         contexts_.insert(t.first);

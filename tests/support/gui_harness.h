@@ -82,6 +82,11 @@ enum class Catalogue { Photo, Video };
 // (context, source) of every text in a program's catalogue, read from its English .ts.
 QSet<QPair<QString, QString>> catalogueTexts(Catalogue catalogue);
 
+// A language's finished translation of a text in the program's LANG_<code>.ts, or an empty
+// string while it is unfinished: what the built LANG_<code>.qm must show.
+QString catalogueTranslation(Catalogue catalogue, const QString& code, const QString& context,
+                             const QString& source);
+
 // Translates to "[xx]" + source only the texts the program's catalogue holds, under the
 // context it holds them in, so a text asked for under any other context stays English and
 // a test sees it. Asks under a catalogue context, or under one not named like Qt's own

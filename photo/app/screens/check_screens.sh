@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # ctest: runs Brimlow's screenshot executable offscreen for English, German, Japanese and
 # Hindi (one language of each script, German for the longest Latin texts; the full set of
-# eleven is tools/screenshots.sh brimlow) at scales 1.0 and 1.5, then checks that every
-# screen of the catalogue gave a picture with more
-# than one colour for each language and scale, and the sizes of the main window and the
-# message dialog.
+# eleven is tools/screenshots.sh brimlow, too slow for every test run on a busy machine) at
+# scales 1.0 and 1.5, then checks that every screen of the catalogue gave a picture with
+# more than one colour for each language and scale, and the sizes of the main window and
+# the message dialog.
 # check_screens.sh <brimlow_screenshots> <out dir>
 set -uo pipefail
 exe=${1:?usage: check_screens.sh <brimlow_screenshots> <out dir>}

@@ -122,6 +122,24 @@ TEST(Languages, GermanFromTheFirstMenuSwitchesBothProgramsAndRetranslates) {
     QCoreApplication::removeTranslator(&tag);
 }
 
+TEST(Languages, RealCatalogueTranslatesTheWindow) {
+    // The built LANG_XX.qm against its .ts: the window shows what the translators wrote.
+    for (const char* code : {"JA", "DE"}) {
+        SCOPED_TRACE(code);
+        const QString add = testsupport::catalogueTranslation(testsupport::Catalogue::Video, code, "VideoRepairWin",
+                                                              "Add Videos");
+        const QString language = testsupport::catalogueTranslation(testsupport::Catalogue::Video, code,
+                                                                   "VideoRepairWin", "Language");
+        if (add.isEmpty() || language.isEmpty())
+            GTEST_SKIP() << code << " is not translated yet";
+        Window w(96, 0);
+        action(w->languageActions, code == QString("JA") ? ui::Lang::JA : ui::Lang::DE)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->pushButton->text(), add);
+        EXPECT_EQ(w->languageButton->toolTip(), language);
+    }
+}
+
 TEST(Languages, ChoosingAgainThenSwitchingAwayLeavesNoOldTranslations) {
     Window w(96, 0);
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
