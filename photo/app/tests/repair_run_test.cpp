@@ -139,12 +139,13 @@ TEST(BatchLabels, OutputsBecomeChildRowsAsTheEngineNamedThem) {
     } cases[] = {
         {{{"/p.jpg", 1620, 1080}, {"/t.jpg", 160, 120}},
          {"p.jpg|Extracted|1080x1620|4", "t.jpg|Thumbnail|120x160|4"}},
+        // Each output keeps its own size; the larger one is the extracted picture.
         {{{"/t.jpg", 160, 120}, {"/p.jpg", 1620, 1080}},
-         {"t.jpg|Extracted|1080x1620|4", "p.jpg|Thumbnail|120x160|4"}},
+         {"t.jpg|Thumbnail|120x160|4", "p.jpg|Extracted|1080x1620|4"}},
         {{{"/a.jpg", 800, 600}, {"/b.jpg", 800, 600}},
          {"a.jpg|Extracted|600x800|4", "b.jpg|Extracted|600x800|4"}},
         {{{"/t.jpg", 160, 120}, {"/p.jpg", 1620, 1080}, {"/m.jpg", 800, 600}},
-         {"t.jpg|Extracted|1080x1620|4", "p.jpg|Thumbnail|120x160|4", "m.jpg|||"}},
+         {"t.jpg|Thumbnail|120x160|4", "p.jpg|Extracted|1080x1620|4", "m.jpg|Thumbnail|600x800|4"}},
     };
     for (const Case& c : cases) {
         const auto raw = brimlow::labelOutputs("CR3", c.outputs);
