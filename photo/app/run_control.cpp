@@ -637,10 +637,9 @@ void BrowseRepairDlg::RepairProcess() {
                 stoppedInEngine = true;
             } else {
                 auto rebuildHeic = [&] {
-                    if (engine.AnalyseHeic(path) == 0)
-                        return false;
-                    engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path));
-                    return true;
+                    // A rebuild that does not decode leaves no file: the row fails.
+                    return engine.AnalyseHeic(path) != 0 &&
+                           engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path));
                 };
                 if (S == QLatin1String("HEIC") && !rebuildHeic())
                     failed = true;
