@@ -450,15 +450,21 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset) {
     return out.ok();
 }
 
-// Opens gState.heicOutputFile as <work>/HEIC_Repaired/<name>; false when it cannot be made
-// or would be one of the inputs.
-bool openOutput(const QString& name, std::initializer_list<QString> inputs) {
+// Opens gState.heicOutputFile as <work>/HEIC_Repaired/<name>, or <name> with the next free
+// "(k)" before its suffix when an earlier file of the run (or anything else) holds the
+// name; `name` receives the one used. False when it cannot be made or would be one of the
+// inputs.
+bool openOutput(QString& name, std::initializer_list<QString> inputs) {
     const QString work = gState.workFolderPath;
     if (work.isEmpty() || name.isEmpty())
         return false;
     QDir dir(work);
     QString folder = dir.mkpath(QStringLiteral("HEIC_Repaired")) ? dir.absoluteFilePath(QStringLiteral("HEIC_Repaired"))
                                                                   : dir.absolutePath();
+    const QFileInfo wanted(name);
+    const QString suffix = wanted.suffix().isEmpty() ? QString() : QLatin1Char('.') + wanted.suffix();
+    for (int k = 1; QFileInfo::exists(folder + QLatin1Char('/') + name); ++k)
+        name = wanted.completeBaseName() + QStringLiteral("(%1)").arg(k) + suffix;
     const QString path = folder + QLatin1Char('/') + name;
     for (const QString& in : inputs) {
         const QString canon = QFileInfo(in).canonicalFilePath();
@@ -527,7 +533,7 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
 QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     GlobalState& s = gState;
     heicTileEntries = 0;
-    const QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
+    QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!s.heicSourceFile.isOpen() || !heic::openOutput(name, {path}))
         return heic::finishHeader(false, name);
     return heic::finishHeader(heic::writeHeader(*this, s.heicSourceFile, s.heicIinfOffset), name);
@@ -544,7 +550,7 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     const bool sampleOpen = sample.open(samplePath) && sample.size() > 0;
     if (sampleOpen)
         heic::walkBoxes(*this, sample, sample.size(), s.heicSampleIinfOffset);
-    const QString name = QFileInfo(damagedPath).fileName();
+    QString name = QFileInfo(damagedPath).fileName();
     const bool outputOpen = heic::openOutput(name, {damagedPath, samplePath});
     CountHeicTiles(damagedPath);
     if (!sampleOpen || !outputOpen || !s.heicSourceFile.isOpen())

@@ -86,38 +86,42 @@ TEST(HeicBatch, RepairedOnlyWhenTheOutputDecodes) {
               QStringList({cut->child(0)->text(0)}));
 }
 
-TEST(RawBatch, EachOutputIsLabelledByItsOwnSize) {
+// Runs the batch on copies of fixtures (fixture, name); each row must end repaired, and
+// its output rows are returned.
+QList<QStringList> rawRun(const char* folder, const QList<QPair<QString, QString>>& files) {
     auto w = makeWindow();
     w->show();
-    const QString dir = scratch("raw-labels");
+    const QString dir = scratch(folder);
+    QStringList paths;
+    for (const auto& f : files)
+        paths << copyOf(f.first, dir, f.second);
+    const RunResult r = runBatch(w.get(), paths);
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(w->resultsTree->topLevelItemCount(), files.size());
+    QList<QStringList> rows;
+    for (int i = 0; i < w->resultsTree->topLevelItemCount(); ++i) {
+        EXPECT_EQ(row(w.get(), i)->text(4), "5");
+        rows << outputRows(row(w.get(), i));
+    }
+    return rows;
+}
+
+TEST(RawBatch, EachOutputIsLabelledByItsOwnSize) {
     // A JPEG export named .nef: the thumbnail (106x160) comes first, the preview (425x640)
     // second. An Olympus photo named .pef: the thumbnail, then the whole picture.
-    const QString nef = copyOf("raw/nikon-d70s-jpeg-named-nef-1.nef", dir, "d70s.nef");
-    const QString pef = copyOf("camera-jpeg/olympus-mju-760.jpg", dir, "olympus.pef");
-    const RunResult r = runBatch(w.get(), {nef, pef});
-    ASSERT_TRUE(r.ended);
-    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 2);
-    EXPECT_EQ(row(w.get(), 0)->text(4), "5");
-    EXPECT_EQ(outputRows(row(w.get(), 0)),
-              QStringList({"d70s_1.jpg|Thumbnail|160x106", "d70s_2.jpg|Extracted|640x425"}));
-    EXPECT_EQ(row(w.get(), 1)->text(4), "5");
-    EXPECT_EQ(outputRows(row(w.get(), 1)),
-              QStringList({"olympus_1.jpeg|Thumbnail|120x160", "olympus_2.jpeg|Extracted|2304x3072"}));
+    const QList<QStringList> rows = rawRun("raw-labels", {{"raw/nikon-d70s-jpeg-named-nef-1.nef", "d70s.nef"},
+                                                          {"camera-jpeg/olympus-mju-760.jpg", "olympus.pef"}});
+    EXPECT_EQ(rows, QList<QStringList>({{"d70s_1.jpg|Thumbnail|160x106", "d70s_2.jpg|Extracted|640x425"},
+                                        {"olympus_1.jpeg|Thumbnail|120x160", "olympus_2.jpeg|Extracted|2304x3072"}}));
 }
 
 TEST(RawBatch, FilesOfOneBaseNameKeepTheirOwnOutputs) {
-    auto w = makeWindow();
-    w->show();
-    const QString dir = scratch("raw-names");
-    const QString nef = copyOf("raw/nikon-d70s-jpeg-named-nef-1.nef", dir, "x.NEF");
-    const QString crw = copyOf("raw/canon-powershot-s40.crw", dir, "x.CRW");
-    const RunResult r = runBatch(w.get(), {nef, crw});
-    ASSERT_TRUE(r.ended);
-    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 2);
     // The second file's thumbnail takes a name of its own; the first file's outputs are
     // still the pictures its row shows.
-    EXPECT_EQ(outputRows(row(w.get(), 0)), QStringList({"x_1.jpg|Thumbnail|160x106", "x_2.jpg|Extracted|640x425"}));
-    EXPECT_EQ(outputRows(row(w.get(), 1)), QStringList({"x_1(1).jpg|Extracted|120x160"}));
+    const QList<QStringList> rows =
+        rawRun("raw-names", {{"raw/nikon-d70s-jpeg-named-nef-1.nef", "x.NEF"}, {"raw/canon-powershot-s40.crw", "x.CRW"}});
+    EXPECT_EQ(rows, QList<QStringList>({{"x_1.jpg|Thumbnail|160x106", "x_2.jpg|Extracted|640x425"},
+                                        {"x_1(1).jpg|Extracted|120x160"}}));
 }
 
 }  // namespace

@@ -346,9 +346,30 @@ TEST_F(HeicRebuild, NeverWritesOverItsInputs) {
     ASSERT_TRUE(writeAll(input, bytes));
     jpg_repair engine;
     engine.CountSampleTiles(input);
-    EXPECT_TRUE(engine.RebuildHeicFromSample(input, phoneFile(kIphone8)).isEmpty());
-    EXPECT_FALSE(engine.CopyHeicTiles(QString()));
+    // The output takes a name of its own beside it.
+    const QString name = engine.RebuildHeicFromSample(input, phoneFile(kIphone8));
+    EXPECT_EQ(name, QStringLiteral("IMG_5(1).HEIC"));
+    EXPECT_TRUE(engine.CopyHeicTiles(name));
     EXPECT_EQ(readAll(input), bytes);
+}
+
+TEST_F(HeicRebuild, FilesOfOneNameInARunKeepTheirOwnOutputs) {
+    const QByteArray bytes = damaged(readAll(phoneFile(kIphone8)), IlocPayload);
+    const QString dir = scratchDir();
+    QStringList names;
+    for (const char* folder : {"/a", "/b"}) {
+        QDir().mkpath(dir + folder);
+        const QString input = dir + folder + QStringLiteral("/IMG_9.heic");
+        ASSERT_TRUE(writeAll(input, bytes));
+        resetHeicState();
+        jpg_repair engine;
+        ASSERT_EQ(engine.AnalyseHeic(input), 1);
+        const QString name = engine.RebuildHeicFromTemplate(input);
+        ASSERT_TRUE(engine.CopyHeicTiles(name));
+        names << name;
+    }
+    EXPECT_EQ(names, QStringList({"IMG_9.heic", "IMG_9(1).heic"}));
+    EXPECT_EQ(QDir(outputDir()).entryList({"IMG_9*"}, QDir::Files).size(), 2);
 }
 
 }  // namespace
