@@ -244,7 +244,7 @@ int64_t ispeOf(ByteReader& src, int64_t from, int item) {
     const int64_t ipco = findType(src, from, "ipco");
     const int64_t ipma = ipco < 0 ? -1 : findType(src, ipco, "ipma");
     if (ipma < 0 || !boxAt(src, ipco, ipcoStart, ipcoSize) || !boxAt(src, ipma, ipmaStart, ipmaSize) ||
-        ipmaSize > kMaxRewrittenBoxBytes)
+        ipmaSize < 16 || ipmaSize > kMaxRewrittenBoxBytes)
         return -1;
     std::vector<int64_t> properties;  // type fields, by index - 1
     for (int64_t p = ipcoStart + 8; p + 8 <= ipcoStart + ipcoSize;) {
@@ -345,7 +345,7 @@ bool appendPatched(ByteReader& src, int64_t start, int64_t size, const HeaderPla
     };
     auto patch32 = [&](int64_t at, uint32_t v) { return patch16(at, v >> 16) && patch16(at + 2, v & 0xFFFF); };
     const int64_t idat = plan.gridIdat - 4 - start, ispe = plan.gridIspe - 4 - start;
-    if (idat >= 0 && idat < size) {
+    if (idat >= 0 && idat + 16 <= size) {
         box[size_t(idat) + 10] = uint8_t(plan.keptRows - 1);
         if (!patch16(idat + 14, plan.keptHeight))
             return false;
