@@ -83,6 +83,7 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
     RowListing r;
     QList<OutputChild>& ch = r.children;
     const bool heic = rowSuffix == QLatin1String("HEIC");
+    QList<int64_t> areas;  // of the listed previews
     for (const OutputImage& out : outputs) {
         OutputChild c;
         c.name = out.name;
@@ -109,26 +110,24 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
                 ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Repaired");
                 ch[0].status = QStringLiteral("4");
             }
-        } else {
+        } else if (out.width > 0 && out.height > 0) {
+            // A preview that does not decode is no picture: it is not listed.
             c.resolution = w;
             c.status = QStringLiteral("4");
             ch.append(c);
+            areas.append(int64_t(out.width) * out.height);
             r.repaired = true;
         }
     }
     if (!heic && !isJpeg(rowSuffix)) {
+        r.undecodable = !outputs.isEmpty() && ch.isEmpty();
         // Each preview is labelled by its own decoded size: the largest picture is the one
         // extracted, the smaller ones its thumbnails (pictures of equal size are each the
         // extracted one, never a thumbnail of the other).
-        int64_t largest = 0;
-        for (const OutputImage& out : outputs)
-            largest = std::max(largest, int64_t(out.width) * out.height);
-        for (int k = 0; k < ch.size(); ++k) {
-            const OutputImage& out = outputs[k];
-            ch[k].kind = int64_t(out.width) * out.height == largest
-                             ? QCoreApplication::translate("BrowseRepairDlg", "Extracted")
-                             : QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
-        }
+        const int64_t largest = areas.isEmpty() ? 0 : *std::max_element(areas.begin(), areas.end());
+        for (int k = 0; k < ch.size(); ++k)
+            ch[k].kind = areas[k] == largest ? QCoreApplication::translate("BrowseRepairDlg", "Extracted")
+                                             : QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
     }
     return r;
 }

@@ -686,6 +686,8 @@ void BrowseRepairDlg::RepairProcess() {
             images.append({name, image.width(), image.height()});
         }
         const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
+        if (listing.undecodable && status.isEmpty() && !stopSeen)
+            setStatus(item, QStringLiteral("3"));
         if (listing.repaired && !stopSeen) {
             setStatus(item, QStringLiteral("5"));
             emit showCustomButton(unsigned(p));

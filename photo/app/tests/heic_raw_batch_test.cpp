@@ -115,6 +115,18 @@ TEST(RawBatch, EachOutputIsLabelledByItsOwnSize) {
                                         {"olympus_1.jpeg|Thumbnail|120x160", "olympus_2.jpeg|Extracted|2304x3072"}}));
 }
 
+TEST(RawBatch, APreviewThatDoesNotDecodeIsNoRepair) {
+    // The JPEG export named .dng: the search takes bytes that are no picture.
+    auto w = makeWindow();
+    w->show();
+    const QString dng = copyOf("raw/nikon-d70s-jpeg-named-nef-1.nef", scratch("raw-undecodable"), "export.dng");
+    const RunResult r = runBatch(w.get(), {dng});
+    ASSERT_TRUE(r.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 1);
+    EXPECT_EQ(row(w.get(), 0)->text(4), "3");
+    EXPECT_EQ(row(w.get(), 0)->childCount(), 0);
+}
+
 TEST(RawBatch, FilesOfOneBaseNameKeepTheirOwnOutputs) {
     // The second file's thumbnail takes a name of its own; the first file's outputs are
     // still the pictures its row shows.

@@ -150,8 +150,16 @@ TEST(BatchLabels, OutputsBecomeChildRowsAsTheEngineNamedThem) {
     for (const Case& c : cases) {
         const auto raw = brimlow::labelOutputs("CR3", c.outputs);
         EXPECT_TRUE(raw.repaired);
+        EXPECT_FALSE(raw.undecodable);
         EXPECT_EQ(kinds(raw), c.expected);
     }
+    // A preview that does not decode is not listed; with no other, the row found nothing.
+    const auto broken = brimlow::labelOutputs("NEF", {{"/x_1.jpg", 0, 0}, {"/x_2.jpg", 160, 120}});
+    EXPECT_EQ(kinds(broken), QStringList({"x_2.jpg|Extracted|120x160|4"}));
+    const auto none = brimlow::labelOutputs("NEF", {{"/x_1.jpg", 0, 0}});
+    EXPECT_FALSE(none.repaired);
+    EXPECT_TRUE(none.undecodable);
+    EXPECT_TRUE(none.children.isEmpty());
     const auto heic = brimlow::labelOutputs("HEIC", {{"/h.heic", 0, 0}});
     EXPECT_EQ(kinds(heic), QStringList({"h.heic|Repaired||4"}));
 }
