@@ -3,7 +3,6 @@
 #include "common/output_file.h"
 #include "photo/state/global_state.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -26,28 +25,15 @@ int64_t& RawFile::positionsVisited() {
     return count;
 }
 
-uint32_t RawFile::u16le(int64_t pos) {
-    ++positionsVisited();
-    return pos >= 0 && pos + 2 <= size() ? in_.u16le(pos) : 0;
-}
-uint32_t RawFile::u32le(int64_t pos) {
-    ++positionsVisited();
-    return pos >= 0 && pos + 4 <= size() ? in_.u32le(pos) : 0;
-}
-uint32_t RawFile::u16be(int64_t pos) {
-    ++positionsVisited();
-    return pos >= 0 && pos + 2 <= size() ? in_.u16be(pos) : 0;
-}
-uint32_t RawFile::u32be(int64_t pos) {
-    ++positionsVisited();
-    return pos >= 0 && pos + 4 <= size() ? in_.u32be(pos) : 0;
-}
+uint32_t RawFile::u16le(int64_t pos) { return fits(pos, 2) ? in_.u16le(pos) : 0; }
+uint32_t RawFile::u32le(int64_t pos) { return fits(pos, 4) ? in_.u32le(pos) : 0; }
+uint32_t RawFile::u16be(int64_t pos) { return fits(pos, 2) ? in_.u16be(pos) : 0; }
+uint32_t RawFile::u32be(int64_t pos) { return fits(pos, 4) ? in_.u32be(pos) : 0; }
 uint32_t RawFile::u16(int64_t pos) { return bigEndian ? u16be(pos) : u16le(pos); }
 uint32_t RawFile::u32(int64_t pos) { return bigEndian ? u32be(pos) : u32le(pos); }
 
 bool RawFile::has(int64_t pos, const uint8_t* bytes, size_t n) {
-    ++positionsVisited();
-    if (pos < 0 || pos + int64_t(n) > size())
+    if (!fits(pos, int64_t(n)))
         return false;
     return std::memcmp(in_.window(pos, n), bytes, n) == 0;
 }
@@ -139,17 +125,19 @@ bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
     const QString folder = gState.workFolderPath;
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return false;
+    // Two slots that found the same picture (a thumbnail search that met the preview
+    // itself) give one output: a copy would be listed as a second, smaller image.
+    for (const Written& earlier : written_)
+        if (sameBytes(earlier, start, length))
+            return false;
     const QString name = freeName(slot, folder);
     const QString path = folder + QLatin1Char('/') + name;
-    QCryptographicHash digest(QCryptographicHash::Sha1);
     {
         OutputFile out(path);
         if (!out.isOpen())
             return false;
-        if (hasPrefix_) {
+        if (hasPrefix_)
             out.put8(prefix_);
-            digest.addData(reinterpret_cast<const char*>(&prefix_), 1);
-        }
         // Streamed from the file; what a truncated file lacks is written as zeros so the
         // output keeps the length the file states.
         const int64_t present = std::min(length, size - start);
@@ -158,7 +146,6 @@ bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
             const size_t n = size_t(std::min<int64_t>(present - done, kCopyBlock));
             file_.reader().readAt(start + done, buf.data(), n);
             out.write(buf.data(), n);
-            digest.addData(reinterpret_cast<const char*>(buf.data()), int(n));
             done += int64_t(n);
         }
         out.writeZeros(uint64_t(length - present));
@@ -167,18 +154,29 @@ bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
             return false;
         }
     }
-    // Two slots that found the same picture (a thumbnail search that met the preview
-    // itself) give one output: a copy would be listed as a second, smaller image.
-    const Written written{length + (hasPrefix_ ? 1 : 0), digest.result()};
-    if (std::find(written_.begin(), written_.end(), written) != written_.end()) {
-        QFile::remove(path);
-        return false;
-    }
-    written_.push_back(written);
+    written_.push_back({start, length});
     if (holding_ && slot >= 1 && slot <= 3)
         held_[slot] = name;
     else
         gState.repairedFiles.append(name);
+    return true;
+}
+
+bool PreviewWriter::sameBytes(const Written& earlier, int64_t start, int64_t length) {
+    if (earlier.length != length)
+        return false;
+    if (earlier.start == start)
+        return true;
+    // Read as the copy reads: zeros past the end of the file.
+    constexpr int64_t kBlock = 1 << 20;
+    std::vector<uint8_t> a(size_t(std::min(length, kBlock))), b(a.size());
+    for (int64_t done = 0; done < length; done += kBlock) {
+        const size_t n = size_t(std::min(length - done, kBlock));
+        file_.reader().readAt(earlier.start + done, a.data(), n);
+        file_.reader().readAt(start + done, b.data(), n);
+        if (std::memcmp(a.data(), b.data(), n) != 0)
+            return false;
+    }
     return true;
 }
 

@@ -7,7 +7,6 @@
 // of the formats can still only point into the first 4 GiB.
 #include "common/byte_reader.h"
 
-#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -46,10 +45,7 @@ public:
     uint32_t u32le(int64_t pos);
     uint32_t u16be(int64_t pos);
     uint32_t u32be(int64_t pos);
-    uint8_t u8(int64_t pos) {
-        ++positionsVisited();
-        return pos >= 0 && pos < size() ? in_.u8(pos) : 0;
-    }
+    uint8_t u8(int64_t pos) { return fits(pos, 1) ? in_.u8(pos) : 0; }
     // True when the bytes at pos are exactly these (and inside the file).
     bool has(int64_t pos, std::initializer_list<uint8_t> bytes) { return has(pos, bytes.begin(), bytes.size()); }
     bool has(int64_t pos, const uint8_t* bytes, size_t n);
@@ -70,6 +66,12 @@ public:
     int64_t findLast(int64_t from, const uint8_t* pattern, size_t n);
 
 private:
+    // Whether n bytes at pos lie inside the file; counts one visited position.
+    bool fits(int64_t pos, int64_t n) {
+        ++positionsVisited();
+        return pos >= 0 && pos + n <= size();
+    }
+
     ByteReader in_;
 };
 
@@ -87,8 +89,8 @@ public:
 
     // Writes slot n from start with the given length: nothing when the length is 0 or not
     // below the file size, or the start is not below it; a tail past the end of the file is
-    // written as zeros. True when the file was written and listed; an output equal to one
-    // this writer already made is removed again.
+    // written as zeros. True when the file was written and listed; nothing is written for
+    // bytes equal to an output this writer already made.
     bool write(int slot, int64_t start, int64_t length);
     bool write(int slot, const Candidate& c) { return write(slot, c.start, c.length); }
 
@@ -101,10 +103,11 @@ private:
     QString freeName(int slot, const QString& folder) const;
 
     struct Written {
-        int64_t size;
-        QByteArray digest;
-        bool operator==(const Written& o) const { return size == o.size && digest == o.digest; }
+        int64_t start;
+        int64_t length;
     };
+    // Whether the range holds the same bytes as an earlier output.
+    bool sameBytes(const Written& earlier, int64_t start, int64_t length);
 
     RawFile& file_;
     QString stem_;
