@@ -306,9 +306,12 @@ void planCutGrid(const jpg_repair& engine, ByteReader& src, BoxOrder order, Head
     if (!gridAt(src, idat, g) || g.rows * g.columns > kMaxRecordedTiles)
         return;
     const int total = g.rows * g.columns;
+    // The layouts of box order B count one picture more than the grid has tiles: the
+    // thumbnail stored after them.
+    const int counted = order == BoxOrder::B ? total + 1 : total;
     std::array<int, kLayoutCount> flags{};
-    selectLayouts(total, flags);
-    const TemplateChoice choice = chooseTemplate(order, flags, plan.entryCount, total);
+    selectLayouts(counted, flags);
+    const TemplateChoice choice = chooseTemplate(order, flags, plan.entryCount, counted);
     if (choice.itemCount == 0 || choice.tileEntries != total || choice.itemCount <= total)
         return;
     const int rows = std::min(wholeTiles(engine), gState.heicTileCount) / g.columns;

@@ -235,7 +235,26 @@ TEST_F(HeicRebuild, CutFilesComeBackWithTheirWholeRows) {
         EXPECT_TRUE(rebuilt == expected.copy(0, 0, expected.width(), 5 * 512)) << "pixels differ";
         QFile::remove(outputDir() + QLatin1Char('/') + name);
     }
-    // A file whose header comes after its tiles loses it with the cut: nothing is written.
+    // A file whose header comes after its tiles loses it with the cut: a sample gives it.
+    {
+        resetHeicState();
+        const QString original = phoneFile(kMdatFirst);
+        const QByteArray bytes = readAll(original);
+        const QString input = write(bytes.left(bytes.size() * 9 / 10), QStringLiteral("IMG_0044.HEIC"));
+        jpg_repair prompt;
+        prompt.CountSampleTiles(input);
+        jpg_repair job;
+        const QString name = job.RebuildHeicFromSample(input, original);
+        ASSERT_TRUE(job.CopyHeicTiles(name));
+        const QImage rebuilt = gridheic::decode(outputDir() + QLatin1Char('/') + name);
+        const QImage expected = originalPicture(original);
+        // The picture is shown turned a quarter: the stored top rows are its right-hand side.
+        ASSERT_EQ(rebuilt.size(), QSize(5 * 512, expected.height()));
+        EXPECT_TRUE(rebuilt == expected.copy(expected.width() - 5 * 512, 0, 5 * 512, expected.height()))
+            << "pixels differ";
+        QFile::remove(outputDir() + QLatin1Char('/') + name);
+    }
+    // Without a sample nothing is written.
     resetHeicState();
     const QByteArray mdatFirst = readAll(phoneFile(kMdatFirst));
     const QString input = write(mdatFirst.left(mdatFirst.size() * 9 / 10), QStringLiteral("IMG_7.HEIC"));
