@@ -12,7 +12,7 @@ build="$root/build-sanitize"
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_jpeg_repair fuzz_iso_probe fuzz_stream_extract fuzz_rebuild_avi fuzz_rebuild_asf
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_jpeg_repair fuzz_heic_rebuild fuzz_raw_preview fuzz_iso_probe fuzz_stream_extract fuzz_rebuild_avi fuzz_rebuild_asf
   fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg)
 
 per_input_timeout=${CORVESSA_FUZZ_TIMEOUT:-25}  # seconds
@@ -25,6 +25,8 @@ max_len_for() { [ "$1" = fuzz_jpeg_repair ] && echo $((64 * 1024)) || echo $((25
 seed_patterns() {
   case "$1" in
     fuzz_jpeg_repair) echo '*.jpg *.JPG *.jpeg *.JPEG' ;;
+    fuzz_heic_rebuild) echo '*.heic *.HEIC' ;;
+    fuzz_raw_preview) echo '*.cr2 *.cr3 *.crw *.dng *.nef *.raf *.mrw *.rw2 *.orf *.arw *.pef' ;;
     fuzz_iso_probe) echo '*.mp4 *.MP4 *.mov *.MOV *.3gp *.3g2 *.m4a' ;;
     fuzz_stream_extract) echo 'sp_*.mp4' ;;
     fuzz_rebuild_avi) echo '*.avi *.AVI *.divx' ;;

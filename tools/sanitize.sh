@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# tools/sanitize.sh — builds the engines (common, platform, photo/engine, video/engine,
-# video/mp4) and their test binaries with AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang) in build-sanitize/, together with the libFuzzer targets of fuzz/, and runs
-# those tests. Any sanitizer report fails its test. Extra arguments go to ctest.
+# tools/sanitize.sh — builds the engines (common, platform, photo/engine with photo/heic
+# and photo/raw, video/engine, video/mp4) and the test binaries of common, platform,
+# photo/engine, photo/raw, video/engine and video/mp4 with AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang) in build-sanitize/, together with the libFuzzer
+# targets of fuzz/ (the HEIC code is checked there: its tests run heif-convert for minutes),
+# and runs those tests. Any sanitizer report fails its test. Extra arguments go to ctest.
 # Generated test media are shared with build/ (made there once).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,11 +21,11 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVESSA_SANITIZE=address,undefined -DCORVESSA_FUZZ=ON \
   -DCORVESSA_TEST_MEDIA_DIR="$root/build/test-media" >/dev/null
 cmake --build "$build" -j "$jobs" --target \
-  common_tests platform_tests photo_engine_tests video_engine_tests video_mp4_tests \
-  fuzz_jpeg_repair fuzz_iso_probe fuzz_stream_extract \
+  common_tests platform_tests photo_engine_tests photo_raw_tests video_engine_tests video_mp4_tests \
+  fuzz_jpeg_repair fuzz_heic_rebuild fuzz_raw_preview fuzz_iso_probe fuzz_stream_extract \
   fuzz_rebuild_avi fuzz_rebuild_asf fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg
 
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 1500 \
-  -L '^(common|platform|photo_engine|video_engine|video_mp4)$' \
+  -L '^(common|platform|photo_engine|photo_raw|video_engine|video_mp4)$' \
   "$@"

@@ -252,16 +252,16 @@ void BrowseRepairDlg::RepairHeicWithSample() {
     const QString damaged = sampleTargetPaths.value(0);
     const int id = sampleTargetRows.value(0, -1);
     bool ok = false;
+    QString name;  // the output's own name: another row's output may hold the file's
     if (!damaged.isEmpty()) {
         jpg_repair engine;
-        const QString name = engine.RebuildHeicFromSample(damaged, s.sampleFilePath);
+        name = engine.RebuildHeicFromSample(damaged, s.sampleFilePath);
         ok = !name.isEmpty() && engine.CopyHeicTiles(name);
         // Only a written file is a repair: the row otherwise keeps its link for another try.
         const QFileInfo output(s.workFolderPath + QStringLiteral("/HEIC_Repaired/") + name);
         ok = ok && output.isFile() && output.size() > 0;
     }
     if (ok) {
-        const QString name = QFileInfo(damaged).fileName();
         QMetaObject::invokeMethod(this, [this, id, name] {
             QTreeWidgetItem* row = rowById(resultsTree, id);
             if (!row)

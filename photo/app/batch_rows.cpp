@@ -139,8 +139,7 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
     RowListing r;
     QList<OutputChild>& ch = r.children;
     const bool heic = rowSuffix == QLatin1String("HEIC");
-    bool keepResolution = false;
-    QList<unsigned> widths;
+    QList<int64_t> areas;  // of the listed previews
     for (const OutputImage& out : outputs) {
         OutputChild c;
         c.name = out.name;
@@ -158,61 +157,33 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
                 c.kind = QCoreApplication::translate("BrowseRepairDlg", "Repaired");
                 c.status = QStringLiteral("4");
             }
+            c.resolution = w;
             ch.append(c);
         } else if (heic) {
             ch.append(c);
             if (ch.size() == 1) {
-                keepResolution = false;
                 r.repaired = true;
                 ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Repaired");
                 ch[0].status = QStringLiteral("4");
             }
-        } else {
+        } else if (out.width > 0 && out.height > 0) {
+            // A preview that does not decode is no picture: it is not listed.
+            c.resolution = w;
+            c.status = QStringLiteral("4");
             ch.append(c);
-            widths.append(unsigned(out.width));
-            const int n = ch.size();
-            OutputChild& added = ch.last();
-            if (n == 1) {
-                keepResolution = false;
-                r.repaired = true;
-                added.kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
-                added.status = QStringLiteral("4");
-            } else if (n == 2) {
-                added.kind.clear();
-                if (widths[0] > widths[1]) {
-                    ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
-                    added.kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
-                    added.status = QStringLiteral("4");
-                } else if (widths[0] < widths[1]) {
-                    // "Extracted" names the larger picture: the two rows swap their labels'
-                    // resolutions, not their names.
-                    keepResolution = true;
-                    const QString t0 = ch[0].resolution;
-                    ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
-                    ch[0].resolution = w;
-                    added.kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
-                    added.resolution = t0;
-                    added.status = QStringLiteral("4");
-                } else {
-                    ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
-                    added.kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
-                    added.status = QStringLiteral("4");
-                }
-            } else if (n == 3) {
-                added.kind.clear();
-                if (widths[0] > widths[1] && widths[0] > widths[2]) {
-                    ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Extracted");
-                    ch[0].status = QStringLiteral("4");
-                    ch[1].kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
-                    ch[1].status = QStringLiteral("4");
-                    added.kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
-                    added.resolution = w;
-                    added.status = QStringLiteral("4");
-                }
-            }
+            areas.append(int64_t(out.width) * out.height);
+            r.repaired = true;
         }
-        if (!keepResolution && !heic)
-            ch.last().resolution = w;
+    }
+    if (!heic && !isJpeg(rowSuffix)) {
+        r.undecodable = !outputs.isEmpty() && ch.isEmpty();
+        // Each preview is labelled by its own decoded size: the largest picture is the one
+        // extracted, the smaller ones its thumbnails (pictures of equal size are each the
+        // extracted one, never a thumbnail of the other).
+        const int64_t largest = areas.isEmpty() ? 0 : *std::max_element(areas.begin(), areas.end());
+        for (int k = 0; k < ch.size(); ++k)
+            ch[k].kind = areas[k] == largest ? QCoreApplication::translate("BrowseRepairDlg", "Extracted")
+                                             : QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
     }
     return r;
 }

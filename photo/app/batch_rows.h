@@ -74,6 +74,8 @@ struct RowListing {
     QList<OutputChild> children;
     // The row got its first main, extracted or HEIC output: status 5, button hidden.
     bool repaired = false;
+    // A RAW row whose every output failed to decode: it found nothing (status 3).
+    bool undecodable = false;
 };
 
 // The child rows of one results row, from its outputs in listing order. rowSuffix is

@@ -653,10 +653,9 @@ void BrowseRepairDlg::RepairProcess() {
                 stoppedInEngine = true;
             } else {
                 auto rebuildHeic = [&] {
-                    if (engine.AnalyseHeic(path) == 0)
-                        return false;
-                    engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path));
-                    return true;
+                    // A rebuild that does not decode leaves no file: the row fails.
+                    return engine.AnalyseHeic(path) != 0 &&
+                           engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path));
                 };
                 if (S == QLatin1String("HEIC") && !rebuildHeic())
                     failed = true;
@@ -707,6 +706,8 @@ void BrowseRepairDlg::RepairProcess() {
             images.append({name, image.width(), image.height()});
         }
         const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
+        if (listing.undecodable && status.isEmpty() && !stopSeen)
+            setStatus(item, QStringLiteral("3"));
         if (listing.repaired && !stopSeen) {
             setStatus(item, QStringLiteral("5"));
             emit showCustomButton(unsigned(p));

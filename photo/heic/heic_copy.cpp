@@ -1,4 +1,5 @@
 // Appending the damaged file's tiles to a rebuilt header, and recording the result.
+#include "photo/heic/heic_decode_check.h"
 #include "photo/heic/heic_layouts.h"
 #include "photo/heic/heic_scan.h"
 
@@ -12,17 +13,18 @@ namespace {
 bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
 // The n tiles the item locations describe must stand back to back from `first` with the
-// recorded lengths, or the rebuilt file would show the wrong pictures.
-bool tilesAreContiguous(const jpg_repair& engine, ByteReader& src, int64_t first, int n) {
+// recorded lengths, or the rebuilt file would show the wrong pictures. Their bytes in all,
+// or -1.
+int64_t contiguousTileBytes(const jpg_repair& engine, ByteReader& src, int64_t first, int n) {
     int64_t pos = first;
     for (int k = 0; k < n; ++k) {
         const int64_t length = engine.tileOffsets[size_t(k)];
         if (int64_t(heic::readLength(engine, src, pos)) + 4 != length || !heic::signatureAt(src, pos + 4) ||
             length > src.remaining(pos))
-            return false;
+            return -1;
         pos += length;
     }
-    return true;
+    return pos - first;
 }
 
 // Box order B: units beginning with signatures 2 to 5, one by one, until tileCount - 1
@@ -79,8 +81,10 @@ bool jpg_repair::CopyHeicTiles(QString name) {
         out.write("mdat", 4);
     }
     if (ok && s.heicBoxOrderA == 1) {
-        ok = tilesAreContiguous(*this, src, copyPos, heicTileEntries) &&
-             appendRange(src, copyPos, uint64_t(src.remaining(copyPos)), out);
+        // Only the tiles: what follows them is no item of the rebuilt file (and in a cut
+        // file, a partial tile).
+        const int64_t tileBytes = contiguousTileBytes(*this, src, copyPos, heicTileEntries);
+        ok = tileBytes > 0 && appendRange(src, copyPos, uint64_t(tileBytes), out);
     } else if (ok && s.heicBoxOrderB == 1) {
         ok = s.heicTileCount > 1 && copyUnits(*this, src, copyPos + 4, s.heicTileCount, heicTileEntries, out);
     } else {
@@ -101,6 +105,8 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     const bool wasOpen = out.isOpen();
     ok = out.close() && ok;
     src.close();
+    // A file libheif cannot show is no repair, however complete its boxes look.
+    ok = ok && !stopped() && heic::decodesPrimaryImage(outPath);
     if (!ok) {
         if (wasOpen)
             QFile::remove(outPath);

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -216,6 +218,146 @@ QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::
     return out;
 }
 
+// The grid description at the start of the idat box whose type field is at `idat`.
+struct Grid {
+    int rows = 0, columns = 0;
+    uint32_t width = 0, height = 0;
+};
+bool gridAt(ByteReader& src, int64_t idat, Grid& g) {
+    int64_t start = 0, size = 0;
+    if (idat < 0 || !boxAt(src, idat, start, size) || size < 16)
+        return false;
+    const uint8_t* d = src.window(start + 8, 8);
+    if (d[0] != 0 || (d[1] & 1) != 0)  // version 0 with 16-bit output sizes, as phones write it
+        return false;
+    g.rows = d[2] + 1;
+    g.columns = d[3] + 1;
+    g.width = uint32_t(d[4] << 8 | d[5]);
+    g.height = uint32_t(d[6] << 8 | d[7]);
+    return g.width != 0 && g.height != 0;
+}
+
+// The type field of the ispe property that ipma gives `item`, -1 when there is none. The
+// ipco children are counted, never trusted to fit: each must lie inside the box before it.
+int64_t ispeOf(ByteReader& src, int64_t from, int item) {
+    int64_t ipcoStart = 0, ipcoSize = 0, ipmaStart = 0, ipmaSize = 0;
+    const int64_t ipco = findType(src, from, "ipco");
+    const int64_t ipma = ipco < 0 ? -1 : findType(src, ipco, "ipma");
+    if (ipma < 0 || !boxAt(src, ipco, ipcoStart, ipcoSize) || !boxAt(src, ipma, ipmaStart, ipmaSize) ||
+        ipmaSize < 16 || ipmaSize > kMaxRewrittenBoxBytes)
+        return -1;
+    std::vector<int64_t> properties;  // type fields, by index - 1
+    for (int64_t p = ipcoStart + 8; p + 8 <= ipcoStart + ipcoSize;) {
+        const uint32_t boxSize = src.u32be(p);
+        if (boxSize < 8 || boxSize > uint64_t(ipcoStart + ipcoSize - p))
+            break;
+        properties.push_back(p + 4);
+        p += boxSize;
+    }
+    const std::vector<uint8_t> b = src.bytesAt(ipmaStart, size_t(ipmaSize));
+    const int version = b[8];
+    const bool wideIndex = (b[11] & 1) != 0;
+    const uint32_t entries = be32(b, 12);
+    int64_t p = 16;
+    for (uint32_t e = 0; e < entries && p < ipmaSize; ++e) {
+        const int idBytes = version < 1 ? 2 : 4;
+        if (p + idBytes + 1 > ipmaSize)
+            break;
+        const int id = idBytes == 2 ? int(b[size_t(p)] << 8 | b[size_t(p) + 1]) : int(be32(b, p));
+        const int count = b[size_t(p + idBytes)];
+        p += idBytes + 1;
+        for (int a = 0; a < count && p + (wideIndex ? 2 : 1) <= ipmaSize; ++a) {
+            const int index = wideIndex ? (b[size_t(p)] << 8 | b[size_t(p) + 1]) & 0x7FFF : b[size_t(p)] & 0x7F;
+            p += wideIndex ? 2 : 1;
+            if (id == item && index >= 1 && index <= int(properties.size()) &&
+                src.fourccAt(properties[size_t(index - 1)], "ispe"))
+                return properties[size_t(index - 1)];
+        }
+    }
+    return -1;
+}
+
+// Tiles the damaged file holds whole, from the first one on, by the lengths the scan found.
+int wholeTiles(const jpg_repair& engine) {
+    ByteReader& f = gState.heicSourceFile;
+    int64_t pos = -1;
+    for (int64_t p = 4; p < f.size() && !stopped(); ++p) {
+        if (signatureAt(f, p)) {
+            pos = p - 4;
+            break;
+        }
+    }
+    int n = 0;
+    for (const int count = std::min(gState.heicTileCount, kMaxRecordedTiles); pos >= 0 && n < count; ++n) {
+        const int64_t length = engine.tileOffsets[size_t(n)];
+        if (length <= 4 || length > f.remaining(pos))
+            break;
+        pos += length;
+    }
+    return n;
+}
+
+// A file cut short has fewer tiles than any layout: its own grid (or the sample's) names
+// the template, and the rows its whole tiles fill make a smaller picture of the same top.
+// Tiles of a partial last row are left out.
+void planCutGrid(const jpg_repair& engine, ByteReader& src, BoxOrder order, HeaderPlan& plan) {
+    Grid g;
+    const int64_t idat = findType(src, plan.iinfType, "idat");
+    if (!gridAt(src, idat, g) || g.rows * g.columns > kMaxRecordedTiles)
+        return;
+    const int total = g.rows * g.columns;
+    // The layouts of box order B count one picture more than the grid has tiles: the
+    // thumbnail stored after them.
+    const int counted = order == BoxOrder::B ? total + 1 : total;
+    std::array<int, kLayoutCount> flags{};
+    selectLayouts(counted, flags);
+    const TemplateChoice choice = chooseTemplate(order, flags, plan.entryCount, counted);
+    if (choice.itemCount == 0 || choice.tileEntries != total || choice.itemCount <= total)
+        return;
+    const int rows = std::min(wholeTiles(engine), gState.heicTileCount) / g.columns;
+    if (rows < 1 || rows >= g.rows)
+        return;
+    const int64_t tileIspe = ispeOf(src, plan.iinfType, 1);
+    const int64_t gridIspe = ispeOf(src, plan.iinfType, choice.itemCount);
+    if (tileIspe < 0 || gridIspe < 0 || src.remaining(gridIspe) < 16)
+        return;
+    const uint32_t tileHeight = src.u32be(tileIspe + 12);
+    const uint64_t height = uint64_t(tileHeight) * uint64_t(rows);
+    if (tileHeight == 0 || height >= g.height)
+        return;
+    plan.itemCount = choice.itemCount;
+    plan.tileEntries = rows * g.columns;
+    plan.keptRows = rows;
+    plan.keptHeight = uint32_t(height);
+    plan.gridIdat = idat;
+    plan.gridIspe = gridIspe;
+}
+
+// The box at `type` with the cut grid's fields changed: the idat's row count and height,
+// or the grid's ispe height.
+bool appendPatched(ByteReader& src, int64_t start, int64_t size, const HeaderPlan& plan, OutputFile& out) {
+    if (size > kMaxRewrittenBoxBytes)
+        return false;
+    std::vector<uint8_t> box = src.bytesAt(start, size_t(size));
+    auto patch16 = [&](int64_t at, uint32_t v) {
+        if (at < 0 || at + 2 > size)
+            return false;
+        box[size_t(at)] = uint8_t(v >> 8);
+        box[size_t(at) + 1] = uint8_t(v);
+        return true;
+    };
+    auto patch32 = [&](int64_t at, uint32_t v) { return patch16(at, v >> 16) && patch16(at + 2, v & 0xFFFF); };
+    const int64_t idat = plan.gridIdat - 4 - start, ispe = plan.gridIspe - 4 - start;
+    if (idat >= 0 && idat + 16 <= size) {
+        box[size_t(idat) + 10] = uint8_t(plan.keptRows - 1);
+        if (!patch16(idat + 14, plan.keptHeight))
+            return false;
+    }
+    if (ispe >= 0 && ispe < size && !patch32(ispe + 16, plan.keptHeight))
+        return false;
+    return out.write(box.data(), box.size());
+}
+
 // Writes the header from `src` into gState.heicOutputFile; false when nothing usable
 // could be written. `iinfOffset` is the recorded offset that picks the order-A prefix; it
 // is used up here.
@@ -264,6 +406,9 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset) {
             out.write(rewriteIref(src, start, size, keep, gridItem, gridTiles));
             if (!gridTiles)
                 return false;
+        } else if (plan.keptRows > 0) {
+            if (!appendPatched(src, start, size, plan, out))
+                return false;
         } else if (!appendRange(src, start, uint64_t(size), out)) {
             return false;
         }
@@ -308,15 +453,21 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset) {
     return out.ok();
 }
 
-// Opens gState.heicOutputFile as <work>/HEIC_Repaired/<name>; false when it cannot be made
-// or would be one of the inputs.
-bool openOutput(const QString& name, std::initializer_list<QString> inputs) {
+// Opens gState.heicOutputFile as <work>/HEIC_Repaired/<name>, or <name> with the next free
+// "(k)" before its suffix when an earlier file of the run (or anything else) holds the
+// name; `name` receives the one used. False when it cannot be made or would be one of the
+// inputs.
+bool openOutput(QString& name, std::initializer_list<QString> inputs) {
     const QString work = gState.workFolderPath;
     if (work.isEmpty() || name.isEmpty())
         return false;
     QDir dir(work);
     QString folder = dir.mkpath(QStringLiteral("HEIC_Repaired")) ? dir.absoluteFilePath(QStringLiteral("HEIC_Repaired"))
                                                                   : dir.absolutePath();
+    const QFileInfo wanted(name);
+    const QString suffix = wanted.suffix().isEmpty() ? QString() : QLatin1Char('.') + wanted.suffix();
+    for (int k = 1; QFileInfo::exists(folder + QLatin1Char('/') + name); ++k)
+        name = wanted.completeBaseName() + QStringLiteral("(%1)").arg(k) + suffix;
     const QString path = folder + QLatin1Char('/') + name;
     for (const QString& in : inputs) {
         const QString canon = QFileInfo(in).canonicalFilePath();
@@ -371,8 +522,10 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
     const TemplateChoice choice = chooseTemplate(order, gState.heicLayoutFlags, plan.entryCount, gState.heicTileCount);
     // Tiles are items 1..n below the grid item, each with a recorded length.
     if (choice.itemCount == 0 || choice.tileEntries < 1 || choice.tileEntries > tiles ||
-        choice.tileEntries >= choice.itemCount)
+        choice.tileEntries >= choice.itemCount) {
+        planCutGrid(engine, src, order, plan);
         return plan;
+    }
     plan.itemCount = choice.itemCount;
     plan.tileEntries = choice.tileEntries;
     return plan;
@@ -383,7 +536,7 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
 QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     GlobalState& s = gState;
     heicTileEntries = 0;
-    const QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
+    QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!s.heicSourceFile.isOpen() || !heic::openOutput(name, {path}))
         return heic::finishHeader(false, name);
     return heic::finishHeader(heic::writeHeader(*this, s.heicSourceFile, s.heicIinfOffset), name);
@@ -400,7 +553,7 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     const bool sampleOpen = sample.open(samplePath) && sample.size() > 0;
     if (sampleOpen)
         heic::walkBoxes(*this, sample, sample.size(), s.heicSampleIinfOffset);
-    const QString name = QFileInfo(damagedPath).fileName();
+    QString name = QFileInfo(damagedPath).fileName();
     const bool outputOpen = heic::openOutput(name, {damagedPath, samplePath});
     CountHeicTiles(damagedPath);
     if (!sampleOpen || !outputOpen || !s.heicSourceFile.isOpen())

@@ -161,17 +161,28 @@ int jpg_repair::AnalyseHeic(QString path) {
     if (!heic::scanTiles(*this, s.heicSourceFile, path))
         return 0;
     heic::selectLayouts(s.heicTileCount, s.heicLayoutFlags);
-    if (std::find(s.heicLayoutFlags.begin(), s.heicLayoutFlags.end(), 1) == s.heicLayoutFlags.end())
+    // A tile count no layout has may still be a cut file whose own header names its grid;
+    // when it is not, no box order is left behind.
+    const bool layout =
+        std::find(s.heicLayoutFlags.begin(), s.heicLayoutFlags.end(), 1) != s.heicLayoutFlags.end();
+    if (!layout && s.heicTileCount == 0)
         return 0;
+    const int iinfBefore = s.heicIinfOffset;
+    const int64_t walkBefore = heicOffset;
     heic::BoxOrder order;
-    if (!heic::walkBoxes(*this, s.heicSourceFile, heicFileSize, s.heicIinfOffset, &order))
-        return 0;
-    // The order-A meta prefix exists for the two handler lengths phones write.
-    if (order == heic::BoxOrder::A && s.heicIinfOffset != 99 && s.heicIinfOffset != 100)
-        return 0;
-    // Only a file that a template can rebuild is accepted; the others go to the Advance
-    // Repair with a sample.
-    return heic::planHeader(*this, s.heicSourceFile, order).itemCount != 0 ? 1 : 0;
+    // The order-A meta prefix exists for the two handler lengths phones write. Only a file
+    // that a template can rebuild is accepted; the others go to the Advance Repair with a
+    // sample.
+    const bool accepted = heic::walkBoxes(*this, s.heicSourceFile, heicFileSize, s.heicIinfOffset, &order) &&
+                          (order != heic::BoxOrder::A || s.heicIinfOffset == 99 || s.heicIinfOffset == 100) &&
+                          heic::planHeader(*this, s.heicSourceFile, order).itemCount != 0;
+    if (!accepted && !layout) {
+        s.heicBoxOrderA = 0;
+        s.heicBoxOrderB = 0;
+        s.heicIinfOffset = iinfBefore;
+        heicOffset = walkBefore;
+    }
+    return accepted ? 1 : 0;
 }
 
 int jpg_repair::ScanSampleHeicBoxes(QString path) {

@@ -33,6 +33,12 @@ struct HeaderPlan {
     int entryCount = 0;     // E
     int itemCount = 0;      // C, also the grid item's ID
     int tileEntries = 0;    // n
+    // A file cut short: the whole rows of its grid that survive (0 = the whole grid), the
+    // picture height they make, and where the header keeps the fields that change.
+    int keptRows = 0;
+    uint32_t keptHeight = 0;
+    int64_t gridIdat = -1;     // type field of the idat box holding the grid description
+    int64_t gridIspe = -1;     // type field of the grid item's ispe property
 };
 HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order);
 // The order the rebuild uses: A when its flag is set, else B; false when neither is.

@@ -5,6 +5,8 @@
 #include "photo/engine/jpg_repair.h"
 #include "photo/raw/preview_frame.h"
 
+#include <algorithm>
+
 using namespace rawpreview;
 
 namespace {
@@ -60,6 +62,8 @@ BoxWalk walkTopLevel(RawFile& f) {
             break;  // a box of size 0 would never end the walk
         p += advance;
     }
+    // Boxes end where the file does, whatever sizes they state.
+    w.total = std::min(w.total, size);
     return w;
 }
 
@@ -106,9 +110,7 @@ bool trackJpeg(RawFile& f, PreviewWriter& w, const BoxWalk& walk) {
     // Fields are read only inside the boxes the walk met.
     auto field = [&](int64_t pos) -> uint32_t { return pos + 4 < walk.total ? f.u32be(pos) : 0; };
     int64_t length = 0, start = -1;
-    for (int64_t q = k; q < k + n && !RawFile::stopped(); ++q) {
-        if (q + 4 >= walk.total)
-            break;
+    for (int64_t q = k; q < k + n && q + 4 < walk.total && !RawFile::stopped(); ++q) {
         if (typeIs(f, q, "stsz")) {
             length = field(q + kStszSampleSize);
         } else if (typeIs(f, q, "co64")) {

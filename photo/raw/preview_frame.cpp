@@ -20,15 +20,20 @@ constexpr int64_t kCopyBlock = 4 << 20;
 
 RawFile::RawFile(const QString& path) { in_.open(path); }
 
-uint32_t RawFile::u16le(int64_t pos) { return pos >= 0 && pos + 2 <= size() ? in_.u16le(pos) : 0; }
-uint32_t RawFile::u32le(int64_t pos) { return pos >= 0 && pos + 4 <= size() ? in_.u32le(pos) : 0; }
-uint32_t RawFile::u16be(int64_t pos) { return pos >= 0 && pos + 2 <= size() ? in_.u16be(pos) : 0; }
-uint32_t RawFile::u32be(int64_t pos) { return pos >= 0 && pos + 4 <= size() ? in_.u32be(pos) : 0; }
+int64_t& RawFile::positionsVisited() {
+    static thread_local int64_t count = 0;
+    return count;
+}
+
+uint32_t RawFile::u16le(int64_t pos) { return fits(pos, 2) ? in_.u16le(pos) : 0; }
+uint32_t RawFile::u32le(int64_t pos) { return fits(pos, 4) ? in_.u32le(pos) : 0; }
+uint32_t RawFile::u16be(int64_t pos) { return fits(pos, 2) ? in_.u16be(pos) : 0; }
+uint32_t RawFile::u32be(int64_t pos) { return fits(pos, 4) ? in_.u32be(pos) : 0; }
 uint32_t RawFile::u16(int64_t pos) { return bigEndian ? u16be(pos) : u16le(pos); }
 uint32_t RawFile::u32(int64_t pos) { return bigEndian ? u32be(pos) : u32le(pos); }
 
 bool RawFile::has(int64_t pos, const uint8_t* bytes, size_t n) {
-    if (pos < 0 || pos + int64_t(n) > size())
+    if (!fits(pos, int64_t(n)))
         return false;
     return std::memcmp(in_.window(pos, n), bytes, n) == 0;
 }
@@ -59,10 +64,13 @@ int64_t RawFile::find(int64_t from, const uint8_t* pattern, size_t n, int64_t en
             p = static_cast<const uint8_t*>(std::memchr(p, pattern[0], size_t(stop - p)));
             if (!p)
                 break;
-            if (std::memcmp(p, pattern, n) == 0)
+            if (std::memcmp(p, pattern, n) == 0) {
+                positionsVisited() += p - w + 1;
                 return from + (p - w);
+            }
             ++p;
         }
+        positionsVisited() += span;
         from += span;
     }
     return -1;
@@ -77,9 +85,13 @@ int64_t RawFile::findLast(int64_t from, const uint8_t* pattern, size_t n) {
             return -1;
         const int64_t lo = std::max(from, hi - kChunk + 1);
         const uint8_t* w = in_.window(lo, size_t(hi - lo) + n);
-        for (int64_t i = hi - lo; i >= 0; --i)
-            if (w[i] == pattern[0] && std::memcmp(w + i, pattern, n) == 0)
+        for (int64_t i = hi - lo; i >= 0; --i) {
+            if (w[i] == pattern[0] && std::memcmp(w + i, pattern, n) == 0) {
+                positionsVisited() += hi - lo - i + 1;
                 return lo + i;
+            }
+        }
+        positionsVisited() += hi - lo + 1;
         hi = lo - 1;
     }
     return -1;
@@ -94,12 +106,14 @@ QString baseName(const QString& path) {
 PreviewWriter::PreviewWriter(RawFile& file, const QString& path, const QString& extension)
     : file_(file), stem_(baseName(path)), extension_(extension) {}
 
-QString PreviewWriter::freeName(int slot) const {
+QString PreviewWriter::freeName(int slot, const QString& folder) const {
     // Two inputs of a run with one base name (x.CR2 and x.NEF) must not overwrite each
-    // other's outputs: the later one takes the next free "(k)".
+    // other's outputs: the later one takes the next free "(k)". The list holds only this
+    // file's outputs, so the work folder (emptied when the run starts) says what the
+    // earlier files of the run wrote.
     const QString stem = stem_ + QStringLiteral("_%1").arg(slot);
     QString name = stem + extension_;
-    for (int k = 1; gState.repairedFiles.contains(name); ++k)
+    for (int k = 1; gState.repairedFiles.contains(name) || QFileInfo(folder + QLatin1Char('/') + name).isFile(); ++k)
         name = stem + QStringLiteral("(%1)").arg(k) + extension_;
     return name;
 }
@@ -111,9 +125,15 @@ bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
     const QString folder = gState.workFolderPath;
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return false;
-    const QString name = freeName(slot);
+    // Two slots that found the same picture (a thumbnail search that met the preview
+    // itself) give one output: a copy would be listed as a second, smaller image.
+    for (const Written& earlier : written_)
+        if (sameBytes(earlier, start, length))
+            return false;
+    const QString name = freeName(slot, folder);
+    const QString path = folder + QLatin1Char('/') + name;
     {
-        OutputFile out(folder + QLatin1Char('/') + name);
+        OutputFile out(path);
         if (!out.isOpen())
             return false;
         if (hasPrefix_)
@@ -130,14 +150,33 @@ bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
         }
         out.writeZeros(uint64_t(length - present));
         if (!out.close()) {
-            QFile::remove(folder + QLatin1Char('/') + name);
+            QFile::remove(path);
             return false;
         }
     }
+    written_.push_back({start, length});
     if (holding_ && slot >= 1 && slot <= 3)
         held_[slot] = name;
     else
         gState.repairedFiles.append(name);
+    return true;
+}
+
+bool PreviewWriter::sameBytes(const Written& earlier, int64_t start, int64_t length) {
+    if (earlier.length != length)
+        return false;
+    if (earlier.start == start)
+        return true;
+    // Read as the copy reads: zeros past the end of the file.
+    constexpr int64_t kBlock = 1 << 20;
+    std::vector<uint8_t> a(size_t(std::min(length, kBlock))), b(a.size());
+    for (int64_t done = 0; done < length; done += kBlock) {
+        const size_t n = size_t(std::min(length - done, kBlock));
+        file_.reader().readAt(earlier.start + done, a.data(), n);
+        file_.reader().readAt(start + done, b.data(), n);
+        if (std::memcmp(a.data(), b.data(), n) != 0)
+            return false;
+    }
     return true;
 }
 

@@ -33,6 +33,11 @@ public:
     // Whether tags also match in their byte-reversed form (members that accept "MM").
     bool bothTagOrders = false;
 
+    // Positions the extractors on this thread have examined (each field or byte test one,
+    // each scanned byte one): how a hostile header's cost is measured, since every length
+    // read from the file must leave the work bounded by the file's size.
+    static int64_t& positionsVisited();
+
     // Fields in the current order; 0 unless the whole field lies inside the file.
     uint32_t u16(int64_t pos);
     uint32_t u32(int64_t pos);
@@ -40,7 +45,7 @@ public:
     uint32_t u32le(int64_t pos);
     uint32_t u16be(int64_t pos);
     uint32_t u32be(int64_t pos);
-    uint8_t u8(int64_t pos) { return pos >= 0 && pos < size() ? in_.u8(pos) : 0; }
+    uint8_t u8(int64_t pos) { return fits(pos, 1) ? in_.u8(pos) : 0; }
     // True when the bytes at pos are exactly these (and inside the file).
     bool has(int64_t pos, std::initializer_list<uint8_t> bytes) { return has(pos, bytes.begin(), bytes.size()); }
     bool has(int64_t pos, const uint8_t* bytes, size_t n);
@@ -61,6 +66,12 @@ public:
     int64_t findLast(int64_t from, const uint8_t* pattern, size_t n);
 
 private:
+    // Whether n bytes at pos lie inside the file; counts one visited position.
+    bool fits(int64_t pos, int64_t n) {
+        ++positionsVisited();
+        return pos >= 0 && pos + n <= size();
+    }
+
     ByteReader in_;
 };
 
@@ -78,7 +89,8 @@ public:
 
     // Writes slot n from start with the given length: nothing when the length is 0 or not
     // below the file size, or the start is not below it; a tail past the end of the file is
-    // written as zeros. True when the file was written and listed.
+    // written as zeros. True when the file was written and listed; nothing is written for
+    // bytes equal to an output this writer already made.
     bool write(int slot, int64_t start, int64_t length);
     bool write(int slot, const Candidate& c) { return write(slot, c.start, c.length); }
 
@@ -88,7 +100,14 @@ public:
     void listHeld();
 
 private:
-    QString freeName(int slot) const;
+    QString freeName(int slot, const QString& folder) const;
+
+    struct Written {
+        int64_t start;
+        int64_t length;
+    };
+    // Whether the range holds the same bytes as an earlier output.
+    bool sameBytes(const Written& earlier, int64_t start, int64_t length);
 
     RawFile& file_;
     QString stem_;
@@ -97,6 +116,7 @@ private:
     bool hasPrefix_ = false;
     bool holding_ = false;
     QString held_[4];  // by slot
+    std::vector<Written> written_;  // this file's outputs so far
 };
 
 // --- TIFF directories

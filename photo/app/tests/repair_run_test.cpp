@@ -150,18 +150,27 @@ TEST(BatchLabels, OutputsBecomeChildRowsAsTheEngineNamedThem) {
     } cases[] = {
         {{{"/p.jpg", 1620, 1080}, {"/t.jpg", 160, 120}},
          {"p.jpg|Extracted|1080x1620|4", "t.jpg|Thumbnail|120x160|4"}},
+        // Each output keeps its own size; the larger one is the extracted picture.
         {{{"/t.jpg", 160, 120}, {"/p.jpg", 1620, 1080}},
-         {"t.jpg|Extracted|1080x1620|4", "p.jpg|Thumbnail|120x160|4"}},
+         {"t.jpg|Thumbnail|120x160|4", "p.jpg|Extracted|1080x1620|4"}},
         {{{"/a.jpg", 800, 600}, {"/b.jpg", 800, 600}},
          {"a.jpg|Extracted|600x800|4", "b.jpg|Extracted|600x800|4"}},
         {{{"/t.jpg", 160, 120}, {"/p.jpg", 1620, 1080}, {"/m.jpg", 800, 600}},
-         {"t.jpg|Extracted|1080x1620|4", "p.jpg|Thumbnail|120x160|4", "m.jpg|||"}},
+         {"t.jpg|Thumbnail|120x160|4", "p.jpg|Extracted|1080x1620|4", "m.jpg|Thumbnail|600x800|4"}},
     };
     for (const Case& c : cases) {
         const auto raw = brimlow::labelOutputs("CR3", c.outputs);
         EXPECT_TRUE(raw.repaired);
+        EXPECT_FALSE(raw.undecodable);
         EXPECT_EQ(kinds(raw), c.expected);
     }
+    // A preview that does not decode is not listed; with no other, the row found nothing.
+    const auto broken = brimlow::labelOutputs("NEF", {{"/x_1.jpg", 0, 0}, {"/x_2.jpg", 160, 120}});
+    EXPECT_EQ(kinds(broken), QStringList({"x_2.jpg|Extracted|120x160|4"}));
+    const auto none = brimlow::labelOutputs("NEF", {{"/x_1.jpg", 0, 0}});
+    EXPECT_FALSE(none.repaired);
+    EXPECT_TRUE(none.undecodable);
+    EXPECT_TRUE(none.children.isEmpty());
     const auto heic = brimlow::labelOutputs("HEIC", {{"/h.heic", 0, 0}});
     EXPECT_EQ(kinds(heic), QStringList({"h.heic|Repaired||4"}));
 }

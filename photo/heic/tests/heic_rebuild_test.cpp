@@ -175,6 +175,95 @@ TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
     }
 }
 
+// A phone file cut short keeps its header: the batch's own steps bring back the whole rows
+// of tiles that survive, and the picture is the original's top rows, pixel for pixel.
+TEST_F(HeicRebuild, CutFilesComeBackWithTheirWholeRows) {
+    struct Phone {
+        const char* name;
+        int columns, rows, tileSide;
+    };
+    // (The other meta-first phone's tiles carry no signature the tile scan knows.)
+    for (const Phone& phone : {Phone{kIphone8, 8, 6, 512}}) {
+        const QString original = phoneFile(phone.name);
+        const QByteArray bytes = readAll(original);
+        const auto extents = gridheic::ilocExtents(bytes);
+        for (int percent : {50, 75, 90, 99}) {
+            SCOPED_TRACE(std::string(phone.name) + " cut at " + std::to_string(percent) + " %");
+            resetHeicState();
+            const int cut = int(int64_t(bytes.size()) * percent / 100);
+            // Tiles 1.. that lie wholly before the cut.
+            int whole = 0;
+            while (whole < phone.columns * phone.rows && extents.count(whole + 1) &&
+                   extents.at(whole + 1).first + extents.at(whole + 1).second <= uint32_t(cut))
+                ++whole;
+            const int rows = whole / phone.columns;
+            ASSERT_GE(rows, 1);
+            const QString input = write(bytes.left(cut), QStringLiteral("IMG_0042.HEIC"));
+            jpg_repair engine;
+            ASSERT_EQ(engine.AnalyseHeic(input), 1);
+            const QString name = engine.RebuildHeicFromTemplate(input);
+            ASSERT_TRUE(engine.CopyHeicTiles(name));
+            const QString output = outputDir() + QLatin1Char('/') + name;
+            QString errors;
+            const QImage rebuilt = gridheic::decode(output, &errors);
+            ASSERT_FALSE(rebuilt.isNull()) << errors.toStdString();
+            const QImage expected = originalPicture(original);
+            const int height = rows == phone.rows ? expected.height() : rows * phone.tileSide;
+            EXPECT_EQ(rebuilt.size(), QSize(expected.width(), height));
+            EXPECT_TRUE(rebuilt == expected.copy(0, 0, expected.width(), height)) << "pixels differ";
+            // Only the kept tiles and the grid are items of the output.
+            EXPECT_EQ(int(gridheic::ilocExtents(readAll(output)).size()), rows * phone.columns + 1);
+            QFile::remove(output);
+            gState.repairedFiles.clear();
+        }
+    }
+    // A cut file whose header is lost too: a sample of the phone gives the grid.
+    {
+        resetHeicState();
+        const QString original = phoneFile(kIphone8);
+        const QByteArray bytes = readAll(original);
+        const QString input =
+            write(damaged(bytes.left(bytes.size() * 9 / 10), HeaderBoxes), QStringLiteral("IMG_0043.HEIC"));
+        jpg_repair prompt;
+        prompt.CountSampleTiles(input);
+        jpg_repair job;
+        const QString name = job.RebuildHeicFromSample(input, original);
+        ASSERT_TRUE(job.CopyHeicTiles(name));
+        const QImage rebuilt = gridheic::decode(outputDir() + QLatin1Char('/') + name);
+        const QImage expected = originalPicture(original);
+        ASSERT_EQ(rebuilt.size(), QSize(expected.width(), 5 * 512));
+        EXPECT_TRUE(rebuilt == expected.copy(0, 0, expected.width(), 5 * 512)) << "pixels differ";
+        QFile::remove(outputDir() + QLatin1Char('/') + name);
+    }
+    // A file whose header comes after its tiles loses it with the cut: a sample gives it.
+    {
+        resetHeicState();
+        const QString original = phoneFile(kMdatFirst);
+        const QByteArray bytes = readAll(original);
+        const QString input = write(bytes.left(bytes.size() * 9 / 10), QStringLiteral("IMG_0044.HEIC"));
+        jpg_repair prompt;
+        prompt.CountSampleTiles(input);
+        jpg_repair job;
+        const QString name = job.RebuildHeicFromSample(input, original);
+        ASSERT_TRUE(job.CopyHeicTiles(name));
+        const QImage rebuilt = gridheic::decode(outputDir() + QLatin1Char('/') + name);
+        const QImage expected = originalPicture(original);
+        // The picture is shown turned a quarter: the stored top rows are its right-hand side.
+        ASSERT_EQ(rebuilt.size(), QSize(5 * 512, expected.height()));
+        EXPECT_TRUE(rebuilt == expected.copy(expected.width() - 5 * 512, 0, 5 * 512, expected.height()))
+            << "pixels differ";
+        QFile::remove(outputDir() + QLatin1Char('/') + name);
+    }
+    // Without a sample nothing is written.
+    resetHeicState();
+    const QByteArray mdatFirst = readAll(phoneFile(kMdatFirst));
+    const QString input = write(mdatFirst.left(mdatFirst.size() * 9 / 10), QStringLiteral("IMG_7.HEIC"));
+    jpg_repair engine;
+    EXPECT_EQ(engine.AnalyseHeic(input), 0);
+    EXPECT_FALSE(engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(input)));
+    expectNoOutput();
+}
+
 TEST_F(HeicRebuild, SampleRebuildOfAFileWithoutHeader) {
     for (const char* phone : {kIphone8, kMdatFirst}) {
         SCOPED_TRACE(phone);
@@ -224,6 +313,18 @@ TEST_F(HeicRebuild, FailuresLeaveNoOutput) {
          }(), {}, 1},
         // The last tile runs past the end of the file.
         {"tile past the end", damaged(iphone.left(iphone.size() - 100), IlocPayload), {}, 1},
+        // Boxes that are copied as they stand: a header that names what they held no
+        // longer decodes, so it is no repair.
+        {"item properties lost", [&] {
+             QByteArray b = damaged(iphone, IlocPayload);
+             zeroPayload(b, gridheic::findBox(b, "iprp"));
+             return b;
+         }(), {}, 1},
+        {"grid description lost", [&] {
+             QByteArray b = damaged(iphone, IlocPayload);
+             zeroPayload(b, gridheic::findBox(b, "idat"));
+             return b;
+         }(), {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,9 +365,30 @@ TEST_F(HeicRebuild, NeverWritesOverItsInputs) {
     ASSERT_TRUE(writeAll(input, bytes));
     jpg_repair engine;
     engine.CountSampleTiles(input);
-    EXPECT_TRUE(engine.RebuildHeicFromSample(input, phoneFile(kIphone8)).isEmpty());
-    EXPECT_FALSE(engine.CopyHeicTiles(QString()));
+    // The output takes a name of its own beside it.
+    const QString name = engine.RebuildHeicFromSample(input, phoneFile(kIphone8));
+    EXPECT_EQ(name, QStringLiteral("IMG_5(1).HEIC"));
+    EXPECT_TRUE(engine.CopyHeicTiles(name));
     EXPECT_EQ(readAll(input), bytes);
+}
+
+TEST_F(HeicRebuild, FilesOfOneNameInARunKeepTheirOwnOutputs) {
+    const QByteArray bytes = damaged(readAll(phoneFile(kIphone8)), IlocPayload);
+    const QString dir = scratchDir();
+    QStringList names;
+    for (const char* folder : {"/a", "/b"}) {
+        QDir().mkpath(dir + folder);
+        const QString input = dir + folder + QStringLiteral("/IMG_9.heic");
+        ASSERT_TRUE(writeAll(input, bytes));
+        resetHeicState();
+        jpg_repair engine;
+        ASSERT_EQ(engine.AnalyseHeic(input), 1);
+        const QString name = engine.RebuildHeicFromTemplate(input);
+        ASSERT_TRUE(engine.CopyHeicTiles(name));
+        names << name;
+    }
+    EXPECT_EQ(names, QStringList({"IMG_9.heic", "IMG_9(1).heic"}));
+    EXPECT_EQ(QDir(outputDir()).entryList({"IMG_9*"}, QDir::Files).size(), 2);
 }
 
 }  // namespace

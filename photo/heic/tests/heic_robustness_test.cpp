@@ -1,6 +1,7 @@
 // Damaged phone files of every kind through the whole HEIC path: nothing may crash, hang
 // or allocate by a field read from the file.
 #include "heic_test_util.h"
+#include "photo/heic/heic_decode_check.h"
 
 #include <QDir>
 #include <chrono>
@@ -79,6 +80,11 @@ void runAll(const QString& path, const QString& sample, const QString& headerles
 
 TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
     resetHeicState();
+    // Hundreds of outputs: libheif reads each one, without decoding 12 megapixels apiece.
+    heic::setCheckDepth(heic::CheckDepth::OpenOnly);
+    struct Restore {
+        ~Restore() { heic::setCheckDepth(heic::CheckDepth::Decode); }
+    } restore;
     const QString dir = scratchDir();
     std::vector<QString> sources;
     for (const char* f : {kIphone8, kIphone11, kMdatFirst, kMalformed[0], kMalformed[1]})

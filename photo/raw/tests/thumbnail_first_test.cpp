@@ -150,6 +150,8 @@ TEST(RawThumbnailFirst, PefMakerNoteLayoutsAndFallback) {
                  {"big-endian (513 as 02 01), M + 32 then M + 64", pef(true, b, a, c, {32, 64}),
                   {{"p_1.jpeg", a}, {"p_2.jpeg", b}}},
                  {"tag 3 at M + 44", pef(true, b, a, c, {44}), {{"p_1.jpeg", a}, {"p_2.jpeg", b}}},
+                 // The maker note names a copy of the thumbnail: one picture, listed once.
+                 {"preview equal to the thumbnail", pef(false, b, b, c, {32}), {{"p_1.jpeg", b}}},
                  // A first segment not followed by SOF0 or DQT is no start; an end close to the
                  // end of the file still counts.
                  {"fallback", kGap + fake + kGap + a + kGap + c + "zz", {{"p_1.jpeg", a}, {"p_2.jpeg", c}}},

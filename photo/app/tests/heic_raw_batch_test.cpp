@@ -1,0 +1,139 @@
+// Phone and camera files through the real batch job: a HEIC row says "Repaired" only for
+// a file that decodes (a cut file brings back its whole rows), each extracted RAW picture
+// is labelled by its own decoded size, and files of one base name never overwrite each
+// other's outputs.
+#include "photo/app/tests/batch_fixture.h"
+#include "tests/support/run_tool.h"
+
+#include <QImage>
+
+using namespace brimtest;
+
+namespace {
+
+QString scratch(const char* name) {
+    const QString dir = testsupport::scratchDir() + "/" + name;
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// "name|kind|resolution" of every output row, with the resolution the file itself decodes
+// to checked against the one the row shows.
+QStringList outputRows(QTreeWidgetItem* item) {
+    QStringList out;
+    for (int i = 0; i < item->childCount(); ++i) {
+        const QTreeWidgetItem* c = item->child(i);
+        const QImage image(gState.workFolderPath + "/" + c->text(0));
+        EXPECT_FALSE(image.isNull()) << c->text(0).toStdString();
+        EXPECT_EQ(c->text(3), QString("%1x%2").arg(image.height()).arg(image.width())) << c->text(0).toStdString();
+        out << c->text(0) + "|" + c->text(1) + "|" + c->text(3);
+    }
+    return out;
+}
+
+// The payload of the first box of the type zeroed, its size and type kept.
+void zeroPayload(QByteArray& b, const char* type) {
+    const int at = b.indexOf(type);
+    ASSERT_GE(at, 4) << type;
+    const int size = int(uint8_t(b[at - 4])) << 24 | uint8_t(b[at - 3]) << 16 | uint8_t(b[at - 2]) << 8 | uint8_t(b[at - 1]);
+    for (int i = at + 4; i < at - 4 + size && i < b.size(); ++i)
+        b[i] = 0;
+}
+
+// The picture heif-convert makes of the file; null when it fails.
+QImage heifPicture(const QString& heic) {
+    const QString png = testsupport::scratchDir() + "/decoded.png";
+    QFile::remove(png);
+    if (testsupport::runTool("heif-convert", {heic, png}, 120000).exitCode != 0)
+        return {};
+    return QImage(png);
+}
+
+TEST(HeicBatch, RepairedOnlyWhenTheOutputDecodes) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("heic");
+    const QByteArray phone = testsupport::readAll(testsupport::fixture("heic/apple-iphone-8-img-1034.heic"));
+    ASSERT_FALSE(phone.isEmpty());
+    QByteArray noProperties = phone, noGrid = phone;
+    zeroPayload(noProperties, "iloc");
+    zeroPayload(noProperties, "iprp");
+    zeroPayload(noGrid, "iloc");
+    zeroPayload(noGrid, "idat");
+    const QString cutPath = dir + "/cut.heic", propsPath = dir + "/props.heic", gridPath = dir + "/grid.heic";
+    ASSERT_TRUE(testsupport::writeAll(cutPath, phone.left(phone.size() * 9 / 10)));
+    ASSERT_TRUE(testsupport::writeAll(propsPath, noProperties));
+    ASSERT_TRUE(testsupport::writeAll(gridPath, noGrid));
+    const RunResult r = runBatch(w.get(), {cutPath, propsPath, gridPath});
+    ASSERT_TRUE(r.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 3);
+
+    // Cut at 90 %: five whole rows of 512-pixel tiles survive.
+    QTreeWidgetItem* cut = row(w.get(), 0);
+    EXPECT_EQ(cut->text(4), "5");
+    ASSERT_EQ(cut->childCount(), 1);
+    EXPECT_EQ(cut->child(0)->text(1), "Repaired");
+    const QImage picture = heifPicture(gState.workFolderPath + "/HEIC_Repaired/" + cut->child(0)->text(0));
+    EXPECT_EQ(picture.size(), QSize(4032, 5 * 512));
+
+    // Properties or the grid description lost: the rebuilt header does not decode, so the
+    // rows fail and nothing is left behind.
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(row(w.get(), i)->text(4), "2");
+        EXPECT_EQ(row(w.get(), i)->childCount(), 0);
+    }
+    EXPECT_EQ(QDir(gState.workFolderPath + "/HEIC_Repaired").entryList(QDir::Files),
+              QStringList({cut->child(0)->text(0)}));
+}
+
+// Runs the batch on copies of fixtures (fixture, name); each row must end repaired, and
+// its output rows are returned.
+QList<QStringList> rawRun(const char* folder, const QList<QPair<QString, QString>>& files) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch(folder);
+    QStringList paths;
+    for (const auto& f : files)
+        paths << copyOf(f.first, dir, f.second);
+    const RunResult r = runBatch(w.get(), paths);
+    EXPECT_TRUE(r.ended);
+    EXPECT_EQ(w->resultsTree->topLevelItemCount(), files.size());
+    QList<QStringList> rows;
+    for (int i = 0; i < w->resultsTree->topLevelItemCount(); ++i) {
+        EXPECT_EQ(row(w.get(), i)->text(4), "5");
+        rows << outputRows(row(w.get(), i));
+    }
+    return rows;
+}
+
+TEST(RawBatch, EachOutputIsLabelledByItsOwnSize) {
+    // A JPEG export named .nef: the thumbnail (106x160) comes first, the preview (425x640)
+    // second. An Olympus photo named .pef: the thumbnail, then the whole picture.
+    const QList<QStringList> rows = rawRun("raw-labels", {{"raw/nikon-d70s-jpeg-named-nef-1.nef", "d70s.nef"},
+                                                          {"camera-jpeg/olympus-mju-760.jpg", "olympus.pef"}});
+    EXPECT_EQ(rows, QList<QStringList>({{"d70s_1.jpg|Thumbnail|160x106", "d70s_2.jpg|Extracted|640x425"},
+                                        {"olympus_1.jpeg|Thumbnail|120x160", "olympus_2.jpeg|Extracted|2304x3072"}}));
+}
+
+TEST(RawBatch, APreviewThatDoesNotDecodeIsNoRepair) {
+    // The JPEG export named .dng: the search takes bytes that are no picture.
+    auto w = makeWindow();
+    w->show();
+    const QString dng = copyOf("raw/nikon-d70s-jpeg-named-nef-1.nef", scratch("raw-undecodable"), "export.dng");
+    const RunResult r = runBatch(w.get(), {dng});
+    ASSERT_TRUE(r.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 1);
+    EXPECT_EQ(row(w.get(), 0)->text(4), "3");
+    EXPECT_EQ(row(w.get(), 0)->childCount(), 0);
+}
+
+TEST(RawBatch, FilesOfOneBaseNameKeepTheirOwnOutputs) {
+    // The second file's thumbnail takes a name of its own; the first file's outputs are
+    // still the pictures its row shows.
+    const QList<QStringList> rows =
+        rawRun("raw-names", {{"raw/nikon-d70s-jpeg-named-nef-1.nef", "x.NEF"}, {"raw/canon-powershot-s40.crw", "x.CRW"}});
+    EXPECT_EQ(rows, QList<QStringList>({{"x_1.jpg|Thumbnail|160x106", "x_2.jpg|Extracted|640x425"},
+                                        {"x_1(1).jpg|Extracted|120x160"}}));
+}
+
+}  // namespace
