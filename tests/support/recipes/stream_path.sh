@@ -96,3 +96,13 @@ recipe_sp_rate_50_265_a_mp4() { _sp_rate 50 265 a; }
 recipe_sp_rate_50_265_b_mp4() { _sp_rate 50 265 b; }
 recipe_sp_rate_60_264_a_mp4() { _sp_rate 60 264 a; }
 recipe_sp_rate_60_264_b_mp4() { _sp_rate 60 264 b; }
+# Sound alone as ADTS, for the frame parser: pink noise with a burst every half second, so
+# the encoder uses short windows and the large-value books. $1 rate, $2 channels, $3 bit rate.
+_sp_aac_frames() {
+  ff -f lavfi -i "anoisesrc=color=pink:sample_rate=$1:duration=3:seed=7" \
+     -af "volume='if(lt(mod(t,0.5),0.04),1,0.08)':eval=frame" -c:a aac -ac "$2" -b:a "$3" "${bitexact[@]}" -f adts "$out"
+}
+recipe_sp_aac_44100_1_256k_aac() { _sp_aac_frames 44100 1 256k; }
+recipe_sp_aac_48000_2_96k_aac()  { _sp_aac_frames 48000 2 96k; }
+recipe_sp_aac_44100_2_192k_aac() { _sp_aac_frames 44100 2 192k; }
+recipe_sp_aac_48000_1_128k_aac() { _sp_aac_frames 48000 1 128k; }
