@@ -363,8 +363,7 @@ public:
         return bits_.ok();
     }
 
-    bool channelPair() {
-        bits_.read(4);  // element_instance_tag
+    bool channelPair() {  // behind its element_instance_tag
         Info info;
         const bool common = bits_.read(1) != 0;
         if (common) {
@@ -397,6 +396,9 @@ size_t aacBlockLength(const uint8_t* b, size_t n, int channelConfiguration, int 
     const char* layout = kLayouts[channelConfiguration];
     BlockBits bits(b, std::min<size_t>(n, 1u << 16));
     BlockParser parser(bits, rateIndex);
+    // Encoders number the elements of a kind from 0 in their order.
+    int tags[8] = {};
+    auto tagOk = [&](uint32_t id) { return bits.read(4) == uint32_t(tags[id]++); };
     for (;;) {
         const uint32_t id = bits.read(3);
         if (!bits.ok())
@@ -404,14 +406,13 @@ size_t aacBlockLength(const uint8_t* b, size_t n, int channelConfiguration, int 
         switch (id) {
         case kSce:
         case kLfe:
-            if (*layout++ != (id == kSce ? 'S' : 'L'))
+            if (*layout++ != (id == kSce ? 'S' : 'L') || !tagOk(id))
                 return 0;
-            bits.read(4);
             if (!parser.stream(false, {}))
                 return 0;
             break;
         case kCpe:
-            if (*layout++ != 'C' || !parser.channelPair())
+            if (*layout++ != 'C' || !tagOk(id) || !parser.channelPair())
                 return 0;
             break;
         case kDse: {

@@ -245,6 +245,7 @@ struct MediaData {
     int64_t start = 0;
     int64_t end = 0;
     bool complete = false;
+    bool inBox = false;  // the data is an mdat's payload, where no other box can stand
 };
 
 MediaData locateMediaData(ByteReader& in) {
@@ -265,6 +266,7 @@ MediaData locateMediaData(ByteReader& in) {
             if (boxSize < static_cast<uint64_t>(header))
                 return d;
             d.start = pos + header;
+            d.inBox = true;
             const uint64_t declaredEnd = static_cast<uint64_t>(pos) + boxSize;
             d.complete = declaredEnd <= static_cast<uint64_t>(size);
             d.end = d.complete ? static_cast<int64_t>(declaredEnd) : size;
@@ -552,20 +554,45 @@ private:
     }
 
     // A top-level box at p that holds no media ("moov", "free", ...): its size, to step over
-    // it; for an "mdat" header only the header's size. 0 when there is none.
+    // it; for an "mdat" header only the header's size. 0 when there is none. Boxes stand
+    // only where the media data is not an mdat's payload, and a name and a size are not
+    // enough (encoders' settings text holds "skip" and "free"): a moov begins with one of
+    // its own boxes, a file type names printable brands, and any other box ends where the
+    // file or another box begins.
     int64_t boxAt(int64_t p) {
+        if (data_.inBox)
+            return 0;
         const uint8_t* b = at(p, 16);
         if (b[4] < 'a' || b[4] > 'z')
             return 0;
         const uint32_t size32 = readBe32(b);
         if (std::memcmp(b + 4, "mdat", 4) == 0)
-            return size32 == 1 ? 16 : (size32 >= 8 || size32 == 0 ? 8 : 0);
-        static const char* const kBoxes[] = {"moov", "free", "skip", "wide", "uuid", "ftyp", "meta"};
-        if (!std::any_of(std::begin(kBoxes), std::end(kBoxes), [b](const char* c) { return std::memcmp(b + 4, c, 4) == 0; }))
+            return size32 == 1 ? (readBe32(b + 8) != 0 || readBe32(b + 12) >= 16 ? 16 : 0) : (size32 >= 8 || size32 == 0 ? 8 : 0);
+        if (!isBoxName(b + 4) || std::memcmp(b + 4, "mdat", 4) == 0 || size32 < 8 || p + int64_t(size32) > in_.size())
             return 0;
-        if (size32 < 8 || p + int64_t(size32) > in_.size())
+        const int64_t end = p + int64_t(size32);
+        if (std::memcmp(b + 4, "moov", 4) == 0) {
+            static const char* const kFirst[] = {"mvhd", "trak", "udta", "iods", "meta", "mvex", "prfl", "cmov"};
+            const uint8_t* c = at(p + 8, 8);
+            const uint32_t childSize = readBe32(c);
+            return childSize >= 8 && childSize <= size32 - 8 &&
+                           std::any_of(std::begin(kFirst), std::end(kFirst),
+                                       [c](const char* k) { return std::memcmp(c + 4, k, 4) == 0; })
+                       ? size32
+                       : 0;
+        }
+        if (std::memcmp(b + 4, "ftyp", 4) == 0 &&
+            (size32 < 16 || size32 > 256 || !std::all_of(b + 8, b + 12, [](uint8_t c) { return c >= 0x20 && c < 0x7F; })))
             return 0;
-        return size32;
+        if (end == in_.size())
+            return size32;
+        const uint8_t* next = at(end, 8);
+        const uint32_t nextSize = readBe32(next);
+        return isBoxName(next + 4) && (nextSize >= 8 || nextSize <= 1) ? size32 : 0;
+    }
+    static bool isBoxName(const uint8_t* t) {
+        static const char* const kBoxes[] = {"moov", "free", "skip", "wide", "uuid", "ftyp", "meta", "mdat"};
+        return std::any_of(std::begin(kBoxes), std::end(kBoxes), [t](const char* c) { return std::memcmp(t, c, 4) == 0; });
     }
 
     // --- Sound between two runs of units, [from, to): cut into whole frames; a frame open

@@ -106,3 +106,7 @@ recipe_sp_aac_44100_1_256k_aac() { _sp_aac_frames 44100 1 256k; }
 recipe_sp_aac_48000_2_96k_aac()  { _sp_aac_frames 48000 2 96k; }
 recipe_sp_aac_44100_2_192k_aac() { _sp_aac_frames 44100 2 192k; }
 recipe_sp_aac_48000_1_128k_aac() { _sp_aac_frames 48000 1 128k; }
+# A long-GOP clip with 48 kHz mono sound at 96 kb/s, with a 10-second sample made alike.
+_sp_x264_mono48() { _sp_long "$1" 320x240 "$2" -c:v libx264 -preset veryfast -g 250 -bf 2 -c:a aac -ac 1 -ar 48000 -b:a 96k; }
+recipe_sp_x264_mono48_a_mp4() { _sp_x264_mono48 a 20; }
+recipe_sp_x264_mono48_b_mp4() { _sp_x264_mono48 b 10; }

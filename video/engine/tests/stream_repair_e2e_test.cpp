@@ -88,6 +88,7 @@ struct DamagedClip {
     int frames = 0;
     int soundFrames = 0;
     double seconds = 0;
+    double soundSeconds = 0;  // of the sound that lies whole in the intact bytes
 };
 
 DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
@@ -128,14 +129,16 @@ DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
     for (const Packet& p : sound)
         if (key >= 0 && p.pos >= soundFrom && p.pos + p.size <= to)
             ++c.soundFrames;
-    if (!sound.empty())
-        c.seconds = std::max(c.seconds, duration(healthy, "a") * c.soundFrames / double(sound.size()));
+    if (!sound.empty()) {
+        c.soundSeconds = duration(healthy, "a") * c.soundFrames / double(sound.size());
+        c.seconds = std::max(c.seconds, c.soundSeconds);
+    }
     return c;
 }
 
 // What a user checks: repaired only with pictures to show; then nearly every frame that
 // survived, pictures and sound that decode cleanly, and the length of what survived.
-void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound) {
+void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound, bool soundDuration = false) {
     ASSERT_TRUE(o.reported);
     if (c.frames == 0) {
         EXPECT_FALSE(o.repaired) << "no key picture survived: nothing to show";
@@ -151,6 +154,9 @@ void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound
     if (sound && c.soundFrames > 0) {
         EXPECT_GT(countPackets(o.output, "a"), 0) << "sound present";
         EXPECT_EQ(decodeErrors(o.output, "a"), "");
+        // Every sound frame that survived, each once.
+        if (soundDuration)
+            EXPECT_NEAR(duration(o.output, "a"), c.soundSeconds, 0.05);
     }
 }
 
@@ -167,6 +173,7 @@ const EncoderClip kEncoderClips[] = {
     {"sp_x264_cabac_a.mp4", "sp_x264_cabac_b.mp4"},  // GOP 250, 3 B-frames, CABAC, stereo AAC
     {"sp_x264_cavlc_a.mp4", "sp_x264_cavlc_b.mp4"},  // GOP 300, 2 B-frames, CAVLC, mono AAC at 44.1 kHz
     {"sp_x265_a.mp4", "sp_x265_b.mp4"},              // GOP 250, 4 B-frames
+    {"sp_x264_mono48_a.mp4", "sp_x264_mono48_b.mp4"},  // mono AAC at 48 kHz, 96 kb/s
 };
 const Damage kDamages[] = {Damage::CutBeforeMoov, Damage::CutAt70Percent, Damage::HeadZeroed};
 
@@ -179,7 +186,7 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     const QString sample = media(clip.sample);
     const QByteArray sampleHash = fileHash(sample);
     const Outcome o = repairWithSample(c.path, sample);
-    expectRepairedAsUserSees(o, c, true);
+    expectRepairedAsUserSees(o, c, true, true);
     EXPECT_EQ(fileHash(sample), sampleHash) << "the sample is never written";
 }
 
@@ -227,6 +234,18 @@ TEST(StreamRepairEndToEnd, LostFirstKeyPictureIsNoRepair) {
     ASSERT_TRUE(o.reported);
     EXPECT_FALSE(o.repaired);
     EXPECT_FALSE(QFileInfo::exists(o.output));
+}
+
+// x264's settings text in the first picture holds "fast_pskip=": with a size in front of
+// "skip" it reads like a box, but inside media data it is none.
+TEST(StreamRepairEndToEnd, EncoderTextThatReadsLikeABoxIsNoBox) {
+    const DamagedClip c = damage(media("sp_h264_aac_a.mp4"), Damage::CutBeforeMoov, QStringLiteral("clip.mp4"));
+    QByteArray bytes = readAll(c.path);
+    const int at = bytes.indexOf("skip=");
+    ASSERT_GT(at, 4);
+    bytes.replace(at - 4, 4, QByteArray("\x00\x01\x00\x00", 4));
+    ASSERT_TRUE(writeAll(c.path, bytes));
+    expectRepairedAsUserSees(repairWithSample(c.path, media("sp_h264_aac_b.mp4")), c, true, true);
 }
 
 TEST(StreamRepairEndToEnd, HevcSampleUnderOneSecond) {
