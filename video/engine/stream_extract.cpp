@@ -318,6 +318,7 @@ public:
             if (p >= cutZone_ && b[0] == 0 && cutUnitAt(p, gap)) {
                 // The rest of the data is that unit's: a truncated picture does not decode.
                 closeGap(gap, p);
+                t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - p);
                 gap = p = end_;
                 break;
             }
@@ -485,8 +486,11 @@ private:
             here(q, 6);
             const uint32_t length = unitAt(q);
             const int64_t next = q + 4 + length;
-            if (length != 0 && next > end_ && !data_.complete)
-                return end_;  // the cut went through this unit: the rest of the file is its part
+            if (length != 0 && next > end_ && !data_.complete) {
+                // The cut went through this unit: the rest of the file is its part.
+                t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - q);
+                return end_;
+            }
             if (length == 0 || next > end_)
                 break;
             if (!first && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(q + 4, next))
@@ -516,6 +520,7 @@ private:
                     ++t_.stream.unitsBeforeKeyframe;
                     startLost_ = true;
                 }
+                t_.stream.videoBytesDropped += uint64_t(length) + 4;
                 return;
             }
         }
@@ -831,8 +836,9 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             }
             qDebug().noquote() << "stream cut of" << t.fileName << ":" << s.unitsWritten << "units,"
                                << s.unitsBeforeKeyframe << "pictures before the first key picture left out,"
-                               << s.audioFramesWritten << "sound frames," << s.audioBytesDropped
-                               << "bytes of sound that could not be cut into frames dropped";
+                               << s.audioFramesWritten << "sound frames;" << s.videoBytesDropped
+                               << "bytes of pictures and" << s.audioBytesDropped
+                               << "bytes of sound that could not be placed dropped";
         }
     }
     if (videoStream)

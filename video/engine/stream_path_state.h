@@ -47,4 +47,5 @@ struct StreamPathState {
     uint64_t unitsBeforeKeyframe = 0;  // pictures that could not be decoded: no key picture before them
     uint64_t audioFramesWritten = 0;
     uint64_t audioBytesDropped = 0;    // sound that could not be cut into frames
+    uint64_t videoBytesDropped = 0;    // units that could not be placed: before the first key picture, cut by the end
 };

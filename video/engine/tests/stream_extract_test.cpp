@@ -96,6 +96,7 @@ QByteArray adts(uint32_t n) {
 struct Cut {
     QByteArray video, audio;
     uint64_t soundDropped = 0;
+    uint64_t picturesDropped = 0;
 };
 
 // Cuts damaged data with the given video signature table and audio signatures (3 bytes each).
@@ -131,7 +132,7 @@ Cut cut(const QByteArray& data, const QByteArray& videoTable, const QByteArray& 
     EXPECT_EQ(muxedAudio, aacPath);
     EXPECT_FALSE(audioTrackPresent);
     EXPECT_EQ(aacStream, nullptr);
-    return {readAll(videoPath), readAll(aacPath), t.stream.audioBytesDropped};
+    return {readAll(videoPath), readAll(aacPath), t.stream.audioBytesDropped, t.stream.videoBytesDropped};
 }
 
 const QByteArray startCode("\0\0\0\1", 4);
@@ -151,6 +152,7 @@ TEST(StreamExtract, UnitsAndSoundFramesOfATruncatedFile) {
     // cut file ends in is incomplete. Both are counted as dropped.
     EXPECT_EQ(c.audio, adts(300) + a1);
     EXPECT_EQ(c.soundDropped, 9000u + 90u);
+    EXPECT_EQ(c.picturesDropped, uint64_t(early.size()));
 }
 
 // Media data whose box says where it ends: the last unit and the last sound frame lie
