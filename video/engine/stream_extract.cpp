@@ -293,6 +293,8 @@ public:
     VideoSampleFile pictures;  // where each picture begins, when the raw video file is a container
     uint64_t audioBytesWritten = 0;
     bool stopped = false;
+    // The recording's start was lost: its first sound frame is no longer the encoder's delay.
+    bool startLost() const { return startLost_; }
 
     void run() {
         t_.setStageRange(static_cast<unsigned long>(end_));
@@ -826,6 +828,8 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             const StreamPathState& s = t.stream;
             if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
                 const PictureTiming timing = pictureTiming(s);
+                if (!x.startLost())
+                    x.pictures.soundDelay(s.soundEncoderDelay);
                 if (!x.pictures.finish(*videoStream, s.videoPayloadStart, s.videoSampleDescription, timing.timescale,
                                        timing.delta))
                     qDebug().noquote() << "stream cut of" << t.fileName << ": the raw video file could not be finished";

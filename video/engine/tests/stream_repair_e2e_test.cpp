@@ -71,6 +71,14 @@ std::vector<Packet> videoPackets(const QString& path, const char* kind = "v") {
     return out;
 }
 
+// The time stamp of the first sound packet: below 0 by the encoder's delay that an edit list
+// leaves out.
+QString firstSoundTime(const QString& path) {
+    return runTool("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pts", "-read_intervals",
+                               "%+#1", "-of", "csv=p=0", path})
+        .out.trimmed();
+}
+
 enum class Damage { CutBeforeMoov, CutAt70Percent, HeadZeroed };
 const char* name(Damage d) {
     switch (d) {
@@ -188,6 +196,9 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     const Outcome o = repairWithSample(c.path, sample);
     expectRepairedAsUserSees(o, c, true, true);
     EXPECT_EQ(fileHash(sample), sampleHash) << "the sample is never written";
+    // The encoder's delay stays out of the sound, which starts with the pictures as it did.
+    if (d != Damage::HeadZeroed && o.repaired)
+        EXPECT_EQ(firstSoundTime(o.output), firstSoundTime(healthy));
 }
 
 INSTANTIATE_TEST_SUITE_P(Encoders, LongGopRepair,
