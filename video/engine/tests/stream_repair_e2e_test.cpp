@@ -6,7 +6,9 @@
 #include "tests/support/run_tool.h"
 #include "video/engine/video_repair_thread.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -257,6 +259,33 @@ TEST(StreamRepairEndToEnd, EncoderTextThatReadsLikeABoxIsNoBox) {
     bytes.replace(at - 4, 4, QByteArray("\x00\x01\x00\x00", 4));
     ASSERT_TRUE(writeAll(c.path, bytes));
     expectRepairedAsUserSees(repairWithSample(c.path, media("sp_h264_aac_b.mp4")), c, true, true);
+}
+
+// A recording over 4 GiB: a sparse 4.5 GiB free box ahead of the media data puts every
+// picture and sound frame beyond 32-bit offsets, and every one of them comes back. The
+// file takes no room on disk and is removed at once.
+TEST(StreamRepairEndToEnd, RecordingOverFourGiB) {
+    const DamagedClip c = damage(media("sp_h264_aac_a.mp4"), Damage::CutBeforeMoov, QStringLiteral("big.mp4"));
+    const QByteArray clip = readAll(c.path);
+    const auto* b = reinterpret_cast<const uchar*>(clip.constData());
+    const int ftyp = int(qFromBigEndian<quint32>(b));
+    ASSERT_EQ(clip.mid(4, 4), "ftyp");
+    const quint64 hole = (quint64(9) << 29) - 16;  // 4.5 GiB in all with the box's header
+    {
+        QFile big(c.path);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray header(16, '\0');
+        qToBigEndian<quint32>(1, header.data());
+        header.replace(4, 4, "free");
+        qToBigEndian<quint64>(hole + 16, header.data() + 8);
+        ASSERT_TRUE(big.write(clip.left(ftyp)) == ftyp && big.write(header) == 16);
+        ASSERT_TRUE(big.seek(big.pos() + qint64(hole)));
+        ASSERT_EQ(big.write(clip.mid(ftyp)), clip.size() - ftyp);
+    }
+    ASSERT_GT(QFileInfo(c.path).size(), qint64(4) << 30);
+    const Outcome o = repairWithSample(c.path, media("sp_h264_aac_b.mp4"));
+    QFile::remove(c.path);
+    expectRepairedAsUserSees(o, c, true, true);
 }
 
 TEST(StreamRepairEndToEnd, HevcSampleUnderOneSecond) {
