@@ -842,7 +842,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                                << s.unitsBeforeKeyframe << "pictures before the first key picture left out,"
                                << s.audioFramesWritten << "sound frames;" << s.videoBytesDropped
                                << "bytes of pictures and" << s.audioBytesDropped
-                               << "bytes of sound that could not be placed dropped";
+                               << "bytes between pictures that could not be cut into sound frames dropped";
         }
     }
     if (videoStream)
