@@ -365,3 +365,20 @@ TEST(ScannerRepair, ProResWithPcmSoundGoesThroughTheDriver) {
 }
 
 }  // namespace
+
+namespace {
+
+// MPEG-4 Visual with AAC: the sound frames in front of each picture are cut off it by their
+// own syntax and come back as the sound track, decoding cleanly.
+TEST(ScannerRepair, Mpeg4VisualKeepsItsAacSound) {
+    const QString source = media("mpeg4_aac.3gp");
+    const QString out = repair(source, media("mpeg4_aac_sample.3gp"), ScanMpeg4Frames);
+    ASSERT_FALSE(out.isEmpty());
+    QString errors;
+    EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
+    const int sourceSound = testsupport::countPackets(source, "a");
+    EXPECT_GE(testsupport::countPackets(out, "a"), sourceSound * 95 / 100) << "of " << sourceSound;
+    EXPECT_GE(testsupport::countFrames(out, "v"), testsupport::countFrames(source, "v") * 95 / 100);
+}
+
+}  // namespace
