@@ -40,3 +40,9 @@ recipe_mjpeg_faststart_mov()   { _mjpeg 2 -movflags +faststart -f mov; }
 recipe_prores_faststart_mov() {
   ff -f lavfi -i "$(vsrc 320x240 25 1)" -c:v prores_ks -profile:v 2 -movflags +faststart "${bitexact[@]}" -f mov "$out"
 }
+# MPEG-4 Visual with stereo AAC in .mp4, as older phones and cameras record it, with a
+# 10-second sample of the same settings.
+_mpeg4_aac() { ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 48000 "$1")" -c:v mpeg4 -q:v 5 \
+                 -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"; }
+recipe_mpeg4_aac_long_mp4()        { _mpeg4_aac 14; }
+recipe_mpeg4_aac_long_sample_mp4() { _mpeg4_aac 10; }
