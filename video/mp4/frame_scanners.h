@@ -6,13 +6,19 @@
 // learned from the sample. Each returns true when it logged at least one video frame.
 #include "common/byte_reader.h"
 
+#include <QByteArray>
 #include <cstdint>
+#include <utility>
 
 class QVideoRepairThread;
 
 bool ScanMjpegFrames(QVideoRepairThread& t);
 bool ScanMpeg4Frames(QVideoRepairThread& t);
 bool ScanProResFrames(QVideoRepairThread& t);
+
+// The sampling rate and channel configuration of the AAC LC sound an 'mp4a' sound
+// description's decoder config names; {0, 0} when it names none.
+std::pair<int, int> aacConfig(const QByteArray& stsd);
 
 // The position just after the box whose type field is at pos (size field at pos - 4, a
 // 64-bit size after the type when it reads 1), or 0 when that size cannot be right: a

@@ -43,30 +43,6 @@ struct AmrMode {
 // In the order the walk back tries them.
 constexpr AmrMode kAmrModes[] = {{0x0C, 14, 24}, {0x3C, 32, 59}, {0x1C, 18, 37}, {0x24, 20, 41}};
 
-// The sampling rate and channel configuration of the AAC LC sound an 'mp4a' description's
-// decoder config names; {0, 0} when it names none.
-std::pair<int, int> aacConfig(const QByteArray& stsd) {
-    const int esds = stsd.indexOf("esds");
-    for (int i = esds < 0 ? stsd.size() : esds + 8; i + 3 <= stsd.size(); ++i) {
-        if (uint8_t(stsd[i]) != 0x05)  // the AudioSpecificConfig descriptor
-            continue;
-        int at = i + 1, length = 0;
-        for (int k = 0; k < 4 && at < stsd.size(); ++k) {  // up to four 7-bit length groups
-            const uint8_t b = uint8_t(stsd[at++]);
-            length = length << 7 | (b & 0x7F);
-            if (!(b & 0x80))
-                break;
-        }
-        if (length < 2 || at + 2 > stsd.size() || uint8_t(stsd[at]) >> 3 != 2)  // AAC LC
-            continue;
-        const uint32_t index = (uint8_t(stsd[at]) & 7u) << 1 | uint8_t(stsd[at + 1]) >> 7;
-        const int channels = uint8_t(stsd[at + 1]) >> 3 & 0xF;
-        if (index < 13)
-            return {aacSampleRates()[index], channels};
-    }
-    return {0, 0};
-}
-
 // How the sample's sound frames begin (AacFrameStart::key), sorted: a run of frames cut off a
 // picture must begin like one of them.
 std::vector<uint32_t> sampleFrameKeys(const QString& samplePath, int channels) {
@@ -305,3 +281,26 @@ bool ScanMpeg4Frames(QVideoRepairThread& t) {
     is3gpFile = false;
     return Mpeg4Scan(t).run();
 }
+
+std::pair<int, int> aacConfig(const QByteArray& stsd) {
+    const int esds = stsd.indexOf("esds");
+    for (int i = esds < 0 ? stsd.size() : esds + 8; i + 3 <= stsd.size(); ++i) {
+        if (uint8_t(stsd[i]) != 0x05)  // the AudioSpecificConfig descriptor
+            continue;
+        int at = i + 1, length = 0;
+        for (int k = 0; k < 4 && at < stsd.size(); ++k) {  // up to four 7-bit length groups
+            const uint8_t b = uint8_t(stsd[at++]);
+            length = length << 7 | (b & 0x7F);
+            if (!(b & 0x80))
+                break;
+        }
+        if (length < 2 || at + 2 > stsd.size() || uint8_t(stsd[at]) >> 3 != 2)  // AAC LC
+            continue;
+        const uint32_t index = (uint8_t(stsd[at]) & 7u) << 1 | uint8_t(stsd[at + 1]) >> 7;
+        const int channels = uint8_t(stsd[at + 1]) >> 3 & 0xF;
+        if (index < 13)
+            return {aacSampleRates()[index], channels};
+    }
+    return {0, 0};
+}
+

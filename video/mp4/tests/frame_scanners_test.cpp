@@ -368,11 +368,14 @@ TEST(ScannerRepair, ProResWithPcmSoundGoesThroughTheDriver) {
 
 namespace {
 
-// MPEG-4 Visual with AAC: the sound frames in front of each picture are cut off it by their
-// own syntax and come back as the sound track, decoding cleanly.
-TEST(ScannerRepair, Mpeg4VisualKeepsItsAacSound) {
-    const QString source = media("mpeg4_aac.3gp");
-    const QString out = repair(source, media("mpeg4_aac_sample.3gp"), ScanMpeg4Frames);
+// MPEG-4 Visual and Motion JPEG with their sound: the sound between the pictures is cut
+// off them (AAC frames by their own syntax) and comes back as the sound track, decoding
+// cleanly.
+class ScannerSound : public ::testing::TestWithParam<EndToEnd> {};
+
+TEST_P(ScannerSound, KeepsTheSoundBetweenThePictures) {
+    const QString source = media(GetParam().source);
+    const QString out = repair(source, media(GetParam().sample), GetParam().scan);
     ASSERT_FALSE(out.isEmpty());
     QString errors;
     EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
@@ -380,5 +383,10 @@ TEST(ScannerRepair, Mpeg4VisualKeepsItsAacSound) {
     EXPECT_GE(testsupport::countPackets(out, "a"), sourceSound * 95 / 100) << "of " << sourceSound;
     EXPECT_GE(testsupport::countFrames(out, "v"), testsupport::countFrames(source, "v") * 95 / 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Codecs, ScannerSound,
+                         ::testing::Values(EndToEnd{"mpeg4_aac.3gp", "mpeg4_aac_sample.3gp", ScanMpeg4Frames},
+                                           EndToEnd{"mjpeg_aac.mov", "mjpeg_aac_sample.mov", ScanMjpegFrames},
+                                           EndToEnd{"mjpeg_pcm.mov", "mjpeg_pcm_sample.mov", ScanMjpegFrames}));
 
 }  // namespace
