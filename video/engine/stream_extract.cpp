@@ -10,7 +10,10 @@
 // unit the sample's stream uses, and a length that leads to the next unit, to a sound
 // frame, to a box or to the end of the data. The first bytes learnt from the sample are
 // one more signal. Units follow one another by their lengths; what lies between two runs
-// of units is sound, cut into frames where the sample's frame starts recur, or dropped.
+// of units is sound: a frame begins where the sample's frame starts recur or right behind
+// the frame before it, and is as long as its AAC syntax says (never two frames in one);
+// bytes no frame claims are dropped and counted. Inside an mdat's payload no box can
+// stand, so a box name there (encoders' settings text holds "skip") is never stepped over.
 //
 // Pictures before the first key picture cannot be decoded, so they are left out, and
 // with them the sound that belongs to them. A unit or frame that the end of a cut file
