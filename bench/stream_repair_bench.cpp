@@ -1,10 +1,10 @@
-// Throughput of the H.264/AAC repair with a sample: a 1080p clip of about 350 MB recorded
-// as phones do (a key picture every 250 frames, B-frames) with its moov cut off, and a
-// 10 s clip of the same settings as the sample. Times the scan and extraction (warm
+// Throughput of the H.264/AAC repair with a sample: a 140 s 1080p30 clip at 20 Mb/s (about
+// 350 MB) recorded as phones do (a key picture every 250 frames, B-frames, stereo AAC) cut
+// just before its moov, and a 10 s clip of the same encoder and settings as the sample. Times the scan and extraction (warm
 // cache), then the whole repair with ffmpeg's mux, against ffmpeg's own remux
 // ("-c copy") of the uncut clip in the same run, and reports the peak memory of this
 // process and what ffmpeg says decoding the repaired file.
-// Usage: stream_repair_bench [folder, default /tmp] [MB, default 350]
+// Usage: stream_repair_bench [folder, default /tmp] [seconds, default 140]
 #include "common/byte_reader.h"
 #include "tests/support/damage.h"
 #include "tests/support/run_tool.h"
@@ -27,7 +27,7 @@ bool encode(const QString& out, int seconds, int64_t bitrate) {
     const QString rate = QString::number(bitrate);
     const auto r = testsupport::runTool(
         "ffmpeg", {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
-                   QString("testsrc2=size=1920x1080:rate=25:duration=%1").arg(seconds), "-f", "lavfi", "-i",
+                   QString("testsrc2=size=1920x1080:rate=30:duration=%1").arg(seconds), "-f", "lavfi", "-i",
                    QString("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds), "-c:v", "libx264",
                    "-preset", "ultrafast", "-g", "250", "-bf", "3", "-x264-params", "b-adapt=0:scenecut=0", "-b:v", rate, "-minrate",
                    rate, "-maxrate", rate, "-bufsize", rate, "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-b:a",
@@ -66,14 +66,12 @@ double runOnce(const QString& folder, const QString& damaged, const QString& sam
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp");
-    const int megabytes = argc > 2 ? std::atoi(argv[2]) : 350;
+    const int seconds = argc > 2 ? std::atoi(argv[2]) : 140;
     const QString dir = folder + "/stream_repair_bench";
     QDir().mkpath(dir);
-    const int64_t bitrate = 40'000'000;
-    // ultrafast undershoots its rate on the test pattern by about a fifth
-    const int seconds = static_cast<int>(int64_t(megabytes) * 8'000'000 * 5 / 4 / bitrate) + 1;
-    const QString healthy = dir + "/healthy-gop250.mp4", sample = dir + "/sample-gop250.mp4",
-                  damaged = dir + "/damaged-gop250.mp4";
+    const int64_t bitrate = 20'000'000;
+    const QString healthy = dir + "/healthy-1080p30.mp4", sample = dir + "/sample-1080p30.mp4",
+                  damaged = dir + "/damaged-1080p30.mp4";
     if (!encode(healthy, seconds, bitrate) || !encode(sample, 10, bitrate))
         return 1;
     if (QFileInfo(damaged).size() == 0 &&

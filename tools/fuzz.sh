@@ -13,7 +13,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_jpeg_repair fuzz_heic_rebuild fuzz_raw_preview fuzz_iso_probe fuzz_stream_extract fuzz_rebuild_avi fuzz_rebuild_asf
-  fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg)
+  fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg fuzz_aac_block)
 
 per_input_timeout=${CORVESSA_FUZZ_TIMEOUT:-25}  # seconds
 malloc_cap_mb=${CORVESSA_FUZZ_MALLOC_MB:-1024}  # one allocation past this fails
@@ -35,6 +35,7 @@ seed_patterns() {
     fuzz_rebuild_mts) echo '*.mts *.MTS *.m2ts *.ts' ;;
     fuzz_rebuild_mkv) echo '*.mkv *.webm' ;;
     fuzz_rebuild_mpg) echo '*.mpg *.mpeg *.MPG' ;;
+    fuzz_aac_block) echo 'sp_aac_*.aac' ;;
     *) echo "unknown target $1" >&2; return 1 ;;
   esac
 }

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 const std::array<int, 13>& aacSampleRates() {
     static const std::array<int, 13> rates = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
                                               22050, 16000, 12000, 11025, 8000,  7350};
@@ -109,4 +112,336 @@ uint32_t AacFrameStart::key(const uint8_t* b) const {
     }
     take(8, false);  // global_gain
     return streamInfoOk() ? key : kNone;
+}
+
+namespace {
+
+struct AacCode {
+    uint8_t length;
+    uint32_t code;
+    uint8_t signs;    // sign bits that follow (unsigned books), or the scale-factor index
+    uint8_t escapes;  // escape sequences that follow (book 11)
+};
+struct AacBands {
+    const uint16_t* offsets;
+    size_t count;
+};
+#include "video/engine/aac_tables.inc"
+
+// A codebook as a binary tree: node k's children at 2k and 2k + 1; a child below 0 is the
+// leaf of entry -child - 1, 0 no code (the books are complete, so never met).
+class AacBook {
+public:
+    template <size_t N>
+    explicit AacBook(const AacCode (&codes)[N]) : codes_(codes), tree_(2, 0) {
+        for (size_t e = 0; e < N; ++e) {
+            size_t node = 0;
+            for (int i = codes[e].length - 1; i >= 0; --i) {
+                const size_t slot = 2 * node + (codes[e].code >> i & 1);
+                if (i == 0) {
+                    tree_[slot] = -int32_t(e) - 1;
+                } else {
+                    if (tree_[slot] <= 0) {
+                        tree_[slot] = int32_t(tree_.size() / 2);
+                        tree_.resize(tree_.size() + 2, 0);
+                    }
+                    node = size_t(tree_[slot]);
+                }
+            }
+        }
+    }
+    template <class Bits>
+    const AacCode* decode(Bits& bits) const {
+        size_t node = 0;
+        for (;;) {
+            const int32_t next = tree_[2 * node + bits.read(1)];
+            if (!bits.ok() || next == 0)
+                return nullptr;
+            if (next < 0)
+                return &codes_[-next - 1];
+            node = size_t(next);
+        }
+    }
+
+private:
+    const AacCode* codes_;
+    std::vector<int32_t> tree_;
+};
+
+class BlockBits {
+public:
+    BlockBits(const uint8_t* b, size_t n) : b_(b), bits_(n * 8) {}
+    bool ok() const { return ok_; }
+    void fail() { ok_ = false; }
+    size_t used() const { return pos_; }
+    uint32_t read(int n) {
+        if (pos_ + size_t(n) > bits_) {
+            ok_ = false;
+            pos_ = bits_;
+            return 0;
+        }
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i, ++pos_)
+            v = v << 1 | (b_[pos_ >> 3] >> (7 - (pos_ & 7)) & 1);
+        return v;
+    }
+    void skip(size_t n) {
+        if (pos_ + n > bits_) {
+            ok_ = false;
+            pos_ = bits_;
+        } else {
+            pos_ += n;
+        }
+    }
+    void align() { skip((8 - (pos_ & 7)) & 7); }
+
+private:
+    const uint8_t* b_;
+    size_t bits_;
+    size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+const AacBook& spectralBook(int cb) {
+    static const AacBook books[11] = {AacBook(kAacBook1), AacBook(kAacBook2), AacBook(kAacBook3), AacBook(kAacBook4),
+                                      AacBook(kAacBook5), AacBook(kAacBook6), AacBook(kAacBook7), AacBook(kAacBook8),
+                                      AacBook(kAacBook9), AacBook(kAacBook10), AacBook(kAacBook11)};
+    return books[cb - 1];
+}
+const AacBook& scaleFactorBook() {
+    static const AacBook book(kAacScaleFactorBook);
+    return book;
+}
+
+// The rules the syntax and a decoder hold an AAC LC stream to.
+class BlockParser {
+public:
+    BlockParser(BlockBits& bits, size_t rateIndex) : bits_(bits), rate_(rateIndex) {}
+
+    struct Info {
+        bool eightShort = false;
+        int maxSfb = 0;
+        int groups = 1;
+        std::array<int, 8> groupLength{{1}};
+    };
+
+    bool icsInfo(Info& info) {
+        if (bits_.read(1) != 0)  // ics_reserved_bit
+            return false;
+        const uint32_t sequence = bits_.read(2);
+        bits_.read(1);  // window_shape
+        info.eightShort = sequence == 2;
+        if (info.eightShort) {
+            info.maxSfb = int(bits_.read(4));
+            const uint32_t grouping = bits_.read(7);
+            info.groups = 1;
+            info.groupLength = {1, 0, 0, 0, 0, 0, 0, 0};
+            for (int w = 6; w >= 0; --w) {
+                if (grouping >> w & 1)
+                    ++info.groupLength[size_t(info.groups - 1)];
+                else
+                    info.groupLength[size_t(info.groups++)] = 1;
+            }
+            return bits_.ok() && size_t(info.maxSfb) <= kAacBands128[rate_].count;
+        }
+        info.maxSfb = int(bits_.read(6));
+        info.groups = 1;
+        info.groupLength = {1, 0, 0, 0, 0, 0, 0, 0};
+        // predictor_data_present belongs to AAC Main; LC has none.
+        return bits_.read(1) == 0 && bits_.ok() && size_t(info.maxSfb) <= kAacBands1024[rate_].count;
+    }
+
+    bool stream(bool commonWindow, Info info) {
+        const int globalGain = int(bits_.read(8));
+        if (!commonWindow && !icsInfo(info))
+            return false;
+        // section_data
+        std::array<std::array<uint8_t, 64>, 8> books{};
+        const int sectionBits = info.eightShort ? 3 : 5;
+        const uint32_t escape = (1u << sectionBits) - 1;
+        for (int g = 0; g < info.groups; ++g) {
+            for (int k = 0; k < info.maxSfb;) {
+                const uint32_t cb = bits_.read(4);
+                if (cb == 12)
+                    return false;  // reserved
+                int length = 0;
+                for (uint32_t v = escape; v == escape && bits_.ok();) {
+                    v = bits_.read(sectionBits);
+                    length += int(v);
+                }
+                if (!bits_.ok() || length == 0 || k + length > info.maxSfb)
+                    return false;
+                for (int i = 0; i < length; ++i)
+                    books[size_t(g)][size_t(k + i)] = uint8_t(cb);
+                k += length;
+            }
+        }
+        // scale_factor_data: each delta keeps the scale factor inside 0..255.
+        int scale = globalGain, noise = globalGain - 90;
+        bool firstNoise = true;
+        for (int g = 0; g < info.groups; ++g) {
+            for (int k = 0; k < info.maxSfb; ++k) {
+                const uint8_t cb = books[size_t(g)][size_t(k)];
+                if (cb == 0)
+                    continue;
+                if (cb == 13 && firstNoise) {
+                    firstNoise = false;
+                    noise += int(bits_.read(9)) - 256;
+                    continue;
+                }
+                const AacCode* c = scaleFactorBook().decode(bits_);
+                if (!c)
+                    return false;
+                if (cb == 13)
+                    noise += int(c->signs) - 60;
+                else if (cb < 13 && (scale += int(c->signs) - 60, scale < 0 || scale > 255))
+                    return false;
+            }
+        }
+        const AacBands& bands = (info.eightShort ? kAacBands128 : kAacBands1024)[rate_];
+        if (bits_.read(1)) {  // pulse_data_present: long windows only
+            if (info.eightShort)
+                return false;
+            const uint32_t pulses = bits_.read(2) + 1;
+            uint32_t offset = bits_.read(6);  // pulse_start_sfb
+            if (offset >= bands.count)
+                return false;
+            offset = bands.offsets[offset];
+            for (uint32_t i = 0; i < pulses; ++i) {
+                offset += bits_.read(5);
+                bits_.read(4);
+                if (offset > 1023)
+                    return false;
+            }
+        }
+        if (bits_.read(1)) {  // tns_data_present
+            const int windows = info.eightShort ? 8 : 1;
+            const uint32_t maxOrder = info.eightShort ? 7 : 12;
+            for (int w = 0; w < windows; ++w) {
+                const uint32_t filters = bits_.read(info.eightShort ? 1 : 2);
+                if (filters == 0)
+                    continue;
+                const uint32_t resolution = bits_.read(1);
+                for (uint32_t f = 0; f < filters; ++f) {
+                    bits_.read(info.eightShort ? 4 : 6);  // length
+                    const uint32_t order = bits_.read(info.eightShort ? 3 : 5);
+                    if (order > maxOrder)
+                        return false;
+                    if (order == 0)
+                        continue;
+                    bits_.read(1);  // direction
+                    const uint32_t compress = bits_.read(1);
+                    bits_.skip(order * (resolution + 3 - compress));
+                }
+            }
+        }
+        if (bits_.read(1))  // gain_control_data_present: AAC SSR only
+            return false;
+        // spectral_data: each band's lines in codewords of four (books 1-4) or two values.
+        for (int g = 0; g < info.groups && bits_.ok(); ++g) {
+            for (int k = 0; k < info.maxSfb && bits_.ok(); ++k) {
+                const uint8_t cb = books[size_t(g)][size_t(k)];
+                if (cb == 0 || cb > 11)
+                    continue;
+                const int lines = (bands.offsets[k + 1] - bands.offsets[k]) * info.groupLength[size_t(g)];
+                const AacBook& book = spectralBook(cb);
+                for (int i = 0; i < lines; i += cb < 5 ? 4 : 2) {
+                    const AacCode* c = book.decode(bits_);
+                    if (!c)
+                        return false;
+                    bits_.skip(c->signs);
+                    for (int e = 0; e < c->escapes; ++e) {
+                        int prefix = 0;
+                        while (bits_.read(1) && bits_.ok())
+                            if (++prefix > 8)
+                                return false;
+                        bits_.skip(size_t(prefix) + 4);
+                    }
+                }
+            }
+        }
+        return bits_.ok();
+    }
+
+    bool channelPair() {  // behind its element_instance_tag
+        Info info;
+        const bool common = bits_.read(1) != 0;
+        if (common) {
+            if (!icsInfo(info))
+                return false;
+            const uint32_t ms = bits_.read(2);
+            if (ms == 3)
+                return false;
+            if (ms == 1)
+                bits_.skip(size_t(info.groups) * size_t(info.maxSfb));
+        }
+        return stream(common, info) && stream(common, info);
+    }
+
+private:
+    BlockBits& bits_;
+    size_t rate_;
+};
+
+}  // namespace
+
+size_t aacBlockLength(const uint8_t* b, size_t n, int channelConfiguration, int sampleRate) {
+    enum { kSce = 0, kCpe = 1, kCce = 2, kLfe = 3, kDse = 4, kPce = 5, kFil = 6, kEnd = 7 };
+    static const char* const kLayouts[] = {"", "S", "C", "SC", "SCS", "SCC", "SCCL", "SCCCL"};
+    const auto& rates = aacSampleRates();
+    const auto rate = std::find(rates.begin(), rates.end(), sampleRate);
+    if (channelConfiguration < 1 || channelConfiguration > 7 || rate == rates.end() || !b)
+        return 0;
+    const size_t rateIndex = std::min<size_t>(size_t(rate - rates.begin()), 11);
+    const char* layout = kLayouts[channelConfiguration];
+    BlockBits bits(b, std::min<size_t>(n, 1u << 16));
+    BlockParser parser(bits, rateIndex);
+    // Encoders number the elements of a kind from 0 in their order.
+    int tags[8] = {};
+    auto tagOk = [&](uint32_t id) { return bits.read(4) == uint32_t(tags[id]++); };
+    for (;;) {
+        const uint32_t id = bits.read(3);
+        if (!bits.ok())
+            return 0;
+        switch (id) {
+        case kSce:
+        case kLfe:
+            if (*layout++ != (id == kSce ? 'S' : 'L') || !tagOk(id))
+                return 0;
+            if (!parser.stream(false, {}))
+                return 0;
+            break;
+        case kCpe:
+            if (*layout++ != 'C' || !tagOk(id) || !parser.channelPair())
+                return 0;
+            break;
+        case kDse: {
+            bits.read(4);
+            const bool align = bits.read(1) != 0;
+            uint32_t count = bits.read(8);
+            if (count == 255)
+                count += bits.read(8);
+            if (align)
+                bits.align();
+            bits.skip(8 * size_t(count));
+            break;
+        }
+        case kFil: {
+            uint32_t count = bits.read(4);
+            if (count == 15)
+                count += bits.read(8) - 1;
+            bits.skip(8 * size_t(count));
+            break;
+        }
+        case kEnd:
+            if (*layout != '\0')
+                return 0;
+            bits.align();
+            return bits.ok() ? bits.used() / 8 : 0;
+        default:  // coupling channels and program configs have no place in these layouts
+            return 0;
+        }
+        if (!bits.ok())
+            return 0;
+    }
 }

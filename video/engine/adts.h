@@ -47,3 +47,10 @@ public:
 private:
     int channels_;
 };
+
+// The length in bytes of the AAC LC raw data block at b: its elements, in the order the
+// channel configuration (1 to 7) lays them out, with data and fill elements between them,
+// parse element by element, spectral data included, to the END element within n bytes.
+// 0 when they do not: the bytes are no whole frame, or more than one. sampleRate picks
+// the scale-factor bands (one of aacSampleRates()).
+size_t aacBlockLength(const uint8_t* b, size_t n, int channelConfiguration, int sampleRate);

@@ -10,7 +10,10 @@
 // unit the sample's stream uses, and a length that leads to the next unit, to a sound
 // frame, to a box or to the end of the data. The first bytes learnt from the sample are
 // one more signal. Units follow one another by their lengths; what lies between two runs
-// of units is sound, cut into frames where the sample's frame starts recur, or dropped.
+// of units is sound: a frame begins where the sample's frame starts recur or right behind
+// the frame before it, and is as long as its AAC syntax says (never two frames in one);
+// bytes no frame claims are dropped and counted. Inside an mdat's payload no box can
+// stand, so a box name there (encoders' settings text holds "skip") is never stepped over.
 //
 // Pictures before the first key picture cannot be decoded, so they are left out, and
 // with them the sound that belongs to them. A unit or frame that the end of a cut file
@@ -245,6 +248,7 @@ struct MediaData {
     int64_t start = 0;
     int64_t end = 0;
     bool complete = false;
+    bool inBox = false;  // the data is an mdat's payload, where no other box can stand
 };
 
 MediaData locateMediaData(ByteReader& in) {
@@ -265,6 +269,7 @@ MediaData locateMediaData(ByteReader& in) {
             if (boxSize < static_cast<uint64_t>(header))
                 return d;
             d.start = pos + header;
+            d.inBox = true;
             const uint64_t declaredEnd = static_cast<uint64_t>(pos) + boxSize;
             d.complete = declaredEnd <= static_cast<uint64_t>(size);
             d.end = d.complete ? static_cast<int64_t>(declaredEnd) : size;
@@ -284,22 +289,15 @@ class Segmenter {
 public:
     Segmenter(QVideoRepairThread& t, ByteReader& in, OutputFile* video, bool hevc, bool audio)
         : t_(t), in_(in), video_(video), audio_(audio), rules_(hevc, t.stream), data_(locateMediaData(in)),
-          end_(data_.end) {
-        const StreamPathState& s = t.stream;
-        // A signature closer to a frame's start than the sample's frames are long lies
-        // inside the frame. Mono frames are matched by their layout alone (their first
-        // bytes hold the gain), so they are held to the length all but the shortest tenth
-        // of the sample's frames reach; a short frame merged with the next plays and the
-        // decoder passes over the rest.
-        minFrame_ = std::max<int64_t>(2, audioChannelCount == 1 ? s.shortAudioFrame * 9 / 10 : s.smallestAudioFrame / 2);
-        minLikelyFrame_ = std::max<int64_t>(minFrame_, s.shortAudioFrame * 9 / 10);
-    }
+          end_(data_.end) {}
 
     SignatureTable videoTable;
     SignatureTable audioTable;
     VideoSampleFile pictures;  // where each picture begins, when the raw video file is a container
     uint64_t audioBytesWritten = 0;
     bool stopped = false;
+    // The recording's start was lost: its first sound frame is no longer the encoder's delay.
+    bool startLost() const { return startLost_; }
 
     void run() {
         t_.setStageRange(static_cast<unsigned long>(end_));
@@ -310,28 +308,29 @@ public:
             // A unit's length prefix may end with the zero bytes that end the data before
             // it: a "unit" read from there overlaps the real one, which then wins.
             if (b[0] == 0 && anchorAt(p) && !anchorAt(p + 1) && !anchorAt(p + 2) && !anchorAt(p + 3)) {
-                closeGap(gap, p, true);
+                closeGap(gap, p);
                 p = videoRun(p);
                 gap = p;
                 t_.reportProgress(static_cast<unsigned long>(p));
                 continue;
             }
             if (const int64_t box = boxAt(p)) {
-                closeGap(gap, p, true);
+                closeGap(gap, p);
                 p += box;
                 gap = p;
                 continue;
             }
             if (p >= cutZone_ && b[0] == 0 && cutUnitAt(p, gap)) {
                 // The rest of the data is that unit's: a truncated picture does not decode.
-                closeGap(gap, p, true);
+                closeGap(gap, p);
+                t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - p);
                 gap = p = end_;
                 break;
             }
             ++p;
         }
         if (!stopped)
-            closeGap(gap, end_, data_.complete);
+            closeGap(gap, end_);
         flushSound();
     }
 
@@ -363,8 +362,8 @@ private:
     // sample's frames have it; without those, the first bytes. A mono frame's first bytes
     // hold its gain, so its layout is compared instead. A stereo frame's first bytes hold
     // three bits of the gain too where no per-band flags come first: one whose layout is
-    // the sample's but whose first bytes are not begins a frame less surely, and ends the
-    // frame before only when that is as long as all but the shortest tenth of the sample's.
+    // the sample's but whose first bytes are not begins a frame less surely. Either is a
+    // frame only when its syntax parses to its end.
     enum FrameStart { kNoFrame, kLikelyFrame, kSureFrame };
     FrameStart soundFrameAt(int64_t pos) {
         if (!audio_)
@@ -450,14 +449,10 @@ private:
         }
         if (audioAt(p))
             return false;
-        const int64_t s = cutFrames(gap, p, false);
-        if (s < 0 || p - s < minFrame_ || !aacFrameEndsAt(p))
+        // The sound before it parses into frames up to p, and no whole frame begins at p.
+        if (cutFrames(gap, p, false) != p)
             return false;
-        const int64_t largest = t_.stream.largestAudioFrame ? 2 * int64_t(t_.stream.largestAudioFrame) : kMaxAdtsPayload;
-        for (int64_t y = p + minFrame_, last = std::min(end_, p + largest); y < last; ++y)
-            if (audioAt(y) && aacFrameEndsAt(y))
-                return false;
-        return true;
+        return soundFrameAt(p) == kNoFrame || frameLengthAt(p, end_) == 0;
     }
     // Whether [from, to) holds the start of a run of at least two units that begin a frame
     // and whose second unit ends on a boundary. Inside a large real picture two chained
@@ -496,8 +491,11 @@ private:
             here(q, 6);
             const uint32_t length = unitAt(q);
             const int64_t next = q + 4 + length;
-            if (length != 0 && next > end_ && !data_.complete)
-                return end_;  // the cut went through this unit: the rest of the file is its part
+            if (length != 0 && next > end_ && !data_.complete) {
+                // The cut went through this unit: the rest of the file is its part.
+                t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - q);
+                return end_;
+            }
             if (length == 0 || next > end_)
                 break;
             if (!first && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(q + 4, next))
@@ -527,6 +525,7 @@ private:
                     ++t_.stream.unitsBeforeKeyframe;
                     startLost_ = true;
                 }
+                t_.stream.videoBytesDropped += uint64_t(length) + 4;
                 return;
             }
         }
@@ -565,26 +564,50 @@ private:
     }
 
     // A top-level box at p that holds no media ("moov", "free", ...): its size, to step over
-    // it; for an "mdat" header only the header's size. 0 when there is none.
+    // it; for an "mdat" header only the header's size. 0 when there is none. Boxes stand
+    // only where the media data is not an mdat's payload, and a name and a size are not
+    // enough (encoders' settings text holds "skip" and "free"): a moov begins with one of
+    // its own boxes, a file type names printable brands, and any other box ends where the
+    // file or another box begins.
     int64_t boxAt(int64_t p) {
+        if (data_.inBox)
+            return 0;
         const uint8_t* b = at(p, 16);
         if (b[4] < 'a' || b[4] > 'z')
             return 0;
         const uint32_t size32 = readBe32(b);
         if (std::memcmp(b + 4, "mdat", 4) == 0)
-            return size32 == 1 ? 16 : (size32 >= 8 || size32 == 0 ? 8 : 0);
-        static const char* const kBoxes[] = {"moov", "free", "skip", "wide", "uuid", "ftyp", "meta"};
-        if (!std::any_of(std::begin(kBoxes), std::end(kBoxes), [b](const char* c) { return std::memcmp(b + 4, c, 4) == 0; }))
+            return size32 == 1 ? (readBe32(b + 8) != 0 || readBe32(b + 12) >= 16 ? 16 : 0) : (size32 >= 8 || size32 == 0 ? 8 : 0);
+        if (!isBoxName(b + 4) || std::memcmp(b + 4, "mdat", 4) == 0 || size32 < 8 || p + int64_t(size32) > in_.size())
             return 0;
-        if (size32 < 8 || p + int64_t(size32) > in_.size())
+        const int64_t end = p + int64_t(size32);
+        if (std::memcmp(b + 4, "moov", 4) == 0) {
+            static const char* const kFirst[] = {"mvhd", "trak", "udta", "iods", "meta", "mvex", "prfl", "cmov"};
+            const uint8_t* c = at(p + 8, 8);
+            const uint32_t childSize = readBe32(c);
+            return childSize >= 8 && childSize <= size32 - 8 &&
+                           std::any_of(std::begin(kFirst), std::end(kFirst),
+                                       [c](const char* k) { return std::memcmp(c + 4, k, 4) == 0; })
+                       ? size32
+                       : 0;
+        }
+        if (std::memcmp(b + 4, "ftyp", 4) == 0 &&
+            (size32 < 16 || size32 > 256 || !std::all_of(b + 8, b + 12, [](uint8_t c) { return c >= 0x20 && c < 0x7F; })))
             return 0;
-        return size32;
+        if (end == in_.size())
+            return size32;
+        const uint8_t* next = at(end, 8);
+        const uint32_t nextSize = readBe32(next);
+        return isBoxName(next + 4) && (nextSize >= 8 || nextSize <= 1) ? size32 : 0;
+    }
+    static bool isBoxName(const uint8_t* t) {
+        static const char* const kBoxes[] = {"moov", "free", "skip", "wide", "uuid", "ftyp", "meta", "mdat"};
+        return std::any_of(std::begin(kBoxes), std::end(kBoxes), [t](const char* c) { return std::memcmp(t, c, 4) == 0; });
     }
 
-    // --- Sound between two runs of units, [from, to): frames start where the sample's
-    // frame starts recur; a signature too close to the frame's start lies inside it. A
-    // frame open at the end of a cut file, and bytes no frame claims, are dropped.
-    void closeGap(int64_t from, int64_t to, bool closed) {
+    // --- Sound between two runs of units, [from, to): cut into whole frames; a frame open
+    // at the end of a cut file, and bytes no frame claims, are dropped and counted.
+    void closeGap(int64_t from, int64_t to) {
         if (to <= from || !audio_)
             return;
         if (!keySeen_) {
@@ -598,47 +621,50 @@ private:
                 return;
             }
         }
-        const int64_t s = cutFrames(from, to, true);
-        if (s >= 0 && closed)
-            writeAudio(s, to);
-        else if (s >= 0)
-            dropAudio(to - s);  // the cut went through this frame
+        cutFrames(from, to, true);
     }
-    // Cuts [from, to) into frames, writing them when asked; the start of the frame still in
-    // hand at to, or -1.
+    // The length of the AAC frame at x, read by its syntax within [x, limit); 0 when no
+    // whole frame lies there.
+    int64_t frameLengthAt(int64_t x, int64_t limit) {
+        const int64_t n = std::min<int64_t>(limit - x, kMaxAdtsPayload);
+        if (n <= 0)
+            return 0;
+        return static_cast<int64_t>(aacBlockLength(at(x, static_cast<size_t>(n)), static_cast<size_t>(n),
+                                                   audioChannelCount, audioSampleRate));
+    }
+    // Cuts [from, to) into frames, each as long as its own syntax says, writing them and
+    // counting the bytes no frame claims when asked. A frame starts where the sample's
+    // frame starts recur, or right behind the frame before it. Returns where the last
+    // frame ends, -1 when there is none.
     int64_t cutFrames(int64_t from, int64_t to, bool write) {
-        int64_t s = -1;
-        for (int64_t x = from; x < to; ++x) {
-            if ((x & 0xFFFF) == 0 && past(x))
-                return -1;
+        int64_t reach = -1;
+        bool chained = false;
+        for (int64_t x = from; x < to && !past(x);) {
             here(x, 8);
-            if (const FrameStart start = soundFrameAt(x)) {
-                if (s >= 0 && (x - s < (start == kSureFrame ? minFrame_ : minLikelyFrame_) || !aacFrameEndsAt(x)))
+            const bool start = chained ? aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone
+                                       : soundFrameAt(x) != kNoFrame;
+            if (start) {
+                if (const int64_t n = frameLengthAt(x, to)) {
+                    if (write)
+                        writeAudio(x, x + n);
+                    reach = x += n;
+                    chained = true;
                     continue;
-                if (s >= 0 && write)
-                    writeAudio(s, x);
-                s = x;
-            } else if (s >= 0 && telemetryRecordAt(x)) {
-                // Action cameras put 16-byte records (47 50 ...) between sound frames: the
-                // frame ends where one begins, and the record is nobody's data.
-                if (write)
-                    writeAudio(s, x);
-                s = -1;
-                x += kTelemetryRecord - 1;
+                }
             }
+            if (telemetryRecordAt(x)) {
+                // Action cameras put 16-byte records (47 50 ...) between sound frames; the
+                // record is nobody's data.
+                x += kTelemetryRecord;
+                chained = true;
+                continue;
+            }
+            if (write)
+                dropAudio(1);
+            chained = false;
+            ++x;
         }
-        return s;
-    }
-    // Whether an AAC frame can end just before pos: its raw data block closes with the
-    // END element (three one bits), then at most seven zero bits up to the byte boundary.
-    bool aacFrameEndsAt(int64_t pos) {
-        const uint8_t* b = at(pos - 2, 2);
-        if (b[1] == 0)
-            return false;
-        uint32_t w = uint32_t(b[0]) << 8 | b[1];
-        while (!(w & 1))
-            w >>= 1;
-        return (w & 7) == 7;
+        return reach;
     }
     void dropAudio(int64_t n) { t_.stream.audioBytesDropped += static_cast<uint64_t>(n); }
 
@@ -724,8 +750,6 @@ private:
     const AacFrameStart aacStart_{audioChannelCount};
     const MediaData data_;
     const int64_t end_;
-    int64_t minFrame_ = 2;
-    int64_t minLikelyFrame_ = 2;
     bool keySeen_ = false;
     const bool container_ = video_ && t_.stream.videoPayloadStart >= 0;
     // Where a unit's length can first run past the end of cut data that sound reaches.
@@ -807,6 +831,8 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             const StreamPathState& s = t.stream;
             if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
                 const PictureTiming timing = pictureTiming(s);
+                if (!x.startLost())
+                    x.pictures.soundDelay(s.soundEncoderDelay);
                 if (!x.pictures.finish(*videoStream, s.videoPayloadStart, s.videoSampleDescription, timing.timescale,
                                        timing.delta))
                     qDebug().noquote() << "stream cut of" << t.fileName << ": the raw video file could not be finished";
@@ -817,8 +843,9 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             }
             qDebug().noquote() << "stream cut of" << t.fileName << ":" << s.unitsWritten << "units,"
                                << s.unitsBeforeKeyframe << "pictures before the first key picture left out,"
-                               << s.audioFramesWritten << "sound frames," << s.audioBytesDropped
-                               << "bytes of sound that could not be cut into frames dropped";
+                               << s.audioFramesWritten << "sound frames;" << s.videoBytesDropped
+                               << "bytes of pictures and" << s.audioBytesDropped
+                               << "bytes between pictures that could not be cut into sound frames dropped";
         }
     }
     if (videoStream)

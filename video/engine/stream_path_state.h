@@ -29,6 +29,9 @@ struct StreamPathState {
     uint32_t smallestAudioFrame = 0;   // 0: no sound frame seen
     uint32_t largestAudioFrame = 0;
     uint32_t shortAudioFrame = 0;      // a tenth of the sample's sound frames are shorter
+    // Where the sample's edit list starts its sound, in sound samples: the encoder's delay
+    // (1024 for most AAC encoders), which the decoder drops from the first frames.
+    uint32_t soundEncoderDelay = 0;
     // The video track's own time scale and duration (its media header): the frame rate
     // of the mux. The movie header's duration also covers a longer sound track.
     uint32_t videoTimescale = 0;
@@ -47,4 +50,5 @@ struct StreamPathState {
     uint64_t unitsBeforeKeyframe = 0;  // pictures that could not be decoded: no key picture before them
     uint64_t audioFramesWritten = 0;
     uint64_t audioBytesDropped = 0;    // sound that could not be cut into frames
+    uint64_t videoBytesDropped = 0;    // units that could not be placed: before the first key picture, cut by the end
 };

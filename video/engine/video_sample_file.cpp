@@ -385,7 +385,19 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
 
     if (soundCount) {
         const size_t strak = b.open("trak");
-        trackHeader(b, 2, soundInMovie, 0x0100, 0, 0);
+        const uint64_t delay = soundDelay_ < soundDuration ? soundDelay_ : 0;
+        const uint64_t shownInMovie = soundRate_ ? (soundDuration - delay) * timescale / soundRate_ : 0;
+        trackHeader(b, 2, shownInMovie, 0x0100, 0, 0);
+        if (delay > 0) {
+            const size_t edts = b.open("edts");
+            const size_t elst = b.openFull("elst", 1, 0);
+            b.u32(1);
+            b.u64(shownInMovie);
+            b.u64(delay);
+            b.u32(0x00010000);
+            b.close(elst);
+            b.close(edts);
+        }
         const size_t smdia = b.open("mdia");
         mediaHeader(b, soundRate_, soundDuration, "soun", "SoundHandler");
         const size_t sminf = b.open("minf");

@@ -34,6 +34,9 @@ public:
     // name them.
     bool carrySound(uint32_t rate, uint32_t channelConfiguration);
     bool carriesSound() const { return !soundDescription_.empty(); }
+    // The first samples of the sound are the encoder's delay, which an edit list leaves out
+    // so the sound starts with the pictures as in the recording.
+    void soundDelay(uint32_t samples) { soundDelay_ = samples; }
     // A sound frame of size bytes (no ADTS header) was written at the output offset pos.
     // It ends the picture before it: a sample's bytes lie together.
     void soundFrame(int64_t pos, uint32_t size);
@@ -60,4 +63,5 @@ private:
     std::vector<uint32_t> soundSizes_;
     std::vector<uint8_t> soundDescription_;  // the sound track's whole 'stsd' box
     uint32_t soundRate_ = 0;
+    uint32_t soundDelay_ = 0;
 };

@@ -1,18 +1,26 @@
 #pragma once
-// Frame scanners for the codecs whose frames carry their own markers: Motion-JPEG,
-// MPEG-4 Visual / H.263 (with the AMR sound between pictures) and ProRes (with the PCM
-// runs after its zero fill). Each walks the damaged file (damagedFile) from its first
-// byte and writes one scan-log line per frame for RebuildMoovFromLog; nothing is
-// learned from the sample. Each returns true when it logged at least one video frame.
+// Frame scanners for the codecs whose frames carry their own markers: Motion-JPEG (with
+// the AAC or PCM sound between frames), MPEG-4 Visual / H.263 (with the AMR or AAC sound
+// between pictures) and ProRes (with the PCM runs between frames). Each walks the damaged
+// file (damagedFile) from its first byte and writes one scan-log line per frame for
+// RebuildMoovFromLog; from the sample only its sound description is used (and, for AAC
+// ahead of MPEG-4 pictures, how its frames begin). Each returns true when it logged at
+// least one video frame.
 #include "common/byte_reader.h"
 
+#include <QByteArray>
 #include <cstdint>
+#include <utility>
 
 class QVideoRepairThread;
 
 bool ScanMjpegFrames(QVideoRepairThread& t);
 bool ScanMpeg4Frames(QVideoRepairThread& t);
 bool ScanProResFrames(QVideoRepairThread& t);
+
+// The sampling rate and channel configuration of the AAC LC sound an 'mp4a' sound
+// description's decoder config names; {0, 0} when it names none.
+std::pair<int, int> aacConfig(const QByteArray& stsd);
 
 // The position just after the box whose type field is at pos (size field at pos - 4, a
 // 64-bit size after the type when it reads 1), or 0 when that size cannot be right: a

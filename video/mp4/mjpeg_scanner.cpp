@@ -1,5 +1,6 @@
 #include "video/mp4/frame_scanners.h"
 
+#include "video/engine/adts.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/scan_log.h"
 
@@ -13,6 +14,39 @@ constexpr unsigned long kMaxRange = 1073741824;
 
 // Start of image followed by a table or an application marker: a frame, not a stray FF D8.
 bool isFrameStart(uint32_t w) { return w == 0xFFD8FFDB || w == 0xFFD8FFE0 || w == 0xFFD8FFE1; }
+
+// The sound between a frame's end of image and the next start of image: AAC frames as
+// long as their own syntax says, from the frame's end on; PCM as one run.
+class SoundBetweenFrames {
+public:
+    explicit SoundBetweenFrames(QVideoRepairThread& t) : t_(t) {
+        const QByteArray type = sampleEntryType(t.mp4.soundStsdCopy);
+        pcm_ = type == "twos" || type == "sowt" || type == "raw " || type == "lpcm";
+        if (type == "mp4a")
+            config_ = aacConfig(t.mp4.soundStsdCopy);
+    }
+    void log(uint64_t from, uint64_t to) {
+        if (to <= from)
+            return;
+        if (pcm_) {
+            writeFrameLine(t_.logHandle, LogLineKind::Audio, from, to - from);
+            return;
+        }
+        for (uint64_t pos = from; config_.second > 0 && pos < to;) {
+            const size_t n = size_t(std::min<uint64_t>(to - pos, kMaxAdtsPayload));
+            const size_t length = aacBlockLength(t_.damagedFile.window(int64_t(pos), n), n, config_.second, config_.first);
+            if (length == 0)
+                return;
+            writeFrameLine(t_.logHandle, LogLineKind::Audio, pos, length);
+            pos += length;
+        }
+    }
+
+private:
+    QVideoRepairThread& t_;
+    bool pcm_ = false;
+    std::pair<int, int> config_{0, 0};
+};
 
 }  // namespace
 
@@ -30,11 +64,14 @@ bool ScanMjpegFrames(QVideoRepairThread& t) {
     int starts = 0;
     int frames = 0;
     uint64_t pos = 0;
+    SoundBetweenFrames sound(t);
+    uint64_t soundFrom = 0;  // where the bytes since the last frame's end of image begin; 0: none
     while (pos < end && !stopFlag) {
         const uint32_t w = in.u32be(int64_t(pos));
         if ((w == kUdta || w == kMoov || w == kFtyp || w == kTkhd) && pos >= 4) {
             // An intact box is stepped over to its very end: a moov in front of the media
             // data is followed closely by the first frame.
+            soundFrom = 0;
             if (const uint64_t after = intactBoxEnd(in, pos, t.damagedFileSize)) {
                 pos = after;
                 continue;
@@ -42,6 +79,9 @@ bool ScanMjpegFrames(QVideoRepairThread& t) {
             pos += uint64_t(in.u32be(int64_t(pos - 4))) + 5;
         } else if (isFrameStart(w)) {
             const uint64_t frameStart = pos;
+            if (soundFrom != 0)
+                sound.log(soundFrom, frameStart);
+            soundFrom = 0;
             if (++starts == 3)
                 skip = skip * 88 / 100;
             pos = frameStart + skip;
@@ -55,6 +95,8 @@ bool ScanMjpegFrames(QVideoRepairThread& t) {
                         skip = size;
                     writeFrameLine(t.logHandle, LogLineKind::Video, frameStart, size);
                     ++frames;
+                    if (endOfImage)
+                        soundFrom = frameStart + size;
                     t.reportProgress(static_cast<unsigned long>(std::min<uint64_t>(pos, kMaxRange)));
                     if (!endOfImage)
                         pos -= 1;  // the loop below steps onto the new start again

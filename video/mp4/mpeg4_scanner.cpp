@@ -1,7 +1,13 @@
 #include "video/mp4/frame_scanners.h"
 
+#include "video/engine/adts.h"
+#include "video/engine/sample_walk.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/scan_log.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -37,6 +43,59 @@ struct AmrMode {
 // In the order the walk back tries them.
 constexpr AmrMode kAmrModes[] = {{0x0C, 14, 24}, {0x3C, 32, 59}, {0x1C, 18, 37}, {0x24, 20, 41}};
 
+// How the sample's sound frames begin (AacFrameStart::key), sorted: a run of frames cut off a
+// picture must begin like one of them.
+std::vector<uint32_t> sampleFrameKeys(const QString& samplePath, int channels) {
+    std::vector<uint32_t> keys;
+    ByteReader in;
+    if (samplePath.isEmpty() || !in.open(samplePath, samplewalk::windowFor(samplePath)))
+        return keys;
+    const int64_t size = in.size();
+    int64_t moov = -1, moovEnd = 0;
+    for (int64_t pos = 0; pos + 8 <= size;) {  // the top-level boxes up to the moov
+        const uint64_t boxSize = in.u32be(pos) == 1 ? in.u64be(pos + 8) : in.u32be(pos);
+        if (in.fourccAt(pos + 4, "moov")) {
+            moov = pos;
+            moovEnd = std::min<int64_t>(size, pos + int64_t(boxSize));
+            break;
+        }
+        if (boxSize < 8 || boxSize > uint64_t(size - pos))
+            break;
+        pos += int64_t(boxSize);
+    }
+    ByteReader data(samplePath, samplewalk::kProbeWindow);
+    const AacFrameStart start(channels);
+    for (int64_t p = moov + 8; moov >= 0 && p + 8 <= moovEnd; ++p) {
+        if (!in.fourccAt(p, "trak"))
+            continue;
+        const int64_t trakEnd = std::min<int64_t>(moovEnd, p - 4 + int64_t(in.u32be(p - 4)));
+        if (samplewalk::kindOfTrack(in, p) != 1) {
+            p = std::max(p, trakEnd - 1);
+            continue;
+        }
+        samplewalk::TrackTables tables;
+        int64_t chunks = 0;
+        for (int64_t q = p; q + 4 <= trakEnd; ++q) {
+            if (in.fourccAt(q, "stsc"))
+                tables.stsc = q;
+            else if (in.fourccAt(q, "stsz"))
+                tables.stsz = q;
+            else if (in.fourccAt(q, "stco") || in.fourccAt(q, "co64"))
+                chunks = q;
+        }
+        if (chunks > 0)
+            samplewalk::forEachSample(in, tables, chunks, 5000, [&](uint64_t offset, uint32_t) {
+                const uint32_t key = start.key(data.window(int64_t(offset), AacFrameStart::kBytes));
+                if (key != AacFrameStart::kNone)
+                    keys.push_back(key);
+            });
+        break;
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
 // Length of the AMR frame whose header byte this is; 0 for any other byte.
 uint32_t amrFrameLength(uint8_t header, bool wideband) {
     for (const AmrMode& m : kAmrModes)
@@ -54,6 +113,13 @@ public:
         const QByteArray format = sampleEntryType(t.mp4.soundStsdCopy);
         seekAmr_ = format == "samr" || format == "sawb";
         wideband_ = format == "sawb";
+        if (format == "mp4a") {
+            std::tie(aacRate_, aacChannels_) = aacConfig(t.mp4.soundStsdCopy);
+            if (aacChannels_ >= 1 && aacChannels_ <= 2)
+                aacKeys_ = sampleFrameKeys(currentReferencePath, aacChannels_);
+            if (aacKeys_.empty())
+                aacChannels_ = 0;  // nothing to know the frames by: they stay with the pictures
+        }
     }
 
     bool run() {
@@ -114,6 +180,46 @@ private:
         return pos;
     }
 
+    uint64_t aacFrameAt(uint64_t pos, uint64_t limit) {
+        const size_t n = size_t(std::min<uint64_t>(limit - pos, kMaxAdtsPayload));
+        return aacBlockLength(in_.window(int64_t(pos), n), n, aacChannels_, aacRate_);
+    }
+    // AAC frames sit in front of the next picture, each as long as its own syntax says:
+    // where the earliest run of whole frames that ends exactly at next and begins like a
+    // frame of the sample begins (next when there is none). The picture keeps its first
+    // bytes whatever they read like.
+    uint64_t aacRunBefore(uint64_t start, uint64_t next) {
+        constexpr uint64_t kKeptPictureBytes = 4, kLongestHeaders = 64;
+        const uint64_t from = start + kKeptPictureBytes;
+        if (next <= from)
+            return next;
+        // A group-of-pictures or sequence header may stand ahead of the picture: the frames
+        // end where it begins.
+        uint64_t target = next;
+        for (uint64_t q = std::max(from, next - std::min<uint64_t>(next, kLongestHeaders)); q + 4 <= next; ++q) {
+            const uint32_t w = in_.u32be(int64_t(q));
+            if (w == 0x000001B0 || w == 0x000001B3 || w == 0x000001B5 || (w >= 0x00000120 && w <= 0x0000012F)) {
+                target = q;
+                break;
+            }
+        }
+        const AacFrameStart frameStart(aacChannels_);
+        // reaches[k]: a run of frames from from + k ends exactly at target.
+        std::vector<bool> reaches(size_t(target - from) + 1, false);
+        reaches.back() = true;
+        uint64_t begin = target;
+        for (uint64_t pos = target; pos-- > from && !stopFlag;) {
+            const uint64_t n = aacFrameAt(pos, target);
+            if (n == 0 || !reaches[size_t(pos + n - from)])
+                continue;
+            reaches[size_t(pos - from)] = true;
+            const uint32_t key = frameStart.key(in_.window(int64_t(pos), AacFrameStart::kBytes));
+            if (std::binary_search(aacKeys_.begin(), aacKeys_.end(), key))
+                begin = pos;
+        }
+        return begin;
+    }
+
     // Logs the picture at start and the AMR frames between it and the next picture;
     // returns the next picture's position, or the end of the file.
     uint64_t picture(uint64_t start) {
@@ -122,7 +228,7 @@ private:
             ++next;
         if (next >= end_ || stopFlag)
             return end_;  // a picture still open at the end is not written
-        const uint64_t pictureEnd = walkBackOverSound(start, next);
+        const uint64_t pictureEnd = aacChannels_ ? aacRunBefore(start, next) : walkBackOverSound(start, next);
         const uint64_t size = pictureEnd - start;
         // Sound frames reaching into the start code: those bytes were sound that looked
         // like an H.263 start code, not a picture.
@@ -131,6 +237,17 @@ private:
             t_.reportProgress(progressSum_);
             writeFrameLine(t_.logHandle, LogLineKind::Video, start, size);
             ++pictures_;
+        }
+        if (aacChannels_) {
+            // The run found ends at the next picture or at the headers ahead of it.
+            for (uint64_t pos = pictureEnd; pos < next;) {
+                const uint64_t n = aacFrameAt(pos, next);
+                if (n == 0)
+                    break;
+                writeFrameLine(t_.logHandle, LogLineKind::Audio, pos, n);
+                pos += n;
+            }
+            return next;
         }
         uint64_t pos = pictureEnd;
         while (pos < next) {  // only sound frames lie here: the walk back found them
@@ -149,6 +266,9 @@ private:
     ByteReader& in_;
     const uint64_t end_;
     bool seekAmr_ = true;
+    int aacRate_ = 0;
+    int aacChannels_ = 0;  // 0: the sound is no AAC the frames can be cut from
+    std::vector<uint32_t> aacKeys_;
     bool wideband_ = false;
     uint32_t progressSum_ = 0;
     int pictures_ = 0;
@@ -161,3 +281,26 @@ bool ScanMpeg4Frames(QVideoRepairThread& t) {
     is3gpFile = false;
     return Mpeg4Scan(t).run();
 }
+
+std::pair<int, int> aacConfig(const QByteArray& stsd) {
+    const int esds = stsd.indexOf("esds");
+    for (int i = esds < 0 ? stsd.size() : esds + 8; i + 3 <= stsd.size(); ++i) {
+        if (uint8_t(stsd[i]) != 0x05)  // the AudioSpecificConfig descriptor
+            continue;
+        int at = i + 1, length = 0;
+        for (int k = 0; k < 4 && at < stsd.size(); ++k) {  // up to four 7-bit length groups
+            const uint8_t b = uint8_t(stsd[at++]);
+            length = length << 7 | (b & 0x7F);
+            if (!(b & 0x80))
+                break;
+        }
+        if (length < 2 || at + 2 > stsd.size() || uint8_t(stsd[at]) >> 3 != 2)  // AAC LC
+            continue;
+        const uint32_t index = (uint8_t(stsd[at]) & 7u) << 1 | uint8_t(stsd[at + 1]) >> 7;
+        const int channels = uint8_t(stsd[at + 1]) >> 3 & 0xF;
+        if (index < 13)
+            return {aacSampleRates()[index], channels};
+    }
+    return {0, 0};
+}
+

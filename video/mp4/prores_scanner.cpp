@@ -24,17 +24,24 @@ public:
         while (pos < end_ && !stopFlag) {
             if (word(pos) == kIcpf && pos >= 4 && in_.u32be(int64_t(pos - 4)) >= kMinFrame) {
                 const uint32_t size = in_.u32be(int64_t(pos - 4));
+                // Sound written right behind the last frame, with no zero fill between,
+                // runs up to this frame's size field.
+                if (soundFrom_ != 0 && pos - 4 > soundFrom_)
+                    logPcmRun(soundFrom_, pos - 4 - soundFrom_);
                 progress(size);
                 writeFrameLine(t_.logHandle, LogLineKind::Video, pos - 4, size);
                 ++frames_;
+                soundFrom_ = pos - 4 + size;
                 pos += size;  // the next frame's "icpf" when frames are contiguous
             } else if (word(pos) == kMoov) {
+                soundFrom_ = 0;
                 // A moov in front of the media data is stepped over; one cut by the end
                 // of the file is the end of the frames.
                 pos = intactBoxEnd(in_, pos, end_);
                 if (pos == 0)
                     break;
             } else if (isZeroFill(pos)) {
+                soundFrom_ = 0;  // the run after the fill is logged by the fill's walk
                 pos = zeroFill(pos);
             } else {
                 ++pos;
@@ -116,6 +123,7 @@ private:
     const uint64_t end_;
     uint32_t progressSum_ = 0;
     int frames_ = 0;
+    uint64_t soundFrom_ = 0;  // where the last frame ended; 0: no sound run open
 };
 
 }  // namespace

@@ -40,3 +40,16 @@ recipe_mjpeg_faststart_mov()   { _mjpeg 2 -movflags +faststart -f mov; }
 recipe_prores_faststart_mov() {
   ff -f lavfi -i "$(vsrc 320x240 25 1)" -c:v prores_ks -profile:v 2 -movflags +faststart "${bitexact[@]}" -f mov "$out"
 }
+# MPEG-4 Visual with stereo AAC in .mp4, as older phones and cameras record it, with a
+# 10-second sample of the same settings.
+_mpeg4_aac() { ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 48000 "$1")" -c:v mpeg4 -q:v 5 \
+                 -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"; }
+recipe_mpeg4_aac_long_mp4()        { _mpeg4_aac 14; }
+recipe_mpeg4_aac_long_sample_mp4() { _mpeg4_aac 10; }
+# Motion JPEG with AAC and with PCM sound, as cameras record it, each with a shorter sample.
+_mjpeg_sound() { ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 48000 "$1")" -c:v mjpeg -q:v 5 \
+                   -pix_fmt yuvj420p -c:a "$2" -ac 2 "${bitexact[@]}" -f mov "$out"; }
+recipe_mjpeg_aac_mov()        { _mjpeg_sound 3 aac; }
+recipe_mjpeg_aac_sample_mov() { _mjpeg_sound 1 aac; }
+recipe_mjpeg_pcm_mov()        { _mjpeg_sound 3 pcm_s16le; }
+recipe_mjpeg_pcm_sample_mov() { _mjpeg_sound 1 pcm_s16le; }

@@ -96,3 +96,17 @@ recipe_sp_rate_50_265_a_mp4() { _sp_rate 50 265 a; }
 recipe_sp_rate_50_265_b_mp4() { _sp_rate 50 265 b; }
 recipe_sp_rate_60_264_a_mp4() { _sp_rate 60 264 a; }
 recipe_sp_rate_60_264_b_mp4() { _sp_rate 60 264 b; }
+# Sound alone as ADTS, for the frame parser: pink noise with a burst every half second, so
+# the encoder uses short windows and the large-value books. $1 rate, $2 channels, $3 bit rate.
+_sp_aac_frames() {
+  ff -f lavfi -i "anoisesrc=color=pink:sample_rate=$1:duration=3:seed=7" \
+     -af "volume='if(lt(mod(t,0.5),0.04),1,0.08)':eval=frame" -c:a aac -ac "$2" -b:a "$3" "${bitexact[@]}" -f adts "$out"
+}
+recipe_sp_aac_44100_1_256k_aac() { _sp_aac_frames 44100 1 256k; }
+recipe_sp_aac_48000_2_96k_aac()  { _sp_aac_frames 48000 2 96k; }
+recipe_sp_aac_44100_2_192k_aac() { _sp_aac_frames 44100 2 192k; }
+recipe_sp_aac_48000_1_128k_aac() { _sp_aac_frames 48000 1 128k; }
+# A long-GOP clip with 48 kHz mono sound at 96 kb/s, with a 10-second sample made alike.
+_sp_x264_mono48() { _sp_long "$1" 320x240 "$2" -c:v libx264 -preset veryfast -g 250 -bf 2 -c:a aac -ac 1 -ar 48000 -b:a 96k; }
+recipe_sp_x264_mono48_a_mp4() { _sp_x264_mono48 a 20; }
+recipe_sp_x264_mono48_b_mp4() { _sp_x264_mono48 b 10; }

@@ -1,5 +1,8 @@
 #include "video/engine/adts.h"
 #include "video/engine/video_state.h"
+#include "tests/support/media.h"
+
+#include <QByteArray>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -65,4 +68,75 @@ TEST(Adts, BitTextHelpers) {
     EXPECT_EQ(BuildBitStringHexMap("00010010"), "12");
     EXPECT_EQ(BuildBitStringHexMap("101011110001"), "AF 1");
     EXPECT_EQ(BuildBitStringHexMap(QString(56, QLatin1Char('1'))), "FF FF FF FF FF FF FF");
+}
+
+// --- The raw-data-block parser on real encodes
+
+namespace {
+
+// The raw data blocks of an ADTS stream (header without CRC).
+std::vector<QByteArray> adtsFrames(const QByteArray& s) {
+    std::vector<QByteArray> frames;
+    for (int p = 0; p + 7 <= s.size();) {
+        const auto* b = reinterpret_cast<const uint8_t*>(s.constData() + p);
+        const int length = (b[3] & 3) << 11 | b[4] << 3 | b[5] >> 5;
+        if (b[0] != 0xFF || (b[1] & 0xF6) != 0xF0 || length < 7 || p + length > s.size())
+            break;
+        frames.push_back(s.mid(p + 7, length - 7));
+        p += length;
+    }
+    return frames;
+}
+
+size_t blockLength(const QByteArray& b, int channels, int rate) {
+    return aacBlockLength(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()), channels, rate);
+}
+
+}  // namespace
+
+TEST(AacBlock, EveryFrameOfRealEncodesParsesToItsOwnEnd) {
+    struct Case { const char* recipe; int rate, channels; };
+    const Case cases[] = {{"sp_aac_44100_1_256k.aac", 44100, 1}, {"sp_aac_48000_2_96k.aac", 48000, 2},
+                          {"sp_aac_44100_2_192k.aac", 44100, 2}, {"sp_aac_48000_1_128k.aac", 48000, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recipe);
+        const std::vector<QByteArray> frames = adtsFrames(testsupport::readAll(testsupport::media(c.recipe)));
+        ASSERT_GT(frames.size(), 100u);
+        int whole = 0, joined = 0, cut = 0, otherLayout = 0;
+        for (size_t i = 0; i + 1 < frames.size(); ++i) {
+            const QByteArray& f = frames[i];
+            whole += blockLength(f, c.channels, c.rate) == size_t(f.size());
+            // Two frames back to back: the first ends where it ends, never with the second.
+            joined += blockLength(f + frames[i + 1], c.channels, c.rate) == size_t(f.size());
+            cut += blockLength(f.left(f.size() - 1), c.channels, c.rate) == 0;
+            otherLayout += blockLength(f, 3 - c.channels, c.rate) == 0;
+        }
+        const int n = int(frames.size()) - 1;
+        EXPECT_EQ(whole, n);
+        EXPECT_EQ(joined, n);
+        EXPECT_EQ(cut, n);
+        EXPECT_EQ(otherLayout, n);
+    }
+}
+
+TEST(AacBlock, RandomBytesAndEdgesNeverParseOrOverrun) {
+    uint32_t seed = 12345;
+    std::vector<uint8_t> bytes(4096);
+    int accepted = 0;
+    for (int round = 0; round < 2000; ++round) {
+        for (uint8_t& b : bytes)
+            b = uint8_t((seed = seed * 1103515245u + 12345u) >> 16);
+        const size_t n = (seed >> 8) % bytes.size();
+        // Only the first n bytes are handed over: a read past them would be caught by ASan.
+        std::vector<uint8_t> exact(bytes.begin(), bytes.begin() + std::ptrdiff_t(n));
+        const size_t length = aacBlockLength(exact.data(), exact.size(), 1 + int(round % 2), 48000);
+        EXPECT_LE(length, n);
+        accepted += length > 0;
+    }
+    EXPECT_LT(accepted, 40);  // a stray parse is rare; the callers' other checks carry the rest
+    EXPECT_EQ(aacBlockLength(nullptr, 0, 2, 48000), 0u);
+    const uint8_t end[] = {0xE0};  // END alone: no channel element for the layout
+    EXPECT_EQ(aacBlockLength(end, 1, 2, 48000), 0u);
+    EXPECT_EQ(aacBlockLength(bytes.data(), bytes.size(), 2, 12345), 0u);
+    EXPECT_EQ(aacBlockLength(bytes.data(), bytes.size(), 0, 48000), 0u);
 }

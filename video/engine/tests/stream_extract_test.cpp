@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 using namespace testsupport;
@@ -25,10 +26,67 @@ QByteArray unit(int length, bool key = false) {
     return u;
 }
 
-// An AAC frame: a channel pair's first bytes, and the END element closing its data.
-QByteArray audioFrame(int length) {
-    return bytes({0x21, 0x1A, 0x8F}) + QByteArray(length - 4, char(0x33)) + bytes({0xE0});
+// Bits written most significant first.
+struct BitWriter {
+    QByteArray out;
+    uint64_t acc = 0;
+    int bits = 0;  // bits in acc
+    int64_t total = 0;
+    void put(uint32_t value, int n) {
+        acc = acc << n | value;
+        total += n;
+        for (bits += n; bits >= 8; bits -= 8)
+            out += char(acc >> (bits - 8) & 0xFF);
+    }
+    void fill(int count, char byte) {  // a fill element of count bytes (0..269)
+        put(6, 3);
+        put(uint32_t(std::min(count, 15)), 4);
+        if (count >= 15)
+            put(uint32_t(count - 14), 8);
+        for (int i = 0; i < count; ++i)
+            put(uint8_t(byte), 8);
+    }
+};
+
+// A stereo AAC frame of length bytes whose syntax parses: an optional fill element ahead
+// (an encoder's name), a channel pair sharing one long window with no band coded (first
+// bytes 21 00, then the gain), fill elements up to the length, END.
+QByteArray audioFrame(int length, uint8_t gain = 100, const QByteArray& leadingFill = {}) {
+    BitWriter w;
+    if (!leadingFill.isEmpty()) {
+        w.put(6, 3);
+        w.put(15, 4);
+        w.put(uint32_t(leadingFill.size() - 14), 8);
+        for (const char c : leadingFill)
+            w.put(uint8_t(c), 8);
+    }
+    w.put(1, 3);   // channel pair
+    w.put(0, 4);   // instance tag
+    w.put(1, 1);   // common window
+    w.put(0, 11);  // reserved, long window, shape, max_sfb 0, no prediction
+    w.put(0, 2);   // no mid/side
+    for (int channel = 0; channel < 2; ++channel) {
+        w.put(gain, 8);
+        w.put(0, 3);  // no pulse, TNS or gain control data
+    }
+    auto bytesWith = [&](int64_t extra) { return int((w.total + extra + 3 + 7) / 8); };
+    while (bytesWith(0) < length) {
+        bool done = false;
+        for (int c = 0; c <= 269 && !done; ++c) {
+            if (bytesWith(c < 15 ? 7 + 8 * c : 15 + 8 * c) == length) {
+                w.fill(c, char(0x33));
+                done = true;
+            }
+        }
+        if (!done)
+            w.fill(bytesWith(15 + 8 * 269) < length ? 269 : 0, char(0x33));
+    }
+    w.put(7, 3);  // END
+    w.put(0, int((8 - w.total % 8) % 8));
+    EXPECT_EQ(w.out.size(), length);
+    return w.out;
 }
+const QByteArray kFrameStart = audioFrame(300).left(3);
 
 QByteArray adts(uint32_t n) {
     EXPECT_TRUE(BuildAdtsHeader(n));
@@ -37,11 +95,13 @@ QByteArray adts(uint32_t n) {
 
 struct Cut {
     QByteArray video, audio;
+    uint64_t soundDropped = 0;
+    uint64_t picturesDropped = 0;
 };
 
 // Cuts damaged data with the given video signature table and audio signatures (3 bytes each).
 // keys: the layouts of the sample's frames (AacFrameStart::key).
-Cut cut(const QByteArray& data, const QByteArray& videoTable, const QByteArray& audioTable = bytes({0x21, 0x1A, 0x8F}),
+Cut cut(const QByteArray& data, const QByteArray& videoTable, const QByteArray& audioTable = kFrameStart,
         const std::vector<uint32_t>& keys = {}) {
     const QString dir = scratchDir();
     const QString damaged = dir + "/damaged.mp4";
@@ -72,7 +132,7 @@ Cut cut(const QByteArray& data, const QByteArray& videoTable, const QByteArray& 
     EXPECT_EQ(muxedAudio, aacPath);
     EXPECT_FALSE(audioTrackPresent);
     EXPECT_EQ(aacStream, nullptr);
-    return {readAll(videoPath), readAll(aacPath)};
+    return {readAll(videoPath), readAll(aacPath), t.stream.audioBytesDropped, t.stream.videoBytesDropped};
 }
 
 const QByteArray startCode("\0\0\0\1", 4);
@@ -85,12 +145,14 @@ TEST(StreamExtract, UnitsAndSoundFramesOfATruncatedFile) {
     // P unit (no key picture yet) | IDR | P | audio 300 | audio 9000 | P | audio 100, cut at the file's end
     const QByteArray early = unit(64), key = unit(4096, true), p1 = unit(8), p2 = unit(6);
     const QByteArray a1 = audioFrame(300), a2 = audioFrame(9000), a3 = audioFrame(100);
-    const Cut c = cut(early + key + p1 + a1 + a2 + p2 + a3, bytes({0x41, 0x9A, 0x00, 0x55}));
+    const Cut c = cut(early + key + p1 + a1 + a2 + p2 + a3.left(90), bytes({0x41, 0x9A, 0x00, 0x55}));
     // The picture before the first key picture cannot be decoded and is left out.
     EXPECT_EQ(c.video, startCode + key.mid(4) + startCode + p1.mid(4) + startCode + p2.mid(4));
     // A "frame" longer than any ADTS frame is not sound the list could cut; the frame the
-    // cut file ends in is incomplete.
+    // cut file ends in is incomplete. Both are counted as dropped.
     EXPECT_EQ(c.audio, adts(300) + a1);
+    EXPECT_EQ(c.soundDropped, 9000u + 90u);
+    EXPECT_EQ(c.picturesDropped, uint64_t(early.size()));
 }
 
 // Media data whose box says where it ends: the last unit and the last sound frame lie
@@ -143,28 +205,10 @@ TEST(StreamExtract, IntactSoundIsNotTakenForACutUnit) {
 // A frame that begins with a fill element (an encoder's name, written every few hundred
 // frames) is a frame of its own, known by the channel pair behind the fill.
 TEST(StreamExtract, FrameLedByAFillElementIsCutOnItsOwn) {
-    QByteArray filled;
-    uint64_t acc = 0;
-    int bits = 0;
-    auto put = [&](uint32_t value, int n) {
-        acc = acc << n | value;
-        for (bits += n; bits >= 8; bits -= 8)
-            filled += char(acc >> (bits - 8) & 0xFF);
-    };
-    put(6, 3);   // fill element
-    put(15, 4);  // count 15 + escape
-    put(2, 8);   // escape: 16 bytes
-    for (const char c : QByteArray("Lavc58.91.100\0\0\0", 16))
-        put(uint8_t(c), 8);
-    for (const uint8_t b : {0x21, 0x1A, 0x8F})
-        put(b, 8);
-    while (filled.size() < 240)
-        put(0x33, 8);
-    put(7, 3);  // END
-    put(0, (8 - bits % 8) % 8);
+    const QByteArray filled = audioFrame(240, 100, QByteArray("Lavc58.91.100\0\0\0", 16));
     const QByteArray key = unit(500, true), p1 = unit(40), a1 = audioFrame(300), a3 = audioFrame(200);
     const Cut out = cut(key + a1 + filled + a3 + p1, bytes({0x41, 0x9A, 0x00, 0x55}),
-                        bytes({0x21, 0x1A, 0x8F}) + filled.left(3));
+                        kFrameStart + filled.left(3));
     EXPECT_EQ(out.video, startCode + key.mid(4) + startCode + p1.mid(4));
     EXPECT_EQ(out.audio, adts(300) + a1 + adts(uint32_t(filled.size())) + filled + adts(200) + a3);
 }
@@ -190,14 +234,25 @@ TEST(StreamExtract, LargePictureHoldingAChanceRunIsKept) {
 // they hold, where its layout is one of the sample's: a frame of its own.
 TEST(StreamExtract, StereoFrameWithAnotherGainIsCutOnItsOwn) {
     const QByteArray key = unit(500, true), p1 = unit(40), a1 = audioFrame(300), a3 = audioFrame(200);
-    QByteArray a2 = audioFrame(250);
-    a2[2] = char(0x92);  // channel pair, all bands mid/side: the gain's top bits follow
-    QByteArray sampleFrame = a2;
-    sampleFrame[2] = char(0x93);
+    // The gain's top bits stand in the third byte.
+    const QByteArray a2 = audioFrame(250, 0xE4), sampleFrame = audioFrame(250, 0xA4);
+    ASSERT_NE(a2.left(3), kFrameStart);
     const uint32_t layout = AacFrameStart(2).key(reinterpret_cast<const uint8_t*>(sampleFrame.leftJustified(300).constData()));
     ASSERT_NE(layout, AacFrameStart::kNone);
-    const Cut out = cut(key + a1 + a2 + a3 + p1, bytes({0x41, 0x9A, 0x00, 0x55}), bytes({0x21, 0x1A, 0x8F, 0x21, 0x1A, 0x93}),
+    const Cut out = cut(key + a1 + a2 + a3 + p1, bytes({0x41, 0x9A, 0x00, 0x55}), kFrameStart + sampleFrame.left(3),
                         {layout});
     EXPECT_EQ(out.video, startCode + key.mid(4) + startCode + p1.mid(4));
     EXPECT_EQ(out.audio, adts(300) + a1 + adts(250) + a2 + adts(200) + a3);
+}
+
+// A frame whose first bytes the sample never showed, right behind a frame: its own syntax
+// says where the first ends, so the two never become one packet.
+TEST(StreamExtract, FramesBackToBackAreNeverJoined) {
+    const QByteArray key = unit(500, true), p1 = unit(40);
+    const QByteArray a1 = audioFrame(288), a2 = audioFrame(346, 0xE4), a3 = audioFrame(200);
+    ASSERT_NE(a2.left(3), kFrameStart);
+    const Cut out = cut(key + a1 + a2 + a3 + p1, bytes({0x41, 0x9A, 0x00, 0x55}));
+    EXPECT_EQ(out.video, startCode + key.mid(4) + startCode + p1.mid(4));
+    EXPECT_EQ(out.audio, adts(288) + a1 + adts(346) + a2 + adts(200) + a3);
+    EXPECT_EQ(out.soundDropped, 0u);
 }

@@ -6,7 +6,9 @@
 #include "tests/support/run_tool.h"
 #include "video/engine/video_repair_thread.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -71,6 +73,14 @@ std::vector<Packet> videoPackets(const QString& path, const char* kind = "v") {
     return out;
 }
 
+// The time stamp of the first sound packet: below 0 by the encoder's delay that an edit list
+// leaves out.
+QString firstSoundTime(const QString& path) {
+    return runTool("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pts", "-read_intervals",
+                               "%+#1", "-of", "csv=p=0", path})
+        .out.trimmed();
+}
+
 enum class Damage { CutBeforeMoov, CutAt70Percent, HeadZeroed };
 const char* name(Damage d) {
     switch (d) {
@@ -88,6 +98,7 @@ struct DamagedClip {
     int frames = 0;
     int soundFrames = 0;
     double seconds = 0;
+    double soundSeconds = 0;  // of the sound that lies whole in the intact bytes
 };
 
 DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
@@ -128,14 +139,16 @@ DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
     for (const Packet& p : sound)
         if (key >= 0 && p.pos >= soundFrom && p.pos + p.size <= to)
             ++c.soundFrames;
-    if (!sound.empty())
-        c.seconds = std::max(c.seconds, duration(healthy, "a") * c.soundFrames / double(sound.size()));
+    if (!sound.empty()) {
+        c.soundSeconds = duration(healthy, "a") * c.soundFrames / double(sound.size());
+        c.seconds = std::max(c.seconds, c.soundSeconds);
+    }
     return c;
 }
 
 // What a user checks: repaired only with pictures to show; then nearly every frame that
 // survived, pictures and sound that decode cleanly, and the length of what survived.
-void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound) {
+void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound, bool soundDuration = false) {
     ASSERT_TRUE(o.reported);
     if (c.frames == 0) {
         EXPECT_FALSE(o.repaired) << "no key picture survived: nothing to show";
@@ -151,6 +164,9 @@ void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound
     if (sound && c.soundFrames > 0) {
         EXPECT_GT(countPackets(o.output, "a"), 0) << "sound present";
         EXPECT_EQ(decodeErrors(o.output, "a"), "");
+        // Every sound frame that survived, each once.
+        if (soundDuration)
+            EXPECT_NEAR(duration(o.output, "a"), c.soundSeconds, 0.05);
     }
 }
 
@@ -167,6 +183,7 @@ const EncoderClip kEncoderClips[] = {
     {"sp_x264_cabac_a.mp4", "sp_x264_cabac_b.mp4"},  // GOP 250, 3 B-frames, CABAC, stereo AAC
     {"sp_x264_cavlc_a.mp4", "sp_x264_cavlc_b.mp4"},  // GOP 300, 2 B-frames, CAVLC, mono AAC at 44.1 kHz
     {"sp_x265_a.mp4", "sp_x265_b.mp4"},              // GOP 250, 4 B-frames
+    {"sp_x264_mono48_a.mp4", "sp_x264_mono48_b.mp4"},  // mono AAC at 48 kHz, 96 kb/s
 };
 const Damage kDamages[] = {Damage::CutBeforeMoov, Damage::CutAt70Percent, Damage::HeadZeroed};
 
@@ -179,8 +196,11 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     const QString sample = media(clip.sample);
     const QByteArray sampleHash = fileHash(sample);
     const Outcome o = repairWithSample(c.path, sample);
-    expectRepairedAsUserSees(o, c, true);
+    expectRepairedAsUserSees(o, c, true, true);
     EXPECT_EQ(fileHash(sample), sampleHash) << "the sample is never written";
+    // The encoder's delay stays out of the sound, which starts with the pictures as it did.
+    if (d != Damage::HeadZeroed && o.repaired)
+        EXPECT_EQ(firstSoundTime(o.output), firstSoundTime(healthy));
 }
 
 INSTANTIATE_TEST_SUITE_P(Encoders, LongGopRepair,
@@ -227,6 +247,45 @@ TEST(StreamRepairEndToEnd, LostFirstKeyPictureIsNoRepair) {
     ASSERT_TRUE(o.reported);
     EXPECT_FALSE(o.repaired);
     EXPECT_FALSE(QFileInfo::exists(o.output));
+}
+
+// x264's settings text in the first picture holds "fast_pskip=": with a size in front of
+// "skip" it reads like a box, but inside media data it is none.
+TEST(StreamRepairEndToEnd, EncoderTextThatReadsLikeABoxIsNoBox) {
+    const DamagedClip c = damage(media("sp_h264_aac_a.mp4"), Damage::CutBeforeMoov, QStringLiteral("clip.mp4"));
+    QByteArray bytes = readAll(c.path);
+    const int at = bytes.indexOf("skip=");
+    ASSERT_GT(at, 4);
+    bytes.replace(at - 4, 4, QByteArray("\x00\x01\x00\x00", 4));
+    ASSERT_TRUE(writeAll(c.path, bytes));
+    expectRepairedAsUserSees(repairWithSample(c.path, media("sp_h264_aac_b.mp4")), c, true, true);
+}
+
+// A recording over 4 GiB: a sparse 4.5 GiB free box ahead of the media data puts every
+// picture and sound frame beyond 32-bit offsets, and every one of them comes back. The
+// file takes no room on disk and is removed at once.
+TEST(StreamRepairEndToEnd, RecordingOverFourGiB) {
+    const DamagedClip c = damage(media("sp_h264_aac_a.mp4"), Damage::CutBeforeMoov, QStringLiteral("big.mp4"));
+    const QByteArray clip = readAll(c.path);
+    const auto* b = reinterpret_cast<const uchar*>(clip.constData());
+    const int ftyp = int(qFromBigEndian<quint32>(b));
+    ASSERT_EQ(clip.mid(4, 4), "ftyp");
+    const quint64 hole = (quint64(9) << 29) - 16;  // 4.5 GiB in all with the box's header
+    {
+        QFile big(c.path);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray header(16, '\0');
+        qToBigEndian<quint32>(1, header.data());
+        header.replace(4, 4, "free");
+        qToBigEndian<quint64>(hole + 16, header.data() + 8);
+        ASSERT_TRUE(big.write(clip.left(ftyp)) == ftyp && big.write(header) == 16);
+        ASSERT_TRUE(big.seek(big.pos() + qint64(hole)));
+        ASSERT_EQ(big.write(clip.mid(ftyp)), clip.size() - ftyp);
+    }
+    ASSERT_GT(QFileInfo(c.path).size(), qint64(4) << 30);
+    const Outcome o = repairWithSample(c.path, media("sp_h264_aac_b.mp4"));
+    QFile::remove(c.path);
+    expectRepairedAsUserSees(o, c, true, true);
 }
 
 TEST(StreamRepairEndToEnd, HevcSampleUnderOneSecond) {

@@ -150,4 +150,42 @@ TEST(AmrSoundTrack, LastsAsLongAsTheVideo) {
     EXPECT_NEAR(sound, testsupport::duration(r.output, "v"), 0.5);
 }
 
+// MPEG-4 Visual with AAC in .mp4, cut before its moov, cut at 70 % or with its first 4 KiB
+// zeroed: the sound that survived comes back with the pictures and decodes cleanly.
+class Mpeg4WithAac : public ::testing::TestWithParam<int> {};
+
+TEST_P(Mpeg4WithAac, KeepsTheSoundThatSurvived) {
+    const QString source = media("mpeg4_aac_long.mp4");
+    const QString damaged = testsupport::scratchDir() + "/clip.mp4";
+    ASSERT_TRUE(testsupport::copyFile(source, damaged));
+    int64_t from = 0, to = QFileInfo(source).size();
+    switch (GetParam()) {
+    case 0:
+        to = testsupport::findTopLevelBox(source, "moov").offset;
+        ASSERT_TRUE(testsupport::truncateBeforeBox(damaged, "moov"));
+        break;
+    case 1:
+        to = to * 7 / 10;
+        ASSERT_TRUE(testsupport::truncateFile(damaged, to));
+        break;
+    default:
+        from = 4096;
+        ASSERT_TRUE(testsupport::zeroRange(damaged, 0, from));
+    }
+    int sound = 0;
+    for (const testsupport::OracleSample& s : testsupport::readMovie(source).samplesInFileOrder())
+        sound += !s.video && int64_t(s.offset) >= from && int64_t(s.offset + s.size) <= to;
+    const DriverResult r = repairThroughDriver(damaged, media("mpeg4_aac_long_sample.mp4"));
+    EXPECT_EQ(r.reports.join(',').toStdString(), "clip.mp4:true");
+    EXPECT_EQ(testsupport::decodeErrors(r.output, "a").toStdString(), "");
+    const int frames = framesBefore(source, to) - framesBefore(source, from);
+    EXPECT_GE(testsupport::countFrames(r.output, "v"), frames * 95 / 100 - 1) << "of " << frames;
+    // The sound ahead of the first picture and behind the last one has no picture to go with
+    // (three frames here), and a frame that begins unlike any of the sample's stays with its
+    // picture now and then.
+    EXPECT_GE(testsupport::countPackets(r.output, "a"), sound - 5) << "of " << sound;
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, Mpeg4WithAac, ::testing::Values(0, 1, 2));
+
 }  // namespace

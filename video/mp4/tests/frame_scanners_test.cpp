@@ -173,8 +173,8 @@ TEST(ProResScanner, FramesZeroFillAndPcmRuns) {
          {V(0, 300), A(400, 1000), V(1400, 200)}},
         {"zero fill straight into the next frame", proresFrame(300) + QByteArray(100, 0) + proresFrame(200),
          {V(0, 300), V(400, 200)}},
-        {"PCM straight after a frame is not logged", proresFrame(300) + pcm + proresFrame(200),
-         {V(0, 300), V(1300, 200)}},
+        {"PCM straight after a frame runs to the next frame", proresFrame(300) + pcm + proresFrame(200),
+         {V(0, 300), A(300, 1000), V(1300, 200)}},
         {"PCM closed by zero fill", proresFrame(300) + QByteArray(16, 0) + QByteArray(1001, 0x21) +
                                         QByteArray(64, 0) + proresFrame(200),
          {V(0, 300), A(316, 1008), V(1381, 200)}},
@@ -300,6 +300,11 @@ TEST_P(ScannerRepair, RepairedFileDecodesWithNearlyEveryFrame) {
     const int sourceFrames = testsupport::countFrames(source, "v");
     EXPECT_GE(testsupport::countFrames(out, "v"), sourceFrames * 95 / 100) << "of " << sourceFrames;
     EXPECT_EQ(testsupport::streamValue(out, "v", "width"), testsupport::streamValue(source, "v", "width"));
+    // The sound between the pictures is cut off them (AAC frames by their own syntax) and
+    // comes back as the sound track.
+    const int sourceSound = testsupport::countPackets(source, "a");
+    if (sourceSound > 0)
+        EXPECT_GE(testsupport::countPackets(out, "a"), sourceSound * 95 / 100) << "of " << sourceSound;
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, ScannerRepair,
@@ -307,7 +312,9 @@ INSTANTIATE_TEST_SUITE_P(Codecs, ScannerRepair,
                                            EndToEnd{"prores_standard.mov", "prores_standard_sample.mov",
                                                     ScanProResFrames},
                                            EndToEnd{"prores_pcm.mov", "prores_pcm_sample.mov", ScanProResFrames},
-                                           EndToEnd{"mpeg4_aac.3gp", "mpeg4_aac_sample.3gp", ScanMpeg4Frames}));
+                                           EndToEnd{"mpeg4_aac.3gp", "mpeg4_aac_sample.3gp", ScanMpeg4Frames},
+                                           EndToEnd{"mjpeg_aac.mov", "mjpeg_aac_sample.mov", ScanMjpegFrames},
+                                           EndToEnd{"mjpeg_pcm.mov", "mjpeg_pcm_sample.mov", ScanMjpegFrames}));
 
 // The real phone .3gp (MPEG-4 video, AMR sound) keeps its moov in front of the media
 // data: the damaged copy loses that moov, the sample is the head of a healthy copy.
@@ -365,3 +372,4 @@ TEST(ScannerRepair, ProResWithPcmSoundGoesThroughTheDriver) {
 }
 
 }  // namespace
+
