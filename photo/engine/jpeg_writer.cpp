@@ -107,15 +107,19 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     const int64_t fs = gState.fileSize;
     int dqtReplaced = 0;
     bool scanWritten = false;
+    self.scanRanToEnd = false;
 
     out.write("\xFF\xD8", 2);
     for (size_t i = first; i < list.size(); ++i) {
         const JpegSegmentNode& node = list[i];
         const int64_t markerPos = node.offset - 2;
         int64_t L = node.length + 2;
-        if (node.marker == SOS)
-            L = (i + 1 < list.size() && list[i + 1].marker == EOI) ? list[i + 1].offset - node.offset
-                                                                    : fs - node.offset;
+        if (node.marker == SOS) {
+            const bool ended = i + 1 < list.size() && list[i + 1].marker == EOI;
+            L = ended ? list[i + 1].offset - node.offset : fs - node.offset;
+            // The scanner closes a cut image with an end of image behind the file's end.
+            self.scanRanToEnd = !ended || list[i + 1].offset > fs;
+        }
         if (node.marker == DQT && (node.length == 67 || node.length == 132 || node.length == 197))
             gState.dqtSegmentLength = node.length;
         if (!kept(node.marker))
@@ -139,8 +143,8 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
                                : node.length == 132 ? r.twoTable.data() + 4
                                                     : r.threeTable.data() + 4;
                 fromTemplate = dqt::MendSegment(seg.data(), int(seg.size()), proposal) == dqt::Mended::Template;
-                gState.dqtNoMatch = 1;
             }
+            gState.dqtNoMatch = 1;  // a proposal is for this segment only
             if (node.length == 67)
                 ++gState.dqtSingleTableCount;
             // A file of many one-table segments gets at most three from the templates.

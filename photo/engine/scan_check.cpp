@@ -1,8 +1,11 @@
 #include "photo/engine/scan_check.h"
 
+#include "common/output_file.h"
 #include "photo/engine/decoder_log.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -22,7 +25,28 @@ struct ErrorManager {
     std::jmp_buf jump;
     int warnings = 0;
     QString name;
+    // The scan's data ended (the file's end, or its end-of-image marker) before its last
+    // row: the rows above the one being read then are whole.
+    bool endedEarly = false;
+    bool endedInAllComponents = false;  // in a scan that holds every component
+    JDIMENSION rowsBeforeEnd = 0;       // iMCU rows
 };
+
+bool endsTheData(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor)
+        return false;
+    const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    switch (cinfo->err->msg_code) {
+    case JWRN_JPEG_EOF:
+        return true;
+    case JWRN_HIT_MARKER:
+        return d->unread_marker == JPEG_EOI;
+    case JWRN_MUST_RESYNC:
+        return cinfo->err->msg_parm.i[0] == JPEG_EOI;
+    default:
+        return false;
+    }
+}
 
 void logMessage(j_common_ptr cinfo) {
     char text[JMSG_LENGTH_MAX];
@@ -40,6 +64,12 @@ void onMessage(j_common_ptr cinfo, int level) {
     if (level >= 0)
         return;  // trace output
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    if (!err->endedEarly && endsTheData(cinfo)) {
+        const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+        err->endedEarly = true;
+        err->endedInAllComponents = d->comps_in_scan == d->num_components;
+        err->rowsBeforeEnd = d->input_iMCU_row;
+    }
     if (err->warnings++ < kLoggedWarnings)
         logMessage(cinfo);
 }
@@ -89,6 +119,63 @@ void skipInput(j_decompress_ptr cinfo, long count) {
 
 void termSource(j_decompress_ptr) {}
 
+void prepareErrors(ErrorManager& err, const QString& path) {
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = onError;
+    err.pub.emit_message = onMessage;
+    err.pub.output_message = logMessage;
+    err.name = QFileInfo(path).fileName();
+}
+
+void attachSource(j_decompress_ptr cinfo, Source& src, ByteReader& in) {
+    src.in = &in;
+    src.buf.resize(kReadPiece);
+    src.pub.init_source = initSource;
+    src.pub.fill_input_buffer = fillInput;
+    src.pub.skip_input_data = skipInput;
+    src.pub.resync_to_restart = jpeg_resync_to_restart;
+    src.pub.term_source = termSource;
+    src.pub.bytes_in_buffer = 0;
+    src.pub.next_input_byte = nullptr;
+    cinfo->src = &src.pub;
+}
+
+// The re-encoded file goes out through the engine's writer, a piece at a time.
+struct Destination {
+    jpeg_destination_mgr pub;
+    OutputFile* out;
+    std::vector<JOCTET> buf;
+};
+
+void initDestination(j_compress_ptr cinfo) {
+    auto* dst = reinterpret_cast<Destination*>(cinfo->dest);
+    dst->pub.next_output_byte = dst->buf.data();
+    dst->pub.free_in_buffer = dst->buf.size();
+}
+
+boolean emptyOutput(j_compress_ptr cinfo) {
+    auto* dst = reinterpret_cast<Destination*>(cinfo->dest);
+    if (!dst->out->write(dst->buf.data(), dst->buf.size()))
+        ERREXIT(cinfo, JERR_FILE_WRITE);
+    initDestination(cinfo);
+    return TRUE;
+}
+
+void termDestination(j_compress_ptr cinfo) {
+    auto* dst = reinterpret_cast<Destination*>(cinfo->dest);
+    if (!dst->out->write(dst->buf.data(), dst->buf.size() - dst->pub.free_in_buffer))
+        ERREXIT(cinfo, JERR_FILE_WRITE);
+}
+
+void attachDestination(j_compress_ptr cinfo, Destination& dst, OutputFile& out) {
+    dst.out = &out;
+    dst.buf.resize(kReadPiece);
+    dst.pub.init_destination = initDestination;
+    dst.pub.empty_output_buffer = emptyOutput;
+    dst.pub.term_destination = termDestination;
+    cinfo->dest = &dst.pub;
+}
+
 bool plausible(const Frame& f) {
     if (f.width <= 0 || f.height <= 0 || (f.components != 1 && f.components != 3 && f.components != 4))
         return false;
@@ -110,14 +197,9 @@ Result decode(const QString& path, int64_t maxPixels) {
 
     jpeg_decompress_struct cinfo;
     ErrorManager err;
-    err.name = QFileInfo(path).fileName();
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = onError;
-    err.pub.emit_message = onMessage;
-    err.pub.output_message = logMessage;
+    prepareErrors(err, path);
+    cinfo.err = &err.pub;
     Source src;
-    src.in = &in;
-    src.buf.resize(kReadPiece);
     std::vector<JSAMPLE> row;
     // Every object the jump can pass over is made above this line.
     if (setjmp(err.jump)) {
@@ -127,14 +209,7 @@ Result decode(const QString& path, int64_t maxPixels) {
         return failed;
     }
     jpeg_create_decompress(&cinfo);
-    src.pub.init_source = initSource;
-    src.pub.fill_input_buffer = fillInput;
-    src.pub.skip_input_data = skipInput;
-    src.pub.resync_to_restart = jpeg_resync_to_restart;
-    src.pub.term_source = termSource;
-    src.pub.bytes_in_buffer = 0;
-    src.pub.next_input_byte = nullptr;
-    cinfo.src = &src.pub;
+    attachSource(&cinfo, src, in);
 
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&cinfo);
@@ -166,6 +241,65 @@ Result decode(const QString& path, int64_t maxPixels) {
     result.decoded = true;
     result.warnings = err.warnings;
     return result;
+}
+
+bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels) {
+    ByteReader in;
+    if (!in.open(path, kReadPiece) || in.size() <= 0)
+        return false;
+    jpeg_decompress_struct cinfo;
+    jpeg_compress_struct dinfo;
+    ErrorManager err;
+    prepareErrors(err, path);
+    cinfo.err = &err.pub;
+    dinfo.err = &err.pub;
+    Source src;
+    Destination dst;
+    OutputFile out;
+    bool compressing = false;
+    // Every object the jump can pass over is made above this line.
+    if (setjmp(err.jump)) {
+        if (compressing)
+            jpeg_destroy_compress(&dinfo);
+        jpeg_destroy_decompress(&cinfo);
+        if (out.isOpen()) {
+            out.close();
+            QFile::remove(outPath);  // ours, and incomplete
+        }
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    attachSource(&cinfo, src, in);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
+        int64_t(cinfo.image_width) * cinfo.image_height > maxPixels) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&cinfo);
+    // Only rows read in full are kept, and only where rows are what the scan gives in
+    // order: a progressive or component-by-component file keeps its full height, the
+    // missing data left flat.
+    JDIMENSION height = cinfo.image_height;
+    if (err.endedEarly && !cinfo.progressive_mode && err.endedInAllComponents)
+        height = std::min<JDIMENSION>(height, err.rowsBeforeEnd * JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE));
+    if (!err.endedEarly || height == 0 || !out.open(outPath)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_compress(&dinfo);
+    compressing = true;
+    attachDestination(&dinfo, dst, out);
+    jpeg_copy_critical_parameters(&cinfo, &dinfo);
+    dinfo.image_height = height;
+    jpeg_write_coefficients(&dinfo, coefficients);
+    jpeg_finish_compress(&dinfo);
+    jpeg_destroy_compress(&dinfo);
+    jpeg_destroy_decompress(&cinfo);
+    if (!out.close()) {
+        QFile::remove(outPath);
+        return false;
+    }
+    return true;
 }
 
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {

@@ -36,6 +36,13 @@ struct Result {
 // The decoder's messages go to the run log, never to the terminal.
 Result decode(const QString& path, int64_t maxPixels);
 
+// A scan that ends before its last row (a cut file) leaves a picture that every viewer
+// warns about. When the scan of the JPEG at path does, its rows that were read in full
+// are written to outPath, re-encoded from their coefficients (no loss) with a proper end,
+// and the answer is true. False, and nothing written, when the scan is whole, nothing
+// survives, or the file cannot be read.
+bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels);
+
 // The last well-formed frame header (SOF0, SOF1 or SOF2) that starts before `before`;
 // none when the damage took it.
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before);
