@@ -5,7 +5,11 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStringList>
+#include <cstdio>
 #include <cstring>
+
+#include <jpeglib.h>
 
 namespace decoderlog {
 
@@ -16,7 +20,6 @@ QString gPathOverride;
 bool gStarted = false;  // this session's file exists
 qint64 gWritten = 0;
 QtMessageHandler gPrevious = nullptr;
-bool gInstalled = false;
 
 QString currentPath() {
     if (!gPathOverride.isEmpty())
@@ -25,13 +28,37 @@ QString currentPath() {
     return base.isEmpty() ? QString() : base + QStringLiteral("/brimlow.log");
 }
 
-// Qt's image readers log under "qt.gui.imageio" and its subcategories ("...jpeg").
-bool fromImageReader(const QMessageLogContext& context) {
-    return context.category != nullptr && std::strncmp(context.category, "qt.gui.imageio", 14) == 0;
+// libjpeg's own message texts, each up to its first parameter: Qt's JPEG reader passes
+// them on as plain warnings, without a category of their own.
+const QStringList& libjpegTexts() {
+    static const QStringList texts = [] {
+        QStringList out;
+        jpeg_error_mgr err;
+        jpeg_std_error(&err);
+        for (int code = 1; code <= err.last_jpeg_message; ++code) {
+            const QString text = QString::fromLatin1(err.jpeg_message_table[code]).section(QLatin1Char('%'), 0, 0);
+            // A short head such as "Bogus " could begin anyone's message.
+            if (text.size() >= 12)
+                out << text;
+        }
+        return out;
+    }();
+    return texts;
+}
+
+// Qt's image readers log under "qt.gui.imageio" and its subcategories; its JPEG reader
+// hands on libjpeg's texts.
+bool fromImageReader(const QMessageLogContext& context, const QString& message) {
+    if (context.category != nullptr && std::strncmp(context.category, "qt.gui.imageio", 14) == 0)
+        return true;
+    for (const QString& text : libjpegTexts())
+        if (message.startsWith(text))
+            return true;
+    return false;
 }
 
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtFatalMsg && fromImageReader(context)) {
+    if (type != QtFatalMsg && fromImageReader(context, message)) {
         write(message);
         return;
     }
@@ -50,11 +77,12 @@ void write(const QString& line) {
     const QString file = currentPath();
     if (file.isEmpty())
         return;
+    static const QByteArray full = QByteArrayLiteral("(log full)\n");
     QByteArray bytes = line.toUtf8();
     bytes.replace('\n', ' ');
     bytes += '\n';
-    if (gWritten + bytes.size() > kMaxBytes)
-        bytes = QByteArrayLiteral("(log full)\n");
+    if (gWritten + bytes.size() + full.size() > kMaxBytes)
+        bytes = full;
     OutputFile out(file, gStarted ? OutputFile::Mode::Append : OutputFile::Mode::Create);
     if (!out.isOpen())
         return;
@@ -63,16 +91,16 @@ void write(const QString& line) {
         gStarted = true;
         gWritten += bytes.size();
     }
-    if (bytes.startsWith("(log full)"))
+    if (bytes == full)
         gWritten = kMaxBytes;
 }
 
 void install() {
     QMutexLocker lock(&gMutex);
-    if (gInstalled)
-        return;
-    gInstalled = true;
-    gPrevious = qInstallMessageHandler(handler);
+    // Again after someone else's handler came in: theirs gets what is not the decoders'.
+    const QtMessageHandler previous = qInstallMessageHandler(handler);
+    if (previous != handler)
+        gPrevious = previous;
 }
 
 QString path() {

@@ -15,7 +15,7 @@ constexpr qint64 kMaxBytes = 1 << 20;
 void write(const QString& line);
 
 // Routes the image decoders' own warnings (Qt's image readers) to the log, every other
-// message to the handler that was there before. Idempotent.
+// message to the handler that was there before.
 void install();
 
 // Where the log is; tests point it elsewhere (an empty path restores the default) and
