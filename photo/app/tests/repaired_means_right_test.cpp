@@ -6,6 +6,7 @@
 #include "photo/ui/advance_repair_dialogs.h"
 #include "platform/settings_store.h"
 #include "platform/work_base.h"
+#include "tests/support/dqt_forms.h"
 #include "tests/support/run_tool.h"
 #include "ui/custom_button.h"
 
@@ -16,6 +17,7 @@
 
 using namespace testsupport;
 using brimtest::row;
+using testsupport::dqtSegments;
 
 namespace {
 
@@ -155,33 +157,33 @@ TEST_F(RepairedMeansRight, ASampleAppliedToAllRepairsOnlyItsOwnCamerasPhotos) {
 // it decodes without a warning where the damage left a whole table.
 TEST_F(RepairedMeansRight, DamagedTablesAndCutScansComeBackAsPicturesAViewerAccepts) {
     const QString dqtFirst = brimtest::copyOf("camera-jpeg/nikon-d70.jpg", in, "dqt-first.jpg");
-    const QString dqtTail = brimtest::copyOf("camera-jpeg/canon-powershot-a80.jpg", in, "dqt-tail.jpg");
+    const QString dqtTail = brimtest::copyOf("camera-jpeg/samsung-gt-i9000-galaxy-s.jpg", in, "dqt-tail.jpg");
     const QString cut = brimtest::copyOf("camera-jpeg/kodak-dx4900-zoom.jpg", in, "cut.jpg");
     const QMap<QString, QString> originals = {
         {"dqt-first.jpg", fixture("camera-jpeg/nikon-d70.jpg")},
-        {"dqt-tail.jpg", fixture("camera-jpeg/canon-powershot-a80.jpg")},
+        {"dqt-tail.jpg", fixture("camera-jpeg/samsung-gt-i9000-galaxy-s.jpg")},
         {"cut.jpg", fixture("camera-jpeg/kodak-dx4900-zoom.jpg")},
     };
-    // The main image's first table: its first value zeroed, or values 26 to 64 scrambled.
-    auto mainDqt = [](const QByteArray& b) {
-        int at = b.indexOf(QByteArray("\xFF\xDB", 2));
-        for (int next = at; next >= 0; next = b.indexOf(QByteArray("\xFF\xDB", 2), next + 2))
-            if (next < b.lastIndexOf(QByteArray("\xFF\xDA", 2)))
-                at = next;  // the last table before the main scan's is the main image's
-        return at;
-    };
+    // The main image's luminance table loses its first value; its chrominance table's
+    // values 26 to 64 are scrambled (where a template once made the picture worse).
     {
+        const auto lum = dqtSegments(readAll(dqtFirst));
+        ASSERT_FALSE(lum.empty());
         QByteArray b = readAll(dqtFirst);
-        const int at = mainDqt(b);
-        b[at + 5] = 0;
+        b[lum[0].offset + 5] = 0;
         ASSERT_TRUE(writeAll(dqtFirst, b));
+
         QByteArray t = readAll(dqtTail);
-        const int tail = mainDqt(t);
-        QByteArray junk = garbage(39, 5);
+        const auto tables = dqtSegments(t);
+        ASSERT_FALSE(tables.empty());
+        // Table 1 follows table 0 in the same segment or opens the next one.
+        const int chroma = tables[0].bytes.size() >= 4 + 2 * 65 ? tables[0].offset + 4 + 65 : tables.at(1).offset + 4;
+        QByteArray junk = garbage(39, 64);
         for (char& c : junk)
             c = char(std::max(1, int(uint8_t(c))));
-        t.replace(tail + 5 + 25, 39, junk);
+        t.replace(chroma + 1 + 25, 39, junk);
         ASSERT_TRUE(writeAll(dqtTail, t));
+
         const QByteArray c = readAll(cut);
         ASSERT_TRUE(writeAll(cut, c.left(c.size() * 8 / 10)));
     }
