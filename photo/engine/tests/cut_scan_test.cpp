@@ -86,4 +86,22 @@ TEST_F(CutScan, ACutPhotoKeepsItsWholeRowsAndEndsProperly) {
     }
 }
 
+// Cut anywhere, with damage on top: the rebuild never crashes or hangs, and what it
+// records is a picture.
+TEST_F(CutScan, RandomCutsAndDamageNeverBreakTheRebuild) {
+    const QByteArray clean = readAll(testsupport::media("baseline.jpg"));
+    ASSERT_FALSE(clean.isEmpty());
+    uint32_t seed = 59;
+    auto next = [&seed]() { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 300; ++round) {
+        SetUp();
+        QByteArray damaged = clean.left(int(next() % uint32_t(clean.size())));
+        for (int hits = int(next() % 4); hits > 0 && !damaged.isEmpty(); --hits)
+            damaged[int(next() % uint32_t(damaged.size()))] = char(next() >> 24);
+        repair(writeTemp(damaged, "random-cut.jpg"));
+        for (const QString& name : gState.repairedFiles)
+            EXPECT_FALSE(QImage(outputPath(name)).isNull()) << "round " << round << ": " << name.toStdString();
+    }
+}
+
 }  // namespace
