@@ -89,25 +89,24 @@ bool allAgree(const Table* tables, int count, const uint8_t* proposal) {
 // The first built-in table set of the segment's form that agrees with every intact
 // value: a pair or a triple segment for as many tables, any single table for one.
 const uint8_t* findAgreeing(const Table* tables, int count) {
+    // A template segment of `size` tables (its first id byte): the whole of it, or one table.
+    auto match = [&](const uint8_t* segment, int size) -> const uint8_t* {
+        if (count == size && allAgree(tables, size, segment))
+            return segment;
+        for (int t = 0; count == 1 && t < size; ++t)
+            if (allAgree(tables, 1, segment + kStride * t))
+                return segment + kStride * t;
+        return nullptr;
+    };
     for (const Family* f : {&kStandardTables, &kStandard02, &kStandardHigher, &kStandard345, &kStandard6To18}) {
         for (int gi = 0; gi < f->groupCount; ++gi) {
             const Group& g = f->groups[gi];
-            for (int i = 0; i < g.pairCount; ++i) {
-                const uint8_t* pair = g.pairs[size_t(i)].data() + 4;
-                if (count == 2 && allAgree(tables, 2, pair))
-                    return pair;
-                for (int t = 0; count == 1 && t < 2; ++t)
-                    if (allAgree(tables, 1, pair + kStride * t))
-                        return pair + kStride * t;
-            }
-            for (int i = 0; i < g.tripleCount; ++i) {
-                const uint8_t* triple = g.triples[size_t(i)].data() + 4;
-                if (count == 3 && allAgree(tables, 3, triple))
-                    return triple;
-                for (int t = 0; count == 1 && t < 3; ++t)
-                    if (allAgree(tables, 1, triple + kStride * t))
-                        return triple + kStride * t;
-            }
+            for (int i = 0; i < g.pairCount; ++i)
+                if (const uint8_t* hit = match(g.pairs[size_t(i)].data() + 4, 2))
+                    return hit;
+            for (int i = 0; i < g.tripleCount; ++i)
+                if (const uint8_t* hit = match(g.triples[size_t(i)].data() + 4, 3))
+                    return hit;
         }
     }
     return nullptr;

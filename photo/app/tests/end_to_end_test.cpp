@@ -103,11 +103,6 @@ QString headerZeroed(const QString& path) {
     return path;
 }
 
-// Answers a dialog a moment after it was found, once its exec() runs.
-void later(QWidget* dialog, std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(30, dialog, [dialog, answer] { answer(dialog); });
-}
-
 }  // namespace
 
 TEST(brimlow, EndToEndDamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolderGoes) {
@@ -233,15 +228,7 @@ TEST(brimlow, EndToEndDamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolde
     {
         picker.answer({sample});
         ModalAutoCloser closer(60000);
-        closer.act([](QWidget* intro) {
-            later(intro, [](QWidget* intro) {
-                intro->findChild<QPushButton*>("NextBtn")->click();
-                later(gState.referenceFileDlg, [](QWidget* ref) {
-                    ref->findChild<QPushButton*>("RefBrowse_Btn")->click();
-                    ref->findChild<QPushButton*>("RefRepairBtn")->click();
-                });
-            });
-        });
+        brimtest::answerSampleDialogs(closer);
         closer.clickButton("OkBtn");  // the completion message of the sample job
         QSignalSpy done(&w->repairThread, &QRepairThread::ProcessCompleted);
         mousePress(link, QPoint(4, 4));

@@ -56,10 +56,6 @@ QString headerZeroed(const QString& path) {
     return path;
 }
 
-void later(QWidget* dialog, std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(30, dialog, [dialog, answer] { answer(dialog); });
-}
-
 QTreeWidgetItem* childOfKind(QTreeWidgetItem* item, const QString& kind) {
     for (int i = 0; i < item->childCount(); ++i)
         if (item->child(i)->text(1) == kind)
@@ -108,16 +104,7 @@ TEST_F(RepairedMeansRight, ASampleAppliedToAllRepairsOnlyItsOwnCamerasPhotos) {
     picker.answer({sample});
     {
         ModalAutoCloser closer(60000);
-        closer.act([](QWidget* intro) {
-            later(intro, [](QWidget* intro) {
-                intro->findChild<QPushButton*>("NextBtn")->click();
-                later(gState.referenceFileDlg, [](QWidget* ref) {
-                    ref->findChild<QPushButton*>("RefBrowse_Btn")->click();
-                    ref->findChild<QCheckBox*>("refe_CheckBox")->click();
-                    ref->findChild<QPushButton*>("RefRepairBtn")->click();
-                });
-            });
-        });
+        brimtest::answerSampleDialogs(closer, true);
         closer.clickButton("OkBtn");  // the job's completion message
         QSignalSpy done(&w->repairThread, &QRepairThread::ProcessCompleted);
         auto* link = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), 1), 1));
