@@ -110,6 +110,14 @@ inline QStringList childTexts(QTreeWidgetItem* row, int column) {
     return out;
 }
 
+// A results row's output row of a kind ("Repaired", "Thumbnail"), or nullptr.
+inline QTreeWidgetItem* childOfKind(QTreeWidgetItem* item, const QString& kind) {
+    for (int i = 0; i < item->childCount(); ++i)
+        if (item->child(i)->text(1) == kind)
+            return item->child(i);
+    return nullptr;
+}
+
 inline QTreeWidgetItem* row(BrowseRepairDlg* w, int i) {
     return w->resultsTree->topLevelItem(i);
 }

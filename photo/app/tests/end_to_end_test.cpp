@@ -25,6 +25,7 @@
 using namespace testsupport;
 using brimtest::childTexts;
 using brimtest::row;
+using brimtest::childOfKind;
 
 namespace {
 
@@ -52,13 +53,6 @@ QMap<QString, QByteArray> without(QMap<QString, QByteArray> entries, const QStri
         it = skip ? entries.erase(it) : std::next(it);
     }
     return entries;
-}
-
-QTreeWidgetItem* childOfKind(QTreeWidgetItem* item, const QString& kind) {
-    for (int i = 0; i < item->childCount(); ++i)
-        if (item->child(i)->text(1) == kind)
-            return item->child(i);
-    return nullptr;
 }
 
 void clickItem(QTreeWidget* tree, QTreeWidgetItem* item) {

@@ -17,6 +17,7 @@
 
 using namespace testsupport;
 using brimtest::row;
+using brimtest::childOfKind;
 using testsupport::dqtSegments;
 
 namespace {
@@ -54,13 +55,6 @@ double psnr(const QByteArray& a, const QByteArray& b) {
 QString headerZeroed(const QString& path) {
     EXPECT_TRUE(zeroRange(path, 0, readAll(path).lastIndexOf(QByteArray("\xFF\xDA", 2))));
     return path;
-}
-
-QTreeWidgetItem* childOfKind(QTreeWidgetItem* item, const QString& kind) {
-    for (int i = 0; i < item->childCount(); ++i)
-        if (item->child(i)->text(1) == kind)
-            return item->child(i);
-    return nullptr;
 }
 
 class RepairedMeansRight : public ::testing::Test {
