@@ -1,5 +1,6 @@
 // One damaged photo through the JPEG scan, grading, rebuild pipeline and the fallback
-// repair, as the batch job runs them.
+// repair, as the batch job runs them, then rebuilt with itself as the sample (both sides
+// of the sample rebuild and its decode check read the damaged bytes).
 #include "fuzz/fuzz_support.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/temp_wiper.h"
@@ -27,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gState.selectedFileName = QStringLiteral("/photo.jpg");
     engine.RepairFile(path);
     engine.RepairByDroppingAppSegment(path);
+    engine.RebuildJpegFromSample(path, path);
     TempWiper().WipeTempFolder(QStringLiteral("RepairedFiles"));
     return 0;
 }

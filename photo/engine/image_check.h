@@ -61,9 +61,11 @@ inline bool loads(const QString& path, int64_t maxPixels = kMaxPixels) {
 // decoding it would only fill a plane of grey. The budget is generous: 256 pixels per
 // byte of file, where real photos carry a few pixels per byte, so even a photo that lost
 // most of its scan data still loads.
-inline bool loadsForItsSize(const QString& path) {
+inline int64_t pixelBudget(const QString& path) {
     const int64_t budget = (int64_t(1) << 16) + 256 * QFileInfo(path).size();
-    return loads(path, budget < kMaxPixels ? budget : kMaxPixels);
+    return budget < kMaxPixels ? budget : kMaxPixels;
 }
+
+inline bool loadsForItsSize(const QString& path) { return loads(path, pixelBudget(path)); }
 
 }  // namespace imagecheck

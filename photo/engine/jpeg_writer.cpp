@@ -8,6 +8,7 @@
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
 #include "photo/quantization/dqt_health.h"
+#include "photo/quantization/dqt_mend.h"
 #include "photo/quantization/quantization.h"
 
 #include <algorithm>
@@ -26,13 +27,6 @@ void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len) {
 }
 
 bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
-
-// Only a segment with a damaged table is offered to the templates: an intact table of a
-// camera in no list would otherwise be replaced by one that merely begins like it.
-bool dqtDamaged(ByteReader& src, int64_t pos, int64_t len) {
-    const std::vector<uint8_t> seg = src.bytesAt(pos, size_t(len));
-    return dqt::SegmentNeedsTemplate(seg.data(), int(seg.size()));
-}
 
 // The stray runs that fall inside a scan of `length` bytes from its SOS marker, in
 // order and joined. Runs belong to whichever scan the list was filled from, so each
@@ -113,15 +107,19 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     const int64_t fs = gState.fileSize;
     int dqtReplaced = 0;
     bool scanWritten = false;
+    self.scanRanToEnd = false;
 
     out.write("\xFF\xD8", 2);
     for (size_t i = first; i < list.size(); ++i) {
         const JpegSegmentNode& node = list[i];
         const int64_t markerPos = node.offset - 2;
         int64_t L = node.length + 2;
-        if (node.marker == SOS)
-            L = (i + 1 < list.size() && list[i + 1].marker == EOI) ? list[i + 1].offset - node.offset
-                                                                    : fs - node.offset;
+        if (node.marker == SOS) {
+            const bool ended = i + 1 < list.size() && list[i + 1].marker == EOI;
+            L = ended ? list[i + 1].offset - node.offset : fs - node.offset;
+            // The scanner closes a cut image with an end of image behind the file's end.
+            self.scanRanToEnd = !ended || list[i + 1].offset > fs;
+        }
         if (node.marker == DQT && (node.length == 67 || node.length == 132 || node.length == 197))
             gState.dqtSegmentLength = node.length;
         if (!kept(node.marker))
@@ -131,38 +129,27 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
         if (L == 0)
             continue;
 
-        if (node.marker == DQT && node.length == 67) {
-            if (dqtDamaged(src, markerPos, L))
+        if (node.marker == DQT && (node.length == 67 || node.length == 132 || node.length == 197)) {
+            std::vector<uint8_t> seg = src.bytesAt(markerPos, size_t(L));
+            bool fromTemplate = false;
+            if (dqt::SegmentNeedsTemplate(seg.data(), int(seg.size()))) {
+                // The prefix matcher proposes a template; it is taken only when it agrees with
+                // every intact value, and otherwise only the damaged values are replaced.
                 Quantization().MatchTables();
-            ++gState.dqtSingleTableCount;
-            if (gState.dqtNoMatch == 0) {
-                if (++dqtReplaced <= 3) {
-                    auto seg = gState.dqtReplacement.oneTable;
-                    // Only the values come from the template: marker and length are the
-                    // file's, and the table keeps the id the file gave it (the frame refers to it).
-                    for (int b = 0; b < 4; ++b)
-                        seg[size_t(b)] = src.u8(markerPos + b);
-                    seg[4] = uint8_t((seg[4] & 0xF0) | (src.u8(markerPos + 4) & 0x0F));
-                    out.write(seg.data(), seg.size());
-                }
-                gState.dqtNoMatch = 1;
-            } else {
-                copyRange(src, out, markerPos, L);
-            }
-        } else if (node.marker == DQT && (node.length == 132 || node.length == 197)) {
-            if (dqtDamaged(src, markerPos, L))
-                Quantization().MatchTables();
-            if (gState.dqtNoMatch == 0) {
                 const auto& r = gState.dqtReplacement;
-                if (node.length == 132)
-                    out.write(r.twoTable.data(), r.twoTable.size());
-                else
-                    out.write(r.threeTable.data(), r.threeTable.size());
-                ++dqtReplaced;
-                gState.dqtNoMatch = 1;
-            } else {
-                copyRange(src, out, markerPos, L);
+                const uint8_t* proposal = nullptr;
+                if (gState.dqtNoMatch == 0)
+                    proposal = node.length == 67    ? r.oneTable.data() + 4
+                               : node.length == 132 ? r.twoTable.data() + 4
+                                                    : r.threeTable.data() + 4;
+                fromTemplate = dqt::MendSegment(seg.data(), int(seg.size()), proposal) == dqt::Mended::Template;
             }
+            gState.dqtNoMatch = 1;  // a proposal is for this segment only
+            if (node.length == 67)
+                ++gState.dqtSingleTableCount;
+            // A file of many one-table segments gets at most three from the templates.
+            if (!(fromTemplate && node.length == 67 && ++dqtReplaced > 3))
+                out.write(seg.data(), seg.size());
         } else if (node.marker == DHT) {
             const std::vector<uint8_t> seg = src.bytesAt(markerPos, size_t(L));
             if (gState.dhtSegmentCount == 1)

@@ -5,6 +5,7 @@
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
+#include "photo/engine/scan_check.h"
 #include "photo/engine/temp_wiper.h"
 #include "platform/work_base.h"
 
@@ -147,6 +148,11 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     GlobalState& s = gState;
     if (dest.isEmpty())
         return true;
+    // A scan cut short gives its whole rows and a proper end, not a picture every
+    // viewer warns about.
+    const QString rows = s.rebuiltFilePath + QStringLiteral(".rows");
+    if (scanRanToEnd && scancheck::writeSurvivingRows(s.rebuiltFilePath, rows, imagecheck::pixelBudget(s.rebuiltFilePath)))
+        s.rebuiltFilePath = rows;
     const bool loads = imagecheck::loadsForItsSize(s.rebuiltFilePath);
     if (loads) {
         OutputFile out(dest);

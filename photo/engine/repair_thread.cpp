@@ -1,8 +1,10 @@
 #include "photo/engine/repair_thread.h"
 
+#include "photo/engine/decoder_log.h"
 #include "photo/state/global_state.h"
 
-QRepairThread::QRepairThread(QObject* parent) : QThread(parent) {}
+// Proving and previewing damaged photos makes the decoders talk; that goes to the run log.
+QRepairThread::QRepairThread(QObject* parent) : QThread(parent) { decoderlog::install(); }
 
 QRepairThread::~QRepairThread() {
     // A job still running would otherwise keep its owner waiting for the whole batch.

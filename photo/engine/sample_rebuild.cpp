@@ -8,8 +8,10 @@
 #include "photo/engine/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/engine/scan_check.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <vector>
@@ -115,14 +117,21 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     }
 
     bool written = false;
+    // The damaged file's own frame header, where the damage left it, says what the
+    // sample's must be.
+    std::optional<scancheck::Frame> ownFrame;
+    bool created = false;
     {
         OutputFile out(s.rebuiltFilePath);
+        created = out.isOpen();
         // Without scan data (none found, a stop, or a scan marker in the last 14 bytes,
         // which leaves a negative length to copy) the output is a bare header that the
         // image loader still accepts as a grey picture: that is no repair.
         const int64_t scan = damaged.size() > 0 ? lastMarkerPair(damaged, 0xDA) : -1;
         const int64_t from = scan + kDamagedScanHeaderBytes;
         const bool keepDri = scan >= 0 && holdsRestartMarkers(damaged, from);
+        if (scan > 0)
+            ownFrame = scancheck::lastFrameHeader(damaged, scan);
         if (out.isOpen() && writeSampleHeader(sample, out, keepDri) && damaged.size() > 0 &&
             s.stopRequested == 0) {
             if (scan >= 0 && from < damaged.size())
@@ -132,13 +141,21 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     }
     sample.close();
     damaged.close();
-    if (!written)
+    if (!written) {
+        if (created)
+            QFile::remove(s.rebuiltFilePath);  // ours, and incomplete
         return false;
+    }
 
-    // The frame size comes from the sample's header; a damaged one must not make the
-    // verification decode gigabytes of grey.
-    if (!imagecheck::loads(s.rebuiltFilePath))
+    // Noise from another camera's sample still loads as a picture: only a scan that
+    // decodes to its end without a corrupt-data warning, in the frame the damaged file
+    // itself declares, is the picture. The frame size comes from the sample's header; a
+    // damaged one must not make the check decode gigabytes of grey.
+    const scancheck::Result check = scancheck::decode(s.rebuiltFilePath, imagecheck::kMaxPixels);
+    if (!check.clean() || (ownFrame && *ownFrame != check.frame)) {
+        QFile::remove(s.rebuiltFilePath);  // ours, and no repair
         return false;
+    }
     s.repairedFiles.append(s.selectedFileName);
     return true;
 }

@@ -64,6 +64,9 @@ public:
 
     // Output position of the first SOS the last writing call wrote.
     int64_t sosOutputOffset = 0;
+    // The last writing call's scan ran to the end of its source without an end of image:
+    // the file may be cut inside the scan.
+    bool scanRanToEnd = false;
 
     // Embedded-image bookkeeping of SaveRepairedJpeg: totals are twice the complete images
     // of each carrier kind; the copy steps consume the remainders.

@@ -3,6 +3,7 @@
 // scripted chooser, Repair pressed, the completion message answered; every wait has a
 // deadline. Inputs are copies of real camera files, damaged in the copy.
 #include "photo/app/tests/window_fixture.h"
+#include "photo/ui/advance_repair_dialogs.h"
 #include "tests/support/damage.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/media.h"
@@ -10,11 +11,14 @@
 #include "ui/my_tree_widget.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace brimtest {
@@ -78,12 +82,40 @@ inline RunResult runBatch(BrowseRepairDlg* w, const QStringList& paths, int dead
     return r;
 }
 
+// Answers Advance Repair's introduction with Next and the sample dialog with the sample
+// the picker gives (ticking "Apply to all" when asked), then Repair; each dialog a moment
+// after it was found, once its exec() runs.
+inline void answerSampleDialogs(testsupport::ModalAutoCloser& closer, bool applyToAll = false) {
+    auto later = [](QWidget* dialog, std::function<void(QWidget*)> answer) {
+        QTimer::singleShot(30, dialog, [dialog, answer] { answer(dialog); });
+    };
+    closer.act([later, applyToAll](QWidget* intro) {
+        later(intro, [later, applyToAll](QWidget* intro) {
+            intro->findChild<QPushButton*>("NextBtn")->click();
+            later(gState.referenceFileDlg, [applyToAll](QWidget* ref) {
+                ref->findChild<QPushButton*>("RefBrowse_Btn")->click();
+                if (applyToAll)
+                    ref->findChild<QCheckBox*>("refe_CheckBox")->click();
+                ref->findChild<QPushButton*>("RefRepairBtn")->click();
+            });
+        });
+    });
+}
+
 // One column of a results row's output rows.
 inline QStringList childTexts(QTreeWidgetItem* row, int column) {
     QStringList out;
     for (int i = 0; i < row->childCount(); ++i)
         out << row->child(i)->text(column);
     return out;
+}
+
+// A results row's output row of a kind ("Repaired", "Thumbnail"), or nullptr.
+inline QTreeWidgetItem* childOfKind(QTreeWidgetItem* item, const QString& kind) {
+    for (int i = 0; i < item->childCount(); ++i)
+        if (item->child(i)->text(1) == kind)
+            return item->child(i);
+    return nullptr;
 }
 
 inline QTreeWidgetItem* row(BrowseRepairDlg* w, int i) {

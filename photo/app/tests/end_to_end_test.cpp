@@ -25,6 +25,7 @@
 using namespace testsupport;
 using brimtest::childTexts;
 using brimtest::row;
+using brimtest::childOfKind;
 
 namespace {
 
@@ -52,13 +53,6 @@ QMap<QString, QByteArray> without(QMap<QString, QByteArray> entries, const QStri
         it = skip ? entries.erase(it) : std::next(it);
     }
     return entries;
-}
-
-QTreeWidgetItem* childOfKind(QTreeWidgetItem* item, const QString& kind) {
-    for (int i = 0; i < item->childCount(); ++i)
-        if (item->child(i)->text(1) == kind)
-            return item->child(i);
-    return nullptr;
 }
 
 void clickItem(QTreeWidget* tree, QTreeWidgetItem* item) {
@@ -101,11 +95,6 @@ QString headerZeroed(const QString& path) {
     const QByteArray bytes = readAll(path);
     EXPECT_TRUE(zeroRange(path, 0, bytes.lastIndexOf(QByteArray("\xFF\xDA", 2))));
     return path;
-}
-
-// Answers a dialog a moment after it was found, once its exec() runs.
-void later(QWidget* dialog, std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(30, dialog, [dialog, answer] { answer(dialog); });
 }
 
 }  // namespace
@@ -233,15 +222,7 @@ TEST(brimlow, EndToEndDamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolde
     {
         picker.answer({sample});
         ModalAutoCloser closer(60000);
-        closer.act([](QWidget* intro) {
-            later(intro, [](QWidget* intro) {
-                intro->findChild<QPushButton*>("NextBtn")->click();
-                later(gState.referenceFileDlg, [](QWidget* ref) {
-                    ref->findChild<QPushButton*>("RefBrowse_Btn")->click();
-                    ref->findChild<QPushButton*>("RefRepairBtn")->click();
-                });
-            });
-        });
+        brimtest::answerSampleDialogs(closer);
         closer.clickButton("OkBtn");  // the completion message of the sample job
         QSignalSpy done(&w->repairThread, &QRepairThread::ProcessCompleted);
         mousePress(link, QPoint(4, 4));

@@ -31,12 +31,12 @@ QImage decoded(const QByteArray& jpeg) {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-// Rows of `a` equal to the same rows of `b`.
+// Rows of `a` equal to the same rows of `b` (a cut picture keeps only its whole rows).
 int identicalRows(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
+    if (a.width() != b.width())
         return 0;
     int n = 0;
-    for (int y = 0; y < a.height(); ++y)
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
         n += std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.bytesPerLine())) == 0;
     return n;
 }

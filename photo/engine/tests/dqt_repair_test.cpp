@@ -1,13 +1,17 @@
 // Quantization tables through the real rebuild: intact tables are kept byte for byte,
 // damaged ones come back from the templates, and the repaired picture decodes.
 #include "pipeline_test_util.h"
+#include "photo/quantization/dqt_mend.h"
 #include "photo/quantization/dqt_templates.h"
 #include "tests/support/damage.h"
 #include "tests/support/dqt_forms.h"
 #include "tests/support/run_tool.h"
 
 #include <QDir>
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <iostream>
 
 using namespace enginetest;
 using testsupport::cjpegAt;
@@ -187,27 +191,19 @@ TEST_F(DqtRepair, IntactCjpegTablesAreKeptAndDamagedTailsComeBack) {
     }
 }
 
-TEST_F(DqtRepair, MissingFirstValueTakesTheOtherTablesGroup) {
-    struct Case {
-        int quality;
-        bool trueTableBack;  // the group's first pair is the file's own tables
-    };
-    // Quality 90's chrominance begins with 3, whose group starts with the quality-90 pair;
-    // quality 75's with 9, whose group starts with a camera's pair.
-    for (const Case& c : {Case{90, true}, Case{75, false}}) {
-        SCOPED_TRACE(testing::Message() << "quality " << c.quality);
-        const QByteArray clean = cjpegInForm(c.quality, 132);
+// The first value gone, the other 63 still say which listed tables these are: a template
+// that merely shares the other table's first value (quality 75's chrominance begins with
+// 9, whose group starts with a camera's pair) is no longer taken.
+TEST_F(DqtRepair, MissingFirstValueBringsBackTheFilesOwnTables) {
+    for (int quality : {90, 75}) {
+        SCOPED_TRACE(testing::Message() << "quality " << quality);
+        const QByteArray clean = cjpegInForm(quality, 132);
         const QByteArray repaired = repairBytes(zeroFirstValue(clean), "zeroed.jpg");
         ASSERT_FALSE(repaired.isEmpty());
-        const auto tables = dqtTables(repaired);
-        ASSERT_EQ(tables.size(), 2u);
-        EXPECT_FALSE(tables[0].contains('\0'));
-        EXPECT_EQ(tables == dqtTables(clean), c.trueTableBack);
+        EXPECT_EQ(diff(dqtTables(repaired), dqtTables(clean)), "");
         const QByteArray pixels = decode(mainPath);
         ASSERT_FALSE(pixels.isEmpty()) << "djpeg failed on the repaired file";
-        if (c.trueTableBack) {
-            EXPECT_EQ(pixels, decode(writeTemp(clean, "q.jpg")));
-        }
+        EXPECT_EQ(pixels, decode(writeTemp(clean, "q.jpg")));
     }
 }
 
@@ -294,23 +290,73 @@ TEST_F(DqtRepair, ThumbnailTablesComeBackInTheThumbnail) {
     EXPECT_EQ(dqtBytes(out), dqtBytes(testsupport::readAll(kept)));
 }
 
-TEST_F(DqtRepair, CameraFilesWithAMissingFirstValueStillDecode) {
-    // Table 0's first value zeroed: the completed prefix takes table 1's first value. Every
-    // fixture gets a template but these two, whose chrominance begins with a value no
-    // family answers in their form (19; 6 in three tables).
-    const QStringList kept = {"nikon-coolpix-e950.jpg", "olympus-c720uz.jpg"};
-    for (const QString& path : cameraFixtures()) {
-        SCOPED_TRACE(path.toStdString());
+// Peak signal-to-noise ratio of two decodes of one picture (PNM, same header); -1 when
+// either failed or they differ in size.
+double psnr(const QByteArray& a, const QByteArray& b) {
+    if (a.isEmpty() || a.size() != b.size())
+        return -1;
+    // The header is three lines (magic, size, maximum); the samples follow.
+    int at = 0;
+    for (int lines = 0; lines < 3 && at >= 0; ++lines)
+        at = a.indexOf('\n', at) + 1;
+    double sum = 0;
+    for (int i = at; i < a.size(); ++i) {
+        const double d = double(uint8_t(a[i])) - double(uint8_t(b[i]));
+        sum += d * d;
+    }
+    const double mse = sum / double(a.size() - at);
+    return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+// Every camera of the fixtures, its tables damaged the two ways cards and transfers do it:
+// the repaired picture is never further from the undamaged one than the damaged file
+// itself, and the intact values of each table are kept.
+TEST_F(DqtRepair, NoRepairIsFurtherFromTheOriginalThanTheDamagedFile) {
+    const QStringList files = cameraFixtures();
+    ASSERT_GE(files.size(), 30) << "camera fixtures missing under " << testsupport::fixture("camera-jpeg").toStdString();
+    struct Damage {
+        const char* what;
+        std::function<QByteArray(const QByteArray&)> apply;
+    };
+    const Damage damages[] = {
+        {"first value zeroed", zeroFirstValue},
+        {"values 26-64 of the luminance scrambled", [](const QByteArray& b) { return scrambleTail(b, 0, 26); }},
+        {"values 26-64 of the chrominance scrambled", [](const QByteArray& b) { return scrambleTail(b, 1, 64); }},
+    };
+    double worstGain = 1e9, lowest = 1e9;
+    std::string worst;
+    for (const QString& path : files) {
         const QByteArray original = testsupport::readAll(path);
-        const QByteArray repaired = repairBytes(zeroFirstValue(original), "zeroed.jpg");
-        ASSERT_FALSE(repaired.isEmpty());
-        const bool replaced = !dqtTables(repaired).at(0).startsWith('\0');
-        EXPECT_EQ(replaced, !kept.contains(QFileInfo(path).fileName()));
-        if (replaced) {
-            EXPECT_FALSE(decode(mainPath).isEmpty()) << "djpeg failed";
-            EXPECT_FALSE(QImage(mainPath).isNull());
+        const QByteArray reference = decode(path);
+        ASSERT_FALSE(reference.isEmpty()) << path.toStdString();
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(QFileInfo(path).fileName().toStdString() + ", " + d.what);
+            const QByteArray damaged = d.apply(original);
+            ASSERT_FALSE(damaged.isEmpty());
+            const double before = psnr(decode(writeTemp(damaged, "damaged-input.jpg")), reference);
+            const QByteArray repaired = repairBytes(damaged, "damaged.jpg");
+            ASSERT_FALSE(repaired.isEmpty());
+            const double after = psnr(decode(mainPath), reference);
+            EXPECT_GE(after, before);
+            EXPECT_GT(after, 0) << "djpeg failed on the repaired file";
+            // Every value the damage left is still there.
+            const auto was = dqtTables(damaged), now = dqtTables(repaired);
+            ASSERT_EQ(was.size(), now.size());
+            for (size_t t = 0; t < was.size(); ++t) {
+                const auto intact = dqt::IntactValues(reinterpret_cast<const uint8_t*>(was[t].constData()));
+                int changed = 0;
+                for (int i = 0; i < 64; ++i)
+                    changed += intact[size_t(i)] && now[t][i] != was[t][i];
+                EXPECT_EQ(changed, 0) << "intact values changed in table " << t;
+            }
+            lowest = std::min(lowest, after);
+            if (after - before < worstGain) {
+                worstGain = after - before;
+                worst = QFileInfo(path).fileName().toStdString() + ", " + d.what;
+            }
         }
     }
+    std::cout << "smallest gain " << worstGain << " dB (" << worst << "), lowest PSNR " << lowest << " dB\n";
 }
 
 // Random damage to the table segments of real files (values, ids, lengths): the rebuild

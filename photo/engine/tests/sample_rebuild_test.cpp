@@ -208,3 +208,53 @@ TEST_F(SampleRebuild, RandomlyDamagedInputsNeverCrashOrHang) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another camera's sample gives noise that still loads as a picture; it must come to
+// nothing. The damaged file's own frame header, where it survived, must match the sample's.
+TEST_F(SampleRebuild, OnlyASampleOfTheSameCameraRebuildsThePicture) {
+    const QString iphone = fixture("camera-jpeg/apple-iphone-5s.jpg");
+    const QString ixus = fixture("camera-jpeg/canon-digital-ixus.jpg");
+    const QString galaxy = fixture("camera-jpeg/samsung-gt-i9000-galaxy-s.jpg");
+    for (const QString& f : {iphone, ixus, galaxy})
+        ASSERT_TRUE(QFileInfo::exists(f)) << "missing fixture " << f.toStdString();
+    struct Case {
+        const char* what;
+        QString sample;
+        QString photo;
+        bool zeroHead;  // else only the frame header's size is changed, the rest kept
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"own camera, header zeroed", iphone, iphone, true, true},
+        {"other camera, header zeroed", iphone, ixus, true, false},
+        {"other camera, header zeroed (2)", iphone, galaxy, true, false},
+        {"other camera the other way", ixus, iphone, true, false},
+        {"same tables, the photo's own frame header says another size", ixus, ixus, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gState.repairedFiles.clear();
+        QString damaged;
+        if (c.zeroHead) {
+            damaged = headerZeroedCopy(c.photo, dir, "damaged.jpg");
+        } else {
+            damaged = copyTo(c.photo, dir, "damaged.jpg");
+            QByteArray b = readAll(damaged);
+            const int sof = b.lastIndexOf(QByteArray("\xFF\xC0", 2), lastScanMarker(b));
+            ASSERT_GT(sof, 0);
+            b[sof + 8] = char(uint8_t(b[sof + 8]) - 16);  // 16 pixels narrower
+            ASSERT_TRUE(writeAll(damaged, b));
+        }
+        const QString out = gState.workFolderPath + "/damaged.jpg";
+        EXPECT_EQ(engine.RebuildJpegFromSample(c.sample, damaged), c.rebuilt);
+        EXPECT_EQ(QFileInfo::exists(out), c.rebuilt);
+        EXPECT_EQ(gState.repairedFiles.size(), c.rebuilt ? 1 : 0);
+        if (c.rebuilt) {
+            EXPECT_TRUE(samePixels(QImage(out), QImage(c.photo)));
+        }
+    }
+}
+
+}  // namespace

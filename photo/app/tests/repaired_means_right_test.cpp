@@ -1,0 +1,204 @@
+// "Repaired" only for a picture that is right: the real window and engine on camera photos
+// damaged the ways that used to come back wrong (another camera's sample, a damaged
+// quantization table, a cut scan), judged as a viewer would judge them (djpeg).
+#include "photo/app/tests/batch_fixture.h"
+#include "photo/app/tests/wait_for.h"
+#include "photo/ui/advance_repair_dialogs.h"
+#include "platform/settings_store.h"
+#include "platform/work_base.h"
+#include "tests/support/dqt_forms.h"
+#include "tests/support/run_tool.h"
+#include "ui/custom_button.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+
+using namespace testsupport;
+using brimtest::row;
+using brimtest::childOfKind;
+using testsupport::dqtSegments;
+
+namespace {
+
+constexpr int kRunDeadlineMs = 240000;
+
+// djpeg's exit code and pixels (PNM) of a file.
+struct Decode {
+    int status = -1;
+    QString said;
+    QByteArray pixels;
+};
+Decode djpeg(const QString& path) {
+    const QString out = scratchDir() + "/window-decoded.pnm";
+    QFile::remove(out);
+    const ToolResult r = runTool("djpeg", {"-pnm", "-outfile", out, path}, 60000);
+    return {r.exitCode, r.err, readAll(out)};
+}
+
+double psnr(const QByteArray& a, const QByteArray& b) {
+    if (a.isEmpty() || a.size() != b.size())
+        return -1;
+    int at = 0;
+    for (int lines = 0; lines < 3; ++lines)
+        at = a.indexOf('\n', at) + 1;
+    double sum = 0;
+    for (int i = at; i < a.size(); ++i) {
+        const double d = double(uint8_t(a[i])) - double(uint8_t(b[i]));
+        sum += d * d;
+    }
+    return sum == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 * double(a.size() - at) / sum);
+}
+
+// The whole header, up to the last scan, zeroed: only a sample rebuilds it.
+QString headerZeroed(const QString& path) {
+    EXPECT_TRUE(zeroRange(path, 0, readAll(path).lastIndexOf(QByteArray("\xFF\xDA", 2))));
+    return path;
+}
+
+class RepairedMeansRight : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        platform::setWorkBase(root.path() + "/work");
+        platform::setSettingsRoot(root.path() + "/settings");
+        in = root.path() + "/in";
+        w = brimtest::makeWindow();
+        w->show();
+    }
+    void TearDown() override {
+        w.reset();
+        platform::setWorkBase(scratchDir() + "/work");
+        platform::setSettingsRoot(scratchDir() + "/settings");
+    }
+    QTemporaryDir root;
+    QString in;
+    std::unique_ptr<BrowseRepairDlg> w;
+};
+
+}  // namespace
+
+// One iPhone original as the sample for the zero-head photos of three cameras, applied to
+// all: only the iPhone's own photo comes back; the others keep their rows as they were.
+TEST_F(RepairedMeansRight, ASampleAppliedToAllRepairsOnlyItsOwnCamerasPhotos) {
+    const QStringList inputs = {
+        headerZeroed(brimtest::copyOf("camera-jpeg/apple-iphone-5s.jpg", in, "phone.jpg")),
+        headerZeroed(brimtest::copyOf("camera-jpeg/canon-digital-ixus.jpg", in, "canon.jpg")),
+        headerZeroed(brimtest::copyOf("camera-jpeg/samsung-gt-i9000-galaxy-s.jpg", in, "galaxy.jpg")),
+    };
+    const QString sample = brimtest::copyOf("camera-jpeg/apple-iphone-5s.jpg", in + "/sample", "original.jpg");
+    const brimtest::RunResult run = brimtest::runBatch(w.get(), inputs, kRunDeadlineMs);
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(row(w.get(), i)->text(4), "2") << "the batch alone repaired " << inputs[i].toStdString();
+
+    testsupport::ScriptedFilePicker picker;
+    picker.answer({sample});
+    {
+        ModalAutoCloser closer(60000);
+        brimtest::answerSampleDialogs(closer, true);
+        closer.clickButton("OkBtn");  // the job's completion message
+        QSignalSpy done(&w->repairThread, &QRepairThread::ProcessCompleted);
+        auto* link = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), 1), 1));
+        ASSERT_NE(link, nullptr);
+        mousePress(link, QPoint(4, 4));
+        mouseRelease(link, QPoint(4, 4));
+        ASSERT_TRUE(brimtest::waitFor([&] { return done.count() == 1 && closer.pending() == 0; }, 120000));
+        ASSERT_TRUE(w->repairThread.wait(5000));
+        QTest::qWait(20);  // the row changes queued behind the end
+    }
+
+    QTreeWidgetItem* phone = row(w.get(), 0);
+    EXPECT_EQ(phone->text(4), "5");
+    ASSERT_EQ(phone->childCount(), 1);
+    EXPECT_EQ(phone->child(0)->text(1), "Repaired");
+    EXPECT_EQ(phone->child(0)->checkState(0), Qt::Checked);
+    const QString work = gState.workFolderPath;
+    const Decode rebuilt = djpeg(work + "/phone.jpg");
+    EXPECT_EQ(rebuilt.status, 0) << rebuilt.said.toStdString();
+    EXPECT_EQ(rebuilt.pixels, djpeg(sample).pixels);
+
+    for (int i : {1, 2}) {
+        QTreeWidgetItem* r = row(w.get(), i);
+        SCOPED_TRACE(r->text(0).toStdString());
+        EXPECT_EQ(r->childCount(), 0);
+        EXPECT_TRUE(QStringList({"2", "6", "7"}).contains(r->text(4))) << r->text(4).toStdString();
+        EXPECT_FALSE(r->data(0, Qt::CheckStateRole).toInt() == Qt::Checked) << "ticked for saving";
+        auto* link = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(r, 1));
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->text(), "Advance Repair");
+        EXPECT_FALSE(QFileInfo::exists(work + "/" + r->text(0))) << "an output was left for it";
+    }
+}
+
+// A damaged quantization table and a cut scan through the batch: each row says Repaired
+// and its output is a picture no further from the photo than the damaged file was, and
+// it decodes without a warning where the damage left a whole table.
+TEST_F(RepairedMeansRight, DamagedTablesAndCutScansComeBackAsPicturesAViewerAccepts) {
+    const QString dqtFirst = brimtest::copyOf("camera-jpeg/nikon-d70.jpg", in, "dqt-first.jpg");
+    const QString dqtTail = brimtest::copyOf("camera-jpeg/samsung-gt-i9000-galaxy-s.jpg", in, "dqt-tail.jpg");
+    const QString cut = brimtest::copyOf("camera-jpeg/kodak-dx4900-zoom.jpg", in, "cut.jpg");
+    const QMap<QString, QString> originals = {
+        {"dqt-first.jpg", fixture("camera-jpeg/nikon-d70.jpg")},
+        {"dqt-tail.jpg", fixture("camera-jpeg/samsung-gt-i9000-galaxy-s.jpg")},
+        {"cut.jpg", fixture("camera-jpeg/kodak-dx4900-zoom.jpg")},
+    };
+    // The main image's luminance table loses its first value; its chrominance table's
+    // values 26 to 64 are scrambled (where a template once made the picture worse).
+    {
+        const auto lum = dqtSegments(readAll(dqtFirst));
+        ASSERT_FALSE(lum.empty());
+        QByteArray b = readAll(dqtFirst);
+        b[lum[0].offset + 5] = 0;
+        ASSERT_TRUE(writeAll(dqtFirst, b));
+
+        QByteArray t = readAll(dqtTail);
+        const auto tables = dqtSegments(t);
+        ASSERT_FALSE(tables.empty());
+        // Table 1 follows table 0 in the same segment or opens the next one.
+        const int chroma = tables[0].bytes.size() >= 4 + 2 * 65 ? tables[0].offset + 4 + 65 : tables.at(1).offset + 4;
+        QByteArray junk = garbage(39, 64);
+        for (char& c : junk)
+            c = char(std::max(1, int(uint8_t(c))));
+        t.replace(chroma + 1 + 25, 39, junk);
+        ASSERT_TRUE(writeAll(dqtTail, t));
+
+        const QByteArray c = readAll(cut);
+        ASSERT_TRUE(writeAll(cut, c.left(c.size() * 8 / 10)));
+    }
+    QMap<QString, double> damagedPsnr;
+    for (const QString& path : {dqtFirst, dqtTail, cut})
+        damagedPsnr[QFileInfo(path).fileName()] =
+            psnr(djpeg(path).pixels, djpeg(originals.value(QFileInfo(path).fileName())).pixels);
+
+    const brimtest::RunResult run = brimtest::runBatch(w.get(), {dqtFirst, dqtTail, cut}, kRunDeadlineMs);
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 3);
+    const QString work = gState.workFolderPath;
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidgetItem* r = row(w.get(), i);
+        const QString name = r->text(0);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(r->text(4), "5");
+        QTreeWidgetItem* repaired = childOfKind(r, "Repaired");
+        ASSERT_NE(repaired, nullptr);
+        const Decode out = djpeg(work + "/" + name);
+        EXPECT_EQ(out.status, 0) << out.said.toStdString();
+        EXPECT_EQ(out.said, "");
+        const Decode original = djpeg(originals.value(name));
+        if (name == "cut.jpg") {
+            // Whole rows only: the picture is as wide, shorter, and its top is the photo's.
+            const QStringList size = repaired->text(3).split('x');  // height first
+            const QSize full = QImage(originals.value(name)).size();
+            EXPECT_EQ(size.value(1).toInt(), full.width());
+            EXPECT_LT(size.value(0).toInt(), full.height());
+            EXPECT_GT(size.value(0).toInt(), full.height() / 2);
+        } else {
+            EXPECT_GE(psnr(out.pixels, original.pixels), damagedPsnr.value(name));
+            EXPECT_EQ(repaired->text(3), QString("%1x%2").arg(QImage(originals.value(name)).height())
+                                             .arg(QImage(originals.value(name)).width()));
+        }
+    }
+}
