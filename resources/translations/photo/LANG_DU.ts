@@ -4,70 +4,70 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="150"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
-        <source>Brimlow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="151"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
-        <source>Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
-        <source>Edition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="155"/>
-        <source>System Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="158"/>
-        <source>Licensed to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
-        <source>Product Information</source>
-        <translation type="unfinished"></translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="156"/>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <source>Edition</source>
+        <translation>Editie</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
+        <source>System Information</source>
+        <translation>Systeeminformatie</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
-        <source>O. S.</source>
-        <translation type="unfinished"></translation>
+        <source>Licensed to</source>
+        <translation>Licentie voor</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
-        <source>View User License</source>
-        <translation type="unfinished"></translation>
+        <source>Product Information</source>
+        <translation>Productinformatie</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
+        <source>O. S.</source>
+        <translation>OS</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
+        <source>View User License</source>
+        <translation>Licentie bekijken</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="185"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="187"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="291"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) Corvessa. Alle rechten voorbehouden.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="315"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="385"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
 </context>
 <context>
@@ -75,12 +75,12 @@
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="162"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="163"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -88,32 +88,32 @@
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="113"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="356"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="358"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="394"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="396"/>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie-JPEG toevoegen:</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="403"/>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie-HEIC toevoegen:</translation>
     </message>
 </context>
 <context>
@@ -121,53 +121,53 @@
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="127"/>
         <source>Skip All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle overslaan</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="128"/>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam:</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="129"/>
         <source>Rename All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle hernoemen</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="130"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="131"/>
         <source>Rename to :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe naam:</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="132"/>
         <source>Overwrite All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vervangen</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="133"/>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand bestaat al</translation>
     </message>
 </context>
 <context>
@@ -175,23 +175,24 @@
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="225"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="227"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden de herstelresultaten gewist.
+Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
@@ -199,350 +200,410 @@ Do you want to go back to previous screen?</source>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="196"/>
-        <location filename="../../../photo/app/run_control.cpp" line="617"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
+        <location filename="../../../photo/app/run_control.cpp" line="620"/>
         <source>Repairing file </source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen van bestand </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="196"/>
-        <location filename="../../../photo/app/run_control.cpp" line="617"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
+        <location filename="../../../photo/app/run_control.cpp" line="620"/>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>van</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="228"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="127"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="136"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="149"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="151"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="153"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="186"/>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatuur</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="231"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="269"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="101"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="110"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="157"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="166"/>
         <source>Repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteld</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="121"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="126"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="134"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="140"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="141"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="147"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="84"/>
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="86"/>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
+        <source>The file does not contain a photo.</source>
+        <translation>Het bestand bevat geen foto.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="93"/>
+        <source>No photo could be recovered from the file.</source>
+        <translation>Er kon geen foto uit het bestand worden teruggehaald.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="185"/>
         <source>Extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Geëxtraheerd</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="225"/>
-        <location filename="../../../photo/app/language_help.cpp" line="272"/>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
+        <location filename="../../../photo/app/language_help.cpp" line="274"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="226"/>
-        <location filename="../../../photo/app/language_help.cpp" line="273"/>
-        <location filename="../../../photo/app/run_control.cpp" line="496"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
+        <location filename="../../../photo/app/language_help.cpp" line="275"/>
+        <location filename="../../../photo/app/run_control.cpp" line="499"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="227"/>
-        <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="497"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
+        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/run_control.cpp" line="500"/>
         <location filename="../../../photo/app/saving.cpp" line="33"/>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden opslaan</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/run_control.cpp" line="132"/>
         <source> File Name</source>
-        <translation type="unfinished"></translation>
+        <translation> Bestandsnaam</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
+        <location filename="../../../photo/app/language_help.cpp" line="290"/>
         <source> Type</source>
-        <translation type="unfinished"></translation>
+        <translation> Type</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
+        <location filename="../../../photo/app/language_help.cpp" line="290"/>
         <source> Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation> Resolutie</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="545"/>
-        <location filename="../../../photo/app/language_help.cpp" line="294"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="586"/>
+        <location filename="../../../photo/app/language_help.cpp" line="296"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="101"/>
+        <location filename="../../../photo/app/language_help.cpp" line="102"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="101"/>
+        <location filename="../../../photo/app/language_help.cpp" line="102"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="103"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Frans</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="103"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiaans</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="104"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaans</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="104"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japans</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="105"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="105"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugees (Brazilië)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="106"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreaans</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="106"/>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="122"/>
-        <location filename="../../../photo/app/language_help.cpp" line="136"/>
+        <location filename="../../../photo/app/language_help.cpp" line="123"/>
+        <location filename="../../../photo/app/language_help.cpp" line="137"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Talen</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="257"/>
         <location filename="../../../photo/app/language_help.cpp" line="258"/>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../photo/app/language_help.cpp" line="259"/>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/language_help.cpp" line="260"/>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../photo/app/language_help.cpp" line="261"/>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/language_help.cpp" line="262"/>
-        <source>Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../photo/app/language_help.cpp" line="263"/>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
+        <source>Update</source>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="271"/>
+        <location filename="../../../photo/app/language_help.cpp" line="264"/>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="272"/>
         <location filename="../../../photo/app/run_control.cpp" line="107"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="274"/>
-        <location filename="../../../photo/app/language_help.cpp" line="311"/>
+        <location filename="../../../photo/app/language_help.cpp" line="273"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="276"/>
+        <location filename="../../../photo/app/language_help.cpp" line="313"/>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer tools</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="331"/>
+        <location filename="../../../photo/app/language_help.cpp" line="278"/>
+        <location filename="../../../photo/app/language_help.cpp" line="333"/>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf bewaken</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="328"/>
-        <source>Recover Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
+        <location filename="../../../photo/app/language_help.cpp" line="278"/>
         <location filename="../../../photo/app/language_help.cpp" line="330"/>
+        <source>Recover Data</source>
+        <translation>Gegevens terughalen</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="278"/>
+        <location filename="../../../photo/app/language_help.cpp" line="332"/>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video&apos;s herstellen</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="277"/>
-        <location filename="../../../photo/app/language_help.cpp" line="329"/>
+        <location filename="../../../photo/app/language_help.cpp" line="279"/>
+        <location filename="../../../photo/app/language_help.cpp" line="331"/>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto&apos;s terughalen</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/language_help.cpp" line="284"/>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
-        <source>FileID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source>ParentID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source>TemporaryPath</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
         <location filename="../../../photo/app/run_control.cpp" line="132"/>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
+        <source> Path</source>
+        <translation> Pad</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <source> Size (KB)</source>
+        <translation> Grootte (KB)</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <source>FileID</source>
+        <translation>FileID</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source>ParentID</source>
+        <translation>ParentID</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source>TemporaryPath</source>
+        <translation>TemporaryPath</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source> Modified Date</source>
+        <translation> Wijzigingsdatum</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="289"/>
-        <location filename="../../../photo/app/results_page.cpp" line="210"/>
-        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <source> Created Date</source>
+        <translation> Aanmaakdatum</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="293"/>
-        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <location filename="../../../photo/app/language_help.cpp" line="291"/>
+        <location filename="../../../photo/app/results_page.cpp" line="306"/>
+        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
+        <translation>Klik op &apos;Bestanden opslaan&apos; om al uw herstelde foto&apos;s op te slaan. Klik op een bestand om er een voorbeeld van te zien. </translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
         <source>Repair process completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelproces voltooid.</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="364"/>
+        <location filename="../../../photo/app/language_help.cpp" line="410"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="365"/>
+        <location filename="../../../photo/app/language_help.cpp" line="364"/>
         <source>The program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma kan niet worden gestart.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="215"/>
+        <location filename="../../../photo/app/results_page.cpp" line="217"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelproces voltooid.
+
+Miniaturen worden, indien beschikbaar, weergegeven als &apos;bestandsnaam_Tx&apos;.
+Miniaturen zijn verkleinde afbeeldingen van grote JPEG&apos;s.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="261"/>
-        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <location filename="../../../photo/app/results_page.cpp" line="212"/>
+        <location filename="../../../photo/app/results_page.cpp" line="275"/>
+        <location filename="../../../photo/app/run_control.cpp" line="473"/>
         <source>Advance Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Grondig herstel</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="276"/>
+        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <source>Repair Stopped</source>
+        <translation>Herstel gestopt</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <source>Repair process stopped.
+
+Files that were not processed are marked &apos;Aborted&apos;.</source>
+        <translation>Herstelproces gestopt.
+
+Bestanden die niet zijn verwerkt, zijn gemarkeerd als &apos;Afgebroken&apos;.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <source>No repaired photo could be made with this sample file.
+
+Try another photo taken with the same camera.</source>
+        <translation>Met dit referentiebestand kon geen herstelde foto worden gemaakt.
+
+Probeer een andere foto die met dezelfde camera is gemaakt.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <source>Repair process stopped.</source>
+        <translation>Herstelproces gestopt.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="241"/>
+        <source>The sample file did not help.</source>
+        <translation>Het referentiebestand heeft niet geholpen.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="288"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgebroken</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="80"/>
         <source>Already added files</source>
-        <translation type="unfinished"></translation>
+        <translation>Al toegevoegde bestanden</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="82"/>
         <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestandsnaam staat al in de lijst.</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="105"/>
         <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen selecteren</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="351"/>
-        <location filename="../../../photo/app/run_control.cpp" line="550"/>
+        <location filename="../../../photo/app/run_control.cpp" line="354"/>
+        <location filename="../../../photo/app/run_control.cpp" line="553"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kan even duren, afhankelijk van het aantal foto&apos;s en hun bestandsgrootte. Even geduld tot het proces is voltooid.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="355"/>
-        <location filename="../../../photo/app/run_control.cpp" line="554"/>
+        <location filename="../../../photo/app/run_control.cpp" line="358"/>
+        <location filename="../../../photo/app/run_control.cpp" line="557"/>
         <source>Repairing selected photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde foto&apos;s herstellen</translation>
     </message>
     <message>
         <location filename="../../../photo/app/saving.cpp" line="24"/>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... en nog %1</translation>
     </message>
     <message>
         <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>These files could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden konden niet worden opgeslagen:</translation>
     </message>
     <message>
         <location filename="../../../photo/app/saving.cpp" line="41"/>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map selecteren</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
@@ -551,7 +612,11 @@ Thumbnails are small sized images of large JPEGs.</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grondig herstel
+
+Gebruik deze optie om ernstig beschadigde JPEG-bestanden te herstellen. 
+Klik op Volgende en voeg een &apos;referentie-JPEG&apos; in dezelfde indeling toe,
+gemaakt met hetzelfde apparaat. De referentie-JPEG en de beschadigde JPEG&apos;s blijven tijdens het herstel ongewijzigd.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
@@ -559,12 +624,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>Grondig herstel
+
+Gebruik deze optie om een ernstig beschadigde HEIC-afbeelding te herstellen. 
+Klik op Volgende en voeg een &apos; referentie-HEIC-afbeelding</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> in dezelfde indeling toe. Het referentiebestand en de beschadigde HEIC blijven tijdens het herstel ongewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -572,12 +640,12 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/check_update.cpp" line="38"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/check_update.cpp" line="41"/>
         <source>Checking For Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates ...</translation>
     </message>
 </context>
 <context>
@@ -585,22 +653,22 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="191"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="193"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
@@ -608,7 +676,7 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="129"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
 </context>
 <context>
@@ -616,32 +684,32 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="90"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
         <source>Folder Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Mapnaam: </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Rename to : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe naam: </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
 </context>
 <context>
@@ -649,48 +717,48 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="92"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="98"/>
         <source>Downloading under progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met downloaden...</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="100"/>
         <source>Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden downloaden</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="108"/>
         <source>Update successfully installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Update geïnstalleerd</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="109"/>
         <source>Update of Brimlow  downloaded and installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>De update van Brimlow is gedownload en geïnstalleerd.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="111"/>
         <source>Click on OK and restart </source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op OK en start </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="112"/>
         <location filename="../../../photo/update/download_app.cpp" line="114"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="113"/>
         <source> to run updated </source>
-        <translation type="unfinished"></translation>
+        <translation> opnieuw. Daarna gebruikt u de bijgewerkte versie van </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="115"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -699,7 +767,20 @@ Click Next to add a &apos; sample HEIC image</source>
         <location filename="../../../photo/ui/folder_exist.cpp" line="106"/>
         <location filename="../../../photo/ui/folder_exist.cpp" line="162"/>
         <source>Folder Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Map bestaat al</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledDocuments</name>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <source>The user guide is not installed.</source>
+        <translation>De gebruikershandleiding is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The user license is not installed.</source>
+        <translation>De gebruikerslicentie is niet geïnstalleerd.</translation>
     </message>
 </context>
 <context>
@@ -707,35 +788,38 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../ui/picture_words.h" line="10"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand toevoegen</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="11"/>
         <source>Click the File to Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op het bestand voor een voorbeeld</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="12"/>
         <source>No Preview Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen voorbeeld beschikbaar</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="13"/>
         <source>Preview Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld niet ondersteund</translation>
     </message>
 </context>
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="92"/>
+        <location filename="../../../photo/update/check_update.cpp" line="95"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="56"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="62"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="93"/>
+        <location filename="../../../photo/update/check_update.cpp" line="96"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="57"/>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen update beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -743,37 +827,37 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="163"/>
         <source>the update link is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>de updatelink is leeg</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="170"/>
         <source>the update link is not a valid address</source>
-        <translation type="unfinished"></translation>
+        <translation>de updatelink is geen geldig adres</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="174"/>
         <source>only secure (https) update links are accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen beveiligde (https-)updatelinks worden geaccepteerd</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="203"/>
         <source>Unable to save the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet opslaan </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="222"/>
         <source>Time Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreken tijd: </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="222"/>
         <source> sec </source>
-        <translation type="unfinished"></translation>
+        <translation> sec </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="223"/>
         <source> MB copied) </source>
-        <translation type="unfinished"></translation>
+        <translation> MB gekopieerd) </translation>
     </message>
 </context>
 <context>
@@ -781,28 +865,34 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/app/startup.cpp" line="112"/>
         <source>Brimlow already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow is al actief.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="241"/>
         <source>Update failed 
 
  The downloaded installer could not be verified and was deleted. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update mislukt 
+
+ Het gedownloade installatieprogramma kon niet worden gecontroleerd en is verwijderd. Er is niets geïnstalleerd.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="251"/>
         <source>Update failed 
 
  Update failed due to partial download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update mislukt 
+
+ De update is mislukt omdat de download onvolledig is.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="266"/>
         <source>Update failed 
 
  The installer could not be started. It was kept at </source>
-        <translation type="unfinished"></translation>
+        <translation>Update mislukt 
+
+ Het installatieprogramma kon niet worden gestart. Het is bewaard in </translation>
     </message>
 </context>
 <context>
@@ -811,23 +901,23 @@ Click Next to add a &apos; sample HEIC image</source>
         <location filename="../../../photo/update/show_update.cpp" line="116"/>
         <location filename="../../../photo/update/show_update.cpp" line="169"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="129"/>
         <source>A new minor update </source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe kleine update </translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="130"/>
         <location filename="../../../photo/update/show_update.cpp" line="133"/>
         <source> is available. Click Update to proceed further.</source>
-        <translation type="unfinished"></translation>
+        <translation> is beschikbaar. Klik op Bijwerken om verder te gaan.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="132"/>
         <source>A new major release </source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe hoofdversie </translation>
     </message>
 </context>
 <context>
@@ -835,7 +925,7 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="9"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="154"/>
@@ -844,19 +934,23 @@ Click Next to add a &apos; sample HEIC image</source>
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="163"/>
         <location filename="../../../photo/ui/main_form.ui" line="370"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="168"/>
         <location filename="../../../photo/ui/main_form.ui" line="391"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="350"/>
@@ -865,12 +959,16 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="364"/>
         <source>Show Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatuur tonen</translation>
     </message>
 </context>
 <context>
@@ -878,33 +976,33 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="205"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="207"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Referentie-JPEG toevoegen:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="253"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="255"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="257"/>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen op alle JPEG&apos;s in dezelfde indeling.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="283"/>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="294"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand toevoegen</translation>
     </message>
 </context>
 <context>
@@ -912,32 +1010,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="82"/>
         <source>to open containing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>om de map met het bestand te openen.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>
         <source>Saving Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan voltooid</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
         <source>Image(s) saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding(en) opgeslagen.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -946,17 +1044,17 @@ p, li { white-space: pre-wrap; }
         <location filename="../../../photo/update/show_update.cpp" line="97"/>
         <location filename="../../../photo/update/show_update.cpp" line="100"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="104"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="105"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -964,27 +1062,60 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="258"/>
         <source>Stop Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel stoppen</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="261"/>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u het huidige proces stoppen?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt het proces hierna niet hervatten. Alle wijzigingen gaan verloren.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="32"/>
+        <source>Updates cannot be checked: no update address is set up.</source>
+        <translation>Kan niet controleren op updates: er is geen updateadres ingesteld.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Could not check for updates: the update server was not found.</source>
+        <translation>Kan niet controleren op updates: de updateserver is niet gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="38"/>
+        <source>Could not check for updates: the update server refused the connection.</source>
+        <translation>Kan niet controleren op updates: de updateserver heeft de verbinding geweigerd.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="42"/>
+        <source>Could not check for updates: the update server did not answer in time.</source>
+        <translation>Kan niet controleren op updates: de updateserver reageerde niet op tijd.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="46"/>
+        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <translation>Kan niet controleren op updates: het antwoord van de updateserver is onbegrijpelijk.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="49"/>
+        <source>Could not check for updates.</source>
+        <translation>Kan niet controleren op updates.</translation>
     </message>
 </context>
 <context>
@@ -992,84 +1123,85 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../update/transfer.cpp" line="33"/>
         <source>the transfer timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>de overdracht duurde te lang</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="35"/>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de server antwoordde %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="83"/>
-        <location filename="../../../update/transfer.cpp" line="159"/>
+        <location filename="../../../update/transfer.cpp" line="101"/>
+        <location filename="../../../update/transfer.cpp" line="183"/>
         <source>refused URL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL geweigerd: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="97"/>
+        <location filename="../../../update/transfer.cpp" line="117"/>
         <source>the version file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>het versiebestand is te groot</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="106"/>
+        <location filename="../../../update/transfer.cpp" line="126"/>
         <source>the version file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>het versiebestand is leeg</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="112"/>
-        <location filename="../../../update/transfer.cpp" line="164"/>
-        <location filename="../../../update/transfer.cpp" line="185"/>
-        <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../update/transfer.cpp" line="181"/>
-        <source>the installer is larger than 2 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+        <location filename="../../../update/transfer.cpp" line="132"/>
+        <location filename="../../../update/transfer.cpp" line="188"/>
         <location filename="../../../update/transfer.cpp" line="209"/>
+        <source>cannot write %1</source>
+        <translation>kan %1 niet schrijven</translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="205"/>
+        <source>the installer is larger than 2 GiB</source>
+        <translation>het installatieprogramma is groter dan 2 GiB</translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="233"/>
         <source>partial download: %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>onvolledige download: %1 van %2 bytes</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="215"/>
+        <location filename="../../../update/transfer.cpp" line="239"/>
         <source>partial download: %1 bytes, at least %2 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>onvolledige download: %1 bytes, minstens %2 verwacht</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="234"/>
+        <location filename="../../../update/transfer.cpp" line="258"/>
         <source>no checksum for the installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen controlesom voor het installatieprogramma: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="242"/>
+        <location filename="../../../update/transfer.cpp" line="266"/>
         <source>the installer&apos;s checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>de controlesom van het installatieprogramma klopt niet</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="246"/>
+        <location filename="../../../update/transfer.cpp" line="270"/>
         <source>cannot move the installer into place</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het installatieprogramma niet op zijn plaats zetten</translation>
     </message>
 </context>
 <context>
     <name>repairFinishDialog</name>
     <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="63"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="131"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="152"/>
         <source>Repair Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel voltooid</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="82"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -4,70 +4,70 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="150"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
-        <source>Brimlow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="151"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
-        <source>Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
-        <source>Edition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="155"/>
-        <source>System Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="158"/>
-        <source>Licensed to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
-        <source>Product Information</source>
-        <translation type="unfinished"></translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="156"/>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <source>Edition</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
+        <source>System Information</source>
+        <translation>Información del sistema</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
-        <source>O. S.</source>
-        <translation type="unfinished"></translation>
+        <source>Licensed to</source>
+        <translation>Con licencia para</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
-        <source>View User License</source>
-        <translation type="unfinished"></translation>
+        <source>Product Information</source>
+        <translation>Información del producto</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
+        <source>O. S.</source>
+        <translation>S. O.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
+        <source>View User License</source>
+        <translation>Ver licencia de usuario</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="185"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="187"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="291"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) Corvessa. Todos los derechos reservados.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="315"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="385"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
@@ -75,12 +75,12 @@
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="162"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="163"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -88,32 +88,32 @@
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="113"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="356"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="358"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="394"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="396"/>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un JPEG de muestra:</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="403"/>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una imagen HEIC de muestra:</translation>
     </message>
 </context>
 <context>
@@ -121,53 +121,53 @@
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="127"/>
         <source>Skip All</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir todo</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="128"/>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="129"/>
         <source>Rename All</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar todo</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="130"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="131"/>
         <source>Rename to :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre:</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="132"/>
         <source>Overwrite All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir todo</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="133"/>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe</translation>
     </message>
 </context>
 <context>
@@ -175,23 +175,24 @@
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="225"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="227"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción borrará los resultados de la reparación.
+¿Volver a la pantalla anterior?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -199,350 +200,410 @@ Do you want to go back to previous screen?</source>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="196"/>
-        <location filename="../../../photo/app/run_control.cpp" line="617"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
+        <location filename="../../../photo/app/run_control.cpp" line="620"/>
         <source>Repairing file </source>
-        <translation type="unfinished"></translation>
+        <translation>Reparando archivo </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="196"/>
-        <location filename="../../../photo/app/run_control.cpp" line="617"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
+        <location filename="../../../photo/app/run_control.cpp" line="620"/>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="228"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="127"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="136"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="149"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="151"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="153"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="186"/>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatura</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="231"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="269"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="101"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="110"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="157"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="166"/>
         <source>Repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparada</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="121"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="126"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="134"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="140"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="141"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="147"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="84"/>
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="86"/>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
+        <source>The file does not contain a photo.</source>
+        <translation>El archivo no contiene ninguna foto.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="93"/>
+        <source>No photo could be recovered from the file.</source>
+        <translation>No se ha podido recuperar ninguna foto del archivo.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="185"/>
         <source>Extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraída</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="225"/>
-        <location filename="../../../photo/app/language_help.cpp" line="272"/>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
+        <location filename="../../../photo/app/language_help.cpp" line="274"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="226"/>
-        <location filename="../../../photo/app/language_help.cpp" line="273"/>
-        <location filename="../../../photo/app/run_control.cpp" line="496"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
+        <location filename="../../../photo/app/language_help.cpp" line="275"/>
+        <location filename="../../../photo/app/run_control.cpp" line="499"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="227"/>
-        <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="497"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
+        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/run_control.cpp" line="500"/>
         <location filename="../../../photo/app/saving.cpp" line="33"/>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/run_control.cpp" line="132"/>
         <source> File Name</source>
-        <translation type="unfinished"></translation>
+        <translation> Nombre</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
+        <location filename="../../../photo/app/language_help.cpp" line="290"/>
         <source> Type</source>
-        <translation type="unfinished"></translation>
+        <translation> Tipo</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
+        <location filename="../../../photo/app/language_help.cpp" line="290"/>
         <source> Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation> Resolución</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="545"/>
-        <location filename="../../../photo/app/language_help.cpp" line="294"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="586"/>
+        <location filename="../../../photo/app/language_help.cpp" line="296"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir del programa?</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="101"/>
+        <location filename="../../../photo/app/language_help.cpp" line="102"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglés</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="101"/>
+        <location filename="../../../photo/app/language_help.cpp" line="102"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="103"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="103"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="104"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="104"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="105"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neerlandés</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="105"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués (Brasil)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="106"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="106"/>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="122"/>
-        <location filename="../../../photo/app/language_help.cpp" line="136"/>
+        <location filename="../../../photo/app/language_help.cpp" line="123"/>
+        <location filename="../../../photo/app/language_help.cpp" line="137"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="257"/>
         <location filename="../../../photo/app/language_help.cpp" line="258"/>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../photo/app/language_help.cpp" line="259"/>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/language_help.cpp" line="260"/>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../photo/app/language_help.cpp" line="261"/>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/language_help.cpp" line="262"/>
-        <source>Update</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../photo/app/language_help.cpp" line="263"/>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
+        <source>Update</source>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="271"/>
+        <location filename="../../../photo/app/language_help.cpp" line="264"/>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="272"/>
         <location filename="../../../photo/app/run_control.cpp" line="107"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="274"/>
-        <location filename="../../../photo/app/language_help.cpp" line="311"/>
+        <location filename="../../../photo/app/language_help.cpp" line="273"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="276"/>
+        <location filename="../../../photo/app/language_help.cpp" line="313"/>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Más herramientas</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="331"/>
+        <location filename="../../../photo/app/language_help.cpp" line="278"/>
+        <location filename="../../../photo/app/language_help.cpp" line="333"/>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervisar unidad</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="328"/>
-        <source>Recover Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
+        <location filename="../../../photo/app/language_help.cpp" line="278"/>
         <location filename="../../../photo/app/language_help.cpp" line="330"/>
+        <source>Recover Data</source>
+        <translation>Recuperar datos</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="278"/>
+        <location filename="../../../photo/app/language_help.cpp" line="332"/>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar vídeos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="277"/>
-        <location filename="../../../photo/app/language_help.cpp" line="329"/>
+        <location filename="../../../photo/app/language_help.cpp" line="279"/>
+        <location filename="../../../photo/app/language_help.cpp" line="331"/>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar fotos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/language_help.cpp" line="284"/>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
-        <source>FileID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source>ParentID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source>TemporaryPath</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source> Modified Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
         <location filename="../../../photo/app/run_control.cpp" line="132"/>
-        <source> Created Date</source>
-        <translation type="unfinished"></translation>
+        <source> Path</source>
+        <translation> Ruta</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <source> Size (KB)</source>
+        <translation> Tamaño (KB)</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <source>FileID</source>
+        <translation>FileID</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source>ParentID</source>
+        <translation>ParentID</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source>TemporaryPath</source>
+        <translation>TemporaryPath</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source> Modified Date</source>
+        <translation> Modificado</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="289"/>
-        <location filename="../../../photo/app/results_page.cpp" line="210"/>
-        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <source> Created Date</source>
+        <translation> Creado</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="293"/>
-        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <location filename="../../../photo/app/language_help.cpp" line="291"/>
+        <location filename="../../../photo/app/results_page.cpp" line="306"/>
+        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
+        <translation>Hacer clic en «Guardar archivos» para guardar todas las fotos reparadas. Hacer clic en un archivo para ver su vista previa. </translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
         <source>Repair process completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparación completada.</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="364"/>
+        <location filename="../../../photo/app/language_help.cpp" line="410"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="365"/>
+        <location filename="../../../photo/app/language_help.cpp" line="364"/>
         <source>The program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="215"/>
+        <location filename="../../../photo/app/results_page.cpp" line="217"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparación completada.
+
+Las miniaturas, si las hay, aparecen como «nombre_Tx».
+Las miniaturas son imágenes pequeñas de archivos JPEG grandes.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="261"/>
-        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <location filename="../../../photo/app/results_page.cpp" line="212"/>
+        <location filename="../../../photo/app/results_page.cpp" line="275"/>
+        <location filename="../../../photo/app/run_control.cpp" line="473"/>
         <source>Advance Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparación avanzada</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="276"/>
+        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <source>Repair Stopped</source>
+        <translation>Reparación detenida</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <source>Repair process stopped.
+
+Files that were not processed are marked &apos;Aborted&apos;.</source>
+        <translation>Reparación detenida.
+
+Los archivos que no se han procesado aparecen como «Interrumpido».</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <source>No repaired photo could be made with this sample file.
+
+Try another photo taken with the same camera.</source>
+        <translation>No se ha podido reparar la foto con este archivo de muestra.
+
+Conviene probar con otra foto hecha con la misma cámara.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <source>Repair process stopped.</source>
+        <translation>Reparación detenida.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="241"/>
+        <source>The sample file did not help.</source>
+        <translation>El archivo de muestra no ha servido.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="288"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpido</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="80"/>
         <source>Already added files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos ya añadidos</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="82"/>
         <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre de archivo ya está en la lista.</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="105"/>
         <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar imágenes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="351"/>
-        <location filename="../../../photo/app/run_control.cpp" line="550"/>
+        <location filename="../../../photo/app/run_control.cpp" line="354"/>
+        <location filename="../../../photo/app/run_control.cpp" line="553"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede tardar un poco, según el número de fotos y su tamaño. Un momento, por favor, hasta que termine el proceso.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="355"/>
-        <location filename="../../../photo/app/run_control.cpp" line="554"/>
+        <location filename="../../../photo/app/run_control.cpp" line="358"/>
+        <location filename="../../../photo/app/run_control.cpp" line="557"/>
         <source>Repairing selected photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparando las fotos seleccionadas</translation>
     </message>
     <message>
         <location filename="../../../photo/app/saving.cpp" line="24"/>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más</translation>
     </message>
     <message>
         <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>These files could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar estos archivos:</translation>
     </message>
     <message>
         <location filename="../../../photo/app/saving.cpp" line="41"/>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
@@ -551,7 +612,11 @@ Thumbnails are small sized images of large JPEGs.</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparación avanzada
+
+Esta opción permite reparar archivos JPEG muy dañados. 
+Hacer clic en «Siguiente» para añadir un «JPEG de muestra» del mismo formato,
+hecho con el mismo dispositivo. La muestra y los JPEG dañados no se modifican durante la reparación.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
@@ -559,12 +624,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparación avanzada
+
+Esta opción permite reparar imágenes HEIC muy dañadas. 
+Hacer clic en «Siguiente» para añadir una &apos; imagen HEIC de muestra</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> del mismo formato. La muestra y la imagen HEIC dañada no se modifican durante la reparación.</translation>
     </message>
 </context>
 <context>
@@ -572,12 +640,12 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/check_update.cpp" line="38"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/check_update.cpp" line="41"/>
         <source>Checking For Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones...</translation>
     </message>
 </context>
 <context>
@@ -585,22 +653,22 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="191"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="193"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir del programa?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -608,7 +676,7 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="129"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
 </context>
 <context>
@@ -616,32 +684,32 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="90"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
         <source>Folder Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de carpeta: </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Rename to : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre: </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
 </context>
 <context>
@@ -649,48 +717,48 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="92"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="98"/>
         <source>Downloading under progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga en curso...</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="100"/>
         <source>Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando archivos</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="108"/>
         <source>Update successfully installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización instalada correctamente</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="109"/>
         <source>Update of Brimlow  downloaded and installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización de Brimlow se ha descargado e instalado correctamente.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="111"/>
         <source>Click on OK and restart </source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer clic en «Aceptar» y reiniciar </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="112"/>
         <location filename="../../../photo/update/download_app.cpp" line="114"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="113"/>
         <source> to run updated </source>
-        <translation type="unfinished"></translation>
+        <translation> para usar la versión actualizada de </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="115"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -699,7 +767,20 @@ Click Next to add a &apos; sample HEIC image</source>
         <location filename="../../../photo/ui/folder_exist.cpp" line="106"/>
         <location filename="../../../photo/ui/folder_exist.cpp" line="162"/>
         <source>Folder Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta ya existe</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledDocuments</name>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <source>The user guide is not installed.</source>
+        <translation>La guía del usuario no está instalada.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The user license is not installed.</source>
+        <translation>La licencia de usuario no está instalada.</translation>
     </message>
 </context>
 <context>
@@ -707,35 +788,38 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../ui/picture_words.h" line="10"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivo</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="11"/>
         <source>Click the File to Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en un archivo para verlo</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="12"/>
         <source>No Preview Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa no disponible</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="13"/>
         <source>Preview Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa no compatible</translation>
     </message>
 </context>
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="92"/>
+        <location filename="../../../photo/update/check_update.cpp" line="95"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="56"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="62"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="93"/>
+        <location filename="../../../photo/update/check_update.cpp" line="96"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="57"/>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay actualizaciones disponibles.</translation>
     </message>
 </context>
 <context>
@@ -743,37 +827,37 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="163"/>
         <source>the update link is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el enlace de actualización está vacío</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="170"/>
         <source>the update link is not a valid address</source>
-        <translation type="unfinished"></translation>
+        <translation>el enlace de actualización no es una dirección válida</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="174"/>
         <source>only secure (https) update links are accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se aceptan enlaces de actualización seguros (https)</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="203"/>
         <source>Unable to save the file </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar el archivo </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="222"/>
         <source>Time Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo transcurrido: </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="222"/>
         <source> sec </source>
-        <translation type="unfinished"></translation>
+        <translation> s </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="223"/>
         <source> MB copied) </source>
-        <translation type="unfinished"></translation>
+        <translation> MB copiados) </translation>
     </message>
 </context>
 <context>
@@ -781,28 +865,34 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/app/startup.cpp" line="112"/>
         <source>Brimlow already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow ya se está ejecutando.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="241"/>
         <source>Update failed 
 
  The downloaded installer could not be verified and was deleted. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la actualización 
+
+ No se ha podido verificar el instalador descargado y se ha eliminado. No se ha instalado nada.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="251"/>
         <source>Update failed 
 
  Update failed due to partial download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la actualización 
+
+ La actualización ha fallado porque la descarga está incompleta.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="266"/>
         <source>Update failed 
 
  The installer could not be started. It was kept at </source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la actualización 
+
+ No se ha podido iniciar el instalador. Se ha conservado en </translation>
     </message>
 </context>
 <context>
@@ -811,23 +901,23 @@ Click Next to add a &apos; sample HEIC image</source>
         <location filename="../../../photo/update/show_update.cpp" line="116"/>
         <location filename="../../../photo/update/show_update.cpp" line="169"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="129"/>
         <source>A new minor update </source>
-        <translation type="unfinished"></translation>
+        <translation>Una nueva actualización menor </translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="130"/>
         <location filename="../../../photo/update/show_update.cpp" line="133"/>
         <source> is available. Click Update to proceed further.</source>
-        <translation type="unfinished"></translation>
+        <translation> está disponible. Hacer clic en «Actualizar» para continuar.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="132"/>
         <source>A new major release </source>
-        <translation type="unfinished"></translation>
+        <translation>Una nueva versión principal </translation>
     </message>
 </context>
 <context>
@@ -835,7 +925,7 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="9"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="154"/>
@@ -844,19 +934,23 @@ Click Next to add a &apos; sample HEIC image</source>
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="163"/>
         <location filename="../../../photo/ui/main_form.ui" line="370"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="168"/>
         <location filename="../../../photo/ui/main_form.ui" line="391"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="350"/>
@@ -865,12 +959,16 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="364"/>
         <source>Show Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar miniaturas</translation>
     </message>
 </context>
 <context>
@@ -878,33 +976,33 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="205"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="207"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Añadir un JPEG de muestra:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="253"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="255"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="257"/>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos los JPEG del mismo formato.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="283"/>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="294"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivo</translation>
     </message>
 </context>
 <context>
@@ -912,32 +1010,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic aquí</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="82"/>
         <source>to open containing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>para abrir la carpeta contenedora.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>
         <source>Saving Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado completado</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
         <source>Image(s) saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes se han guardado correctamente.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -946,17 +1044,17 @@ p, li { white-space: pre-wrap; }
         <location filename="../../../photo/update/show_update.cpp" line="97"/>
         <location filename="../../../photo/update/show_update.cpp" line="100"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="104"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="105"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -964,27 +1062,60 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="258"/>
         <source>Stop Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener reparación</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="261"/>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Detener el proceso actual?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se podrá reanudar el proceso desde este punto. Se descartarán todos los cambios.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="32"/>
+        <source>Updates cannot be checked: no update address is set up.</source>
+        <translation>No se pueden buscar actualizaciones: no hay ninguna dirección de actualización configurada.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Could not check for updates: the update server was not found.</source>
+        <translation>No se ha podido comprobar si hay actualizaciones: no se ha encontrado el servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="38"/>
+        <source>Could not check for updates: the update server refused the connection.</source>
+        <translation>No se ha podido comprobar si hay actualizaciones: el servidor de actualizaciones ha rechazado la conexión.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="42"/>
+        <source>Could not check for updates: the update server did not answer in time.</source>
+        <translation>No se ha podido comprobar si hay actualizaciones: el servidor de actualizaciones no ha respondido a tiempo.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="46"/>
+        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <translation>No se ha podido comprobar si hay actualizaciones: no se ha podido interpretar la respuesta del servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="49"/>
+        <source>Could not check for updates.</source>
+        <translation>No se ha podido comprobar si hay actualizaciones.</translation>
     </message>
 </context>
 <context>
@@ -992,84 +1123,85 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../update/transfer.cpp" line="33"/>
         <source>the transfer timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha agotado el tiempo de la transferencia</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="35"/>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor ha respondido %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="83"/>
-        <location filename="../../../update/transfer.cpp" line="159"/>
+        <location filename="../../../update/transfer.cpp" line="101"/>
+        <location filename="../../../update/transfer.cpp" line="183"/>
         <source>refused URL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL rechazada: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="97"/>
+        <location filename="../../../update/transfer.cpp" line="117"/>
         <source>the version file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de versión es demasiado grande</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="106"/>
+        <location filename="../../../update/transfer.cpp" line="126"/>
         <source>the version file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de versión está vacío</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="112"/>
-        <location filename="../../../update/transfer.cpp" line="164"/>
-        <location filename="../../../update/transfer.cpp" line="185"/>
-        <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../update/transfer.cpp" line="181"/>
-        <source>the installer is larger than 2 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+        <location filename="../../../update/transfer.cpp" line="132"/>
+        <location filename="../../../update/transfer.cpp" line="188"/>
         <location filename="../../../update/transfer.cpp" line="209"/>
+        <source>cannot write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="205"/>
+        <source>the installer is larger than 2 GiB</source>
+        <translation>el instalador ocupa más de 2 GiB</translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="233"/>
         <source>partial download: %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>descarga incompleta: %1 de %2 bytes</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="215"/>
+        <location filename="../../../update/transfer.cpp" line="239"/>
         <source>partial download: %1 bytes, at least %2 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>descarga incompleta: %1 bytes, se esperaban al menos %2</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="234"/>
+        <location filename="../../../update/transfer.cpp" line="258"/>
         <source>no checksum for the installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay suma de comprobación para el instalador: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="242"/>
+        <location filename="../../../update/transfer.cpp" line="266"/>
         <source>the installer&apos;s checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>la suma de comprobación del instalador no coincide</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="246"/>
+        <location filename="../../../update/transfer.cpp" line="270"/>
         <source>cannot move the installer into place</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede mover el instalador a su ubicación</translation>
     </message>
 </context>
 <context>
     <name>repairFinishDialog</name>
     <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="63"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="131"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="152"/>
         <source>Repair Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparación completada</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="82"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -4,49 +4,49 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="150"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
         <source>Brimlow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="151"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="156"/>
         <source>Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
         <source>Edition</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="155"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>System Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="158"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Licensed to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Product Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
         <source>O. S.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
         <source>View User License</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -54,18 +54,18 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="185"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="187"/>
         <source>Brimlow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="291"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="315"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="385"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
@@ -205,286 +205,304 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="196"/>
-        <location filename="../../../photo/app/run_control.cpp" line="617"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
+        <location filename="../../../photo/app/run_control.cpp" line="620"/>
         <source>Repairing file </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="196"/>
-        <location filename="../../../photo/app/run_control.cpp" line="617"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
+        <location filename="../../../photo/app/run_control.cpp" line="620"/>
         <source>of</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="228"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="127"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="136"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="149"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="151"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="153"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="186"/>
         <source>Thumbnail</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="231"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="269"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="101"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="110"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="157"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="166"/>
         <source>Repaired</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="121"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="126"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="134"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="140"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="141"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="147"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="84"/>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="86"/>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
+        <source>The file does not contain a photo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="93"/>
+        <source>No photo could be recovered from the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="185"/>
         <source>Extracted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="225"/>
-        <location filename="../../../photo/app/language_help.cpp" line="272"/>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
+        <location filename="../../../photo/app/language_help.cpp" line="274"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="226"/>
-        <location filename="../../../photo/app/language_help.cpp" line="273"/>
-        <location filename="../../../photo/app/run_control.cpp" line="496"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
+        <location filename="../../../photo/app/language_help.cpp" line="275"/>
+        <location filename="../../../photo/app/run_control.cpp" line="499"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="227"/>
-        <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="497"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
+        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/run_control.cpp" line="500"/>
         <location filename="../../../photo/app/saving.cpp" line="33"/>
         <source>Save Repaired Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/run_control.cpp" line="132"/>
         <source> File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
+        <location filename="../../../photo/app/language_help.cpp" line="290"/>
         <source> Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="487"/>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
+        <location filename="../../../photo/app/language_help.cpp" line="290"/>
         <source> Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="545"/>
-        <location filename="../../../photo/app/language_help.cpp" line="294"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="586"/>
+        <location filename="../../../photo/app/language_help.cpp" line="296"/>
         <source>Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="101"/>
+        <location filename="../../../photo/app/language_help.cpp" line="102"/>
         <source>English</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="101"/>
+        <location filename="../../../photo/app/language_help.cpp" line="102"/>
         <source>German</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="103"/>
         <source>French</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="103"/>
         <source>Italian</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="104"/>
         <source>Spanish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="104"/>
         <source>Japanese</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="105"/>
         <source>Dutch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="105"/>
         <source>Portuguese (Brazil)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="106"/>
         <source>Korean</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="106"/>
         <source>Hindi</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="122"/>
-        <location filename="../../../photo/app/language_help.cpp" line="136"/>
+        <location filename="../../../photo/app/language_help.cpp" line="123"/>
+        <location filename="../../../photo/app/language_help.cpp" line="137"/>
         <source>Languages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="257"/>
         <location filename="../../../photo/app/language_help.cpp" line="258"/>
+        <location filename="../../../photo/app/language_help.cpp" line="259"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="259"/>
         <location filename="../../../photo/app/language_help.cpp" line="260"/>
+        <location filename="../../../photo/app/language_help.cpp" line="261"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="261"/>
         <location filename="../../../photo/app/language_help.cpp" line="262"/>
+        <location filename="../../../photo/app/language_help.cpp" line="263"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="263"/>
+        <location filename="../../../photo/app/language_help.cpp" line="264"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="271"/>
+        <location filename="../../../photo/app/language_help.cpp" line="272"/>
         <location filename="../../../photo/app/run_control.cpp" line="107"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="274"/>
-        <location filename="../../../photo/app/language_help.cpp" line="311"/>
+        <location filename="../../../photo/app/language_help.cpp" line="273"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="276"/>
+        <location filename="../../../photo/app/language_help.cpp" line="313"/>
         <source>More Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="331"/>
+        <location filename="../../../photo/app/language_help.cpp" line="278"/>
+        <location filename="../../../photo/app/language_help.cpp" line="333"/>
         <source>Monitor Drive</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="328"/>
+        <location filename="../../../photo/app/language_help.cpp" line="278"/>
+        <location filename="../../../photo/app/language_help.cpp" line="330"/>
         <source>Recover Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="330"/>
+        <location filename="../../../photo/app/language_help.cpp" line="278"/>
+        <location filename="../../../photo/app/language_help.cpp" line="332"/>
         <source>Repair Video</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="277"/>
-        <location filename="../../../photo/app/language_help.cpp" line="329"/>
+        <location filename="../../../photo/app/language_help.cpp" line="279"/>
+        <location filename="../../../photo/app/language_help.cpp" line="331"/>
         <source>Recover Photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/language_help.cpp" line="284"/>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
-        <source> Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
-        <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/run_control.cpp" line="130"/>
-        <source>FileID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source>ParentID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source>TemporaryPath</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/language_help.cpp" line="286"/>
-        <location filename="../../../photo/app/run_control.cpp" line="131"/>
-        <source> Modified Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
         <location filename="../../../photo/app/run_control.cpp" line="132"/>
-        <source> Created Date</source>
+        <source> Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <source> Size (KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <source>FileID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source>ParentID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source>TemporaryPath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <source> Modified Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="289"/>
-        <location filename="../../../photo/app/results_page.cpp" line="210"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <source> Created Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="291"/>
+        <location filename="../../../photo/app/results_page.cpp" line="306"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="293"/>
-        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
         <source>Repair process completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="364"/>
+        <location filename="../../../photo/app/language_help.cpp" line="410"/>
         <source>Brimlow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="365"/>
+        <location filename="../../../photo/app/language_help.cpp" line="364"/>
         <source>The program could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="215"/>
+        <location filename="../../../photo/app/results_page.cpp" line="217"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -492,13 +510,48 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="261"/>
-        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <location filename="../../../photo/app/results_page.cpp" line="212"/>
+        <location filename="../../../photo/app/results_page.cpp" line="275"/>
+        <location filename="../../../photo/app/run_control.cpp" line="473"/>
         <source>Advance Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="276"/>
+        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <source>Repair Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <source>Repair process stopped.
+
+Files that were not processed are marked &apos;Aborted&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <source>No repaired photo could be made with this sample file.
+
+Try another photo taken with the same camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <source>Repair process stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="241"/>
+        <source>The sample file did not help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="288"/>
         <source>Aborted</source>
         <translation type="unfinished"></translation>
     </message>
@@ -518,14 +571,14 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="351"/>
-        <location filename="../../../photo/app/run_control.cpp" line="550"/>
+        <location filename="../../../photo/app/run_control.cpp" line="354"/>
+        <location filename="../../../photo/app/run_control.cpp" line="553"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="355"/>
-        <location filename="../../../photo/app/run_control.cpp" line="554"/>
+        <location filename="../../../photo/app/run_control.cpp" line="358"/>
+        <location filename="../../../photo/app/run_control.cpp" line="557"/>
         <source>Repairing selected photos</source>
         <translation type="unfinished"></translation>
     </message>
@@ -703,6 +756,19 @@ Click Next to add a &apos; sample HEIC image</source>
     </message>
 </context>
 <context>
+    <name>InstalledDocuments</name>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <source>The user guide is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The user license is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <location filename="../../../ui/picture_words.h" line="10"/>
@@ -728,12 +794,15 @@ Click Next to add a &apos; sample HEIC image</source>
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="92"/>
+        <location filename="../../../photo/update/check_update.cpp" line="95"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="56"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="62"/>
         <source>Brimlow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="93"/>
+        <location filename="../../../photo/update/check_update.cpp" line="96"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="57"/>
         <source>No update available.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -988,6 +1057,39 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="32"/>
+        <source>Updates cannot be checked: no update address is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Could not check for updates: the update server was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="38"/>
+        <source>Could not check for updates: the update server refused the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="42"/>
+        <source>Could not check for updates: the update server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="46"/>
+        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="49"/>
+        <source>Could not check for updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateTransfer</name>
     <message>
         <location filename="../../../update/transfer.cpp" line="33"/>
@@ -1000,55 +1102,55 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="83"/>
-        <location filename="../../../update/transfer.cpp" line="159"/>
+        <location filename="../../../update/transfer.cpp" line="101"/>
+        <location filename="../../../update/transfer.cpp" line="183"/>
         <source>refused URL %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="97"/>
+        <location filename="../../../update/transfer.cpp" line="117"/>
         <source>the version file is too large</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="106"/>
+        <location filename="../../../update/transfer.cpp" line="126"/>
         <source>the version file is empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="112"/>
-        <location filename="../../../update/transfer.cpp" line="164"/>
-        <location filename="../../../update/transfer.cpp" line="185"/>
+        <location filename="../../../update/transfer.cpp" line="132"/>
+        <location filename="../../../update/transfer.cpp" line="188"/>
+        <location filename="../../../update/transfer.cpp" line="209"/>
         <source>cannot write %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="181"/>
+        <location filename="../../../update/transfer.cpp" line="205"/>
         <source>the installer is larger than 2 GiB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="209"/>
+        <location filename="../../../update/transfer.cpp" line="233"/>
         <source>partial download: %1 of %2 bytes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="215"/>
+        <location filename="../../../update/transfer.cpp" line="239"/>
         <source>partial download: %1 bytes, at least %2 expected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="234"/>
+        <location filename="../../../update/transfer.cpp" line="258"/>
         <source>no checksum for the installer: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="242"/>
+        <location filename="../../../update/transfer.cpp" line="266"/>
         <source>the installer&apos;s checksum does not match</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="246"/>
+        <location filename="../../../update/transfer.cpp" line="270"/>
         <source>cannot move the installer into place</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1056,13 +1158,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="63"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="131"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="152"/>
         <source>Repair Complete</source>
         <translation type="unfinished"></translation>
     </message>

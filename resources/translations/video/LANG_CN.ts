@@ -4,147 +4,147 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="166"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="168"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
-        <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
-        <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="328"/>
-        <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <source>Version</source>
+        <translation>版本</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="325"/>
-        <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <source>Copyright © Corvessa. All rights reserved.</source>
+        <translation>版权所有 © Corvessa。保留所有权利。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
+        <source>System Information</source>
+        <translation>系统信息</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <source>Licensed to</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
-        <source>Product Information</source>
-        <translation type="unfinished"></translation>
+        <source>Licensed to</source>
+        <translation>授权给</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
-        <source>O. S.</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
+        <source>Product Information</source>
+        <translation>产品信息</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <source>View User License</source>
-        <translation type="unfinished"></translation>
+        <source>O. S.</source>
+        <translation>操作系统</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <source>View User License</source>
+        <translation>查看用户许可协议</translation>
+    </message>
+    <message>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="215"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="385"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="243"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="386"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="390"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>版权所有 © Corvessa。保留所有权利。</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="142"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="143"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;高级修复&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;使用此选项可修复严重损坏的视频。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;单击 &amp;quot;下一步&amp;quot;，添加一个由同一设备拍摄、格式相同的“样本视频”。&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;修复过程中，样本和损坏的视频均保持不变。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="324"/>
-        <source>Quorrin </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="325"/>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
-        <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <source>Quorrin </source>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <source>Next</source>
+        <translation>下一步</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="408"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <source>Learn More</source>
+        <translation>了解详情</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>修复</translation>
     </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="47"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="65"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="55"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="55"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="56"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="74"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出吗？</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="95"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="119"/>
         <source>Exit </source>
-        <translation type="unfinished"></translation>
+        <translation>退出 </translation>
     </message>
 </context>
 <context>
@@ -152,12 +152,12 @@
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="8"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -165,27 +165,40 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="84"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>软件更新</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="85"/>
         <source>Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载文件</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="86"/>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;更新已成功安装&lt;/span&gt;&lt;br/&gt;Quorrin 更新已成功下载并安装。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;单击“确定”并重新启动 Quorrin，即可运行更新后的 Quorrin。&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="91"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="92"/>
         <source>Downloading under progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载...</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledDocuments</name>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <source>The user guide is not installed.</source>
+        <translation>未安装用户指南。</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The user license is not installed.</source>
+        <translation>未安装用户许可协议。</translation>
     </message>
 </context>
 <context>
@@ -193,17 +206,17 @@
     <message>
         <location filename="../../../video/ui/message_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="34"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -211,22 +224,22 @@
     <message>
         <location filename="../../../ui/picture_words.h" line="10"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="11"/>
         <source>Click the File to Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>单击文件进行预览</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="12"/>
         <source>No Preview Available</source>
-        <translation type="unfinished"></translation>
+        <translation>无可用预览</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="13"/>
         <source>Preview Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持预览</translation>
     </message>
 </context>
 <context>
@@ -234,12 +247,12 @@
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="18"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="19"/>
         <source>Checking For Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查更新...</translation>
     </message>
 </context>
 <context>
@@ -247,61 +260,61 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="115"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="139"/>
         <source>no private download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>没有专用下载文件夹</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="151"/>
         <source>no usable update link</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的更新链接</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="155"/>
         <source>only secure links are used</source>
-        <translation type="unfinished"></translation>
+        <translation>仅使用安全链接</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="172"/>
         <source>Time Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>已用时间： </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="172"/>
         <source> sec </source>
-        <translation type="unfinished"></translation>
+        <translation> 秒 </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="173"/>
         <source> MB copied) </source>
-        <translation type="unfinished"></translation>
+        <translation> MB 已复制) </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="182"/>
         <source>Unable to save the file </source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存文件 </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="197"/>
         <source>the installer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动安装程序</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="215"/>
         <location filename="../../../video/about_update/download_app.cpp" line="233"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="42"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="43"/>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的更新。</translation>
     </message>
 </context>
 <context>
@@ -309,29 +322,29 @@
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="89"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
         <source>A new minor update </source>
-        <translation type="unfinished"></translation>
+        <translation>新的次要更新 </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
         <location filename="../../../video/about_update/show_update.cpp" line="107"/>
         <source> is available. Click Update to proceed further.</source>
-        <translation type="unfinished"></translation>
+        <translation> 现已推出。单击“更新”继续。</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="107"/>
         <source>A new major release </source>
-        <translation type="unfinished"></translation>
+        <translation>新的主要版本 </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="124"/>
         <location filename="../../../video/about_update/show_update.cpp" line="161"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
@@ -339,17 +352,17 @@
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -357,50 +370,50 @@
     <message>
         <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="192"/>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;添加样本视频：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>Apply to all files of same format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="221"/>
-        <source>Quorrin </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="222"/>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>应用于所有同格式的文件</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <source>Quorrin </source>
+        <translation>Quorrin </translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="227"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>修复</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="266"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
 </context>
 <context>
@@ -408,17 +421,17 @@
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="27"/>
         <source>Video file repaired successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>视频文件修复成功！</translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -426,42 +439,42 @@
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="81"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
         <source>Save repaired file at source location.</source>
-        <translation type="unfinished"></translation>
+        <translation>将已修复文件保存到源位置</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
         <source>Save file at custom location.</source>
-        <translation type="unfinished"></translation>
+        <translation>将文件保存到自定义位置</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="108"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="158"/>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 <context>
@@ -470,17 +483,17 @@
         <location filename="../../../video/about_update/show_update.cpp" line="75"/>
         <location filename="../../../video/about_update/show_update.cpp" line="78"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="76"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="77"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
@@ -488,7 +501,7 @@
     <message>
         <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
@@ -496,27 +509,60 @@
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="31"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="33"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation type="unfinished"></translation>
+        <translation>停止后将无法从此处继续，所有更改都将被丢弃。 </translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="50"/>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否要停止当前操作？</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="32"/>
+        <source>Updates cannot be checked: no update address is set up.</source>
+        <translation>无法检查更新：未设置更新地址。</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Could not check for updates: the update server was not found.</source>
+        <translation>无法检查更新：找不到更新服务器。</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="38"/>
+        <source>Could not check for updates: the update server refused the connection.</source>
+        <translation>无法检查更新：更新服务器拒绝了连接。</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="42"/>
+        <source>Could not check for updates: the update server did not answer in time.</source>
+        <translation>无法检查更新：更新服务器未及时响应。</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="46"/>
+        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <translation>无法检查更新：无法识别更新服务器的响应。</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="49"/>
+        <source>Could not check for updates.</source>
+        <translation>无法检查更新。</translation>
     </message>
 </context>
 <context>
@@ -524,65 +570,65 @@
     <message>
         <location filename="../../../update/transfer.cpp" line="33"/>
         <source>the transfer timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>传输超时</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="35"/>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器返回 %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="83"/>
-        <location filename="../../../update/transfer.cpp" line="159"/>
+        <location filename="../../../update/transfer.cpp" line="101"/>
+        <location filename="../../../update/transfer.cpp" line="183"/>
         <source>refused URL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝 URL %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="97"/>
+        <location filename="../../../update/transfer.cpp" line="117"/>
         <source>the version file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>版本文件过大</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="106"/>
+        <location filename="../../../update/transfer.cpp" line="126"/>
         <source>the version file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>版本文件为空</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="112"/>
-        <location filename="../../../update/transfer.cpp" line="164"/>
-        <location filename="../../../update/transfer.cpp" line="185"/>
-        <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../update/transfer.cpp" line="181"/>
-        <source>the installer is larger than 2 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+        <location filename="../../../update/transfer.cpp" line="132"/>
+        <location filename="../../../update/transfer.cpp" line="188"/>
         <location filename="../../../update/transfer.cpp" line="209"/>
+        <source>cannot write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="205"/>
+        <source>the installer is larger than 2 GiB</source>
+        <translation>安装程序大于 2 GiB</translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="233"/>
         <source>partial download: %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>下载不完整：%1/%2 字节</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="215"/>
+        <location filename="../../../update/transfer.cpp" line="239"/>
         <source>partial download: %1 bytes, at least %2 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>下载不完整：%1 字节，至少应为 %2 字节</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="234"/>
+        <location filename="../../../update/transfer.cpp" line="258"/>
         <source>no checksum for the installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>安装程序没有校验和：%1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="242"/>
+        <location filename="../../../update/transfer.cpp" line="266"/>
         <source>the installer&apos;s checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>安装程序的校验和不匹配</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="246"/>
+        <location filename="../../../update/transfer.cpp" line="270"/>
         <source>cannot move the installer into place</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将安装程序移动到目标位置</translation>
     </message>
 </context>
 <context>
@@ -591,589 +637,656 @@
         <location filename="../../../video/app/video_repair_win.ui" line="8"/>
         <location filename="../../../video/app/video_repair_win.ui" line="66"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="54"/>
         <location filename="../../../video/app/video_repair_win.ui" line="319"/>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>单击此处</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="111"/>
         <location filename="../../../video/app/video_repair_win.ui" line="362"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="222"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;List of video files&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;视频文件列表&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="250"/>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>总体进度</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="256"/>
         <source>What is a reference file?</source>
-        <translation type="unfinished"></translation>
+        <translation>什么是样本文件？</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="277"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="85"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="705"/>
-        <location filename="../../../video/app/run_control.cpp" line="717"/>
-        <location filename="../../../video/app/run_control.cpp" line="816"/>
-        <location filename="../../../video/app/run_control.cpp" line="900"/>
-        <location filename="../../../video/app/saving.cpp" line="126"/>
+        <location filename="../../../video/app/run_control.cpp" line="869"/>
+        <location filename="../../../video/app/run_control.cpp" line="881"/>
+        <location filename="../../../video/app/run_control.cpp" line="984"/>
+        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="85"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="730"/>
-        <location filename="../../../video/app/run_control.cpp" line="808"/>
-        <location filename="../../../video/app/run_control.cpp" line="885"/>
-        <location filename="../../../video/app/saving.cpp" line="123"/>
+        <location filename="../../../video/app/run_control.cpp" line="894"/>
+        <location filename="../../../video/app/run_control.cpp" line="976"/>
+        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
-        <translation type="unfinished"></translation>
+        <translation>等待操作</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="87"/>
-        <location filename="../../../video/app/run_control.cpp" line="731"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
+        <location filename="../../../video/app/run_control.cpp" line="895"/>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="94"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="887"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="94"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="736"/>
-        <location filename="../../../video/app/run_control.cpp" line="889"/>
+        <location filename="../../../video/app/run_control.cpp" line="900"/>
+        <location filename="../../../video/app/run_control.cpp" line="1081"/>
         <source>Advance Repair</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="124"/>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
-        <source>Advance Repair Running</source>
-        <translation type="unfinished"></translation>
+        <translation>高级修复</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="125"/>
+        <location filename="../../../video/app/languages.cpp" line="361"/>
+        <source>Advance Repair Running</source>
+        <translation>正在进行高级修复</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
         <location filename="../../../video/app/languages.cpp" line="362"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>“高级修复”正在进行，请稍候。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <source>No video player was found to preview the video.</source>
+        <translation>未找到可用于预览视频的视频播放器。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <source>The video player could not be started.</source>
+        <translation>无法启动视频播放器。</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="57"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英语</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="57"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="58"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="58"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日语</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>韩语</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>荷兰语</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语（巴西）</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>印地语</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="75"/>
         <location filename="../../../video/app/languages.cpp" line="102"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="215"/>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source> File Name</source>
-        <translation type="unfinished"></translation>
+        <translation> 文件名</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>  Path</source>
-        <translation type="unfinished"></translation>
+        <translation>  路径</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="217"/>
         <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source> Size (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation> 大小 (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="218"/>
         <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>FileID</source>
-        <translation type="unfinished"></translation>
+        <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="219"/>
         <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>ParentID</source>
-        <translation type="unfinished"></translation>
+        <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source>TemporaryPath</source>
-        <translation type="unfinished"></translation>
+        <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Modified Date</source>
-        <translation type="unfinished"></translation>
+        <translation> 修改日期</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Created Date</source>
-        <translation type="unfinished"></translation>
+        <translation> 创建日期</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Status</source>
-        <translation type="unfinished"></translation>
+        <translation> 状态</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source> Action</source>
-        <translation type="unfinished"></translation>
+        <translation> 操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source> Action2</source>
-        <translation type="unfinished"></translation>
+        <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source>Repairing status</source>
-        <translation type="unfinished"></translation>
+        <translation>修复状态</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source>Source Path</source>
-        <translation type="unfinished"></translation>
+        <translation>源路径</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
         <source> Path</source>
-        <translation type="unfinished"></translation>
+        <translation> 路径</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="296"/>
-        <location filename="../../../video/app/run_control.cpp" line="872"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>已中止</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="325"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="111"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="326"/>
         <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="112"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="113"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/languages.cpp" line="329"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="114"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="115"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="330"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="149"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="148"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="116"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="117"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/languages.cpp" line="335"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="341"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="71"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>添加视频</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="342"/>
-        <location filename="../../../video/app/tools_help.cpp" line="131"/>
+        <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>更多工具</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="344"/>
-        <location filename="../../../video/app/tools_help.cpp" line="148"/>
+        <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复数据</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="345"/>
-        <location filename="../../../video/app/tools_help.cpp" line="147"/>
+        <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>监控驱动器</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="346"/>
-        <location filename="../../../video/app/tools_help.cpp" line="149"/>
+        <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>修复照片</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="347"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复照片</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="353"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="79"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>保存已修复文件</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="80"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="72"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>修复</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="364"/>
-        <location filename="../../../video/app/run_control.cpp" line="447"/>
+        <location filename="../../../video/app/run_control.cpp" line="582"/>
         <source>Repairing selected videos</source>
-        <translation type="unfinished"></translation>
+        <translation>正在修复所选视频</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="583"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据视频的数量和文件大小，这可能需要一些时间。请耐心等待处理完成。</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="368"/>
-        <location filename="../../../video/app/run_control.cpp" line="783"/>
-        <location filename="../../../video/app/run_control.cpp" line="892"/>
+        <location filename="../../../video/app/run_control.cpp" line="955"/>
         <source>Repair Process Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>修复已完成</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="784"/>
-        <location filename="../../../video/app/run_control.cpp" line="893"/>
+        <location filename="../../../video/app/run_control.cpp" line="956"/>
+        <location filename="../../../video/app/run_control.cpp" line="1100"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
-        <translation type="unfinished"></translation>
+        <translation>单击“保存已修复文件”可保存所有已修复的视频。单击“操作”列中的“预览”可预览已修复的视频。 </translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="373"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="73"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>添加要修复的损坏视频</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="375"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="75"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
         <source>Repair Your Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>修复视频</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="377"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="77"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
-        <translation type="unfinished"></translation>
+        <translation>单击“修复”按钮修复损坏的视频。根据视频的数量和大小，这可能需要一些时间。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="254"/>
+        <location filename="../../../video/app/run_control.cpp" line="103"/>
+        <source>Not a Video</source>
+        <translation>非视频文件</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="104"/>
+        <source>Empty File</source>
+        <translation>空文件</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <source>Unreadable</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="113"/>
+        <source>This file is not a video, so it cannot be repaired.</source>
+        <translation>此文件不是视频，因此无法修复。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="114"/>
+        <source>This file is empty, so it cannot be repaired.</source>
+        <translation>此文件为空，因此无法修复。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <source>This file cannot be read, so it cannot be repaired.</source>
+        <translation>无法读取此文件，因此无法修复。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="388"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="299"/>
+        <location filename="../../../video/app/run_control.cpp" line="433"/>
         <source>Files already added to list will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>已在列表中的文件将被跳过。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="333"/>
+        <location filename="../../../video/app/run_control.cpp" line="468"/>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>已修复文件将保存在源文件所在位置。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="334"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>如需更改位置</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="345"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
         <source>List of video files</source>
-        <translation type="unfinished"></translation>
+        <translation>视频文件列表</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="408"/>
+        <location filename="../../../video/app/run_control.cpp" line="543"/>
         <source>Choose Location</source>
-        <translation type="unfinished"></translation>
+        <translation>选择位置</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="511"/>
+        <location filename="../../../video/app/run_control.cpp" line="650"/>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>排队中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="512"/>
+        <location filename="../../../video/app/run_control.cpp" line="651"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="537"/>
+        <location filename="../../../video/app/run_control.cpp" line="689"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="556"/>
-        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
-        <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
-        <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="577"/>
-        <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="579"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="636"/>
-        <source>Repairing </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
-        <source>Processing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="664"/>
-        <location filename="../../../video/app/run_control.cpp" line="706"/>
-        <location filename="../../../video/app/run_control.cpp" line="719"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="665"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>以下文件已被跳过：有同名文件将修复到同一文件夹中。</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="718"/>
+        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
+        <translation>此视频严重损坏。请在保存前运行“高级修复”进行修复。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="738"/>
+        <source>This process will stop after processing the current file.</source>
+        <translation>当前文件处理完成后，操作将停止。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="739"/>
+        <source>Do you want to stop the process?</source>
+        <translation>是否要停止此操作？</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="741"/>
+        <source>Do you want to stop the current process?</source>
+        <translation>是否要停止当前操作？</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="743"/>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <translation>停止后将无法从此处继续，所有更改都将被丢弃。 </translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="800"/>
+        <source>Repairing </source>
+        <translation>正在修复 </translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="827"/>
+        <source>Processing</source>
+        <translation>正在处理</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="828"/>
+        <location filename="../../../video/app/run_control.cpp" line="870"/>
+        <location filename="../../../video/app/run_control.cpp" line="883"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="882"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="81"/>
+        <location filename="../../../video/app/run_control.cpp" line="1012"/>
+        <source>The sample did not help repair this video. Try another sample from the same camera.</source>
+        <translation>使用该样本仍无法修复此视频。请尝试使用同一相机拍摄的其他样本。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1014"/>
+        <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
+        <translation>使用该样本仍无法修复 %2 个视频中的 %1 个。请尝试使用同一相机拍摄的其他样本。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1098"/>
+        <source>Repair Process Stopped</source>
+        <translation>修复已停止</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1103"/>
+        <source>The process was stopped. There are no repaired videos to save.</source>
+        <translation>操作已停止。没有可保存的已修复视频。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="82"/>
         <source>Wait while repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存已修复文件，请稍候。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="149"/>
-        <location filename="../../../video/app/saving.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="152"/>
+        <location filename="../../../video/app/saving.cpp" line="197"/>
         <source>Repaired files saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>已修复文件保存成功。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="159"/>
+        <location filename="../../../video/app/saving.cpp" line="162"/>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> 以及另外 %1 个文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="160"/>
+        <location filename="../../../video/app/saving.cpp" line="163"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存 %1 个已修复文件（共 %2 个）。未保存的文件（文件夹中已有同名文件，或复制失败）：%3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="200"/>
+        <location filename="../../../video/app/saving.cpp" line="216"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
-        <translation type="unfinished"></translation>
+        <translation>离开此页面前是否要对严重损坏的视频运行高级修复？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="207"/>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/saving.cpp" line="244"/>
-        <source>Application Running! 
-Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将清除修复结果。
+是否返回上一个界面？</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="260"/>
+        <source>Application Running! 
+Please halt the current process to Exit.</source>
+        <translation>程序正在运行！ 
+请先停止当前操作，然后再退出。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="277"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>退出前是否要对严重损坏的文件运行高级修复？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="263"/>
+        <location filename="../../../video/app/saving.cpp" line="280"/>
+        <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要退出吗？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="136"/>
+        <location filename="../../../video/app/saving.cpp" line="295"/>
+        <source>Repaired videos have not been saved and will be deleted.</source>
+        <translation>已修复的视频尚未保存，将被删除。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/start_up.cpp" line="181"/>
         <source>Quorrin is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin 已在运行。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="172"/>
+        <location filename="../../../video/app/tools_help.cpp" line="187"/>
         <source>The program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动该程序。</translation>
     </message>
 </context>
 <context>
     <name>repairFinishDialog</name>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="34"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="8"/>
         <source>What is a reference file?</source>
-        <translation type="unfinished"></translation>
+        <translation>什么是样本文件？</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="36"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39"/>
         <source> Repair process completed.</source>
-        <translation type="unfinished"></translation>
+        <translation> 修复已完成。</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 </TS>

@@ -4,147 +4,147 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="166"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="168"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
-        <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
-        <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="328"/>
-        <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <source>Version</source>
+        <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="325"/>
-        <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <source>Copyright © Corvessa. All rights reserved.</source>
+        <translation>Copyright © Corvessa. Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
+        <source>System Information</source>
+        <translation>Systeeminformatie</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <source>Licensed to</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
-        <source>Product Information</source>
-        <translation type="unfinished"></translation>
+        <source>Licensed to</source>
+        <translation>Licentie voor</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
-        <source>O. S.</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
+        <source>Product Information</source>
+        <translation>Productinformatie</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <source>View User License</source>
-        <translation type="unfinished"></translation>
+        <source>O. S.</source>
+        <translation>OS</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <source>View User License</source>
+        <translation>Licentie bekijken</translation>
+    </message>
+    <message>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="215"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="385"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="243"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="386"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="390"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Corvessa. Alle rechten voorbehouden.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="142"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="143"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Grondig herstel&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Gebruik deze optie om ernstig beschadigde video&apos;s te herstellen. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Klik op &amp;quot;Volgende&amp;quot; en voeg een &apos;referentievideo&apos; in dezelfde indeling toe, gemaakt met hetzelfde apparaat.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;De referentievideo en de beschadigde video blijven tijdens het herstel ongewijzigd.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="324"/>
-        <source>Quorrin </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="325"/>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
-        <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <source>Quorrin </source>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <source>Next</source>
+        <translation>Volgende</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="408"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <source>Learn More</source>
+        <translation>Meer info</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="47"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="65"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="55"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="55"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="56"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="74"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="95"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="119"/>
         <source>Exit </source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten </translation>
     </message>
 </context>
 <context>
@@ -152,12 +152,12 @@
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="8"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -165,27 +165,40 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="84"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-update</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="85"/>
         <source>Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden downloaden</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="86"/>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update geïnstalleerd&lt;/span&gt;&lt;br/&gt;De update van Quorrin is gedownload en geïnstalleerd.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Klik op OK en start Quorrin opnieuw om de bijgewerkte versie te gebruiken.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="91"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="92"/>
         <source>Downloading under progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met downloaden...</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledDocuments</name>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <source>The user guide is not installed.</source>
+        <translation>De gebruikershandleiding is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The user license is not installed.</source>
+        <translation>De gebruikerslicentie is niet geïnstalleerd.</translation>
     </message>
 </context>
 <context>
@@ -193,17 +206,17 @@
     <message>
         <location filename="../../../video/ui/message_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="34"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -211,22 +224,22 @@
     <message>
         <location filename="../../../ui/picture_words.h" line="10"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand toevoegen</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="11"/>
         <source>Click the File to Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op het bestand voor een voorbeeld</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="12"/>
         <source>No Preview Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen voorbeeld beschikbaar</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="13"/>
         <source>Preview Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld niet ondersteund</translation>
     </message>
 </context>
 <context>
@@ -234,12 +247,12 @@
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="18"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="19"/>
         <source>Checking For Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates ...</translation>
     </message>
 </context>
 <context>
@@ -247,61 +260,61 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="115"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="139"/>
         <source>no private download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>geen eigen downloadmap</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="151"/>
         <source>no usable update link</source>
-        <translation type="unfinished"></translation>
+        <translation>geen bruikbare updatelink</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="155"/>
         <source>only secure links are used</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen beveiligde links worden gebruikt</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="172"/>
         <source>Time Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreken tijd: </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="172"/>
         <source> sec </source>
-        <translation type="unfinished"></translation>
+        <translation> sec </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="173"/>
         <source> MB copied) </source>
-        <translation type="unfinished"></translation>
+        <translation> MB gekopieerd) </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="182"/>
         <source>Unable to save the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand niet opslaan </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="197"/>
         <source>the installer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>het installatieprogramma kan niet worden gestart</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="215"/>
         <location filename="../../../video/about_update/download_app.cpp" line="233"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="42"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="43"/>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen update beschikbaar.</translation>
     </message>
 </context>
 <context>
@@ -309,29 +322,29 @@
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="89"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
         <source>A new minor update </source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe kleine update </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
         <location filename="../../../video/about_update/show_update.cpp" line="107"/>
         <source> is available. Click Update to proceed further.</source>
-        <translation type="unfinished"></translation>
+        <translation> is beschikbaar. Klik op Bijwerken om verder te gaan.</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="107"/>
         <source>A new major release </source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe hoofdversie </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="124"/>
         <location filename="../../../video/about_update/show_update.cpp" line="161"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
 </context>
 <context>
@@ -339,17 +352,17 @@
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
 </context>
 <context>
@@ -357,50 +370,50 @@
     <message>
         <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="192"/>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Referentievideo toevoegen:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>Apply to all files of same format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="221"/>
-        <source>Quorrin </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="222"/>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen op alle bestanden in dezelfde indeling.</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <source>Quorrin </source>
+        <translation>Quorrin </translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="227"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="266"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand toevoegen</translation>
     </message>
 </context>
 <context>
@@ -408,17 +421,17 @@
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="27"/>
         <source>Video file repaired successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobestand hersteld!</translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -426,42 +439,42 @@
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="81"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoogvenster</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
         <source>Save repaired file at source location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteld bestand opslaan op de bronlocatie.</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
         <source>Save file at custom location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opslaan op een andere locatie.</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="108"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="158"/>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map selecteren</translation>
     </message>
 </context>
 <context>
@@ -470,17 +483,17 @@
         <location filename="../../../video/about_update/show_update.cpp" line="75"/>
         <location filename="../../../video/about_update/show_update.cpp" line="78"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="76"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="77"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
 </context>
 <context>
@@ -488,7 +501,7 @@
     <message>
         <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
@@ -496,27 +509,60 @@
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="31"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="33"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt het proces hierna niet hervatten. Alle wijzigingen gaan verloren. </translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="50"/>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u het huidige proces stoppen?</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="32"/>
+        <source>Updates cannot be checked: no update address is set up.</source>
+        <translation>Kan niet controleren op updates: er is geen updateadres ingesteld.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Could not check for updates: the update server was not found.</source>
+        <translation>Kan niet controleren op updates: de updateserver is niet gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="38"/>
+        <source>Could not check for updates: the update server refused the connection.</source>
+        <translation>Kan niet controleren op updates: de updateserver heeft de verbinding geweigerd.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="42"/>
+        <source>Could not check for updates: the update server did not answer in time.</source>
+        <translation>Kan niet controleren op updates: de updateserver reageerde niet op tijd.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="46"/>
+        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <translation>Kan niet controleren op updates: het antwoord van de updateserver is onbegrijpelijk.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="49"/>
+        <source>Could not check for updates.</source>
+        <translation>Kan niet controleren op updates.</translation>
     </message>
 </context>
 <context>
@@ -524,65 +570,65 @@
     <message>
         <location filename="../../../update/transfer.cpp" line="33"/>
         <source>the transfer timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>de overdracht duurde te lang</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="35"/>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de server antwoordde %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="83"/>
-        <location filename="../../../update/transfer.cpp" line="159"/>
+        <location filename="../../../update/transfer.cpp" line="101"/>
+        <location filename="../../../update/transfer.cpp" line="183"/>
         <source>refused URL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL geweigerd: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="97"/>
+        <location filename="../../../update/transfer.cpp" line="117"/>
         <source>the version file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>het versiebestand is te groot</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="106"/>
+        <location filename="../../../update/transfer.cpp" line="126"/>
         <source>the version file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>het versiebestand is leeg</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="112"/>
-        <location filename="../../../update/transfer.cpp" line="164"/>
-        <location filename="../../../update/transfer.cpp" line="185"/>
-        <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../update/transfer.cpp" line="181"/>
-        <source>the installer is larger than 2 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+        <location filename="../../../update/transfer.cpp" line="132"/>
+        <location filename="../../../update/transfer.cpp" line="188"/>
         <location filename="../../../update/transfer.cpp" line="209"/>
+        <source>cannot write %1</source>
+        <translation>kan %1 niet schrijven</translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="205"/>
+        <source>the installer is larger than 2 GiB</source>
+        <translation>het installatieprogramma is groter dan 2 GiB</translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="233"/>
         <source>partial download: %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>onvolledige download: %1 van %2 bytes</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="215"/>
+        <location filename="../../../update/transfer.cpp" line="239"/>
         <source>partial download: %1 bytes, at least %2 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>onvolledige download: %1 bytes, minstens %2 verwacht</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="234"/>
+        <location filename="../../../update/transfer.cpp" line="258"/>
         <source>no checksum for the installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen controlesom voor het installatieprogramma: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="242"/>
+        <location filename="../../../update/transfer.cpp" line="266"/>
         <source>the installer&apos;s checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>de controlesom van het installatieprogramma klopt niet</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="246"/>
+        <location filename="../../../update/transfer.cpp" line="270"/>
         <source>cannot move the installer into place</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het installatieprogramma niet op zijn plaats zetten</translation>
     </message>
 </context>
 <context>
@@ -591,589 +637,656 @@
         <location filename="../../../video/app/video_repair_win.ui" line="8"/>
         <location filename="../../../video/app/video_repair_win.ui" line="66"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="54"/>
         <location filename="../../../video/app/video_repair_win.ui" line="319"/>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="111"/>
         <location filename="../../../video/app/video_repair_win.ui" line="362"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="222"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;List of video files&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lijst met videobestanden&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="250"/>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale voortgang</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="256"/>
         <source>What is a reference file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is een referentiebestand?</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="277"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="85"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="705"/>
-        <location filename="../../../video/app/run_control.cpp" line="717"/>
-        <location filename="../../../video/app/run_control.cpp" line="816"/>
-        <location filename="../../../video/app/run_control.cpp" line="900"/>
-        <location filename="../../../video/app/saving.cpp" line="126"/>
+        <location filename="../../../video/app/run_control.cpp" line="869"/>
+        <location filename="../../../video/app/run_control.cpp" line="881"/>
+        <location filename="../../../video/app/run_control.cpp" line="984"/>
+        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="85"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="730"/>
-        <location filename="../../../video/app/run_control.cpp" line="808"/>
-        <location filename="../../../video/app/run_control.cpp" line="885"/>
-        <location filename="../../../video/app/saving.cpp" line="123"/>
+        <location filename="../../../video/app/run_control.cpp" line="894"/>
+        <location filename="../../../video/app/run_control.cpp" line="976"/>
+        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie vereist</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="87"/>
-        <location filename="../../../video/app/run_control.cpp" line="731"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
+        <location filename="../../../video/app/run_control.cpp" line="895"/>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="94"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="887"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="94"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="736"/>
-        <location filename="../../../video/app/run_control.cpp" line="889"/>
+        <location filename="../../../video/app/run_control.cpp" line="900"/>
+        <location filename="../../../video/app/run_control.cpp" line="1081"/>
         <source>Advance Repair</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="124"/>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
-        <source>Advance Repair Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Grondig herstel</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="125"/>
+        <location filename="../../../video/app/languages.cpp" line="361"/>
+        <source>Advance Repair Running</source>
+        <translation>Grondig herstel bezig</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
         <location filename="../../../video/app/languages.cpp" line="362"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld, &apos;Grondig herstel&apos; wordt uitgevoerd.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <source>No video player was found to preview the video.</source>
+        <translation>Er is geen videospeler gevonden om de video te bekijken.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <source>The video player could not be started.</source>
+        <translation>De videospeler kan niet worden gestart.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="57"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Engels</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="57"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Duits</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="58"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Frans</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="58"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiaans</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaans</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japans</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinees</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Koreaans</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugees (Brazilië)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindi</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="75"/>
         <location filename="../../../video/app/languages.cpp" line="102"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Talen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="215"/>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source> File Name</source>
-        <translation type="unfinished"></translation>
+        <translation> Bestandsnaam</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>  Path</source>
-        <translation type="unfinished"></translation>
+        <translation>  Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="217"/>
         <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source> Size (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation> Grootte (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="218"/>
         <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>FileID</source>
-        <translation type="unfinished"></translation>
+        <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="219"/>
         <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>ParentID</source>
-        <translation type="unfinished"></translation>
+        <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source>TemporaryPath</source>
-        <translation type="unfinished"></translation>
+        <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Modified Date</source>
-        <translation type="unfinished"></translation>
+        <translation> Wijzigingsdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Created Date</source>
-        <translation type="unfinished"></translation>
+        <translation> Aanmaakdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Status</source>
-        <translation type="unfinished"></translation>
+        <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source> Action</source>
-        <translation type="unfinished"></translation>
+        <translation> Actie</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source> Action2</source>
-        <translation type="unfinished"></translation>
+        <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source>Repairing status</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelstatus</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source>Source Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronpad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
         <source> Path</source>
-        <translation type="unfinished"></translation>
+        <translation> Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="296"/>
-        <location filename="../../../video/app/run_control.cpp" line="872"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgebroken</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="325"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="111"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="326"/>
         <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="112"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="113"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/languages.cpp" line="329"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="114"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="115"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="330"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="149"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="148"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="116"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="117"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/languages.cpp" line="335"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="341"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="71"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Video&apos;s kiezen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="342"/>
-        <location filename="../../../video/app/tools_help.cpp" line="131"/>
+        <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer tools</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="344"/>
-        <location filename="../../../video/app/tools_help.cpp" line="148"/>
+        <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens terughalen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="345"/>
-        <location filename="../../../video/app/tools_help.cpp" line="147"/>
+        <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf bewaken</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="346"/>
-        <location filename="../../../video/app/tools_help.cpp" line="149"/>
+        <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto&apos;s herstellen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="347"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto&apos;s terughalen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="353"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="79"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden opslaan</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="80"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="72"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="364"/>
-        <location filename="../../../video/app/run_control.cpp" line="447"/>
+        <location filename="../../../video/app/run_control.cpp" line="582"/>
         <source>Repairing selected videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde video&apos;s herstellen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="583"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kan even duren, afhankelijk van het aantal video&apos;s en hun bestandsgrootte. Even geduld tot het proces is voltooid.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="368"/>
-        <location filename="../../../video/app/run_control.cpp" line="783"/>
-        <location filename="../../../video/app/run_control.cpp" line="892"/>
+        <location filename="../../../video/app/run_control.cpp" line="955"/>
         <source>Repair Process Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelproces voltooid</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="784"/>
-        <location filename="../../../video/app/run_control.cpp" line="893"/>
+        <location filename="../../../video/app/run_control.cpp" line="956"/>
+        <location filename="../../../video/app/run_control.cpp" line="1100"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op &apos;Bestanden opslaan&apos; om al uw herstelde video&apos;s op te slaan. Klik op &apos;Voorbeeld&apos; in de kolom Actie om een herstelde video te bekijken. </translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="373"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="73"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg uw beschadigde video&apos;s toe om ze te herstellen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="375"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="75"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
         <source>Repair Your Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw video&apos;s herstellen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="377"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="77"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op &apos;Herstellen&apos; om de beschadigde video&apos;s te herstellen. Dit kan even duren, afhankelijk van het aantal video&apos;s en hun grootte</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="254"/>
+        <location filename="../../../video/app/run_control.cpp" line="103"/>
+        <source>Not a Video</source>
+        <translation>Geen video</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="104"/>
+        <source>Empty File</source>
+        <translation>Leeg bestand</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <source>Unreadable</source>
+        <translation>Onleesbaar</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="113"/>
+        <source>This file is not a video, so it cannot be repaired.</source>
+        <translation>Dit bestand is geen video en kan dus niet worden hersteld.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="114"/>
+        <source>This file is empty, so it cannot be repaired.</source>
+        <translation>Dit bestand is leeg en kan dus niet worden hersteld.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <source>This file cannot be read, so it cannot be repaired.</source>
+        <translation>Dit bestand kan niet worden gelezen en dus niet worden hersteld.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="388"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand toevoegen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="299"/>
+        <location filename="../../../video/app/run_control.cpp" line="433"/>
         <source>Files already added to list will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden die al in de lijst staan, worden overgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="333"/>
+        <location filename="../../../video/app/run_control.cpp" line="468"/>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelde bestanden worden opgeslagen op de locatie van het bronbestand.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="334"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>om de locatie te wijzigen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="345"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
         <source>List of video files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst met videobestanden</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="408"/>
+        <location filename="../../../video/app/run_control.cpp" line="543"/>
         <source>Choose Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie kiezen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="511"/>
+        <location filename="../../../video/app/run_control.cpp" line="650"/>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>In wachtrij</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="512"/>
+        <location filename="../../../video/app/run_control.cpp" line="651"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="537"/>
+        <location filename="../../../video/app/run_control.cpp" line="689"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="556"/>
-        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
-        <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
-        <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="577"/>
-        <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="579"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="636"/>
-        <source>Repairing </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
-        <source>Processing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="664"/>
-        <location filename="../../../video/app/run_control.cpp" line="706"/>
-        <location filename="../../../video/app/run_control.cpp" line="719"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="665"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden zijn overgeslagen: een bestand met dezelfde naam wordt in dezelfde map hersteld.</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="718"/>
+        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
+        <translation>Deze video is ernstig beschadigd. Gebruik de optie Grondig herstel om de video te herstellen voordat u deze opslaat.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="738"/>
+        <source>This process will stop after processing the current file.</source>
+        <translation>Het proces stopt nadat het huidige bestand is verwerkt.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="739"/>
+        <source>Do you want to stop the process?</source>
+        <translation>Wilt u het proces stoppen?</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="741"/>
+        <source>Do you want to stop the current process?</source>
+        <translation>Wilt u het huidige proces stoppen?</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="743"/>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <translation>U kunt het proces hierna niet hervatten. Alle wijzigingen gaan verloren. </translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="800"/>
+        <source>Repairing </source>
+        <translation>Bezig met herstellen: </translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="827"/>
+        <source>Processing</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="828"/>
+        <location filename="../../../video/app/run_control.cpp" line="870"/>
+        <location filename="../../../video/app/run_control.cpp" line="883"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="882"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="81"/>
+        <location filename="../../../video/app/run_control.cpp" line="1012"/>
+        <source>The sample did not help repair this video. Try another sample from the same camera.</source>
+        <translation>Met het referentiebestand kon deze video niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1014"/>
+        <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
+        <translation>Met het referentiebestand konden %1 van de %2 video&apos;s niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1098"/>
+        <source>Repair Process Stopped</source>
+        <translation>Herstelproces gestopt</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1103"/>
+        <source>The process was stopped. There are no repaired videos to save.</source>
+        <translation>Het proces is gestopt. Er zijn geen herstelde video&apos;s om op te slaan.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="82"/>
         <source>Wait while repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld, de herstelde bestanden worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="149"/>
-        <location filename="../../../video/app/saving.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="152"/>
+        <location filename="../../../video/app/saving.cpp" line="197"/>
         <source>Repaired files saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelde bestanden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="159"/>
+        <location filename="../../../video/app/saving.cpp" line="162"/>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> en nog %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="160"/>
+        <location filename="../../../video/app/saving.cpp" line="163"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 herstelde bestanden opgeslagen. Niet opgeslagen (de map bevat deze naam al, of het kopiëren is mislukt): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="200"/>
+        <location filename="../../../video/app/saving.cpp" line="216"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u grondig herstel uitvoeren op de ernstig beschadigde video voordat u deze pagina verlaat?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="207"/>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/saving.cpp" line="244"/>
-        <source>Application Running! 
-Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden de herstelresultaten gewist.
+Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="260"/>
+        <source>Application Running! 
+Please halt the current process to Exit.</source>
+        <translation>Het programma is bezig. 
+Stop eerst het huidige proces om af te sluiten.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="277"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u grondig herstel uitvoeren op de ernstig beschadigde bestanden voordat u afsluit?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="263"/>
+        <location filename="../../../video/app/saving.cpp" line="280"/>
+        <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="136"/>
+        <location filename="../../../video/app/saving.cpp" line="295"/>
+        <source>Repaired videos have not been saved and will be deleted.</source>
+        <translation>Herstelde video&apos;s zijn niet opgeslagen en worden verwijderd.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/start_up.cpp" line="181"/>
         <source>Quorrin is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin is al actief.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="172"/>
+        <location filename="../../../video/app/tools_help.cpp" line="187"/>
         <source>The program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma kan niet worden gestart.</translation>
     </message>
 </context>
 <context>
     <name>repairFinishDialog</name>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="34"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="8"/>
         <source>What is a reference file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat is een referentiebestand?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="36"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39"/>
         <source> Repair process completed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Herstelproces voltooid.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

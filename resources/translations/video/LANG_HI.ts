@@ -4,56 +4,56 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="166"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="168"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
         <source>Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="328"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
         <source>System Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="325"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
         <source>Quorrin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
         <source>Licensed to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
         <source>Product Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
         <source>O. S.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
         <source>View User License</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -61,19 +61,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="215"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="385"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
         <source>Quorrin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="243"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="386"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="390"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -81,12 +81,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="142"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="143"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -94,27 +94,27 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="324"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
         <source>Quorrin </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="325"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
         <source>Learn More</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="408"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
         <source>Repair</source>
         <translation type="unfinished"></translation>
     </message>
@@ -122,27 +122,27 @@
 <context>
     <name>CloseApplicationDlg</name>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="47"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="65"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="55"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="55"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="56"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="74"/>
         <source>Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="95"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="119"/>
         <source>Exit </source>
         <translation type="unfinished"></translation>
     </message>
@@ -185,6 +185,19 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="92"/>
         <source>Downloading under progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstalledDocuments</name>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <source>The user guide is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The user license is not installed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -299,7 +312,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="42"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="43"/>
         <source>No update available.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -363,42 +376,42 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="192"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>Apply to all files of same format.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="221"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
         <source>Quorrin </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="222"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
         <source>Browse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="227"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
         <source>Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="266"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
         <source>Add File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -520,6 +533,39 @@
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="32"/>
+        <source>Updates cannot be checked: no update address is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Could not check for updates: the update server was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="38"/>
+        <source>Could not check for updates: the update server refused the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="42"/>
+        <source>Could not check for updates: the update server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="46"/>
+        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="49"/>
+        <source>Could not check for updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateTransfer</name>
     <message>
         <location filename="../../../update/transfer.cpp" line="33"/>
@@ -532,55 +578,55 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="83"/>
-        <location filename="../../../update/transfer.cpp" line="159"/>
+        <location filename="../../../update/transfer.cpp" line="101"/>
+        <location filename="../../../update/transfer.cpp" line="183"/>
         <source>refused URL %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="97"/>
+        <location filename="../../../update/transfer.cpp" line="117"/>
         <source>the version file is too large</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="106"/>
+        <location filename="../../../update/transfer.cpp" line="126"/>
         <source>the version file is empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="112"/>
-        <location filename="../../../update/transfer.cpp" line="164"/>
-        <location filename="../../../update/transfer.cpp" line="185"/>
+        <location filename="../../../update/transfer.cpp" line="132"/>
+        <location filename="../../../update/transfer.cpp" line="188"/>
+        <location filename="../../../update/transfer.cpp" line="209"/>
         <source>cannot write %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="181"/>
+        <location filename="../../../update/transfer.cpp" line="205"/>
         <source>the installer is larger than 2 GiB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="209"/>
+        <location filename="../../../update/transfer.cpp" line="233"/>
         <source>partial download: %1 of %2 bytes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="215"/>
+        <location filename="../../../update/transfer.cpp" line="239"/>
         <source>partial download: %1 bytes, at least %2 expected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="234"/>
+        <location filename="../../../update/transfer.cpp" line="258"/>
         <source>no checksum for the installer: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="242"/>
+        <location filename="../../../update/transfer.cpp" line="266"/>
         <source>the installer&apos;s checksum does not match</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="246"/>
+        <location filename="../../../update/transfer.cpp" line="270"/>
         <source>cannot move the installer into place</source>
         <translation type="unfinished"></translation>
     </message>
@@ -626,57 +672,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="85"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="705"/>
-        <location filename="../../../video/app/run_control.cpp" line="717"/>
-        <location filename="../../../video/app/run_control.cpp" line="816"/>
-        <location filename="../../../video/app/run_control.cpp" line="900"/>
-        <location filename="../../../video/app/saving.cpp" line="126"/>
+        <location filename="../../../video/app/run_control.cpp" line="869"/>
+        <location filename="../../../video/app/run_control.cpp" line="881"/>
+        <location filename="../../../video/app/run_control.cpp" line="984"/>
+        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="85"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="730"/>
-        <location filename="../../../video/app/run_control.cpp" line="808"/>
-        <location filename="../../../video/app/run_control.cpp" line="885"/>
-        <location filename="../../../video/app/saving.cpp" line="123"/>
+        <location filename="../../../video/app/run_control.cpp" line="894"/>
+        <location filename="../../../video/app/run_control.cpp" line="976"/>
+        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="87"/>
-        <location filename="../../../video/app/run_control.cpp" line="731"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
+        <location filename="../../../video/app/run_control.cpp" line="895"/>
         <source>0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="94"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="887"/>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="94"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="736"/>
-        <location filename="../../../video/app/run_control.cpp" line="889"/>
+        <location filename="../../../video/app/run_control.cpp" line="900"/>
+        <location filename="../../../video/app/run_control.cpp" line="1081"/>
         <source>Advance Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="124"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="125"/>
         <location filename="../../../video/app/languages.cpp" line="361"/>
         <source>Advance Repair Running</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="125"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
         <location filename="../../../video/app/languages.cpp" line="362"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <source>No video player was found to preview the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <source>The video player could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -743,152 +799,152 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="215"/>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source> File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>  Path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="217"/>
         <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source> Size (MB)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="218"/>
         <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>FileID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="219"/>
         <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>ParentID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source>TemporaryPath</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Modified Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Created Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source> Action</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source> Action2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source>Repairing status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source>Source Path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
         <source> Path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="296"/>
-        <location filename="../../../video/app/run_control.cpp" line="872"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Aborted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="325"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="111"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="326"/>
         <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="112"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="113"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/languages.cpp" line="329"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="114"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="115"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="330"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="149"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="148"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="116"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="117"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>Update</source>
         <translation type="unfinished"></translation>
     </message>
@@ -900,254 +956,309 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="341"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="71"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="342"/>
-        <location filename="../../../video/app/tools_help.cpp" line="131"/>
+        <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="344"/>
-        <location filename="../../../video/app/tools_help.cpp" line="148"/>
+        <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="345"/>
-        <location filename="../../../video/app/tools_help.cpp" line="147"/>
+        <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="346"/>
-        <location filename="../../../video/app/tools_help.cpp" line="149"/>
+        <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="347"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="353"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="79"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Save Repaired Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="80"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="72"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="364"/>
-        <location filename="../../../video/app/run_control.cpp" line="447"/>
+        <location filename="../../../video/app/run_control.cpp" line="582"/>
         <source>Repairing selected videos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="583"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="368"/>
-        <location filename="../../../video/app/run_control.cpp" line="783"/>
-        <location filename="../../../video/app/run_control.cpp" line="892"/>
+        <location filename="../../../video/app/run_control.cpp" line="955"/>
         <source>Repair Process Completed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="784"/>
-        <location filename="../../../video/app/run_control.cpp" line="893"/>
+        <location filename="../../../video/app/run_control.cpp" line="956"/>
+        <location filename="../../../video/app/run_control.cpp" line="1100"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="373"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="73"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="375"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="75"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
         <source>Repair Your Videos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="377"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="77"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="254"/>
+        <location filename="../../../video/app/run_control.cpp" line="103"/>
+        <source>Not a Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="104"/>
+        <source>Empty File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <source>Unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="113"/>
+        <source>This file is not a video, so it cannot be repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="114"/>
+        <source>This file is empty, so it cannot be repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <source>This file cannot be read, so it cannot be repaired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="388"/>
         <source>Add File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="299"/>
+        <location filename="../../../video/app/run_control.cpp" line="433"/>
         <source>Files already added to list will be skipped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="333"/>
+        <location filename="../../../video/app/run_control.cpp" line="468"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="334"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
         <source>To change location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="345"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
         <source>List of video files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="408"/>
+        <location filename="../../../video/app/run_control.cpp" line="543"/>
         <source>Choose Location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="511"/>
+        <location filename="../../../video/app/run_control.cpp" line="650"/>
         <source>Queued</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="512"/>
+        <location filename="../../../video/app/run_control.cpp" line="651"/>
         <source>4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="537"/>
+        <location filename="../../../video/app/run_control.cpp" line="689"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="556"/>
+        <location filename="../../../video/app/run_control.cpp" line="718"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/run_control.cpp" line="738"/>
         <source>This process will stop after processing the current file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/run_control.cpp" line="739"/>
         <source>Do you want to stop the process?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="577"/>
+        <location filename="../../../video/app/run_control.cpp" line="741"/>
         <source>Do you want to stop the current process?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="579"/>
+        <location filename="../../../video/app/run_control.cpp" line="743"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="636"/>
+        <location filename="../../../video/app/run_control.cpp" line="800"/>
         <source>Repairing </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="827"/>
         <source>Processing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="664"/>
-        <location filename="../../../video/app/run_control.cpp" line="706"/>
-        <location filename="../../../video/app/run_control.cpp" line="719"/>
+        <location filename="../../../video/app/run_control.cpp" line="828"/>
+        <location filename="../../../video/app/run_control.cpp" line="870"/>
+        <location filename="../../../video/app/run_control.cpp" line="883"/>
         <source>1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="665"/>
+        <location filename="../../../video/app/run_control.cpp" line="829"/>
         <source>5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="718"/>
+        <location filename="../../../video/app/run_control.cpp" line="882"/>
         <source>2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="81"/>
+        <location filename="../../../video/app/run_control.cpp" line="1012"/>
+        <source>The sample did not help repair this video. Try another sample from the same camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1014"/>
+        <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1098"/>
+        <source>Repair Process Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1103"/>
+        <source>The process was stopped. There are no repaired videos to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="82"/>
         <source>Wait while repaired files are being saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="149"/>
-        <location filename="../../../video/app/saving.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="152"/>
+        <location filename="../../../video/app/saving.cpp" line="197"/>
         <source>Repaired files saved successfully.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="159"/>
+        <location filename="../../../video/app/saving.cpp" line="162"/>
         <source> and %1 more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="160"/>
+        <location filename="../../../video/app/saving.cpp" line="163"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="200"/>
+        <location filename="../../../video/app/saving.cpp" line="216"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="207"/>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="244"/>
+        <location filename="../../../video/app/saving.cpp" line="260"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="260"/>
+        <location filename="../../../video/app/saving.cpp" line="277"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="263"/>
+        <location filename="../../../video/app/saving.cpp" line="280"/>
+        <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="136"/>
+        <location filename="../../../video/app/saving.cpp" line="295"/>
+        <source>Repaired videos have not been saved and will be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/start_up.cpp" line="181"/>
         <source>Quorrin is already running.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="172"/>
+        <location filename="../../../video/app/tools_help.cpp" line="187"/>
         <source>The program could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1156,7 +1267,7 @@ Please halt the current process to Exit.</source>
     <name>repairFinishDialog</name>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="34"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
         <source>Quorrin </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1166,12 +1277,12 @@ Please halt the current process to Exit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="36"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39"/>
         <source> Repair process completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>

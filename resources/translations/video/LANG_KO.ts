@@ -4,147 +4,147 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="166"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="168"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
-        <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
-        <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="328"/>
-        <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <source>Version</source>
+        <translation>버전</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="325"/>
-        <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <source>Copyright © Corvessa. All rights reserved.</source>
+        <translation>Copyright © Corvessa. 모든 권리 보유.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
+        <source>System Information</source>
+        <translation>시스템 정보</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <source>Licensed to</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
-        <source>Product Information</source>
-        <translation type="unfinished"></translation>
+        <source>Licensed to</source>
+        <translation>사용권자</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
-        <source>O. S.</source>
-        <translation type="unfinished"></translation>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
+        <source>Product Information</source>
+        <translation>제품 정보</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <source>View User License</source>
-        <translation type="unfinished"></translation>
+        <source>O. S.</source>
+        <translation>운영 체제</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <source>View User License</source>
+        <translation>사용권 계약 보기</translation>
+    </message>
+    <message>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="215"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="385"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="243"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="386"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="390"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Corvessa. 모든 권리 보유.</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="142"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 상자</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="143"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;고급 복구&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;심하게 손상된 동영상을 복구하려면 이 옵션을 사용하십시오. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;&amp;quot;다음&amp;quot;을 클릭하여 같은 장치로 촬영한 같은 형식의 &apos;샘플 동영상&apos;을 추가하십시오.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;복구 과정에서 샘플과 손상된 동영상은 변경되지 않습니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="324"/>
-        <source>Quorrin </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="325"/>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
-        <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <source>Quorrin </source>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <source>Next</source>
+        <translation>다음</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="408"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <source>Learn More</source>
+        <translation>자세히 알아보기</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>복구</translation>
     </message>
 </context>
 <context>
     <name>CloseApplicationDlg</name>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="47"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="65"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="55"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="55"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="56"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="74"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>종료하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="95"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="119"/>
         <source>Exit </source>
-        <translation type="unfinished"></translation>
+        <translation>종료 </translation>
     </message>
 </context>
 <context>
@@ -152,12 +152,12 @@
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="8"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -165,27 +165,40 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="84"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어 업데이트</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="85"/>
         <source>Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 다운로드 중</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="86"/>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;업데이트가 설치되었습니다&lt;/span&gt;&lt;br/&gt;Quorrin 업데이트를 다운로드하여 설치했습니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;업데이트된 Quorrin을 실행하려면 &apos;확인&apos;을 클릭한 후 Quorrin을 다시 시작하십시오.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="91"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="92"/>
         <source>Downloading under progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중...</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledDocuments</name>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <source>The user guide is not installed.</source>
+        <translation>사용 설명서가 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The user license is not installed.</source>
+        <translation>사용권 계약서가 설치되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -193,17 +206,17 @@
     <message>
         <location filename="../../../video/ui/message_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="34"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -211,22 +224,22 @@
     <message>
         <location filename="../../../ui/picture_words.h" line="10"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="11"/>
         <source>Click the File to Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 클릭하여 미리 보기</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="12"/>
         <source>No Preview Available</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기 없음</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="13"/>
         <source>Preview Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기 지원 안 됨</translation>
     </message>
 </context>
 <context>
@@ -234,12 +247,12 @@
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="18"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="19"/>
         <source>Checking For Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인 중...</translation>
     </message>
 </context>
 <context>
@@ -247,61 +260,61 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="115"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="139"/>
         <source>no private download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>전용 다운로드 폴더 없음</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="151"/>
         <source>no usable update link</source>
-        <translation type="unfinished"></translation>
+        <translation>사용할 수 있는 업데이트 링크 없음</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="155"/>
         <source>only secure links are used</source>
-        <translation type="unfinished"></translation>
+        <translation>보안 링크만 사용됨</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="172"/>
         <source>Time Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>경과 시간: </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="172"/>
         <source> sec </source>
-        <translation type="unfinished"></translation>
+        <translation> 초 </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="173"/>
         <source> MB copied) </source>
-        <translation type="unfinished"></translation>
+        <translation> MB 복사됨) </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="182"/>
         <source>Unable to save the file </source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 저장할 수 없습니다: </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="197"/>
         <source>the installer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>설치 프로그램을 시작할 수 없음</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="215"/>
         <location filename="../../../video/about_update/download_app.cpp" line="233"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="42"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="43"/>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능한 업데이트가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -309,29 +322,29 @@
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="89"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
         <source>A new minor update </source>
-        <translation type="unfinished"></translation>
+        <translation>새 마이너 업데이트 </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
         <location filename="../../../video/about_update/show_update.cpp" line="107"/>
         <source> is available. Click Update to proceed further.</source>
-        <translation type="unfinished"></translation>
+        <translation> 버전을 사용할 수 있습니다. 계속하려면 &apos;업데이트&apos;를 클릭하십시오.</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="107"/>
         <source>A new major release </source>
-        <translation type="unfinished"></translation>
+        <translation>새 주요 릴리스 </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="124"/>
         <location filename="../../../video/about_update/show_update.cpp" line="161"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트</translation>
     </message>
 </context>
 <context>
@@ -339,17 +352,17 @@
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
@@ -357,50 +370,50 @@
     <message>
         <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="192"/>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;샘플 동영상 추가:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>Apply to all files of same format.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="221"/>
-        <source>Quorrin </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="222"/>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 형식의 모든 파일에 적용</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <source>Quorrin </source>
+        <translation>Quorrin </translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="227"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>복구</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="266"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
 </context>
 <context>
@@ -408,17 +421,17 @@
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="27"/>
         <source>Video file repaired successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 파일을 복구했습니다!</translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -426,42 +439,42 @@
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="81"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 상자</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
         <source>Save repaired file at source location.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 파일을 원본 위치에 저장</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
         <source>Save file at custom location.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 위치에 파일 저장</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="108"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>찾아보기</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>저장</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="158"/>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 선택</translation>
     </message>
 </context>
 <context>
@@ -470,17 +483,17 @@
         <location filename="../../../video/about_update/show_update.cpp" line="75"/>
         <location filename="../../../video/about_update/show_update.cpp" line="78"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="76"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="77"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트</translation>
     </message>
 </context>
 <context>
@@ -488,7 +501,7 @@
     <message>
         <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
@@ -496,27 +509,60 @@
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="31"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="33"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation type="unfinished"></translation>
+        <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다. </translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="50"/>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 작업을 중지하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="32"/>
+        <source>Updates cannot be checked: no update address is set up.</source>
+        <translation>업데이트를 확인할 수 없습니다: 업데이트 주소가 설정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Could not check for updates: the update server was not found.</source>
+        <translation>업데이트를 확인할 수 없습니다: 업데이트 서버를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="38"/>
+        <source>Could not check for updates: the update server refused the connection.</source>
+        <translation>업데이트를 확인할 수 없습니다: 업데이트 서버가 연결을 거부했습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="42"/>
+        <source>Could not check for updates: the update server did not answer in time.</source>
+        <translation>업데이트를 확인할 수 없습니다: 업데이트 서버가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="46"/>
+        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <translation>업데이트를 확인할 수 없습니다: 업데이트 서버의 응답을 이해할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="49"/>
+        <source>Could not check for updates.</source>
+        <translation>업데이트를 확인할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -524,65 +570,65 @@
     <message>
         <location filename="../../../update/transfer.cpp" line="33"/>
         <source>the transfer timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>전송 시간 초과</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="35"/>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 응답: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="83"/>
-        <location filename="../../../update/transfer.cpp" line="159"/>
+        <location filename="../../../update/transfer.cpp" line="101"/>
+        <location filename="../../../update/transfer.cpp" line="183"/>
         <source>refused URL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>거부된 URL %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="97"/>
+        <location filename="../../../update/transfer.cpp" line="117"/>
         <source>the version file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 파일이 너무 큼</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="106"/>
+        <location filename="../../../update/transfer.cpp" line="126"/>
         <source>the version file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 파일이 비어 있음</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="112"/>
-        <location filename="../../../update/transfer.cpp" line="164"/>
-        <location filename="../../../update/transfer.cpp" line="185"/>
-        <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../update/transfer.cpp" line="181"/>
-        <source>the installer is larger than 2 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+        <location filename="../../../update/transfer.cpp" line="132"/>
+        <location filename="../../../update/transfer.cpp" line="188"/>
         <location filename="../../../update/transfer.cpp" line="209"/>
+        <source>cannot write %1</source>
+        <translation>%1에 쓸 수 없음</translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="205"/>
+        <source>the installer is larger than 2 GiB</source>
+        <translation>설치 프로그램이 2GiB보다 큼</translation>
+    </message>
+    <message>
+        <location filename="../../../update/transfer.cpp" line="233"/>
         <source>partial download: %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>불완전한 다운로드: %2바이트 중 %1바이트</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="215"/>
+        <location filename="../../../update/transfer.cpp" line="239"/>
         <source>partial download: %1 bytes, at least %2 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>불완전한 다운로드: %1바이트(최소 %2바이트 필요)</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="234"/>
+        <location filename="../../../update/transfer.cpp" line="258"/>
         <source>no checksum for the installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>설치 프로그램의 체크섬 없음: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="242"/>
+        <location filename="../../../update/transfer.cpp" line="266"/>
         <source>the installer&apos;s checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>설치 프로그램의 체크섬이 일치하지 않음</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="246"/>
+        <location filename="../../../update/transfer.cpp" line="270"/>
         <source>cannot move the installer into place</source>
-        <translation type="unfinished"></translation>
+        <translation>설치 프로그램을 제자리로 옮길 수 없음</translation>
     </message>
 </context>
 <context>
@@ -591,589 +637,656 @@
         <location filename="../../../video/app/video_repair_win.ui" line="8"/>
         <location filename="../../../video/app/video_repair_win.ui" line="66"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="54"/>
         <location filename="../../../video/app/video_repair_win.ui" line="319"/>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기 클릭</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="111"/>
         <location filename="../../../video/app/video_repair_win.ui" line="362"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 선택</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="222"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;List of video files&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;동영상 파일 목록&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="250"/>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 진행률</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="256"/>
         <source>What is a reference file?</source>
-        <translation type="unfinished"></translation>
+        <translation>참조 파일이란?</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="277"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="85"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="705"/>
-        <location filename="../../../video/app/run_control.cpp" line="717"/>
-        <location filename="../../../video/app/run_control.cpp" line="816"/>
-        <location filename="../../../video/app/run_control.cpp" line="900"/>
-        <location filename="../../../video/app/saving.cpp" line="126"/>
+        <location filename="../../../video/app/run_control.cpp" line="869"/>
+        <location filename="../../../video/app/run_control.cpp" line="881"/>
+        <location filename="../../../video/app/run_control.cpp" line="984"/>
+        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="85"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="730"/>
-        <location filename="../../../video/app/run_control.cpp" line="808"/>
-        <location filename="../../../video/app/run_control.cpp" line="885"/>
-        <location filename="../../../video/app/saving.cpp" line="123"/>
+        <location filename="../../../video/app/run_control.cpp" line="894"/>
+        <location filename="../../../video/app/run_control.cpp" line="976"/>
+        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
-        <translation type="unfinished"></translation>
+        <translation>조치 대기</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="87"/>
-        <location filename="../../../video/app/run_control.cpp" line="731"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
+        <location filename="../../../video/app/run_control.cpp" line="895"/>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="94"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="887"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="94"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="736"/>
-        <location filename="../../../video/app/run_control.cpp" line="889"/>
+        <location filename="../../../video/app/run_control.cpp" line="900"/>
+        <location filename="../../../video/app/run_control.cpp" line="1081"/>
         <source>Advance Repair</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="124"/>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
-        <source>Advance Repair Running</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 복구</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="125"/>
+        <location filename="../../../video/app/languages.cpp" line="361"/>
+        <source>Advance Repair Running</source>
+        <translation>고급 복구 진행 중</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
         <location filename="../../../video/app/languages.cpp" line="362"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;고급 복구&apos;가 진행되는 동안 잠시 기다려 주십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <source>No video player was found to preview the video.</source>
+        <translation>동영상을 미리 볼 수 있는 동영상 플레이어를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <source>The video player could not be started.</source>
+        <translation>동영상 플레이어를 시작할 수 없습니다.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="57"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>영어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="57"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>독일어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="58"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>프랑스어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="58"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>이탈리아어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>스페인어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>일본어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>중국어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>네덜란드어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>포르투갈어(브라질)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>힌디어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="75"/>
         <location filename="../../../video/app/languages.cpp" line="102"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="215"/>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source> File Name</source>
-        <translation type="unfinished"></translation>
+        <translation> 파일 이름</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>  Path</source>
-        <translation type="unfinished"></translation>
+        <translation>  경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="217"/>
         <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source> Size (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation> 크기(MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="218"/>
         <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>FileID</source>
-        <translation type="unfinished"></translation>
+        <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="219"/>
         <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
-        <location filename="../../../video/app/run_control.cpp" line="457"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>ParentID</source>
-        <translation type="unfinished"></translation>
+        <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source>TemporaryPath</source>
-        <translation type="unfinished"></translation>
+        <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Modified Date</source>
-        <translation type="unfinished"></translation>
+        <translation> 수정한 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Created Date</source>
-        <translation type="unfinished"></translation>
+        <translation> 만든 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="458"/>
+        <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Status</source>
-        <translation type="unfinished"></translation>
+        <translation> 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source> Action</source>
-        <translation type="unfinished"></translation>
+        <translation> 작업</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source> Action2</source>
-        <translation type="unfinished"></translation>
+        <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source>Repairing status</source>
-        <translation type="unfinished"></translation>
+        <translation>복구 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source>Source Path</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="266"/>
+        <location filename="../../../video/app/run_control.cpp" line="400"/>
         <source> Path</source>
-        <translation type="unfinished"></translation>
+        <translation> 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="267"/>
+        <location filename="../../../video/app/run_control.cpp" line="401"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="296"/>
-        <location filename="../../../video/app/run_control.cpp" line="872"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>중단됨</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="325"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="111"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="326"/>
         <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="112"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="113"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/languages.cpp" line="329"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="114"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="115"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="330"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="149"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="148"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="116"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="117"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/languages.cpp" line="335"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="341"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="71"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 추가</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="342"/>
-        <location filename="../../../video/app/tools_help.cpp" line="131"/>
+        <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>기타 도구</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="344"/>
-        <location filename="../../../video/app/tools_help.cpp" line="148"/>
+        <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 복원</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="345"/>
-        <location filename="../../../video/app/tools_help.cpp" line="147"/>
+        <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브 모니터링</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="346"/>
-        <location filename="../../../video/app/tools_help.cpp" line="149"/>
+        <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>사진 복구</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="347"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>사진 복원</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="353"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="79"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>복구 파일 저장</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="80"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="72"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>복구</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="364"/>
-        <location filename="../../../video/app/run_control.cpp" line="447"/>
+        <location filename="../../../video/app/run_control.cpp" line="582"/>
         <source>Repairing selected videos</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 동영상 복구 중</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="583"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="368"/>
-        <location filename="../../../video/app/run_control.cpp" line="783"/>
-        <location filename="../../../video/app/run_control.cpp" line="892"/>
+        <location filename="../../../video/app/run_control.cpp" line="955"/>
         <source>Repair Process Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>복구 완료</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="784"/>
-        <location filename="../../../video/app/run_control.cpp" line="893"/>
+        <location filename="../../../video/app/run_control.cpp" line="956"/>
+        <location filename="../../../video/app/run_control.cpp" line="1100"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 동영상을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 복구된 동영상을 미리 보려면 작업 열에서 &apos;미리 보기&apos;를 클릭하십시오. </translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="373"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="73"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>복구할 손상된 동영상을 추가하십시오</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="375"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="75"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
         <source>Repair Your Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 복구</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="377"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="77"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
-        <translation type="unfinished"></translation>
+        <translation>손상된 동영상을 복구하려면 &apos;복구&apos; 버튼을 클릭하십시오. 동영상의 수와 크기에 따라 시간이 걸릴 수 있습니다</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="254"/>
+        <location filename="../../../video/app/run_control.cpp" line="103"/>
+        <source>Not a Video</source>
+        <translation>동영상 아님</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="104"/>
+        <source>Empty File</source>
+        <translation>빈 파일</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <source>Unreadable</source>
+        <translation>읽을 수 없음</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="113"/>
+        <source>This file is not a video, so it cannot be repaired.</source>
+        <translation>이 파일은 동영상이 아니므로 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="114"/>
+        <source>This file is empty, so it cannot be repaired.</source>
+        <translation>이 파일은 비어 있으므로 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <source>This file cannot be read, so it cannot be repaired.</source>
+        <translation>이 파일은 읽을 수 없으므로 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="388"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="299"/>
+        <location filename="../../../video/app/run_control.cpp" line="433"/>
         <source>Files already added to list will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 목록에 추가된 파일은 건너뜁니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="333"/>
+        <location filename="../../../video/app/run_control.cpp" line="468"/>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 파일은 원본 파일 위치에 저장됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="334"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>위치를 변경하려면</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="345"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
         <source>List of video files</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 파일 목록</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="408"/>
+        <location filename="../../../video/app/run_control.cpp" line="543"/>
         <source>Choose Location</source>
-        <translation type="unfinished"></translation>
+        <translation>위치 선택</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="511"/>
+        <location filename="../../../video/app/run_control.cpp" line="650"/>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>대기 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="512"/>
+        <location filename="../../../video/app/run_control.cpp" line="651"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="537"/>
+        <location filename="../../../video/app/run_control.cpp" line="689"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="556"/>
-        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
-        <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
-        <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="577"/>
-        <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="579"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="636"/>
-        <source>Repairing </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
-        <source>Processing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="664"/>
-        <location filename="../../../video/app/run_control.cpp" line="706"/>
-        <location filename="../../../video/app/run_control.cpp" line="719"/>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="665"/>
-        <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 파일은 제외되었습니다: 같은 이름의 파일이 같은 폴더에 복구됩니다.</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="718"/>
+        <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
+        <translation>이 동영상은 심하게 손상되었습니다. 저장하기 전에 고급 복구를 실행하여 복구하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="738"/>
+        <source>This process will stop after processing the current file.</source>
+        <translation>현재 파일을 처리한 후 작업이 중지됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="739"/>
+        <source>Do you want to stop the process?</source>
+        <translation>작업을 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="741"/>
+        <source>Do you want to stop the current process?</source>
+        <translation>현재 작업을 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="743"/>
+        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다. </translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="800"/>
+        <source>Repairing </source>
+        <translation>복구 중: </translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="827"/>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="828"/>
+        <location filename="../../../video/app/run_control.cpp" line="870"/>
+        <location filename="../../../video/app/run_control.cpp" line="883"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="882"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="81"/>
+        <location filename="../../../video/app/run_control.cpp" line="1012"/>
+        <source>The sample did not help repair this video. Try another sample from the same camera.</source>
+        <translation>샘플로 이 동영상을 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1014"/>
+        <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
+        <translation>샘플로 동영상 %2개 중 %1개를 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1098"/>
+        <source>Repair Process Stopped</source>
+        <translation>복구 중지됨</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1103"/>
+        <source>The process was stopped. There are no repaired videos to save.</source>
+        <translation>작업이 중지되었습니다. 저장할 복구된 동영상이 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="82"/>
         <source>Wait while repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 파일을 저장하는 동안 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="149"/>
-        <location filename="../../../video/app/saving.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="152"/>
+        <location filename="../../../video/app/saving.cpp" line="197"/>
         <source>Repaired files saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 파일을 저장했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="159"/>
+        <location filename="../../../video/app/saving.cpp" line="162"/>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> 외 %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="160"/>
+        <location filename="../../../video/app/saving.cpp" line="163"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 파일 %2개 중 %1개를 저장했습니다. 저장되지 않은 파일(폴더에 같은 이름이 이미 있거나 복사에 실패함): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="200"/>
+        <location filename="../../../video/app/saving.cpp" line="216"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 페이지를 나가기 전에 심하게 손상된 동영상에 고급 복구를 실행하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="207"/>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/saving.cpp" line="244"/>
-        <source>Application Running! 
-Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 작업을 하면 복구 결과가 지워집니다.
+이전 화면으로 돌아가시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="260"/>
+        <source>Application Running! 
+Please halt the current process to Exit.</source>
+        <translation>프로그램이 작업 중입니다! 
+종료하려면 현재 작업을 중지하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="277"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>종료하기 전에 심하게 손상된 파일에 고급 복구를 실행하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="263"/>
+        <location filename="../../../video/app/saving.cpp" line="280"/>
+        <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>종료하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="136"/>
+        <location filename="../../../video/app/saving.cpp" line="295"/>
+        <source>Repaired videos have not been saved and will be deleted.</source>
+        <translation>복구된 동영상이 저장되지 않았으며 삭제됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/start_up.cpp" line="181"/>
         <source>Quorrin is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin이 이미 실행 중입니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="172"/>
+        <location filename="../../../video/app/tools_help.cpp" line="187"/>
         <source>The program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램을 시작할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>repairFinishDialog</name>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="34"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="8"/>
         <source>What is a reference file?</source>
-        <translation type="unfinished"></translation>
+        <translation>참조 파일이란?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="36"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39"/>
         <source> Repair process completed.</source>
-        <translation type="unfinished"></translation>
+        <translation> 복구가 완료되었습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 </TS>
