@@ -7,48 +7,48 @@
         <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
         <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
         <location filename="../../../photo/ui/about_dlg.cpp" line="156"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
         <source>Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>एडिशन</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम जानकारी</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Licensed to</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइसेंसधारी</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Product Information</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्पाद जानकारी</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
         <source>O. S.</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
         <source>View User License</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़र लाइसेंस देखें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
 </context>
 <context>
@@ -56,18 +56,18 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="187"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपीराइट (c) Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
         <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>परिचय</translation>
     </message>
 </context>
 <context>
@@ -75,12 +75,12 @@
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="162"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>संवाद</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="163"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -88,32 +88,32 @@
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="113"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="356"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="358"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="394"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत करें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="396"/>
         <source>Add a sample JPEG:</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना JPEG जोड़ें:</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="403"/>
         <source>Add a sample HEIC :</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना HEIC जोड़ें :</translation>
     </message>
 </context>
 <context>
@@ -121,53 +121,53 @@
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदलें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="127"/>
         <source>Skip All</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी छोड़ें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="128"/>
         <source>File Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल का नाम :</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="129"/>
         <source>Rename All</source>
-        <translation type="unfinished"></translation>
+        <translation>सबका नाम बदलें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="130"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>ओवरराइट करें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="131"/>
         <source>Rename to :</source>
-        <translation type="unfinished"></translation>
+        <translation>नया नाम :</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="132"/>
         <source>Overwrite All</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी ओवरराइट</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="133"/>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>छोड़ें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल पहले से मौजूद है</translation>
     </message>
 </context>
 <context>
@@ -175,23 +175,24 @@
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="225"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>पीछे</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="227"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे मरम्मत के परिणाम मिट जाएँगे।
+क्या आप पिछली स्क्रीन पर वापस जाना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>
@@ -199,7 +200,7 @@ Do you want to go back to previous screen?</source>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
@@ -208,20 +209,20 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
         <location filename="../../../photo/app/run_control.cpp" line="620"/>
         <source>Repairing file </source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत हो रही है: फ़ाइल </translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
         <location filename="../../../photo/app/run_control.cpp" line="620"/>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="153"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="186"/>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>थंबनेल</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
@@ -229,46 +230,46 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/batch_rows.cpp" line="157"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="166"/>
         <source>Repaired</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत की गई</translation>
     </message>
     <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="84"/>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल पढ़ी नहीं जा सकती।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="86"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल खाली है।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
         <source>The file does not contain a photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस फ़ाइल में कोई फ़ोटो नहीं है।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="93"/>
         <source>No photo could be recovered from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस फ़ाइल से कोई फ़ोटो नहीं निकाली जा सकी।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="185"/>
         <source>Extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>निकाली गई</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
         <location filename="../../../photo/app/language_help.cpp" line="274"/>
         <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत करें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="275"/>
         <location filename="../../../photo/app/run_control.cpp" line="499"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>रोकें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
@@ -276,7 +277,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/run_control.cpp" line="500"/>
         <location filename="../../../photo/app/saving.cpp" line="33"/>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें सहेजें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
@@ -284,222 +285,222 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/language_help.cpp" line="290"/>
         <location filename="../../../photo/app/run_control.cpp" line="132"/>
         <source> File Name</source>
-        <translation type="unfinished"></translation>
+        <translation> फ़ाइल का नाम</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
         <location filename="../../../photo/app/language_help.cpp" line="290"/>
         <source> Type</source>
-        <translation type="unfinished"></translation>
+        <translation> प्रकार</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
         <location filename="../../../photo/app/language_help.cpp" line="290"/>
         <source> Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation> रिज़ॉल्यूशन</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="586"/>
         <location filename="../../../photo/app/language_help.cpp" line="296"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="102"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>अंग्रेज़ी</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="102"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>जर्मन</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="103"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़्रेंच</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="103"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>इतालवी</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="104"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेनिश</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="104"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>जापानी</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="105"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>डच</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="105"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>पुर्तगाली (ब्राज़ील)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="106"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>कोरियाई</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="106"/>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>हिन्दी</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="123"/>
         <location filename="../../../photo/app/language_help.cpp" line="137"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषाएँ</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="258"/>
         <location filename="../../../photo/app/language_help.cpp" line="259"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>परिचय</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="260"/>
         <location filename="../../../photo/app/language_help.cpp" line="261"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="262"/>
         <location filename="../../../photo/app/language_help.cpp" line="263"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट जाँचें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="264"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>पीछे</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="272"/>
         <location filename="../../../photo/app/run_control.cpp" line="107"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="273"/>
         <location filename="../../../photo/app/run_control.cpp" line="108"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="276"/>
         <location filename="../../../photo/app/language_help.cpp" line="313"/>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>अन्य टूल</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="278"/>
         <location filename="../../../photo/app/language_help.cpp" line="333"/>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ड्राइव मॉनिटर करें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="278"/>
         <location filename="../../../photo/app/language_help.cpp" line="330"/>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा रिकवर करें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="278"/>
         <location filename="../../../photo/app/language_help.cpp" line="332"/>
         <source>Repair Video</source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो मरम्मत</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="279"/>
         <location filename="../../../photo/app/language_help.cpp" line="331"/>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोटो रिकवर करें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
         <location filename="../../../photo/app/language_help.cpp" line="285"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
         <location filename="../../../photo/app/run_control.cpp" line="132"/>
         <source> Path</source>
-        <translation type="unfinished"></translation>
+        <translation> पथ</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
         <location filename="../../../photo/app/run_control.cpp" line="132"/>
         <source> Size (KB)</source>
-        <translation type="unfinished"></translation>
+        <translation> आकार (KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
         <location filename="../../../photo/app/run_control.cpp" line="132"/>
         <source>FileID</source>
-        <translation type="unfinished"></translation>
+        <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
         <location filename="../../../photo/app/run_control.cpp" line="133"/>
         <source>ParentID</source>
-        <translation type="unfinished"></translation>
+        <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
         <location filename="../../../photo/app/run_control.cpp" line="133"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिति</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
         <location filename="../../../photo/app/run_control.cpp" line="133"/>
         <source>TemporaryPath</source>
-        <translation type="unfinished"></translation>
+        <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
         <location filename="../../../photo/app/run_control.cpp" line="133"/>
         <source> Modified Date</source>
-        <translation type="unfinished"></translation>
+        <translation> संशोधन तिथि</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="289"/>
         <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Created Date</source>
-        <translation type="unfinished"></translation>
+        <translation> निर्माण तिथि</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="291"/>
         <location filename="../../../photo/app/results_page.cpp" line="306"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत की गई अपनी सभी फ़ोटो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। किसी फ़ाइल का पूर्वावलोकन देखने के लिए उस पर क्लिक करें। </translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="245"/>
         <source>Repair process completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत प्रक्रिया पूरी हुई।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="364"/>
         <location filename="../../../photo/app/language_help.cpp" line="410"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="364"/>
         <source>The program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम शुरू नहीं किया जा सका।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="217"/>
@@ -507,95 +508,102 @@ Do you want to go back to previous screen?</source>
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत प्रक्रिया पूरी हुई।
+
+थंबनेल उपलब्ध होने पर &apos;filename_Tx&apos; नाम से दिखाए जाते हैं।
+थंबनेल बड़ी JPEG फ़ाइलों की छोटी इमेज होते हैं।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="212"/>
         <location filename="../../../photo/app/results_page.cpp" line="275"/>
         <location filename="../../../photo/app/run_control.cpp" line="473"/>
         <source>Advance Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="208"/>
         <source>Repair Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत रोकी गई</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="209"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत प्रक्रिया रोकी गई।
+
+जिन फ़ाइलों पर प्रक्रिया नहीं हुई, उन्हें &apos;रद्द किया गया&apos; चिह्नित किया गया है।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="213"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस नमूना फ़ाइल से कोई फ़ोटो ठीक नहीं हो सकी।
+
+उसी कैमरे से ली गई कोई दूसरी फ़ोटो आज़माएँ।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="239"/>
         <source>Repair process stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत प्रक्रिया रोकी गई।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="241"/>
         <source>The sample file did not help.</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना फ़ाइल से मदद नहीं मिली।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="286"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>विफल</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="288"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द किया गया</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="80"/>
         <source>Already added files</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले से जोड़ी गई फ़ाइलें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="82"/>
         <source>File name already added to list.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस नाम की फ़ाइल पहले ही सूची में जोड़ी जा चुकी है।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="105"/>
         <source>Select Images</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज चुनें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="354"/>
         <location filename="../../../photo/app/run_control.cpp" line="553"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोटो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
         <location filename="../../../photo/app/run_control.cpp" line="358"/>
         <location filename="../../../photo/app/run_control.cpp" line="557"/>
         <source>Repairing selected photos</source>
-        <translation type="unfinished"></translation>
+        <translation>चुनी गई फ़ोटो की मरम्मत हो रही है</translation>
     </message>
     <message>
         <location filename="../../../photo/app/saving.cpp" line="24"/>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... और %1 अन्य</translation>
     </message>
     <message>
         <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>These files could not be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>ये फ़ाइलें सहेजी नहीं जा सकीं:</translation>
     </message>
     <message>
         <location filename="../../../photo/app/saving.cpp" line="41"/>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर चुनें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
@@ -604,7 +612,11 @@ Try another photo taken with the same camera.</source>
 Use this option to repair severely damaged JPEG. 
 Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्नत मरम्मत
+
+गंभीर रूप से क्षतिग्रस्त JPEG की मरम्मत के लिए इस विकल्प का उपयोग करें। 
+&apos;आगे&apos; पर क्लिक करें और उसी डिवाइस से ली गई, उसी फ़ॉर्मेट की
+&apos;नमूना JPEG&apos; जोड़ें। मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त JPEG फ़ाइलों में कोई बदलाव नहीं होता।</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
@@ -612,12 +624,15 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
 
 Use this option to repair severely damaged HEIC image. 
 Click Next to add a &apos; sample HEIC image</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्नत मरम्मत
+
+गंभीर रूप से क्षतिग्रस्त HEIC इमेज की मरम्मत के लिए इस विकल्प का उपयोग करें। 
+&apos;आगे&apos; पर क्लिक करें और &apos; नमूना HEIC इमेज</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation type="unfinished"></translation>
+        <translation> जोड़ें, जो उसी फ़ॉर्मेट की हो। मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त HEIC फ़ाइल में कोई बदलाव नहीं होता।</translation>
     </message>
 </context>
 <context>
@@ -625,12 +640,12 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/check_update.cpp" line="38"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/check_update.cpp" line="41"/>
         <source>Checking For Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच हो रही है ...</translation>
     </message>
 </context>
 <context>
@@ -638,22 +653,22 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="191"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="193"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>
@@ -661,7 +676,7 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="129"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
 </context>
 <context>
@@ -669,32 +684,32 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="90"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
         <source>Folder Name : </source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर का नाम : </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Rename to : </source>
-        <translation type="unfinished"></translation>
+        <translation>नया नाम : </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदलें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>ओवरराइट करें</translation>
     </message>
 </context>
 <context>
@@ -702,48 +717,48 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="92"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="98"/>
         <source>Downloading under progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड जारी है...</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="100"/>
         <source>Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें डाउनलोड हो रही हैं</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="108"/>
         <source>Update successfully installed</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट सफलतापूर्वक इंस्टॉल हो गया</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="109"/>
         <source>Update of Brimlow  downloaded and installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow  का अपडेट सफलतापूर्वक डाउनलोड और इंस्टॉल हो गया।</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="111"/>
         <source>Click on OK and restart </source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;ठीक है&apos; पर क्लिक करें और </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="112"/>
         <location filename="../../../photo/update/download_app.cpp" line="114"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="113"/>
         <source> to run updated </source>
-        <translation type="unfinished"></translation>
+        <translation> को फिर से शुरू करें, ताकि चल सके अपडेट किया गया </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="115"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
@@ -752,7 +767,7 @@ Click Next to add a &apos; sample HEIC image</source>
         <location filename="../../../photo/ui/folder_exist.cpp" line="106"/>
         <location filename="../../../photo/ui/folder_exist.cpp" line="162"/>
         <source>Folder Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर पहले से मौजूद है</translation>
     </message>
 </context>
 <context>
@@ -760,12 +775,12 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="40"/>
         <source>The user guide is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़र गाइड इंस्टॉल नहीं है।</translation>
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44"/>
         <source>The user license is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़र लाइसेंस इंस्टॉल नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -773,22 +788,22 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../ui/picture_words.h" line="10"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="11"/>
         <source>Click the File to Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन के लिए फ़ाइल पर क्लिक करें</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="12"/>
         <source>No Preview Available</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन उपलब्ध नहीं</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="13"/>
         <source>Preview Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन समर्थित नहीं</translation>
     </message>
 </context>
 <context>
@@ -798,13 +813,13 @@ Click Next to add a &apos; sample HEIC image</source>
         <location filename="../../../photo/update/update_screens.cpp" line="56"/>
         <location filename="../../../photo/update/update_screens.cpp" line="62"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/update/check_update.cpp" line="96"/>
         <location filename="../../../photo/update/update_screens.cpp" line="57"/>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई अपडेट उपलब्ध नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -812,37 +827,37 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="163"/>
         <source>the update link is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट लिंक खाली है</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="170"/>
         <source>the update link is not a valid address</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट लिंक मान्य पता नहीं है</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="174"/>
         <source>only secure (https) update links are accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल सुरक्षित (https) अपडेट लिंक स्वीकार किए जाते हैं</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="203"/>
         <source>Unable to save the file </source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल सहेजी नहीं जा सकी </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="222"/>
         <source>Time Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>बीता समय: </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="222"/>
         <source> sec </source>
-        <translation type="unfinished"></translation>
+        <translation> सेकंड </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="223"/>
         <source> MB copied) </source>
-        <translation type="unfinished"></translation>
+        <translation> MB कॉपी हुए) </translation>
     </message>
 </context>
 <context>
@@ -850,28 +865,34 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/app/startup.cpp" line="112"/>
         <source>Brimlow already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow पहले से चल रहा है।</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="241"/>
         <source>Update failed 
 
  The downloaded installer could not be verified and was deleted. Nothing was installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट विफल रहा 
+
+ डाउनलोड किए गए इंस्टॉलर की पुष्टि नहीं हो सकी, इसलिए उसे हटा दिया गया। कुछ भी इंस्टॉल नहीं किया गया।</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="251"/>
         <source>Update failed 
 
  Update failed due to partial download.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट विफल रहा 
+
+ डाउनलोड अधूरा रहने के कारण अपडेट विफल रहा।</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="266"/>
         <source>Update failed 
 
  The installer could not be started. It was kept at </source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट विफल रहा 
+
+ इंस्टॉलर शुरू नहीं किया जा सका। इसे यहाँ रखा गया है: </translation>
     </message>
 </context>
 <context>
@@ -880,23 +901,23 @@ Click Next to add a &apos; sample HEIC image</source>
         <location filename="../../../photo/update/show_update.cpp" line="116"/>
         <location filename="../../../photo/update/show_update.cpp" line="169"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="129"/>
         <source>A new minor update </source>
-        <translation type="unfinished"></translation>
+        <translation>एक नया छोटा अपडेट </translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="130"/>
         <location filename="../../../photo/update/show_update.cpp" line="133"/>
         <source> is available. Click Update to proceed further.</source>
-        <translation type="unfinished"></translation>
+        <translation> उपलब्ध है। आगे बढ़ने के लिए &apos;अपडेट करें&apos; पर क्लिक करें।</translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="132"/>
         <source>A new major release </source>
-        <translation type="unfinished"></translation>
+        <translation>एक नया बड़ा संस्करण </translation>
     </message>
 </context>
 <context>
@@ -904,7 +925,7 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="9"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="154"/>
@@ -913,19 +934,23 @@ Click Next to add a &apos; sample HEIC image</source>
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="163"/>
         <location filename="../../../photo/ui/main_form.ui" line="370"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी चुनें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="168"/>
         <location filename="../../../photo/ui/main_form.ui" line="391"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="350"/>
@@ -934,12 +959,16 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="364"/>
         <source>Show Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>थंबनेल दिखाएँ</translation>
     </message>
 </context>
 <context>
@@ -947,33 +976,33 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="205"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>संवाद</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="207"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;नमूना JPEG जोड़ें:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="253"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्राउज़ करें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="255"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="257"/>
         <source>Apply to all JPEG of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>उसी फ़ॉर्मेट की सभी JPEG पर लागू करें।</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="283"/>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="294"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल जोड़ें</translation>
     </message>
 </context>
 <context>
@@ -981,32 +1010,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ क्लिक करें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="82"/>
         <source>to open containing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>और सहेजी गई फ़ाइलों वाला फ़ोल्डर खोलें।</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>
         <source>Saving Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजना पूरा हुआ</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
         <source>Image(s) saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज सफलतापूर्वक सहेजी गईं।</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
@@ -1015,17 +1044,17 @@ p, li { white-space: pre-wrap; }
         <location filename="../../../photo/update/show_update.cpp" line="97"/>
         <location filename="../../../photo/update/show_update.cpp" line="100"/>
         <source>Brimlow </source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow </translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="104"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट करें</translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="105"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>
@@ -1033,27 +1062,27 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="258"/>
         <source>Stop Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत रोकें</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="261"/>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे।</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>
@@ -1061,32 +1090,32 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../update/update_check.cpp" line="32"/>
         <source>Updates cannot be checked: no update address is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकती: कोई अपडेट पता सेट नहीं है।</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
         <source>Could not check for updates: the update server was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर नहीं मिला।</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="38"/>
         <source>Could not check for updates: the update server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर ने कनेक्शन अस्वीकार कर दिया।</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="42"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर ने समय पर जवाब नहीं दिया।</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="46"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर का जवाब समझा नहीं जा सका।</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="49"/>
         <source>Could not check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकी।</translation>
     </message>
 </context>
 <context>
@@ -1094,65 +1123,65 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../update/transfer.cpp" line="33"/>
         <source>the transfer timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसफ़र का समय समाप्त हो गया</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="35"/>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर का जवाब: %1</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="101"/>
         <location filename="../../../update/transfer.cpp" line="183"/>
         <source>refused URL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL अस्वीकार किया गया: %1</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="117"/>
         <source>the version file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण फ़ाइल बहुत बड़ी है</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="126"/>
         <source>the version file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण फ़ाइल खाली है</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="132"/>
         <location filename="../../../update/transfer.cpp" line="188"/>
         <location filename="../../../update/transfer.cpp" line="209"/>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 लिखा नहीं जा सका</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="205"/>
         <source>the installer is larger than 2 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलर 2 GiB से बड़ा है</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="233"/>
         <source>partial download: %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>अधूरा डाउनलोड: %2 में से %1 बाइट</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="239"/>
         <source>partial download: %1 bytes, at least %2 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>अधूरा डाउनलोड: %1 बाइट, कम से कम %2 अपेक्षित</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="258"/>
         <source>no checksum for the installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलर का कोई चेकसम नहीं: %1</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="266"/>
         <source>the installer&apos;s checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलर का चेकसम मेल नहीं खाता</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="270"/>
         <source>cannot move the installer into place</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलर को उसकी जगह पर नहीं रखा जा सका</translation>
     </message>
 </context>
 <context>
@@ -1161,18 +1190,18 @@ p, li { white-space: pre-wrap; }
         <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="63"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="152"/>
         <source>Repair Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत पूरी हुई</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="82"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 </TS>

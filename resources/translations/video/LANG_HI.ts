@@ -6,56 +6,56 @@
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>परिचय</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपीराइट © Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम जानकारी</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
         <source>Licensed to</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइसेंसधारी</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
         <source>Product Information</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्पाद जानकारी</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
         <source>O. S.</source>
-        <translation type="unfinished"></translation>
+        <translation>OS</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
         <source>View User License</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़र लाइसेंस देखें</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
 </context>
 <context>
@@ -64,18 +64,18 @@
         <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>परिचय</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपीराइट © Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
 </context>
 <context>
@@ -83,12 +83,12 @@
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>संवाद</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;उन्नत मरम्मत&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;गंभीर रूप से क्षतिग्रस्त वीडियो की मरम्मत के लिए इस विकल्प का उपयोग करें। &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;उसी डिवाइस से शूट किया गया, उसी फ़ॉर्मेट का &apos;नमूना वीडियो&apos; जोड़ने के लिए &amp;quot;आगे&amp;quot; पर क्लिक करें।&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त वीडियो में कोई बदलाव नहीं होता।&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -96,27 +96,27 @@
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिक जानें</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत करें</translation>
     </message>
 </context>
 <context>
@@ -124,27 +124,27 @@
     <message>
         <location filename="../../../video/ui/close_application_dlg.cpp" line="65"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें</translation>
     </message>
     <message>
         <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
     <message>
         <location filename="../../../video/ui/close_application_dlg.cpp" line="74"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../video/ui/close_application_dlg.cpp" line="119"/>
         <source>Exit </source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें </translation>
     </message>
 </context>
 <context>
@@ -152,12 +152,12 @@
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="8"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
@@ -165,27 +165,27 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="84"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर अपडेट</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="85"/>
         <source>Downloading Files</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें डाउनलोड हो रही हैं</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="86"/>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;अपडेट सफलतापूर्वक इंस्टॉल हो गया&lt;/span&gt;&lt;br/&gt;Quorrin का अपडेट सफलतापूर्वक डाउनलोड और इंस्टॉल हो गया।&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;अपडेट किया गया Quorrin चलाने के लिए &apos;ठीक है&apos; पर क्लिक करें और Quorrin को फिर से शुरू करें।&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="91"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="92"/>
         <source>Downloading under progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड जारी है...</translation>
     </message>
 </context>
 <context>
@@ -193,12 +193,12 @@
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="40"/>
         <source>The user guide is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़र गाइड इंस्टॉल नहीं है।</translation>
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44"/>
         <source>The user license is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़र लाइसेंस इंस्टॉल नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -206,17 +206,17 @@
     <message>
         <location filename="../../../video/ui/message_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
     <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="34"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
@@ -224,22 +224,22 @@
     <message>
         <location filename="../../../ui/picture_words.h" line="10"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="11"/>
         <source>Click the File to Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन के लिए फ़ाइल पर क्लिक करें</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="12"/>
         <source>No Preview Available</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन उपलब्ध नहीं</translation>
     </message>
     <message>
         <location filename="../../../ui/picture_words.h" line="13"/>
         <source>Preview Not Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन समर्थित नहीं</translation>
     </message>
 </context>
 <context>
@@ -247,12 +247,12 @@
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="18"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="19"/>
         <source>Checking For Update ...</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच हो रही है ...</translation>
     </message>
 </context>
 <context>
@@ -260,53 +260,53 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="115"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="139"/>
         <source>no private download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई निजी डाउनलोड फ़ोल्डर नहीं</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="151"/>
         <source>no usable update link</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोग योग्य कोई अपडेट लिंक नहीं</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="155"/>
         <source>only secure links are used</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल सुरक्षित लिंक उपयोग किए जाते हैं</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="172"/>
         <source>Time Elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>बीता समय: </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="172"/>
         <source> sec </source>
-        <translation type="unfinished"></translation>
+        <translation> सेकंड </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="173"/>
         <source> MB copied) </source>
-        <translation type="unfinished"></translation>
+        <translation> MB कॉपी हुए) </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="182"/>
         <source>Unable to save the file </source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल सहेजी नहीं जा सकी </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="197"/>
         <source>the installer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलर शुरू नहीं किया जा सका</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="215"/>
         <location filename="../../../video/about_update/download_app.cpp" line="233"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="43"/>
         <source>No update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई अपडेट उपलब्ध नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -322,29 +322,29 @@
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="89"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
         <source>A new minor update </source>
-        <translation type="unfinished"></translation>
+        <translation>एक नया छोटा अपडेट </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
         <location filename="../../../video/about_update/show_update.cpp" line="107"/>
         <source> is available. Click Update to proceed further.</source>
-        <translation type="unfinished"></translation>
+        <translation> उपलब्ध है। आगे बढ़ने के लिए &apos;अपडेट करें&apos; पर क्लिक करें।</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="107"/>
         <source>A new major release </source>
-        <translation type="unfinished"></translation>
+        <translation>एक नया बड़ा संस्करण </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="124"/>
         <location filename="../../../video/about_update/show_update.cpp" line="161"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट</translation>
     </message>
 </context>
 <context>
@@ -352,17 +352,17 @@
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>
@@ -370,7 +370,7 @@
     <message>
         <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
@@ -378,42 +378,42 @@
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>संवाद</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;नमूना वीडियो जोड़ें:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>Apply to all files of same format.</source>
-        <translation type="unfinished"></translation>
+        <translation>उसी फ़ॉर्मेट की सभी फ़ाइलों पर लागू करें।</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्राउज़ करें</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत करें</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल जोड़ें</translation>
     </message>
 </context>
 <context>
@@ -421,17 +421,17 @@
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="27"/>
         <source>Video file repaired successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो फ़ाइल की मरम्मत सफलतापूर्वक हो गई!</translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
@@ -439,42 +439,42 @@
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="81"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>संवाद</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
         <source>Save repaired file at source location.</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत की गई फ़ाइल मूल स्थान पर सहेजें।</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
         <source>Save file at custom location.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल अपनी पसंद के स्थान पर सहेजें।</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="108"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्राउज़ करें</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="158"/>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर चुनें</translation>
     </message>
 </context>
 <context>
@@ -483,17 +483,17 @@
         <location filename="../../../video/about_update/show_update.cpp" line="75"/>
         <location filename="../../../video/about_update/show_update.cpp" line="78"/>
         <source>Quorrin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="76"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="77"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट करें</translation>
     </message>
 </context>
 <context>
@@ -501,7 +501,7 @@
     <message>
         <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
         <source>Orvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvex</translation>
     </message>
 </context>
 <context>
@@ -509,27 +509,27 @@
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="31"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="33"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation type="unfinished"></translation>
+        <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे। </translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="50"/>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
 </context>
 <context>
@@ -537,32 +537,32 @@
     <message>
         <location filename="../../../update/update_check.cpp" line="32"/>
         <source>Updates cannot be checked: no update address is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकती: कोई अपडेट पता सेट नहीं है।</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
         <source>Could not check for updates: the update server was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर नहीं मिला।</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="38"/>
         <source>Could not check for updates: the update server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर ने कनेक्शन अस्वीकार कर दिया।</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="42"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर ने समय पर जवाब नहीं दिया।</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="46"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर का जवाब समझा नहीं जा सका।</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="49"/>
         <source>Could not check for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं की जा सकी।</translation>
     </message>
 </context>
 <context>
@@ -570,65 +570,65 @@
     <message>
         <location filename="../../../update/transfer.cpp" line="33"/>
         <source>the transfer timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसफ़र का समय समाप्त हो गया</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="35"/>
         <source>the server answered %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर का जवाब: %1</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="101"/>
         <location filename="../../../update/transfer.cpp" line="183"/>
         <source>refused URL %1</source>
-        <translation type="unfinished"></translation>
+        <translation>URL अस्वीकार किया गया: %1</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="117"/>
         <source>the version file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण फ़ाइल बहुत बड़ी है</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="126"/>
         <source>the version file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण फ़ाइल खाली है</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="132"/>
         <location filename="../../../update/transfer.cpp" line="188"/>
         <location filename="../../../update/transfer.cpp" line="209"/>
         <source>cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 लिखा नहीं जा सका</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="205"/>
         <source>the installer is larger than 2 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलर 2 GiB से बड़ा है</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="233"/>
         <source>partial download: %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>अधूरा डाउनलोड: %2 में से %1 बाइट</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="239"/>
         <source>partial download: %1 bytes, at least %2 expected</source>
-        <translation type="unfinished"></translation>
+        <translation>अधूरा डाउनलोड: %1 बाइट, कम से कम %2 अपेक्षित</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="258"/>
         <source>no checksum for the installer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलर का कोई चेकसम नहीं: %1</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="266"/>
         <source>the installer&apos;s checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलर का चेकसम मेल नहीं खाता</translation>
     </message>
     <message>
         <location filename="../../../update/transfer.cpp" line="270"/>
         <source>cannot move the installer into place</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलर को उसकी जगह पर नहीं रखा जा सका</translation>
     </message>
 </context>
 <context>
@@ -637,39 +637,39 @@
         <location filename="../../../video/app/video_repair_win.ui" line="8"/>
         <location filename="../../../video/app/video_repair_win.ui" line="66"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="54"/>
         <location filename="../../../video/app/video_repair_win.ui" line="319"/>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>क्लिक करें</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="111"/>
         <location filename="../../../video/app/video_repair_win.ui" line="362"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी चुनें</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="222"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;List of video files&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;वीडियो फ़ाइलों की सूची&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="250"/>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल प्रगति</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="256"/>
         <source>What is a reference file?</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना फ़ाइल क्या है?</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="277"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
@@ -680,7 +680,7 @@
         <location filename="../../../video/app/run_control.cpp" line="1087"/>
         <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ण</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
@@ -690,20 +690,20 @@
         <location filename="../../../video/app/run_control.cpp" line="1078"/>
         <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्रवाई बाकी</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
         <location filename="../../../video/app/run_control.cpp" line="895"/>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
         <location filename="../../../video/app/run_control.cpp" line="887"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
@@ -711,90 +711,90 @@
         <location filename="../../../video/app/run_control.cpp" line="900"/>
         <location filename="../../../video/app/run_control.cpp" line="1081"/>
         <source>Advance Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="125"/>
         <location filename="../../../video/app/languages.cpp" line="361"/>
         <source>Advance Repair Running</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्नत मरम्मत जारी है</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
         <location filename="../../../video/app/languages.cpp" line="362"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया प्रतीक्षा करें, &apos;उन्नत मरम्मत&apos; प्रक्रिया चल रही है।</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="153"/>
         <source>No video player was found to preview the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो का पूर्वावलोकन दिखाने के लिए कोई वीडियो प्लेयर नहीं मिला।</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="169"/>
         <source>The video player could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो प्लेयर शुरू नहीं किया जा सका।</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="57"/>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>अंग्रेज़ी</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="57"/>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>जर्मन</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="58"/>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़्रेंच</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="58"/>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>इतालवी</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेनिश</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>जापानी</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>चीनी</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>कोरियाई</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>डच</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Portuguese (Brazil)</source>
-        <translation type="unfinished"></translation>
+        <translation>पुर्तगाली (ब्राज़ील)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Hindi</source>
-        <translation type="unfinished"></translation>
+        <translation>हिन्दी</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="75"/>
         <location filename="../../../video/app/languages.cpp" line="102"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषाएँ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="215"/>
@@ -802,13 +802,13 @@
         <location filename="../../../video/app/run_control.cpp" line="400"/>
         <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source> File Name</source>
-        <translation type="unfinished"></translation>
+        <translation> फ़ाइल का नाम</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="216"/>
         <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>  Path</source>
-        <translation type="unfinished"></translation>
+        <translation>  पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="217"/>
@@ -816,7 +816,7 @@
         <location filename="../../../video/app/run_control.cpp" line="400"/>
         <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source> Size (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation> आकार (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="218"/>
@@ -824,7 +824,7 @@
         <location filename="../../../video/app/run_control.cpp" line="400"/>
         <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>FileID</source>
-        <translation type="unfinished"></translation>
+        <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="219"/>
@@ -832,7 +832,7 @@
         <location filename="../../../video/app/run_control.cpp" line="400"/>
         <location filename="../../../video/app/run_control.cpp" line="594"/>
         <source>ParentID</source>
-        <translation type="unfinished"></translation>
+        <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
@@ -840,7 +840,7 @@
         <location filename="../../../video/app/run_control.cpp" line="401"/>
         <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source>TemporaryPath</source>
-        <translation type="unfinished"></translation>
+        <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
@@ -848,7 +848,7 @@
         <location filename="../../../video/app/run_control.cpp" line="401"/>
         <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Modified Date</source>
-        <translation type="unfinished"></translation>
+        <translation> संशोधन तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
@@ -856,61 +856,61 @@
         <location filename="../../../video/app/run_control.cpp" line="401"/>
         <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Created Date</source>
-        <translation type="unfinished"></translation>
+        <translation> निर्माण तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/run_control.cpp" line="595"/>
         <source> Status</source>
-        <translation type="unfinished"></translation>
+        <translation> स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source> Action</source>
-        <translation type="unfinished"></translation>
+        <translation> कार्रवाई</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source> Action2</source>
-        <translation type="unfinished"></translation>
+        <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source>Repairing status</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत की स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/run_control.cpp" line="596"/>
         <source>Source Path</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="234"/>
         <location filename="../../../video/app/run_control.cpp" line="400"/>
         <source> Path</source>
-        <translation type="unfinished"></translation>
+        <translation> पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="238"/>
         <location filename="../../../video/app/run_control.cpp" line="401"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="296"/>
         <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द किया गया</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="325"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>पीछे</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="326"/>
@@ -918,7 +918,7 @@
         <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>परिचय</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="328"/>
@@ -926,19 +926,19 @@
         <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="330"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="331"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="332"/>
@@ -946,321 +946,323 @@
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट जाँचें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/languages.cpp" line="335"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="341"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो जोड़ें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="342"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>अन्य टूल</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="344"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा रिकवर करें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ड्राइव मॉनिटर करें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="346"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोटो मरम्मत</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="347"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोटो रिकवर करें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="353"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Save Repaired Files</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें सहेजें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>रोकें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत करें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="364"/>
         <location filename="../../../video/app/run_control.cpp" line="582"/>
         <source>Repairing selected videos</source>
-        <translation type="unfinished"></translation>
+        <translation>चुने गए वीडियो की मरम्मत हो रही है</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="365"/>
         <location filename="../../../video/app/run_control.cpp" line="583"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="368"/>
         <location filename="../../../video/app/run_control.cpp" line="955"/>
         <source>Repair Process Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत प्रक्रिया पूरी हुई</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="369"/>
         <location filename="../../../video/app/run_control.cpp" line="956"/>
         <location filename="../../../video/app/run_control.cpp" line="1100"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत किए गए अपने सभी वीडियो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। मरम्मत किए गए वीडियो का पूर्वावलोकन देखने के लिए &apos;कार्रवाई&apos; कॉलम में &apos;पूर्वावलोकन&apos; पर क्लिक करें। </translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="373"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत के लिए अपने क्षतिग्रस्त वीडियो जोड़ें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="375"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
         <source>Repair Your Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने वीडियो की मरम्मत करें</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="377"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
-        <translation type="unfinished"></translation>
+        <translation>क्षतिग्रस्त वीडियो ठीक करने के लिए &apos;मरम्मत करें&apos; बटन पर क्लिक करें। वीडियो की संख्या और उनके आकार के अनुसार इसमें कुछ समय लग सकता है।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="103"/>
         <source>Not a Video</source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो नहीं है</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="104"/>
         <source>Empty File</source>
-        <translation type="unfinished"></translation>
+        <translation>खाली फ़ाइल</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="105"/>
         <source>Unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>पढ़ने योग्य नहीं</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="113"/>
         <source>This file is not a video, so it cannot be repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह फ़ाइल वीडियो नहीं है, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="114"/>
         <source>This file is empty, so it cannot be repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह फ़ाइल खाली है, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="115"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह फ़ाइल पढ़ी नहीं जा सकती, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="388"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="433"/>
         <source>Files already added to list will be skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची में पहले से जोड़ी गई फ़ाइलें छोड़ दी जाएँगी।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="468"/>
         <source>Repaired files will be saved at the source file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत की गई फ़ाइलें मूल फ़ाइल के स्थान पर सहेजी जाएँगी।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="469"/>
         <source>To change location</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान बदलने के लिए</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="480"/>
         <source>List of video files</source>
-        <translation type="unfinished"></translation>
+        <translation>वीडियो फ़ाइलों की सूची</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="543"/>
         <source>Choose Location</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थान चुनें</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="650"/>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>कतार में</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="651"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="689"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ये फ़ाइलें छोड़ दी गईं: इसी नाम की एक दूसरी फ़ाइल की मरम्मत करके उसे उसी फ़ोल्डर में रखा जाता है।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="718"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह वीडियो गंभीर रूप से क्षतिग्रस्त है। सहेजने से पहले इसकी मरम्मत के लिए &apos;उन्नत मरम्मत&apos; चलाएँ।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="738"/>
         <source>This process will stop after processing the current file.</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा फ़ाइल की प्रोसेसिंग पूरी होने के बाद यह प्रक्रिया रुक जाएगी।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="739"/>
         <source>Do you want to stop the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="741"/>
         <source>Do you want to stop the current process?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="743"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation type="unfinished"></translation>
+        <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे। </translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="800"/>
         <source>Repairing </source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत हो रही है: </translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="827"/>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोसेसिंग</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="828"/>
         <location filename="../../../video/app/run_control.cpp" line="870"/>
         <location filename="../../../video/app/run_control.cpp" line="883"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="829"/>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="882"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="1012"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूने से इस वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="1014"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूने से %2 में से %1 वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="1098"/>
         <source>Repair Process Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत प्रक्रिया रोकी गई</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="1103"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रक्रिया रोक दी गई। सहेजने के लिए मरम्मत किया गया कोई वीडियो नहीं है।</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="82"/>
         <source>Wait while repaired files are being saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया प्रतीक्षा करें, मरम्मत की गई फ़ाइलें सहेजी जा रही हैं।</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="152"/>
         <location filename="../../../video/app/saving.cpp" line="197"/>
         <source>Repaired files saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत की गई फ़ाइलें सफलतापूर्वक सहेजी गईं।</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="162"/>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> और %1 अन्य</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="163"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत की गई %2 में से %1 फ़ाइलें सहेजी गईं। ये नहीं सहेजी गईं (फ़ोल्डर में इस नाम की फ़ाइल पहले से है, या कॉपी विफल रही): %3</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="216"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप यह पेज छोड़ने से पहले गंभीर रूप से क्षतिग्रस्त वीडियो पर उन्नत मरम्मत चलाना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="223"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे मरम्मत के परिणाम मिट जाएँगे।
+क्या आप पिछली स्क्रीन पर वापस जाना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="260"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>एप्लिकेशन चल रहा है! 
+बाहर निकलने के लिए कृपया मौजूदा प्रक्रिया रोकें।</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="277"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप बाहर निकलने से पहले गंभीर रूप से क्षतिग्रस्त फ़ाइलों पर उन्नत मरम्मत चलाना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="280"/>
         <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="295"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>मरम्मत किए गए वीडियो सहेजे नहीं गए हैं और हटा दिए जाएँगे।</translation>
     </message>
     <message>
         <location filename="../../../video/app/start_up.cpp" line="181"/>
         <source>Quorrin is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin पहले से चल रहा है।</translation>
     </message>
     <message>
         <location filename="../../../video/app/tools_help.cpp" line="187"/>
         <source>The program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम शुरू नहीं किया जा सका।</translation>
     </message>
 </context>
 <context>
@@ -1269,22 +1271,22 @@ Please halt the current process to Exit.</source>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
         <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
         <source>Quorrin </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrin </translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="8"/>
         <source>What is a reference file?</source>
-        <translation type="unfinished"></translation>
+        <translation>नमूना फ़ाइल क्या है?</translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39"/>
         <source> Repair process completed.</source>
-        <translation type="unfinished"></translation>
+        <translation> मरम्मत प्रक्रिया पूरी हुई।</translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 </TS>
