@@ -173,13 +173,16 @@ QStringList presentationTimes(const QString& path) {
 // The distinct steps between the time stamps of successive sound packets.
 QSet<qint64> soundSteps(const QString& path) {
     QSet<qint64> steps;
-    qint64 last = -1;
+    bool first = true;
+    qint64 last = 0;
+    // The first time stamp is below 0 by the encoder's delay that the edit list leaves out.
     for (const QString& pts : runTool("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pts",
                                                   "-of", "csv=p=0", path})
                                   .out.split('\n', Qt::SkipEmptyParts)) {
-        const qint64 now = pts.trimmed().toLongLong();
-        if (last >= 0)
+        const qint64 now = pts.trimmed().section(',', 0, 0).toLongLong();
+        if (!first)
             steps.insert(now - last);
+        first = false;
         last = now;
     }
     return steps;
@@ -283,8 +286,8 @@ TEST(StreamPath, ExtractsPlayableRawStreams) {
             EXPECT_EQ(presentationTimes(video), presentationTimes(source).mid(0, got));
         }
         if (c.audio) {
-            // A frame whose first bytes the sample never showed stays joined to the one before
-            // it, so a few frames may be missing; the sound must be there and last as long.
+            // Sound ahead of the first key picture goes with the pictures that cannot be shown,
+            // so a few frames may be missing; the sound must be there and last as long.
             // H.264's container carries it, each frame 1024 samples after the one before;
             // HEVC's goes to the tool as ADTS.
             const QString aac = c.hevc ? rig.work("audio.aac") : video;

@@ -198,8 +198,9 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     const Outcome o = repairWithSample(c.path, sample);
     expectRepairedAsUserSees(o, c, true, true);
     EXPECT_EQ(fileHash(sample), sampleHash) << "the sample is never written";
-    // The encoder's delay stays out of the sound, which starts with the pictures as it did.
-    if (d != Damage::HeadZeroed && o.repaired)
+    // The encoder's delay stays out of the sound, which starts with the pictures as it did,
+    // where the engine writes the file itself (H.264; HEVC goes through the media tool's mux).
+    if (d != Damage::HeadZeroed && o.repaired && streamValue(o.output, "v", "codec_name") == "h264")
         EXPECT_EQ(firstSoundTime(o.output), firstSoundTime(healthy));
 }
 
