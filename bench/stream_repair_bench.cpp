@@ -1,7 +1,7 @@
-// Throughput of the H.264/AAC repair with a sample: a 1080p clip of about 350 MB recorded
-// as phones do (a key picture every 250 frames, B-frames) with its moov cut off, and a
-// 10 s clip of the same settings as the sample. Times the scan and extraction (warm
-// cache), then the whole repair with ffmpeg's mux, against ffmpeg's own remux
+// Throughput of the H.264/AAC repair with a sample: a 1080p clip of about 350 MB at about
+// 20 Mb/s recorded as phones do (a key picture every 250 frames, B-frames) with its moov
+// cut off, and a 10 s clip of the same settings as the sample. Times the scan and
+// extraction (warm cache), then the whole repair with its decode check, against ffmpeg's own remux
 // ("-c copy") of the uncut clip in the same run, and reports the peak memory of this
 // process and what ffmpeg says decoding the repaired file.
 // Usage: stream_repair_bench [folder, default /tmp] [MB, default 350]
@@ -69,11 +69,11 @@ int main(int argc, char** argv) {
     const int megabytes = argc > 2 ? std::atoi(argv[2]) : 350;
     const QString dir = folder + "/stream_repair_bench";
     QDir().mkpath(dir);
-    const int64_t bitrate = 40'000'000;
+    const int64_t bitrate = 25'000'000;
     // ultrafast undershoots its rate on the test pattern by about a fifth
     const int seconds = static_cast<int>(int64_t(megabytes) * 8'000'000 * 5 / 4 / bitrate) + 1;
-    const QString healthy = dir + "/healthy-gop250.mp4", sample = dir + "/sample-gop250.mp4",
-                  damaged = dir + "/damaged-gop250.mp4";
+    const QString healthy = dir + "/healthy-gop250-20m.mp4", sample = dir + "/sample-gop250-20m.mp4",
+                  damaged = dir + "/damaged-gop250-20m.mp4";
     if (!encode(healthy, seconds, bitrate) || !encode(sample, 10, bitrate))
         return 1;
     if (QFileInfo(damaged).size() == 0 &&
