@@ -69,9 +69,8 @@ int main(int argc, char** argv) {
     const int megabytes = argc > 2 ? std::atoi(argv[2]) : 350;
     const QString dir = folder + "/stream_repair_bench";
     QDir().mkpath(dir);
-    const int64_t bitrate = 25'000'000;
-    // ultrafast undershoots its rate on the test pattern by about a fifth
-    const int seconds = static_cast<int>(int64_t(megabytes) * 8'000'000 * 5 / 4 / bitrate) + 1;
+    const int64_t bitrate = 20'000'000;  // held by the rate control's minimum and maximum
+    const int seconds = static_cast<int>(int64_t(megabytes) * 8'000'000 / bitrate) + 1;
     const QString healthy = dir + "/healthy-gop250-20m.mp4", sample = dir + "/sample-gop250-20m.mp4",
                   damaged = dir + "/damaged-gop250-20m.mp4";
     if (!encode(healthy, seconds, bitrate) || !encode(sample, 10, bitrate))

@@ -819,7 +819,10 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             if (audio && container)
                 t.stream.soundInVideoFile = x.pictures.carrySound(static_cast<uint32_t>(audioSampleRate),
                                                                   static_cast<uint32_t>(audioChannelCount));
-            if (container && (!audio || t.stream.soundInVideoFile))
+            // The check begun with the container is only wanted when the container is the repair.
+            if (!container || (audio && !t.stream.soundInVideoFile))
+                t.stream.outputCheck.reset();
+            else if (!t.stream.outputCheck)
                 t.stream.outputCheck = std::make_shared<EarlyDecodeCheck>(QFileInfo(videoStreamPath).absolutePath());
             x.videoTable.load(videoTablePath, 4);
             if (audio)

@@ -4,6 +4,7 @@
 #include "video/engine/stream_path.h"
 
 #include "common/output_file.h"
+#include "video/engine/media_tool.h"
 #include "video/engine/sample_walk.h"
 #include "video/engine/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
@@ -182,8 +183,13 @@ void startVideoContainer(QVideoRepairThread& t, ByteReader& in, OutputFile& vide
     }
     s.videoSampleDescription = in.bytesAt(box, size);
     s.videoPayloadStart = VideoSampleFile::begin(video, VideoSampleFile::brandFor(t.fileName, hevc));
-    if (s.videoPayloadStart < 0)
+    if (s.videoPayloadStart < 0) {
         s.videoSampleDescription.clear();
+        return;
+    }
+    // The decode check of the finished container: the tool starts up (most of a check's
+    // time) while the rest of the sample is learnt and the damaged file is cut.
+    s.outputCheck = std::make_shared<EarlyDecodeCheck>(streamWorkFolder(t));
 }
 
 // Learns the first bytes of the sample's video units from its chunk table at typePos.
