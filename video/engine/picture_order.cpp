@@ -201,11 +201,9 @@ void addHevcPictureSet(HevcOrderRules& rules, const uint8_t* unit, size_t n) {
 }
 
 int64_t HevcPictureOrder::next(const uint8_t* unit, size_t n) {
-    const int64_t following = last_ + 1;
-    if (!rules_.usable || n < 3) {
-        last_ = following;
-        return last_;
-    }
+    auto following = [this] { return ++last_; };
+    if (!rules_.usable || n < 3)
+        return following();
     const int type = (unit[0] >> 1) & 0x3F;
     const int temporalId = (unit[1] & 0x07) - 1;
     const bool irap = type >= 16 && type <= 23;
@@ -215,10 +213,8 @@ int64_t HevcPictureOrder::next(const uint8_t* unit, size_t n) {
     if (irap)
         b.u(1);  // no_output_of_prior_pics_flag
     const uint32_t ppsId = b.ue();
-    if (!b.ok() || ppsId >= 64 || !rules_.pictureSets[ppsId].known) {
-        last_ = following;
-        return last_;
-    }
+    if (!b.ok() || ppsId >= 64 || !rules_.pictureSets[ppsId].known)
+        return following();
     const HevcOrderRules::PictureSet& pps = rules_.pictureSets[ppsId];
     b.u(pps.extraSliceHeaderBits);
     b.ue();  // slice_type
@@ -227,10 +223,8 @@ int64_t HevcPictureOrder::next(const uint8_t* unit, size_t n) {
     if (rules_.separateColourPlane)
         b.u(2);
     const int64_t lsb = idr ? 0 : b.u(rules_.log2MaxPocLsb);
-    if (!b.ok()) {
-        last_ = following;
-        return last_;
-    }
+    if (!b.ok())
+        return following();
     // IDR and BLA pictures restart the count, and so does the picture a stream begins
     // with; a CRA picture later on continues it.
     int64_t msb = 0;
