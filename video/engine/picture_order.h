@@ -1,7 +1,7 @@
 #pragma once
-// The order in which H.264 pictures are shown, from their slice headers: the stream
-// path's container gives each picture its composition offset from it, so B-frames play
-// in order without the media tool having to parse the stream.
+// The order in which H.264 and HEVC pictures are shown, from their slice headers: the
+// stream path's container gives each picture its composition offset from it, so B-frames
+// play in order without the media tool having to parse the stream.
 #include <cstddef>
 #include <cstdint>
 
@@ -31,4 +31,39 @@ private:
     int64_t prevMsb_ = 0;
     int64_t prevLsb_ = 0;
     int64_t last_ = -1;
+};
+
+// What an HEVC sequence parameter set and its picture parameter sets say about reading
+// picture order from the first slice of a picture.
+struct HevcOrderRules {
+    bool usable = false;
+    uint32_t log2MaxPocLsb = 0;
+    bool separateColourPlane = false;
+    // Per picture parameter set id: the fields ahead of slice_pic_order_cnt_lsb.
+    struct PictureSet {
+        bool known = false;
+        bool outputFlagPresent = false;
+        uint8_t extraSliceHeaderBits = 0;
+    };
+    PictureSet pictureSets[64];
+};
+
+// sps and pps: the units, NAL header first. Each picture parameter set read adds to the rules.
+HevcOrderRules readHevcOrderRules(const uint8_t* sps, size_t n);
+void addHevcPictureSet(HevcOrderRules& rules, const uint8_t* pps, size_t n);
+
+// Picture order counts of HEVC pictures in decode order; an IDR or BLA picture, and the
+// first picture, start a new count.
+class HevcPictureOrder {
+public:
+    explicit HevcPictureOrder(const HevcOrderRules& rules) : rules_(rules) {}
+    // The count of the picture whose first slice segment (NAL header first) is unit; the
+    // one after the last when the header cannot be read.
+    int64_t next(const uint8_t* unit, size_t n);
+
+private:
+    HevcOrderRules rules_;
+    int64_t prevTid0_ = 0;  // the count of the last picture of the lowest temporal layer that others refer to
+    int64_t last_ = -1;
+    bool started_ = false;
 };

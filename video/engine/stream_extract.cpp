@@ -107,6 +107,11 @@ public:
             firstTypes_[type] = learnt.firstUnitTypes[type];
             firstTypesKnown_ = firstTypesKnown_ || learnt.firstUnitTypes[type];
         }
+        // HEVC leading pictures (RADL, RASL) begin frames as trailing ones do; a short
+        // sample may hold no open-GOP key picture that has them.
+        if (hevc && (firstTypes_[0] || firstTypes_[1]))
+            for (size_t type = 6; type <= 9; ++type)
+                firstTypes_[type] = true;
         ppsIds_ = learnt.pictureParameterSetIds;
         largestLearnt_ = learnt.largestUnit;
         // Units of the damaged file may be larger than the sample's (busier pictures), but
@@ -159,6 +164,10 @@ public:
     bool isParameterSet(int t) const { return hevc_ ? t >= 32 && t <= 34 : t == 7 || t == 8; }
     bool isSlice(int t) const { return hevc_ ? t <= 21 : t == 1 || t == 5; }
     bool isIntraRandomAccess(int t) const { return hevc_ ? t >= 16 && t <= 21 : t == 5; }
+    // HEVC: a key picture (CRA, BLA with leading pictures) whose RASL pictures a decoder
+    // starting there cannot decode; a RASL picture.
+    bool hasSkippedLeading(int t) const { return hevc_ && (t == 16 || t == 21); }
+    bool isSkippedLeading(int t) const { return hevc_ && (t == 8 || t == 9); }
     // A slice that begins its picture (H.264: first_mb_in_slice is 0; HEVC:
     // first_slice_segment_in_pic_flag), from the first byte after the NAL header.
     bool beginsPicture(const uint8_t* unit) const { return (unit[hevc_ ? 2 : 1] & 0x80) != 0; }
@@ -288,7 +297,7 @@ MediaData locateMediaData(ByteReader& in) {
 class Segmenter {
 public:
     Segmenter(QVideoRepairThread& t, ByteReader& in, OutputFile* video, bool hevc, bool audio)
-        : t_(t), in_(in), video_(video), audio_(audio), rules_(hevc, t.stream), data_(locateMediaData(in)),
+        : t_(t), in_(in), video_(video), audio_(audio), hevc_(hevc), rules_(hevc, t.stream), data_(locateMediaData(in)),
           end_(data_.end) {}
 
     SignatureTable videoTable;
@@ -520,6 +529,7 @@ private:
         if (!keySeen_) {
             if (rules_.isSlice(type) && rules_.isKeyPicture(unit, std::min<uint32_t>(length, 16))) {
                 keySeen_ = true;
+                skippedLeading_ = rules_.hasSkippedLeading(type);
             } else if (!rules_.isParameterSet(type)) {
                 if (rules_.isSlice(type)) {
                     ++t_.stream.unitsBeforeKeyframe;
@@ -528,6 +538,14 @@ private:
                 t_.stream.videoBytesDropped += uint64_t(length) + 4;
                 return;
             }
+        } else if (skippedLeading_ && rules_.isIntraRandomAccess(type)) {
+            skippedLeading_ = false;
+        }
+        // The leading pictures of an HEVC open GOP refer to pictures before its key
+        // picture: where the decoding starts there, a decoder skips them, so they go.
+        if (skippedLeading_ && rules_.isSkippedLeading(type)) {
+            ++t_.stream.unitsBeforeKeyframe;
+            return;
         }
         // Delimiters, SEI and parameter sets go out with the picture they precede: those the
         // end of the data leaves without a picture would make an access unit of their own.
@@ -539,7 +557,8 @@ private:
         if (container_ && (!pictureOpen_ || (pictureHasSlice_ && (!leading_.empty() || !slice ||
                                                                   rules_.beginsPicture(unit))))) {
             // A delimiter or SEI run longer than the queue opens a picture of its own.
-            const int64_t order = slice ? order_.next(unit, std::min<uint32_t>(length, 64)) : order_.next(nullptr, 0);
+            const size_t n = slice ? std::min<uint32_t>(length, 64) : 0;
+            const int64_t order = hevc_ ? hevcOrder_.next(slice ? unit : nullptr, n) : order_.next(slice ? unit : nullptr, n);
             flushSound();
             pictures.pictureStarts(video_->tell(), pictures.pictures() == 0 || (slice && rules_.isIntraRandomAccess(type)),
                                    order);
@@ -746,6 +765,7 @@ private:
     ByteReader& in_;
     OutputFile* video_;
     const bool audio_;
+    const bool hevc_;
     const UnitRules rules_;
     const AacFrameStart aacStart_{audioChannelCount};
     const MediaData data_;
@@ -756,9 +776,11 @@ private:
     const int64_t cutZone_ = data_.complete || !audio_ ? std::numeric_limits<int64_t>::max()
                                                        : end_ - 4 - int64_t(rules_.maxLength());
     AvcPictureOrder order_{t_.stream.orderRules};
+    HevcPictureOrder hevcOrder_{t_.stream.hevcOrderRules};
     bool pictureOpen_ = false;      // a picture has begun in the container
     bool pictureHasSlice_ = false;  // ... and holds a slice: the next leading unit or first slice ends it
     bool startLost_ = false;  // pictures or data before the first key picture were lost
+    bool skippedLeading_ = false;  // RASL pictures of the first key picture are left out
     int64_t viewStart_ = std::numeric_limits<int64_t>::min() / 2;  // no view yet: the first access fills it
     const uint8_t* view_ = nullptr;
     // A small file gets a small window; the view never asks for more than the window holds.
@@ -821,7 +843,10 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             if (audio && container)
                 t.stream.soundInVideoFile = x.pictures.carrySound(static_cast<uint32_t>(audioSampleRate),
                                                                   static_cast<uint32_t>(audioChannelCount));
-            if (container && (!audio || t.stream.soundInVideoFile))
+            // The check begun with the container is only wanted when the container is the repair.
+            if (!container || (audio && !t.stream.soundInVideoFile))
+                t.stream.outputCheck.reset();
+            else if (!t.stream.outputCheck)
                 t.stream.outputCheck = std::make_shared<EarlyDecodeCheck>(QFileInfo(videoStreamPath).absolutePath());
             x.videoTable.load(videoTablePath, 4);
             if (audio)

@@ -4,6 +4,7 @@
 #include "video/engine/stream_path.h"
 
 #include "common/output_file.h"
+#include "video/engine/media_tool.h"
 #include "video/engine/sample_walk.h"
 #include "video/engine/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
@@ -125,25 +126,70 @@ int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, Strea
     return p;
 }
 
-// An H.264 raw video file becomes a container when the sample's 'stsd' box can be carried
-// over whole (it must hold the avcC found at config) and its sequence parameter set tells
-// how to read picture order (progressive frames). Anything else stays a start-code stream.
-void startVideoContainer(QVideoRepairThread& t, ByteReader& in, OutputFile& video, int64_t box, int64_t config) {
+// The picture order rules of an hvcC box (its type at config, the box ending at end): the
+// first SPS and every PPS of its arrays. Units with 4-byte lengths only.
+HevcOrderRules hevcOrderRulesOf(ByteReader& in, int64_t config, int64_t end) {
+    HevcOrderRules rules;
+    if (config + 27 > end || (in.u8(config + 25) & 0x03) != 3)
+        return rules;
+    const uint8_t arrays = in.u8(config + 26);
+    bool spsSeen = false;
+    std::vector<std::vector<uint8_t>> pictureSets;
+    int64_t p = config + 27;
+    for (uint8_t k = 0; k < arrays && p + 3 <= end; ++k) {
+        const int type = in.u8(p) & 0x3F;
+        const uint16_t count = in.u16be(p + 1);
+        p += 3;
+        for (uint16_t i = 0; i < count && p + 2 <= end; ++i) {
+            const uint16_t length = in.u16be(p);
+            if (p + 2 + length > end)
+                return HevcOrderRules{};
+            const std::vector<uint8_t> unit = in.bytesAt(p + 2, std::min<uint16_t>(length, 256));
+            if (type == 33 && !spsSeen) {
+                rules = readHevcOrderRules(unit.data(), unit.size());
+                spsSeen = true;
+            } else if (type == 34) {
+                pictureSets.push_back(unit);
+            }
+            p += 2 + length;
+        }
+    }
+    for (const std::vector<uint8_t>& pps : pictureSets)
+        addHevcPictureSet(rules, pps.data(), pps.size());
+    return rules;
+}
+
+// A raw video file becomes a container when the sample's 'stsd' box can be carried over
+// whole (it must hold the avcC or hvcC found at config) and its parameter sets tell how to
+// read picture order (H.264: progressive frames). Anything else stays a start-code stream.
+void startVideoContainer(QVideoRepairThread& t, ByteReader& in, OutputFile& video, int64_t box, int64_t config,
+                         bool hevc) {
     StreamPathState& s = t.stream;
     constexpr uint32_t kLargestDescription = 64 * 1024;
     const uint32_t size = in.u32be(box);
     if (size < 16 + 8 || size > kLargestDescription || box + int64_t(size) > in.size() ||
-        config + 14 > box + int64_t(size) || video.tell() != 0)
+        config + (hevc ? 27 : 14) > box + int64_t(size) || video.tell() != 0)
         return;
-    const uint16_t spsLength = in.u16be(config + 10);
-    const std::vector<uint8_t> sps = in.bytesAt(config + 12, std::min<uint16_t>(spsLength, 256));
-    s.orderRules = readAvcOrderRules(sps.data(), sps.size());
-    if (!s.orderRules.usable)
-        return;
+    if (hevc) {
+        s.hevcOrderRules = hevcOrderRulesOf(in, config, box + int64_t(size));
+        if (!s.hevcOrderRules.usable)
+            return;
+    } else {
+        const uint16_t spsLength = in.u16be(config + 10);
+        const std::vector<uint8_t> sps = in.bytesAt(config + 12, std::min<uint16_t>(spsLength, 256));
+        s.orderRules = readAvcOrderRules(sps.data(), sps.size());
+        if (!s.orderRules.usable)
+            return;
+    }
     s.videoSampleDescription = in.bytesAt(box, size);
-    s.videoPayloadStart = VideoSampleFile::begin(video, VideoSampleFile::brandFor(t.fileName));
-    if (s.videoPayloadStart < 0)
+    s.videoPayloadStart = VideoSampleFile::begin(video, VideoSampleFile::brandFor(t.fileName, hevc));
+    if (s.videoPayloadStart < 0) {
         s.videoSampleDescription.clear();
+        return;
+    }
+    // The decode check of the finished container: the tool starts up (most of a check's
+    // time) while the rest of the sample is learnt and the damaged file is cut.
+    s.outputCheck = std::make_shared<EarlyDecodeCheck>(streamWorkFolder(t));
 }
 
 // Learns the first bytes of the sample's video units from its chunk table at typePos.
@@ -247,8 +293,7 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
                 const int64_t a = samplewalk::findCode(in, p, hevc ? "hvcC" : "avcC");
                 if (a < 0)
                     return;
-                if (!hevc)
-                    startVideoContainer(t, in, video, p - 4, a);
+                startVideoContainer(t, in, video, p - 4, a, hevc);
                 p = (hevc ? writeHevcParameterSets(in, video, a, s) : writeAvcParameterSets(in, video, a, s)) - 1;
                 continue;
             }

@@ -42,8 +42,9 @@ struct StreamPathState {
     std::vector<uint8_t> videoSampleDescription;
     int64_t videoPayloadStart = -1;  // where the raw video file's mdat payload begins; -1: no container
     AvcOrderRules orderRules;        // how the container reads picture order from slice headers
+    HevcOrderRules hevcOrderRules;   // ... for HEVC
     bool soundInVideoFile = false;   // the container carries the sound track too: no mux needed
-    std::shared_ptr<EarlyDecodeCheck> outputCheck;  // the container's decode check, begun with the cut
+    std::shared_ptr<EarlyDecodeCheck> outputCheck;  // the container's decode check, begun with the container
 
     // --- What the cut of the damaged data found, for the log and the tests.
     uint64_t unitsWritten = 0;

@@ -84,10 +84,12 @@ int64_t VideoSampleFile::begin(OutputFile& out, const char* brand) {
     return at + static_cast<int64_t>(sizeof header);
 }
 
-const char* VideoSampleFile::brandFor(const QString& fileName) {
+const char* VideoSampleFile::brandFor(const QString& fileName, bool hevc) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("mov") || suffix == QLatin1String("qt"))
         return "qt  ";
+    if (hevc)
+        return "isom";
     if (suffix == QLatin1String("3gp"))
         return "3gp6";  // the first 3GPP release with H.264
     if (suffix == QLatin1String("3g2"))

@@ -19,8 +19,9 @@ public:
     // brand: the major brand, four characters ("isom", "qt  ", ...).
     static int64_t begin(OutputFile& out, const char* brand = "isom");
     // The file type brand that suits a repaired file of this name: the file keeps the
-    // damaged file's name, and QuickTime and 3GPP names get their own brand.
-    static const char* brandFor(const QString& fileName);
+    // damaged file's name, and QuickTime and 3GPP names get their own brand (3GPP none
+    // for HEVC, which no 3GPP brand carries).
+    static const char* brandFor(const QString& fileName, bool hevc = false);
 
     // A picture begins at the output offset pos (everything written from the mdat's
     // payload up to the first picture belongs to the first one). sync: a decoder can

@@ -25,7 +25,22 @@ struct Layout {
     uint32_t audioCount = 0;
     uint64_t pcmSampleTotal = 0;
     uint64_t payload = 0;
+    // 1-based numbers of the video frames a decoder can start at; empty: all of them.
+    QVector<uint32_t> syncSamples;
 };
+
+// Whether an MPEG-4 Visual picture (headers first, then its VOP) is coded intra. Only
+// answers for a picture that begins with a start code; anything else counts as intra.
+bool isIntraPicture(const char* b, size_t n) {
+    const auto* p = reinterpret_cast<const uint8_t*>(b);
+    if (n < 5 || p[0] != 0 || p[1] != 0 || p[2] != 1)
+        return true;
+    constexpr size_t kHeaders = 512;  // headers and the VOP's start are near the picture's start
+    for (size_t i = 0; i + 4 < std::min(n, kHeaders); ++i)
+        if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1 && p[i + 3] == 0xB6)
+            return (p[i + 4] >> 6) == 0;
+    return true;
+}
 
 const uint8_t kMatrix[36] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0,
                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0};
@@ -187,6 +202,17 @@ private:
         end(at);
     }
 
+    void writeStss() {
+        if (l_.syncSamples.isEmpty() || uint32_t(l_.syncSamples.size()) == l_.videoCount)
+            return;
+        const int64_t at = begin("stss");
+        fullHeader();
+        out_.put32be(uint32_t(l_.syncSamples.size()));
+        for (uint32_t n : l_.syncSamples)
+            out_.put32be(n);
+        end(at);
+    }
+
     void writeCo64(bool video) {
         const int64_t at = begin("co64");
         fullHeader();
@@ -254,6 +280,7 @@ private:
         writeStts(l_.videoCount, m_.videoSampleDelta);
         if (m_.cttsPresent)
             writeCtts();
+        writeStss();
         writeStsc(true);
         writeStszPerLine(true, l_.videoCount);
         writeCo64(true);
@@ -380,7 +407,7 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     const uint64_t firstSampleOffset = uint64_t(ftyp.size()) + 16;
 
     const bool pcm = t.isTwos || t.isSowt;
-    const Layout layout = planLayout(readLogFrames(logPath), t.damagedFileSize, firstSampleOffset,
+    Layout layout = planLayout(readLogFrames(logPath), t.damagedFileSize, firstSampleOffset,
                                      pcm ? pcmFrameBytes(m.soundStsdCopy) : 0);
     if (layout.videoCount == 0)
         return false;
@@ -397,11 +424,16 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     t.setStageRange(500000);
     uint64_t copied = 0;
     std::vector<char> buffer;
+    // MPEG-4 Visual marks its intra pictures; other codecs' frames all stand alone here.
+    const bool mpeg4Visual = sampleEntryType(m.videoStsdCopy) == "mp4v";
+    uint32_t videoFrames = 0;
     for (const LogFrame& f : layout.frames) {
         if (stopFlag)
             break;
         buffer.resize(size_t(f.size));
         t.damagedFile.readAt(int64_t(f.offset), buffer.data(), buffer.size());
+        if (f.video && ++videoFrames && (!mpeg4Visual || isIntraPicture(buffer.data(), buffer.size())))
+            layout.syncSamples.append(videoFrames);
         out.write(buffer.data(), buffer.size());
         copied += uint64_t(f.size);
         t.reportProgress(static_cast<unsigned long>(copied * 500000 / std::max<uint64_t>(layout.payload, 1)));

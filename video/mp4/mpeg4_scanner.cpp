@@ -16,12 +16,17 @@ constexpr uint32_t fourcc(const char (&s)[5]) {
            uint8_t(s[3]);
 }
 
-// VOP start code, or an H.263 picture start code whose next byte is not zero.
-bool isPictureStart(uint32_t w) {
-    if (w == 0x000001B6)
-        return true;
+// An H.263 picture start code whose next byte is not zero.
+bool isH263PictureStart(uint32_t w) {
     const uint32_t h263 = w >> 8;
     return h263 >= 0x000080 && h263 <= 0x000083 && (w & 0xFF) != 0;
+}
+
+// The MPEG-4 Visual headers a picture may carry ahead of its VOP: visual object sequence,
+// visual object, video object, video object layer and group of VOPs. They belong to the
+// picture that follows them.
+bool isHeaderStart(uint32_t w) {
+    return w == 0x000001B0 || w == 0x000001B5 || w == 0x000001B3 || (w >= 0x00000100 && w <= 0x0000012F);
 }
 
 bool isSkippedBox(uint32_t w) {
@@ -120,6 +125,9 @@ public:
             if (aacKeys_.empty())
                 aacChannels_ = 0;  // nothing to know the frames by: they stay with the pictures
         }
+        // In MPEG-4 Visual data and in the sound beside it, 00 00 8x turns up by chance:
+        // H.263 start codes count only when the sample's video is not MPEG-4 Visual.
+        h263_ = sampleEntryType(t.mp4.videoStsdCopy) != "mp4v";
     }
 
     bool run() {
@@ -131,18 +139,22 @@ public:
             if (isSkippedBox(w) && pos >= 4) {
                 step = in_.u32be(int64_t(pos - 4));
             } else if (w == fourcc("mdat")) {
-                step = pos >= 4 && in_.u32be(int64_t(pos - 4)) == 1 ? 11 : 4;
+                step = pos >= 4 && in_.u32be(int64_t(pos - 4)) == 1 ? 12 : 4;
+                scanned_ = pos + step;
             } else if (w == fourcc("moov")) {
                 // A moov in front of the media data (phones write it first) is stepped
                 // over; one cut by the end of the file ends the scan.
                 const uint64_t after = intactBoxEnd(in_, pos, end_);
                 if (after == 0)
                     break;
-                pos = after;
+                pos = scanned_ = after;
                 continue;
-            } else if (isPictureStart(w)) {
+            } else if (isPictureStart(w) || (!h263_ && isHeaderStart(w))) {
+                // Sound ahead of the first picture (of the data, or after what was skipped).
+                if (scanned_ < pos)
+                    logSound(walkBackOverSound(scanned_ - std::min<uint64_t>(scanned_, 1), pos), pos);
                 // The walk ends on the next picture start, which the loop must see.
-                pos = picture(pos);
+                pos = scanned_ = picture(pos);
                 continue;
             }
             pos += step == 0 ? 1 : step;
@@ -151,6 +163,8 @@ public:
     }
 
 private:
+    bool isPictureStart(uint32_t w) const { return w == 0x000001B6 || (h263_ && isH263PictureStart(w)); }
+
     // Sound frames sit in front of the next picture: walks back over whole frames from
     // there, never into the picture's first byte, and returns where the sound begins. A
     // run of frames of one mode is taken over a single frame of another whose header
@@ -223,16 +237,32 @@ private:
     // Logs the picture at start and the AMR frames between it and the next picture;
     // returns the next picture's position, or the end of the file.
     uint64_t picture(uint64_t start) {
+        // A picture begun by headers goes on up to its VOP; the next start code of a
+        // picture or of headers after that ends it.
+        bool vop = isPictureStart(in_.u32be(int64_t(start)));
+        uint64_t vopAt = start;
         uint64_t next = start + 1;
-        while (next < end_ && !stopFlag && !isPictureStart(in_.u32be(int64_t(next))))
-            ++next;
+        for (; next < end_ && !stopFlag; ++next) {
+            const uint32_t w = in_.u32be(int64_t(next));
+            if ((w >> 8) != 1 && !h263_)
+                continue;
+            if (isPictureStart(w) || (!h263_ && isHeaderStart(w))) {
+                if (vop)
+                    break;
+                vop = isPictureStart(w);
+                vopAt = next;
+            }
+        }
         if (next >= end_ || stopFlag)
             return end_;  // a picture still open at the end is not written
         const uint64_t pictureEnd = aacChannels_ ? aacRunBefore(start, next) : walkBackOverSound(start, next);
         const uint64_t size = pictureEnd - start;
+        // Pictures ahead of the first intra VOP refer to pictures that are lost.
+        if (!intraSeen_ && in_.u32be(int64_t(vopAt)) == 0x000001B6)
+            intraSeen_ = (in_.u8(int64_t(vopAt + 4)) >> 6) == 0;
         // Sound frames reaching into the start code: those bytes were sound that looked
         // like an H.263 start code, not a picture.
-        if (size >= 4) {
+        if (size >= 4 && (intraSeen_ || h263_)) {
             progressSum_ += uint32_t(size);
             t_.reportProgress(progressSum_);
             writeFrameLine(t_.logHandle, LogLineKind::Video, start, size);
@@ -249,8 +279,12 @@ private:
             }
             return next;
         }
-        uint64_t pos = pictureEnd;
-        while (pos < next) {  // only sound frames lie here: the walk back found them
+        return logSound(pictureEnd, next);
+    }
+
+    // Logs the sound frames in [pos, next), which the walk back found; returns where they end.
+    uint64_t logSound(uint64_t pos, uint64_t next) {
+        while (pos < next) {
             const uint32_t len = amrFrameLength(in_.u8(int64_t(pos)), wideband_);
             if (len == 0) {
                 ++pos;
@@ -270,6 +304,9 @@ private:
     int aacChannels_ = 0;  // 0: the sound is no AAC the frames can be cut from
     std::vector<uint32_t> aacKeys_;
     bool wideband_ = false;
+    bool h263_ = true;  // H.263 picture start codes count
+    bool intraSeen_ = false;
+    uint64_t scanned_ = 0;  // where the bytes not yet logged or stepped over begin
     uint32_t progressSum_ = 0;
     int pictures_ = 0;
 };

@@ -52,6 +52,31 @@ recipe_sp_x264_cavlc_a_mp4() { _sp_x264_cavlc a 26; }
 recipe_sp_x264_cavlc_b_mp4() { _sp_x264_cavlc b 10; }
 recipe_sp_x265_a_mp4() { _sp_x265 a 26; }
 recipe_sp_x265_b_mp4() { _sp_x265 b 10; }
+# x265 as it comes (open GOPs: CRA key pictures whose leading pictures refer back, 4
+# B-frames, scene cuts), and without B-frames.
+_sp_x265_open() { _sp_long "$1" 320x240 "$2" -c:v libx265 -preset veryfast -tag:v hvc1 \
+                    -x265-params log-level=error:keyint=250 -c:a aac -ac 2 -b:a 128k; }
+_sp_x265_nob() { _sp_long "$1" 320x240 "$2" -c:v libx265 -preset veryfast -tag:v hvc1 \
+                   -x265-params log-level=error:keyint=250:bframes=0 -c:a aac -ac 2 -b:a 128k; }
+recipe_sp_x265_open_a_mp4() { _sp_x265_open a 26; }
+recipe_sp_x265_open_b_mp4() { _sp_x265_open b 10; }
+recipe_sp_x265_nob_a_mp4() { _sp_x265_nob a 26; }
+recipe_sp_x265_nob_b_mp4() { _sp_x265_nob b 10; }
+# MPEG-4 Visual (Simple profile, as phones and compact cameras record it) with AAC.
+_sp_mpeg4() {  # $1 = a|b, $2 = seconds, $3 = container
+  local src=testsrc2; [ "$1" = b ] && src=testsrc
+  if [ "$3" = 3gp ]; then
+    ff -f lavfi -i "$src=size=176x144:rate=15:duration=$2" -f lavfi -i "$(asrc 16000 "$2")" -c:v mpeg4 -q:v 5 -g 15 \
+       -c:a aac -ac 1 -b:a 32k "${bitexact[@]}" -f 3gp "$out"
+  else
+    ff -f lavfi -i "$src=size=320x240:rate=25:duration=$2" -f lavfi -i "$(asrc 48000 "$2")" -c:v mpeg4 -q:v 4 -g 25 \
+       -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"
+  fi
+}
+recipe_sp_mpeg4_a_mp4() { _sp_mpeg4 a 20 mp4; }
+recipe_sp_mpeg4_b_mp4() { _sp_mpeg4 b 10 mp4; }
+recipe_sp_mpeg4_a_3gp() { _sp_mpeg4 a 20 3gp; }
+recipe_sp_mpeg4_b_3gp() { _sp_mpeg4 b 10 3gp; }
 # A sample whose whole video lies in one chunk (no sound to interleave with).
 # The muxer writes a video-only track's frames back to back; its chunk tables are then
 # rewritten to name one chunk that holds them all (the boxes keep their sizes).

@@ -279,25 +279,19 @@ TEST(StreamPath, ExtractsPlayableRawStreams) {
         const int want = countFrames(source, "v");
         const int got = countFrames(video, "v");
         EXPECT_GE(got * 100, want * 95) << got << " of " << want << " frames";
-        // H.264 comes as a container whose pictures keep their order: B-frames are shown
-        // when the source showed them.
-        if (!c.hevc) {
-            EXPECT_EQ(readAll(video).mid(4, 4), "ftyp");
-            EXPECT_EQ(presentationTimes(video), presentationTimes(source).mid(0, got));
-        }
+        // Both codecs come as a container whose pictures keep their order: B-frames are
+        // shown when the source showed them.
+        EXPECT_EQ(readAll(video).mid(4, 4), "ftyp");
+        EXPECT_EQ(presentationTimes(video), presentationTimes(source).mid(0, got));
         if (c.audio) {
             // Sound ahead of the first key picture goes with the pictures that cannot be shown,
             // so a few frames may be missing; the sound must be there and last as long.
-            // H.264's container carries it, each frame 1024 samples after the one before;
-            // HEVC's goes to the tool as ADTS.
-            const QString aac = c.hevc ? rig.work("audio.aac") : video;
-            EXPECT_EQ(streamValue(aac, "a", "codec_name"), "aac");
-            EXPECT_GE(countFrames(aac, "a") * 100, countPackets(source, "a") * 95);
-            if (!c.hevc) {
-                EXPECT_EQ(soundSteps(video), QSet<qint64>{1024});
-                EXPECT_EQ(decodeErrors(video, "a"), "");
-            }
-            EXPECT_NEAR(duration(aac, "a"), duration(source, "a"), 1.0);
+            // The container carries it, each frame 1024 samples after the one before.
+            EXPECT_EQ(streamValue(video, "a", "codec_name"), "aac");
+            EXPECT_GE(countFrames(video, "a") * 100, countPackets(source, "a") * 95);
+            EXPECT_EQ(soundSteps(video), QSet<qint64>{1024});
+            EXPECT_EQ(decodeErrors(video, "a"), "");
+            EXPECT_NEAR(duration(video, "a"), duration(source, "a"), 1.0);
         }
     }
 }

@@ -58,17 +58,18 @@ QString existing(const QString& path) {
 struct Packet {
     int64_t pos = 0, size = 0;
     bool key = false;
+    int64_t pts = 0;
 };
 
-// The packets of the first stream of the kind ("v", "a") of a healthy clip, as ffprobe sees them.
+// The packets of the first stream of the kind ("v", "a") of a clip in decode order, as ffprobe sees them.
 std::vector<Packet> videoPackets(const QString& path, const char* kind = "v") {
     const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
-                                             "packet=pos,size,flags", "-of", "csv=p=0", path});
+                                             "packet=pts,pos,size,flags", "-of", "csv=p=0", path});
     std::vector<Packet> out;
     for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList f = line.trimmed().split(',');  // size,pos,flags
-        if (f.size() >= 3)
-            out.push_back({f[1].toLongLong(), f[0].toLongLong(), f[2].startsWith('K')});
+        const QStringList f = line.trimmed().split(',');  // pts,size,pos,flags
+        if (f.size() >= 4)
+            out.push_back({f[2].toLongLong(), f[1].toLongLong(), f[3].startsWith('K'), f[0].toLongLong()});
     }
     return out;
 }
@@ -79,6 +80,16 @@ QString firstSoundTime(const QString& path) {
     return runTool("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pts", "-read_intervals",
                                "%+#1", "-of", "csv=p=0", path})
         .out.trimmed();
+// Where each of the first n pictures (decode order) is shown: its rank by time stamp.
+std::vector<size_t> displayRanks(const std::vector<int64_t>& pts, size_t n) {
+    std::vector<size_t> order(std::min(n, pts.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&pts](size_t a, size_t b) { return pts[a] < pts[b]; });
+    std::vector<size_t> rank(order.size());
+    for (size_t r = 0; r < order.size(); ++r)
+        rank[order[r]] = r;
+    return rank;
 }
 
 enum class Damage { CutBeforeMoov, CutAt70Percent, HeadZeroed };
@@ -92,10 +103,12 @@ const char* name(Damage d) {
 }
 
 // A damaged copy of a healthy clip, and the frames a repair can bring back: those that lie
-// whole in the intact bytes, from the first key picture there on.
+// whole in the intact bytes, from the first key picture there on, without the leading
+// pictures of an open GOP that refer to pictures before it.
 struct DamagedClip {
     QString path;
     int frames = 0;
+    std::vector<int64_t> pts;  // of those frames, in decode order
     int soundFrames = 0;
     double seconds = 0;
     double soundSeconds = 0;  // of the sound that lies whole in the intact bytes
@@ -122,13 +135,16 @@ DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
         break;
     }
     const std::vector<Packet> packets = videoPackets(healthy);
-    int64_t key = -1;
+    int64_t key = -1, keyPts = 0;
     for (const Packet& p : packets)
-        if (p.key && p.pos >= from && (key < 0 || p.pos < key))
+        if (p.key && p.pos >= from && (key < 0 || p.pos < key)) {
             key = p.pos;
+            keyPts = p.pts;
+        }
     for (const Packet& p : packets)
-        if (key >= 0 && p.pos >= key && p.pos + p.size <= to)
-            ++c.frames;
+        if (key >= 0 && p.pos >= key && p.pos + p.size <= to && p.pts >= keyPts)
+            c.pts.push_back(p.pts);
+    c.frames = static_cast<int>(c.pts.size());
     const int all = static_cast<int>(packets.size());
     c.seconds = all ? duration(healthy, "v") * c.frames / all : 0;
     // Sound that lies whole in the intact bytes; where a camera writes it ahead of the
@@ -161,6 +177,11 @@ void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound
     EXPECT_GE(frames * 100, c.frames * 99) << frames << " of " << c.frames << " frames";
     EXPECT_LE(frames, c.frames);
     EXPECT_NEAR(duration(o.output), c.seconds, 1.0);
+    // Shown in the order the original shows them (B-frames, open GOPs).
+    std::vector<int64_t> pts;
+    for (const Packet& p : videoPackets(o.output))
+        pts.push_back(p.pts);
+    EXPECT_EQ(displayRanks(pts, c.pts.size()), displayRanks(c.pts, pts.size()));
     if (sound && c.soundFrames > 0) {
         EXPECT_GT(countPackets(o.output, "a"), 0) << "sound present";
         EXPECT_EQ(decodeErrors(o.output, "a"), "");
@@ -170,11 +191,13 @@ void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound
     }
 }
 
-// --- Clips from real encoders, long GOPs with B-frames, each with a 10 s sample made alike
+// --- Clips from real encoders, long GOPs with and without B-frames, each with a 10 s
+// sample made alike
 
 struct EncoderClip {
     const char* damaged;
     const char* sample;
+    bool sound = true;  // the sound is checked too
 };
 std::ostream& operator<<(std::ostream& os, const EncoderClip& c) { return os << c.damaged; }
 std::ostream& operator<<(std::ostream& os, Damage d) { return os << name(d); }
@@ -184,6 +207,11 @@ const EncoderClip kEncoderClips[] = {
     {"sp_x264_cavlc_a.mp4", "sp_x264_cavlc_b.mp4"},  // GOP 300, 2 B-frames, CAVLC, mono AAC at 44.1 kHz
     {"sp_x265_a.mp4", "sp_x265_b.mp4"},              // GOP 250, 4 B-frames
     {"sp_x264_mono48_a.mp4", "sp_x264_mono48_b.mp4"},  // mono AAC at 48 kHz, 96 kb/s
+    {"sp_x265_open_a.mp4", "sp_x265_open_b.mp4"},    // x265's defaults: open GOP 250, 4 B-frames
+    {"sp_x265_nob_a.mp4", "sp_x265_nob_b.mp4"},      // GOP 250, no B-frames
+    // MPEG-4 Visual goes through the frame scanner, which carries the sound too.
+    {"sp_mpeg4_a.mp4", "sp_mpeg4_b.mp4"},            // MPEG-4 Visual, GOP 25, stereo AAC
+    {"sp_mpeg4_a.3gp", "sp_mpeg4_b.3gp"},            // MPEG-4 Visual in 3GPP, GOP 15, mono AAC at 16 kHz
 };
 const Damage kDamages[] = {Damage::CutBeforeMoov, Damage::CutAt70Percent, Damage::HeadZeroed};
 
@@ -192,15 +220,16 @@ class LongGopRepair : public ::testing::TestWithParam<std::tuple<EncoderClip, Da
 TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     const auto& [clip, d] = GetParam();
     const QString healthy = media(clip.damaged);
-    const DamagedClip c = damage(healthy, d, QStringLiteral("clip.mp4"));
+    const DamagedClip c = damage(healthy, d, "clip." + QFileInfo(healthy).suffix());
     const QString sample = media(clip.sample);
     const QByteArray sampleHash = fileHash(sample);
     const Outcome o = repairWithSample(c.path, sample);
-    expectRepairedAsUserSees(o, c, true, true);
+    expectRepairedAsUserSees(o, c, clip.sound, clip.sound);
     EXPECT_EQ(fileHash(sample), sampleHash) << "the sample is never written";
     // The encoder's delay stays out of the sound, which starts with the pictures as it did,
-    // where the engine writes the file itself (H.264; HEVC goes through the media tool's mux).
-    if (d != Damage::HeadZeroed && o.repaired && streamValue(o.output, "v", "codec_name") == "h264")
+    // where the stream path writes the file itself (H.264 and HEVC).
+    const QString codec = o.repaired ? streamValue(o.output, "v", "codec_name") : QString();
+    if (d != Damage::HeadZeroed && (codec == "h264" || codec == "hevc"))
         EXPECT_EQ(firstSoundTime(o.output), firstSoundTime(healthy));
 }
 
