@@ -80,6 +80,8 @@ QString firstSoundTime(const QString& path) {
     return runTool("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pts", "-read_intervals",
                                "%+#1", "-of", "csv=p=0", path})
         .out.trimmed();
+}
+
 // Where each of the first n pictures (decode order) is shown: its rank by time stamp.
 std::vector<size_t> displayRanks(const std::vector<int64_t>& pts, size_t n) {
     std::vector<size_t> order(std::min(n, pts.size()));
