@@ -147,20 +147,23 @@ TEST(LanguageSwitch, SecondMenuIsRebuiltDisabledAndChecksItsOwnEntries) {
 }
 
 TEST(LanguageChange, FileListHeaderOnlyOnceFilesWereAdded) {
+    const auto header = [](const char* code, const char* source) {
+        return testsupport::catalogueTranslation(testsupport::Catalogue::Photo, code, "BrowseRepairDlg", source);
+    };
     CleanLanguage clean;
     auto w = makeWindow(ui::Lang::EN);
     w->LoadFrenchLanguages();
     deliverLanguageChange();
     EXPECT_EQ(w->fileListTree->columnCount(), 0);
-    EXPECT_EQ(w->resultsTree->headerItem()->text(0), " File Name");
-    EXPECT_EQ(w->resultsTree->headerItem()->text(1), " Type");
-    EXPECT_EQ(w->resultsTree->headerItem()->text(3), " Resolution");
+    EXPECT_EQ(w->resultsTree->headerItem()->text(0), header("FR", " File Name"));
+    EXPECT_EQ(w->resultsTree->headerItem()->text(1), header("FR", " Type"));
+    EXPECT_EQ(w->resultsTree->headerItem()->text(3), header("FR", " Resolution"));
     w->fileListReady = true;
     w->LoadItalianLanguages();
     deliverLanguageChange();
     ASSERT_EQ(w->fileListTree->columnCount(), 9);
-    EXPECT_EQ(w->fileListTree->headerItem()->text(2), " Size (KB)");
-    EXPECT_EQ(w->fileListTree->headerItem()->text(8), " Created Date");
+    EXPECT_EQ(w->fileListTree->headerItem()->text(2), header("IT", " Size (KB)"));
+    EXPECT_EQ(w->fileListTree->headerItem()->text(8), header("IT", " Created Date"));
 }
 
 TEST(LanguageChange, SizeColumnWidensForLongLanguagesAndStaysWide) {

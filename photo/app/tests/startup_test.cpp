@@ -59,15 +59,17 @@ TEST(Startup, LanguageTypeSelectsFlagAndTranslators) {
         gState.languageFlags.fill(1);
         EXPECT_EQ(brimlow::readStartLanguage(), c.lang);
         EXPECT_EQ(brimlow::installStartTranslations(), c.lang);
-        if (c.lang == ui::Lang::None) {
-            EXPECT_EQ(setFlagCount(), 0);
-            for (int t = 0; t < ui::kLanguageCount; ++t)
-                EXPECT_TRUE(brimlow::translators(ui::langFromType(t)).programTranslator->isEmpty());
-        } else {
-            EXPECT_EQ(setFlagCount(), 1);
+        EXPECT_EQ(setFlagCount(), c.lang == ui::Lang::None ? 0 : 1);
+        if (c.lang != ui::Lang::None)
             EXPECT_EQ(gState.languageFlags[size_t(ui::flagIndex(c.lang, ui::kBrimlowFlagOrder))], 1);
+        // Only the chosen language's pair is installed, none for an unknown type. (A pair
+        // loaded for an earlier case keeps its catalogue: installed, not loaded, is the rule.)
+        for (int t = 0; t < ui::kLanguageCount; ++t) {
+            const ui::Lang lang = ui::langFromType(t);
+            const auto pair = brimlow::translators(lang);
+            EXPECT_EQ(QCoreApplication::removeTranslator(pair.programTranslator), lang == c.lang) << t;
+            EXPECT_EQ(QCoreApplication::removeTranslator(pair.qtTranslator), lang == c.lang) << t;
         }
-        removeAllTranslators();
     }
     settings->remove("LanguageType");
     const auto cn = brimlow::translators(ui::Lang::CN);

@@ -115,8 +115,13 @@ TEST(Languages, GermanFromTheFirstMenuSwitchesBothProgramsAndRetranslates) {
     EXPECT_TRUE(action(w->languageActions, ui::Lang::DE)->isChecked());
     EXPECT_EQ(markedCount(w->languageActions), 1);
     EXPECT_TRUE(action(w->languageActions2, ui::Lang::EN)->isChecked()) << "the other menu keeps its mark";
-    EXPECT_EQ(w->pushButton->text(), QStringLiteral("[de]Add Videos"));
-    EXPECT_EQ(w->languageButton->toolTip(), QStringLiteral("[de]Language"));
+    // The German catalogue the switch installs answers first; the tag translator hears only
+    // what it lacks.
+    const auto german = [](const char* source) {
+        return testsupport::catalogueTranslation(testsupport::Catalogue::Video, "DE", "VideoRepairWin", source);
+    };
+    EXPECT_EQ(w->pushButton->text(), german("Add Videos"));
+    EXPECT_EQ(w->languageButton->toolTip(), german("Language"));
     EXPECT_TRUE(w->add_filebtn->styleSheet().contains(":/images/96-DPI/Add fileGR.png"));
     EXPECT_EQ(tag.misses(), QStringList()) << "asked under a context the catalogue lacks";
     QCoreApplication::removeTranslator(&tag);

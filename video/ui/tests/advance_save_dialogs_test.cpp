@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -78,29 +79,36 @@ TEST(AdvanceSaveDialogs, LayoutTablesPerLanguageAndScale) {
     struct Link {
         ui::Lang lang;
         int dpi;
-        QPoint at;
+        QPoint table;  // the table's place; an unlisted scale takes the next lower one
+        bool coversWords;
     };
-    // The link's place depends on the scale; an unlisted scale takes the next lower one.
-    const Link links[] = {{ui::Lang::DE, 144, {121, 225}}, {ui::Lang::CN, 96, {83, 145}},
-                          {ui::Lang::CN, 120, {103, 181}}, {ui::Lang::CN, 144, {124, 217}},
-                          {ui::Lang::HI, 120, {506, 177}}};
+    // The link sits at the table's place unless, in the language's own translation and our
+    // fonts, that place would cover words: then it goes down onto the explanation's empty
+    // line, keeping the table's x and staying inside the explanation. English wraps its
+    // third paragraph in our font, as do Chinese at the larger scales and German at 1.5.
+    const Link links[] = {{ui::Lang::DE, 144, {121, 225}, true},   {ui::Lang::CN, 96, {83, 145}, false},
+                          {ui::Lang::CN, 120, {103, 181}, true},   {ui::Lang::CN, 144, {124, 217}, true},
+                          {ui::Lang::HI, 120, {506, 177}, false},  {ui::Lang::EN, 96, {240, 130}, true},
+                          {ui::Lang::EN, 192, {410, 256}, true}};
     for (const auto& l : links) {
         SCOPED_TRACE(ui::langCode(l.lang).toStdString() + " " + std::to_string(l.dpi));
+        QTranslator catalogue;
+        if (l.lang != ui::Lang::EN) {
+            const QString qm = QCoreApplication::applicationDirPath() + "/VideoTranslation/" + ui::langCode(l.lang) +
+                               "/LANG_" + ui::langCode(l.lang) + ".qm";
+            ASSERT_TRUE(catalogue.load(qm)) << qm.toStdString();
+            QCoreApplication::installTranslator(&catalogue);
+        }
         Language lang(l.lang);
         ui::ScopedDpiOverride o(l.dpi);
         AdvancedRepairDlg intro(nullptr, QString(), nullptr);
-        EXPECT_EQ(intro.LearnMoreLink->pos(), l.at);
-    }
-    // English wraps the third paragraph in our font: the table's place (240, 130), and at
-    // scale 2 the 1.5 entry (410, 256), would cover words, so the link goes down onto the
-    // paragraph's empty line and stays inside the explanation.
-    for (auto [dpi, table] : {std::pair{96, QPoint(240, 130)}, {192, QPoint(410, 256)}}) {
-        SCOPED_TRACE(dpi);
-        Language en(ui::Lang::EN);
-        ui::ScopedDpiOverride o(dpi);
-        AdvancedRepairDlg intro(nullptr, QString(), nullptr);
-        EXPECT_EQ(intro.LearnMoreLink->x(), table.x());
-        EXPECT_GT(intro.LearnMoreLink->y(), table.y());
+        QCoreApplication::removeTranslator(&catalogue);
+        if (!l.coversWords) {
+            EXPECT_EQ(intro.LearnMoreLink->pos(), l.table);
+            continue;
+        }
+        EXPECT_EQ(intro.LearnMoreLink->x(), l.table.x());
+        EXPECT_GT(intro.LearnMoreLink->y(), l.table.y());
         EXPECT_LT(intro.LearnMoreLink->geometry().bottom(), intro.label->geometry().bottom());
     }
     {
