@@ -61,7 +61,7 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
-        <translation>Copyright (c) Corvessa. Todos os direitos reservados.</translation>
+        <translation>© Corvessa. Todos os direitos reservados.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
@@ -511,7 +511,7 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation>Reparo concluído.
 
 As miniaturas, quando disponíveis, aparecem como &apos;filename_Tx&apos;.
-Miniaturas são versões pequenas de imagens JPEG grandes.</translation>
+Miniaturas são versões reduzidas de JPEGs grandes.</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="212"/>
@@ -532,14 +532,14 @@ Miniaturas são versões pequenas de imagens JPEG grandes.</translation>
 Files that were not processed are marked &apos;Aborted&apos;.</source>
         <translation>Reparo interrompido.
 
-Os arquivos que não foram processados estão marcados como &apos;Cancelado&apos;.</translation>
+Os arquivos não processados estão marcados como &apos;Cancelado&apos;.</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="213"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
-        <translation>Não foi possível reparar a foto com este arquivo de exemplo.
+        <translation>Não foi possível reparar a foto com este exemplo.
 
 Tente outra foto tirada com a mesma câmera.</translation>
     </message>
@@ -944,7 +944,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../../photo/ui/main_form.ui" line="163"/>
         <location filename="../../../photo/ui/main_form.ui" line="370"/>
         <source>Select All</source>
-        <translation>Selecionar tudo</translation>
+        <translation>Marcar tudo</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="168"/>
@@ -1072,7 +1072,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>Não será possível retomar o processo a partir deste ponto. Todas as alterações serão descartadas.</translation>
+        <translation>Não será possível retomar o processo. Todas as alterações serão perdidas.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
@@ -1110,7 +1110,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../update/update_check.cpp" line="46"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
-        <translation>Não foi possível verificar se há atualizações: a resposta do servidor de atualização não foi compreendida.</translation>
+        <translation>Não foi possível buscar atualizações: o servidor deu uma resposta incompreensível.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="49"/>

@@ -61,7 +61,7 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
-        <translation>Copyright (c) Corvessa. Alle rechten voorbehouden.</translation>
+        <translation>© Corvessa. Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
@@ -1020,7 +1020,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="82"/>
         <source>to open containing folder.</source>
-        <translation>om de map met het bestand te openen.</translation>
+        <translation>om de map te openen.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>

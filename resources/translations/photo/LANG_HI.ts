@@ -615,7 +615,7 @@ shot using the same device.The sample and the damaged JPEGs remain unchanged dur
         <translation>उन्नत मरम्मत
 
 गंभीर रूप से क्षतिग्रस्त JPEG की मरम्मत के लिए इस विकल्प का उपयोग करें। 
-&apos;आगे&apos; पर क्लिक करें और उसी डिवाइस से ली गई, उसी फ़ॉर्मेट की
+&apos;आगे&apos; पर क्लिक करें और उसी डिवाइस व फ़ॉर्मेट की
 &apos;नमूना JPEG&apos; जोड़ें। मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त JPEG फ़ाइलों में कोई बदलाव नहीं होता।</translation>
     </message>
     <message>

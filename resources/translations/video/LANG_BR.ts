@@ -17,7 +17,7 @@
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation>Copyright © Corvessa. Todos os direitos reservados.</translation>
+        <translation>© Corvessa. Todos os direitos reservados.</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
@@ -75,7 +75,7 @@
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation>Copyright © Corvessa. Todos os direitos reservados.</translation>
+        <translation>© Corvessa. Todos os direitos reservados.</translation>
     </message>
 </context>
 <context>
@@ -444,7 +444,7 @@
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
         <source>Save repaired file at source location.</source>
-        <translation>Salvar o arquivo reparado no local original.</translation>
+        <translation>Salvar no local original.</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
@@ -514,7 +514,7 @@
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="33"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation>Não será possível retomar o processo a partir deste ponto. Todas as alterações serão descartadas. </translation>
+        <translation>Não será possível retomar o processo. Todas as alterações serão perdidas. </translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
@@ -557,7 +557,7 @@
     <message>
         <location filename="../../../update/update_check.cpp" line="46"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
-        <translation>Não foi possível verificar se há atualizações: a resposta do servidor de atualização não foi compreendida.</translation>
+        <translation>Não foi possível buscar atualizações: o servidor deu uma resposta incompreensível.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="49"/>
@@ -649,7 +649,7 @@
         <location filename="../../../video/app/video_repair_win.ui" line="111"/>
         <location filename="../../../video/app/video_repair_win.ui" line="362"/>
         <source>Select All</source>
-        <translation>Selecionar tudo</translation>
+        <translation>Marcar tudo</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="222"/>
@@ -1149,7 +1149,7 @@
     <message>
         <location filename="../../../video/app/run_control.cpp" line="743"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation>Não será possível retomar o processo a partir deste ponto. Todas as alterações serão descartadas. </translation>
+        <translation>Não será possível retomar o processo. Todas as alterações serão perdidas. </translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="800"/>
