@@ -28,7 +28,7 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Licensed to</source>
-        <translation>ライセンス所有者</translation>
+        <translation>使用者</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
@@ -484,7 +484,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/language_help.cpp" line="291"/>
         <location filename="../../../photo/app/results_page.cpp" line="306"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
-        <translation>「修復済みファイルを保存」をクリックすると、修復したすべての写真を保存できます。ファイルをクリックするとプレビューが表示されます。 </translation>
+        <translation>「修復済みファイルを保存」ですべての写真を保存できます。ファイルをクリックするとプレビューします。 </translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="245"/>
@@ -510,8 +510,8 @@ Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
         <translation>修復処理が完了しました。
 
-サムネイルがある場合は &apos;filename_Tx&apos; として一覧に表示されます。
-サムネイルとは、大きな JPEG に含まれる小さいサイズの画像です。</translation>
+サムネイルは &apos;filename_Tx&apos; として表示されます。
+サムネイルは大きな JPEG 内の小さな画像です。</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="212"/>
@@ -614,9 +614,8 @@ Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
         <translation>高度な修復
 
-重度に破損した JPEG を修復するには、このオプションを使用します。 
-「次へ」をクリックして、同じデバイスで撮影した同じ形式の
-「サンプル JPEG」を追加してください。修復処理中、サンプルと破損した JPEG は変更されません。</translation>
+重度に破損した JPEG を修復します。
+「次へ」で、同じデバイスで撮影した同じ形式の「サンプル JPEG」を追加します。サンプルと破損した JPEG は変更されません。</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
@@ -626,13 +625,13 @@ Use this option to repair severely damaged HEIC image.
 Click Next to add a &apos; sample HEIC image</source>
         <translation>高度な修復
 
-重度に破損した HEIC 画像を修復するには、このオプションを使用します。 
-「次へ」をクリックして、同じ形式の &apos; サンプル HEIC 画像</translation>
+重度に破損した HEIC 画像を修復します。
+「次へ」で、同じ形式の &apos; サンプル HEIC 画像</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
         <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation> を追加してください。修復処理中、サンプルと破損した HEIC は変更されません。</translation>
+        <translation> を追加します。サンプルと破損した HEIC は変更されません。</translation>
     </message>
 </context>
 <context>
@@ -842,7 +841,7 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="203"/>
         <source>Unable to save the file </source>
-        <translation>ファイルを保存できません: </translation>
+        <translation>ファイルを保存できません </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="222"/>
@@ -1020,7 +1019,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="82"/>
         <source>to open containing folder.</source>
-        <translation>すると、保存先のフォルダーが開きます。</translation>
+        <translation>すると保存先のフォルダーを開きます。</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>

@@ -842,7 +842,7 @@ Click Next to add a &apos; sample HEIC image</source>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="203"/>
         <source>Unable to save the file </source>
-        <translation>파일을 저장할 수 없습니다: </translation>
+        <translation>파일을 저장할 수 없습니다 </translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="222"/>

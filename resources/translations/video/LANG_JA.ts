@@ -34,7 +34,7 @@
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
         <source>Licensed to</source>
-        <translation>ライセンス所有者</translation>
+        <translation>使用者</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
@@ -295,7 +295,7 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="182"/>
         <source>Unable to save the file </source>
-        <translation>ファイルを保存できません: </translation>
+        <translation>ファイルを保存できません </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="197"/>
@@ -1235,8 +1235,8 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../video/app/saving.cpp" line="260"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation>アプリケーションは実行中です。 
-終了するには、現在の処理を停止してください。</translation>
+        <translation>処理を実行中です。 
+終了するには処理を停止してください。</translation>
     </message>
     <message>
         <location filename="../../../video/app/saving.cpp" line="277"/>

@@ -295,7 +295,7 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="182"/>
         <source>Unable to save the file </source>
-        <translation>파일을 저장할 수 없습니다: </translation>
+        <translation>파일을 저장할 수 없습니다 </translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="197"/>
