@@ -170,7 +170,7 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="85"/>
         <source>Downloading Files</source>
-        <translation>Dateien werden heruntergeladen</translation>
+        <translation>Dateien werden geladen</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="86"/>

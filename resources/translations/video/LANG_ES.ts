@@ -34,7 +34,7 @@
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
         <source>Licensed to</source>
-        <translation>Con licencia para</translation>
+        <translation>Licenciatario</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>

@@ -34,7 +34,7 @@
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
         <source>Licensed to</source>
-        <translation>Concesso in licenza a</translation>
+        <translation>Licenziatario</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
@@ -50,7 +50,7 @@
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
         <source>View User License</source>
-        <translation>Visualizza licenza d&apos;uso</translation>
+        <translation>Vedi licenza d&apos;uso</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
@@ -643,7 +643,7 @@
         <location filename="../../../video/app/video_repair_win.ui" line="54"/>
         <location filename="../../../video/app/video_repair_win.ui" line="319"/>
         <source>Click here</source>
-        <translation>Fare clic qui</translation>
+        <translation>Clicca qui</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="111"/>
