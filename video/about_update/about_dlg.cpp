@@ -44,19 +44,21 @@ QString paragraph(const QString& text, int pointSize, int weight, const QString&
     return QStringLiteral("<p style=\"margin:0\"><span style=\"%1\">%2</span></p>").arg(style, text.toHtmlEscaped());
 }
 
-// Our one font runs wider than the face the table was drawn for: a heading that would
-// overflow its rectangle is set smaller, down to three quarters of its size.
-void fitHeading(QLabel* label, const QString& text, int pointSize, const QString& colour = QString()) {
+// Our one font runs wider than the face the table was drawn for: a heading or the copyright
+// notice that would overflow its rectangle is set smaller, down to three quarters of its size.
+void fitHeading(QLabel* label, const QString& text, int pointSize, const QString& colour = QString(),
+                bool bold = true) {
     const int asked = ui::uiFont(pointSize).pixelSize();
     int px = asked;
     for (; px * 4 > asked * 3; --px) {
-        QFont f = ui::uiFont(pointSize, QFont::DemiBold);
+        QFont f = ui::uiFont(pointSize, bold ? QFont::DemiBold : QFont::Normal);
         f.setPixelSize(px);
         if (QFontMetrics(f).horizontalAdvance(text) + 2 <= label->width())
             break;
     }
-    label->setText(QStringLiteral("<p style=\"margin:0\"><span style=\"font-size:%1px; font-weight:600;%2\">%3</span></p>")
+    label->setText(QStringLiteral("<p style=\"margin:0\"><span style=\"font-size:%1px; font-weight:%2;%3\">%4</span></p>")
                        .arg(px)
+                       .arg(bold ? 600 : 400)
                        .arg(colour.isEmpty() ? QString() : QStringLiteral(" color:%1;").arg(colour))
                        .arg(text.toHtmlEscaped()));
 }
@@ -327,6 +329,8 @@ void AboutDlg::SetLayout() {
     fitHeading(label_20, QCoreApplication::translate("AboutDialog", "Product Information"), 10,
                QStringLiteral("#000000"));
     fitHeading(label_16, QCoreApplication::translate("AboutDialog", "System Information"), 10);
+    fitHeading(label_12, QCoreApplication::translate("AboutDialog", "Copyright \u00a9 Corvessa. All rights reserved."), 9,
+               QString(), false);
     QPalette text = label_18->palette();
     text.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
     text.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
@@ -398,6 +402,7 @@ void AboutDlg::changeEvent(QEvent* event) {
             copyright = QCoreApplication::translate("AboutDlg", "Copyright \u00a9 Corvessa. All rights reserved.");
         label_12->setFont(ui::uiFont(10));
         label_12->setText(copyright);
+        ui::fitText(label_12);  // the notice runs across the frame's whole width in any language
         const QString folder = scaleFolder();
         if (!folder.isEmpty()) {
             const QPixmap line = ui::picture(QStringLiteral(":/images/%1/img_Line.png").arg(folder));

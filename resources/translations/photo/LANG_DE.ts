@@ -1067,7 +1067,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="261"/>
         <source>Do you want to stop the current process?</source>
-        <translation>Möchten Sie den laufenden Vorgang stoppen?</translation>
+        <translation>Laufenden Vorgang stoppen?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>

@@ -23,7 +23,7 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>System Information</source>
-        <translation>Información del sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
@@ -33,7 +33,7 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Product Information</source>
-        <translation>Información del producto</translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>

@@ -510,8 +510,7 @@ Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
         <translation>Réparation terminée.
 
-Les miniatures, si elles existent, apparaissent sous le nom « nomdufichier_Tx ».
-Les miniatures sont de petites images contenues dans les grands JPEG.</translation>
+Les miniatures éventuelles, nommées «&#xa0;nomdufichier_Tx&#xa0;», sont de petites images contenues dans les grands JPEG.</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="212"/>
@@ -532,7 +531,7 @@ Les miniatures sont de petites images contenues dans les grands JPEG.</translati
 Files that were not processed are marked &apos;Aborted&apos;.</source>
         <translation>Réparation arrêtée.
 
-Les fichiers non traités sont marqués « Interrompu ».</translation>
+Les fichiers non traités sont marqués «&#xa0;Interrompu&#xa0;».</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="213"/>
@@ -1067,7 +1066,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="261"/>
         <source>Do you want to stop the current process?</source>
-        <translation>Voulez-vous arrêter l&apos;opération en cours ?</translation>
+        <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>

@@ -23,7 +23,7 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>System Information</source>
-        <translation>Informazioni di sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
@@ -33,7 +33,7 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Product Information</source>
-        <translation>Informazioni sul prodotto</translation>
+        <translation>Prodotto</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
@@ -689,7 +689,7 @@ Fare clic su Avanti per aggiungere una &apos; immagine HEIC di esempio</translat
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
         <source>Folder Name : </source>
-        <translation>Nome cartella: </translation>
+        <translation>Cartella: </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
@@ -699,7 +699,7 @@ Fare clic su Avanti per aggiungere una &apos; immagine HEIC di esempio</translat
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Rename to : </source>
-        <translation>Rinomina in: </translation>
+        <translation>Rinomina: </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
@@ -1072,7 +1072,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>Non sarà possibile riprendere il processo da questo punto. Tutte le modifiche andranno perse.</translation>
+        <translation>Non si potrà riprendere il processo. Le modifiche andranno perse.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
