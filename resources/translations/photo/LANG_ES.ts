@@ -944,7 +944,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../../photo/ui/main_form.ui" line="163"/>
         <location filename="../../../photo/ui/main_form.ui" line="370"/>
         <source>Select All</source>
-        <translation>Seleccionar todo</translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="168"/>

@@ -943,7 +943,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../../photo/ui/main_form.ui" line="163"/>
         <location filename="../../../photo/ui/main_form.ui" line="370"/>
         <source>Select All</source>
-        <translation>Tout sélectionner</translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="168"/>

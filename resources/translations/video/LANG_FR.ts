@@ -650,7 +650,7 @@
         <location filename="../../../video/app/video_repair_win.ui" line="111"/>
         <location filename="../../../video/app/video_repair_win.ui" line="362"/>
         <source>Select All</source>
-        <translation>Tout sélectionner</translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="222"/>
