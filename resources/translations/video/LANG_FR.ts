@@ -538,27 +538,27 @@
     <message>
         <location filename="../../../update/update_check.cpp" line="32"/>
         <source>Updates cannot be checked: no update address is set up.</source>
-        <translation>Impossible de rechercher les mises à jour : aucune adresse de mise à jour n&apos;est configurée.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: aucune adresse de mise à jour n&apos;est configurée.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
         <source>Could not check for updates: the update server was not found.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour est introuvable.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour est introuvable.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="38"/>
         <source>Could not check for updates: the update server refused the connection.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour a refusé la connexion.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour a refusé la connexion.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="42"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="46"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
-        <translation>Impossible de rechercher les mises à jour : la réponse du serveur de mise à jour est incompréhensible.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: la réponse du serveur de mise à jour est incompréhensible.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="49"/>
