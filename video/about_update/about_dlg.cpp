@@ -213,6 +213,8 @@ AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent) {
     contentLayout->addLayout(panelGrid, 0, 1);
 
     SetLayout();
+    fitHeading(label_12, QCoreApplication::translate("AboutDialog", "Copyright \u00a9 Corvessa. All rights reserved."), 9,
+               QString(), false);
     SetButtonStyles();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QCoreApplication::translate("AboutDlg", "Quorrin"));
@@ -329,8 +331,6 @@ void AboutDlg::SetLayout() {
     fitHeading(label_20, QCoreApplication::translate("AboutDialog", "Product Information"), 10,
                QStringLiteral("#000000"));
     fitHeading(label_16, QCoreApplication::translate("AboutDialog", "System Information"), 10);
-    fitHeading(label_12, QCoreApplication::translate("AboutDialog", "Copyright \u00a9 Corvessa. All rights reserved."), 9,
-               QString(), false);
     QPalette text = label_18->palette();
     text.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
     text.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
@@ -402,7 +402,6 @@ void AboutDlg::changeEvent(QEvent* event) {
             copyright = QCoreApplication::translate("AboutDlg", "Copyright \u00a9 Corvessa. All rights reserved.");
         label_12->setFont(ui::uiFont(10));
         label_12->setText(copyright);
-        ui::fitText(label_12);  // the notice runs across the frame's whole width in any language
         const QString folder = scaleFolder();
         if (!folder.isEmpty()) {
             const QPixmap line = ui::picture(QStringLiteral(":/images/%1/img_Line.png").arg(folder));
@@ -411,6 +410,7 @@ void AboutDlg::changeEvent(QEvent* event) {
             line2->setPixmap(line);
         }
         SetLayout();
+        ui::fitText(label_12);  // the notice runs across the frame's whole width in any language
     }
     QWidget::changeEvent(event);
 }

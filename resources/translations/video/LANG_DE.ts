@@ -16,19 +16,19 @@
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="332"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
         <source>System Information</source>
         <translation>Systeminformationen</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="328"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="330"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
         <source>Product Information</source>
         <translation>Produktinformationen</translation>
     </message>
@@ -62,13 +62,13 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="218"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="220"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="397"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="246"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="248"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>Info</translation>
