@@ -293,6 +293,7 @@ void AboutDlg::GetSystemInformation() {
         rights = tr("Copyright (c) Corvessa. All rights reserved.");
     label_12->setFont(ui::uiFont(10));
     label_12->setText(rights);
+    ui::fitText(label_12);  // the notice runs across the frame's whole width in any language
     OSLabel->setText(info.osName);
     VersionLabel->setText(info.osVersion);
 }

@@ -175,8 +175,10 @@ void AlreadyExistFileDlg::InitFileNames() {
     ui->RenameFileText->setText(proposal);
     const bool one = gState.outputImageCount == 1;
     for (QPushButton* b : {ui->RenameBtn, ui->OverwriteBtn, ui->SkipBtn, ui->RenameAllBtn, ui->OverwriteAllBtn,
-                           ui->SkipAllBtn})
+                           ui->SkipAllBtn}) {
         b->setFont(ui::uiFont(10));
+        ui::fitText(b);  // the buttons keep their width in every language
+    }
     ui->RenameAllBtn->setVisible(!one);
     ui->OverwriteAllBtn->setVisible(!one);
     ui->SkipAllBtn->setVisible(!one);

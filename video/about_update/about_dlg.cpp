@@ -44,19 +44,21 @@ QString paragraph(const QString& text, int pointSize, int weight, const QString&
     return QStringLiteral("<p style=\"margin:0\"><span style=\"%1\">%2</span></p>").arg(style, text.toHtmlEscaped());
 }
 
-// Our one font runs wider than the face the table was drawn for: a heading that would
-// overflow its rectangle is set smaller, down to three quarters of its size.
-void fitHeading(QLabel* label, const QString& text, int pointSize, const QString& colour = QString()) {
+// Our one font runs wider than the face the table was drawn for: a heading or the copyright
+// notice that would overflow its rectangle is set smaller, down to three quarters of its size.
+void fitHeading(QLabel* label, const QString& text, int pointSize, const QString& colour = QString(),
+                bool bold = true) {
     const int asked = ui::uiFont(pointSize).pixelSize();
     int px = asked;
     for (; px * 4 > asked * 3; --px) {
-        QFont f = ui::uiFont(pointSize, QFont::DemiBold);
+        QFont f = ui::uiFont(pointSize, bold ? QFont::DemiBold : QFont::Normal);
         f.setPixelSize(px);
         if (QFontMetrics(f).horizontalAdvance(text) + 2 <= label->width())
             break;
     }
-    label->setText(QStringLiteral("<p style=\"margin:0\"><span style=\"font-size:%1px; font-weight:600;%2\">%3</span></p>")
+    label->setText(QStringLiteral("<p style=\"margin:0\"><span style=\"font-size:%1px; font-weight:%2;%3\">%4</span></p>")
                        .arg(px)
+                       .arg(bold ? 600 : 400)
                        .arg(colour.isEmpty() ? QString() : QStringLiteral(" color:%1;").arg(colour))
                        .arg(text.toHtmlEscaped()));
 }
@@ -211,6 +213,8 @@ AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent) {
     contentLayout->addLayout(panelGrid, 0, 1);
 
     SetLayout();
+    fitHeading(label_12, QCoreApplication::translate("AboutDialog", "Copyright \u00a9 Corvessa. All rights reserved."), 9,
+               QString(), false);
     SetButtonStyles();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QCoreApplication::translate("AboutDlg", "Quorrin"));
@@ -406,6 +410,7 @@ void AboutDlg::changeEvent(QEvent* event) {
             line2->setPixmap(line);
         }
         SetLayout();
+        ui::fitText(label_12);  // the notice runs across the frame's whole width in any language
     }
     QWidget::changeEvent(event);
 }

@@ -64,8 +64,8 @@
         <translation>Copyright (c) Corvessa. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
         <source>File Exists</source>
         <translation>Datei vorhanden</translation>
     </message>
@@ -727,7 +727,7 @@ Klicken Sie auf „Weiter“ und fügen Sie ein &apos; Beispiel-HEIC-Bild</trans
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="100"/>
         <source>Downloading Files</source>
-        <translation>Dateien werden heruntergeladen</translation>
+        <translation>Dateien werden geladen</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="108"/>
@@ -1067,7 +1067,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="261"/>
         <source>Do you want to stop the current process?</source>
-        <translation>Möchten Sie den laufenden Vorgang stoppen?</translation>
+        <translation>Laufenden Vorgang stoppen?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
@@ -1187,7 +1187,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>

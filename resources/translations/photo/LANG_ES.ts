@@ -23,17 +23,17 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>System Information</source>
-        <translation>Información del sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Licensed to</source>
-        <translation>Con licencia para</translation>
+        <translation>Licenciatario</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Product Information</source>
-        <translation>Información del producto</translation>
+        <translation>Producto</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
@@ -64,8 +64,8 @@
         <translation>Copyright (c) Corvessa. Todos los derechos reservados.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
         <source>File Exists</source>
         <translation>El archivo ya existe</translation>
     </message>
@@ -944,7 +944,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../../photo/ui/main_form.ui" line="163"/>
         <location filename="../../../photo/ui/main_form.ui" line="370"/>
         <source>Select All</source>
-        <translation>Seleccionar todo</translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="168"/>
@@ -1030,7 +1030,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
         <source>Image(s) saved successfully.</source>
-        <translation>Las imágenes se han guardado correctamente.</translation>
+        <translation>Imágenes guardadas.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
@@ -1187,7 +1187,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>

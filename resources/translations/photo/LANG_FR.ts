@@ -28,7 +28,7 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Licensed to</source>
-        <translation>Licence accordée à</translation>
+        <translation>Titulaire</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
@@ -64,8 +64,8 @@
         <translation>Copyright (c) Corvessa. Tous droits réservés.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
         <source>File Exists</source>
         <translation>Fichier existant</translation>
     </message>
@@ -510,8 +510,7 @@ Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
         <translation>Réparation terminée.
 
-Les miniatures, si elles existent, apparaissent sous le nom « nomdufichier_Tx ».
-Les miniatures sont de petites images contenues dans les grands JPEG.</translation>
+Les miniatures éventuelles, nommées «&#xa0;nomdufichier_Tx&#xa0;», sont de petites images contenues dans les grands JPEG.</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="212"/>
@@ -532,7 +531,7 @@ Les miniatures sont de petites images contenues dans les grands JPEG.</translati
 Files that were not processed are marked &apos;Aborted&apos;.</source>
         <translation>Réparation arrêtée.
 
-Les fichiers non traités sont marqués « Interrompu ».</translation>
+Les fichiers non traités sont marqués «&#xa0;Interrompu&#xa0;».</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="213"/>
@@ -944,7 +943,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../../photo/ui/main_form.ui" line="163"/>
         <location filename="../../../photo/ui/main_form.ui" line="370"/>
         <source>Select All</source>
-        <translation>Tout sélectionner</translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/main_form.ui" line="168"/>
@@ -1030,7 +1029,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
         <source>Image(s) saved successfully.</source>
-        <translation>Image(s) enregistrée(s) avec succès.</translation>
+        <translation>Image(s) enregistrée(s).</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
@@ -1067,7 +1066,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="261"/>
         <source>Do you want to stop the current process?</source>
-        <translation>Voulez-vous arrêter l&apos;opération en cours ?</translation>
+        <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
@@ -1090,27 +1089,27 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../update/update_check.cpp" line="32"/>
         <source>Updates cannot be checked: no update address is set up.</source>
-        <translation>Impossible de rechercher les mises à jour : aucune adresse de mise à jour n&apos;est configurée.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: aucune adresse de mise à jour n&apos;est configurée.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
         <source>Could not check for updates: the update server was not found.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour est introuvable.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour est introuvable.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="38"/>
         <source>Could not check for updates: the update server refused the connection.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour a refusé la connexion.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour a refusé la connexion.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="42"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="46"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
-        <translation>Impossible de rechercher les mises à jour : la réponse du serveur de mise à jour est incompréhensible.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: la réponse du serveur de mise à jour est incompréhensible.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="49"/>
@@ -1187,7 +1186,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>

@@ -23,17 +23,17 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>System Information</source>
-        <translation>Informazioni di sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Licensed to</source>
-        <translation>Concesso in licenza a</translation>
+        <translation>Licenziatario</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Product Information</source>
-        <translation>Informazioni sul prodotto</translation>
+        <translation>Prodotto</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
@@ -43,7 +43,7 @@
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
         <source>View User License</source>
-        <translation>Visualizza licenza d&apos;uso</translation>
+        <translation>Vedi licenza d&apos;uso</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
@@ -64,8 +64,8 @@
         <translation>Copyright (c) Corvessa. Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
         <source>File Exists</source>
         <translation>File esistente</translation>
     </message>
@@ -689,7 +689,7 @@ Fare clic su Avanti per aggiungere una &apos; immagine HEIC di esempio</translat
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
         <source>Folder Name : </source>
-        <translation>Nome cartella: </translation>
+        <translation>Cartella: </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
@@ -699,7 +699,7 @@ Fare clic su Avanti per aggiungere una &apos; immagine HEIC di esempio</translat
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Rename to : </source>
-        <translation>Rinomina in: </translation>
+        <translation>Rinomina: </translation>
     </message>
     <message>
         <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
@@ -1015,7 +1015,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
         <source>Click here</source>
-        <translation>Fare clic qui</translation>
+        <translation>Clicca qui</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="82"/>
@@ -1072,7 +1072,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>Non sarà possibile riprendere il processo da questo punto. Tutte le modifiche andranno perse.</translation>
+        <translation>Non si potrà riprendere il processo. Le modifiche andranno perse.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
@@ -1187,7 +1187,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>

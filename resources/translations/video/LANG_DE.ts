@@ -4,56 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
         <source>System Information</source>
         <translation>Systeminformationen</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="330"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
         <source>Licensed to</source>
         <translation>Lizenznehmer</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
         <source>Product Information</source>
         <translation>Produktinformationen</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>O. S.</source>
         <translation>System</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
         <source>View User License</source>
         <translation>Lizenz anzeigen</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -61,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="220"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="397"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="248"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="402"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Alle Rechte vorbehalten.</translation>
     </message>
@@ -170,7 +171,7 @@
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="85"/>
         <source>Downloading Files</source>
-        <translation>Dateien werden heruntergeladen</translation>
+        <translation>Dateien werden geladen</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="86"/>
@@ -529,7 +530,7 @@
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="50"/>
         <source>Do you want to stop the current process?</source>
-        <translation>Möchten Sie den laufenden Vorgang stoppen?</translation>
+        <translation>Laufenden Vorgang stoppen?</translation>
     </message>
 </context>
 <context>
@@ -1144,7 +1145,7 @@
     <message>
         <location filename="../../../video/app/run_control.cpp" line="741"/>
         <source>Do you want to stop the current process?</source>
-        <translation>Möchten Sie den laufenden Vorgang stoppen?</translation>
+        <translation>Laufenden Vorgang stoppen?</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="743"/>

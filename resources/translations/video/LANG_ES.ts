@@ -4,56 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Todos los derechos reservados.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
         <source>System Information</source>
-        <translation>Información del sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="330"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
         <source>Licensed to</source>
-        <translation>Con licencia para</translation>
+        <translation>Licenciatario</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
         <source>Product Information</source>
-        <translation>Información del producto</translation>
+        <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>O. S.</source>
         <translation>S. O.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
         <source>View User License</source>
         <translation>Ver licencia de usuario</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -61,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="220"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="397"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="248"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="402"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Todos los derechos reservados.</translation>
     </message>
@@ -649,7 +650,7 @@
         <location filename="../../../video/app/video_repair_win.ui" line="111"/>
         <location filename="../../../video/app/video_repair_win.ui" line="362"/>
         <source>Select All</source>
-        <translation>Seleccionar todo</translation>
+        <translation>Marcar todo</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="222"/>

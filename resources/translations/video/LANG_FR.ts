@@ -4,56 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Tous droits réservés.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
         <source>System Information</source>
         <translation>Informations système</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="330"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
         <source>Licensed to</source>
-        <translation>Licence accordée à</translation>
+        <translation>Titulaire</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
         <source>Product Information</source>
         <translation>Informations sur le produit</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>O. S.</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
         <source>View User License</source>
         <translation>Voir la licence</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -61,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="220"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="397"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="248"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="402"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Tous droits réservés.</translation>
     </message>
@@ -529,7 +530,7 @@
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="50"/>
         <source>Do you want to stop the current process?</source>
-        <translation>Voulez-vous arrêter l&apos;opération en cours ?</translation>
+        <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -537,27 +538,27 @@
     <message>
         <location filename="../../../update/update_check.cpp" line="32"/>
         <source>Updates cannot be checked: no update address is set up.</source>
-        <translation>Impossible de rechercher les mises à jour : aucune adresse de mise à jour n&apos;est configurée.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: aucune adresse de mise à jour n&apos;est configurée.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
         <source>Could not check for updates: the update server was not found.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour est introuvable.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour est introuvable.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="38"/>
         <source>Could not check for updates: the update server refused the connection.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour a refusé la connexion.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour a refusé la connexion.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="42"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="46"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
-        <translation>Impossible de rechercher les mises à jour : la réponse du serveur de mise à jour est incompréhensible.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: la réponse du serveur de mise à jour est incompréhensible.</translation>
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="49"/>
@@ -649,7 +650,7 @@
         <location filename="../../../video/app/video_repair_win.ui" line="111"/>
         <location filename="../../../video/app/video_repair_win.ui" line="362"/>
         <source>Select All</source>
-        <translation>Tout sélectionner</translation>
+        <translation>Tout cocher</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="222"/>
@@ -1144,7 +1145,7 @@
     <message>
         <location filename="../../../video/app/run_control.cpp" line="741"/>
         <source>Do you want to stop the current process?</source>
-        <translation>Voulez-vous arrêter l&apos;opération en cours ?</translation>
+        <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="743"/>

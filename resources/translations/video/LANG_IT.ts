@@ -4,56 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
         <source>System Information</source>
-        <translation>Informazioni di sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="330"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
         <source>Licensed to</source>
-        <translation>Concesso in licenza a</translation>
+        <translation>Licenziatario</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
         <source>Product Information</source>
-        <translation>Informazioni sul prodotto</translation>
+        <translation>Prodotto</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>O. S.</source>
         <translation>S. O.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
         <source>View User License</source>
-        <translation>Visualizza licenza d&apos;uso</translation>
+        <translation>Vedi licenza d&apos;uso</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -61,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="220"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="397"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="248"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="402"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Tutti i diritti riservati.</translation>
     </message>
@@ -514,7 +515,7 @@
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="33"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation>Non sarà possibile riprendere il processo da questo punto. Tutte le modifiche andranno perse. </translation>
+        <translation>Non si potrà riprendere il processo. Le modifiche andranno perse. </translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
@@ -643,7 +644,7 @@
         <location filename="../../../video/app/video_repair_win.ui" line="54"/>
         <location filename="../../../video/app/video_repair_win.ui" line="319"/>
         <source>Click here</source>
-        <translation>Fare clic qui</translation>
+        <translation>Clicca qui</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="111"/>
@@ -1149,7 +1150,7 @@
     <message>
         <location filename="../../../video/app/run_control.cpp" line="743"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation>Non sarà possibile riprendere il processo da questo punto. Tutte le modifiche andranno perse. </translation>
+        <translation>Non si potrà riprendere il processo. Le modifiche andranno perse. </translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="800"/>
