@@ -272,6 +272,11 @@ private:
         uint64_t next = start + 1;
         for (; next < end_ && !stopFlag; ++next) {
             const uint32_t w = in_.u32be(int64_t(next));
+            // A whole moov behind the media data ends the last picture with its box header.
+            if (vop && w == fourcc("moov") && next >= start + 8 && intactBoxEnd(in_, next, end_) != 0) {
+                next -= 4;
+                break;
+            }
             if ((w >> 8) != 1 && !h263_)
                 continue;
             if (isPictureStart(w) || (!h263_ && isHeaderStart(w))) {
