@@ -203,20 +203,14 @@ private:
     // frame of the sample begins (next when there is none). The picture keeps its first
     // bytes whatever they read like.
     uint64_t aacRunBefore(uint64_t start, uint64_t next) {
-        constexpr uint64_t kKeptPictureBytes = 4, kLongestHeaders = 64;
+        constexpr uint64_t kKeptPictureBytes = 4;
         const uint64_t from = start + kKeptPictureBytes;
         if (next <= from)
             return next;
-        // A group-of-pictures or sequence header may stand ahead of the picture: the frames
-        // end where it begins.
-        uint64_t target = next;
-        for (uint64_t q = std::max(from, next - std::min<uint64_t>(next, kLongestHeaders)); q + 4 <= next; ++q) {
-            const uint32_t w = in_.u32be(int64_t(q));
-            if (w == 0x000001B0 || w == 0x000001B3 || w == 0x000001B5 || (w >= 0x00000120 && w <= 0x0000012F)) {
-                target = q;
-                break;
-            }
-        }
+        // The frames end at next, which is the picture's or headers' start code: no start code
+        // can stand inside a picture's data, so one read between the picture and next lies in
+        // the sound and says nothing of where the frames end.
+        const uint64_t target = next;
         const AacFrameStart frameStart(aacChannels_);
         // reaches[k]: a run of frames from from + k ends exactly at target.
         std::vector<bool> reaches(size_t(target - from) + 1, false);
@@ -234,6 +228,40 @@ private:
         return begin;
     }
 
+    // Headers stand start code after start code, each as long as its syntax allows, up to the
+    // picture they begin; a start code read by chance in sound data is followed by no such
+    // chain. A chain still open at the end of the file counts, as any header would.
+    bool headersLeadToPicture(uint64_t pos) const {
+        constexpr int kMostHeaders = 8;
+        for (int i = 0; i < kMostHeaders && pos + 4 <= end_; ++i) {
+            const uint32_t w = in_.u32be(int64_t(pos));
+            if (w == 0x000001B6)
+                return true;
+            uint64_t longest = 0;  // from the start code to the next one
+            if (w >= 0x00000100 && w <= 0x0000011F)
+                longest = 4;  // video object: no fields
+            else if (w == 0x000001B0)
+                longest = 5;  // visual object sequence: the profile and level
+            else if (w == 0x000001B3)
+                longest = 8;  // group of VOPs: time code and two flags
+            else if (w == 0x000001B5)
+                longest = 16;  // visual object: identification and signal type
+            else if ((w >= 0x00000120 && w <= 0x0000012F) || w == 0x000001B2)
+                longest = 512;  // video object layer (quantiser matrices), user data
+            else
+                return false;
+            uint64_t q = pos + 4;
+            while (q + 3 <= end_ && q <= pos + longest && (in_.u32be(int64_t(q)) >> 8) != 1)
+                ++q;
+            if (q + 3 > end_)
+                return true;
+            if (q > pos + longest)
+                return false;
+            pos = q;
+        }
+        return pos + 4 > end_;
+    }
+
     // Logs the picture at start and the AMR frames between it and the next picture;
     // returns the next picture's position, or the end of the file.
     uint64_t picture(uint64_t start) {
@@ -244,11 +272,18 @@ private:
         uint64_t next = start + 1;
         for (; next < end_ && !stopFlag; ++next) {
             const uint32_t w = in_.u32be(int64_t(next));
+            // A whole moov behind the media data ends the last picture with its box header.
+            if (vop && w == fourcc("moov") && next >= start + 8 && intactBoxEnd(in_, next, end_) != 0) {
+                next -= 4;
+                break;
+            }
             if ((w >> 8) != 1 && !h263_)
                 continue;
             if (isPictureStart(w) || (!h263_ && isHeaderStart(w))) {
-                if (vop)
+                if (vop && (isPictureStart(w) || headersLeadToPicture(next)))
                     break;
+                if (vop)
+                    continue;  // a start code read in the sound behind the picture
                 vop = isPictureStart(w);
                 vopAt = next;
             }

@@ -150,10 +150,12 @@ DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
     const int all = static_cast<int>(packets.size());
     c.seconds = all ? duration(healthy, "v") * c.frames / all : 0;
     // Sound that lies whole in the intact bytes; where a camera writes it ahead of the
-    // pictures, more of it survives a cut than of them. When the start is lost, the sound
-    // before the first key picture goes with the pictures that cannot be shown.
+    // pictures, more of it survives a cut than of them. When the start is lost, the stream
+    // path lets the sound before the first key picture go with the pictures that cannot be
+    // shown; the frame scanner (MPEG-4 Visual) keeps every whole sound frame.
     const std::vector<Packet> sound = videoPackets(healthy, "a");
-    const int64_t soundFrom = from > 0 ? key : from;
+    const bool scanned = streamValue(healthy, "v", "codec_name") == "mpeg4";
+    const int64_t soundFrom = from > 0 && !scanned ? key : from;
     for (const Packet& p : sound)
         if (key >= 0 && p.pos >= soundFrom && p.pos + p.size <= to)
             ++c.soundFrames;
