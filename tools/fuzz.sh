@@ -12,8 +12,7 @@ build="$root/build-sanitize"
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_jpeg_repair fuzz_heic_rebuild fuzz_raw_preview fuzz_iso_probe fuzz_stream_extract fuzz_rebuild_avi fuzz_rebuild_asf
-  fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg fuzz_aac_block)
+[ ${#targets[@]} -eq 0 ] && mapfile -t targets < <(grep -v -E '^\s*(#|$)' "$root/tools/fuzz-targets.txt")
 
 per_input_timeout=${CORVESSA_FUZZ_TIMEOUT:-25}  # seconds
 malloc_cap_mb=${CORVESSA_FUZZ_MALLOC_MB:-1024}  # one allocation past this fails

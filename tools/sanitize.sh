@@ -20,10 +20,10 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCORVESSA_SANITIZE=address,undefined -DCORVESSA_FUZZ=ON \
   -DCORVESSA_TEST_MEDIA_DIR="$root/build/test-media" >/dev/null
+mapfile -t fuzz_targets < <(grep -v -E '^\s*(#|$)' "$root/tools/fuzz-targets.txt")
 cmake --build "$build" -j "$jobs" --target \
   common_tests platform_tests photo_engine_tests photo_raw_tests video_engine_tests video_mp4_tests \
-  fuzz_jpeg_repair fuzz_heic_rebuild fuzz_raw_preview fuzz_iso_probe fuzz_stream_extract \
-  fuzz_rebuild_avi fuzz_rebuild_asf fuzz_rebuild_flv fuzz_rebuild_mts fuzz_rebuild_mkv fuzz_rebuild_mpg fuzz_aac_block
+  "${fuzz_targets[@]}"
 
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 1500 \
