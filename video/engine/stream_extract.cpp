@@ -597,7 +597,7 @@ private:
         const uint32_t size32 = readBe32(b);
         if (std::memcmp(b + 4, "mdat", 4) == 0)
             return size32 == 1 ? (readBe32(b + 8) != 0 || readBe32(b + 12) >= 16 ? 16 : 0) : (size32 >= 8 || size32 == 0 ? 8 : 0);
-        if (!isBoxName(b + 4) || std::memcmp(b + 4, "mdat", 4) == 0 || size32 < 8 || p + int64_t(size32) > in_.size())
+        if (!isBoxName(b + 4) || size32 < 8 || p + int64_t(size32) > in_.size())
             return 0;
         const int64_t end = p + int64_t(size32);
         if (std::memcmp(b + 4, "moov", 4) == 0) {

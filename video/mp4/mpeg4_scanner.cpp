@@ -212,16 +212,21 @@ private:
         // the sound and says nothing of where the frames end.
         const uint64_t target = next;
         const AacFrameStart frameStart(aacChannels_);
+        // The walk goes back byte by byte: one read of the picture (and the key bytes a frame
+        // at its end may reach past it) spares a file read each time it leaves the window.
+        const std::vector<uint8_t> bytes = in_.bytesAt(int64_t(from), size_t(target - from) + AacFrameStart::kBytes);
         // reaches[k]: a run of frames from from + k ends exactly at target.
         std::vector<bool> reaches(size_t(target - from) + 1, false);
         reaches.back() = true;
         uint64_t begin = target;
         for (uint64_t pos = target; pos-- > from && !stopFlag;) {
-            const uint64_t n = aacFrameAt(pos, target);
+            const uint8_t* at = bytes.data() + (pos - from);
+            const size_t room = size_t(std::min<uint64_t>(target - pos, kMaxAdtsPayload));
+            const uint64_t n = aacBlockLength(at, room, aacChannels_, aacRate_);
             if (n == 0 || !reaches[size_t(pos + n - from)])
                 continue;
             reaches[size_t(pos - from)] = true;
-            const uint32_t key = frameStart.key(in_.window(int64_t(pos), AacFrameStart::kBytes));
+            const uint32_t key = frameStart.key(at);
             if (std::binary_search(aacKeys_.begin(), aacKeys_.end(), key))
                 begin = pos;
         }

@@ -201,7 +201,6 @@ void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound
 struct EncoderClip {
     const char* damaged;
     const char* sample;
-    bool sound = true;  // the sound is checked too
 };
 std::ostream& operator<<(std::ostream& os, const EncoderClip& c) { return os << c.damaged; }
 std::ostream& operator<<(std::ostream& os, Damage d) { return os << name(d); }
@@ -228,7 +227,7 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     const QString sample = media(clip.sample);
     const QByteArray sampleHash = fileHash(sample);
     const Outcome o = repairWithSample(c.path, sample);
-    expectRepairedAsUserSees(o, c, clip.sound, clip.sound);
+    expectRepairedAsUserSees(o, c, true, true);
     EXPECT_EQ(fileHash(sample), sampleHash) << "the sample is never written";
     // The encoder's delay stays out of the sound, which starts with the pictures as it did,
     // where the stream path writes the file itself (H.264 and HEVC).
