@@ -22,6 +22,10 @@ bool ScanProResFrames(QVideoRepairThread& t);
 // description's decoder config names; {0, 0} when it names none.
 std::pair<int, int> aacConfig(const QByteArray& stsd);
 
+// Logs the AAC frames that follow each other from `from`, each as long as its own syntax
+// says, up to `to` or the first bytes that are no whole frame; returns where they end.
+uint64_t logAacFrames(QVideoRepairThread& t, ByteReader& in, uint64_t from, uint64_t to, std::pair<int, int> config);
+
 // The position just after the box whose type field is at pos (size field at pos - 4, a
 // 64-bit size after the type when it reads 1), or 0 when that size cannot be right: a
 // box cut by the end of the file, or one too small to hold its own header.

@@ -32,14 +32,7 @@ public:
             writeFrameLine(t_.logHandle, LogLineKind::Audio, from, to - from);
             return;
         }
-        for (uint64_t pos = from; config_.second > 0 && pos < to;) {
-            const size_t n = size_t(std::min<uint64_t>(to - pos, kMaxAdtsPayload));
-            const size_t length = aacBlockLength(t_.damagedFile.window(int64_t(pos), n), n, config_.second, config_.first);
-            if (length == 0)
-                return;
-            writeFrameLine(t_.logHandle, LogLineKind::Audio, pos, length);
-            pos += length;
-        }
+        logAacFrames(t_, t_.damagedFile, from, to, config_);
     }
 
 private:

@@ -194,10 +194,6 @@ private:
         return pos;
     }
 
-    uint64_t aacFrameAt(uint64_t pos, uint64_t limit) {
-        const size_t n = size_t(std::min<uint64_t>(limit - pos, kMaxAdtsPayload));
-        return aacBlockLength(in_.window(int64_t(pos), n), n, aacChannels_, aacRate_);
-    }
     // AAC frames sit in front of the next picture, each as long as its own syntax says:
     // where the earliest run of whole frames that ends exactly at next and begins like a
     // frame of the sample begins (next when there is none). The picture keeps its first
@@ -310,13 +306,7 @@ private:
         }
         if (aacChannels_) {
             // The run found ends at the next picture or at the headers ahead of it.
-            for (uint64_t pos = pictureEnd; pos < next;) {
-                const uint64_t n = aacFrameAt(pos, next);
-                if (n == 0)
-                    break;
-                writeFrameLine(t_.logHandle, LogLineKind::Audio, pos, n);
-                pos += n;
-            }
+            logAacFrames(t_, in_, pictureEnd, next, {aacRate_, aacChannels_});
             return next;
         }
         return logSound(pictureEnd, next);
@@ -357,6 +347,19 @@ bool ScanMpeg4Frames(QVideoRepairThread& t) {
     outputWritten = false;
     is3gpFile = false;
     return Mpeg4Scan(t).run();
+}
+
+uint64_t logAacFrames(QVideoRepairThread& t, ByteReader& in, uint64_t from, uint64_t to, std::pair<int, int> config) {
+    uint64_t pos = from;
+    while (config.second > 0 && pos < to) {
+        const size_t n = size_t(std::min<uint64_t>(to - pos, kMaxAdtsPayload));
+        const size_t length = aacBlockLength(in.window(int64_t(pos), n), n, config.second, config.first);
+        if (length == 0)
+            break;
+        writeFrameLine(t.logHandle, LogLineKind::Audio, pos, length);
+        pos += length;
+    }
+    return pos;
 }
 
 std::pair<int, int> aacConfig(const QByteArray& stsd) {
