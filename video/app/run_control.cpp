@@ -1088,10 +1088,7 @@ void VideoRepairWin::OnProcessAborted() {
             completed = true;
         }
     }
-    int ticked = 0;
-    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
-        if (resultsTree->topLevelItem(i)->checkState(kResName) == Qt::Checked)
-            ++ticked;
+    const int ticked = resultsTree->topLevelItemCount() - uncheckedRows(resultsTree);
     Select_All->setCheckState(ticked > 0 ? Qt::Checked : Qt::Unchecked);
     saveBtn->setEnabled(completed && ticked > 0);
     advanceRepairMode = false;
