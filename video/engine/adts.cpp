@@ -85,8 +85,11 @@ uint32_t AacFrameStart::key(const uint8_t* b) const {
             return false;
         const uint32_t windowSequence = take(2, true);
         take(1, true);                  // window_shape
-        if (windowSequence == 2)        // eight short windows
-            return take(4, true) <= 15;  // max_sfb (the grouping is not kept)
+        if (windowSequence == 2) {  // eight short windows
+            take(4, true);           // max_sfb
+            take(7, false);          // scale_factor_grouping: read past, not kept
+            return true;
+        }
         return take(6, true) <= 51 && take(1, false) == 0;  // max_sfb, predictor_data_present
     };
     uint32_t element = take(3, false);

@@ -312,6 +312,12 @@ public:
         t_.setStageRange(static_cast<unsigned long>(end_));
         int64_t p = data_.start;
         int64_t gap = p;  // where the bytes since the last run of units begin
+        // Where the next sound frame of a chain begins: the frames behind a run of units
+        // follow one another by their own lengths, and no unit begins inside one (a length
+        // read from a frame's bytes could reach a unit far ahead and swallow the pictures
+        // between). -1: no chain.
+        int64_t chain = p;
+        bool chained = false;
         while (p < end_ && !past(p)) {
             const uint8_t* b = here(p, 8);
             // A unit's length prefix may end with the zero bytes that end the data before
@@ -319,15 +325,25 @@ public:
             if (b[0] == 0 && anchorAt(p) && !anchorAt(p + 1) && !anchorAt(p + 2) && !anchorAt(p + 3)) {
                 closeGap(gap, p);
                 p = videoRun(p);
-                gap = p;
+                chain = gap = p;
+                chained = false;
                 t_.reportProgress(static_cast<unsigned long>(p));
                 continue;
             }
             if (const int64_t box = boxAt(p)) {
                 closeGap(gap, p);
                 p += box;
-                gap = p;
+                chain = gap = p;
+                chained = false;
                 continue;
+            }
+            if (p == chain) {
+                if (const int64_t n = chainedFrameAt(p, chained)) {
+                    chain = p += n;
+                    chained = true;
+                    continue;
+                }
+                chain = -1;
             }
             if (p >= cutZone_ && b[0] == 0 && cutUnitAt(p, gap)) {
                 // The rest of the data is that unit's: a truncated picture does not decode.
@@ -406,7 +422,31 @@ private:
     // What may follow the last byte of a unit: another unit, a sound frame, a box, padding
     // or the end of the data.
     bool boundaryAt(int64_t q) {
-        return q == end_ || unitAt(q) != 0 || audioAt(q) || boxAt(q) != 0 || zerosAt(q);
+        return q == end_ || unitAt(q) != 0 || soundFollows(q) || boxAt(q) != 0 || zerosAt(q);
+    }
+    // A sound frame at q: one the sample's frames make sure of; one laid out as theirs whose
+    // syntax parses to its end (a frame whose first bytes the short sample never showed);
+    // or, laid out as the sample's never were (a busier passage), whole frames that follow
+    // one another to the next unit, a box or the end of the data.
+    bool soundFollows(int64_t q) {
+        if (!audio_)
+            return false;
+        const FrameStart start = soundFrameAt(q);
+        if (start == kSureFrame)
+            return true;
+        if (start == kLikelyFrame)
+            return frameLengthAt(q, end_) != 0;
+        constexpr int kMostFrames = 16;
+        int64_t x = q;
+        for (int i = 0; i < kMostFrames && x < end_; ++i) {
+            const int64_t n = aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone ? frameLengthAt(x, end_) : 0;
+            if (n == 0)
+                return false;
+            x += n;
+            if (x == end_ || unitAt(x) != 0 || boxAt(x) != 0)
+                return true;
+        }
+        return false;
     }
     // A unit that starts a run: it must begin a frame the way the sample's frames begin
     // (a slice with a header the codec allows, naming a known picture parameter set), fit
@@ -418,7 +458,10 @@ private:
             return false;
         const uint8_t* unit = at(p + 4, 16);
         const int type = rules_.type(unit);
-        if (!rules_.canBeginFrame(type) || (rules_.isSlice(type) && !rules_.sliceHeaderPlausible(unit, 16)))
+        // The first unit of an mdat begins the first picture, whatever its kind (the encoder's
+        // settings SEI, which a sample shows only once).
+        const bool first = data_.inBox && p == data_.start;
+        if ((!first && !rules_.canBeginFrame(type)) || (rules_.isSlice(type) && !rules_.sliceHeaderPlausible(unit, 16)))
             return false;
         const int64_t next = p + 4 + length;
         if (next > end_)
@@ -530,12 +573,19 @@ private:
             if (rules_.isSlice(type) && rules_.isKeyPicture(unit, std::min<uint32_t>(length, 16))) {
                 keySeen_ = true;
                 skippedLeading_ = rules_.hasSkippedLeading(type);
-            } else if (!rules_.isParameterSet(type)) {
-                if (rules_.isSlice(type)) {
-                    ++t_.stream.unitsBeforeKeyframe;
-                    startLost_ = true;
-                }
+            } else if (rules_.isSlice(type)) {
+                // A picture that cannot be decoded: it goes, with the delimiters and SEI
+                // queued for it; parameter sets stay for the key picture.
+                ++t_.stream.unitsBeforeKeyframe;
+                startLost_ = true;
                 t_.stream.videoBytesDropped += uint64_t(length) + 4;
+                auto kept = std::remove_if(leading_.begin(), leading_.end(), [this](const std::pair<int64_t, uint32_t>& u) {
+                    if (rules_.isParameterSet(rules_.type(at(u.first + 4, 2))))
+                        return false;
+                    t_.stream.videoBytesDropped += uint64_t(u.second) + 4;
+                    return true;
+                });
+                leading_.erase(kept, leading_.end());
                 return;
             }
         } else if (skippedLeading_ && rules_.isIntraRandomAccess(type)) {
@@ -660,8 +710,9 @@ private:
         bool chained = false;
         for (int64_t x = from; x < to && !past(x);) {
             here(x, 8);
-            const bool start = chained ? aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone
-                                       : soundFrameAt(x) != kNoFrame;
+            const bool start = chained || x == from ? aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone &&
+                                                          (chained || soundFrameAt(x) != kNoFrame || framesFill(x, to))
+                                                    : soundFrameAt(x) != kNoFrame;
             if (start) {
                 if (const int64_t n = frameLengthAt(x, to)) {
                     if (write)
@@ -684,6 +735,30 @@ private:
             ++x;
         }
         return reach;
+    }
+    // The length of the sound frame or telemetry record at x that a chain of frames may
+    // hold (the first frame of a chain must begin as the sample's do); 0 when none.
+    int64_t chainedFrameAt(int64_t x, bool chained) {
+        if (!audio_)
+            return 0;
+        if (telemetryRecordAt(x))
+            return kTelemetryRecord;
+        const bool start = chained ? aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone
+                                   : soundFrameAt(x) != kNoFrame;
+        return start ? frameLengthAt(x, end_) : 0;
+    }
+    // Whether frames, each as long as its syntax says, fill [x, to) exactly: right behind a
+    // picture, a frame whose start the sample never showed is known by the frames it leads to.
+    bool framesFill(int64_t x, int64_t to) {
+        while (x < to) {
+            if (aacStart_.key(at(x, AacFrameStart::kBytes)) == AacFrameStart::kNone)
+                return false;
+            const int64_t n = frameLengthAt(x, to);
+            if (n == 0)
+                return false;
+            x += n;
+        }
+        return x == to;
     }
     void dropAudio(int64_t n) { t_.stream.audioBytesDropped += static_cast<uint64_t>(n); }
 

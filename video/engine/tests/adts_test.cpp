@@ -102,7 +102,8 @@ TEST(AacBlock, EveryFrameOfRealEncodesParsesToItsOwnEnd) {
         SCOPED_TRACE(c.recipe);
         const std::vector<QByteArray> frames = adtsFrames(testsupport::readAll(testsupport::media(c.recipe)));
         ASSERT_GT(frames.size(), 100u);
-        int whole = 0, joined = 0, cut = 0, otherLayout = 0;
+        const AacFrameStart start(c.channels);
+        int whole = 0, joined = 0, cut = 0, otherLayout = 0, begins = 0;
         for (size_t i = 0; i + 1 < frames.size(); ++i) {
             const QByteArray& f = frames[i];
             whole += blockLength(f, c.channels, c.rate) == size_t(f.size());
@@ -110,12 +111,16 @@ TEST(AacBlock, EveryFrameOfRealEncodesParsesToItsOwnEnd) {
             joined += blockLength(f + frames[i + 1], c.channels, c.rate) == size_t(f.size());
             cut += blockLength(f.left(f.size() - 1), c.channels, c.rate) == 0;
             otherLayout += blockLength(f, 3 - c.channels, c.rate) == 0;
+            // Every frame begins as a frame, short windows and their grouping included.
+            const QByteArray padded = f + QByteArray(int(AacFrameStart::kBytes), '\0');
+            begins += start.key(reinterpret_cast<const uint8_t*>(padded.constData())) != AacFrameStart::kNone;
         }
         const int n = int(frames.size()) - 1;
         EXPECT_EQ(whole, n);
         EXPECT_EQ(joined, n);
         EXPECT_EQ(cut, n);
         EXPECT_EQ(otherLayout, n);
+        EXPECT_EQ(begins, n);
     }
 }
 

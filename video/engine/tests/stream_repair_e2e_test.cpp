@@ -74,6 +74,24 @@ std::vector<Packet> videoPackets(const QString& path, const char* kind = "v") {
     return out;
 }
 
+// The sizes of a clip's packets of the kind, in decode order.
+std::vector<int64_t> packetSizes(const QString& path, const char* kind) {
+    std::vector<int64_t> sizes;
+    for (const Packet& p : videoPackets(path, kind))
+        sizes.push_back(p.size);
+    return sizes;
+}
+
+// The last n bytes of a clip's first video packet.
+QByteArray tailOfFirstPacket(const QString& path, int64_t n) {
+    const std::vector<Packet> packets = videoPackets(path);
+    QFile f(path);
+    if (packets.empty() || packets[0].size < n || !f.open(QIODevice::ReadOnly) ||
+        !f.seek(packets[0].pos + packets[0].size - n))
+        return QByteArray();
+    return f.read(n);
+}
+
 // The time stamp of the first sound packet: below 0 by the encoder's delay that an edit list
 // leaves out.
 QString firstSoundTime(const QString& path) {
@@ -210,6 +228,7 @@ const EncoderClip kEncoderClips[] = {
     {"sp_x264_cavlc_a.mp4", "sp_x264_cavlc_b.mp4"},  // GOP 300, 2 B-frames, CAVLC, mono AAC at 44.1 kHz
     {"sp_x265_a.mp4", "sp_x265_b.mp4"},              // GOP 250, 4 B-frames
     {"sp_x264_mono48_a.mp4", "sp_x264_mono48_b.mp4"},  // mono AAC at 48 kHz, 96 kb/s
+    {"sp_x264_hd20_a.mp4", "sp_x264_hd20_b.mp4"},    // 720p30 at 20 Mb/s, GOP 250, 3 B-frames, AAC 192 kb/s
     {"sp_x265_open_a.mp4", "sp_x265_open_b.mp4"},    // x265's defaults: open GOP 250, 4 B-frames
     {"sp_x265_nob_a.mp4", "sp_x265_nob_b.mp4"},      // GOP 250, no B-frames
     // MPEG-4 Visual goes through the frame scanner, which carries the sound too.
@@ -234,6 +253,18 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     const QString codec = o.repaired ? streamValue(o.output, "v", "codec_name") : QString();
     if (d != Damage::HeadZeroed && (codec == "h264" || codec == "hevc"))
         EXPECT_EQ(firstSoundTime(o.output), firstSoundTime(healthy));
+    // Only the index was lost: every picture and sound frame comes back whole, the
+    // encoder's settings SEI and the last short sound frames included.
+    if (d == Damage::CutBeforeMoov && (codec == "h264" || codec == "hevc")) {
+        std::vector<int64_t> pictures = packetSizes(o.output, "v");
+        const std::vector<int64_t> original = packetSizes(healthy, "v");
+        ASSERT_EQ(pictures.size(), original.size());
+        // The first picture carries the sample's parameter sets ahead of its own units.
+        EXPECT_EQ(tailOfFirstPacket(o.output, original[0]), tailOfFirstPacket(healthy, original[0]));
+        pictures[0] = original[0];
+        EXPECT_EQ(pictures, original);
+        EXPECT_EQ(packetSizes(o.output, "a"), packetSizes(healthy, "a"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Encoders, LongGopRepair,
