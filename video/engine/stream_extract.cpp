@@ -307,6 +307,8 @@ public:
     bool stopped = false;
     // The recording's start was lost: its first sound frame is no longer the encoder's delay.
     bool startLost() const { return startLost_; }
+    // Leading pictures of the first key picture that were left out.
+    uint32_t leadingLeftOut() const { return leadingLeftOut_; }
 
     void run() {
         t_.setStageRange(static_cast<unsigned long>(end_));
@@ -595,6 +597,8 @@ private:
         // picture: where the decoding starts there, a decoder skips them, so they go.
         if (skippedLeading_ && rules_.isSkippedLeading(type)) {
             ++t_.stream.unitsBeforeKeyframe;
+            if (rules_.beginsPicture(unit))
+                ++leadingLeftOut_;
             return;
         }
         // Delimiters, SEI and parameter sets go out with the picture they precede: those the
@@ -856,6 +860,7 @@ private:
     bool pictureHasSlice_ = false;  // ... and holds a slice: the next leading unit or first slice ends it
     bool startLost_ = false;  // pictures or data before the first key picture were lost
     bool skippedLeading_ = false;  // RASL pictures of the first key picture are left out
+    uint32_t leadingLeftOut_ = 0;
     int64_t viewStart_ = std::numeric_limits<int64_t>::min() / 2;  // no view yet: the first access fills it
     const uint8_t* view_ = nullptr;
     // A small file gets a small window; the view never asks for more than the window holds.
@@ -933,6 +938,8 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                 const PictureTiming timing = pictureTiming(s);
                 if (!x.startLost())
                     x.pictures.soundDelay(s.soundEncoderDelay);
+                else
+                    x.pictures.soundFromKeyDecode(x.leadingLeftOut());
                 if (!x.pictures.finish(*videoStream, s.videoPayloadStart, s.videoSampleDescription, timing.timescale,
                                        timing.delta))
                     qDebug().noquote() << "stream cut of" << t.fileName << ": the raw video file could not be finished";

@@ -387,15 +387,18 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
 
     if (soundCount) {
         const size_t strak = b.open("trak");
-        const uint64_t delay = soundDelay_ < soundDuration ? soundDelay_ : 0;
-        const uint64_t shownInMovie = soundRate_ ? (soundDuration - delay) * timescale / soundRate_ : 0;
+        if (soundFromKeyDecode_ && timescale != 0)
+            soundDelay_ = static_cast<uint32_t>(std::min<uint64_t>(
+                (uint64_t(delay) + leadingLeftOut_) * delta * soundRate_ / timescale, UINT32_MAX));
+        const uint64_t trim = soundDelay_ < soundDuration ? soundDelay_ : 0;
+        const uint64_t shownInMovie = soundRate_ ? (soundDuration - trim) * timescale / soundRate_ : 0;
         trackHeader(b, 2, shownInMovie, 0x0100, 0, 0);
-        if (delay > 0) {
+        if (trim > 0) {
             const size_t edts = b.open("edts");
             const size_t elst = b.openFull("elst", 1, 0);
             b.u32(1);
             b.u64(shownInMovie);
-            b.u64(delay);
+            b.u64(trim);
             b.u32(0x00010000);
             b.close(elst);
             b.close(edts);

@@ -38,6 +38,14 @@ public:
     // The first samples of the sound are the encoder's delay, which an edit list leaves out
     // so the sound starts with the pictures as in the recording.
     void soundDelay(uint32_t samples) { soundDelay_ = samples; }
+    // The recording's start was lost: the sound kept begins where the first key picture is
+    // decoded, which is shown later by the pictures a decoder holds back and by the
+    // leadingLeftOut pictures that were shown before it; the edit list leaves that much
+    // sound out, so sound and pictures start together.
+    void soundFromKeyDecode(uint32_t leadingLeftOut) {
+        soundFromKeyDecode_ = true;
+        leadingLeftOut_ = leadingLeftOut;
+    }
     // A sound frame of size bytes (no ADTS header) was written at the output offset pos.
     // It ends the picture before it: a sample's bytes lie together.
     void soundFrame(int64_t pos, uint32_t size);
@@ -65,4 +73,6 @@ private:
     std::vector<uint8_t> soundDescription_;  // the sound track's whole 'stsd' box
     uint32_t soundRate_ = 0;
     uint32_t soundDelay_ = 0;
+    bool soundFromKeyDecode_ = false;
+    uint32_t leadingLeftOut_ = 0;
 };
