@@ -151,10 +151,10 @@ public:
                 continue;
             } else if (isPictureStart(w) || (!h263_ && isHeaderStart(w))) {
                 // Sound ahead of the first picture (of the data, or after what was skipped).
-                if (scanned_ < pos)
-                    logSound(walkBackOverSound(scanned_ - std::min<uint64_t>(scanned_, 1), pos), pos);
+                const uint64_t soundFrom =
+                    scanned_ < pos ? walkBackOverSound(scanned_ - std::min<uint64_t>(scanned_, 1), pos) : pos;
                 // The walk ends on the next picture start, which the loop must see.
-                pos = scanned_ = picture(pos);
+                pos = scanned_ = picture(soundFrom, pos);
                 continue;
             }
             pos += step == 0 ? 1 : step;
@@ -263,9 +263,10 @@ private:
         return pos + 4 > end_;
     }
 
-    // Logs the picture at start and the AMR frames between it and the next picture;
-    // returns the next picture's position, or the end of the file.
-    uint64_t picture(uint64_t start) {
+    // Logs the sound frames in [soundFrom, start) ahead of the picture, the picture at start
+    // and the sound frames between it and the next picture; returns the next picture's
+    // position, or the end of the file.
+    uint64_t picture(uint64_t soundFrom, uint64_t start) {
         // A picture begun by headers goes on up to its VOP; the next start code of a
         // picture or of headers after that ends it.
         bool vop = isPictureStart(in_.u32be(int64_t(start)));
@@ -289,8 +290,10 @@ private:
                 vopAt = next;
             }
         }
-        if (next >= end_ || stopFlag)
+        if (next >= end_ || stopFlag) {
+            logSound(soundFrom, start);
             return end_;  // a picture still open at the end is not written
+        }
         const uint64_t pictureEnd = aacChannels_ ? aacRunBefore(start, next) : walkBackOverSound(start, next);
         const uint64_t size = pictureEnd - start;
         // Pictures ahead of the first intra VOP refer to pictures that are lost.
@@ -298,7 +301,11 @@ private:
             intraSeen_ = (in_.u8(int64_t(vopAt + 4)) >> 6) == 0;
         // Sound frames reaching into the start code: those bytes were sound that looked
         // like an H.263 start code, not a picture.
-        if (size >= 4 && (intraSeen_ || h263_)) {
+        const bool kept = size >= 4 && (intraSeen_ || h263_);
+        if (size >= 4 && !kept)
+            startLost_ = true;
+        logSound(soundFrom, start);
+        if (kept) {
             progressSum_ += uint32_t(size);
             t_.reportProgress(progressSum_);
             writeFrameLine(t_.logHandle, LogLineKind::Video, start, size);
@@ -306,13 +313,15 @@ private:
         }
         if (aacChannels_) {
             // The run found ends at the next picture or at the headers ahead of it.
-            logAacFrames(t_, in_, pictureEnd, next, {aacRate_, aacChannels_});
+            if (soundKept())
+                logAacFrames(t_, in_, pictureEnd, next, {aacRate_, aacChannels_});
             return next;
         }
         return logSound(pictureEnd, next);
     }
 
-    // Logs the sound frames in [pos, next), which the walk back found; returns where they end.
+    // Logs the sound frames in [pos, next), which the walk back found, when they are kept;
+    // returns where they end.
     uint64_t logSound(uint64_t pos, uint64_t next) {
         while (pos < next) {
             const uint32_t len = amrFrameLength(in_.u8(int64_t(pos)), wideband_);
@@ -320,11 +329,18 @@ private:
                 ++pos;
                 continue;
             }
-            writeFrameLine(t_.logHandle, LogLineKind::Audio, pos, len);
+            if (soundKept())
+                writeFrameLine(t_.logHandle, LogLineKind::Audio, pos, len);
             pos += len;
         }
         return pos;
     }
+
+    // Pictures ahead of the first intra picture are left out, and with them the sound that
+    // lies among them: the sound track starts with the first picture shown, so that sound
+    // would play against later pictures for the whole file. Sound ahead of a first picture
+    // that is kept belongs to it.
+    bool soundKept() const { return pictures_ > 0 || !startLost_; }
 
     QVideoRepairThread& t_;
     ByteReader& in_;
@@ -336,6 +352,7 @@ private:
     bool wideband_ = false;
     bool h263_ = true;  // H.263 picture start codes count
     bool intraSeen_ = false;
+    bool startLost_ = false;  // a picture ahead of the first intra picture was left out
     uint64_t scanned_ = 0;  // where the bytes not yet logged or stepped over begin
     uint32_t progressSum_ = 0;
     int pictures_ = 0;

@@ -59,17 +59,20 @@ struct Packet {
     int64_t pos = 0, size = 0;
     bool key = false;
     int64_t pts = 0;
+    double seconds = 0;    // how long it plays
+    bool discard = false;  // the encoder's delay, which an edit list leaves out
 };
 
 // The packets of the first stream of the kind ("v", "a") of a clip in decode order, as ffprobe sees them.
 std::vector<Packet> videoPackets(const QString& path, const char* kind = "v") {
     const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
-                                             "packet=pts,pos,size,flags", "-of", "csv=p=0", path});
+                                             "packet=pts,duration_time,pos,size,flags", "-of", "csv=p=0", path});
     std::vector<Packet> out;
     for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList f = line.trimmed().split(',');  // pts,size,pos,flags
-        if (f.size() >= 4)
-            out.push_back({f[2].toLongLong(), f[1].toLongLong(), f[3].startsWith('K'), f[0].toLongLong()});
+        const QStringList f = line.trimmed().split(',');  // pts,duration_time,size,pos,flags
+        if (f.size() >= 5)
+            out.push_back({f[3].toLongLong(), f[2].toLongLong(), f[4].startsWith('K'), f[0].toLongLong(),
+                           f[1].toDouble(), f[4].contains('D')});
     }
     return out;
 }
@@ -168,19 +171,17 @@ DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
     const int all = static_cast<int>(packets.size());
     c.seconds = all ? duration(healthy, "v") * c.frames / all : 0;
     // Sound that lies whole in the intact bytes; where a camera writes it ahead of the
-    // pictures, more of it survives a cut than of them. When the start is lost, the stream
-    // path lets the sound before the first key picture go with the pictures that cannot be
-    // shown; the frame scanner (MPEG-4 Visual) keeps every whole sound frame.
+    // pictures, more of it survives a cut than of them. When the start is lost, the sound
+    // before the first key picture goes with the pictures that cannot be shown: kept, it
+    // would start with the key picture and play ahead of the pictures all through.
     const std::vector<Packet> sound = videoPackets(healthy, "a");
-    const bool scanned = streamValue(healthy, "v", "codec_name") == "mpeg4";
-    const int64_t soundFrom = from > 0 && !scanned ? key : from;
+    const int64_t soundFrom = from > 0 ? key : from;
     for (const Packet& p : sound)
-        if (key >= 0 && p.pos >= soundFrom && p.pos + p.size <= to)
+        if (key >= 0 && p.pos >= soundFrom && p.pos + p.size <= to && !p.discard) {
             ++c.soundFrames;
-    if (!sound.empty()) {
-        c.soundSeconds = duration(healthy, "a") * c.soundFrames / double(sound.size());
-        c.seconds = std::max(c.seconds, c.soundSeconds);
-    }
+            c.soundSeconds += p.seconds;
+        }
+    c.seconds = std::max(c.seconds, c.soundSeconds);
     return c;
 }
 

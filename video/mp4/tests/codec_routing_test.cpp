@@ -150,6 +150,20 @@ TEST(AmrSoundTrack, LastsAsLongAsTheVideo) {
     EXPECT_NEAR(sound, testsupport::duration(r.output, "v"), 0.5);
 }
 
+// Where the first key picture at or after `from` begins in a healthy clip; -1 when none does.
+int64_t firstKeyPictureFrom(const QString& path, int64_t from) {
+    const testsupport::ToolResult r = testsupport::runTool(
+        "ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "packet=pos,flags", "-of", "csv=p=0", path});
+    int64_t first = -1;
+    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.trimmed().split(',');  // pos,flags
+        const int64_t pos = f.value(0).toLongLong();
+        if (f.size() >= 2 && f[1].startsWith('K') && pos >= from && (first < 0 || pos < first))
+            first = pos;
+    }
+    return first;
+}
+
 // MPEG-4 Visual with AAC in .mp4, cut before its moov, cut at 70 % or with its first 4 KiB
 // zeroed: the sound that survived comes back with the pictures and decodes cleanly.
 class Mpeg4WithAac : public ::testing::TestWithParam<int> {};
@@ -172,9 +186,13 @@ TEST_P(Mpeg4WithAac, KeepsTheSoundThatSurvived) {
         from = 4096;
         ASSERT_TRUE(testsupport::zeroRange(damaged, 0, from));
     }
+    // With the start lost, the pictures up to the first intra picture cannot be shown and the
+    // sound among them goes with them.
+    const int64_t soundFrom = from > 0 ? firstKeyPictureFrom(source, from) : from;
+    ASSERT_GE(soundFrom, from);
     int sound = 0;
     for (const testsupport::OracleSample& s : testsupport::readMovie(source).samplesInFileOrder())
-        sound += !s.video && int64_t(s.offset) >= from && int64_t(s.offset + s.size) <= to;
+        sound += !s.video && int64_t(s.offset) >= soundFrom && int64_t(s.offset + s.size) <= to;
     const DriverResult r = repairThroughDriver(damaged, media("mpeg4_aac_long_sample.mp4"));
     EXPECT_EQ(r.reports.join(',').toStdString(), "clip.mp4:true");
     EXPECT_EQ(testsupport::decodeErrors(r.output, "a").toStdString(), "");
