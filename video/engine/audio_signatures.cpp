@@ -86,19 +86,10 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p, samplewalk::Track
         audioSampleRate = in.u16be(p + 44);
         readAudioSpecificConfig(in, p);
     } else if (is("elst") && s.soundEncoderDelay == 0) {
-        // The first edit that shows media (an empty edit says -1) and where it starts.
-        const bool wide = in.u8(p + 4) == 1;
-        const uint32_t entries = in.u32be(p + 8);
-        for (uint32_t e = 0; e < std::min<uint32_t>(entries, 4); ++e) {
-            const int64_t entry = p + 12 + int64_t(e) * (wide ? 20 : 12);
-            const int64_t start = wide ? int64_t(in.u64be(entry + 8)) : int64_t(int32_t(in.u32be(entry + 4)));
-            if (start >= 0) {
-                // A start beyond a second of sound is no encoder's delay.
-                if (start < 48000)
-                    s.soundEncoderDelay = static_cast<uint32_t>(start);
-                break;
-            }
-        }
+        const int64_t start = samplewalk::firstEditStart(in, p);
+        // A start beyond a second of sound is no encoder's delay.
+        if (start > 0 && start < 48000)
+            s.soundEncoderDelay = static_cast<uint32_t>(start);
     } else if (is("stsc")) {
         tables.stsc = p;
     } else if (is("stsz")) {

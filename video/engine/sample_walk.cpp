@@ -126,4 +126,16 @@ int kindOfTrack(ByteReader& in, int64_t trakPos) {
     return (m >= 0 && m < end) ? which : -1;
 }
 
+int64_t firstEditStart(ByteReader& in, int64_t typePos) {
+    const bool wide = in.u8(typePos + 4) == 1;
+    const uint32_t entries = in.u32be(typePos + 8);
+    for (uint32_t e = 0; e < std::min<uint32_t>(entries, 4); ++e) {
+        const int64_t entry = typePos + 12 + int64_t(e) * (wide ? 20 : 12);
+        const int64_t start = wide ? int64_t(in.u64be(entry + 8)) : int64_t(int32_t(in.u32be(entry + 4)));
+        if (start >= 0)
+            return start;
+    }
+    return -1;
+}
+
 }  // namespace samplewalk

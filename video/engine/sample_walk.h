@@ -53,6 +53,11 @@ uint64_t forEachSample(ByteReader& in, const TrackTables& tables, int64_t chunkT
 // trakPos, searched only inside that track; -1 for a track of another kind.
 int kindOfTrack(ByteReader& in, int64_t trakPos);
 
+// Where the first edit of the edit list whose type field is at typePos starts to show its
+// track's media, in the track's media time scale; -1 when no edit shows media (an empty
+// edit says -1).
+int64_t firstEditStart(ByteReader& in, int64_t typePos);
+
 // Probes that jump from a table at the end of the file to the data it points at get a
 // reader of their own with a small window, so each jump does not refill the big one.
 constexpr size_t kProbeWindow = 4096;

@@ -904,6 +904,16 @@ PictureTiming pictureTiming(const StreamPathState& s) {
     return timing;
 }
 
+// How long the sample's encoder decodes a picture ahead of showing it, in the output's
+// ticks: where the sample's video edit list starts; -1 when it has none that fits.
+int64_t decodeLead(const StreamPathState& s, const PictureTiming& timing) {
+    constexpr int64_t kMostPictures = 16;
+    if (s.videoEditStart < 0 || s.videoTimescale == 0 || timing.timescale == 0)
+        return -1;
+    const int64_t lead = s.videoEditStart * timing.timescale / s.videoTimescale;
+    return lead <= kMostPictures * int64_t(timing.delta) ? lead : -1;
+}
+
 bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
              const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
              const QString& damagedPath, bool hevc) {
@@ -939,7 +949,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                 if (!x.startLost())
                     x.pictures.soundDelay(s.soundEncoderDelay);
                 else
-                    x.pictures.soundFromKeyDecode(x.leadingLeftOut());
+                    x.pictures.soundFromKeyDecode(decodeLead(s, timing), x.leadingLeftOut());
                 if (!x.pictures.finish(*videoStream, s.videoPayloadStart, s.videoSampleDescription, timing.timescale,
                                        timing.delta))
                     qDebug().noquote() << "stream cut of" << t.fileName << ": the raw video file could not be finished";

@@ -283,6 +283,10 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
             continue;
         }
         if (s.inVideoTrack) {
+            if (is("elst")) {
+                s.videoEditStart = samplewalk::firstEditStart(in, p);
+                continue;
+            }
             if (is("mdhd")) {
                 const MediaHeaderTimes media = readMediaHeaderTimes(in, p);
                 s.videoTimescale = media.timescale;

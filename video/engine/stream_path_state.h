@@ -36,6 +36,9 @@ struct StreamPathState {
     // of the mux. The movie header's duration also covers a longer sound track.
     uint32_t videoTimescale = 0;
     uint64_t videoDuration = 0;
+    // Where the sample's video edit list starts its pictures, in the video time scale: how
+    // far the encoder's pictures are decoded ahead of being shown. -1: no edit list.
+    int64_t videoEditStart = -1;
     // The sample's video 'stsd' box, as it stands: the codec description of the raw video
     // file's own moov. Empty when the sample had none to give; the raw file is then a
     // start-code stream.

@@ -39,11 +39,13 @@ public:
     // so the sound starts with the pictures as in the recording.
     void soundDelay(uint32_t samples) { soundDelay_ = samples; }
     // The recording's start was lost: the sound kept begins where the first key picture is
-    // decoded, which is shown later by the pictures a decoder holds back and by the
-    // leadingLeftOut pictures that were shown before it; the edit list leaves that much
-    // sound out, so sound and pictures start together.
-    void soundFromKeyDecode(uint32_t leadingLeftOut) {
+    // decoded, which the recording showed decodeLead ticks later (its encoder's reorder
+    // delay, as the sample's edit list tells; -1: unknown, the pictures' own delay stands
+    // for it) and later still by the leadingLeftOut pictures shown before it. The edit
+    // list leaves that much sound out, so sound and pictures start together.
+    void soundFromKeyDecode(int64_t decodeLead, uint32_t leadingLeftOut) {
         soundFromKeyDecode_ = true;
+        decodeLead_ = decodeLead;
         leadingLeftOut_ = leadingLeftOut;
     }
     // A sound frame of size bytes (no ADTS header) was written at the output offset pos.
@@ -74,5 +76,6 @@ private:
     uint32_t soundRate_ = 0;
     uint32_t soundDelay_ = 0;
     bool soundFromKeyDecode_ = false;
+    int64_t decodeLead_ = -1;
     uint32_t leadingLeftOut_ = 0;
 };

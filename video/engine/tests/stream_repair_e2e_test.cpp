@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct Packet {
     int64_t pos = 0, size = 0;
     bool key = false;
     int64_t pts = 0;
+    double time = 0;       // when it plays, in seconds
     double seconds = 0;    // how long it plays
     bool discard = false;  // the encoder's delay, which an edit list leaves out
 };
@@ -66,13 +68,13 @@ struct Packet {
 // The packets of the first stream of the kind ("v", "a") of a clip in decode order, as ffprobe sees them.
 std::vector<Packet> videoPackets(const QString& path, const char* kind = "v") {
     const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
-                                             "packet=pts,duration_time,pos,size,flags", "-of", "csv=p=0", path});
+                                             "packet=pts,pts_time,duration_time,pos,size,flags", "-of", "csv=p=0", path});
     std::vector<Packet> out;
     for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList f = line.trimmed().split(',');  // pts,duration_time,size,pos,flags
-        if (f.size() >= 5)
-            out.push_back({f[3].toLongLong(), f[2].toLongLong(), f[4].startsWith('K'), f[0].toLongLong(),
-                           f[1].toDouble(), f[4].contains('D')});
+        const QStringList f = line.trimmed().split(',');  // pts,pts_time,duration_time,size,pos,flags
+        if (f.size() >= 6)
+            out.push_back({f[4].toLongLong(), f[3].toLongLong(), f[5].startsWith('K'), f[0].toLongLong(),
+                           f[1].toDouble(), f[2].toDouble(), f[5].contains('D')});
     }
     return out;
 }
@@ -93,6 +95,42 @@ QByteArray tailOfFirstPacket(const QString& path, int64_t n) {
         !f.seek(packets[0].pos + packets[0].size - n))
         return QByteArray();
     return f.read(n);
+}
+
+// How far ahead of the pictures the sound of a repair plays, in seconds: the first picture
+// shown and the first sound heard are found in the original by their bytes (the first
+// picture ends with the original's), and their times there are set against their times
+// in the repair. NaN when either is not found.
+double soundAhead(const QString& original, const QString& repaired) {
+    struct Timed { double time; QByteArray bytes; };
+    auto timed = [](const QString& path, const char* kind) {
+        const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
+                                                 "packet=pts_time,pos,size,flags", "-of", "csv=p=0", path});
+        QFile f(path);
+        std::vector<Timed> out;
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
+            const QStringList v = line.trimmed().split(',');  // pts_time,size,pos,flags
+            if (v.size() >= 4 && !v[3].contains('D') && f.seek(v[2].toLongLong()))
+                out.push_back({v[0].toDouble(), f.read(v[1].toLongLong())});
+        }
+        return out;
+    };
+    double shift[2] = {std::nan(""), std::nan("")};
+    const char* kinds[2] = {"v", "a"};
+    for (int k = 0; k < 2; ++k) {
+        const std::vector<Timed> out = timed(repaired, kinds[k]);
+        if (out.empty())
+            return std::nan("");
+        const Timed first = *std::min_element(out.begin(), out.end(), [](const Timed& a, const Timed& b) { return a.time < b.time; });
+        for (const Timed& o : timed(original, kinds[k]))
+            if (!o.bytes.isEmpty() && first.bytes.endsWith(o.bytes)) {
+                shift[k] = o.time - first.time;
+                break;
+            }
+    }
+    return shift[1] - shift[0];
 }
 
 // The time stamp of the first sound packet: below 0 by the encoder's delay that an edit list
@@ -159,10 +197,12 @@ DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
     }
     const std::vector<Packet> packets = videoPackets(healthy);
     int64_t key = -1, keyPts = 0;
+    double keyTime = 0;
     for (const Packet& p : packets)
         if (p.key && p.pos >= from && (key < 0 || p.pos < key)) {
             key = p.pos;
             keyPts = p.pts;
+            keyTime = p.time;
         }
     for (const Packet& p : packets)
         if (key >= 0 && p.pos >= key && p.pos + p.size <= to && p.pts >= keyPts)
@@ -173,13 +213,15 @@ DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
     // Sound that lies whole in the intact bytes; where a camera writes it ahead of the
     // pictures, more of it survives a cut than of them. When the start is lost, the sound
     // before the first key picture goes with the pictures that cannot be shown: kept, it
-    // would start with the key picture and play ahead of the pictures all through.
+    // would start with the key picture and play ahead of the pictures all through. The
+    // sound of the key picture's place in the file that plays before it is shown goes too.
     const std::vector<Packet> sound = videoPackets(healthy, "a");
     const int64_t soundFrom = from > 0 ? key : from;
+    const double heardFrom = from > 0 ? keyTime : -1e9;
     for (const Packet& p : sound)
         if (key >= 0 && p.pos >= soundFrom && p.pos + p.size <= to && !p.discard) {
             ++c.soundFrames;
-            c.soundSeconds += p.seconds;
+            c.soundSeconds += std::max(0.0, p.time + p.seconds - std::max(p.time, heardFrom));
         }
     c.seconds = std::max(c.seconds, c.soundSeconds);
     return c;
@@ -254,6 +296,10 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     const QString codec = o.repaired ? streamValue(o.output, "v", "codec_name") : QString();
     if (d != Damage::HeadZeroed && (codec == "h264" || codec == "hevc"))
         EXPECT_EQ(firstSoundTime(o.output), firstSoundTime(healthy));
+    // A lost start leaves out pictures and their sound: what remains plays together, to
+    // within a sound frame.
+    if (d == Damage::HeadZeroed && o.repaired)
+        EXPECT_NEAR(soundAhead(healthy, o.output), 0.0, 0.04);
     // Only the index was lost: every picture and sound frame comes back whole, the
     // encoder's settings SEI and the last short sound frames included.
     if (d == Damage::CutBeforeMoov && (codec == "h264" || codec == "hevc")) {
