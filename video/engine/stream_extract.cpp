@@ -385,6 +385,10 @@ private:
         return pos >= end_ || stopped;
     }
     bool audioAt(int64_t pos) { return soundFrameAt(pos) == kSureFrame; }
+    // A sure frame start whose syntax also parses to its end: a mono frame's first bytes
+    // (a single channel element with a small gain) read like a unit's length prefix, and a
+    // unit's prefix like them.
+    bool wholeFrameAt(int64_t pos) { return audioAt(pos) && frameLengthAt(pos, end_) != 0; }
     // Whether a sound frame can begin at pos, and how surely: the frame's layout as the
     // sample's frames have it; without those, the first bytes. A mono frame's first bytes
     // hold its gain, so its layout is compared instead. A stereo frame's first bytes hold
@@ -470,7 +474,7 @@ private:
             return false;
         bool leads = unitAt(next) != 0;
         if (!leads) {
-            if (audioAt(p))
+            if (wholeFrameAt(p))
                 return false;  // a sound frame whose first bytes read like a length prefix
             leads = boundaryAt(next) || videoTable.holds(at(p + 4, 3));
         }
@@ -555,7 +559,7 @@ private:
             if (!first && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(q + 4, next))
                 break;  // a length read from other data, running over units of its own
             if (!first && unitAt(next) == 0) {
-                if (audioAt(q))
+                if (wholeFrameAt(q))
                     break;
                 const bool slice = rules_.isSlice(rules_.type(at(q + 4, 2)));
                 if (!boundaryAt(next) && !videoTable.holds(at(q + 4, 3)) &&

@@ -47,13 +47,21 @@ _sp_x264_cavlc() { _sp_long "$1" 320x240 "$2" -c:v libx264 -preset veryfast -g 3
 _sp_x265() { _sp_long "$1" 320x240 "$2" -c:v libx265 -preset veryfast -tag:v hvc1 \
                -x265-params log-level=error:keyint=250:bframes=4:open-gop=0 -c:a aac -ac 2 -b:a 128k; }
 # A camera's high bit rate: 720p at 20 Mb/s of busy pictures (noise), so pictures run to
-# hundreds of kilobytes and the sound frames between them hold every byte pattern.
-_sp_x264_hd20() { local src=testsrc2; [ "$1" = b ] && src=testsrc
-  ff -f lavfi -i "$src=size=1280x720:rate=30:duration=$2,noise=alls=25:allf=t" -f lavfi -i "$(asrc 48000 "$2")" \
+# tens and hundreds of kilobytes and the sound frames between them hold every byte pattern;
+# stereo as a tone, and mono as noise with bursts (short windows, every frame laid out
+# differently), whose frames begin with the zero byte a length prefix begins with.
+_sp_x264_hd20() {  # $1 = a|b, $2 = seconds, rest: sound source and options
+  local src=testsrc2; [ "$1" = b ] && src=testsrc
+  ff -f lavfi -i "$src=size=1280x720:rate=30:duration=$2,noise=alls=25:allf=t" -f lavfi -i "$3" "${@:4}" \
      -c:v libx264 -preset veryfast -g 250 -bf 3 -x264-params b-adapt=0:scenecut=0 -b:v 20M -maxrate 20M -bufsize 20M \
-     -pix_fmt yuv420p -c:a aac -ac 2 -b:a 192k "${bitexact[@]}" -f mp4 "$out"; }
-recipe_sp_x264_hd20_a_mp4() { _sp_x264_hd20 a 14; }
-recipe_sp_x264_hd20_b_mp4() { _sp_x264_hd20 b 10; }
+     -pix_fmt yuv420p "${bitexact[@]}" -f mp4 "$out"; }
+_sp_bursts() { echo "anoisesrc=color=pink:sample_rate=48000:duration=$1:seed=7"; }
+_sp_hd20_mono() { _sp_x264_hd20 "$1" "$2" "$(_sp_bursts "$2")" -af "volume='if(lt(mod(t,0.5),0.04),1,0.08)':eval=frame" \
+                    -c:a aac -ac 1 -b:a 256k; }
+recipe_sp_x264_hd20_a_mp4() { _sp_x264_hd20 a 14 "$(asrc 48000 14)" -c:a aac -ac 2 -b:a 192k; }
+recipe_sp_x264_hd20_b_mp4() { _sp_x264_hd20 b 10 "$(asrc 48000 10)" -c:a aac -ac 2 -b:a 192k; }
+recipe_sp_x264_hd20m_a_mp4() { _sp_hd20_mono a 14; }
+recipe_sp_x264_hd20m_b_mp4() { _sp_hd20_mono b 10; }
 recipe_sp_x264_cabac_a_mp4() { _sp_x264_cabac a 26; }
 recipe_sp_x264_cabac_b_mp4() { _sp_x264_cabac b 10; }
 recipe_sp_x264_cavlc_a_mp4() { _sp_x264_cavlc a 26; }

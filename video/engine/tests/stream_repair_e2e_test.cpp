@@ -272,6 +272,7 @@ const EncoderClip kEncoderClips[] = {
     {"sp_x265_a.mp4", "sp_x265_b.mp4"},              // GOP 250, 4 B-frames
     {"sp_x264_mono48_a.mp4", "sp_x264_mono48_b.mp4"},  // mono AAC at 48 kHz, 96 kb/s
     {"sp_x264_hd20_a.mp4", "sp_x264_hd20_b.mp4"},    // 720p30 at 20 Mb/s, GOP 250, 3 B-frames, AAC 192 kb/s
+    {"sp_x264_hd20m_a.mp4", "sp_x264_hd20m_b.mp4"},  // ... with mono AAC at 256 kb/s of noise bursts
     {"sp_x265_open_a.mp4", "sp_x265_open_b.mp4"},    // x265's defaults: open GOP 250, 4 B-frames
     {"sp_x265_nob_a.mp4", "sp_x265_nob_b.mp4"},      // GOP 250, no B-frames
     // MPEG-4 Visual goes through the frame scanner, which carries the sound too.
