@@ -341,6 +341,10 @@ public:
         if (!stopped)
             closeGap(gap, end_);
         flushSound();
+        // Units that wait for a picture the data no longer holds are left out too.
+        for (const auto& unit : leading_)
+            t_.stream.videoBytesDropped += uint64_t(unit.second) + 4;
+        leading_.clear();
     }
 
 private:
@@ -678,6 +682,19 @@ private:
                 chained = true;
                 continue;
             }
+            if (write && byteAt(x) == 0) {
+                // A whole unit that ends where the next run of units begins (the encoder's
+                // SEI ahead of the first picture, which frames do not begin with) is video
+                // the cut leaves out, not sound; only a picture among such counts, as pictures.
+                const uint32_t length = unitAt(x);
+                if (length != 0 && x + 4 + int64_t(length) == to) {
+                    if (rules_.isSlice(rules_.type(at(x + 4, 2))))
+                        t_.stream.videoBytesDropped += uint64_t(length) + 4;
+                    chained = false;
+                    x = to;
+                    continue;
+                }
+            }
             if (write)
                 dropAudio(1);
             chained = false;
@@ -744,8 +761,10 @@ private:
                 flushSound();
             return;
         }
-        if (!aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n)))
+        if (!aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n))) {
+            dropAudio(static_cast<int64_t>(n));  // a frame with nowhere to go is sound left out
             return;
+        }
         std::fwrite(adtsHeaderBytes, 1, 7, aacStream);
         copy(aacStream, nullptr, s, n);
         audioBytesWritten += 7 + n;
@@ -853,6 +872,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                 x.audioTable.load(audioTablePath, 3);
             x.run();
             stopped = x.stopped;
+            t.stream.cutFinished = !stopped;
             const StreamPathState& s = t.stream;
             if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
                 const PictureTiming timing = pictureTiming(s);

@@ -52,4 +52,7 @@ struct StreamPathState {
     uint64_t audioFramesWritten = 0;
     uint64_t audioBytesDropped = 0;    // sound that could not be cut into frames
     uint64_t videoBytesDropped = 0;    // units that could not be placed: before the first key picture, cut by the end
+    // The cut ran to its end and its streams make the output, so the counts above tell
+    // what the repaired file lacks; a frame scanner that takes over clears it.
+    bool cutFinished = false;
 };
