@@ -631,8 +631,15 @@ private:
     // --- Sound between two runs of units, [from, to): cut into whole frames; a frame open
     // at the end of a cut file, and bytes no frame claims, are dropped and counted.
     void closeGap(int64_t from, int64_t to) {
-        if (to <= from || !audio_)
+        if (to <= from)
             return;
+        if (!audio_) {
+            // The sample's sound could not be framed: what lies between the pictures is
+            // the recording's sound, and none of it reaches the repaired file.
+            if (t_.stream.audioDropped)
+                dropAudio(to - from);
+            return;
+        }
         if (!keySeen_) {
             int64_t first = from;
             while (first < to && !audioAt(first))
