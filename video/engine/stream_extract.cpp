@@ -341,10 +341,6 @@ public:
         if (!stopped)
             closeGap(gap, end_);
         flushSound();
-        // Units that wait for a picture the data no longer holds are left out too.
-        for (const auto& unit : leading_)
-            t_.stream.videoBytesDropped += uint64_t(unit.second) + 4;
-        leading_.clear();
     }
 
 private:
@@ -535,11 +531,13 @@ private:
                 keySeen_ = true;
                 skippedLeading_ = rules_.hasSkippedLeading(type);
             } else if (!rules_.isParameterSet(type)) {
+                // Only pictures count as left out; a delimiter or SEI ahead of the first
+                // key picture carries none.
                 if (rules_.isSlice(type)) {
                     ++t_.stream.unitsBeforeKeyframe;
                     startLost_ = true;
+                    t_.stream.videoBytesDropped += uint64_t(length) + 4;
                 }
-                t_.stream.videoBytesDropped += uint64_t(length) + 4;
                 return;
             }
         } else if (skippedLeading_ && rules_.isIntraRandomAccess(type)) {
@@ -549,6 +547,7 @@ private:
         // picture: where the decoding starts there, a decoder skips them, so they go.
         if (skippedLeading_ && rules_.isSkippedLeading(type)) {
             ++t_.stream.unitsBeforeKeyframe;
+            t_.stream.videoBytesDropped += uint64_t(length) + 4;
             return;
         }
         // Delimiters, SEI and parameter sets go out with the picture they precede: those the
@@ -669,6 +668,8 @@ private:
     int64_t cutFrames(int64_t from, int64_t to, bool write) {
         int64_t reach = -1;
         bool chained = false;
+        bool otherTrack = false;  // since the last frame: a sample of another track began
+        bool padding = false;     // in a run of zero bytes
         for (int64_t x = from; x < to && !past(x);) {
             here(x, 8);
             const bool start = chained ? aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone
@@ -679,6 +680,7 @@ private:
                         writeAudio(x, x + n);
                     reach = x += n;
                     chained = true;
+                    otherTrack = false;
                     continue;
                 }
             }
@@ -702,7 +704,12 @@ private:
                     continue;
                 }
             }
-            if (write)
+            // The sample's other tracks (timecode, metadata, telemetry) hold no sound: what
+            // follows one of their samples up to the next sound frame is not counted, nor
+            // is padding.
+            otherTrack = otherTrack || otherTrackAt(x);
+            padding = byteAt(x) == 0 && (padding || zerosAt(x));
+            if (write && !otherTrack && !padding)
                 dropAudio(1);
             chained = false;
             ++x;
@@ -710,6 +717,10 @@ private:
         return reach;
     }
     void dropAudio(int64_t n) { t_.stream.audioBytesDropped += static_cast<uint64_t>(n); }
+    bool otherTrackAt(int64_t x) {
+        const std::vector<uint32_t>& starts = t_.stream.otherTrackStarts;
+        return !starts.empty() && std::binary_search(starts.begin(), starts.end(), be32(x));
+    }
 
     // A telemetry record is only taken as one when it has the record's shape (the camera
     // files carry zero bytes at 4-5, 8-9 and 12-15) or a sound or video frame follows it,

@@ -488,3 +488,37 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
         QCoreApplication::removeTranslator(&tag);
     }
 }
+
+// The real engine through Advance Repair: a recording cut off in the middle comes back
+// "Completed", and its row says that part of it could not be recovered.
+TEST(RowStates, AnAdvanceRepairOfACutRecordingSaysWhatItLeftOut) {
+    const QString dir = scratchDir() + "/cut-recording";
+    QDir().mkpath(dir);
+    const QString healthy = testsupport::media("sp_h264_aac_a.mp4");
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString clip = dir + "/party.mp4";
+    ASSERT_TRUE(testsupport::copyFile(healthy, clip));
+    ASSERT_TRUE(testsupport::truncateFile(clip, QFileInfo(healthy).size() * 7 / 10));
+
+    Window w;
+    w.add({clip});
+    w.repair();
+    ASSERT_EQ(w.row("party.mp4")->text(8), "Awaiting Action");
+    EXPECT_EQ(w.row("party.mp4")->toolTip(8), "");
+
+    ModalSteps steps(120000);
+    steps.on<AdvancedRepairDlg>([](AdvancedRepairDlg* d) { d->NextBtn->click(); });
+    steps.on<ReferenceFileDlg>([&](ReferenceFileDlg* s) {
+        w.picker.answer({testsupport::media("sp_h264_aac_b.mp4")});
+        s->RefBrowse_Btn->click();
+        s->RefRepairBtn->click();
+    });
+    steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
+    w.link("party.mp4")->MousePressed(w.link("party.mp4")->ID);
+    ASSERT_TRUE(waitFor([&] { return steps.pending() == 0 && !w->repairThread.isRunning(); }, 240000));
+    QTreeWidgetItem* r = w.row("party.mp4");
+    EXPECT_EQ(r->text(8), "Completed");
+    EXPECT_TRUE(r->toolTip(8).startsWith("Part of this video could not be recovered: ")) << r->toolTip(8).toStdString();
+    EXPECT_EQ(r->toolTip(0), r->toolTip(8));
+    EXPECT_FALSE(r->icon(0).isNull());
+}

@@ -91,6 +91,14 @@ std::vector<Packet> videoPackets(const QString& path, const char* kind = "v") {
     return out;
 }
 
+// Bytes of all packets of the first stream of the kind.
+int64_t packetBytes(const QString& path, const char* kind) {
+    int64_t n = 0;
+    for (const Packet& p : videoPackets(path, kind))
+        n += p.size;
+    return n;
+}
+
 // The time stamp of the first sound packet: below 0 by the encoder's delay that an edit list
 // leaves out.
 QString firstSoundTime(const QString& path) {
@@ -274,6 +282,26 @@ TEST_P(CameraClipRepair, BringsBackWhatSurvived) {
               0);
     const DamagedClip c = damage(healthy, d, QFileInfo(healthy).fileName());
     expectRepairedAsUserSees(repairWithSample(c.path, sample), c, true);
+}
+
+// A camera's own recording with its media data whole: no picture is said to be left out,
+// and no more sound than is missing, give or take one frame whose end the cut misjudged;
+// the timecode, metadata and telemetry the camera puts between the pictures (tens of
+// kilobytes) are no sound. The recording itself stands in for another of the same camera,
+// as a sample with all of the camera's tracks.
+TEST(StreamRepairEndToEnd, CameraMetadataIsNoLostSound) {
+    for (const char* file : {"video/gopro-hero5-karma.mp4", "video/apple-iphone-6-with-gps.mov"}) {
+        SCOPED_TRACE(file);
+        const QString healthy = existing(fixture(file));
+        const DamagedClip c = damage(healthy, Damage::CutBeforeMoov, QFileInfo(healthy).fileName());
+        const Outcome o = repairWithSample(c.path, healthy);
+        ASSERT_TRUE(o.repaired);
+        EXPECT_TRUE(o.leftOutBeforeStatus);
+        EXPECT_EQ(o.pictureBytesLeftOut, 0u);
+        const int64_t missing = packetBytes(healthy, "a") - packetBytes(o.output, "a");
+        constexpr int64_t kLargestFrame = 1536;  // stereo AAC
+        EXPECT_LE(int64_t(o.soundBytesLeftOut), std::max<int64_t>(missing, 0) + kLargestFrame);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CameraClipRepair,
