@@ -290,6 +290,7 @@ void VideoRepairWin::retranslateResultRows() {
                 lastButton = button;
             }
         }
+        showLeftOut(item);
         if (item->text(13) == QLatin1String("-1")) {
             item->setForeground(8, QColor(QStringLiteral("red")));
             item->setText(13, QStringLiteral("-1"));

@@ -24,12 +24,15 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
 #include <QSet>
 #include <QTreeWidgetItem>
 #include <algorithm>
 #include <initializer_list>
 #include <cmath>
 #include <cerrno>
+#include <cstdint>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -115,6 +118,31 @@ QString refusalReason(Refusal r) {
     case Refusal::Unreadable: return VideoRepairWin::tr("This file cannot be read, so it cannot be repaired.");
     case Refusal::None: break;
     }
+    return QString();
+}
+
+// Where a repaired row keeps the bytes of pictures and of sound its video lacks (status cell).
+constexpr int kPicturesLeftOutRole = Qt::UserRole;
+constexpr int kSoundLeftOutRole = Qt::UserRole + 1;
+
+// A size in the results' own MB figures; an amount too small to show as one still shows.
+QString leftOutSize(quint64 bytes) {
+    const QString text = VideoRepairWin::FormatFileSize(static_cast<qint64>(std::min<quint64>(bytes, INT64_MAX)));
+    return bytes > 0 && text == QLatin1String("0.00") ? QStringLiteral("<0.01") : text;
+}
+
+// Each case is a whole sentence, so that no language has to glue fragments.
+QString leftOutNote(quint64 pictureBytes, quint64 soundBytes) {
+    if (pictureBytes > 0 && soundBytes > 0)
+        return VideoRepairWin::tr("Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound "
+                                  "were left out.")
+            .arg(leftOutSize(pictureBytes), leftOutSize(soundBytes));
+    if (pictureBytes > 0)
+        return VideoRepairWin::tr("Part of this video could not be recovered: %1 MB of pictures were left out.")
+            .arg(leftOutSize(pictureBytes));
+    if (soundBytes > 0)
+        return VideoRepairWin::tr("Part of this video could not be recovered: %1 MB of sound were left out.")
+            .arg(leftOutSize(soundBytes));
     return QString();
 }
 
@@ -378,6 +406,7 @@ QString VideoRepairWin::ExpectedOutputPath(const QString& source, const QString&
 void VideoRepairWin::StartRepairRun(const QStringList& files, int mode) {
     runSources = files;
     runPosition = -1;
+    pendingLeftOut.reset();
     repairThread.StartProcess(files, mode);
 }
 
@@ -615,6 +644,7 @@ void VideoRepairWin::OnRepairMOVFiles() {
         resultsTree->setColumnWidth(column, ui::S(width, uiScale));
     resultsTree->setStyleSheet(ui::pictureStyle(treeStyleSheet(uiScale)));
     resultsTree->setFont(ui::uiFont(10, QFont::DemiBold));
+    resultsTree->setIconSize(QSize(ui::S(16, uiScale), ui::S(16, uiScale)));  // a row's warning mark
 
     const QString root = destinationPath;
     const QFont rowFont = ui::uiFont(10);
@@ -852,7 +882,30 @@ static QTreeWidgetItem* resultRow(QTreeWidget* tree, const QStringList& sources,
     return nullptr;
 }
 
+void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
+    const QString note = row->text(kResRepaired) == QLatin1String("1")
+                             ? leftOutNote(row->data(kResStatus, kPicturesLeftOutRole).toULongLong(),
+                                           row->data(kResStatus, kSoundLeftOutRole).toULongLong())
+                             : QString();
+    row->setToolTip(kResName, note);
+    row->setToolTip(kResStatus, note);
+    QIcon mark;
+    if (!note.isEmpty()) {
+        QString path = ui::imagePath(uiScale, ui::kQuorrinFolders, QStringLiteral("Warning.png"));
+        if (path.isEmpty())  // a scale between the picture steps still gets its mark
+            path = QStringLiteral(":/images/") + ui::kQuorrinFolders.at100 + QStringLiteral("/Warning.png");
+        mark = QIcon(ui::picture(path));
+    }
+    row->setIcon(kResName, mark);
+}
+
+void VideoRepairWin::OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes) {
+    pendingLeftOut = LeftOut{name, pictureBytes, soundBytes};
+}
+
 void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name, bool) {
+    // What the worker said the file lacks belongs to this result only.
+    const std::optional<LeftOut> leftOut = std::exchange(pendingLeftOut, std::nullopt);
     if (stopFlag)
         return;
     int i = -1;
@@ -861,6 +914,12 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         return;
     CustomButton* link = i < rowButtons.size() ? rowButtons[i].button : nullptr;
     const bool ok = repaired || secondFlag;
+    const auto noteLeftOut = [&] {
+        const bool ours = leftOut && leftOut->name == name;
+        row->setData(kResStatus, kPicturesLeftOutRole, ours ? leftOut->pictureBytes : quint64(0));
+        row->setData(kResStatus, kSoundLeftOutRole, ours ? leftOut->soundBytes : quint64(0));
+        showLeftOut(row);
+    };
     if (row->text(kResProgress) != QLatin1String("1")) {
         // A file that waited for a sample, outside a processing row.
         if (!ok)
@@ -868,6 +927,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setTextAlignment(kResStatus, Qt::AlignVCenter);
         row->setText(kResStatus, tr("Completed"));
         row->setText(kResRepaired, tr("1"));
+        noteLeftOut();
         if (link) {
             link->setText(QString());
             link->hide();
@@ -881,6 +941,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setText(kResStatus, tr("Completed"));
         row->setText(kResProgress, tr("2"));
         row->setText(kResRepaired, tr("1"));
+        noteLeftOut();
         if (link) {
             link->setFont(linkFont());
             link->setStyleSheet(QStringLiteral("text-align:left;"));

@@ -257,6 +257,7 @@ void VideoRepairWin::Init() {
     connect(&repairThread, &QVideoRepairThread::disableAddReferenceBtn, this, &VideoRepairWin::OndisableAddReferenceBtn);
     connect(&repairThread, &QVideoRepairThread::FileNamelabel, this, &VideoRepairWin::OnFileNameLabel);
     connect(&repairThread, &QVideoRepairThread::WriteStatus, this, &VideoRepairWin::OnWriteStatus);
+    connect(&repairThread, &QVideoRepairThread::WriteLeftOut, this, &VideoRepairWin::OnWriteLeftOut);
     connect(&repairThread, &QVideoRepairThread::WriteAVIFileStatus, this, &VideoRepairWin::OnWriteAVIFileStatus);
     connect(&repairThread, &QVideoRepairThread::OutputPathChosen, this, &VideoRepairWin::OnOutputPathChosen);
     connect(&repairThread, &QVideoRepairThread::ShowProgressBar, this, &VideoRepairWin::OnShowProgressBar);

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class AdvancedRepairDlg;
 class CloseApplicationDlg;
@@ -117,6 +118,7 @@ public slots:
     void OnWriteProcessingStatus(QString name);
     void OnFileNameLabel(QString name);
     void OnWriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
+    void OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes);
     void OnWriteAVIFileStatus(bool repaired, QString name);
     void OnOutputPathChosen(QString source, QString output);
     void OnShowProgressBar();
@@ -211,6 +213,13 @@ public:
     void StartRepairRun(const QStringList& files, int mode);
     QStringList runSources;   // source paths of the run in work, in the worker's order
     int runPosition = -1;     // index in runSources of the file the worker is on
+    // What the worker said the file in work lacks, kept until the file's result names its row.
+    struct LeftOut {
+        QString name;
+        quint64 pictureBytes = 0;
+        quint64 soundBytes = 0;
+    };
+    std::optional<LeftOut> pendingLeftOut;
 
 private:
     LayoutTable layoutTable{};
@@ -269,6 +278,10 @@ private:
     void markLanguageMenu(const std::array<QAction*, 11>& actions);
     void launchSibling(const QString& windowsName);
     void retranslateResultRows();
+    // A repaired row whose video lacks pictures or sound says how much in the tooltips of
+    // its name and status and shows a warning mark before its name, where the name's
+    // eliding makes room, so no column grows.
+    void showLeftOut(QTreeWidgetItem* row);
     void slideTick(QPushButton* menuButton, bool repairPage);
     void startSlide(bool repairPage);
     // --- Advance Repair, preview, saving, Back and exit

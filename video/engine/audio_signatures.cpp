@@ -163,6 +163,49 @@ void walkSoundTrack(QVideoRepairThread& t, ByteReader& in, OutputFile& list) {
     }
 }
 
+// How the samples of the sample's other tracks begin (timecode, metadata, telemetry):
+// between the pictures of the damaged file such data is no sound that was lost. A track
+// whose samples begin in too many ways has nothing to recognise, and a start of four zero
+// bytes would hide zeroed damage.
+void learnOtherTrackStarts(QVideoRepairThread& t, ByteReader& in) {
+    if (!samplewalk::findMoov(t, in))
+        return;
+    constexpr uint64_t kMaxSamples = 4096;
+    constexpr size_t kMostStarts = 64;
+    StreamPathState& s = t.stream;
+    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    const int64_t end = std::min<int64_t>(int64_t(t.moovPos) - 4 + int64_t(t.moovSize), in.size());
+    samplewalk::TrackTables tables;
+    bool other = false;
+    for (int64_t p = static_cast<int64_t>(t.moovPos); p < end && !stopFlag; ++p) {
+        if (in.fourccAt(p, "trak")) {
+            other = samplewalk::kindOfTrack(in, p) < 0;
+            tables = {};
+        } else if (!other) {
+            continue;
+        } else if (in.fourccAt(p, "stsc")) {
+            tables.stsc = p;
+        } else if (in.fourccAt(p, "stsz")) {
+            tables.stsz = p;
+        } else if (in.fourccAt(p, "stco") || in.fourccAt(p, "co64")) {
+            std::vector<uint32_t> starts;
+            samplewalk::forEachSample(in, tables, p, kMaxSamples, [&](uint64_t offset, uint32_t size) {
+                if (size >= 4)
+                    starts.push_back(data.u32be(static_cast<int64_t>(offset)));
+            });
+            std::sort(starts.begin(), starts.end());
+            starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+            starts.erase(std::remove(starts.begin(), starts.end(), 0u), starts.end());
+            if (starts.size() <= kMostStarts)
+                s.otherTrackStarts.insert(s.otherTrackStarts.end(), starts.begin(), starts.end());
+            other = false;
+        }
+    }
+    std::sort(s.otherTrackStarts.begin(), s.otherTrackStarts.end());
+    s.otherTrackStarts.erase(std::unique(s.otherTrackStarts.begin(), s.otherTrackStarts.end()),
+                             s.otherTrackStarts.end());
+}
+
 bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoTablePath,
              const QString& videoStreamPath, const QString& damagedPath, bool hevc) {
     outputWritten = true;
@@ -182,6 +225,8 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
             currentFileSize = sample.size();
             if (walk && list.isOpen() && !stopFlag)
                 walkSoundTrack(t, sample, list);
+            if (audioTrackPresent && !stopFlag)
+                learnOtherTrackStarts(t, sample);
         }
     }
     // A rate or channel count no ADTS header can carry would give a stream no decoder

@@ -355,6 +355,7 @@ bool scanDamagedFile(QVideoRepairThread& thread, const QString& damagedPath, con
     // The scanner's rebuild writes the file; what the tool left must not pass for it.
     if (!leftover.isEmpty())
         QFile::remove(leftover);
+    thread.stream.cutFinished = false;  // the cut's counts do not describe the scanner's output
     return thread.handlers.ScanMdatSamples && thread.handlers.ScanMdatSamples(thread, damagedPath);
 }
 

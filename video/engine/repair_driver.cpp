@@ -581,6 +581,11 @@ void repairIsoFile(Thread& t, FileRun& run) {
         repaired = false;
     }
     repaired = repaired && outputStands(run);
+    // Only the H.264/HEVC cut counts what it could not place; its head reset the counts.
+    const bool streamCut = !run.imkh && (flags == 0 || flags == kHevc) && t.stream.cutFinished;
+    t.stream.cutFinished = false;
+    if (repaired && streamCut)
+        emit t.WriteLeftOut(t.fileName, t.stream.videoBytesDropped, t.stream.audioBytesDropped);
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
     t.damagedFile.close();
     t.moovWriterLists.videoChunkRuns.clear();

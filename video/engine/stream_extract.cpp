@@ -603,6 +603,7 @@ private:
             ++t_.stream.unitsBeforeKeyframe;
             if (rules_.beginsPicture(unit))
                 ++leadingLeftOut_;
+            t_.stream.videoBytesDropped += uint64_t(length) + 4;
             return;
         }
         // Delimiters, SEI and parameter sets go out with the picture they precede: those the
@@ -685,8 +686,15 @@ private:
     // --- Sound between two runs of units, [from, to): cut into whole frames; a frame open
     // at the end of a cut file, and bytes no frame claims, are dropped and counted.
     void closeGap(int64_t from, int64_t to) {
-        if (to <= from || !audio_)
+        if (to <= from)
             return;
+        if (!audio_) {
+            // The sample's sound could not be framed: what lies between the pictures is
+            // the recording's sound, and none of it reaches the repaired file.
+            if (t_.stream.audioDropped)
+                dropAudio(to - from);
+            return;
+        }
         if (!keySeen_) {
             int64_t first = from;
             while (first < to && !audioAt(first))
@@ -716,6 +724,8 @@ private:
     int64_t cutFrames(int64_t from, int64_t to, bool write) {
         int64_t reach = -1;
         bool chained = false;
+        bool otherTrack = false;  // since the last frame: a sample of another track began
+        bool padding = false;     // in a run of zero bytes
         for (int64_t x = from; x < to && !past(x);) {
             here(x, 8);
             const bool start = chained || x == from ? aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone &&
@@ -727,6 +737,7 @@ private:
                         writeAudio(x, x + n);
                     reach = x += n;
                     chained = true;
+                    otherTrack = false;
                     continue;
                 }
             }
@@ -737,7 +748,25 @@ private:
                 chained = true;
                 continue;
             }
-            if (write)
+            if (write && byteAt(x) == 0) {
+                // A whole unit that ends where the next run of units begins (the encoder's
+                // SEI ahead of the first picture, which frames do not begin with) is video
+                // the cut leaves out, not sound; only a picture among such counts, as pictures.
+                const uint32_t length = unitAt(x);
+                if (length != 0 && x + 4 + int64_t(length) == to) {
+                    if (rules_.isSlice(rules_.type(at(x + 4, 2))))
+                        t_.stream.videoBytesDropped += uint64_t(length) + 4;
+                    chained = false;
+                    x = to;
+                    continue;
+                }
+            }
+            // The sample's other tracks (timecode, metadata, telemetry) hold no sound: what
+            // follows one of their samples up to the next sound frame is not counted, nor
+            // is padding.
+            otherTrack = otherTrack || otherTrackAt(x);
+            padding = byteAt(x) == 0 && (padding || zerosAt(x));
+            if (write && !otherTrack && !padding)
                 dropAudio(1);
             chained = false;
             ++x;
@@ -769,6 +798,10 @@ private:
         return x == to;
     }
     void dropAudio(int64_t n) { t_.stream.audioBytesDropped += static_cast<uint64_t>(n); }
+    bool otherTrackAt(int64_t x) {
+        const std::vector<uint32_t>& starts = t_.stream.otherTrackStarts;
+        return !starts.empty() && std::binary_search(starts.begin(), starts.end(), be32(x));
+    }
 
     // A telemetry record is only taken as one when it has the record's shape (the camera
     // files carry zero bytes at 4-5, 8-9 and 12-15) or a sound or video frame follows it,
@@ -827,8 +860,10 @@ private:
                 flushSound();
             return;
         }
-        if (!aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n)))
+        if (!aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n))) {
+            dropAudio(static_cast<int64_t>(n));  // a frame with nowhere to go is sound left out
             return;
+        }
         std::fwrite(adtsHeaderBytes, 1, 7, aacStream);
         copy(aacStream, nullptr, s, n);
         audioBytesWritten += 7 + n;
@@ -947,6 +982,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                 x.audioTable.load(audioTablePath, 3);
             x.run();
             stopped = x.stopped;
+            t.stream.cutFinished = !stopped;
             const StreamPathState& s = t.stream;
             if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
                 const PictureTiming timing = pictureTiming(s);

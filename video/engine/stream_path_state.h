@@ -29,6 +29,7 @@ struct StreamPathState {
     uint32_t smallestAudioFrame = 0;   // 0: no sound frame seen
     uint32_t largestAudioFrame = 0;
     uint32_t shortAudioFrame = 0;      // a tenth of the sample's sound frames are shorter
+    std::vector<uint32_t> otherTrackStarts;  // sorted: first four bytes of the samples of its other tracks
     // Where the sample's edit list starts its sound, in sound samples: the encoder's delay
     // (1024 for most AAC encoders), which the decoder drops from the first frames.
     uint32_t soundEncoderDelay = 0;
@@ -54,5 +55,8 @@ struct StreamPathState {
     uint64_t unitsBeforeKeyframe = 0;  // pictures that could not be decoded: no key picture before them
     uint64_t audioFramesWritten = 0;
     uint64_t audioBytesDropped = 0;    // sound that could not be cut into frames
-    uint64_t videoBytesDropped = 0;    // units that could not be placed: before the first key picture, cut by the end
+    uint64_t videoBytesDropped = 0;    // pictures that could not be placed: before the first key picture, cut by the end
+    // The cut ran to its end and its streams make the output, so the counts above tell
+    // what the repaired file lacks; a frame scanner that takes over clears it.
+    bool cutFinished = false;
 };

@@ -139,6 +139,10 @@ signals:
     void ProcessAborted();
     void FileNamelabel(QString name);
     void WriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
+    // What a repaired file lacks: bytes of pictures and of sound that could not be placed
+    // (0 and 0: nothing). Sent just before the file's WriteStatus by the paths that count
+    // them; the others send nothing.
+    void WriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes);
     void ShowProgressBar();
     void SetProgressBarRange(unsigned long maximum);
     void setProgressvalue(unsigned long value);

@@ -675,10 +675,10 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="869"/>
-        <location filename="../../../video/app/run_control.cpp" line="881"/>
-        <location filename="../../../video/app/run_control.cpp" line="984"/>
-        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/run_control.cpp" line="929"/>
+        <location filename="../../../video/app/run_control.cpp" line="942"/>
+        <location filename="../../../video/app/run_control.cpp" line="1046"/>
+        <location filename="../../../video/app/run_control.cpp" line="1149"/>
         <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
@@ -686,43 +686,43 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="894"/>
-        <location filename="../../../video/app/run_control.cpp" line="976"/>
-        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/run_control.cpp" line="956"/>
+        <location filename="../../../video/app/run_control.cpp" line="1038"/>
+        <location filename="../../../video/app/run_control.cpp" line="1140"/>
         <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
         <translation>Aktion nötig</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="895"/>
+        <location filename="../../../video/app/run_control.cpp" line="957"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="887"/>
+        <location filename="../../../video/app/run_control.cpp" line="949"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="900"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
+        <location filename="../../../video/app/run_control.cpp" line="962"/>
+        <location filename="../../../video/app/run_control.cpp" line="1143"/>
         <source>Advance Repair</source>
         <translation>Erweiterte Reparatur</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
+        <location filename="../../../video/app/languages.cpp" line="362"/>
         <source>Advance Repair Running</source>
         <translation>Erweiterte Reparatur läuft</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="362"/>
+        <location filename="../../../video/app/languages.cpp" line="363"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>Bitte warten Sie, während die „Erweiterte Reparatur“ läuft.</translation>
     </message>
@@ -800,402 +800,417 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="215"/>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> File Name</source>
         <translation> Dateiname</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>  Path</source>
         <translation>  Pfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="217"/>
         <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> Size (MB)</source>
         <translation> Größe (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="218"/>
         <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="219"/>
         <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Modified Date</source>
         <translation> Geändert am</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Created Date</source>
         <translation> Erstellt am</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source> Action</source>
         <translation> Aktion</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source>Repairing status</source>
         <translation>Reparaturstatus</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source>Source Path</source>
         <translation>Quellpfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
         <source> Path</source>
         <translation> Pfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="296"/>
-        <location filename="../../../video/app/run_control.cpp" line="1064"/>
+        <location filename="../../../video/app/languages.cpp" line="297"/>
+        <location filename="../../../video/app/run_control.cpp" line="1126"/>
         <source>Aborted</source>
         <translation>Abgebrochen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="325"/>
+        <location filename="../../../video/app/languages.cpp" line="326"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="326"/>
         <location filename="../../../video/app/languages.cpp" line="327"/>
+        <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/languages.cpp" line="329"/>
+        <location filename="../../../video/app/languages.cpp" line="330"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
+        <location filename="../../../video/app/languages.cpp" line="331"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/languages.cpp" line="333"/>
+        <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>Update</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/languages.cpp" line="335"/>
+        <location filename="../../../video/app/languages.cpp" line="336"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="341"/>
+        <location filename="../../../video/app/languages.cpp" line="342"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="342"/>
+        <location filename="../../../video/app/languages.cpp" line="343"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>Weitere Tools</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="344"/>
+        <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>Daten wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="346"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>Laufwerk überwachen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="346"/>
+        <location filename="../../../video/app/languages.cpp" line="347"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>Foto reparieren</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/languages.cpp" line="348"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>Foto wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="353"/>
+        <location filename="../../../video/app/languages.cpp" line="354"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Save Repaired Files</source>
         <translation>Dateien speichern</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/languages.cpp" line="356"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>Reparieren</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="364"/>
-        <location filename="../../../video/app/run_control.cpp" line="582"/>
+        <location filename="../../../video/app/languages.cpp" line="365"/>
+        <location filename="../../../video/app/run_control.cpp" line="612"/>
         <source>Repairing selected videos</source>
         <translation>Ausgewählte Videos werden repariert</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="583"/>
+        <location filename="../../../video/app/languages.cpp" line="366"/>
+        <location filename="../../../video/app/run_control.cpp" line="613"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dies kann je nach Anzahl und Dateigröße der Videos eine Weile dauern. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="368"/>
-        <location filename="../../../video/app/run_control.cpp" line="955"/>
+        <location filename="../../../video/app/languages.cpp" line="369"/>
+        <location filename="../../../video/app/run_control.cpp" line="1017"/>
         <source>Repair Process Completed</source>
         <translation>Reparatur abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="956"/>
-        <location filename="../../../video/app/run_control.cpp" line="1100"/>
+        <location filename="../../../video/app/languages.cpp" line="370"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1159"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klicken Sie auf „Dateien speichern“, um alle reparierten Videos zu speichern. Klicken Sie in der Spalte „Aktion“ auf „Vorschau“, um ein repariertes Video anzusehen. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="373"/>
+        <location filename="../../../video/app/languages.cpp" line="374"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>Beschädigte Videos zum Reparieren hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="375"/>
+        <location filename="../../../video/app/languages.cpp" line="376"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
         <source>Repair Your Videos</source>
         <translation>Videos reparieren</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="377"/>
+        <location filename="../../../video/app/languages.cpp" line="378"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>Klicken Sie auf „Reparieren“, um die beschädigten Videos zu reparieren. Dies kann je nach Anzahl und Größe der Videos eine Weile dauern.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="103"/>
+        <location filename="../../../video/app/run_control.cpp" line="106"/>
         <source>Not a Video</source>
         <translation>Kein Video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="104"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Empty File</source>
         <translation>Leere Datei</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Unreadable</source>
         <translation>Nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="113"/>
+        <location filename="../../../video/app/run_control.cpp" line="116"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Diese Datei ist kein Video und kann daher nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="114"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Diese Datei ist leer und kann daher nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Diese Datei kann nicht gelesen und daher nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="388"/>
+        <location filename="../../../video/app/run_control.cpp" line="137"/>
+        <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
+        <translation>Ein Teil dieses Videos konnte nicht repariert werden: %1 MB Bilddaten und %2 MB Tondaten fehlen.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="141"/>
+        <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
+        <translation>Ein Teil dieses Videos konnte nicht repariert werden: %1 MB Bilddaten fehlen.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="144"/>
+        <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
+        <translation>Ein Teil dieses Videos konnte nicht repariert werden: %1 MB Tondaten fehlen.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source>Add File</source>
         <translation>Datei hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="433"/>
+        <location filename="../../../video/app/run_control.cpp" line="463"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Dateien, die bereits in der Liste sind, werden übersprungen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="468"/>
+        <location filename="../../../video/app/run_control.cpp" line="498"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Reparierte Dateien werden am Speicherort der Originaldatei gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="499"/>
         <source>To change location</source>
         <translation>Speicherort ändern:</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="510"/>
         <source>List of video files</source>
         <translation>Liste der Videodateien</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="543"/>
+        <location filename="../../../video/app/run_control.cpp" line="573"/>
         <source>Choose Location</source>
         <translation>Speicherort auswählen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="650"/>
+        <location filename="../../../video/app/run_control.cpp" line="681"/>
         <source>Queued</source>
         <translation>Ausstehend</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="651"/>
+        <location filename="../../../video/app/run_control.cpp" line="682"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="689"/>
+        <location filename="../../../video/app/run_control.cpp" line="720"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Diese Dateien wurden ausgelassen: Eine gleichnamige Datei wird bereits in denselben Ordner repariert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="718"/>
+        <location filename="../../../video/app/run_control.cpp" line="749"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Dieses Video ist stark beschädigt. Führen Sie vor dem Speichern die erweiterte Reparatur aus.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="738"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Der Vorgang wird nach der aktuellen Datei gestoppt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="739"/>
+        <location filename="../../../video/app/run_control.cpp" line="770"/>
         <source>Do you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="741"/>
+        <location filename="../../../video/app/run_control.cpp" line="772"/>
         <source>Do you want to stop the current process?</source>
         <translation>Laufenden Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="743"/>
+        <location filename="../../../video/app/run_control.cpp" line="774"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>Der Vorgang kann danach nicht fortgesetzt werden. Alle Änderungen gehen verloren. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="800"/>
+        <location filename="../../../video/app/run_control.cpp" line="831"/>
         <source>Repairing </source>
         <translation>Wird repariert: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="827"/>
+        <location filename="../../../video/app/run_control.cpp" line="858"/>
         <source>Processing</source>
         <translation>In Bearbeitung</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="828"/>
-        <location filename="../../../video/app/run_control.cpp" line="870"/>
-        <location filename="../../../video/app/run_control.cpp" line="883"/>
+        <location filename="../../../video/app/run_control.cpp" line="859"/>
+        <location filename="../../../video/app/run_control.cpp" line="930"/>
+        <location filename="../../../video/app/run_control.cpp" line="944"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <location filename="../../../video/app/run_control.cpp" line="860"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="882"/>
+        <location filename="../../../video/app/run_control.cpp" line="943"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
+        <location filename="../../../video/app/run_control.cpp" line="1074"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnte dieses Video nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1014"/>
+        <location filename="../../../video/app/run_control.cpp" line="1076"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnten %1 der %2 Videos nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1098"/>
+        <location filename="../../../video/app/run_control.cpp" line="1157"/>
         <source>Repair Process Stopped</source>
         <translation>Reparatur gestoppt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1103"/>
+        <location filename="../../../video/app/run_control.cpp" line="1162"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Der Vorgang wurde gestoppt. Es gibt keine reparierten Videos zum Speichern.</translation>
     </message>

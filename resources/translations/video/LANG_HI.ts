@@ -4,56 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <source>About</source>
         <translation>परिचय</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
         <source>Version</source>
         <translation>संस्करण</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>कॉपीराइट © Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
         <source>System Information</source>
         <translation>सिस्टम जानकारी</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="330"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
         <source>Licensed to</source>
         <translation>लाइसेंसधारी</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
         <source>Product Information</source>
         <translation>उत्पाद जानकारी</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>O. S.</source>
         <translation>OS</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
         <source>View User License</source>
         <translation>यूज़र लाइसेंस देखें</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -61,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="220"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="397"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="248"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>परिचय</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="402"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>कॉपीराइट © Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
@@ -674,10 +675,10 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="869"/>
-        <location filename="../../../video/app/run_control.cpp" line="881"/>
-        <location filename="../../../video/app/run_control.cpp" line="984"/>
-        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/run_control.cpp" line="929"/>
+        <location filename="../../../video/app/run_control.cpp" line="942"/>
+        <location filename="../../../video/app/run_control.cpp" line="1046"/>
+        <location filename="../../../video/app/run_control.cpp" line="1149"/>
         <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
         <translation>पूर्ण</translation>
@@ -685,43 +686,43 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="894"/>
-        <location filename="../../../video/app/run_control.cpp" line="976"/>
-        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/run_control.cpp" line="956"/>
+        <location filename="../../../video/app/run_control.cpp" line="1038"/>
+        <location filename="../../../video/app/run_control.cpp" line="1140"/>
         <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
         <translation>कार्रवाई बाकी</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="895"/>
+        <location filename="../../../video/app/run_control.cpp" line="957"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="887"/>
+        <location filename="../../../video/app/run_control.cpp" line="949"/>
         <source>Preview</source>
         <translation>पूर्वावलोकन</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="900"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
+        <location filename="../../../video/app/run_control.cpp" line="962"/>
+        <location filename="../../../video/app/run_control.cpp" line="1143"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
+        <location filename="../../../video/app/languages.cpp" line="362"/>
         <source>Advance Repair Running</source>
         <translation>उन्नत मरम्मत जारी है</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="362"/>
+        <location filename="../../../video/app/languages.cpp" line="363"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>कृपया प्रतीक्षा करें, &apos;उन्नत मरम्मत&apos; प्रक्रिया चल रही है।</translation>
     </message>
@@ -799,402 +800,417 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="215"/>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> File Name</source>
         <translation> फ़ाइल का नाम</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>  Path</source>
         <translation>  पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="217"/>
         <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> Size (MB)</source>
         <translation> आकार (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="218"/>
         <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="219"/>
         <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Modified Date</source>
         <translation> संशोधन तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Created Date</source>
         <translation> निर्माण तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Status</source>
         <translation> स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source> Action</source>
         <translation> कार्रवाई</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source>Repairing status</source>
         <translation>मरम्मत की स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source>Source Path</source>
         <translation>मूल पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
         <source> Path</source>
         <translation> पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="296"/>
-        <location filename="../../../video/app/run_control.cpp" line="1064"/>
+        <location filename="../../../video/app/languages.cpp" line="297"/>
+        <location filename="../../../video/app/run_control.cpp" line="1126"/>
         <source>Aborted</source>
         <translation>रद्द किया गया</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="325"/>
+        <location filename="../../../video/app/languages.cpp" line="326"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
         <source>Back</source>
         <translation>पीछे</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="326"/>
         <location filename="../../../video/app/languages.cpp" line="327"/>
+        <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
         <source>About</source>
         <translation>परिचय</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/languages.cpp" line="329"/>
+        <location filename="../../../video/app/languages.cpp" line="330"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Help</source>
         <translation>सहायता</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
+        <location filename="../../../video/app/languages.cpp" line="331"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
         <source>Remove</source>
         <translation>हटाएँ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
         <source>Add</source>
         <translation>जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/languages.cpp" line="333"/>
+        <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>Update</source>
         <translation>अपडेट जाँचें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/languages.cpp" line="335"/>
+        <location filename="../../../video/app/languages.cpp" line="336"/>
         <source>Language</source>
         <translation>भाषा</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="341"/>
+        <location filename="../../../video/app/languages.cpp" line="342"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>वीडियो जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="342"/>
+        <location filename="../../../video/app/languages.cpp" line="343"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>अन्य टूल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="344"/>
+        <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>डेटा रिकवर करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="346"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>ड्राइव मॉनिटर करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="346"/>
+        <location filename="../../../video/app/languages.cpp" line="347"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>फ़ोटो मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/languages.cpp" line="348"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>फ़ोटो रिकवर करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="353"/>
+        <location filename="../../../video/app/languages.cpp" line="354"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Save Repaired Files</source>
         <translation>फ़ाइलें सहेजें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
         <source>Stop</source>
         <translation>रोकें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/languages.cpp" line="356"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="364"/>
-        <location filename="../../../video/app/run_control.cpp" line="582"/>
+        <location filename="../../../video/app/languages.cpp" line="365"/>
+        <location filename="../../../video/app/run_control.cpp" line="612"/>
         <source>Repairing selected videos</source>
         <translation>चुने गए वीडियो की मरम्मत हो रही है</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="583"/>
+        <location filename="../../../video/app/languages.cpp" line="366"/>
+        <location filename="../../../video/app/run_control.cpp" line="613"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>वीडियो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="368"/>
-        <location filename="../../../video/app/run_control.cpp" line="955"/>
+        <location filename="../../../video/app/languages.cpp" line="369"/>
+        <location filename="../../../video/app/run_control.cpp" line="1017"/>
         <source>Repair Process Completed</source>
         <translation>मरम्मत प्रक्रिया पूरी हुई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="956"/>
-        <location filename="../../../video/app/run_control.cpp" line="1100"/>
+        <location filename="../../../video/app/languages.cpp" line="370"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1159"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>मरम्मत किए गए अपने सभी वीडियो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। मरम्मत किए गए वीडियो का पूर्वावलोकन देखने के लिए &apos;कार्रवाई&apos; कॉलम में &apos;पूर्वावलोकन&apos; पर क्लिक करें। </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="373"/>
+        <location filename="../../../video/app/languages.cpp" line="374"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>मरम्मत के लिए अपने क्षतिग्रस्त वीडियो जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="375"/>
+        <location filename="../../../video/app/languages.cpp" line="376"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
         <source>Repair Your Videos</source>
         <translation>अपने वीडियो की मरम्मत करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="377"/>
+        <location filename="../../../video/app/languages.cpp" line="378"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>क्षतिग्रस्त वीडियो ठीक करने के लिए &apos;मरम्मत करें&apos; बटन पर क्लिक करें। वीडियो की संख्या और उनके आकार के अनुसार इसमें कुछ समय लग सकता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="103"/>
+        <location filename="../../../video/app/run_control.cpp" line="106"/>
         <source>Not a Video</source>
         <translation>वीडियो नहीं है</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="104"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Empty File</source>
         <translation>खाली फ़ाइल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Unreadable</source>
         <translation>पढ़ने योग्य नहीं</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="113"/>
+        <location filename="../../../video/app/run_control.cpp" line="116"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>यह फ़ाइल वीडियो नहीं है, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="114"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>यह फ़ाइल खाली है, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>यह फ़ाइल पढ़ी नहीं जा सकती, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="388"/>
+        <location filename="../../../video/app/run_control.cpp" line="137"/>
+        <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
+        <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी: %1 MB चित्र-डेटा और %2 MB ध्वनि-डेटा शामिल नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="141"/>
+        <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
+        <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी: %1 MB चित्र-डेटा शामिल नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="144"/>
+        <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
+        <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी: %1 MB ध्वनि-डेटा शामिल नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="433"/>
+        <location filename="../../../video/app/run_control.cpp" line="463"/>
         <source>Files already added to list will be skipped.</source>
         <translation>सूची में पहले से जोड़ी गई फ़ाइलें छोड़ दी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="468"/>
+        <location filename="../../../video/app/run_control.cpp" line="498"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>मरम्मत की गई फ़ाइलें मूल फ़ाइल के स्थान पर सहेजी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="499"/>
         <source>To change location</source>
         <translation>स्थान बदलने के लिए</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="510"/>
         <source>List of video files</source>
         <translation>वीडियो फ़ाइलों की सूची</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="543"/>
+        <location filename="../../../video/app/run_control.cpp" line="573"/>
         <source>Choose Location</source>
         <translation>स्थान चुनें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="650"/>
+        <location filename="../../../video/app/run_control.cpp" line="681"/>
         <source>Queued</source>
         <translation>कतार में</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="651"/>
+        <location filename="../../../video/app/run_control.cpp" line="682"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="689"/>
+        <location filename="../../../video/app/run_control.cpp" line="720"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>ये फ़ाइलें छोड़ दी गईं: इसी नाम की एक दूसरी फ़ाइल की मरम्मत करके उसे उसी फ़ोल्डर में रखा जाता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="718"/>
+        <location filename="../../../video/app/run_control.cpp" line="749"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>यह वीडियो गंभीर रूप से क्षतिग्रस्त है। सहेजने से पहले इसकी मरम्मत के लिए &apos;उन्नत मरम्मत&apos; चलाएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="738"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>This process will stop after processing the current file.</source>
         <translation>मौजूदा फ़ाइल की प्रोसेसिंग पूरी होने के बाद यह प्रक्रिया रुक जाएगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="739"/>
+        <location filename="../../../video/app/run_control.cpp" line="770"/>
         <source>Do you want to stop the process?</source>
         <translation>क्या आप प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="741"/>
+        <location filename="../../../video/app/run_control.cpp" line="772"/>
         <source>Do you want to stop the current process?</source>
         <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="743"/>
+        <location filename="../../../video/app/run_control.cpp" line="774"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे। </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="800"/>
+        <location filename="../../../video/app/run_control.cpp" line="831"/>
         <source>Repairing </source>
         <translation>मरम्मत हो रही है: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="827"/>
+        <location filename="../../../video/app/run_control.cpp" line="858"/>
         <source>Processing</source>
         <translation>प्रोसेसिंग</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="828"/>
-        <location filename="../../../video/app/run_control.cpp" line="870"/>
-        <location filename="../../../video/app/run_control.cpp" line="883"/>
+        <location filename="../../../video/app/run_control.cpp" line="859"/>
+        <location filename="../../../video/app/run_control.cpp" line="930"/>
+        <location filename="../../../video/app/run_control.cpp" line="944"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <location filename="../../../video/app/run_control.cpp" line="860"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="882"/>
+        <location filename="../../../video/app/run_control.cpp" line="943"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
+        <location filename="../../../video/app/run_control.cpp" line="1074"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>नमूने से इस वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1014"/>
+        <location filename="../../../video/app/run_control.cpp" line="1076"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>नमूने से %2 में से %1 वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1098"/>
+        <location filename="../../../video/app/run_control.cpp" line="1157"/>
         <source>Repair Process Stopped</source>
         <translation>मरम्मत प्रक्रिया रोकी गई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1103"/>
+        <location filename="../../../video/app/run_control.cpp" line="1162"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>प्रक्रिया रोक दी गई। सहेजने के लिए मरम्मत किया गया कोई वीडियो नहीं है।</translation>
     </message>

@@ -4,56 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="167"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
         <source>Version</source>
         <translation>バージョン</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. All rights reserved.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="329"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
         <source>System Information</source>
         <translation>システム情報</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="326"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="330"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
         <source>Licensed to</source>
         <translation>使用者</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="327"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
         <source>Product Information</source>
         <translation>製品情報</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
         <source>O. S.</source>
         <translation>OS</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
         <source>View User License</source>
         <translation>使用許諾書を表示</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -61,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="393"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="220"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="397"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="244"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="394"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="248"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="402"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. All rights reserved.</translation>
     </message>
@@ -674,10 +675,10 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="869"/>
-        <location filename="../../../video/app/run_control.cpp" line="881"/>
-        <location filename="../../../video/app/run_control.cpp" line="984"/>
-        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/run_control.cpp" line="929"/>
+        <location filename="../../../video/app/run_control.cpp" line="942"/>
+        <location filename="../../../video/app/run_control.cpp" line="1046"/>
+        <location filename="../../../video/app/run_control.cpp" line="1149"/>
         <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
         <translation>完了</translation>
@@ -685,43 +686,43 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="894"/>
-        <location filename="../../../video/app/run_control.cpp" line="976"/>
-        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/run_control.cpp" line="956"/>
+        <location filename="../../../video/app/run_control.cpp" line="1038"/>
+        <location filename="../../../video/app/run_control.cpp" line="1140"/>
         <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
         <translation>操作待ち</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="895"/>
+        <location filename="../../../video/app/run_control.cpp" line="957"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="887"/>
+        <location filename="../../../video/app/run_control.cpp" line="949"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="900"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
+        <location filename="../../../video/app/run_control.cpp" line="962"/>
+        <location filename="../../../video/app/run_control.cpp" line="1143"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
+        <location filename="../../../video/app/languages.cpp" line="362"/>
         <source>Advance Repair Running</source>
         <translation>高度な修復を実行中</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="362"/>
+        <location filename="../../../video/app/languages.cpp" line="363"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>「高度な修復」を実行しています。しばらくお待ちください。</translation>
     </message>
@@ -799,402 +800,417 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="215"/>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> File Name</source>
         <translation> ファイル名</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>  Path</source>
         <translation>  パス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="217"/>
         <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> Size (MB)</source>
         <translation> サイズ (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="218"/>
         <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="219"/>
         <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
-        <location filename="../../../video/app/run_control.cpp" line="594"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Modified Date</source>
         <translation> 更新日時</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Created Date</source>
         <translation> 作成日時</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="595"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Status</source>
         <translation> 状態</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source> Action</source>
         <translation> 操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source>Repairing status</source>
         <translation>修復状況</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="596"/>
+        <location filename="../../../video/app/run_control.cpp" line="626"/>
         <source>Source Path</source>
         <translation>元のパス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="400"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
         <source> Path</source>
         <translation> パス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="401"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="296"/>
-        <location filename="../../../video/app/run_control.cpp" line="1064"/>
+        <location filename="../../../video/app/languages.cpp" line="297"/>
+        <location filename="../../../video/app/run_control.cpp" line="1126"/>
         <source>Aborted</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="325"/>
+        <location filename="../../../video/app/languages.cpp" line="326"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
         <source>Back</source>
         <translation>戻る</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="326"/>
         <location filename="../../../video/app/languages.cpp" line="327"/>
+        <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/languages.cpp" line="329"/>
+        <location filename="../../../video/app/languages.cpp" line="330"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
+        <location filename="../../../video/app/languages.cpp" line="331"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/languages.cpp" line="333"/>
+        <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/languages.cpp" line="335"/>
+        <location filename="../../../video/app/languages.cpp" line="336"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="341"/>
+        <location filename="../../../video/app/languages.cpp" line="342"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>動画を追加</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="342"/>
+        <location filename="../../../video/app/languages.cpp" line="343"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>その他のツール</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="344"/>
+        <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>データの復元</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="346"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>ドライブの監視</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="346"/>
+        <location filename="../../../video/app/languages.cpp" line="347"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>写真の修復</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/languages.cpp" line="348"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>写真の復元</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="353"/>
+        <location filename="../../../video/app/languages.cpp" line="354"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Save Repaired Files</source>
         <translation>修復済みファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/languages.cpp" line="356"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>修復</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="364"/>
-        <location filename="../../../video/app/run_control.cpp" line="582"/>
+        <location filename="../../../video/app/languages.cpp" line="365"/>
+        <location filename="../../../video/app/run_control.cpp" line="612"/>
         <source>Repairing selected videos</source>
         <translation>選択した動画を修復しています</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="583"/>
+        <location filename="../../../video/app/languages.cpp" line="366"/>
+        <location filename="../../../video/app/run_control.cpp" line="613"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>動画の数とファイルサイズによっては、時間がかかる場合があります。処理が完了するまでお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="368"/>
-        <location filename="../../../video/app/run_control.cpp" line="955"/>
+        <location filename="../../../video/app/languages.cpp" line="369"/>
+        <location filename="../../../video/app/run_control.cpp" line="1017"/>
         <source>Repair Process Completed</source>
         <translation>修復処理が完了しました</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="956"/>
-        <location filename="../../../video/app/run_control.cpp" line="1100"/>
+        <location filename="../../../video/app/languages.cpp" line="370"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1159"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>「修復済みファイルを保存」をクリックすると、修復したすべての動画を保存できます。修復した動画をプレビューするには、「操作」列の「プレビュー」をクリックしてください。 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="373"/>
+        <location filename="../../../video/app/languages.cpp" line="374"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>修復する破損した動画を追加してください</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="375"/>
+        <location filename="../../../video/app/languages.cpp" line="376"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
         <source>Repair Your Videos</source>
         <translation>動画を修復</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="377"/>
+        <location filename="../../../video/app/languages.cpp" line="378"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>「修復」ボタンをクリックすると、破損した動画を修復します。動画の数とサイズによっては時間がかかる場合があります。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="103"/>
+        <location filename="../../../video/app/run_control.cpp" line="106"/>
         <source>Not a Video</source>
         <translation>動画ではありません</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="104"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Empty File</source>
         <translation>空のファイル</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Unreadable</source>
         <translation>読み取り不可</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="113"/>
+        <location filename="../../../video/app/run_control.cpp" line="116"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>このファイルは動画ではないため、修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="114"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>このファイルは空のため、修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>このファイルは読み取れないため、修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="388"/>
+        <location filename="../../../video/app/run_control.cpp" line="137"/>
+        <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
+        <translation>この動画の一部は修復できませんでした。映像 %1 MB と音声 %2 MB が含まれていません。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="141"/>
+        <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
+        <translation>この動画の一部は修復できませんでした。映像 %1 MB が含まれていません。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="144"/>
+        <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
+        <translation>この動画の一部は修復できませんでした。音声 %1 MB が含まれていません。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source>Add File</source>
         <translation>ファイルを追加</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="433"/>
+        <location filename="../../../video/app/run_control.cpp" line="463"/>
         <source>Files already added to list will be skipped.</source>
         <translation>既にリストに追加されているファイルはスキップされます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="468"/>
+        <location filename="../../../video/app/run_control.cpp" line="498"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>修復済みファイルは元のファイルと同じ場所に保存されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="499"/>
         <source>To change location</source>
         <translation>保存先を変更するには</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="510"/>
         <source>List of video files</source>
         <translation>動画ファイルの一覧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="543"/>
+        <location filename="../../../video/app/run_control.cpp" line="573"/>
         <source>Choose Location</source>
         <translation>保存先の選択</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="650"/>
+        <location filename="../../../video/app/run_control.cpp" line="681"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="651"/>
+        <location filename="../../../video/app/run_control.cpp" line="682"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="689"/>
+        <location filename="../../../video/app/run_control.cpp" line="720"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>次のファイルは除外されました: 同じ名前のファイルが同じフォルダーに修復されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="718"/>
+        <location filename="../../../video/app/run_control.cpp" line="749"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>この動画は重度に破損しています。保存する前に、高度な修復を実行して修復してください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="738"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>This process will stop after processing the current file.</source>
         <translation>現在のファイルの処理が終わった時点で、処理を停止します。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="739"/>
+        <location filename="../../../video/app/run_control.cpp" line="770"/>
         <source>Do you want to stop the process?</source>
         <translation>処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="741"/>
+        <location filename="../../../video/app/run_control.cpp" line="772"/>
         <source>Do you want to stop the current process?</source>
         <translation>現在の処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="743"/>
+        <location filename="../../../video/app/run_control.cpp" line="774"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>ここから処理を再開することはできません。すべての変更は破棄されます。 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="800"/>
+        <location filename="../../../video/app/run_control.cpp" line="831"/>
         <source>Repairing </source>
         <translation>修復中: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="827"/>
+        <location filename="../../../video/app/run_control.cpp" line="858"/>
         <source>Processing</source>
         <translation>処理中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="828"/>
-        <location filename="../../../video/app/run_control.cpp" line="870"/>
-        <location filename="../../../video/app/run_control.cpp" line="883"/>
+        <location filename="../../../video/app/run_control.cpp" line="859"/>
+        <location filename="../../../video/app/run_control.cpp" line="930"/>
+        <location filename="../../../video/app/run_control.cpp" line="944"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <location filename="../../../video/app/run_control.cpp" line="860"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="882"/>
+        <location filename="../../../video/app/run_control.cpp" line="943"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
+        <location filename="../../../video/app/run_control.cpp" line="1074"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、この動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1014"/>
+        <location filename="../../../video/app/run_control.cpp" line="1076"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、%2 件中 %1 件の動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1098"/>
+        <location filename="../../../video/app/run_control.cpp" line="1157"/>
         <source>Repair Process Stopped</source>
         <translation>修復処理を停止しました</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1103"/>
+        <location filename="../../../video/app/run_control.cpp" line="1162"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>処理は停止されました。保存できる修復済みの動画はありません。</translation>
     </message>

@@ -8,9 +8,11 @@
 #include "tests/support/run_tool.h"
 #include "tests/support/scripted_file_picker.h"
 #include "ui/custom_button.h"
+#include "ui/lang.h"
 #include "ui/my_tree_widget.h"
 #include "ui/scale.h"
 #include "video/app/launch.h"
+#include "video/app/start_up.h"
 #include "video/app/tests/flow_helpers.h"
 #include "video/app/video_repair_win.h"
 #include "video/app_state/app_state.h"
@@ -22,8 +24,10 @@
 #include "video/ui/save_dlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +36,7 @@
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 
 using testsupport::fileHash;
@@ -75,9 +80,22 @@ struct Window {
     }
     ~Window() {
         w->repairThread.wait(60000);
+        w.reset();
         QVideoRepairThread::SetDestinationPath(QString());
+        // A language chosen in the menu is stored for both programs and installs its catalogues.
+        for (const QString& key : {platform::kQuorrinKey, platform::kBrimlowKey})
+            platform::openSettings(key)->remove(QStringLiteral("LanguageType"));
+        for (int i = 0; i < ui::kLanguageCount; ++i) {
+            QCoreApplication::removeTranslator(&videoapp::qtTranslator(ui::Lang(i)));
+            QCoreApplication::removeTranslator(&videoapp::programTranslator(ui::Lang(i)));
+        }
     }
     VideoRepairWin* operator->() { return w.get(); }
+    // As the user chooses it in the start page's menu.
+    void switchTo(ui::Lang lang) {
+        w->languageActions[static_cast<size_t>(lang)]->trigger();
+        QCoreApplication::processEvents();
+    }
 
     void add(const QStringList& paths) {
         picker.answer(paths);
@@ -374,4 +392,133 @@ TEST(RowStates, ResultsAndTheExitQuestionFitAtEveryScale) {
         EXPECT_LE(q->geometry().right(), exit.width() - exit.form.label_5->x());
         EXPECT_LE(q->geometry().bottom(), exit.form.label_4->y());
     }
+}
+
+// A repair that left pictures or sound out still reads "Completed"; the row tells how much
+// is missing in the tooltips of its name and status and shows a warning mark before its
+// name, in German too. A row that lost nothing, that came without counts, or whose repair
+// failed looks as before.
+TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
+    const char* const both =
+        "Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.";
+    const char* const pictures = "Part of this video could not be recovered: %1 MB of pictures were left out.";
+    const char* const sound = "Part of this video could not be recovered: %1 MB of sound were left out.";
+    struct Case {
+        const char* name;
+        bool counted;
+        quint64 pictureBytes, soundBytes;
+        bool repaired;
+        const char* note;  // nullptr: none
+        QStringList sizes;
+    };
+    const Case cases[] = {
+        {"Cut short.mp4", true, 42000000, 3000, true, both, {"40.05", "<0.01"}},
+        {"Pictures.mp4", true, 1572864, 0, true, pictures, {"1.5"}},
+        {"Sound.mp4", true, 0, 2097152, true, sound, {"2"}},
+        {"Whole.mp4", true, 0, 0, true, nullptr, {}},
+        {"Failed.mp4", true, 5000000, 0, false, nullptr, {}},
+        {"Holiday.avi", false, 0, 0, true, nullptr, {}},  // right after a failed file's counts
+    };
+    struct Look {
+        int dpi;
+        ui::Lang language;
+        const char* code;
+    };
+    for (const Look& look : {Look{96, ui::Lang::EN, "EN"}, Look{144, ui::Lang::EN, "EN"}, Look{96, ui::Lang::DE, "DE"},
+                             Look{144, ui::Lang::DE, "DE"}}) {
+        SCOPED_TRACE(std::string(look.code) + " at " + std::to_string(look.dpi));
+        const bool english = look.language == ui::Lang::EN;
+        const auto translated = [&](const char* source) {
+            return !english
+                       ? testsupport::catalogueTranslation(testsupport::Catalogue::Video, look.code, "VideoRepairWin",
+                                                           source)
+                       : QString::fromUtf8(source);
+        };
+        const QString dir = scratchDir() + "/left-out";
+        QDir().mkpath(dir);
+        QStringList files;
+        for (const Case& c : cases) {
+            files << dir + "/" + c.name;
+            testsupport::writeAll(files.last(), QByteArray(180000, '\0'));
+        }
+        Window w(look.dpi);
+        if (!english)
+            w.switchTo(look.language);
+        w.add(files);
+        QObject::disconnect(&w->repairThread, nullptr, w.w.get(), nullptr);
+        w->RepairBtn->click();
+        ASSERT_TRUE(w->repairThread.wait(60000));
+        for (const Case& c : cases) {
+            w->OnWriteProcessingStatus(c.name);
+            if (c.counted)
+                w->OnWriteLeftOut(c.name, c.pictureBytes, c.soundBytes);
+            w->OnWriteStatus(c.repaired, false, c.name, false);
+        }
+        ModalSteps steps;
+        steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
+        w->OnRepairFinish();
+
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            QTreeWidgetItem* r = w.row(c.name);
+            EXPECT_EQ(r->text(8), translated(c.repaired ? "Completed" : "Awaiting Action"));
+            QString note;
+            if (c.note) {
+                note = translated(c.note);
+                for (const QString& size : c.sizes)
+                    note = note.arg(size);
+            }
+            EXPECT_EQ(r->toolTip(0), note);
+            EXPECT_EQ(r->toolTip(8), note);
+            EXPECT_EQ(r->icon(0).isNull(), note.isEmpty()) << "the mark shows without hovering";
+        }
+        if (!english)
+            continue;
+        // A language switch says it in the new language.
+        testsupport::TagTranslator tag(testsupport::Catalogue::Video, QStringLiteral("de"));
+        QCoreApplication::installTranslator(&tag);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(w.w.get(), &change);
+        QTreeWidgetItem* r = w.row("Pictures.mp4");
+        EXPECT_EQ(r->toolTip(8), QString("[de]") + QString(pictures).arg("1.5"));
+        EXPECT_EQ(r->toolTip(0), r->toolTip(8));
+        EXPECT_FALSE(r->icon(0).isNull());
+        EXPECT_EQ(w.row("Whole.mp4")->toolTip(8), "");
+        EXPECT_EQ(tag.misses(), QStringList());
+        QCoreApplication::removeTranslator(&tag);
+    }
+}
+
+// The real engine through Advance Repair: a recording cut off in the middle comes back
+// "Completed", and its row says that part of it could not be recovered.
+TEST(RowStates, AnAdvanceRepairOfACutRecordingSaysWhatItLeftOut) {
+    const QString dir = scratchDir() + "/cut-recording";
+    QDir().mkpath(dir);
+    const QString healthy = testsupport::media("sp_h264_aac_a.mp4");
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString clip = dir + "/party.mp4";
+    ASSERT_TRUE(testsupport::copyFile(healthy, clip));
+    ASSERT_TRUE(testsupport::truncateFile(clip, QFileInfo(healthy).size() * 7 / 10));
+
+    Window w;
+    w.add({clip});
+    w.repair();
+    ASSERT_EQ(w.row("party.mp4")->text(8), "Awaiting Action");
+    EXPECT_EQ(w.row("party.mp4")->toolTip(8), "");
+
+    ModalSteps steps(120000);
+    steps.on<AdvancedRepairDlg>([](AdvancedRepairDlg* d) { d->NextBtn->click(); });
+    steps.on<ReferenceFileDlg>([&](ReferenceFileDlg* s) {
+        w.picker.answer({testsupport::media("sp_h264_aac_b.mp4")});
+        s->RefBrowse_Btn->click();
+        s->RefRepairBtn->click();
+    });
+    steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
+    w.link("party.mp4")->MousePressed(w.link("party.mp4")->ID);
+    ASSERT_TRUE(waitFor([&] { return steps.pending() == 0 && !w->repairThread.isRunning(); }, 240000));
+    QTreeWidgetItem* r = w.row("party.mp4");
+    EXPECT_EQ(r->text(8), "Completed");
+    EXPECT_TRUE(r->toolTip(8).startsWith("Part of this video could not be recovered: ")) << r->toolTip(8).toStdString();
+    EXPECT_EQ(r->toolTip(0), r->toolTip(8));
+    EXPECT_FALSE(r->icon(0).isNull());
 }

@@ -70,6 +70,9 @@ struct Harness {
         QObject::connect(t, &QVideoRepairThread::WriteStatus, [this](bool a, bool b, QString n, bool d) {
             log(QStringLiteral("WriteStatus(%1,%2,%3,%4)").arg(num(a), num(b), n, num(d)));
         });
+        QObject::connect(t, &QVideoRepairThread::WriteLeftOut, [this](QString n, quint64 pictures, quint64 sound) {
+            log(QStringLiteral("WriteLeftOut(%1,%2,%3)").arg(n).arg(pictures).arg(sound));
+        });
         QObject::connect(t, &QVideoRepairThread::ShowProgressBar, [this] { log("ShowProgressBar"); });
         QObject::connect(t, &QVideoRepairThread::SetProgressBarRange,
                          [this](unsigned long r) { log(QStringLiteral("SetProgressBarRange(%1)").arg(r)); });
@@ -561,6 +564,48 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
         EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
                   QStringList{QStringLiteral("WriteStatus(%1,false,a.mp4,%2)").arg(num(c.repaired), num(c.last))});
         EXPECT_FALSE(streamPathFailed);
+    }
+}
+
+// What the H.264/HEVC cut could not place reaches the window just before the file's
+// result, only when the cut's streams became the repaired file: a scanner that took over,
+// a failed repair or another codec's handler (after a cut of an earlier file) send nothing.
+TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
+    struct Case {
+        const char* what;
+        unsigned flags;
+        bool cutFinished;
+        bool rebuildWrites;
+        bool sends;
+    };
+    const Case cases[] = {
+        {"H.264 cut", 0, true, true, true},
+        {"HEVC cut", kHevc, true, true, true},
+        {"the scanner took over", 0, false, true, false},
+        {"no repaired file", 0, true, false, false},
+        {"MPEG-4 scanner", kMpeg4, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.probeFlags = c.flags;
+        h.rebuildWrites = c.rebuildWrites;
+        h.onCodecHandler = [&] {
+            h.thread.stream.cutFinished = c.cutFinished;
+            h.thread.stream.videoBytesDropped = 5000;
+            h.thread.stream.audioBytesDropped = 70;
+        };
+        h.run({mp4Copy("a.mp4", scratchDir())});
+        QStringList expected;
+        if (c.sends)
+            expected << "WriteLeftOut(a.mp4,5000,70)";
+        expected << QStringLiteral("WriteStatus(%1,false,a.mp4,%2)").arg(num(c.rebuildWrites), num(c.flags == 0));
+        QStringList results = h.eventsStartingWith("WriteLeftOut");
+        results += h.eventsStartingWith("WriteStatus");
+        EXPECT_EQ(results, expected);
+        if (c.sends) {
+            EXPECT_EQ(h.events.indexOf(expected[0]) + 1, h.events.indexOf(expected[1])) << "just before the result";
+        }
     }
 }
 

@@ -279,8 +279,10 @@ TEST_F(MediaToolStep, SmallRawVideoFallsBackToTheScannerAfterCleanUp) {
         scannedPath.clear();
         thread.fileName = QStringLiteral("clip.mp4");
         stageStreams(false, true, c.videoBytes);
+        thread.stream.cutFinished = true;
         MuxH264WithAac(thread, videoPath, audioPath, damagedPath, {});
         EXPECT_EQ(scannedPath, c.scans ? damagedPath : QString());
+        EXPECT_EQ(thread.stream.cutFinished, !c.scans) << "what the cut left out says nothing of the scanner's output";
         if (c.scans) {
             EXPECT_EQ(workFilesLeftAtScan, QStringList());
             EXPECT_FALSE(toolMarkedRunningAtScan);

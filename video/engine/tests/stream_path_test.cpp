@@ -395,6 +395,7 @@ TEST(StreamPath, UnframeableAudioIsDroppedNotMangled) {
     ASSERT_EQ(rig.calls.size(), 1u);
     EXPECT_EQ(rig.calls[0].step, "MuxH264Only");
     EXPECT_TRUE(rig.t->stream.audioDropped);
+    EXPECT_GT(rig.t->stream.audioBytesDropped, 189u * 200) << "the recording's sound counts as left out";
     EXPECT_GE(countFrames(rig.work("video.h264")), 95);
     EXPECT_EQ(fileHash(sample), hash);
 }

@@ -24,6 +24,11 @@ struct Outcome {
     bool reported = false;
     bool repaired = false;
     QString output;
+    // What the repair said it could not place, and whether it said so just before the result.
+    int leftOutReports = 0;
+    bool leftOutBeforeStatus = false;
+    quint64 pictureBytesLeftOut = 0;
+    quint64 soundBytesLeftOut = 0;
 };
 
 // Decoder errors of one stream kind ("v" or "a"); the timestamp notes ffmpeg prints for raw
@@ -40,10 +45,22 @@ Outcome repairWithSample(const QString& damaged, const QString& sample, QVideoRe
     QVideoRepairThread own;
     QVideoRepairThread& t = thread ? *thread : own;
     QSignalSpy status(&t, &QVideoRepairThread::WriteStatus);
-    t.RepairFiles({damaged}, sample);
+    Outcome o;
+    QStringList order;
+    {
+        QObject scope;  // the connections end with this repair, even on a shared thread
+        QObject::connect(&t, &QVideoRepairThread::WriteLeftOut, &scope, [&](QString, quint64 pictures, quint64 sound) {
+            order << "left out";
+            o.pictureBytesLeftOut = pictures;
+            o.soundBytesLeftOut = sound;
+        });
+        QObject::connect(&t, &QVideoRepairThread::WriteStatus, &scope, [&] { order << "status"; });
+        t.RepairFiles({damaged}, sample);
+    }
     advanceRepairMode = false;
     QVideoRepairThread::SetDestinationPath(QString());
-    Outcome o;
+    o.leftOutReports = static_cast<int>(order.count("left out"));
+    o.leftOutBeforeStatus = order == QStringList{"left out", "status"};
     o.reported = status.count() == 1;
     if (o.reported)
         o.repaired = status.at(0).at(0).toBool() || status.at(0).at(1).toBool();
@@ -131,6 +148,14 @@ double soundAhead(const QString& original, const QString& repaired) {
             }
     }
     return shift[1] - shift[0];
+}
+
+// Bytes of all packets of the first stream of the kind.
+int64_t packetBytes(const QString& path, const char* kind) {
+    int64_t n = 0;
+    for (const Packet& p : videoPackets(path, kind))
+        n += p.size;
+    return n;
 }
 
 // The time stamp of the first sound packet: below 0 by the encoder's delay that an edit list
@@ -295,7 +320,8 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     // The encoder's delay stays out of the sound, which starts with the pictures as it did,
     // where the stream path writes the file itself (H.264 and HEVC).
     const QString codec = o.repaired ? streamValue(o.output, "v", "codec_name") : QString();
-    if (d != Damage::HeadZeroed && (codec == "h264" || codec == "hevc"))
+    const bool cut = codec == "h264" || codec == "hevc";
+    if (d != Damage::HeadZeroed && cut)
         EXPECT_EQ(firstSoundTime(o.output), firstSoundTime(healthy));
     // A lost start leaves out pictures and their sound: what remains plays together, to
     // within a sound frame.
@@ -303,7 +329,7 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
         EXPECT_NEAR(soundAhead(healthy, o.output), 0.0, 0.04);
     // Only the index was lost: every picture and sound frame comes back whole, the
     // encoder's settings SEI and the last short sound frames included.
-    if (d == Damage::CutBeforeMoov && (codec == "h264" || codec == "hevc")) {
+    if (d == Damage::CutBeforeMoov && cut) {
         std::vector<int64_t> pictures = packetSizes(o.output, "v");
         const std::vector<int64_t> original = packetSizes(healthy, "v");
         ASSERT_EQ(pictures.size(), original.size());
@@ -312,7 +338,12 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
         pictures[0] = original[0];
         EXPECT_EQ(pictures, original);
         EXPECT_EQ(packetSizes(o.output, "a"), packetSizes(healthy, "a"));
+        EXPECT_EQ(o.pictureBytesLeftOut, 0u);
+        EXPECT_EQ(o.soundBytesLeftOut, 0u);
     }
+    // The stream path says once what it left out; the frame scanner counts nothing and says nothing.
+    EXPECT_EQ(o.leftOutReports, cut ? 1 : 0);
+    EXPECT_EQ(o.leftOutBeforeStatus, cut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encoders, LongGopRepair,
@@ -332,6 +363,26 @@ TEST_P(CameraClipRepair, BringsBackWhatSurvived) {
               0);
     const DamagedClip c = damage(healthy, d, QFileInfo(healthy).fileName());
     expectRepairedAsUserSees(repairWithSample(c.path, sample), c, true);
+}
+
+// A camera's own recording with its media data whole: no picture is said to be left out,
+// and no more sound than is missing, give or take one frame whose end the cut misjudged;
+// the timecode, metadata and telemetry the camera puts between the pictures (tens of
+// kilobytes) are no sound. The recording itself stands in for another of the same camera,
+// as a sample with all of the camera's tracks.
+TEST(StreamRepairEndToEnd, CameraMetadataIsNoLostSound) {
+    for (const char* file : {"video/gopro-hero5-karma.mp4", "video/apple-iphone-6-with-gps.mov"}) {
+        SCOPED_TRACE(file);
+        const QString healthy = existing(fixture(file));
+        const DamagedClip c = damage(healthy, Damage::CutBeforeMoov, QFileInfo(healthy).fileName());
+        const Outcome o = repairWithSample(c.path, healthy);
+        ASSERT_TRUE(o.repaired);
+        EXPECT_TRUE(o.leftOutBeforeStatus);
+        EXPECT_EQ(o.pictureBytesLeftOut, 0u);
+        const int64_t missing = packetBytes(healthy, "a") - packetBytes(o.output, "a");
+        constexpr int64_t kLargestFrame = 1536;  // stereo AAC
+        EXPECT_LE(int64_t(o.soundBytesLeftOut), std::max<int64_t>(missing, 0) + kLargestFrame);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CameraClipRepair,
@@ -398,6 +449,35 @@ TEST(StreamRepairEndToEnd, RecordingOverFourGiB) {
     const Outcome o = repairWithSample(c.path, media("sp_h264_aac_b.mp4"));
     QFile::remove(c.path);
     expectRepairedAsUserSees(o, c, true, true);
+}
+
+// The result says what could not be placed: nothing for a clip whose media data is
+// whole, and for a clip cut through a picture that picture's surviving bytes, no more.
+TEST(StreamRepairEndToEnd, SaysWhatItLeftOut) {
+    const QString healthy = media("sp_h264_aac_a.mp4");
+    const QString sample = media("sp_h264_aac_b.mp4");
+
+    const DamagedClip whole = damage(healthy, Damage::CutBeforeMoov, QStringLiteral("whole.mp4"));
+    const Outcome w = repairWithSample(whole.path, sample);
+    ASSERT_TRUE(w.repaired);
+    EXPECT_TRUE(w.leftOutBeforeStatus);
+    EXPECT_EQ(w.pictureBytesLeftOut, 0u);
+    EXPECT_EQ(w.soundBytesLeftOut, 0u);
+
+    // A picture past the middle, large enough that half of it holds more than a header.
+    const std::vector<Packet> packets = videoPackets(healthy);
+    auto cut = std::find_if(packets.begin() + static_cast<std::ptrdiff_t>(packets.size() / 2), packets.end(),
+                            [](const Packet& p) { return p.size >= 2000; });
+    ASSERT_NE(cut, packets.end());
+    const QString cutPath = scratchDir() + "/cut.mp4";
+    ASSERT_TRUE(copyFile(healthy, cutPath));
+    ASSERT_TRUE(truncateFile(cutPath, cut->pos + cut->size / 2));
+    const Outcome c = repairWithSample(cutPath, sample);
+    ASSERT_TRUE(c.repaired);
+    EXPECT_EQ(decodeErrors(c.output, "v"), "");
+    EXPECT_TRUE(c.leftOutBeforeStatus);
+    EXPECT_GT(c.pictureBytesLeftOut, 0u);
+    EXPECT_LE(c.pictureBytesLeftOut, quint64(cut->size / 2));
 }
 
 TEST(StreamRepairEndToEnd, HevcSampleUnderOneSecond) {
