@@ -49,7 +49,12 @@ TEST(ByteReader, WindowedAccessMatchesTheFileEverywhere) {
     for (int i = 0; i < 3000; ++i) {
         const int64_t pos = int64_t(rng() % 10400) - 100;
         const size_t len = rng() % 700;
-        std::vector<uint8_t> got = r.bytesAt(pos, len);
+        // readAt into a dirty buffer: what lies outside the file must be written as zeros.
+        std::vector<uint8_t> got(len, 0xEE);
+        if (i % 2)
+            got = r.bytesAt(pos, len);
+        else
+            r.readAt(pos, got.data(), len);
         for (size_t k = 0; k < len; ++k) {
             const int64_t p = pos + int64_t(k);
             const uint8_t want = (p >= 0 && p < data.size()) ? uint8_t(data[int(p)]) : 0;
