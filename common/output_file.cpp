@@ -26,6 +26,8 @@ bool OutputFile::open(const QString& path, Mode mode) {
     }
     path_ = path;
     ok_ = f_ != nullptr;
+    append_ = mode == Mode::Append;
+    pos_ = f_ && !append_ ? 0 : -1;
     if (f_)
         std::setvbuf(f_, nullptr, _IOFBF, kBufferSize);
     return ok_;
@@ -37,6 +39,7 @@ bool OutputFile::close() {
     if (std::fclose(f_) != 0)
         ok_ = false;
     f_ = nullptr;
+    pos_ = -1;
     return ok_;
 }
 
@@ -47,6 +50,7 @@ bool OutputFile::write(const void* data, size_t len) {
     }
     if (len && std::fwrite(data, 1, len, f_) != len)
         ok_ = false;
+    pos_ = ok_ && pos_ >= 0 && !append_ ? pos_ + static_cast<int64_t>(len) : -1;
     return ok_;
 }
 
@@ -81,16 +85,28 @@ bool OutputFile::writeZeros(uint64_t count) {
 bool OutputFile::seek(int64_t pos) {
     if (!f_ || fseeko(f_, pos, SEEK_SET) != 0)
         ok_ = false;
+    pos_ = ok_ && !append_ ? pos : -1;
     return ok_;
 }
 
-int64_t OutputFile::tell() const { return f_ ? ftello(f_) : -1; }
+int64_t OutputFile::tell() const {
+    if (!f_)
+        return -1;
+    if (pos_ >= 0)
+        return pos_;
+    const int64_t pos = ftello(f_);
+    if (!append_)
+        pos_ = pos;
+    return pos;
+}
 
 bool OutputFile::writeAt(int64_t pos, const void* data, size_t len) {
     if (!f_)
         return ok_ = false;
     const int64_t here = tell();
-    return seek(pos) && write(data, len) && (fseeko(f_, 0, SEEK_END) == 0 || (ok_ = false)) && here >= 0;
+    const bool done = seek(pos) && write(data, len) && (fseeko(f_, 0, SEEK_END) == 0 || (ok_ = false)) && here >= 0;
+    pos_ = -1;  // the end, which the stream knows
+    return done;
 }
 
 bool OutputFile::patch32be(int64_t pos, uint32_t v) {

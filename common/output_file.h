@@ -46,4 +46,9 @@ private:
     std::FILE* f_ = nullptr;
     QString path_;
     bool ok_ = true;
+    // Where the next write lands, -1 when not known: the stream would ask the system on
+    // every tell(), and the engines ask once per picture and sound frame.
+    // Appends land at the end wherever the stream stands, so they are never counted.
+    mutable int64_t pos_ = -1;
+    bool append_ = false;
 };

@@ -80,14 +80,32 @@ TEST(OutputFile, WritesPatchesAndReportsFailure) {
     {
         OutputFile out(path);
         ASSERT_TRUE(out.isOpen());
+        EXPECT_EQ(out.tell(), 0);
         out.put32be(0);
         out.write(QByteArray("mdat"));
         out.put16le(0x0102);
+        EXPECT_EQ(out.tell(), 10);
         out.patch32be(0, 10);
+        EXPECT_EQ(out.tell(), 10);  // a patch returns to the end
         out.put8(0xFF);
+        EXPECT_EQ(out.tell(), 11);
         EXPECT_TRUE(out.close());
     }
     EXPECT_EQ(testsupport::readAll(path), QByteArray("\0\0\0\x0Amdat\x02\x01\xFF", 11));
+    {
+        // Reopened: read-write starts at 0 and follows seeks; appends land at the end.
+        OutputFile rw(path, OutputFile::Mode::ReadWrite);
+        EXPECT_EQ(rw.tell(), 0);
+        EXPECT_TRUE(rw.seek(4));
+        rw.write(QByteArray("MD"));
+        EXPECT_EQ(rw.tell(), 6);
+        EXPECT_TRUE(rw.close());
+        OutputFile append(path, OutputFile::Mode::Append);
+        append.tell();
+        append.put16be(0x0304);
+        EXPECT_EQ(append.tell(), 13);
+    }
+    EXPECT_EQ(testsupport::readAll(path), QByteArray("\0\0\0\x0AMDat\x02\x01\xFF\x03\x04", 13));
 
     OutputFile bad(scratchDir() + "/no/such/folder/x.bin");
     EXPECT_FALSE(bad.isOpen());
