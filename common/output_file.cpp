@@ -1,5 +1,6 @@
 #include "common/output_file.h"
 
+#include "common/byte_reader.h"
 #include "common/safe_files.h"
 
 #include <QFile>
@@ -80,6 +81,26 @@ bool OutputFile::writeZeros(uint64_t count) {
         count -= n;
     }
     return ok_;
+}
+
+uint64_t OutputFile::copyFrom(const ByteReader& in, int64_t pos, uint64_t count) {
+    if (!f_ || !ok_ || append_ || !in.isOpen() || pos < 0 || count == 0)
+        return 0;
+    const int64_t start = tell();
+    // What the stream holds goes first; the stream then continues behind the copy.
+    if (start < 0 || std::fflush(f_) != 0)
+        return 0;
+    loff_t from = pos, to = start;
+    uint64_t copied = 0;
+    while (copied < count) {
+        const ssize_t n = ::copy_file_range(in.descriptor(), &from, ::fileno(f_), &to, count - copied, 0);
+        if (n <= 0)
+            break;
+        copied += static_cast<uint64_t>(n);
+    }
+    if (copied > 0 && !seek(start + static_cast<int64_t>(copied)))
+        return 0;  // the stream is lost; ok() tells
+    return copied;
 }
 
 bool OutputFile::seek(int64_t pos) {

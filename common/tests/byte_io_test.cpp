@@ -3,6 +3,7 @@
 #include "common/progress_throttle.h"
 #include "tests/support/media.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <random>
@@ -111,6 +112,37 @@ TEST(OutputFile, WritesPatchesAndReportsFailure) {
     EXPECT_FALSE(bad.isOpen());
     EXPECT_FALSE(bad.write("x", 1));
     EXPECT_FALSE(bad.ok());
+}
+
+TEST(OutputFile, CopiesFromAReaderInsideTheSystemAndWritesOnBehindIt) {
+    std::mt19937 rng(3);
+    QByteArray data(300000, '\0');
+    for (auto& c : data)
+        c = static_cast<char>(rng());
+    // Beside the output, and on another file system where there is one (the copy may then
+    // be refused: what it reports copied is what the file holds).
+    const QString shm = QStringLiteral("/dev/shm/corvessa-copy-%1.bin").arg(QCoreApplication::applicationPid());
+    const bool haveShm = testsupport::writeAll(shm, data);
+    const QStringList sources = haveShm ? QStringList{makeFile(data), shm} : QStringList{makeFile(data)};
+    for (const QString& source : sources) {
+        SCOPED_TRACE(source.toStdString());
+        ByteReader in(source);
+        const QString path = scratchDir() + "/copy.bin";
+        OutputFile out(path);
+        out.write(QByteArray("head"));
+        const uint64_t copied = out.copyFrom(in, 1000, 200000);
+        EXPECT_TRUE(copied == 200000 || (copied == 0 && source == shm)) << copied;
+        EXPECT_EQ(out.tell(), 4 + int64_t(copied));
+        out.write(QByteArray("tail"));
+        // Past the end of the reader: only what is there.
+        const uint64_t last = out.copyFrom(in, data.size() - 10, 100);
+        EXPECT_LE(last, 10u);
+        EXPECT_TRUE(out.close());
+        EXPECT_EQ(testsupport::readAll(path), "head" + data.mid(1000, int(copied)) + "tail" + data.right(10).left(int(last)));
+        OutputFile append(path, OutputFile::Mode::Append);
+        EXPECT_EQ(append.copyFrom(in, 0, 100000), 0u);  // an append lands at the end: the caller writes it
+    }
+    QFile::remove(shm);
 }
 
 TEST(ProgressThrottle, ReportsOnPercentChangeOnly) {
