@@ -55,14 +55,10 @@ double runOnce(const QString& folder, const QString& damaged, const QString& sam
     if (!withMux)  // the real mux step otherwise: the handler table's default
         t.handlers.MuxH264WithAac = [](QVideoRepairThread&, const QString&, const QString&, const QString&,
                                        const QString&) { return true; };
-    rusage a{}, b{};
-    getrusage(RUSAGE_SELF, &a);
     QElapsedTimer timer;
     timer.start();
     RepairH264WithReference(t, damaged, sample);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    getrusage(RUSAGE_SELF, &b);
-    std::fprintf(stderr, "RUN %.3f s faults %ld\n", seconds, b.ru_minflt - a.ru_minflt);
     if (frames)
         *frames = testsupport::countPackets(withMux ? muxed : t.workFolder + "/video.h264", "v");
     return seconds;
