@@ -43,6 +43,9 @@ double runOnce(const QString& folder, const QString& damaged, const QString& sam
     advanceRepairMode = true;
     workRootPath = folder;
     t.workFolder = folder + "/Repaired";
+    // A user's run writes new files: the previous run's output must not be truncated in the
+    // timed part (the remux below writes a fresh file too).
+    QDir(t.workFolder).removeRecursively();
     QDir().mkpath(t.workFolder);
     t.fileName = QFileInfo(damaged).fileName();
     currentFilePath = damaged;

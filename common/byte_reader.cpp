@@ -89,13 +89,15 @@ size_t ByteReader::readAt(int64_t pos, void* out, size_t len) {
     if (len == 0)
         return 0;  // out may be null then (an empty vector's data())
     auto* dst = static_cast<uint8_t*>(out);
-    std::memset(dst, 0, len);
-    if (fd_ < 0)
-        return 0;
     int64_t start = pos, end = pos + static_cast<int64_t>(len);
     int64_t from = std::max<int64_t>(start, 0), to = std::min<int64_t>(end, size_);
-    if (from >= to)
+    if (fd_ < 0 || from >= to) {
+        std::memset(dst, 0, len);
         return 0;
+    }
+    // Only what the file cannot give is zeroed: the copies of a whole file go through here.
+    std::memset(dst, 0, static_cast<size_t>(from - start));
+    std::memset(dst + (to - start), 0, static_cast<size_t>(end - to));
     const size_t count = static_cast<size_t>(to - from);
     uint8_t* target = dst + (from - start);
     // Served from the window when it is there already; big reads go straight to the file.
@@ -115,6 +117,7 @@ size_t ByteReader::readAt(int64_t pos, void* out, size_t len) {
             break;
         got += static_cast<size_t>(n);
     }
+    std::memset(target + got, 0, count - got);  // a read error: zeros, as past the end
     return got;
 }
 

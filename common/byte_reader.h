@@ -26,6 +26,7 @@ public:
     bool open(const QString& path, size_t windowSize = kDefaultWindow);
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }  // for copies inside the system (OutputFile::copyFrom)
     const QString& path() const { return path_; }
     int64_t size() const { return size_; }
 

@@ -1,5 +1,6 @@
 #include "common/output_file.h"
 
+#include "common/byte_reader.h"
 #include "common/safe_files.h"
 
 #include <QFile>
@@ -26,6 +27,8 @@ bool OutputFile::open(const QString& path, Mode mode) {
     }
     path_ = path;
     ok_ = f_ != nullptr;
+    append_ = mode == Mode::Append;
+    pos_ = f_ && !append_ ? 0 : -1;
     if (f_)
         std::setvbuf(f_, nullptr, _IOFBF, kBufferSize);
     return ok_;
@@ -37,6 +40,7 @@ bool OutputFile::close() {
     if (std::fclose(f_) != 0)
         ok_ = false;
     f_ = nullptr;
+    pos_ = -1;
     return ok_;
 }
 
@@ -47,6 +51,7 @@ bool OutputFile::write(const void* data, size_t len) {
     }
     if (len && std::fwrite(data, 1, len, f_) != len)
         ok_ = false;
+    pos_ = ok_ && pos_ >= 0 && !append_ ? pos_ + static_cast<int64_t>(len) : -1;
     return ok_;
 }
 
@@ -78,19 +83,51 @@ bool OutputFile::writeZeros(uint64_t count) {
     return ok_;
 }
 
+uint64_t OutputFile::copyFrom(const ByteReader& in, int64_t pos, uint64_t count) {
+    if (!f_ || !ok_ || append_ || !in.isOpen() || pos < 0 || count == 0)
+        return 0;
+    const int64_t start = tell();
+    // What the stream holds goes first; the stream then continues behind the copy.
+    if (start < 0 || std::fflush(f_) != 0)
+        return 0;
+    loff_t from = pos, to = start;
+    uint64_t copied = 0;
+    while (copied < count) {
+        const ssize_t n = ::copy_file_range(in.descriptor(), &from, ::fileno(f_), &to, count - copied, 0);
+        if (n <= 0)
+            break;
+        copied += static_cast<uint64_t>(n);
+    }
+    if (copied > 0 && !seek(start + static_cast<int64_t>(copied)))
+        return 0;  // the stream is lost; ok() tells
+    return copied;
+}
+
 bool OutputFile::seek(int64_t pos) {
     if (!f_ || fseeko(f_, pos, SEEK_SET) != 0)
         ok_ = false;
+    pos_ = ok_ && !append_ ? pos : -1;
     return ok_;
 }
 
-int64_t OutputFile::tell() const { return f_ ? ftello(f_) : -1; }
+int64_t OutputFile::tell() const {
+    if (!f_)
+        return -1;
+    if (pos_ >= 0)
+        return pos_;
+    const int64_t pos = ftello(f_);
+    if (!append_)
+        pos_ = pos;
+    return pos;
+}
 
 bool OutputFile::writeAt(int64_t pos, const void* data, size_t len) {
     if (!f_)
         return ok_ = false;
     const int64_t here = tell();
-    return seek(pos) && write(data, len) && (fseeko(f_, 0, SEEK_END) == 0 || (ok_ = false)) && here >= 0;
+    const bool done = seek(pos) && write(data, len) && (fseeko(f_, 0, SEEK_END) == 0 || (ok_ = false)) && here >= 0;
+    pos_ = -1;  // the end, which the stream knows
+    return done;
 }
 
 bool OutputFile::patch32be(int64_t pos, uint32_t v) {

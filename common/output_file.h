@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+class ByteReader;
+
 class OutputFile {
 public:
     // Create makes a new file: an older entry at the name is unlinked, never truncated or
@@ -34,6 +36,11 @@ public:
     bool put16le(uint16_t v);
     bool put32le(uint32_t v);
     bool writeZeros(uint64_t count);
+    // Copies count bytes of in from pos to the end of this file inside the system, without
+    // passing them through the program, where the file systems allow it (same file system,
+    // a kernel that can). Returns how many bytes it copied: the caller copies the rest its
+    // own way (other file systems, a read error, the end of in).
+    uint64_t copyFrom(const ByteReader& in, int64_t pos, uint64_t count);
 
     bool seek(int64_t pos);
     int64_t tell() const;
@@ -46,4 +53,9 @@ private:
     std::FILE* f_ = nullptr;
     QString path_;
     bool ok_ = true;
+    // Where the next write lands, -1 when not known: the stream would ask the system on
+    // every tell(), and the engines ask once per picture and sound frame.
+    // Appends land at the end wherever the stream stands, so they are never counted.
+    mutable int64_t pos_ = -1;
+    bool append_ = false;
 };

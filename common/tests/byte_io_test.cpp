@@ -3,6 +3,7 @@
 #include "common/progress_throttle.h"
 #include "tests/support/media.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <random>
@@ -49,7 +50,12 @@ TEST(ByteReader, WindowedAccessMatchesTheFileEverywhere) {
     for (int i = 0; i < 3000; ++i) {
         const int64_t pos = int64_t(rng() % 10400) - 100;
         const size_t len = rng() % 700;
-        std::vector<uint8_t> got = r.bytesAt(pos, len);
+        // readAt into a dirty buffer: what lies outside the file must be written as zeros.
+        std::vector<uint8_t> got(len, 0xEE);
+        if (i % 2)
+            got = r.bytesAt(pos, len);
+        else
+            r.readAt(pos, got.data(), len);
         for (size_t k = 0; k < len; ++k) {
             const int64_t p = pos + int64_t(k);
             const uint8_t want = (p >= 0 && p < data.size()) ? uint8_t(data[int(p)]) : 0;
@@ -75,19 +81,68 @@ TEST(OutputFile, WritesPatchesAndReportsFailure) {
     {
         OutputFile out(path);
         ASSERT_TRUE(out.isOpen());
+        EXPECT_EQ(out.tell(), 0);
         out.put32be(0);
         out.write(QByteArray("mdat"));
         out.put16le(0x0102);
+        EXPECT_EQ(out.tell(), 10);
         out.patch32be(0, 10);
+        EXPECT_EQ(out.tell(), 10);  // a patch returns to the end
         out.put8(0xFF);
+        EXPECT_EQ(out.tell(), 11);
         EXPECT_TRUE(out.close());
     }
     EXPECT_EQ(testsupport::readAll(path), QByteArray("\0\0\0\x0Amdat\x02\x01\xFF", 11));
+    {
+        // Reopened: read-write starts at 0 and follows seeks; appends land at the end.
+        OutputFile rw(path, OutputFile::Mode::ReadWrite);
+        EXPECT_EQ(rw.tell(), 0);
+        EXPECT_TRUE(rw.seek(4));
+        rw.write(QByteArray("MD"));
+        EXPECT_EQ(rw.tell(), 6);
+        EXPECT_TRUE(rw.close());
+        OutputFile append(path, OutputFile::Mode::Append);
+        append.tell();
+        append.put16be(0x0304);
+        EXPECT_EQ(append.tell(), 13);
+    }
+    EXPECT_EQ(testsupport::readAll(path), QByteArray("\0\0\0\x0AMDat\x02\x01\xFF\x03\x04", 13));
 
     OutputFile bad(scratchDir() + "/no/such/folder/x.bin");
     EXPECT_FALSE(bad.isOpen());
     EXPECT_FALSE(bad.write("x", 1));
     EXPECT_FALSE(bad.ok());
+}
+
+TEST(OutputFile, CopiesFromAReaderInsideTheSystemAndWritesOnBehindIt) {
+    std::mt19937 rng(3);
+    QByteArray data(300000, '\0');
+    for (auto& c : data)
+        c = static_cast<char>(rng());
+    // Beside the output, and on another file system where there is one (the copy may then
+    // be refused: what it reports copied is what the file holds).
+    const QString shm = QStringLiteral("/dev/shm/corvessa-copy-%1.bin").arg(QCoreApplication::applicationPid());
+    const bool haveShm = testsupport::writeAll(shm, data);
+    const QStringList sources = haveShm ? QStringList{makeFile(data), shm} : QStringList{makeFile(data)};
+    for (const QString& source : sources) {
+        SCOPED_TRACE(source.toStdString());
+        ByteReader in(source);
+        const QString path = scratchDir() + "/copy.bin";
+        OutputFile out(path);
+        out.write(QByteArray("head"));
+        const uint64_t copied = out.copyFrom(in, 1000, 200000);
+        EXPECT_TRUE(copied == 200000 || (copied == 0 && source == shm)) << copied;
+        EXPECT_EQ(out.tell(), 4 + int64_t(copied));
+        out.write(QByteArray("tail"));
+        // Past the end of the reader: only what is there.
+        const uint64_t last = out.copyFrom(in, data.size() - 10, 100);
+        EXPECT_LE(last, 10u);
+        EXPECT_TRUE(out.close());
+        EXPECT_EQ(testsupport::readAll(path), "head" + data.mid(1000, int(copied)) + "tail" + data.right(10).left(int(last)));
+        OutputFile append(path, OutputFile::Mode::Append);
+        EXPECT_EQ(append.copyFrom(in, 0, 100000), 0u);  // an append lands at the end: the caller writes it
+    }
+    QFile::remove(shm);
 }
 
 TEST(ProgressThrottle, ReportsOnPercentChangeOnly) {

@@ -1,10 +1,13 @@
 #include "video/engine/adts.h"
 
+#include "video/engine/aac_books.h"
+
 #include "video/engine/video_state.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 const std::array<int, 13>& aacSampleRates() {
@@ -119,102 +122,66 @@ uint32_t AacFrameStart::key(const uint8_t* b) const {
 
 namespace {
 
-struct AacCode {
-    uint8_t length;
-    uint32_t code;
-    uint8_t signs;    // sign bits that follow (unsigned books), or the scale-factor index
-    uint8_t escapes;  // escape sequences that follow (book 11)
-};
+using AacCode = aac::Code;
 struct AacBands {
     const uint16_t* offsets;
     size_t count;
 };
 #include "video/engine/aac_tables.inc"
 
-// A codebook as a binary tree: node k's children at 2k and 2k + 1; a child below 0 is the
-// leaf of entry -child - 1, 0 no code (the books are complete, so never met).
-class AacBook {
-public:
-    template <size_t N>
-    explicit AacBook(const AacCode (&codes)[N]) : codes_(codes), tree_(2, 0) {
-        for (size_t e = 0; e < N; ++e) {
-            size_t node = 0;
-            for (int i = codes[e].length - 1; i >= 0; --i) {
-                const size_t slot = 2 * node + (codes[e].code >> i & 1);
-                if (i == 0) {
-                    tree_[slot] = -int32_t(e) - 1;
-                } else {
-                    if (tree_[slot] <= 0) {
-                        tree_[slot] = int32_t(tree_.size() / 2);
-                        tree_.resize(tree_.size() + 2, 0);
-                    }
-                    node = size_t(tree_[slot]);
+}  // namespace
+
+aac::Book::Book(const Code* codes, size_t count) : codes_(codes), count_(count), tree_(2, 0) {
+    for (size_t e = 0; e < count; ++e) {
+        size_t node = 0;
+        for (int i = codes[e].length - 1; i >= 0; --i) {
+            const size_t slot = 2 * node + (codes[e].code >> i & 1);
+            if (i == 0) {
+                tree_[slot] = -int32_t(e) - 1;
+            } else {
+                if (tree_[slot] <= 0) {
+                    tree_[slot] = int32_t(tree_.size() / 2);
+                    tree_.resize(tree_.size() + 2, 0);
                 }
+                node = size_t(tree_[slot]);
             }
         }
     }
-    template <class Bits>
-    const AacCode* decode(Bits& bits) const {
+    // Each prefix walks the tree as far as its bits go.
+    Q_ASSERT(tree_.size() / 2 < (1u << (16 - kIndexShift)));
+    table_.assign(size_t(1) << kTableBits, 0);
+    for (uint32_t prefix = 0; prefix < table_.size(); ++prefix) {
         size_t node = 0;
-        for (;;) {
-            const int32_t next = tree_[2 * node + bits.read(1)];
-            if (!bits.ok() || next == 0)
-                return nullptr;
-            if (next < 0)
-                return &codes_[-next - 1];
+        for (int depth = 1; depth <= kTableBits; ++depth) {
+            const int32_t next = tree_[2 * node + (prefix >> (kTableBits - depth) & 1)];
+            if (next == 0)
+                break;  // no codeword: the slot stays 0
+            if (next < 0) {
+                table_[prefix] = uint16_t(uint32_t(-next - 1) << kIndexShift | uint32_t(depth));
+                break;
+            }
             node = size_t(next);
+            if (depth == kTableBits)
+                table_[prefix] = uint16_t(node << kIndexShift | kSubtree);
         }
     }
-
-private:
-    const AacCode* codes_;
-    std::vector<int32_t> tree_;
-};
-
-class BlockBits {
-public:
-    BlockBits(const uint8_t* b, size_t n) : b_(b), bits_(n * 8) {}
-    bool ok() const { return ok_; }
-    void fail() { ok_ = false; }
-    size_t used() const { return pos_; }
-    uint32_t read(int n) {
-        if (pos_ + size_t(n) > bits_) {
-            ok_ = false;
-            pos_ = bits_;
-            return 0;
-        }
-        uint32_t v = 0;
-        for (int i = 0; i < n; ++i, ++pos_)
-            v = v << 1 | (b_[pos_ >> 3] >> (7 - (pos_ & 7)) & 1);
-        return v;
-    }
-    void skip(size_t n) {
-        if (pos_ + n > bits_) {
-            ok_ = false;
-            pos_ = bits_;
-        } else {
-            pos_ += n;
-        }
-    }
-    void align() { skip((8 - (pos_ & 7)) & 7); }
-
-private:
-    const uint8_t* b_;
-    size_t bits_;
-    size_t pos_ = 0;
-    bool ok_ = true;
-};
-
-const AacBook& spectralBook(int cb) {
-    static const AacBook books[11] = {AacBook(kAacBook1), AacBook(kAacBook2), AacBook(kAacBook3), AacBook(kAacBook4),
-                                      AacBook(kAacBook5), AacBook(kAacBook6), AacBook(kAacBook7), AacBook(kAacBook8),
-                                      AacBook(kAacBook9), AacBook(kAacBook10), AacBook(kAacBook11)};
-    return books[cb - 1];
 }
-const AacBook& scaleFactorBook() {
-    static const AacBook book(kAacScaleFactorBook);
-    return book;
+
+const aac::Book& aac::book(int index) {
+    static const Book books[12] = {
+        Book(kAacScaleFactorBook, std::size(kAacScaleFactorBook)),
+        Book(kAacBook1, std::size(kAacBook1)),   Book(kAacBook2, std::size(kAacBook2)),
+        Book(kAacBook3, std::size(kAacBook3)),   Book(kAacBook4, std::size(kAacBook4)),
+        Book(kAacBook5, std::size(kAacBook5)),   Book(kAacBook6, std::size(kAacBook6)),
+        Book(kAacBook7, std::size(kAacBook7)),   Book(kAacBook8, std::size(kAacBook8)),
+        Book(kAacBook9, std::size(kAacBook9)),   Book(kAacBook10, std::size(kAacBook10)),
+        Book(kAacBook11, std::size(kAacBook11))};
+    return books[index];
 }
+
+namespace {
+
+using aac::BlockBits;
 
 // The rules the syntax and a decoder hold an AAC LC stream to.
 class BlockParser {
@@ -292,7 +259,7 @@ public:
                     noise += int(bits_.read(9)) - 256;
                     continue;
                 }
-                const AacCode* c = scaleFactorBook().decode(bits_);
+                const AacCode* c = aac::book(0).decode(bits_);
                 if (!c)
                     return false;
                 if (cb == 13)
@@ -347,7 +314,7 @@ public:
                 if (cb == 0 || cb > 11)
                     continue;
                 const int lines = (bands.offsets[k + 1] - bands.offsets[k]) * info.groupLength[size_t(g)];
-                const AacBook& book = spectralBook(cb);
+                const aac::Book& book = aac::book(cb);
                 for (int i = 0; i < lines; i += cb < 5 ? 4 : 2) {
                     const AacCode* c = book.decode(bits_);
                     if (!c)

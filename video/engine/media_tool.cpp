@@ -163,15 +163,17 @@ struct FileVersion {
 thread_local QString provenPath;
 thread_local FileVersion provenVersion;
 
-// One frame, scaled down to a few bytes, as evidence. One decoding thread: for a single
-// frame, starting a pool of frame threads on a large picture costs more than the frame
-// (about a second on 1080p).
+// One frame, scaled down to a few bytes, as evidence. One thread throughout: for a single
+// frame, starting pools of frame threads on a large picture costs more than the frame
+// (about a second on 1080p), and the filter and encoder pools (one thread per core each)
+// cost tens of milliseconds more on a busy machine.
 // The arguments after the input's.
 QStringList oneFrameArguments() {
     return {QStringLiteral("-map"),    QStringLiteral("0:v:0"),       QStringLiteral("-frames:v"),
             QStringLiteral("1"),       QStringLiteral("-vf"),         QStringLiteral("scale=16:16"),
-            QStringLiteral("-pix_fmt"), QStringLiteral("gray"),       QStringLiteral("-f"),
-            QStringLiteral("rawvideo")};
+            QStringLiteral("-pix_fmt"), QStringLiteral("gray"),       QStringLiteral("-filter_threads"),
+            QStringLiteral("1"),       QStringLiteral("-threads"),    QStringLiteral("1"),
+            QStringLiteral("-f"),      QStringLiteral("rawvideo")};
 }
 
 }  // namespace

@@ -20,7 +20,8 @@
 // truncates is left out too; one that ends with the data is written.
 //
 // Every probe goes through one cached view of the reader, so the byte-wise parts of the
-// scan cost a memory access, and whole units are copied block-wise.
+// scan cost a memory access; a large unit the view does not hold is copied inside the
+// system where it can be, else block-wise.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
 #include "video/engine/adts.h"
@@ -44,7 +45,7 @@ namespace {
 
 uint32_t readBe32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
-constexpr size_t kView = 512 * 1024;  // units are copied in blocks of half of it
+constexpr size_t kView = 512 * 1024;  // the scan's view of the damaged data
 static_assert(kView <= ByteReader::kDefaultWindow);
 constexpr int64_t kTelemetryRecord = 16;
 // Unrecognised bytes ahead of the first key picture beyond this mean the start of the
@@ -829,13 +830,18 @@ private:
             put(view_ + (from - viewStart_), static_cast<size_t>(count));
             return;
         }
+        // A large unit is copied inside the system where it can be: its bytes need not pass
+        // through the program.
+        if (out && count >= kSystemCopy) {
+            const uint64_t copied = out->copyFrom(probe_, from, count);
+            from += static_cast<int64_t>(copied);
+            count -= copied;
+        }
         // Through the probe reader: a short read of the main reader refills the window the
         // view points into, and the scan would then read other bytes than it believes.
-        copyBuffer_.resize(kCopyBlock);
         while (count > 0) {
-            const size_t n = static_cast<size_t>(std::min<uint64_t>(count, kCopyBlock));
-            probe_.readAt(from, copyBuffer_.data(), n);
-            put(copyBuffer_.data(), n);
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(count, kProbeBlock));
+            put(probe_.window(from, n), n);
             from += static_cast<int64_t>(n);
             count -= n;
         }
@@ -905,16 +911,17 @@ private:
     // A small file gets a small window; the view never asks for more than the window holds.
     const size_t viewLength_ = std::min(kView, std::max<size_t>(samplewalk::windowFor(in_.path()), 4096));
     uint64_t ticks_ = 0;
-    static constexpr size_t kCopyBlock = 1 << 20;
+    static constexpr uint64_t kSystemCopy = 64 * 1024;
+    static constexpr size_t kProbeWindow = 64 * 1024;
+    static constexpr size_t kProbeBlock = kProbeWindow / 2;
     static constexpr size_t kMaxLeadingUnits = 64;
     std::vector<std::pair<int64_t, uint32_t>> leading_;
-    std::vector<uint8_t> copyBuffer_;
     std::vector<std::pair<int64_t, uint32_t>> pendingSound_;  // source offset, size
     uint64_t pendingSoundBytes_ = 0;
     // Sound beyond this waits no longer for the picture it interrupts (a long run of sound
     // and unrecognised units).
     static constexpr uint64_t kMostPendingSound = 8 << 20;
-    ByteReader probe_{in_.path(), 64 * 1024};
+    ByteReader probe_{in_.path(), kProbeWindow};
 };
 
 struct PictureTiming {

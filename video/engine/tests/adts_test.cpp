@@ -1,4 +1,5 @@
 #include "video/engine/adts.h"
+#include "video/engine/aac_books.h"
 #include "video/engine/video_state.h"
 #include "tests/support/media.h"
 
@@ -144,4 +145,105 @@ TEST(AacBlock, RandomBytesAndEdgesNeverParseOrOverrun) {
     EXPECT_EQ(aacBlockLength(end, 1, 2, 48000), 0u);
     EXPECT_EQ(aacBlockLength(bytes.data(), bytes.size(), 2, 12345), 0u);
     EXPECT_EQ(aacBlockLength(bytes.data(), bytes.size(), 0, 48000), 0u);
+}
+
+// --- The codebooks' table lookup against the plain walk down the tree
+
+namespace {
+
+// Bits written most significant first into a byte buffer.
+struct BitWriter {
+    std::vector<uint8_t> bytes;
+    size_t bits = 0;
+    void put(uint32_t value, int n) {
+        for (int i = n - 1; i >= 0; --i, ++bits) {
+            if (bits % 8 == 0)
+                bytes.push_back(0);
+            bytes.back() |= uint8_t((value >> i & 1) << (7 - bits % 8));
+        }
+    }
+};
+
+}  // namespace
+
+TEST(AacBook, EveryCodewordAtEveryBitOffsetDecodesToItsEntry) {
+    uint32_t seed = 99;
+    auto random = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int b = 0; b <= 11; ++b) {
+        const aac::Book& book = aac::book(b);
+        for (size_t e = 0; e < book.size(); ++e) {
+            const aac::Code& code = book.codes()[e];
+            SCOPED_TRACE(testing::Message() << "book " << b << " entry " << e);
+            for (int offset = 0; offset < 8; ++offset) {
+                // Behind the codeword: more bits, or the end of the bytes right there.
+                for (int tail : {0, 80}) {
+                    BitWriter w;
+                    w.put(random(), offset);
+                    w.put(code.code, code.length);
+                    const size_t end = w.bits;
+                    for (int i = 0; i < tail; i += 16)
+                        w.put(random(), 16);
+                    const size_t whole = tail ? w.bytes.size() : w.bits / 8;  // a partial last byte is cut
+                    const size_t n = end <= whole * 8 ? whole : w.bytes.size();
+                    aac::BlockBits byTable(w.bytes.data(), n), byTree(w.bytes.data(), n);
+                    byTable.skip(size_t(offset));
+                    byTree.skip(size_t(offset));
+                    EXPECT_EQ(book.decode(byTable), &code);
+                    EXPECT_EQ(book.walk(byTree), &code);
+                    EXPECT_EQ(byTable.used(), end);
+                    EXPECT_EQ(byTree.used(), end);
+                }
+                // One bit short: no codeword, and the reader has failed.
+                BitWriter cut;
+                cut.put(0, offset);
+                cut.put(code.code >> 1, code.length - 1);
+                if (cut.bits % 8 == 0) {
+                    aac::BlockBits bits(cut.bytes.data(), cut.bytes.size());
+                    bits.skip(size_t(offset));
+                    EXPECT_EQ(book.decode(bits), nullptr);
+                    EXPECT_FALSE(bits.ok());
+                }
+            }
+        }
+    }
+}
+
+TEST(AacBook, RandomBitsReadAndDecodeAsBitByBit) {
+    uint32_t seed = 7;
+    auto random = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    std::vector<uint8_t> bytes(64);
+    for (int round = 0; round < 4000; ++round) {
+        for (uint8_t& v : bytes)
+            v = uint8_t(random());
+        const size_t n = random() % 24;  // short buffers: every read meets the end
+        const size_t start = random() % (8 * n + 1);
+        // Field reads of every width against single bits.
+        aac::BlockBits fields(bytes.data(), n), single(bytes.data(), n);
+        fields.skip(start);
+        single.skip(start);
+        while (fields.ok()) {
+            const int width = int(random() % 33);
+            uint32_t expected = 0;
+            for (int i = 0; i < width; ++i)
+                expected = expected << 1 | single.read(1);
+            const uint32_t got = fields.read(width);
+            ASSERT_EQ(fields.ok(), single.ok()) << "round " << round;
+            if (single.ok()) {
+                ASSERT_EQ(got, expected) << "round " << round << " width " << width;
+            }
+            ASSERT_EQ(fields.used(), single.used());
+        }
+        // Codewords one after another until the bits end, in every book.
+        const int b = round % 12;
+        aac::BlockBits byTable(bytes.data(), n), byTree(bytes.data(), n);
+        for (;;) {
+            const aac::Code* a = aac::book(b).decode(byTable);
+            const aac::Code* c = aac::book(b).walk(byTree);
+            ASSERT_EQ(a, c) << "round " << round << " book " << b;
+            if (!a)
+                break;
+            ASSERT_EQ(byTable.used(), byTree.used());
+        }
+        EXPECT_FALSE(byTable.ok());
+    }
 }
