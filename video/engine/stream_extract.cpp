@@ -711,12 +711,19 @@ private:
     }
     // The length of the AAC frame at x, read by its syntax within [x, limit); 0 when no
     // whole frame lies there.
+    // The scan, the cut of a gap and the boundary probes parse the same frames: the
+    // answers are kept for the positions last parsed.
     int64_t frameLengthAt(int64_t x, int64_t limit) {
         const int64_t n = std::min<int64_t>(limit - x, kMaxAdtsPayload);
         if (n <= 0)
             return 0;
-        return static_cast<int64_t>(aacBlockLength(at(x, static_cast<size_t>(n)), static_cast<size_t>(n),
-                                                   audioChannelCount, audioSampleRate));
+        Parsed& memo = parsed_[static_cast<size_t>(x) % parsed_.size()];
+        if (memo.pos == x && (memo.length != 0 ? memo.length <= n : memo.span >= n))
+            return memo.length;
+        const int64_t length = static_cast<int64_t>(
+            aacBlockLength(at(x, static_cast<size_t>(n)), static_cast<size_t>(n), audioChannelCount, audioSampleRate));
+        memo = {x, n, length};
+        return length;
     }
     // Cuts [from, to) into frames, each as long as its own syntax says, writing them and
     // counting the bytes no frame claims when asked. A frame starts where the sample's
@@ -922,6 +929,12 @@ private:
     // and unrecognised units).
     static constexpr uint64_t kMostPendingSound = 8 << 20;
     ByteReader probe_{in_.path(), kProbeWindow};
+    struct Parsed {
+        int64_t pos = -1;
+        int64_t span = 0;    // bytes the parse could look at
+        int64_t length = 0;  // what it found
+    };
+    std::array<Parsed, 64> parsed_{};
 };
 
 struct PictureTiming {
