@@ -485,8 +485,8 @@ bool searchSample(Thread& t, FileRun& run) {
 
 // Codec handlers of the ISO path: the first row whose flags are all set and whose
 // excluded flags are all clear runs. Combinations no row covers run no handler and the
-// file is reported not repaired. ProRes takes either PCM form: its scanner logs the PCM
-// runs itself, and the rebuild finishes sowt sound.
+// file is reported not repaired. ProRes and Motion-JPEG take either PCM form: their
+// scanners log the PCM runs themselves, and the rebuild finishes sowt sound.
 constexpr unsigned kMpeg4 = 1, kJpeg = 2, kProRes = 4, kHevc = 8, kTwos = 16, kSowt = 32, kAllCodecs = 63;
 enum class CodecHandler { Mpeg4Scan, MjpegScan, ProResScan, Hevc, Twos, Sowt, H264 };
 struct CodecRoute {
@@ -496,7 +496,7 @@ struct CodecRoute {
 };
 constexpr CodecRoute kCodecRoutes[] = {
     {kMpeg4, kAllCodecs & ~kMpeg4, CodecHandler::Mpeg4Scan},
-    {kJpeg, kAllCodecs & ~kJpeg, CodecHandler::MjpegScan},
+    {kJpeg, kMpeg4 | kProRes | kHevc, CodecHandler::MjpegScan},
     {kProRes, kJpeg | kMpeg4 | kHevc, CodecHandler::ProResScan},
     {kHevc, kAllCodecs & ~kHevc, CodecHandler::Hevc},
     {kTwos, kAllCodecs & ~kTwos, CodecHandler::Twos},

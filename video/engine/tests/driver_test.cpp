@@ -538,7 +538,8 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
         {"HEVC alone", kHevc, "RepairHevcWithReference", true, true, false, true, false},
         {"twos alone", kTwos, "RepairTwosWithReference", true, true, false, true, false},
         {"sowt alone", kSowt, "RepairSowtWithReference", true, true, false, true, false},
-        {"no handler for jpeg with twos", kJpeg | kTwos, nullptr, true, true, false, false, false},
+        {"Motion JPEG with twos sound", kJpeg | kTwos, "ScanMjpegFrames", true, true, false, true, false},
+        {"no handler for jpeg with MPEG-4", kJpeg | kMpeg4, nullptr, true, true, false, false, false},
         {"no handler for HEVC with sowt", kHevc | kSowt, nullptr, true, true, false, false, false},
         {"rebuild wrote nothing", 0, "RepairH264WithReference", true, false, false, false, true},
         {"handler gave up", 0, "RepairH264WithReference", true, true, true, false, true},
@@ -610,12 +611,16 @@ TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
 }
 
 // Every combination of the six codec flags: the handled ones reach their handler (ProRes
-// with either PCM form goes to its scanner), every other one runs none and fails.
+// and Motion-JPEG with either PCM form go to their scanners), every other one runs none
+// and fails.
 TEST_F(Driver, EveryCodecFlagCombinationReachesItsHandlerOrFails) {
     const std::map<unsigned, const char*> handled = {
         {0, "RepairH264WithReference"},
         {kMpeg4, "ScanMpeg4Frames"},
         {kJpeg, "ScanMjpegFrames"},
+        {kJpeg | kTwos, "ScanMjpegFrames"},
+        {kJpeg | kSowt, "ScanMjpegFrames"},
+        {kJpeg | kTwos | kSowt, "ScanMjpegFrames"},
         {kHevc, "RepairHevcWithReference"},
         {kTwos, "RepairTwosWithReference"},
         {kSowt, "RepairSowtWithReference"},

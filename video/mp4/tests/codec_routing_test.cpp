@@ -87,6 +87,10 @@ TEST_P(SampleEntryRouting, ReachesTheScannerOfTheCodec) {
     const DriverResult r = repairThroughDriver(damaged, media(GetParam().sample));
     EXPECT_EQ(r.reports.join(',').toStdString(), QFileInfo(damaged).fileName().toStdString() + ":true");
     expectDecodes(r.output, source, testsupport::countFrames(source, "v"));
+    // The sound between the pictures comes back with them.
+    const double sound = testsupport::countPackets(source, "a") > 0 ? testsupport::duration(source, "a") : 0;
+    if (sound > 0)
+        EXPECT_NEAR(testsupport::duration(r.output, "a"), sound, 0.05 * sound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, SampleEntryRouting,
@@ -95,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Codecs, SampleEntryRouting,
                                            RoutingCase{"h263.3gp", "h263_sample.3gp"},
                                            RoutingCase{"mjpeg.mov", "mjpeg_sample.mov"},
                                            RoutingCase{"mjpeg.mp4", "mjpeg_sample.mp4"},
-                                           RoutingCase{"mjpeg_mjpa.mov", "mjpeg_mjpa_sample.mov"}));
+                                           RoutingCase{"mjpeg_mjpa.mov", "mjpeg_mjpa_sample.mov"},
+                                           // Motion-JPEG with little-endian PCM, as compact cameras record
+                                           RoutingCase{"mjpeg_pcm.mov", "mjpeg_pcm_sample.mov"}));
 
 struct CutCase {
     const char* source;
