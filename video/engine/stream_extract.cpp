@@ -36,9 +36,13 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -295,6 +299,87 @@ MediaData locateMediaData(ByteReader& in) {
     return d;
 }
 
+// Copies spans of the damaged file to the end of the output on a thread of its own, in
+// the order given, so the scan reads on while the system writes. Spans that follow one
+// another in the damaged file are copied as one. Only this thread writes the output until
+// finish() returns.
+class SpanCopier {
+public:
+    SpanCopier(const QString& source, OutputFile& out) : in_(source, kWindow), out_(out), position_(out.tell()) {
+        worker_ = std::thread([this] { work(); });
+    }
+    ~SpanCopier() { finish(); }
+    SpanCopier(const SpanCopier&) = delete;
+    SpanCopier& operator=(const SpanCopier&) = delete;
+
+    // Where the next span lands in the output.
+    int64_t position() const { return position_; }
+    void copy(int64_t from, uint64_t count) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        room_.wait(lock, [this] { return spans_.size() < kMostWaiting; });
+        if (!spans_.empty() && spans_.back().first + int64_t(spans_.back().second) == from)
+            spans_.back().second += count;
+        else
+            spans_.emplace_back(from, count);
+        position_ += int64_t(count);
+        ready_.notify_one();
+    }
+    // Waits until every span is written (a stop leaves the rest unwritten).
+    void finish() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        ready_.notify_one();
+        if (worker_.joinable())
+            worker_.join();
+    }
+
+private:
+    static constexpr size_t kWindow = 512 * 1024;
+    static constexpr uint64_t kSystemCopy = 64 * 1024;
+    static constexpr size_t kMostWaiting = 4096;
+
+    void work() {
+        for (;;) {
+            std::pair<int64_t, uint64_t> span;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                ready_.wait(lock, [this] { return !spans_.empty() || done_; });
+                if (spans_.empty())
+                    return;
+                span = spans_.front();
+                spans_.pop_front();
+            }
+            room_.notify_one();
+            write(span.first, span.second);
+        }
+    }
+    void write(int64_t from, uint64_t count) {
+        if (count >= kSystemCopy) {
+            const uint64_t copied = out_.copyFrom(in_, from, count);
+            from += static_cast<int64_t>(copied);
+            count -= copied;
+        }
+        while (count > 0 && !stopFlag) {
+            const size_t n = static_cast<size_t>(std::min<uint64_t>(count, kWindow / 2));
+            out_.write(in_.window(from, n), n);
+            from += static_cast<int64_t>(n);
+            count -= n;
+        }
+    }
+
+    ByteReader in_;
+    OutputFile& out_;
+    int64_t position_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::condition_variable room_;
+    std::deque<std::pair<int64_t, uint64_t>> spans_;
+    bool done_ = false;
+    std::thread worker_;
+};
+
 class Segmenter {
 public:
     Segmenter(QVideoRepairThread& t, ByteReader& in, OutputFile* video, bool hevc, bool audio)
@@ -312,6 +397,8 @@ public:
     uint32_t leadingLeftOut() const { return leadingLeftOut_; }
 
     void run() {
+        if (container_)
+            copier_ = std::make_unique<SpanCopier>(in_.path(), *video_);
         t_.setStageRange(static_cast<unsigned long>(end_));
         int64_t p = data_.start;
         int64_t gap = p;  // where the bytes since the last run of units begin
@@ -360,6 +447,7 @@ public:
         if (!stopped)
             closeGap(gap, end_);
         flushSound();
+        copier_.reset();  // the output is whole from here on
     }
 
 private:
@@ -620,7 +708,7 @@ private:
             const size_t n = slice ? std::min<uint32_t>(length, 64) : 0;
             const int64_t order = hevc_ ? hevcOrder_.next(slice ? unit : nullptr, n) : order_.next(slice ? unit : nullptr, n);
             flushSound();
-            pictures.pictureStarts(video_->tell(), pictures.pictures() == 0 || (slice && rules_.isIntraRandomAccess(type)),
+            pictures.pictureStarts(outputPosition(), pictures.pictures() == 0 || (slice && rules_.isIntraRandomAccess(type)),
                                    order);
             pictureOpen_ = true;
             pictureHasSlice_ = false;
@@ -826,7 +914,12 @@ private:
     // --- Writers
     // Copies a unit or frame: from the view when it lies there, else straight from the file
     // in large blocks, so the view stays where the probes are.
+    int64_t outputPosition() const { return copier_ ? copier_->position() : video_->tell(); }
     void copy(std::FILE* f, OutputFile* out, int64_t from, uint64_t count) {
+        if (out && copier_) {
+            copier_->copy(from, count);
+            return;
+        }
         auto put = [&](const uint8_t* b, size_t n) {
             if (out)
                 out->write(b, n);
@@ -885,7 +978,7 @@ private:
 
     void flushSound() {
         for (const auto& [pos, n] : pendingSound_) {
-            pictures.soundFrame(video_->tell(), n);
+            pictures.soundFrame(outputPosition(), n);
             copy(nullptr, video_, pos, n);
         }
         pendingSound_.clear();
@@ -929,6 +1022,7 @@ private:
     // and unrecognised units).
     static constexpr uint64_t kMostPendingSound = 8 << 20;
     ByteReader probe_{in_.path(), kProbeWindow};
+    std::unique_ptr<SpanCopier> copier_;  // writes the container's media data meanwhile
     struct Parsed {
         int64_t pos = -1;
         int64_t span = 0;    // bytes the parse could look at
