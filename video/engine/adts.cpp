@@ -73,12 +73,10 @@ bool BuildAdtsHeader(uint32_t n) {
 
 uint32_t AacFrameStart::key(const uint8_t* b) const {
     constexpr uint32_t kSingleChannel = 0, kChannelPair = 1, kFill = 6;
-    size_t used = 0;
+    aac::BlockBits bits(b, kBytes);
     uint32_t key = 0;
     auto take = [&](int n, bool keep) {
-        uint32_t v = 0;
-        for (int i = 0; i < n; ++i, ++used)
-            v = v << 1 | (b[used >> 3] >> (7 - (used & 7)) & 1);
+        const uint32_t v = bits.read(n);
         if (keep)
             key = key << n | v;
         return v;
@@ -102,7 +100,7 @@ uint32_t AacFrameStart::key(const uint8_t* b) const {
         uint32_t count = take(4, false);
         if (count == 15)
             count += take(8, false) - 1;
-        used += 8 * size_t(count);
+        bits.skip(8 * size_t(count));
         element = take(3, false);
     }
     key = element;

@@ -299,6 +299,24 @@ MediaData locateMediaData(ByteReader& in) {
     return d;
 }
 
+// Appends count bytes of in from `from` to out: inside the system where the span is large
+// and the file systems allow it (its bytes need not pass through the program), else
+// through the reader's window, block bytes at a time. A stop leaves the rest unwritten.
+void appendSpan(OutputFile& out, ByteReader& in, int64_t from, uint64_t count, size_t block) {
+    constexpr uint64_t kSystemCopy = 64 * 1024;
+    if (count >= kSystemCopy) {
+        const uint64_t copied = out.copyFrom(in, from, count);
+        from += static_cast<int64_t>(copied);
+        count -= copied;
+    }
+    while (count > 0 && !stopFlag) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(count, block));
+        out.write(in.window(from, n), n);
+        from += static_cast<int64_t>(n);
+        count -= n;
+    }
+}
+
 // Copies spans of the damaged file to the end of the output on a thread of its own, in
 // the order given, so the scan reads on while the system writes. Spans that follow one
 // another in the damaged file are copied as one. Only this thread writes the output until
@@ -337,7 +355,6 @@ public:
 
 private:
     static constexpr size_t kWindow = 512 * 1024;
-    static constexpr uint64_t kSystemCopy = 64 * 1024;
     static constexpr size_t kMostWaiting = 4096;
 
     void work() {
@@ -352,20 +369,7 @@ private:
                 spans_.pop_front();
             }
             room_.notify_one();
-            write(span.first, span.second);
-        }
-    }
-    void write(int64_t from, uint64_t count) {
-        if (count >= kSystemCopy) {
-            const uint64_t copied = out_.copyFrom(in_, from, count);
-            from += static_cast<int64_t>(copied);
-            count -= copied;
-        }
-        while (count > 0 && !stopFlag) {
-            const size_t n = static_cast<size_t>(std::min<uint64_t>(count, kWindow / 2));
-            out_.write(in_.window(from, n), n);
-            from += static_cast<int64_t>(n);
-            count -= n;
+            appendSpan(out_, in_, span.first, span.second, kWindow / 2);
         }
     }
 
@@ -534,7 +538,7 @@ private:
         constexpr int kMostFrames = 16;
         int64_t x = q;
         for (int i = 0; i < kMostFrames && x < end_; ++i) {
-            const int64_t n = aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone ? frameLengthAt(x, end_) : 0;
+            const int64_t n = chainedFrameLength(x, end_);
             if (n == 0)
                 return false;
             x += n;
@@ -798,9 +802,8 @@ private:
         cutFrames(from, to, true);
     }
     // The length of the AAC frame at x, read by its syntax within [x, limit); 0 when no
-    // whole frame lies there.
-    // The scan, the cut of a gap and the boundary probes parse the same frames: the
-    // answers are kept for the positions last parsed.
+    // whole frame lies there. The scan, the cut of a gap and the boundary probes parse the
+    // same frames: the answers are kept for the positions last parsed.
     int64_t frameLengthAt(int64_t x, int64_t limit) {
         const int64_t n = std::min<int64_t>(limit - x, kMaxAdtsPayload);
         if (n <= 0)
@@ -824,10 +827,9 @@ private:
         bool padding = false;     // in a run of zero bytes
         for (int64_t x = from; x < to && !past(x);) {
             here(x, 8);
-            const bool start = chained || x == from ? aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone &&
-                                                          (chained || soundFrameAt(x) != kNoFrame || framesFill(x, to))
-                                                    : soundFrameAt(x) != kNoFrame;
-            if (start) {
+            // Right behind a picture, a frame whose start the sample never showed is known
+            // by the frames it leads to.
+            if (frameBeginsAt(x, chained) || (x == from && framesFill(x, to))) {
                 if (const int64_t n = frameLengthAt(x, to)) {
                     if (write)
                         writeAudio(x, x + n);
@@ -876,17 +878,23 @@ private:
             return 0;
         if (telemetryRecordAt(x))
             return kTelemetryRecord;
-        const bool start = chained ? aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone
-                                   : soundFrameAt(x) != kNoFrame;
-        return start ? frameLengthAt(x, end_) : 0;
+        return frameBeginsAt(x, chained) ? frameLengthAt(x, end_) : 0;
     }
-    // Whether frames, each as long as its syntax says, fill [x, to) exactly: right behind a
-    // picture, a frame whose start the sample never showed is known by the frames it leads to.
+    // Whether a frame may begin at x: right behind the frame before it, any frame start;
+    // else one the sample's frames show.
+    bool frameBeginsAt(int64_t x, bool chained) {
+        return chained ? aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone
+                       : soundFrameAt(x) != kNoFrame;
+    }
+    // The length of a frame at x that begins as any frame does, read by its syntax within
+    // [x, limit); 0 when there is none.
+    int64_t chainedFrameLength(int64_t x, int64_t limit) {
+        return frameBeginsAt(x, true) ? frameLengthAt(x, limit) : 0;
+    }
+    // Whether frames, each as long as its syntax says, fill [x, to) exactly.
     bool framesFill(int64_t x, int64_t to) {
         while (x < to) {
-            if (aacStart_.key(at(x, AacFrameStart::kBytes)) == AacFrameStart::kNone)
-                return false;
-            const int64_t n = frameLengthAt(x, to);
+            const int64_t n = chainedFrameLength(x, to);
             if (n == 0)
                 return false;
             x += n;
@@ -930,18 +938,15 @@ private:
             put(view_ + (from - viewStart_), static_cast<size_t>(count));
             return;
         }
-        // A large unit is copied inside the system where it can be: its bytes need not pass
-        // through the program.
-        if (out && count >= kSystemCopy) {
-            const uint64_t copied = out->copyFrom(probe_, from, count);
-            from += static_cast<int64_t>(copied);
-            count -= copied;
-        }
         // Through the probe reader: a short read of the main reader refills the window the
         // view points into, and the scan would then read other bytes than it believes.
-        while (count > 0) {
+        if (out) {
+            appendSpan(*out, probe_, from, count, kProbeBlock);
+            return;
+        }
+        while (count > 0 && f) {
             const size_t n = static_cast<size_t>(std::min<uint64_t>(count, kProbeBlock));
-            put(probe_.window(from, n), n);
+            std::fwrite(probe_.window(from, n), 1, n, f);
             from += static_cast<int64_t>(n);
             count -= n;
         }
@@ -1011,7 +1016,6 @@ private:
     // A small file gets a small window; the view never asks for more than the window holds.
     const size_t viewLength_ = std::min(kView, std::max<size_t>(samplewalk::windowFor(in_.path()), 4096));
     uint64_t ticks_ = 0;
-    static constexpr uint64_t kSystemCopy = 64 * 1024;
     static constexpr size_t kProbeWindow = 64 * 1024;
     static constexpr size_t kProbeBlock = kProbeWindow / 2;
     static constexpr size_t kMaxLeadingUnits = 64;

@@ -387,12 +387,12 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
 
     if (soundCount) {
         const size_t strak = b.open("trak");
+        uint64_t wanted = soundDelay_;
         if (soundFromKeyDecode_ && timescale != 0) {
             const uint64_t lead = decodeLead_ >= 0 ? uint64_t(decodeLead_) : uint64_t(delay) * delta;
-            soundDelay_ = static_cast<uint32_t>(
-                std::min<uint64_t>((lead + uint64_t(leadingLeftOut_) * delta) * soundRate_ / timescale, UINT32_MAX));
+            wanted = (lead + uint64_t(leadingLeftOut_) * delta) * soundRate_ / timescale;
         }
-        const uint64_t trim = soundDelay_ < soundDuration ? soundDelay_ : 0;
+        const uint64_t trim = wanted < soundDuration ? wanted : 0;
         const uint64_t shownInMovie = soundRate_ ? (soundDuration - trim) * timescale / soundRate_ : 0;
         trackHeader(b, 2, shownInMovie, 0x0100, 0, 0);
         if (trim > 0) {

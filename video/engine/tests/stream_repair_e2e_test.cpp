@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <ostream>
 #include <vector>
 
@@ -152,10 +153,8 @@ double soundAhead(const QString& original, const QString& repaired) {
 
 // Bytes of all packets of the first stream of the kind.
 int64_t packetBytes(const QString& path, const char* kind) {
-    int64_t n = 0;
-    for (const Packet& p : videoPackets(path, kind))
-        n += p.size;
-    return n;
+    const std::vector<int64_t> sizes = packetSizes(path, kind);
+    return std::accumulate(sizes.begin(), sizes.end(), int64_t(0));
 }
 
 // The time stamp of the first sound packet: below 0 by the encoder's delay that an edit list
