@@ -1,6 +1,10 @@
 #include "tests/support/run_tool.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+
+#include "tests/support/media.h"
 
 namespace testsupport {
 
@@ -80,6 +84,19 @@ double duration(const QString& path, const QString& kind) {
 
 QString streamValue(const QString& path, const QString& kind, const QString& key) {
     return probeEntry(path, kind, {}, QStringLiteral("stream=") + key);
+}
+
+int remuxFrameCount(const QString& damaged, const QString& kind) {
+    const QFileInfo info(damaged);
+    const QString out = QDir(scratchDir()).filePath(QStringLiteral("remux-") + info.completeBaseName() +
+                                                    QStringLiteral(".") + info.suffix());
+    QFile::remove(out);
+    runTool(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"),
+                                       QStringLiteral("-y"), QStringLiteral("-i"), damaged, QStringLiteral("-c"),
+                                       QStringLiteral("copy"), out});
+    const int n = QFileInfo::exists(out) ? countFrames(out, kind) : 0;
+    QFile::remove(out);
+    return n < 0 ? 0 : n;
 }
 
 }  // namespace testsupport
