@@ -8,12 +8,17 @@
 #include "photo/engine/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/engine/hoffmann.h"
 #include "photo/engine/scan_check.h"
+#include "photo/quantization/dqt_health.h"
+#include "photo/quantization/dqt_mend.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -49,29 +54,34 @@ bool copyRange(ByteReader& in, int64_t from, int64_t length, OutputFile& out) {
     return length <= 0 || appendRange(in, from, uint64_t(length), out);
 }
 
-// Writes SOI and the sample's DQT, SOF0, DHT and SOS segments, walking the sample from
-// the segment after its leading APP0/APP1/APP2. The sample's DRI is taken when the
-// damaged data has restart markers: without it a decoder reads them as damage.
-bool writeSampleHeader(ByteReader& sample, OutputFile& out, bool keepDri) {
-    if (!out.put16be(0xFFD8))
-        return false;
+using Bytes = std::vector<uint8_t>;
+
+bool isSegmentCode(uint8_t code) {
+    return code == 0xDB || code == 0xC0 || code == 0xC1 || code == 0xC2 || code == 0xC4 || code == 0xDD ||
+           isSkippedInSample(code);
+}
+
+// The header segments of the sample, from its 0xFF, in the sample's order: DQT, SOF0,
+// DHT, DRI and the SOS that ends the walk. The walk starts at the segment after the
+// sample's leading APP0/APP1/APP2; without one nothing is taken.
+std::vector<Bytes> sampleSegments(ByteReader& sample) {
+    std::vector<Bytes> segments;
     const uint8_t* lead = sample.window(2, 2);
     if (lead[0] != 0xFF || lead[1] < 0xE0 || lead[1] > 0xE2)
-        return true;  // nothing usable in the sample; the result will not load
+        return segments;
     const int64_t size = sample.size();
     int64_t pos = int64_t(sample.u16be(4)) + 4;
     while (pos < size && gState.stopRequested == 0) {
         const uint8_t* m = sample.window(pos, 4);
         const uint8_t code = m[1];
         const int length = uint16_t(m[2] << 8) | m[3];
-        if (m[0] == 0xFF && (isSkippedInSample(code) || (code == 0xDD && !keepDri))) {
+        if (m[0] == 0xFF && isSkippedInSample(code)) {
             pos += 2 + length;
             continue;
         }
         // A length below 2 is no segment (and 0 would never move the walk on).
         if (m[0] == 0xFF && (isTakenFromSample(code) || code == 0xDD) && length >= 2) {
-            if (!out.put8(0xFF) || !out.put8(code) || !copyRange(sample, pos + 2, length, out))
-                return false;
+            segments.push_back(sample.bytesAt(pos, size_t(length) + 2));
             pos += 2 + length;
             if (code == 0xDA)
                 break;
@@ -79,7 +89,229 @@ bool writeSampleHeader(ByteReader& sample, OutputFile& out, bool keepDri) {
         }
         ++pos;
     }
+    return segments;
+}
+
+// What the damaged file still holds of its own header: only what is well formed counts.
+struct OwnHeader {
+    Bytes frame;                      // SOF segment
+    std::map<int, Bytes> quant;       // table id -> its 64 values (8-bit tables only)
+    std::map<int, Bytes> huffman;     // class/id byte -> the table (class/id, counts, values)
+    Bytes restart;                    // DRI segment
+    Bytes scan;                       // SOS segment at the last scan marker
+};
+
+// The Huffman tables of a DHT segment that a decoder accepts, up to the first that is not.
+void takeHuffmanTables(const Bytes& seg, std::map<int, Bytes>& out) {
+    size_t pos = 4;
+    while (pos + 17 <= seg.size()) {
+        size_t values = 0;
+        for (size_t i = 1; i <= 16; ++i)
+            values += seg[pos + i];
+        const size_t length = 17 + values;
+        if (pos + length > seg.size())
+            return;
+        Bytes one = {0xFF, 0xC4, uint8_t((length + 2) >> 8), uint8_t(length + 2)};
+        one.insert(one.end(), seg.begin() + long(pos), seg.begin() + long(pos + length));
+        if (!Hoffmann::CountsValid(one.data(), one.size()))
+            return;
+        out[seg[pos]] = Bytes(one.begin() + 4, one.end());
+        pos += length;
+    }
+}
+
+// Quantization tables of a DQT segment, intact or not; a damaged one is mended later.
+void takeQuantTables(const Bytes& seg, std::map<int, Bytes>& out) {
+    for (size_t pos = 4; pos + 65 <= seg.size(); pos += 65) {
+        if ((seg[pos] >> 4) != 0)
+            return;  // 16-bit tables: the camera's own or garbage, never mended here
+        out[seg[pos] & 0x0F] = Bytes(seg.begin() + long(pos) + 1, seg.begin() + long(pos) + 65);
+    }
+}
+
+void takeSegment(const Bytes& seg, OwnHeader& own) {
+    const uint8_t code = seg[1];
+    if (code == 0xDB)
+        takeQuantTables(seg, own.quant);
+    else if (code == 0xC4)
+        takeHuffmanTables(seg, own.huffman);
+    else if (code == 0xDD && seg.size() == 6)
+        own.restart = seg;
+    else if ((code == 0xC0 || code == 0xC1 || code == 0xC2) && scancheck::frameOf(seg.data(), seg.size()))
+        own.frame = seg;
+}
+
+// A chain of segments from `pos` that ends exactly at the scan marker: the main image's
+// own header (a thumbnail's tables chain to the thumbnail's scan instead).
+bool chainsToScan(ByteReader& in, int64_t pos, int64_t scan) {
+    for (int steps = 0; pos < scan && steps < 256; ++steps) {
+        const uint8_t* m = in.window(pos, 4);
+        const int length = m[2] << 8 | m[3];
+        if (m[0] != 0xFF || !isSegmentCode(m[1]) || length < 2)
+            return false;
+        pos += 2 + length;
+    }
+    return pos == scan;
+}
+
+// How far before the scan marker a broken header is searched for intact segments.
+constexpr int64_t kHeaderSearch = 256 * 1024;
+
+OwnHeader ownHeader(ByteReader& in, int64_t scan) {
+    OwnHeader own;
+    auto take = [&](int64_t from, int64_t to) {
+        for (int64_t pos = from; pos < to;) {
+            const int length = in.u16be(pos + 2);
+            if (isTakenFromSample(in.u8(pos + 1)) || in.u8(pos + 1) == 0xDD || in.u8(pos + 1) == 0xC1 ||
+                in.u8(pos + 1) == 0xC2)
+                takeSegment(in.bytesAt(pos, size_t(length) + 2), own);
+            pos += 2 + length;
+        }
+    };
+    // From the start by the segments' lengths, as far as they hold...
+    int64_t pos = 2;
+    for (int steps = 0; pos + 4 <= scan && steps < 256; ++steps) {
+        const uint8_t* m = in.window(pos, 4);
+        const int length = m[2] << 8 | m[3];
+        if (m[0] != 0xFF || !isSegmentCode(m[1]) || length < 2 || pos + 2 + length > scan)
+            break;
+        pos += 2 + length;
+    }
+    take(2, pos);
+    // ...and the segments behind the damage that still lead to the scan.
+    if (pos != scan) {
+        for (int64_t p = std::max(pos, scan - kHeaderSearch); p + 4 <= scan; ++p) {
+            if (in.u8(p) == 0xFF && isSegmentCode(in.u8(p + 1)) && chainsToScan(in, p, scan)) {
+                take(p, scan);
+                break;
+            }
+        }
+    }
+    const int length = in.u16be(scan + 2);
+    const int components = in.u8(scan + 4);
+    if (components >= 1 && components <= 4 && length == 6 + 2 * components)
+        own.scan = in.bytesAt(scan, size_t(length) + 2);
+    return own;
+}
+
+// The 64 values of quantization table `id`: the damaged file's own where they are intact;
+// the sample's where the file lost them, or where they agree with every value it kept;
+// otherwise the file's table mended as the plain repair mends it.
+Bytes quantValues(const OwnHeader& own, int id, const uint8_t* sampleValues) {
+    const auto it = own.quant.find(id);
+    if (it == own.quant.end())
+        return Bytes(sampleValues, sampleValues + 64);
+    Bytes seg = {0xFF, 0xDB, 0x00, 0x43, uint8_t(id)};
+    seg.insert(seg.end(), it->second.begin(), it->second.end());
+    if (!dqt::SegmentNeedsTemplate(seg.data(), int(seg.size())))
+        return it->second;
+    const std::bitset<64> intact = dqt::IntactValues(it->second.data());
+    bool agrees = true;
+    for (size_t i = 0; i < 64; ++i)
+        agrees = agrees && (!intact[i] || it->second[i] == sampleValues[i]);
+    if (intact.none() || agrees)
+        return Bytes(sampleValues, sampleValues + 64);
+    dqt::MendSegment(seg.data(), int(seg.size()), nullptr);
+    return Bytes(seg.begin() + 5, seg.end());
+}
+
+bool sameComponents(const Bytes& frame, const Bytes& scan) {
+    if (frame.size() < 10 || scan.size() < 5)
+        return false;
+    for (int i = 0; i < scan[4]; ++i) {
+        bool found = false;
+        for (int c = 0; c < frame[9]; ++c)
+            found = found || frame[10 + 3 * size_t(c)] == scan[5 + 2 * size_t(i)];
+        if (!found)
+            return false;
+    }
     return true;
+}
+
+void append(Bytes& out, const Bytes& b) { out.insert(out.end(), b.begin(), b.end()); }
+
+// The rebuilt header, from SOI to the scan header: the sample's segments in the sample's
+// order, each carrying the damaged file's own tables and frame where it kept them.
+// `frame`, when given, is the frame header to try in place of a lost one.
+Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool keepDri, const Bytes* frame) {
+    Bytes out = {0xFF, 0xD8};
+    Bytes sampleRestart, sampleScan, chosenFrame;
+    std::set<int> quantDone, huffmanDone;
+    for (const Bytes& seg : sample) {
+        const uint8_t code = seg[1];
+        if (code == 0xDB) {
+            Bytes mine(seg.begin(), seg.begin() + 4);
+            size_t pos = 4;
+            for (; pos + 65 <= seg.size() && (seg[pos] >> 4) == 0; pos += 65) {
+                const int id = seg[pos] & 0x0F;
+                mine.push_back(seg[pos]);
+                append(mine, quantValues(own, id, seg.data() + pos + 1));
+                quantDone.insert(id);
+            }
+            mine.insert(mine.end(), seg.begin() + long(pos), seg.end());
+            append(out, mine);
+        } else if (code == 0xC0) {
+            chosenFrame = frame ? *frame : !own.frame.empty() ? own.frame : seg;
+            append(out, chosenFrame);
+        } else if (code == 0xC4) {
+            Bytes mine(seg.begin(), seg.begin() + 4);
+            size_t pos = 4;
+            while (pos + 17 <= seg.size()) {
+                size_t length = 17;
+                for (size_t i = 1; i <= 16; ++i)
+                    length += seg[pos + i];
+                const auto it = own.huffman.find(seg[pos]);
+                if (it != own.huffman.end())
+                    append(mine, it->second);
+                else
+                    mine.insert(mine.end(), seg.begin() + long(pos), seg.begin() + long(std::min(pos + length, seg.size())));
+                huffmanDone.insert(seg[pos]);
+                pos += length;
+            }
+            const size_t length = mine.size() - 2;
+            mine[2] = uint8_t(length >> 8);
+            mine[3] = uint8_t(length);
+            append(out, mine);
+        } else if (code == 0xDD) {
+            sampleRestart = seg;
+        } else if (code == 0xDA) {
+            sampleScan = seg;
+        }
+    }
+    // Tables of the damaged file that the sample does not have.
+    for (const auto& [id, values] : own.quant) {
+        Bytes seg = {0xFF, 0xDB, 0x00, 0x43, uint8_t(id)};
+        append(seg, values);
+        if (!quantDone.count(id) && !dqt::SegmentNeedsTemplate(seg.data(), int(seg.size())))
+            append(out, seg);
+    }
+    for (const auto& [id, table] : own.huffman) {
+        if (huffmanDone.count(id))
+            continue;
+        append(out, Bytes{0xFF, 0xC4, uint8_t((table.size() + 2) >> 8), uint8_t(table.size() + 2)});
+        append(out, table);
+    }
+    if (chosenFrame.empty() && (frame || !own.frame.empty())) {
+        chosenFrame = frame ? *frame : own.frame;
+        append(out, chosenFrame);
+    }
+    // The restart interval the damaged data was written with; the sample's only when the
+    // data has restart markers, which a decoder would otherwise read as damage.
+    if (!own.restart.empty())
+        append(out, own.restart);
+    else if (keepDri)
+        append(out, sampleRestart);
+    append(out, !own.scan.empty() && sameComponents(chosenFrame, own.scan) ? own.scan : sampleScan);
+    return out;
+}
+
+// The rebuilt file: header, then the damaged file's data from `from` to its end.
+bool writeRebuilt(const QString& path, const Bytes& header, ByteReader& damaged, int64_t from) {
+    OutputFile out(path);
+    if (!out.isOpen())
+        return false;
+    const bool ok = out.write(header.data(), header.size()) && copyRange(damaged, from, damaged.size() - from, out);
+    return out.close() && ok && gState.stopRequested == 0;
 }
 
 bool samePath(const QString& a, const QString& b) {
@@ -116,43 +348,37 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         return false;
     }
 
-    bool written = false;
-    // The damaged file's own frame header, where the damage left it, says what the
-    // sample's must be.
-    std::optional<scancheck::Frame> ownFrame;
-    bool created = false;
-    {
-        OutputFile out(s.rebuiltFilePath);
-        created = out.isOpen();
-        // Without scan data (none found, a stop, or a scan marker in the last 14 bytes,
-        // which leaves a negative length to copy) the output is a bare header that the
-        // image loader still accepts as a grey picture: that is no repair.
-        const int64_t scan = damaged.size() > 0 ? lastMarkerPair(damaged, 0xDA) : -1;
-        const int64_t from = scan + kDamagedScanHeaderBytes;
-        const bool keepDri = scan >= 0 && holdsRestartMarkers(damaged, from);
-        if (scan > 0)
-            ownFrame = scancheck::lastFrameHeader(damaged, scan);
-        if (out.isOpen() && writeSampleHeader(sample, out, keepDri) && damaged.size() > 0 &&
-            s.stopRequested == 0) {
-            if (scan >= 0 && from < damaged.size())
-                written = copyRange(damaged, from, damaged.size() - from, out);
-        }
-        written = out.close() && written;
-    }
+    const int64_t scan = damaged.size() > 0 ? lastMarkerPair(damaged, 0xDA) : -1;
+    const OwnHeader own = scan > 0 ? ownHeader(damaged, scan) : OwnHeader{};
+    // The damaged file's own scan header, where it is whole, says where its data begins;
+    // otherwise that of a three-component image (marker, length 12, count, three
+    // selectors with their table bytes, Ss, Se, Ah/Al) is skipped.
+    const int64_t from = scan + (own.scan.empty() ? kDamagedScanHeaderBytes : int64_t(own.scan.size()));
+    const bool keepDri = scan >= 0 && holdsRestartMarkers(damaged, from);
+    const std::vector<Bytes> segments = sampleSegments(sample);
     sample.close();
+
+    // Without scan data (none found, a stop, or a scan marker in the last 14 bytes, which
+    // leaves a negative length to copy) the output would be a bare header that the image
+    // loader still accepts as a grey picture: that is no repair. A sample with nothing
+    // to take is no help either.
+    bool written = false;
+    if (!segments.empty() && scan >= 0 && from < damaged.size() && s.stopRequested == 0) {
+        const Bytes header = rebuiltHeader(segments, own, keepDri, nullptr);
+        written = writeRebuilt(s.rebuiltFilePath, header, damaged, from);
+    }
     damaged.close();
     if (!written) {
-        if (created)
-            QFile::remove(s.rebuiltFilePath);  // ours, and incomplete
+        QFile::remove(s.rebuiltFilePath);  // ours, and incomplete (or none)
         return false;
     }
 
     // Noise from another camera's sample still loads as a picture: only a scan that
-    // decodes to its end without a corrupt-data warning, in the frame the damaged file
-    // itself declares, is the picture. The frame size comes from the sample's header; a
-    // damaged one must not make the check decode gigabytes of grey.
+    // decodes to its end without a corrupt-data warning is the picture. The frame size
+    // comes from the sample's header; a damaged one must not make the check decode
+    // gigabytes of grey.
     const scancheck::Result check = scancheck::decode(s.rebuiltFilePath, imagecheck::kMaxPixels);
-    if (!check.clean() || (ownFrame && *ownFrame != check.frame)) {
+    if (!check.clean()) {
         QFile::remove(s.rebuiltFilePath);  // ours, and no repair
         return false;
     }

@@ -302,6 +302,23 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
     return true;
 }
 
+std::optional<Frame> frameOf(const uint8_t* p, size_t size) {
+    if (size < 10 || p[0] != 0xFF || (p[1] != 0xC0 && p[1] != 0xC1 && p[1] != 0xC2) || p[4] != 8)
+        return std::nullopt;
+    Frame f;
+    f.height = p[5] << 8 | p[6];
+    f.width = p[7] << 8 | p[8];
+    f.components = p[9];
+    const int length = p[2] << 8 | p[3];
+    if (length != 8 + 3 * f.components || f.components > 4 || size < size_t(length) + 2)
+        return std::nullopt;
+    for (int c = 0; c < f.components; ++c)
+        f.sampling[size_t(c)] = p[10 + 3 * c + 1];
+    if (!plausible(f))
+        return std::nullopt;
+    return f;
+}
+
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {
     before = std::min(before, in.size());
     constexpr int64_t kPiece = 64 * 1024;
@@ -310,22 +327,9 @@ std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {
         const int64_t start = std::max<int64_t>(0, end - kPiece);
         const size_t len = size_t(end - start);
         in.readAt(start, buf.data(), len + 32);  // the longest header reaches past the piece
-        for (size_t i = len; i-- > 0;) {
-            const uint8_t* p = buf.data() + i;
-            if (p[0] != 0xFF || (p[1] != 0xC0 && p[1] != 0xC1 && p[1] != 0xC2) || p[4] != 8)
-                continue;
-            Frame f;
-            f.height = p[5] << 8 | p[6];
-            f.width = p[7] << 8 | p[8];
-            f.components = p[9];
-            const int length = p[2] << 8 | p[3];
-            if (length != 8 + 3 * f.components || f.components > 4)
-                continue;
-            for (int c = 0; c < f.components; ++c)
-                f.sampling[size_t(c)] = p[10 + 3 * c + 1];
-            if (plausible(f))
+        for (size_t i = len; i-- > 0;)
+            if (const auto f = frameOf(buf.data() + i, 32))
                 return f;
-        }
         end = start;
     }
     return std::nullopt;

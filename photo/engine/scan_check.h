@@ -43,6 +43,10 @@ Result decode(const QString& path, int64_t maxPixels);
 // survives, or the file cannot be read.
 bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels);
 
+// The frame a whole frame header segment (from its 0xFF, size bytes) declares, when it is
+// well formed (8-bit, its length fits its components) and plausible.
+std::optional<Frame> frameOf(const uint8_t* segment, size_t size);
+
 // The last well-formed frame header (SOF0, SOF1 or SOF2) that starts before `before`;
 // none when the damage took it.
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before);
