@@ -151,3 +151,238 @@ void SaveFile::CopyEmbeddedImageAlt(OutputFile& out, int index) {
     s.altRescanOfOriginal = 0;
     s.currentFile.close();
 }
+
+// ---- Grading a decoded scan as a photo ----
+
+#include "photo/engine/image_grading.h"
+
+#include <cmath>
+
+namespace picturegrade {
+
+namespace {
+
+using scancheck::Plane;
+using scancheck::QuantTables;
+
+// Measured on the 40 camera fixtures and on their frames turned a quarter: real photos
+// give a shear of at most 1.9 and shear times roughness of at most 2.7; the turned
+// frames at least 1.5 and 3.3. Roughness alone is no test: a synthetic picture with sharp
+// edges on the block grid is rough and still the picture. The darkest or flattest photo
+// spans 53 levels; another camera's finer tables leave under 40.
+constexpr double kMaxShear = 2.0;
+constexpr double kMaxScore = 3.0;
+constexpr double kMinContrast = 45;
+constexpr double kMaxClipped = 0.5;
+// A colour this far outside 0..255 is no highlight the camera clipped.
+constexpr double kClipMargin = 48;
+// Blocks visited per plane at most: a large photo is judged on evenly spread block rows.
+constexpr int64_t kBlockBudget = 60000;
+
+struct Basis {
+    double b[8][8];  // b[x][u] = C(u)/2 cos((2x+1)u pi/16)
+    Basis() {
+        for (int x = 0; x < 8; ++x)
+            for (int u = 0; u < 8; ++u)
+                b[x][u] = (u == 0 ? std::sqrt(0.5) : 1.0) / 2 * std::cos((2 * x + 1) * u * M_PI / 16);
+    }
+};
+const Basis kBasis;
+
+// Pixel values of a block's two outer columns and rows on each side (0, 1, 6, 7), its DC
+// left out: edge[k][j] for column/row kEdge[k], position j along it.
+constexpr int kEdge[4] = {0, 1, 6, 7};
+struct Edges {
+    double cols[4][8];
+    double rows[4][8];
+};
+
+void blockEdges(const int16_t* coef, const uint16_t* q, Edges& e) {
+    double f[64];
+    for (int i = 0; i < 64; ++i)
+        f[i] = double(coef[i]) * q[i];
+    f[0] = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int x = kEdge[k];
+        // Columns: g[v] = sum_u b[x][u] F(u, v); rows: h[u] = sum_v b[x][v] F(u, v).
+        double g[8], h[8];
+        for (int v = 0; v < 8; ++v) {
+            g[v] = 0;
+            h[v] = 0;
+        }
+        for (int v = 0; v < 8; ++v)
+            for (int u = 0; u < 8; ++u) {
+                const double F = f[v * 8 + u];
+                g[v] += kBasis.b[x][u] * F;
+                h[u] += kBasis.b[x][v] * F;
+            }
+        for (int j = 0; j < 8; ++j) {
+            double c = 0, r = 0;
+            for (int w = 0; w < 8; ++w) {
+                c += kBasis.b[j][w] * g[w];
+                r += kBasis.b[j][w] * h[w];
+            }
+            e.cols[k][j] = c;
+            e.rows[k][j] = r;
+        }
+    }
+}
+
+// One step across a block edge: a = how much the DC values add to it per unit of the DC
+// table value, b = the rest of it beyond the slope on either side, i = that slope.
+struct Step {
+    double a, b, i;
+};
+
+// Calls visit(Step) for the edges between neighbouring blocks of the plane, on evenly
+// spread block rows.
+template <typename Visit>
+void forEachStep(const Plane& p, const uint16_t* q, Visit visit) {
+    const int w = p.widthInBlocks, h = p.heightInBlocks;
+    if (w < 2 || h < 2)
+        return;
+    const int64_t perRow = int64_t(w) * 2;
+    const int stride = int(std::max<int64_t>(1, int64_t(h) * perRow / kBlockBudget));
+    std::vector<Edges> above(static_cast<size_t>(w)), below(static_cast<size_t>(w));
+    auto along = [&](const double (&near)[4][8], const double (&far)[4][8], double dc, int j) {
+        // near: the block before the edge (its columns/rows 6 and 7), far: the one after (0 and 1).
+        const double n7 = near[3][j], n6 = near[2][j], f0 = far[0][j], f1 = far[1][j];
+        const double slope = ((n7 - n6) + (f1 - f0)) / 2;
+        visit(Step{dc / 8, (f0 - n7) - slope, (std::fabs(n7 - n6) + std::fabs(f1 - f0)) / 2});
+    };
+    for (int y = 0; y + 1 < h; y += stride) {
+        for (int x = 0; x < w; ++x) {
+            blockEdges(p.block(x, y), q, above[size_t(x)]);
+            blockEdges(p.block(x, y + 1), q, below[size_t(x)]);
+        }
+        for (int x = 0; x < w; ++x) {
+            const int16_t* here = p.block(x, y);
+            if (x + 1 < w) {
+                const double dc = double(p.block(x + 1, y)[0]) - here[0];
+                for (int j = 0; j < 8; ++j)
+                    along(above[size_t(x)].cols, above[size_t(x) + 1].cols, dc, j);
+            }
+            const double dc = double(p.block(x, y + 1)[0]) - here[0];
+            for (int j = 0; j < 8; ++j)
+                along(above[size_t(x)].rows, below[size_t(x)].rows, dc, j);
+        }
+    }
+}
+
+double shearOf(const Plane& p) {
+    const int w = p.widthInBlocks, h = p.heightInBlocks;
+    double across = 0, down = 0;
+    int64_t nAcross = 0, nDown = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int dc = p.block(x, y)[0];
+            if (x + 1 < w)
+                across += std::abs(p.block(x + 1, y)[0] - dc), ++nAcross;
+            if (y + 1 < h)
+                down += std::abs(p.block(x, y + 1)[0] - dc), ++nDown;
+        }
+    if (nAcross == 0 || nDown == 0)
+        return 0;
+    across /= double(nAcross);
+    down /= double(nDown);
+    return down / std::max(across, 0.5);
+}
+
+double clippedShare(const scancheck::Coefficients& c, const QuantTables& quant) {
+    const auto& planes = c.planes;
+    if (planes.empty())
+        return 0;
+    const Plane& luma = planes[0];
+    const bool colour = planes.size() == 3;
+    int64_t clipped = 0, total = 0;
+    auto outside = [](double v) { return v < -kClipMargin || v > 255 + kClipMargin; };
+    for (int y = 0; y < luma.heightInBlocks; ++y)
+        for (int x = 0; x < luma.widthInBlocks; ++x) {
+            const double Y = 128 + luma.block(x, y)[0] * double(quant[size_t(luma.quantTable & 3)][0]) / 8;
+            bool out = outside(Y);
+            if (colour && !out) {
+                double chroma[2];
+                for (int k = 0; k < 2; ++k) {
+                    const Plane& p = planes[size_t(k) + 1];
+                    const int cx = std::min(p.widthInBlocks - 1, x * p.h / std::max(1, luma.h));
+                    const int cy = std::min(p.heightInBlocks - 1, y * p.v / std::max(1, luma.v));
+                    chroma[k] = p.block(cx, cy)[0] * double(quant[size_t(p.quantTable & 3)][0]) / 8;
+                }
+                const double cb = chroma[0], cr = chroma[1];
+                out = outside(Y + 1.402 * cr) || outside(Y - 0.344136 * cb - 0.714136 * cr) || outside(Y + 1.772 * cb);
+            }
+            clipped += out;
+            ++total;
+        }
+    return total == 0 ? 0 : double(clipped) / double(total);
+}
+
+double contrastOf(const Plane& luma, const QuantTables& quant) {
+    std::vector<double> levels;
+    levels.reserve(luma.blocks.size() / 64);
+    const double dc = quant[size_t(luma.quantTable & 3)][0];
+    for (size_t i = 0; i < luma.blocks.size(); i += 64)
+        levels.push_back(luma.blocks[i] * dc / 8);
+    if (levels.size() < 50)
+        return 255;
+    const size_t lo = levels.size() / 50, hi = levels.size() - 1 - levels.size() / 50;
+    std::nth_element(levels.begin(), levels.begin() + long(lo), levels.end());
+    const double low = levels[lo];
+    std::nth_element(levels.begin(), levels.begin() + long(hi), levels.end());
+    return levels[hi] - low;
+}
+
+}  // namespace
+
+bool Grade::onePhoto() const {
+    return shear <= kMaxShear && score() <= kMaxScore && clipped <= kMaxClipped && contrast >= kMinContrast;
+}
+
+Grade grade(const scancheck::Coefficients& c, const QuantTables& quant) {
+    Grade g;
+    if (c.planes.empty())
+        return g;
+    g.shear = shearOf(c.planes[0]);
+    double across = 0, inside = 0;
+    for (const Plane& p : c.planes) {
+        const auto& q = quant[size_t(p.quantTable & 3)];
+        const double dc = q[0];
+        forEachStep(p, q.data(), [&](const Step& s) {
+            across += std::fabs(s.a * dc + s.b);
+            inside += s.i;
+        });
+    }
+    g.roughness = across / std::max(inside, 1.0);
+    g.clipped = clippedShare(c, quant);
+    g.contrast = contrastOf(c.planes[0], quant);
+    return g;
+}
+
+int joiningDcValue(const scancheck::Coefficients& c, const QuantTables& quant, int table) {
+    // Each step is a * dc + b: the dc that zeroes it is -b / a. The value that makes the
+    // sum of the steps' sizes least is the median of those, weighted by |a|.
+    std::vector<std::pair<double, double>> zeros;
+    for (const Plane& p : c.planes) {
+        if ((p.quantTable & 3) != table)
+            continue;
+        forEachStep(p, quant[size_t(table)].data(), [&](const Step& s) {
+            if (s.a != 0)
+                zeros.emplace_back(-s.b / s.a, std::fabs(s.a));
+        });
+    }
+    if (zeros.empty())
+        return 0;
+    std::sort(zeros.begin(), zeros.end());
+    double total = 0;
+    for (const auto& z : zeros)
+        total += z.second;
+    double run = 0;
+    for (const auto& z : zeros) {
+        run += z.second;
+        if (run >= total / 2)
+            return int(std::clamp(std::lround(z.first), 1L, 255L));
+    }
+    return 0;
+}
+
+}  // namespace picturegrade

@@ -9,6 +9,7 @@
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/hoffmann.h"
+#include "photo/engine/image_grading.h"
 #include "photo/engine/scan_check.h"
 #include "photo/quantization/dqt_health.h"
 #include "photo/quantization/dqt_mend.h"
@@ -197,14 +198,18 @@ OwnHeader ownHeader(ByteReader& in, int64_t scan) {
 // The 64 values of quantization table `id`: the damaged file's own where they are intact;
 // the sample's where the file lost them, or where they agree with every value it kept;
 // otherwise the file's table mended as the plain repair mends it.
-Bytes quantValues(const OwnHeader& own, int id, const uint8_t* sampleValues) {
+// `guessed` is set when they are not the file's own.
+Bytes quantValues(const OwnHeader& own, int id, const uint8_t* sampleValues, bool& guessed) {
     const auto it = own.quant.find(id);
+    guessed = true;
     if (it == own.quant.end())
         return Bytes(sampleValues, sampleValues + 64);
     Bytes seg = {0xFF, 0xDB, 0x00, 0x43, uint8_t(id)};
     seg.insert(seg.end(), it->second.begin(), it->second.end());
-    if (!dqt::SegmentNeedsTemplate(seg.data(), int(seg.size())))
+    if (!dqt::SegmentNeedsTemplate(seg.data(), int(seg.size()))) {
+        guessed = false;
         return it->second;
+    }
     const std::bitset<64> intact = dqt::IntactValues(it->second.data());
     bool agrees = true;
     for (size_t i = 0; i < 64; ++i)
@@ -232,8 +237,11 @@ void append(Bytes& out, const Bytes& b) { out.insert(out.end(), b.begin(), b.end
 
 // The rebuilt header, from SOI to the scan header: the sample's segments in the sample's
 // order, each carrying the damaged file's own tables and frame where it kept them.
-// `frame`, when given, is the frame header to try in place of a lost one.
-Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool keepDri, const Bytes* frame) {
+// `frame`, when given, is the frame header to try in place of a lost one. `guessed` is
+// set when a quantization table is not the file's own.
+Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool keepDri, const Bytes* frame,
+                    bool& guessed) {
+    guessed = false;
     Bytes out = {0xFF, 0xD8};
     Bytes sampleRestart, sampleScan, chosenFrame;
     std::set<int> quantDone, huffmanDone;
@@ -245,7 +253,9 @@ Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool
             for (; pos + 65 <= seg.size() && (seg[pos] >> 4) == 0; pos += 65) {
                 const int id = seg[pos] & 0x0F;
                 mine.push_back(seg[pos]);
-                append(mine, quantValues(own, id, seg.data() + pos + 1));
+                bool notOwn = false;
+                append(mine, quantValues(own, id, seg.data() + pos + 1, notOwn));
+                guessed = guessed || notOwn;
                 quantDone.insert(id);
             }
             mine.insert(mine.end(), seg.begin() + long(pos), seg.end());
@@ -314,6 +324,18 @@ bool writeRebuilt(const QString& path, const Bytes& header, ByteReader& damaged,
     return out.close() && ok && gState.stopRequested == 0;
 }
 
+// The frame turned a quarter: width and height swapped, and each component's sampling
+// with them. A portrait sample for a landscape photo of the same camera, or the reverse.
+Bytes turned(Bytes frame) {
+    std::swap(frame[5], frame[7]);
+    std::swap(frame[6], frame[8]);
+    for (size_t c = 0; c < frame[9]; ++c) {
+        uint8_t& hv = frame[11 + 3 * c];
+        hv = uint8_t((hv & 0x0F) << 4 | hv >> 4);
+    }
+    return frame;
+}
+
 bool samePath(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
@@ -358,28 +380,61 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     const std::vector<Bytes> segments = sampleSegments(sample);
     sample.close();
 
+    // Where the damaged file lost its frame header, the sample's is a guess, and so is its
+    // turn by a quarter: each is tried and the one whose scan reads as one photo is kept.
+    std::vector<Bytes> frames;
+    if (own.frame.empty()) {
+        for (const Bytes& seg : segments) {
+            if (seg[1] == 0xC0 && scancheck::frameOf(seg.data(), seg.size())) {
+                frames.push_back(seg);
+                const Bytes quarter = turned(seg);
+                if (quarter != seg)
+                    frames.push_back(quarter);
+                break;
+            }
+        }
+    }
+    if (frames.empty())
+        frames.push_back(Bytes());  // the file's own, or none (the rebuild then fails)
+
     // Without scan data (none found, a stop, or a scan marker in the last 14 bytes, which
     // leaves a negative length to copy) the output would be a bare header that the image
     // loader still accepts as a grey picture: that is no repair. A sample with nothing
     // to take is no help either.
-    bool written = false;
-    if (!segments.empty() && scan >= 0 && from < damaged.size() && s.stopRequested == 0) {
-        const Bytes header = rebuiltHeader(segments, own, keepDri, nullptr);
-        written = writeRebuilt(s.rebuiltFilePath, header, damaged, from);
+    const bool usable = !segments.empty() && scan >= 0 && from < damaged.size();
+    Bytes best;
+    double bestScore = 0;
+    for (const Bytes& frame : frames) {
+        if (!usable || s.stopRequested != 0)
+            break;
+        bool guessed = false;
+        const Bytes header = rebuiltHeader(segments, own, keepDri, frame.empty() ? nullptr : &frame, guessed);
+        if (!writeRebuilt(s.rebuiltFilePath, header, damaged, from))
+            break;
+        // Noise from another camera's sample still loads as a picture: only a scan that
+        // decodes to its end without a corrupt-data warning can be the picture, and where
+        // the frame or tables are guessed, only one that reads as a photo. A damaged
+        // frame size must not make the check decode gigabytes of grey.
+        const auto read = scancheck::readCoefficients(s.rebuiltFilePath, imagecheck::pixelBudget(s.rebuiltFilePath));
+        if (!read || !read->read.clean())
+            continue;
+        double score = 0;
+        if (!frame.empty() || guessed) {
+            const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
+            if (!g.onePhoto())
+                continue;
+            score = g.score();
+        }
+        if (best.empty() || score < bestScore) {
+            best = header;
+            bestScore = score;
+        }
     }
+    // The last candidate written may not be the one kept.
+    bool written = !best.empty() && s.stopRequested == 0 && writeRebuilt(s.rebuiltFilePath, best, damaged, from);
     damaged.close();
     if (!written) {
-        QFile::remove(s.rebuiltFilePath);  // ours, and incomplete (or none)
-        return false;
-    }
-
-    // Noise from another camera's sample still loads as a picture: only a scan that
-    // decodes to its end without a corrupt-data warning is the picture. The frame size
-    // comes from the sample's header; a damaged one must not make the check decode
-    // gigabytes of grey.
-    const scancheck::Result check = scancheck::decode(s.rebuiltFilePath, imagecheck::kMaxPixels);
-    if (!check.clean()) {
-        QFile::remove(s.rebuiltFilePath);  // ours, and no repair
+        QFile::remove(s.rebuiltFilePath);  // ours, and incomplete, or no repair
         return false;
     }
     s.repairedFiles.append(s.selectedFileName);

@@ -243,6 +243,60 @@ Result decode(const QString& path, int64_t maxPixels) {
     return result;
 }
 
+std::optional<Coefficients> readCoefficients(const QString& path, int64_t maxPixels) {
+    ByteReader in;
+    if (!in.open(path, kReadPiece) || in.size() <= 0)
+        return std::nullopt;
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    prepareErrors(err, path);
+    cinfo.err = &err.pub;
+    Source src;
+    Coefficients out;
+    // Every object the jump can pass over is made above this line.
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return std::nullopt;
+    }
+    jpeg_create_decompress(&cinfo);
+    attachSource(&cinfo, src, in);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.progressive_mode ||
+        int64_t(cinfo.image_width) * cinfo.image_height > maxPixels) {
+        jpeg_destroy_decompress(&cinfo);
+        return std::nullopt;
+    }
+    out.read.frame.width = int(cinfo.image_width);
+    out.read.frame.height = int(cinfo.image_height);
+    out.read.frame.components = cinfo.num_components;
+    jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);
+    for (int c = 0; c < cinfo.num_components; ++c) {
+        const jpeg_component_info& info = cinfo.comp_info[c];
+        if (c < 4)
+            out.read.frame.sampling[size_t(c)] = uint8_t(info.h_samp_factor << 4 | info.v_samp_factor);
+        Plane plane;
+        plane.widthInBlocks = int(info.width_in_blocks);
+        plane.heightInBlocks = int(info.height_in_blocks);
+        plane.h = info.h_samp_factor;
+        plane.v = info.v_samp_factor;
+        plane.quantTable = info.quant_tbl_no;
+        plane.blocks.resize(size_t(plane.widthInBlocks) * size_t(plane.heightInBlocks) * 64);
+        for (JDIMENSION y = 0; y < info.height_in_blocks; ++y) {
+            JBLOCKARRAY row = (*cinfo.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&cinfo), arrays[c], y, 1, FALSE);
+            std::copy_n(&row[0][0][0], size_t(info.width_in_blocks) * 64,
+                        plane.blocks.begin() + long(y) * plane.widthInBlocks * 64);
+        }
+        out.planes.push_back(std::move(plane));
+    }
+    for (int t = 0; t < 4; ++t)
+        if (const JQUANT_TBL* q = cinfo.quant_tbl_ptrs[t])
+            std::copy_n(q->quantval, 64, out.quant[size_t(t)].begin());
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    out.read.decoded = true;
+    out.read.warnings = err.warnings;
+    return out;
+}
+
 bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels) {
     ByteReader in;
     if (!in.open(path, kReadPiece) || in.size() <= 0)

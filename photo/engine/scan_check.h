@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace scancheck {
 
@@ -35,6 +36,31 @@ struct Result {
 // read). A frame of more than maxPixels is refused before anything is allocated for it.
 // The decoder's messages go to the run log, never to the terminal.
 Result decode(const QString& path, int64_t maxPixels);
+
+// One component's quantized coefficients as the scan holds them (tables not applied):
+// 64 per block in natural (row by row) order, blocks row by row.
+struct Plane {
+    int widthInBlocks = 0;
+    int heightInBlocks = 0;
+    int h = 1, v = 1;    // sampling factors
+    int quantTable = 0;  // the table id the frame gives the component
+    std::vector<int16_t> blocks;
+    const int16_t* block(int x, int y) const { return blocks.data() + (size_t(y) * size_t(widthInBlocks) + size_t(x)) * 64; }
+};
+
+// The tables of a file, natural order; an id the file does not define is all zero.
+using QuantTables = std::array<std::array<uint16_t, 64>, 4>;
+
+struct Coefficients {
+    Result read;  // how the scan read: to its end, and with how many warnings
+    std::vector<Plane> planes;
+    QuantTables quant{};
+};
+
+// Reads the scan of the baseline JPEG at path into its coefficients, without the
+// transform: what grading a guessed header needs. None when the header does not read or
+// the frame exceeds maxPixels.
+std::optional<Coefficients> readCoefficients(const QString& path, int64_t maxPixels);
 
 // A scan that ends before its last row (a cut file) leaves a picture that every viewer
 // warns about. When the scan of the JPEG at path does, its rows that were read in full

@@ -246,7 +246,9 @@ TEST_F(DqtRepair, ListedCameraTablesComeBackPixelForPixel) {
         ASSERT_FALSE(pixels.isEmpty());
         EXPECT_EQ(pixels, decode(path));
     }
-    EXPECT_EQ(listed, QStringList({"apple-iphone-5s.jpg", "canon-powershot-a720-is.jpg", "canon-powershot-s40.jpg",
+    EXPECT_EQ(listed, QStringList({"apple-iphone-5s.jpg", "canon-eos-20d-1.jpg", "canon-powershot-a720-is.jpg",
+                                   "canon-powershot-g2-raw-converted-1-portrait.jpg",
+                                   "canon-powershot-g2-raw-converted-3.jpg", "canon-powershot-s40.jpg",
                                    "casio-exilim-ex-z3.jpg", "casio-qv-3000ex.jpg", "hp-photosmart-c812.jpg",
                                    "htc-tytn-ii.jpg", "kodak-dx4900-zoom.jpg", "konica-q-m100.jpg",
                                    "minolta-dimage-5.jpg", "nikon-coolpix-e950.jpg", "nikon-coolpix-e990.jpg",

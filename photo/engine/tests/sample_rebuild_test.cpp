@@ -258,3 +258,127 @@ TEST_F(SampleRebuild, OnlyASampleOfTheSameCameraRebuildsThePicture) {
 }
 
 }  // namespace
+
+// Two photos of one camera, one damaged and the other its sample: the repair with the
+// sample is never further from the undamaged photo than the plain repair, and nothing
+// that is far from it is listed as repaired.
+#include "pipeline_test_util.h"
+
+#include <QImageReader>
+#include <cmath>
+#include <functional>
+#include <iostream>
+
+namespace {
+
+using enginetest::segmentOffset;
+
+// The main image's segments of one marker code with their payload (after the length) zeroed.
+QByteArray zeroPayloads(QByteArray f, uint8_t code) {
+    for (int nth = 0, at; (at = segmentOffset(f, code, nth)) > 0; ++nth) {
+        const int length = (uint8_t(f[at + 2]) << 8) | uint8_t(f[at + 3]);
+        f.replace(at + 4, length - 2, QByteArray(length - 2, '\0'));
+    }
+    return f;
+}
+
+// The 64 values of every table of the main image, their ids kept.
+QByteArray zeroQuantValues(QByteArray f) {
+    for (int nth = 0, at; (at = segmentOffset(f, 0xDB, nth)) > 0; ++nth) {
+        const int length = (uint8_t(f[at + 2]) << 8) | uint8_t(f[at + 3]);
+        for (int t = at + 4; t + 65 <= at + 2 + length; t += 65)
+            f.replace(t + 1, 64, QByteArray(64, '\0'));
+    }
+    return f;
+}
+
+QByteArray zeroHead(QByteArray f) {
+    const int scan = lastScanMarker(f);
+    f.replace(0, scan, QByteArray(scan, '\0'));
+    return f;
+}
+
+// A quarter-size decode: enough to tell a picture from a wrong one, and quick.
+QImage quarter(const QString& path) {
+    QImageReader r(path);
+    const QSize full = r.size();
+    if (!full.isValid())
+        return {};
+    r.setScaledSize(full / 4);
+    return r.read().convertToFormat(QImage::Format_RGB888);
+}
+
+// Peak signal-to-noise ratio; 0 when there is no picture or it has another size.
+double psnr(const QImage& a, const QImage& b) {
+    if (a.isNull() || a.size() != b.size())
+        return 0;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y), *q = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 3; ++x)
+            sum += (double(p[x]) - q[x]) * (double(p[x]) - q[x]);
+    }
+    const double mse = sum / (double(a.width()) * a.height() * 3);
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+using SamplePairs = enginetest::PipelineRun;
+
+TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
+    struct Damage {
+        const char* what;
+        std::function<QByteArray(const QByteArray&)> apply;
+    };
+    const Damage zeroDht{"Huffman tables zeroed", [](const QByteArray& f) { return zeroPayloads(f, 0xC4); }};
+    const Damage zeroDqt{"quantization values zeroed", zeroQuantValues};
+    const Damage head{"header zeroed", zeroHead};
+    struct Case {
+        const char* photo;
+        const char* sample;
+        std::vector<Damage> damages;
+        bool sameCamera;
+    };
+    const std::vector<Damage> all = {zeroDht, zeroDqt, head};
+    const Case cases[] = {
+        {"nikon-coolpix-e900-1", "nikon-coolpix-e900-2", all, true},  // q88, sample q89
+        {"nikon-coolpix-e900-2", "nikon-coolpix-e900-1", all, true},
+        {"fujifilm-ds-7-2", "fujifilm-ds-7-3", all, true},
+        {"canon-powershot-g2-raw-converted-3", "canon-powershot-g2-raw-converted-1-portrait", all, true},
+        {"canon-powershot-g2-raw-converted-1-portrait", "canon-powershot-g2-raw-converted-3", {head}, true},
+        {"canon-eos-20d-1", "canon-eos-20d-2-portrait", {head}, true},
+        {"fujifilm-ds-7-2", "canon-digital-ixus", all, false},  // another camera, same size
+    };
+    std::cout << "[ psnr     ] photo / sample / damage: plain repair, with the sample (dB; - not listed)\n";
+    for (const Case& c : cases) {
+        const QString original = testsupport::fixture(QString("camera-jpeg/") + c.photo + ".jpg");
+        const QString sample = testsupport::fixture(QString("camera-jpeg/") + c.sample + ".jpg");
+        ASSERT_TRUE(QFileInfo::exists(original)) << "missing fixture " << c.photo;
+        ASSERT_TRUE(QFileInfo::exists(sample)) << "missing fixture " << c.sample;
+        const QImage reference = quarter(original);
+        for (const Damage& d : c.damages) {
+            SCOPED_TRACE(std::string(c.photo) + " with " + c.sample + ", " + d.what);
+            SetUp();
+            const QByteArray damaged = d.apply(readAll(original));
+            repair(enginetest::writeTemp(damaged, "plain.jpg"));
+            const bool plainListed = gState.repairedFiles.contains("/plain.jpg");
+            const double plain = plainListed ? psnr(quarter(work + "/plain.jpg"), reference) : 0;
+
+            gState.repairedFiles.clear();
+            const bool listed = jpg_repair().RebuildJpegFromSample(sample, enginetest::writeTemp(damaged, "with.jpg"));
+            const double with = listed ? psnr(quarter(work + "/with.jpg"), reference) : 0;
+            EXPECT_EQ(QFileInfo::exists(work + "/with.jpg"), listed);
+            std::cout << "[ psnr     ] " << c.photo << " / " << c.sample << " / " << d.what << ": "
+                      << (plainListed ? std::to_string(plain) : "-") << ", "
+                      << (listed ? std::to_string(with) : "-") << "\n";
+            if (listed) {
+                EXPECT_GE(with + 0.01, plain);
+                EXPECT_GE(with, 30);
+            }
+            if (c.sameCamera) {
+                EXPECT_TRUE(listed);
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Whether the scan of a rebuilt JPEG reads as one photo, judged on its coefficients: a
+// guessed frame or table that is wrong still decodes, but into sheared rows, blocks that
+// do not join up, or colours blown out of range. Real photos give none of these.
+#include "photo/engine/scan_check.h"
+
+namespace picturegrade {
+
+struct Grade {
+    // How much worse the blocks' brightness joins from one block row to the next than
+    // along a row: a frame of the wrong width or orientation shears its rows apart.
+    double shear = 0;
+    // Steps across block edges against the steps inside blocks, the local slope allowed
+    // for: wrong tables scale what each block adds and the blocks stop joining.
+    double roughness = 0;
+    // Share of the picture whose colour lies far outside what a display can show.
+    double clipped = 0;
+    // Spread of the blocks' brightness (levels between the darkest and the brightest
+    // fiftieth): tables much finer than the file's flatten a photo to grey.
+    double contrast = 0;
+    bool onePhoto() const;
+    // Lower is more like a photo: how candidates for one file are ranked.
+    double score() const { return shear * roughness; }
+};
+
+Grade grade(const scancheck::Coefficients& c, const scancheck::QuantTables& quant);
+
+// The first (DC) value of table `table` that makes the blocks' brightness join up best
+// across block edges, with the table's other values as given; 0 when the picture cannot
+// tell (no component uses the table, or no block differs from its neighbour).
+int joiningDcValue(const scancheck::Coefficients& c, const scancheck::QuantTables& quant, int table);
+
+}  // namespace picturegrade
