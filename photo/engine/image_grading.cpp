@@ -155,6 +155,8 @@ void SaveFile::CopyEmbeddedImageAlt(OutputFile& out, int index) {
 // ---- Grading a decoded scan as a photo ----
 
 #include "photo/engine/image_grading.h"
+#include "photo/engine/image_check.h"
+#include "common/output_file.h"
 
 #include <cmath>
 
@@ -177,7 +179,7 @@ constexpr double kMaxClipped = 0.5;
 // A colour this far outside 0..255 is no highlight the camera clipped.
 constexpr double kClipMargin = 48;
 // Blocks visited per plane at most: a large photo is judged on evenly spread block rows.
-constexpr int64_t kBlockBudget = 60000;
+constexpr int64_t kBlockBudget = 8000;
 
 struct Basis {
     double b[8][8];  // b[x][u] = C(u)/2 cos((2x+1)u pi/16)
@@ -358,9 +360,12 @@ Grade grade(const scancheck::Coefficients& c, const QuantTables& quant) {
     return g;
 }
 
-int joiningDcValue(const scancheck::Coefficients& c, const QuantTables& quant, int table) {
-    // Each step is a * dc + b: the dc that zeroes it is -b / a. The value that makes the
-    // sum of the steps' sizes least is the median of those, weighted by |a|.
+namespace {
+
+// Each step across a block edge is a * dc + b; the dc that zeroes it is -b / a, and
+// counts by |a|.
+std::vector<std::pair<double, double>> joiningZeros(const scancheck::Coefficients& c, const QuantTables& quant,
+                                                    int table) {
     std::vector<std::pair<double, double>> zeros;
     for (const Plane& p : c.planes) {
         if ((p.quantTable & 3) != table)
@@ -370,6 +375,11 @@ int joiningDcValue(const scancheck::Coefficients& c, const QuantTables& quant, i
                 zeros.emplace_back(-s.b / s.a, std::fabs(s.a));
         });
     }
+    return zeros;
+}
+
+// The value that makes the sum of the steps' sizes least: the weighted median.
+int weightedMedian(std::vector<std::pair<double, double>> zeros) {
     if (zeros.empty())
         return 0;
     std::sort(zeros.begin(), zeros.end());
@@ -383,6 +393,53 @@ int joiningDcValue(const scancheck::Coefficients& c, const QuantTables& quant, i
             return int(std::clamp(std::lround(z.first), 1L, 255L));
     }
     return 0;
+}
+
+// The sum of the steps' sizes with that dc.
+double joiningCost(const std::vector<std::pair<double, double>>& zeros, int dc) {
+    double sum = 0;
+    for (const auto& z : zeros)
+        sum += z.second * std::fabs(dc - z.first);
+    return sum;
+}
+
+// Fewer steps than this (a picture of a few dozen blocks) say too little to overrule a
+// built-in table; a camera's thumbnail gives thousands.
+constexpr size_t kMinSteps = 2000;
+// A built-in table's value is overruled only where the blocks join clearly better without it.
+constexpr double kClearlyBetter = 1.05;
+
+}  // namespace
+
+int joiningDcValue(const scancheck::Coefficients& c, const QuantTables& quant, int table) {
+    return weightedMedian(joiningZeros(c, quant, table));
+}
+
+bool settleGuessedDc(const QString& path, const std::vector<DcGuess>& guesses) {
+    if (guesses.empty())
+        return true;
+    const auto c = scancheck::readCoefficients(path, imagecheck::pixelBudget(path));
+    if (!c)
+        return false;
+    OutputFile out(path, OutputFile::Mode::ReadWrite);
+    if (!out.isOpen())
+        return false;
+    for (const DcGuess& g : guesses) {
+        const int t = g.table & 3;
+        const int now = c->quant[size_t(t)][0];
+        const auto zeros = joiningZeros(*c, c->quant, t);
+        const int joining = weightedMedian(zeros);
+        // The estimate is exact for the luminance of every camera measured, and within
+        // one for the smoother chrominance.
+        if (joining == 0 || joining == now)
+            continue;
+        if (g.fromTemplate &&
+            (zeros.size() < kMinSteps || joiningCost(zeros, now) <= kClearlyBetter * joiningCost(zeros, joining)))
+            continue;
+        const uint8_t value = uint8_t(joining);
+        out.writeAt(g.offset, &value, 1);
+    }
+    return out.close();
 }
 
 }  // namespace picturegrade

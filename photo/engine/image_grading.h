@@ -30,4 +30,17 @@ Grade grade(const scancheck::Coefficients& c, const scancheck::QuantTables& quan
 // tell (no component uses the table, or no block differs from its neighbour).
 int joiningDcValue(const scancheck::Coefficients& c, const scancheck::QuantTables& quant, int table);
 
+// A first (DC) table value that a rebuild had to guess: where its byte stands in the
+// rebuilt file, its table's id, and whether a built-in table gave it whole.
+struct DcGuess {
+    int64_t offset = 0;
+    int table = 0;
+    bool fromTemplate = false;
+};
+
+// Sets each guessed DC value of the rebuilt JPEG at path to the one its blocks join up
+// best with. A built-in table's own value stays where the picture agrees with it within
+// what the estimate can tell. False when the file could not be read or written.
+bool settleGuessedDc(const QString& path, const std::vector<DcGuess>& guesses);
+
 }  // namespace picturegrade

@@ -108,6 +108,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     int dqtReplaced = 0;
     bool scanWritten = false;
     self.scanRanToEnd = false;
+    self.guessedDc.clear();
 
     out.write("\xFF\xD8", 2);
     for (size_t i = first; i < list.size(); ++i) {
@@ -132,6 +133,11 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
         if (node.marker == DQT && (node.length == 67 || node.length == 132 || node.length == 197)) {
             std::vector<uint8_t> seg = src.bytesAt(markerPos, size_t(L));
             bool fromTemplate = false;
+            // Tables whose first value is gone: the mend's guess is checked on the picture.
+            std::vector<picturegrade::DcGuess> lostDc;
+            for (size_t t = 4; t + 65 <= seg.size(); t += 65)
+                if (seg[t + 1] == 0)
+                    lostDc.push_back({out.tell() + int64_t(t) + 1, seg[t] & 0x0F, false});
             if (dqt::SegmentNeedsTemplate(seg.data(), int(seg.size()))) {
                 // The prefix matcher proposes a template; it is taken only when it agrees with
                 // every intact value, and otherwise only the damaged values are replaced.
@@ -148,8 +154,14 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             if (node.length == 67)
                 ++gState.dqtSingleTableCount;
             // A file of many one-table segments gets at most three from the templates.
-            if (!(fromTemplate && node.length == 67 && ++dqtReplaced > 3))
+            if (!(fromTemplate && node.length == 67 && ++dqtReplaced > 3)) {
+                for (picturegrade::DcGuess& g : lostDc) {
+                    g.table = seg[size_t(g.offset - out.tell()) - 1] & 0x0F;  // as mended
+                    g.fromTemplate = fromTemplate;
+                    self.guessedDc.push_back(g);
+                }
                 out.write(seg.data(), seg.size());
+            }
         } else if (node.marker == DHT) {
             const std::vector<uint8_t> seg = src.bytesAt(markerPos, size_t(L));
             if (gState.dhtSegmentCount == 1)

@@ -148,6 +148,7 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     GlobalState& s = gState;
     if (dest.isEmpty())
         return true;
+    picturegrade::settleGuessedDc(s.rebuiltFilePath, guessedDc);
     // A scan cut short gives its whole rows and a proper end, not a picture every
     // viewer warns about.
     const QString rows = s.rebuiltFilePath + QStringLiteral(".rows");

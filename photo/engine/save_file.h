@@ -3,6 +3,7 @@
 // writes them into the work folder, records what it produced, and resolves where a
 // result goes when the user saves. Made per file (or per save step) on the stack.
 #include "common/output_file.h"
+#include "photo/engine/image_grading.h"
 
 #include <QObject>
 #include <QString>
@@ -67,6 +68,8 @@ public:
     // The last writing call's scan ran to the end of its source without an end of image:
     // the file may be cut inside the scan.
     bool scanRanToEnd = false;
+    // First (DC) values of quantization tables that the last writing call had to guess.
+    std::vector<picturegrade::DcGuess> guessedDc;
 
     // Embedded-image bookkeeping of SaveRepairedJpeg: totals are twice the complete images
     // of each carrier kind; the copy steps consume the remainders.

@@ -361,6 +361,29 @@ TEST_F(DqtRepair, NoRepairIsFurtherFromTheOriginalThanTheDamagedFile) {
     std::cout << "smallest gain " << worstGain << " dB (" << worst << "), lowest PSNR " << lowest << " dB\n";
 }
 
+// The first value of the luminance table lost: the built-in table that agrees with the
+// other 63 values need not agree on it, and a wrong one gives the whole picture the wrong
+// brightness. Chosen by how the blocks' brightness joins up, it is the camera's own.
+// The first three cameras got a template's value (2, 2 and 1 for 1, 1 and 4); the others
+// have luminance and chrominance values that differ, or a value of 8.
+TEST_F(DqtRepair, LostFirstValueComesBackFromHowTheBlocksJoin) {
+    QStringList wrong;
+    for (const char* camera : {"canon-digital-ixus", "canon-powershot-a80", "fujifilm-finepix-s5500",
+                               "nikon-coolpix-e950", "ricoh-rdc-5300", "fujifilm-ds-7-2"}) {
+        const QString path = testsupport::fixture(QString("camera-jpeg/") + camera + ".jpg");
+        const QByteArray original = testsupport::readAll(path);
+        ASSERT_FALSE(original.isEmpty()) << "missing fixture " << path.toStdString();
+        const QByteArray repaired = repairBytes(zeroFirstValue(original), "first-value.jpg");
+        ASSERT_FALSE(repaired.isEmpty()) << path.toStdString();
+        const auto want = dqtTables(original), got = dqtTables(repaired);
+        ASSERT_FALSE(got.empty());
+        if (got[0][0] != want[0][0])
+            wrong << QFileInfo(path).fileName() + ": " + QString::number(uint8_t(got[0][0])) + " for " +
+                         QString::number(uint8_t(want[0][0]));
+    }
+    EXPECT_EQ(wrong, QStringList());
+}
+
 // Random damage to the table segments of real files (values, ids, lengths): the rebuild
 // never crashes or hangs, and what it records as repaired loads.
 TEST_F(DqtRepair, RandomlyDamagedTablesNeverBreakTheRebuild) {
