@@ -198,10 +198,12 @@ OwnHeader ownHeader(ByteReader& in, int64_t scan) {
 // The 64 values of quantization table `id`: the damaged file's own where they are intact;
 // the sample's where the file lost them, or where they agree with every value it kept;
 // otherwise the file's table mended as the plain repair mends it.
-// `guessed` is set when they are not the file's own.
-Bytes quantValues(const OwnHeader& own, int id, const uint8_t* sampleValues, bool& guessed) {
+// `guessed` is set when they are not the file's own; `mendedDc` when the file lost the
+// first value and the mend had to guess it (1: from a built-in table, 0: estimated).
+Bytes quantValues(const OwnHeader& own, int id, const uint8_t* sampleValues, bool& guessed, int& mendedDc) {
     const auto it = own.quant.find(id);
     guessed = true;
+    mendedDc = -1;
     if (it == own.quant.end())
         return Bytes(sampleValues, sampleValues + 64);
     Bytes seg = {0xFF, 0xDB, 0x00, 0x43, uint8_t(id)};
@@ -216,7 +218,9 @@ Bytes quantValues(const OwnHeader& own, int id, const uint8_t* sampleValues, boo
         agrees = agrees && (!intact[i] || it->second[i] == sampleValues[i]);
     if (intact.none() || agrees)
         return Bytes(sampleValues, sampleValues + 64);
-    dqt::MendSegment(seg.data(), int(seg.size()), nullptr);
+    const bool template_ = dqt::MendSegment(seg.data(), int(seg.size()), nullptr) == dqt::Mended::Template;
+    if (it->second[0] == 0)
+        mendedDc = template_ ? 1 : 0;
     return Bytes(seg.begin() + 5, seg.end());
 }
 
@@ -238,10 +242,12 @@ void append(Bytes& out, const Bytes& b) { out.insert(out.end(), b.begin(), b.end
 // The rebuilt header, from SOI to the scan header: the sample's segments in the sample's
 // order, each carrying the damaged file's own tables and frame where it kept them.
 // `frame`, when given, is the frame header to try in place of a lost one. `guessed` is
-// set when a quantization table is not the file's own.
+// set when a quantization table is not the file's own; `lostDc` lists the first values
+// that a mend had to guess, as they stand in the header.
 Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool keepDri, const Bytes* frame,
-                    bool& guessed) {
+                    bool& guessed, std::vector<picturegrade::DcGuess>& lostDc) {
     guessed = false;
+    lostDc.clear();
     Bytes out = {0xFF, 0xD8};
     Bytes sampleRestart, sampleScan, chosenFrame;
     std::set<int> quantDone, huffmanDone;
@@ -254,7 +260,11 @@ Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool
                 const int id = seg[pos] & 0x0F;
                 mine.push_back(seg[pos]);
                 bool notOwn = false;
-                append(mine, quantValues(own, id, seg.data() + pos + 1, notOwn));
+                int mendedDc = -1;
+                const int64_t at = int64_t(out.size() + mine.size());
+                append(mine, quantValues(own, id, seg.data() + pos + 1, notOwn, mendedDc));
+                if (mendedDc >= 0)
+                    lostDc.push_back({at, id, mendedDc == 1});
                 guessed = guessed || notOwn;
                 quantDone.insert(id);
             }
@@ -403,14 +413,16 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     // to take is no help either.
     const bool usable = !segments.empty() && scan >= 0 && from < damaged.size();
     Bytes best;
+    std::vector<picturegrade::DcGuess> bestLostDc, lostDc;
     double bestScore = 0;
     for (const Bytes& frame : frames) {
         if (!usable || s.stopRequested != 0)
             break;
         bool guessed = false;
-        const Bytes header = rebuiltHeader(segments, own, keepDri, frame.empty() ? nullptr : &frame, guessed);
+        const Bytes header = rebuiltHeader(segments, own, keepDri, frame.empty() ? nullptr : &frame, guessed, lostDc);
         if (!writeRebuilt(s.rebuiltFilePath, header, damaged, from))
             break;
+        picturegrade::settleGuessedDc(s.rebuiltFilePath, lostDc);
         // Noise from another camera's sample still loads as a picture: only a scan that
         // decodes to its end without a corrupt-data warning can be the picture, and where
         // the frame or tables are guessed, only one that reads as a photo. A damaged
@@ -427,11 +439,14 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         }
         if (best.empty() || score < bestScore) {
             best = header;
+            bestLostDc = lostDc;
             bestScore = score;
         }
     }
     // The last candidate written may not be the one kept.
-    bool written = !best.empty() && s.stopRequested == 0 && writeRebuilt(s.rebuiltFilePath, best, damaged, from);
+    const bool written = !best.empty() && s.stopRequested == 0 &&
+                         writeRebuilt(s.rebuiltFilePath, best, damaged, from) &&
+                         picturegrade::settleGuessedDc(s.rebuiltFilePath, bestLostDc);
     damaged.close();
     if (!written) {
         QFile::remove(s.rebuiltFilePath);  // ours, and incomplete, or no repair

@@ -292,6 +292,17 @@ QByteArray zeroQuantValues(QByteArray f) {
     return f;
 }
 
+// Values 26 to 64 of the first table garbled, and apart from that its first value lost.
+QByteArray scrambleQuantTail(QByteArray f) {
+    const int at = segmentOffset(f, 0xDB);
+    f.replace(at + 5 + 25, 39, garbage(39, 26).replace('\0', '\x01'));
+    return f;
+}
+QByteArray zeroFirstQuantValue(QByteArray f) {
+    f[segmentOffset(f, 0xDB) + 5] = 0;
+    return f;
+}
+
 QByteArray zeroHead(QByteArray f) {
     const int scan = lastScanMarker(f);
     f.replace(0, scan, QByteArray(scan, '\0'));
@@ -332,13 +343,15 @@ TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
     const Damage zeroDht{"Huffman tables zeroed", [](const QByteArray& f) { return zeroPayloads(f, 0xC4); }};
     const Damage zeroDqt{"quantization values zeroed", zeroQuantValues};
     const Damage head{"header zeroed", zeroHead};
+    const Damage tail{"values 26-64 of the luminance garbled", scrambleQuantTail};
+    const Damage first{"first quantization value zeroed", zeroFirstQuantValue};
     struct Case {
         const char* photo;
         const char* sample;
         std::vector<Damage> damages;
         bool sameCamera;
     };
-    const std::vector<Damage> all = {zeroDht, zeroDqt, head};
+    const std::vector<Damage> all = {zeroDht, zeroDqt, head, tail, first};
     const Case cases[] = {
         {"nikon-coolpix-e900-1", "nikon-coolpix-e900-2", all, true},  // q88, sample q89
         {"nikon-coolpix-e900-2", "nikon-coolpix-e900-1", all, true},
