@@ -1,5 +1,7 @@
-// Rebuild of a damaged JPEG from a healthy sample of the same camera: the sample's
-// tables, frame header and scan header, then the damaged file's entropy-coded data.
+// Rebuild of a damaged JPEG from a healthy sample of the same camera: the damaged file's
+// own frame header, tables, restart interval and scan header wherever they survived, the
+// sample's for what it lost, then the damaged file's entropy-coded data. What comes from
+// the sample is a guess, kept only when the scan then reads as one photo.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
 #include "photo/state/global_state.h"
