@@ -402,6 +402,9 @@ TEST_F(DqtRepair, RandomlyDamagedTablesNeverBreakTheRebuild) {
             const int hits = 1 + int(next() % 8);
             for (int h = 0; h < hits; ++h)
                 damaged[from + int(next() % uint32_t(to - from))] = char(next() >> 24);
+            // Every fourth round also loses a first value, which the picture then decides.
+            if (round % 4 == 0)
+                damaged = zeroFirstValue(damaged);
             repairBytes(damaged, "fuzz.jpg");
             for (const QString& n : gState.repairedFiles)
                 EXPECT_FALSE(QImage(outputPath(n)).isNull()) << "round " << round << ": " << n.toStdString();
