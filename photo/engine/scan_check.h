@@ -43,6 +43,15 @@ Result decode(const QString& path, int64_t maxPixels);
 // survives, or the file cannot be read.
 bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels);
 
+// Memory libjpeg may take for a whole frame's coefficients (a progressive decode, the trim)
+// of a file of this size: 64 MiB, or 64 bytes per byte of a larger file. Real photos stay
+// far below it; a header claiming a frame its bytes could never fill does not.
+int64_t wholeFrameBudget(int64_t fileSize);
+// False when the JPEG at path is progressive and its frame's coefficients would take more
+// than wholeFrameBudget: a decoder holding them all is not started. Baseline files decode a
+// row at a time and always fit.
+bool wholeFrameFits(const QString& path);
+
 // The last well-formed frame header (SOF0, SOF1 or SOF2) that starts before `before`;
 // none when the damage took it.
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before);
