@@ -1,6 +1,7 @@
 #include "photo/app/batch_rows.h"
 
 #include "common/byte_reader.h"
+#include "photo/engine/image_check.h"
 #include "ui/scale.h"
 
 #include <QCoreApplication>
@@ -127,12 +128,42 @@ QString outputImagePath(const QString& workFolder, const QString& rowSuffix, con
     return workFolder + QLatin1Char('/') + name;
 }
 
-QImage loadOutputImage(const QString& path) {
+namespace {
+
+bool claimsTooMuch(const QString& path, const QSize& claimed) {
+    if (!claimed.isValid())
+        return true;
+    const int64_t pixels = int64_t(claimed.width()) * claimed.height();
+    return pixels > kMaxPreviewPixels || pixels > imagecheck::pixelBudget(path);
+}
+
+// Decoded at most at bound: a preview is shown small, and a frame decoded whole only to
+// be shrunk costs its full size in memory.
+QImage readWithin(QImageReader& reader, const QSize& claimed, const QSize& bound) {
+    if (claimed.width() > bound.width() || claimed.height() > bound.height())
+        reader.setScaledSize(claimed.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return reader.read();
+}
+
+}  // namespace
+
+QImage loadOutputImage(const QString& path, const QSize& bound) {
     QImageReader reader(path);
     const QSize claimed = reader.size();
-    if (claimed.isValid() && int64_t(claimed.width()) * claimed.height() > kMaxPreviewPixels)
+    if (claimsTooMuch(path, claimed))
         return QImage();
-    return reader.read();
+    return readWithin(reader, claimed, bound);
+}
+
+QSize outputImageSize(const QString& path) {
+    QImageReader reader(path);
+    const QSize claimed = reader.size();
+    if (claimsTooMuch(path, claimed))
+        return QSize();
+    // An eighth of the frame still reads every coded byte, so a picture that fails to
+    // decode is still caught.
+    const QSize small((claimed.width() + 7) / 8, (claimed.height() + 7) / 8);
+    return readWithin(reader, claimed, small).isNull() ? QSize() : claimed;
 }
 
 RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outputs) {

@@ -53,8 +53,13 @@ QStringList listingOrder(const QStringList& repairedFiles);
 // Where the job opens an output of a row whose name has the upper-case suffix rowSuffix.
 QString outputImagePath(const QString& workFolder, const QString& rowSuffix, const QString& name);
 
-// An image, or a null one when it does not decode or claims more than kMaxPreviewPixels.
-QImage loadOutputImage(const QString& path);
+// An image no larger than bound (kept in its proportions), or a null one when it does not
+// decode, claims more than kMaxPreviewPixels, or claims more pixels than its bytes can
+// describe (a damaged or hostile header).
+QImage loadOutputImage(const QString& path, const QSize& bound = QSize(1024, 1024));
+// The frame size an output's header gives, once a small decode proved it is a picture;
+// invalid when loadOutputImage would refuse it. The list shows only this size.
+QSize outputImageSize(const QString& path);
 
 struct OutputImage {
     QString name;  // as the engine recorded it

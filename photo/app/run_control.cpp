@@ -692,7 +692,7 @@ void BrowseRepairDlg::RepairProcess() {
             });
         }
 
-        // One decoded image at a time, released as soon as its size is known.
+        // Each output is decoded small, once, only to prove it is a picture.
         const QString rowSuffix = QFileInfo(row.name).suffix().toUpper();
         QList<brimlow::OutputImage> images;
         bool stopSeen = false;
@@ -701,9 +701,9 @@ void BrowseRepairDlg::RepairProcess() {
                 stopSeen = true;
                 break;
             }
-            const QImage image =
-                brimlow::loadOutputImage(brimlow::outputImagePath(s.workFolderPath, rowSuffix, name));
-            images.append({name, image.width(), image.height()});
+            const QSize size =
+                brimlow::outputImageSize(brimlow::outputImagePath(s.workFolderPath, rowSuffix, name));
+            images.append({name, size.isValid() ? size.width() : 0, size.isValid() ? size.height() : 0});
         }
         const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
         if (listing.undecodable && status.isEmpty() && !stopSeen)

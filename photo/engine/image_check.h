@@ -3,6 +3,7 @@
 // from a header that may be damaged, so a claimed size beyond maxPixels is refused
 // before the decoder allocates for it.
 #include "common/byte_reader.h"
+#include "photo/engine/scan_check.h"
 
 #include <QIODevice>
 #include <QFileInfo>
@@ -48,6 +49,9 @@ inline bool loads(const QString& path, int64_t maxPixels = kMaxPixels) {
     QImageReader reader(&file);
     const QSize frame = reader.size();
     if (frame.isValid() && int64_t(frame.width()) * frame.height() > maxPixels)
+        return false;
+    // Even at an eighth, a progressive decode holds every coefficient of the frame.
+    if (reader.format() == "jpeg" && !scancheck::wholeFrameFits(path))
         return false;
     // An eighth of the size: the decoder still reads every entropy-coded byte and fails
     // where the full decode fails, but skips most of the transform and the pixels.

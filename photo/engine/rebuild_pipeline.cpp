@@ -151,20 +151,31 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     picturegrade::settleGuessedDc(s.rebuiltFilePath, guessedDc);
     // A scan cut short gives its whole rows and a proper end, not a picture every
     // viewer warns about.
-    const QString rows = s.rebuiltFilePath + QStringLiteral(".rows");
-    if (scanRanToEnd && scancheck::writeSurvivingRows(s.rebuiltFilePath, rows, imagecheck::pixelBudget(s.rebuiltFilePath)))
+    const QString scratchFile = s.rebuiltFilePath;
+    const QString rows = scratchFile + QStringLiteral(".rows");
+    if (scanRanToEnd && scancheck::writeSurvivingRows(scratchFile, rows, imagecheck::pixelBudget(scratchFile)))
         s.rebuiltFilePath = rows;
+    // The scratch copies go as soon as they are used: on a nearly full disk they would
+    // otherwise take the room the thumbnails that follow need.
+    auto dropScratch = [&] {
+        QFile::remove(scratchFile);
+        QFile::remove(rows);
+    };
     const bool loads = imagecheck::loadsForItsSize(s.rebuiltFilePath);
     if (loads) {
         OutputFile out(dest);
-        if (!out.isOpen())
+        if (!out.isOpen()) {
+            dropScratch();
             return true;
+        }
         CopyRebuiltFile(out);
         if (!out.close()) {
             QFile::remove(dest);  // ours, and incomplete
+            dropScratch();
             return true;
         }
     }
+    dropScratch();
     ++s.outputImageCount;
     AppendResult(dest, name);
     return loads;

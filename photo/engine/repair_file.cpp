@@ -55,7 +55,10 @@ bool writeFrom(ByteReader& in, int64_t from, const QString& outPath) {
         return false;
     out.write("\xFF\xD8", 2);
     appendRange(in, from, uint64_t(in.remaining(from)), out);
-    return out.close();
+    if (out.close())
+        return true;
+    QFile::remove(outPath);  // ours, and incomplete
+    return false;
 }
 
 
@@ -132,8 +135,11 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
         if (!writeFrom(in, from, s.rebuiltFilePath))
             return false;
         in.close();
-        if (!imagecheck::loadsForItsSize(s.rebuiltFilePath))
+        if (!imagecheck::loadsForItsSize(s.rebuiltFilePath)) {
+            // Ours, and no picture: nothing of it may stay among the outputs.
+            QFile::remove(s.rebuiltFilePath);
             return false;
+        }
         s.repairedFiles.append(name);
         return true;
     };

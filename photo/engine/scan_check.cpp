@@ -20,6 +20,14 @@ namespace {
 constexpr size_t kReadPiece = 64 * 1024;
 constexpr int kLoggedWarnings = 3;  // per file: the first few say what went wrong
 
+// libjpeg keeps a whole frame's coefficients where a scan is progressive and where the trim
+// copies them. A damaged or hostile frame header may claim a frame that its bytes could never
+// fill, so that memory is capped by the file's size; without a backing store, libjpeg stops
+// with an error instead of allocating past the cap.
+void capWholeFrameMemory(j_common_ptr cinfo, int64_t fileSize) {
+    cinfo->mem->max_memory_to_use = long(wholeFrameBudget(fileSize));
+}
+
 struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
@@ -209,6 +217,7 @@ Result decode(const QString& path, int64_t maxPixels) {
         return failed;
     }
     jpeg_create_decompress(&cinfo);
+    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
     attachSource(&cinfo, src, in);
 
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
@@ -259,6 +268,7 @@ std::optional<Coefficients> readCoefficients(const QString& path, int64_t maxPix
         return std::nullopt;
     }
     jpeg_create_decompress(&cinfo);
+    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
     attachSource(&cinfo, src, in);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.progressive_mode ||
         int64_t(cinfo.image_width) * cinfo.image_height > maxPixels) {
@@ -323,6 +333,7 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
         return false;
     }
     jpeg_create_decompress(&cinfo);
+    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
     attachSource(&cinfo, src, in);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
         int64_t(cinfo.image_width) * cinfo.image_height > maxPixels) {
@@ -371,6 +382,44 @@ std::optional<Frame> frameOf(const uint8_t* p, size_t size) {
     if (!plausible(f))
         return std::nullopt;
     return f;
+}
+
+int64_t wholeFrameBudget(int64_t fileSize) {
+    return std::max<int64_t>(int64_t(64) << 20, 64 * std::max<int64_t>(fileSize, 0));
+}
+
+bool wholeFrameFits(const QString& path) {
+    ByteReader in;
+    if (!in.open(path, kReadPiece) || in.size() <= 0)
+        return false;
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    prepareErrors(err, path);
+    cinfo.err = &err.pub;
+    Source src;
+    // Every object the jump can pass over is made above this line.
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return true;  // not a frame libjpeg reads: nothing for it to hold
+    }
+    jpeg_create_decompress(&cinfo);
+    attachSource(&cinfo, src, in);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !jpeg_has_multiple_scans(&cinfo)) {
+        jpeg_destroy_decompress(&cinfo);
+        return true;
+    }
+    // Two bytes a coefficient, 64 a block, every block of every component.
+    int64_t bytes = 0;
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        const jpeg_component_info& c = cinfo.comp_info[i];
+        const int64_t across = (int64_t(cinfo.image_width) * c.h_samp_factor + 8 * cinfo.max_h_samp_factor - 1) /
+                               (8 * cinfo.max_h_samp_factor);
+        const int64_t down = (int64_t(cinfo.image_height) * c.v_samp_factor + 8 * cinfo.max_v_samp_factor - 1) /
+                             (8 * cinfo.max_v_samp_factor);
+        bytes += across * down * 128;
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return bytes <= wholeFrameBudget(in.size());
 }
 
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {

@@ -72,6 +72,14 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
 // The frame a whole frame header segment (from its 0xFF, size bytes) declares, when it is
 // well formed (8-bit, its length fits its components) and plausible.
 std::optional<Frame> frameOf(const uint8_t* segment, size_t size);
+// Memory libjpeg may take for a whole frame's coefficients (a progressive decode, the trim)
+// of a file of this size: 64 MiB, or 64 bytes per byte of a larger file. Real photos stay
+// far below it; a header claiming a frame its bytes could never fill does not.
+int64_t wholeFrameBudget(int64_t fileSize);
+// False when the JPEG at path is progressive and its frame's coefficients would take more
+// than wholeFrameBudget: a decoder holding them all is not started. Baseline files decode a
+// row at a time and always fit.
+bool wholeFrameFits(const QString& path);
 
 // The last well-formed frame header (SOF0, SOF1 or SOF2) that starts before `before`;
 // none when the damage took it.

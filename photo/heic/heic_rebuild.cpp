@@ -277,6 +277,25 @@ int64_t ispeOf(ByteReader& src, int64_t from, int item) {
     return -1;
 }
 
+// Whether the grid the header describes is one its n tiles can make: no more tiles than the
+// file holds, and an output no larger than the tiles cover (nor a whole row or column of
+// tiles larger). A damaged or hostile grid may claim 16000 square over a few dozen tiles;
+// libheif would compose a canvas of that size around them.
+bool gridFitsTiles(ByteReader& src, const HeaderPlan& plan, int n) {
+    Grid g;
+    const int64_t idat = findType(src, plan.iinfType, "idat");
+    const int64_t tileIspe = ispeOf(src, plan.iinfType, 1);
+    if (!gridAt(src, idat, g) || tileIspe < 0 || src.remaining(tileIspe) < 16)
+        return false;
+    const int rows = plan.keptRows > 0 ? plan.keptRows : g.rows;
+    const uint64_t height = plan.keptRows > 0 ? plan.keptHeight : g.height;
+    const uint64_t tileWidth = src.u32be(tileIspe + 8), tileHeight = src.u32be(tileIspe + 12);
+    if (tileWidth == 0 || tileHeight == 0 || rows * g.columns > n)
+        return false;
+    return g.width <= g.columns * tileWidth && g.width > (g.columns - 1) * tileWidth &&
+           height <= rows * tileHeight && height > (rows - 1) * tileHeight;
+}
+
 // Tiles the damaged file holds whole, from the first one on, by the lengths the scan found.
 int wholeTiles(const jpg_repair& engine) {
     ByteReader& f = gState.heicSourceFile;
@@ -373,6 +392,8 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset) {
     if (plan.itemCount == 0)
         return false;
     const int n = plan.tileEntries;
+    if (!gridFitsTiles(src, plan, n))
+        return false;
     const int gridItem = plan.itemCount;
     const QByteArray prefix = metaPrefix(order, recordedOffset, gridItem);
     if (prefix.isEmpty())

@@ -168,8 +168,19 @@ TEST(ResultsPage, OutputsClaimingHugeFramesAreNotDecoded) {
     bytes[sof + 7] = char(0x4E), bytes[sof + 8] = char(0x20);  // width 20000
     ASSERT_TRUE(testsupport::writeAll(liar, bytes));
     EXPECT_TRUE(brimlow::loadOutputImage(liar).isNull());
+    // Under the absolute cap but far beyond what a few kilobytes can describe: a RAW
+    // preview claiming 14000 square is neither decoded nor listed with that size.
+    bytes[sof + 5] = char(0x36), bytes[sof + 6] = char(0xB0);
+    bytes[sof + 7] = char(0x36), bytes[sof + 8] = char(0xB0);
+    ASSERT_TRUE(testsupport::writeAll(liar, bytes));
+    EXPECT_TRUE(brimlow::loadOutputImage(liar).isNull());
+    EXPECT_FALSE(brimlow::outputImageSize(liar).isValid());
     QTreeWidgetItem* r = addRow(w.get(), "liar.jpg", "5", {{"liar.jpg", "4", "48x64"}});
-    EXPECT_EQ(brimlow::loadOutputImage(writeOutput("fine.jpg", 64, 48)).size(), QSize(64, 48));
+    const QString fine = writeOutput("fine.jpg", 64, 48);
+    EXPECT_EQ(brimlow::loadOutputImage(fine).size(), QSize(64, 48));
+    EXPECT_EQ(brimlow::outputImageSize(fine), QSize(64, 48));
+    // The preview is decoded no larger than it is shown.
+    EXPECT_EQ(brimlow::loadOutputImage(fine, QSize(32, 32)).size(), QSize(32, 24));
     emit w->resultsTree->itemClicked(r->child(0), 0);
     EXPECT_FALSE(w->form().Preview_Label->isHidden());
     EXPECT_EQ(w->form().Preview_Label->pixmap()->toImage(), ui::picture(":/images/96-DPI/previewen.png").toImage());

@@ -3,6 +3,16 @@
 #include "pipeline_test_util.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
+#include "photo/engine/image_check.h"
+#include "photo/engine/scan_check.h"
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace enginetest;
 using testsupport::readAll;
@@ -105,3 +115,81 @@ TEST_F(CutScan, RandomCutsAndDamageNeverBreakTheRebuild) {
 }
 
 }  // namespace
+
+namespace {
+
+// How far above the caller's resident memory the work's peak went, in MiB, run in a child
+// process so that the figure is the work's own; none when the child did not finish in a
+// minute (it is killed).
+std::optional<long> peakGrowthMiB(const std::function<void()>& work) {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    const long residentKiB = resident * (sysconf(_SC_PAGESIZE) / 1024);
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    rusage usage{};
+    int status = 0;
+    for (int i = 0; i < 600; ++i) {
+        if (wait4(child, &status, WNOHANG, &usage) == child)
+            return (usage.ru_maxrss - residentKiB) / 1024;
+        usleep(100 * 1000);
+    }
+    kill(child, SIGKILL);
+    wait4(child, &status, 0, &usage);
+    return std::nullopt;
+}
+
+// A copy of a real JPEG whose frame header claims width x height instead.
+QByteArray claimingFrame(const QByteArray& jpeg, int width, int height) {
+    QByteArray b = jpeg;
+    for (const char* sof : {"\xFF\xC0", "\xFF\xC2"}) {
+        const int at = b.indexOf(QByteArray(sof, 2));
+        if (at < 0)
+            continue;
+        b[at + 5] = char(height >> 8), b[at + 6] = char(height);
+        b[at + 7] = char(width >> 8), b[at + 8] = char(width);
+    }
+    return b;
+}
+
+}  // namespace
+
+// A small file whose frame claims far more than its bytes could fill (65500x4096 and 16384
+// square) must not make the trim or the load check hold a whole frame of coefficients:
+// gigabytes, and tens of seconds. Real photos of the same kind still trim and load.
+TEST_F(CutScan, AFrameItsBytesCannotFillCostsNoWholeFrameOfMemory) {
+    const QByteArray baseline = readAll(testsupport::media("baseline.jpg"));
+    const QByteArray progressive = readAll(testsupport::media("progressive.jpg"));
+    ASSERT_FALSE(baseline.isEmpty() || progressive.isEmpty());
+
+    const QString rows = testsupport::scratchDir() + "/claims.rows";
+    const QString realCut = writeTemp(baseline.left(baseline.size() * 8 / 10), "real-cut.jpg");
+    EXPECT_TRUE(scancheck::writeSurvivingRows(realCut, rows, imagecheck::kMaxPixels));
+    QFile::remove(rows);
+
+    for (const QSize claim : {QSize(65500, 4096), QSize(16384, 16384)}) {
+        SCOPED_TRACE(claim.width());
+        const QByteArray hostile = claimingFrame(baseline, claim.width(), claim.height());
+        const QString cut = writeTemp(hostile.left(hostile.size() * 8 / 10), "claims-cut.jpg");
+        const auto growth = peakGrowthMiB([&] { scancheck::writeSurvivingRows(cut, rows, imagecheck::kMaxPixels); });
+        ASSERT_TRUE(growth) << "the trim did not finish";
+        EXPECT_LT(*growth, 96) << "MiB for a file of " << hostile.size() * 8 / 10 << " bytes";
+        EXPECT_FALSE(QFile::exists(rows));
+
+        const QString big = writeTemp(claimingFrame(progressive, claim.width(), claim.height()), "claims.jpg");
+        EXPECT_FALSE(scancheck::wholeFrameFits(big));
+        EXPECT_FALSE(imagecheck::loads(big));
+    }
+    const QString real = writeTemp(progressive, "real.jpg");
+    EXPECT_TRUE(scancheck::wholeFrameFits(real));
+    EXPECT_TRUE(imagecheck::loadsForItsSize(real));
+    const QString camera = testsupport::fixture("camera-jpeg/canon-eos-20d-1.jpg");
+    EXPECT_TRUE(scancheck::wholeFrameFits(camera));
+}

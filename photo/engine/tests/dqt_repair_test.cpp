@@ -8,6 +8,11 @@
 #include "tests/support/run_tool.h"
 
 #include <QDir>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -56,6 +61,79 @@ QByteArray decode(const QString& path) {
     const QString out = testsupport::scratchDir() + "/decoded.ppm";
     const testsupport::ToolResult r = testsupport::runTool("djpeg", {"-pnm", "-outfile", out, path}, 60 * 1000);
     return r.exitCode == 0 ? testsupport::readAll(out) : QByteArray();
+}
+
+// One picture decoded a row at a time by libjpeg, the library djpeg is: a decode with any
+// corrupt-data warning counts as failed, as djpeg's exit code says.
+class RowDecoder {
+public:
+    explicit RowDecoder(const QString& path) : bytes_(testsupport::readAll(path)) {
+        info_.err = jpeg_std_error(&err_.pub);
+        err_.pub.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<Errors*>(c->err)->jump, 1); };
+        err_.pub.emit_message = [](j_common_ptr c, int level) {
+            if (level < 0)
+                ++reinterpret_cast<Errors*>(c->err)->warnings;
+        };
+        jpeg_create_decompress(&info_);
+        if (bytes_.isEmpty() || setjmp(err_.jump))
+            return;
+        jpeg_mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes_.constData()), (unsigned long)bytes_.size());
+        jpeg_read_header(&info_, TRUE);
+        jpeg_start_decompress(&info_);
+        row_.resize(size_t(info_.output_width) * size_t(info_.output_components));
+        ok_ = true;
+    }
+    ~RowDecoder() { jpeg_destroy_decompress(&info_); }
+    bool ok() const { return ok_ && err_.warnings == 0; }
+    size_t rowBytes() const { return row_.size(); }
+    JDIMENSION rows() const { return ok_ ? info_.output_height : 0; }
+    // The next row, or null once the decode failed.
+    const uint8_t* next() {
+        if (!ok_ || setjmp(err_.jump)) {
+            ok_ = false;
+            return nullptr;
+        }
+        JSAMPROW out[1] = {row_.data()};
+        jpeg_read_scanlines(&info_, out, 1);
+        if (info_.output_scanline == info_.output_height)
+            jpeg_finish_decompress(&info_);
+        return row_.data();
+    }
+
+private:
+    struct Errors {
+        jpeg_error_mgr pub;
+        std::jmp_buf jump;
+        int warnings = 0;
+    };
+    QByteArray bytes_;
+    jpeg_decompress_struct info_{};
+    Errors err_{};
+    std::vector<uint8_t> row_;
+    bool ok_ = false;
+};
+
+// Peak signal-to-noise ratio of the pictures of two JPEG files, read row by row side by side
+// (no frame-sized buffers); -1 when either fails to decode cleanly or they differ in size.
+double psnr(const QString& a, const QString& b) {
+    RowDecoder x(a), y(b);
+    if (!x.ok() || !y.ok() || x.rows() != y.rows() || x.rowBytes() != y.rowBytes())
+        return -1;
+    double sum = 0;
+    for (JDIMENSION r = 0; r < x.rows(); ++r) {
+        const uint8_t* p = x.next();
+        const uint8_t* q = y.next();
+        if (!p || !q)
+            return -1;
+        for (size_t i = 0; i < x.rowBytes(); ++i) {
+            const int d = int(p[i]) - int(q[i]);
+            sum += double(d * d);
+        }
+    }
+    if (!x.ok() || !y.ok())
+        return -1;
+    const double mse = sum / (double(x.rows()) * double(x.rowBytes()));
+    return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
 const dqt::Family* const kFamilies[] = {&dqt::kStandardTables, &dqt::kStandard02, &dqt::kStandardHigher,
@@ -242,9 +320,7 @@ TEST_F(DqtRepair, ListedCameraTablesComeBackPixelForPixel) {
         const QByteArray repaired = repairBytes(scrambleTail(original, 0, 7), "camera.jpg");
         ASSERT_FALSE(repaired.isEmpty());
         EXPECT_EQ(diff(dqtTables(repaired), tables), "");
-        const QByteArray pixels = decode(mainPath);
-        ASSERT_FALSE(pixels.isEmpty());
-        EXPECT_EQ(pixels, decode(path));
+        EXPECT_EQ(psnr(mainPath, path), 99.0) << "the pixels differ, or the repair does not decode";
     }
     EXPECT_EQ(listed, QStringList({"apple-iphone-5s.jpg", "canon-eos-20d-1.jpg", "canon-powershot-a720-is.jpg",
                                    "canon-powershot-g2-raw-converted-1-portrait.jpg",
@@ -292,24 +368,6 @@ TEST_F(DqtRepair, ThumbnailTablesComeBackInTheThumbnail) {
     EXPECT_EQ(dqtBytes(out), dqtBytes(testsupport::readAll(kept)));
 }
 
-// Peak signal-to-noise ratio of two decodes of one picture (PNM, same header); -1 when
-// either failed or they differ in size.
-double psnr(const QByteArray& a, const QByteArray& b) {
-    if (a.isEmpty() || a.size() != b.size())
-        return -1;
-    // The header is three lines (magic, size, maximum); the samples follow.
-    int at = 0;
-    for (int lines = 0; lines < 3 && at >= 0; ++lines)
-        at = a.indexOf('\n', at) + 1;
-    double sum = 0;
-    for (int i = at; i < a.size(); ++i) {
-        const double d = double(uint8_t(a[i])) - double(uint8_t(b[i]));
-        sum += d * d;
-    }
-    const double mse = sum / double(a.size() - at);
-    return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
-}
-
 // Every camera of the fixtures, its tables damaged the two ways cards and transfers do it:
 // the repaired picture is never further from the undamaged one than the damaged file
 // itself, and the intact values of each table are kept.
@@ -329,16 +387,15 @@ TEST_F(DqtRepair, NoRepairIsFurtherFromTheOriginalThanTheDamagedFile) {
     std::string worst;
     for (const QString& path : files) {
         const QByteArray original = testsupport::readAll(path);
-        const QByteArray reference = decode(path);
-        ASSERT_FALSE(reference.isEmpty()) << path.toStdString();
+        ASSERT_TRUE(RowDecoder(path).ok()) << path.toStdString();
         for (const Damage& d : damages) {
             SCOPED_TRACE(QFileInfo(path).fileName().toStdString() + ", " + d.what);
             const QByteArray damaged = d.apply(original);
             ASSERT_FALSE(damaged.isEmpty());
-            const double before = psnr(decode(writeTemp(damaged, "damaged-input.jpg")), reference);
+            const double before = psnr(writeTemp(damaged, "damaged-input.jpg"), path);
             const QByteArray repaired = repairBytes(damaged, "damaged.jpg");
             ASSERT_FALSE(repaired.isEmpty());
-            const double after = psnr(decode(mainPath), reference);
+            const double after = psnr(mainPath, path);
             EXPECT_GE(after, before);
             EXPECT_GT(after, 0) << "djpeg failed on the repaired file";
             // Every value the damage left is still there.

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -59,6 +60,33 @@ TEST_F(RealCameras, GiveTheMainImageAndItsExifThumbnailAtTheirOwnSizes) {
         EXPECT_TRUE(gState.selectedFilePath.isEmpty());
         EXPECT_TRUE(gState.segmentList.empty());
     }
+}
+
+// On a nearly full disk every scratch byte counts: the main image's scratch copy is gone
+// before the thumbnails' scratch files are made, not kept until the photo is done.
+TEST_F(PipelineRun, TheMainImagesScratchCopyGoesBeforeTheThumbnailsAreMade) {
+    const QString scratchFolder = platform::workFolder("Vantrel");
+    ASSERT_FALSE(scratchFolder.isEmpty());
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watcher, 0);
+    ASSERT_GE(inotify_add_watch(watcher, QFile::encodeName(scratchFolder).constData(), IN_CREATE | IN_DELETE), 0);
+    repair(fixture("camera-jpeg/canon-digital-ixus.jpg"));
+    ASSERT_EQ(gState.repairedFiles.size(), 2);
+    QStringList events;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = ::read(watcher, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            events << QString((e->mask & IN_CREATE) ? "+" : "-") + QString::fromUtf8(e->len ? e->name : "");
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(watcher);
+    const int mainGone = int(events.indexOf("-canon-digital-ixus.jpg"));
+    const int thumbMade = int(events.indexOf("+canon-digital-ixus_[T1].jpg"));
+    ASSERT_GE(mainGone, 0) << events.join(' ').toStdString();
+    ASSERT_GE(thumbMade, 0) << events.join(' ').toStdString();
+    EXPECT_LT(mainGone, thumbMade) << events.join(' ').toStdString();
 }
 
 TEST_F(PipelineRun, TheSecondThumbnailOfAnotherCarrierGoesToTheSecondSlot) {

@@ -96,6 +96,9 @@ TEST_F(DroppingAppSegment, KeepsTheBodyAfterTheDroppedSegment) {
         {"an application segment followed by nothing usable",
          JpegBuilder().soi().raw(junkApp1()).segment(0xFE, "note").raw(testsupport::garbage(300, 3)).bytes(), -1},
         {"no marker at all", testsupport::garbage(2000, 11).replace(char(0xFF), char(0x7F)), -1},
+        // Written, then found to be no picture: it must not stay among the outputs.
+        {"tables, then no frame or scan",
+         JpegBuilder().soi().raw(junkApp1()).raw(body().left(69)).raw(testsupport::garbage(300, 5)).bytes(), -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,6 +110,7 @@ TEST_F(DroppingAppSegment, KeepsTheBodyAfterTheDroppedSegment) {
         EXPECT_EQ(testsupport::fileHash(path), hash);
         if (c.from < 0) {
             EXPECT_TRUE(gState.repairedFiles.isEmpty());
+            EXPECT_EQ(workFiles(), QStringList()) << "a failed second chance left a file";
             continue;
         }
         EXPECT_EQ(gState.repairedFiles, QStringList{"/photo.jpg"});

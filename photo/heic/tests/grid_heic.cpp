@@ -5,6 +5,8 @@
 #include "tests/support/run_tool.h"
 
 #include <QFile>
+#include <libheif/heif.h>
+#include <memory>
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -345,15 +347,35 @@ std::map<int, std::pair<uint32_t, uint32_t>> ilocExtents(const QByteArray& file)
 }
 
 QImage decode(const QString& heicPath, QString* errors) {
-    const QString png = scratchDir() + QStringLiteral("/decoded.png");
-    const ToolResult r = runTool(QStringLiteral("heif-convert"), {heicPath, png}, 120 * 1000);
-    if (errors)
-        *errors = r.out + r.err;
-    if (r.exitCode != 0)
-        return {};
-    QImage image(png);
-    QFile::remove(png);
-    return image.convertToFormat(QImage::Format_RGB32);
+    // libheif in this process decodes as heif-convert does (the same library and colour
+    // conversion), without writing and reading back a 12-megapixel PNG.
+    auto fail = [&](const heif_error& e) {
+        if (errors)
+            *errors = QString::fromUtf8(e.message);
+        return QImage();
+    };
+    std::unique_ptr<heif_context, void (*)(heif_context*)> ctx(heif_context_alloc(), heif_context_free);
+    const QByteArray name = QFile::encodeName(heicPath);
+    heif_error e = heif_context_read_from_file(ctx.get(), name.constData(), nullptr);
+    if (e.code != heif_error_Ok)
+        return fail(e);
+    heif_image_handle* handle = nullptr;
+    e = heif_context_get_primary_image_handle(ctx.get(), &handle);
+    if (e.code != heif_error_Ok)
+        return fail(e);
+    std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> h(handle, heif_image_handle_release);
+    heif_image* decoded = nullptr;
+    e = heif_decode_image(handle, &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr);
+    if (e.code != heif_error_Ok || !decoded)
+        return fail(e);
+    std::unique_ptr<heif_image, void (*)(const heif_image*)> image(decoded, heif_image_release);
+    int stride = 0;
+    const uint8_t* rows = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
+    const int w = heif_image_get_width(decoded, heif_channel_interleaved);
+    const int hgt = heif_image_get_height(decoded, heif_channel_interleaved);
+    if (!rows || w <= 0 || hgt <= 0)
+        return QImage();
+    return QImage(rows, w, hgt, stride, QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace gridheic

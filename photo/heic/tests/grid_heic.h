@@ -42,8 +42,8 @@ std::map<int, std::pair<uint32_t, uint32_t>> ilocExtents(const QByteArray& file)
 // when `inMeta` is false); -1 when absent.
 int64_t findBox(const QByteArray& file, const char* type, bool inMeta = true);
 
-// The picture heif-convert makes of a HEIC (a null image when it fails; `errors` gets
-// its messages).
+// The picture libheif, the library behind heif-convert, makes of a HEIC's primary image (a
+// null image when it fails; `errors` gets its message).
 QImage decode(const QString& heicPath, QString* errors = nullptr);
 
 }  // namespace gridheic

@@ -320,6 +320,23 @@ TEST_F(HeicRebuild, FailuresLeaveNoOutput) {
              zeroPayload(b, gridheic::findBox(b, "iprp"));
              return b;
          }(), {}, 1},
+        // A grid that claims more than its tiles make: libheif would compose a canvas of
+        // 16000 square (765 MB) around 48 tiles and call it a picture.
+        {"grid claiming 16000 square", [&] {
+             QByteArray b = damaged(iphone, IlocPayload);
+             const int grid = int(gridheic::findBox(b, "idat")) + 8;  // version, flags, rows - 1, columns - 1, sizes
+             b[grid + 4] = char(0x3E), b[grid + 5] = char(0x80);
+             b[grid + 6] = char(0x3E), b[grid + 7] = char(0x80);
+             return b;
+         }(), {}, 1},
+        {"grid naming more tiles than the file holds", [&] {
+             QByteArray b = damaged(iphone, IlocPayload);
+             const int grid = int(gridheic::findBox(b, "idat")) + 8;  // version, flags, rows - 1, columns - 1, sizes
+             b[grid + 2] = char(31), b[grid + 3] = char(31);
+             b[grid + 4] = char(0x3E), b[grid + 5] = char(0x80);
+             b[grid + 6] = char(0x3E), b[grid + 7] = char(0x80);
+             return b;
+         }(), {}, 1},
         {"grid description lost", [&] {
              QByteArray b = damaged(iphone, IlocPayload);
              zeroPayload(b, gridheic::findBox(b, "idat"));
