@@ -6,6 +6,7 @@
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
 #include "photo/engine/scan_check.h"
+#include "photo/engine/scan_recovery.h"
 #include "photo/engine/temp_wiper.h"
 #include "platform/work_base.h"
 
@@ -148,12 +149,35 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     GlobalState& s = gState;
     if (dest.isEmpty())
         return true;
-    // A scan cut short gives its whole rows and a proper end, not a picture every
-    // viewer warns about.
-    const QString rows = s.rebuiltFilePath + QStringLiteral(".rows");
-    if (scanRanToEnd && scancheck::writeSurvivingRows(s.rebuiltFilePath, rows, imagecheck::pixelBudget(s.rebuiltFilePath)))
-        s.rebuiltFilePath = rows;
-    const bool loads = imagecheck::loadsForItsSize(s.rebuiltFilePath);
+    // One decode proves the rebuild; only a picture it finds damaged is worked on further.
+    const int64_t budget = imagecheck::pixelBudget(s.rebuiltFilePath);
+    const scancheck::Result check = scancheck::decode(s.rebuiltFilePath, budget);
+    bool loads = check.clean();
+    int lost = 0;
+    if (!loads) {
+        const QString recovered = s.rebuiltFilePath + QStringLiteral(".recovered");
+        const QString rows = s.rebuiltFilePath + QStringLiteral(".rows");
+        int kept = 0;
+        // Both rebuilds below are libjpeg's own encoding of whole coefficient arrays: they
+        // decode, and are not decoded again.
+        const scanrecovery::Outcome r = scanrecovery::recover(s.rebuiltFilePath, recovered, budget);
+        if (r.written) {
+            // Damage inside the scan: every block after it that decodes, back in its place.
+            s.rebuiltFilePath = recovered;
+            lost = r.lostRows;
+            loads = true;
+        } else if (scanRanToEnd && scancheck::writeSurvivingRows(s.rebuiltFilePath, rows, budget, &kept)) {
+            // A scan cut short gives its whole rows and a proper end, not a picture every
+            // viewer warns about.
+            s.rebuiltFilePath = rows;
+            lost = std::max(0, check.frame.height - kept);
+            loads = true;
+        } else {
+            // A partly damaged picture is still worth keeping when it loads; it is not whole.
+            loads = imagecheck::loadsForItsSize(s.rebuiltFilePath);
+            lost = std::max(1, check.frame.height - check.rowsBeforeDamage);
+        }
+    }
     if (loads) {
         OutputFile out(dest);
         if (!out.isOpen())
@@ -166,6 +190,10 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     }
     ++s.outputImageCount;
     AppendResult(dest, name);
+    if (loads && lost > 0)
+        s.rowsLost.insert(name, lost);
+    else
+        s.rowsLost.remove(name);
     return loads;
 }
 

@@ -27,6 +27,9 @@ struct Frame {
 struct Result {
     bool decoded = false;  // libjpeg read the header and the scan to its end without an error
     int warnings = 0;      // corrupt-data warnings on the way
+    // Rows of a sequential scan that decoded before its first warning (all of them when
+    // there was none; 0 for a progressive scan that warned).
+    int rowsBeforeDamage = 0;
     Frame frame;
     bool clean() const { return decoded && warnings == 0; }
 };
@@ -40,8 +43,8 @@ Result decode(const QString& path, int64_t maxPixels);
 // warns about. When the scan of the JPEG at path does, its rows that were read in full
 // are written to outPath, re-encoded from their coefficients (no loss) with a proper end,
 // and the answer is true. False, and nothing written, when the scan is whole, nothing
-// survives, or the file cannot be read.
-bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels);
+// survives, or the file cannot be read. keptRows, when given, receives the rows written.
+bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows = nullptr);
 
 // The last well-formed frame header (SOF0, SOF1 or SOF2) that starts before `before`;
 // none when the damage took it.
