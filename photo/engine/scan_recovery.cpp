@@ -18,9 +18,10 @@ using namespace jpegglue;
 namespace {
 
 // A run of this many zero bytes is no entropy-coded data: 256 zero bits decode only as a
-// block of identical coefficients, which no camera writes. Erased or overwritten spans
-// read as zeros here, since the rebuild already turned stray 0xFF bytes into zeros.
+// block of identical coefficients, which no camera writes; 256 one bits are no code at
+// all. Zeroed, erased or overwritten spans read as such runs.
 constexpr size_t kDamageRun = 32;
+constexpr size_t kKeptZeros = 1024;
 using jpeglimits::kResyncBudgetFactor;
 using jpeglimits::kResyncSearchBits;
 
@@ -126,12 +127,15 @@ struct Scan {
     bool interleaved = false;
     int mcusAcross = 0, mcusDown = 0;
     int64_t mcuCount = 0;
+    // Long damaged spans are kept only to kKeptZeros bytes: what matters is where they are.
     std::vector<uint8_t> data;
     struct Marker {
-        uint64_t at;  // byte position in data
+        uint64_t at;    // byte position in data
+        int64_t rawAt;  // and in the file
         int number;
     };
     std::vector<Marker> markers;
+    int64_t rawStart = 0, rawEnd = 0;  // the data's span in the file
 
     // One MCU: blocks in scan order. `mark` set stores its blocks under that state.
     bool decodeMcu(BitReader& in, std::array<int, 4>& pred, int64_t mcu, uint8_t mark) {
@@ -233,14 +237,16 @@ struct Scan {
                 return;
     }
 
-    // The first run of zero bytes long enough to be damage in [from, to), as byte offsets.
+    // The first run of zero or 0xFF bytes long enough to be damage in [from, to), as byte
+    // offsets.
     bool damageIn(uint64_t from, uint64_t to, uint64_t& runStart, uint64_t& runEnd) const {
         to = std::min<uint64_t>(to, data.size());
         for (uint64_t i = from; i < to; ++i) {
-            if (data[i] != 0)
+            const uint8_t v = data[i];
+            if (v != 0 && v != 0xFF)
                 continue;
             uint64_t j = i;
-            while (j < to && data[j] == 0)
+            while (j < to && data[j] == v)
                 ++j;
             if (j - i >= kDamageRun) {
                 runStart = i;
@@ -277,9 +283,10 @@ struct Scan {
         const size_t segments = markers.size() + 1;
         auto segStart = [&](size_t j) { return j == 0 ? uint64_t(0) : markers[j - 1].at; };
         auto segEnd = [&](size_t j) { return j < markers.size() ? markers[j].at : uint64_t(data.size()); };
+        // Lengths in the file, where a damaged span counts in full.
         std::vector<uint64_t> lengths;
         for (size_t j = 0; j + 1 < segments; ++j)
-            lengths.push_back(segEnd(j) - segStart(j));
+            lengths.push_back(uint64_t(markers[j].rawAt - (j == 0 ? rawStart : markers[j - 1].rawAt)));
         uint64_t typical = 1;
         if (!lengths.empty()) {
             std::vector<uint64_t> sorted = lengths;
@@ -327,6 +334,21 @@ struct Scan {
             }
         }
         return any;
+    }
+
+    // Only a scan with data after its damage can give anything back: a marker after it, or
+    // without markers, more than a few bytes after the last damaged span. Damage that is
+    // not zeros shows only in decoding.
+    bool anythingAfterDamage() const {
+        uint64_t a = 0, b = 0;
+        if (!damageIn(0, data.size(), a, b))
+            return true;
+        if (!markers.empty())
+            return std::any_of(markers.begin(), markers.end(), [&](const Marker& m) { return m.at > a; });
+        uint64_t end = b, s = 0, e = 0;
+        while (damageIn(end, data.size(), s, e))
+            end = e;
+        return data.size() - end >= kDamageRun;
     }
 
     // Without markers: what decodes before the damage, then the MCUs from the point after
@@ -436,29 +458,50 @@ int lostRows(const Scan& scan, int height, int maxV, const std::vector<int>& rea
     return int(std::count(lost.begin(), lost.end(), uint8_t(1)));
 }
 
-// The entropy-coded data from `from` to the first marker that is not a restart.
+// The entropy-coded data from `from` to the first marker that is not a restart. A long
+// run of fill bytes (0xFF, erased flash) is damage like a run of zeros, and is kept as one.
 void readScanData(ByteReader& in, int64_t from, Scan& scan) {
     const int64_t size = in.size();
-    scan.data.reserve(size_t(std::max<int64_t>(0, size - from)));
-    for (int64_t p = from; p < size; ++p) {
+    scan.rawStart = from;
+    size_t same = 0, fill = 0;
+    // A long run of one byte value that is damage is kept only to kKeptZeros bytes.
+    auto push = [&](uint8_t v) {
+        same = (v == 0 || v == 0xFF) && !scan.data.empty() && scan.data.back() == v ? same + 1 : 1;
+        if (same <= kKeptZeros)
+            scan.data.push_back(v);
+    };
+    auto endFill = [&] {
+        for (size_t i = 0; fill >= kDamageRun && i < std::min(fill, kKeptZeros); ++i)
+            push(0);
+        fill = 0;
+    };
+    int64_t p = from;
+    for (; p < size; ++p) {
         const uint8_t b = in.u8(p);
+        const uint8_t next = p + 1 < size ? in.u8(p + 1) : 0;
+        if (b == 0xFF && next == 0xFF) {
+            ++fill;
+            continue;
+        }
+        endFill();
         if (b != 0xFF) {
-            scan.data.push_back(b);
+            push(b);
             continue;
         }
         if (p + 1 >= size)
             break;
-        const uint8_t next = in.u8(p + 1);
         if (next == 0x00) {
-            scan.data.push_back(0xFF);
+            push(0xFF);
             ++p;
         } else if (next >= 0xD0 && next <= 0xD7) {
-            scan.markers.push_back({uint64_t(scan.data.size()), next - 0xD0});
+            scan.markers.push_back({uint64_t(scan.data.size()), p, next - 0xD0});
             ++p;
-        } else if (next != 0xFF) {
+        } else {
             break;
         }
     }
+    endFill();
+    scan.rawEnd = p;
 }
 
 }  // namespace
@@ -509,6 +552,9 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels) 
         dcTable[size_t(i)] = cinfo.cur_comp_info[i]->dc_tbl_no;
         acTable[size_t(i)] = cinfo.cur_comp_info[i]->ac_tbl_no;
     }
+    readScanData(in, dataStart, scan);
+    if (!scan.anythingAfterDamage())
+        return give_up();
     // libjpeg's own reading gives the coefficient arrays (and fills in missing tables).
     jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);
     if (!arrays)
@@ -554,7 +600,6 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels) 
     if (scan.mcuCount <= 0)
         return give_up();
 
-    readScanData(in, dataStart, scan);
     uint64_t budget = kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
     const bool placed = cinfo.restart_interval > 0 ? scan.placeIntervals(int64_t(cinfo.restart_interval), budget)
                                                    : scan.resync(budget);
