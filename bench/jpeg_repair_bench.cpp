@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
                 "ratio", "ratio2", "repair", "djpeg", "ratio", "outputs");
     std::printf("%-36s | %-40s | %-22s |\n", "", "wall ms", "CPU ms");
     double totalRepair = 0, totalDjpeg = 0, cpuRepair = 0, cpuDjpeg = 0;
+    std::vector<double> ratios, ratios2, cpuRatios;  // per file, for the medians
     for (const QString& name : files) {
         const QString path = QDir(folder).filePath(name);
         const Timing repair = bestOf(runs, [&] { repairOnce(path, work); });
@@ -120,10 +121,20 @@ int main(int argc, char** argv) {
         totalDjpeg += whole.wall;
         cpuRepair += repair.cpu;
         cpuDjpeg += whole.cpu;
+        ratios.push_back(repair.wall / whole.wall);
+        ratios2.push_back(repair.wall / decode);
+        cpuRatios.push_back(repair.cpu / std::max(whole.cpu, 0.1));
         std::printf("%-30s %5.2f | %8.1f %8.1f %8.1f %6.2f %6.2f | %7.1f %7.1f %6.2f | %d\n", qPrintable(name),
                     QFileInfo(path).size() / 1048576.0, repair.wall, whole.wall, decode, repair.wall / whole.wall,
                     repair.wall / decode, repair.cpu, whole.cpu, repair.cpu / std::max(whole.cpu, 0.1), outputs);
     }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
+    std::printf("median per file: ratio %.2f, ratio2 %.2f, CPU ratio %.2f\n", median(ratios), median(ratios2),
+                median(cpuRatios));
     const long peak = statusKiB("VmHWM:");
     const double totalDecode = totalDjpeg - startup * files.size();
     std::printf("total: repair %.1f ms, djpeg %.1f ms, ratio %.2f (target <= 0.70)\n", totalRepair, totalDjpeg,

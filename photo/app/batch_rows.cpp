@@ -2,6 +2,7 @@
 
 #include "common/byte_reader.h"
 #include "photo/engine/image_check.h"
+#include "ui/pictures.h"
 #include "ui/scale.h"
 
 #include <QCoreApplication>
@@ -166,6 +167,23 @@ QSize outputImageSize(const QString& path) {
     return readWithin(reader, claimed, small).isNull() ? QSize() : claimed;
 }
 
+QSize outputHeaderSize(const QString& path) {
+    QImageReader reader(path);
+    const QSize claimed = reader.size();
+    return claimsTooMuch(path, claimed) ? QSize() : claimed;
+}
+
+QString lostRowsNote(int lost) {
+    return QCoreApplication::translate("BrowseRepairDlg", "%1 rows of the photo could not be recovered.").arg(lost);
+}
+
+QIcon lostRowsMark(float scale) {
+    QString path = ui::imagePath(scale, ui::kBrimlowFolders, QStringLiteral("Warning.png"));
+    if (path.isEmpty())  // a scale between the picture steps still gets its mark
+        path = QStringLiteral(":/images/") + ui::kBrimlowFolders.at100 + QStringLiteral("/Warning.png");
+    return QIcon(ui::picture(path));
+}
+
 RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outputs) {
     RowListing r;
     QList<OutputChild>& ch = r.children;
@@ -185,9 +203,14 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
                 c.status = QStringLiteral("4");
             } else {
                 r.repaired = true;
-                c.kind = QCoreApplication::translate("BrowseRepairDlg", "Repaired");
                 c.status = QStringLiteral("4");
             }
+            // A picture with rows lost is never labelled like a whole one.
+            if (out.lostRows > 0)
+                c.lostNote = lostRowsNote(out.lostRows);
+            if (c.kind.isEmpty())
+                c.kind = out.lostRows > 0 ? QCoreApplication::translate("BrowseRepairDlg", "Partly repaired")
+                                          : QCoreApplication::translate("BrowseRepairDlg", "Repaired");
             c.resolution = w;
             ch.append(c);
         } else if (heic) {

@@ -7,7 +7,9 @@
 #include "ui/lang.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
+#include <QSize>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,11 +62,20 @@ QImage loadOutputImage(const QString& path, const QSize& bound = QSize(1024, 102
 // The frame size an output's header gives, once a small decode proved it is a picture;
 // invalid when loadOutputImage would refuse it. The list shows only this size.
 QSize outputImageSize(const QString& path);
+// The size an output's header gives, without decoding it: for outputs the engine has
+// already decoded once. Invalid when the header cannot be read or claims too much.
+QSize outputHeaderSize(const QString& path);
+
+// The tool tip of a picture that lost `lost` rows to damage (grey, or cut off).
+QString lostRowsNote(int lost);
+// The warning mark a row with lost rows carries, for the window's scale.
+QIcon lostRowsMark(float scale);
 
 struct OutputImage {
     QString name;  // as the engine recorded it
     int width = 0;  // 0x0 when it did not load
     int height = 0;
+    int lostRows = 0;  // rows of the picture the damage took
 };
 
 struct OutputChild {
@@ -73,6 +84,8 @@ struct OutputChild {
     QString resolution;  // height first, or empty
     QString status;      // "4" for an output row, or empty
     bool checked = false;  // ticked when made (thumbnails and HEIC/RAW outputs)
+    // A picture with lost rows: what its warning mark's tool tip says; empty when whole.
+    QString lostNote;
 };
 
 struct RowListing {

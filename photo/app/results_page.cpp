@@ -185,6 +185,7 @@ void BrowseRepairDlg::OnClickedBackBtn() {
     frame2->hide();
     label_7->setText(QString());
     s.repairedFiles.clear();
+    s.rowsLost.clear();
     checkBox1->setEnabled(true);
     label_2->setEnabled(true);
     AddFilesBtnN->show();

@@ -635,6 +635,7 @@ void BrowseRepairDlg::RepairProcess() {
             emit SetOverAllProgressOne(count);
 
         s.repairedFiles.clear();
+        s.rowsLost.clear();
         // A file no repair can use gets no engine run and no Advance Repair link.
         if (const QString reason = brimlow::unrepairableReason(path, S); !reason.isEmpty()) {
             postToGui([item, reason] {
@@ -692,8 +693,9 @@ void BrowseRepairDlg::RepairProcess() {
             });
         }
 
-        // Each output is decoded small, once, only to prove it is a picture.
+        // Each output is proved a picture once, and never decoded whole for its size.
         const QString rowSuffix = QFileInfo(row.name).suffix().toUpper();
+        const bool engineJpeg = rowSuffix == QLatin1String("JPG") || rowSuffix == QLatin1String("JPEG");
         QList<brimlow::OutputImage> images;
         bool stopSeen = false;
         for (const QString& name : order) {
@@ -701,9 +703,11 @@ void BrowseRepairDlg::RepairProcess() {
                 stopSeen = true;
                 break;
             }
-            const QSize size =
-                brimlow::outputImageSize(brimlow::outputImagePath(s.workFolderPath, rowSuffix, name));
-            images.append({name, size.isValid() ? size.width() : 0, size.isValid() ? size.height() : 0});
+            const QString output = brimlow::outputImagePath(s.workFolderPath, rowSuffix, name);
+            // The engine decoded each JPEG it wrote once already; its header gives the size.
+            // Other outputs are decoded here, small, as nothing else proved them.
+            const QSize size = engineJpeg ? brimlow::outputHeaderSize(output) : brimlow::outputImageSize(output);
+            images.append({name, std::max(0, size.width()), std::max(0, size.height()), s.rowsLost.value(name)});
         }
         const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
         if (listing.undecodable && status.isEmpty() && !stopSeen)
@@ -726,6 +730,11 @@ void BrowseRepairDlg::RepairProcess() {
                     child->setText(4, c.status);
                     child->setCheckState(0, Qt::Unchecked);
                     child->setIcon(0, gState.fileIcons[size_t(icon)]);
+                    if (!c.lostNote.isEmpty()) {
+                        child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
+                        child->setToolTip(0, c.lostNote);
+                        child->setToolTip(1, c.lostNote);
+                    }
                 }
             });
         }

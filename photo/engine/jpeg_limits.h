@@ -21,6 +21,15 @@ constexpr uint16_t kLongestDhtLength = 418;
 // Chunk of a long copy or of a byte scan between stop-flag polls.
 constexpr size_t kChunk = 64 * 1024;
 
+// The search for where a scan's code falls back into step after damage: the bits tried
+// after it, and the decoding all tries may cost, in multiples of the scan's own bits.
+constexpr uint64_t kResyncSearchBits = 8 * 4096;
+constexpr uint64_t kResyncBudgetFactor = 24;
+// The recovery holds every coefficient of the picture: it takes on no frame with more
+// pixels per byte of file than this (camera photos have a few), so a damaged header
+// cannot make it allocate far beyond the file's own size.
+constexpr int64_t kRecoveryPixelsPerByte = 32;
+
 // The result entry of a file beyond kLargestFile, behind its name as "(Invalid File)" is.
 constexpr const char* kTooLargeNote = "    (File Too Large)";
 

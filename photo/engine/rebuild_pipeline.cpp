@@ -6,6 +6,7 @@
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
 #include "photo/engine/scan_check.h"
+#include "photo/engine/scan_recovery.h"
 #include "photo/engine/temp_wiper.h"
 #include "platform/work_base.h"
 
@@ -149,19 +150,43 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     if (dest.isEmpty())
         return true;
     picturegrade::settleGuessedDc(s.rebuiltFilePath, guessedDc);
-    // A scan cut short gives its whole rows and a proper end, not a picture every
-    // viewer warns about.
     const QString scratchFile = s.rebuiltFilePath;
+    const QString recovered = scratchFile + QStringLiteral(".recovered");
     const QString rows = scratchFile + QStringLiteral(".rows");
-    if (scanRanToEnd && scancheck::writeSurvivingRows(scratchFile, rows, imagecheck::pixelBudget(scratchFile)))
-        s.rebuiltFilePath = rows;
     // The scratch copies go as soon as they are used: on a nearly full disk they would
     // otherwise take the room the thumbnails that follow need.
     auto dropScratch = [&] {
         QFile::remove(scratchFile);
+        QFile::remove(recovered);
         QFile::remove(rows);
     };
-    const bool loads = imagecheck::loadsForItsSize(s.rebuiltFilePath);
+    // One decode proves the rebuild; only a picture it finds damaged is worked on further.
+    const int64_t budget = imagecheck::pixelBudget(scratchFile);
+    const scancheck::Result check = scancheck::decode(scratchFile, budget);
+    bool loads = check.clean();
+    int lost = 0;
+    if (!loads) {
+        int kept = 0;
+        // Both rebuilds below are libjpeg's own encoding of whole coefficient arrays: they
+        // decode, and are not decoded again.
+        const scanrecovery::Outcome r = scanrecovery::recover(scratchFile, recovered, budget);
+        if (r.written) {
+            // Damage inside the scan: every block after it that decodes, back in its place.
+            s.rebuiltFilePath = recovered;
+            lost = r.lostRows;
+            loads = true;
+        } else if (scanRanToEnd && scancheck::writeSurvivingRows(scratchFile, rows, budget, &kept)) {
+            // A scan cut short gives its whole rows and a proper end, not a picture every
+            // viewer warns about.
+            s.rebuiltFilePath = rows;
+            lost = std::max(0, check.frame.height - kept);
+            loads = true;
+        } else {
+            // A partly damaged picture is still worth keeping when it loads; it is not whole.
+            loads = imagecheck::loadsForItsSize(scratchFile);
+            lost = std::max(1, check.frame.height - check.rowsBeforeDamage);
+        }
+    }
     if (loads) {
         OutputFile out(dest);
         if (!out.isOpen()) {
@@ -178,6 +203,10 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     dropScratch();
     ++s.outputImageCount;
     AppendResult(dest, name);
+    if (loads && lost > 0)
+        s.rowsLost.insert(name, lost);
+    else
+        s.rowsLost.remove(name);
     return loads;
 }
 

@@ -1,7 +1,7 @@
 #include "photo/engine/scan_check.h"
 
 #include "common/output_file.h"
-#include "photo/engine/decoder_log.h"
+#include "photo/engine/libjpeg_glue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,174 +15,9 @@
 
 namespace scancheck {
 
+using namespace jpegglue;
+
 namespace {
-
-constexpr size_t kReadPiece = 64 * 1024;
-constexpr int kLoggedWarnings = 3;  // per file: the first few say what went wrong
-
-// libjpeg keeps a whole frame's coefficients where a scan is progressive and where the trim
-// copies them. A damaged or hostile frame header may claim a frame that its bytes could never
-// fill, so that memory is capped by the file's size; without a backing store, libjpeg stops
-// with an error instead of allocating past the cap.
-void capWholeFrameMemory(j_common_ptr cinfo, int64_t fileSize) {
-    cinfo->mem->max_memory_to_use = long(wholeFrameBudget(fileSize));
-}
-
-struct ErrorManager {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    int warnings = 0;
-    QString name;
-    // The scan's data ended (the file's end, or its end-of-image marker) before its last
-    // row: the rows above the one being read then are whole.
-    bool endedEarly = false;
-    bool endedInAllComponents = false;  // in a scan that holds every component
-    JDIMENSION rowsBeforeEnd = 0;       // iMCU rows
-};
-
-bool endsTheData(j_common_ptr cinfo) {
-    if (!cinfo->is_decompressor)
-        return false;
-    const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
-    switch (cinfo->err->msg_code) {
-    case JWRN_JPEG_EOF:
-        return true;
-    case JWRN_HIT_MARKER:
-        return d->unread_marker == JPEG_EOI;
-    case JWRN_MUST_RESYNC:
-        return cinfo->err->msg_parm.i[0] == JPEG_EOI;
-    default:
-        return false;
-    }
-}
-
-void logMessage(j_common_ptr cinfo) {
-    char text[JMSG_LENGTH_MAX];
-    (*cinfo->err->format_message)(cinfo, text);
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    decoderlog::write(err->name + QStringLiteral(": ") + QString::fromLocal8Bit(text));
-}
-
-[[noreturn]] void onError(j_common_ptr cinfo) {
-    logMessage(cinfo);
-    std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
-}
-
-void onMessage(j_common_ptr cinfo, int level) {
-    if (level >= 0)
-        return;  // trace output
-    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    if (!err->endedEarly && endsTheData(cinfo)) {
-        const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
-        err->endedEarly = true;
-        err->endedInAllComponents = d->comps_in_scan == d->num_components;
-        err->rowsBeforeEnd = d->input_iMCU_row;
-    }
-    if (err->warnings++ < kLoggedWarnings)
-        logMessage(cinfo);
-}
-
-// The file is read through the engine's reader, a piece at a time.
-struct Source {
-    jpeg_source_mgr pub;
-    ByteReader* in;
-    int64_t pos = 0;
-    std::vector<JOCTET> buf;
-};
-
-void initSource(j_decompress_ptr) {}
-
-boolean fillInput(j_decompress_ptr cinfo) {
-    auto* src = reinterpret_cast<Source*>(cinfo->src);
-    const int64_t n = std::min<int64_t>(int64_t(src->buf.size()), src->in->remaining(src->pos));
-    if (n <= 0) {
-        // As libjpeg's own readers do: the data ended early, which is a warning, and a
-        // fake end of image lets the decoder finish.
-        WARNMS(cinfo, JWRN_JPEG_EOF);
-        src->buf[0] = 0xFF;
-        src->buf[1] = JPEG_EOI;
-        src->pub.next_input_byte = src->buf.data();
-        src->pub.bytes_in_buffer = 2;
-        return TRUE;
-    }
-    src->in->readAt(src->pos, src->buf.data(), size_t(n));
-    src->pos += n;
-    src->pub.next_input_byte = src->buf.data();
-    src->pub.bytes_in_buffer = size_t(n);
-    return TRUE;
-}
-
-void skipInput(j_decompress_ptr cinfo, long count) {
-    auto* src = reinterpret_cast<Source*>(cinfo->src);
-    if (count <= 0)
-        return;
-    if (size_t(count) <= src->pub.bytes_in_buffer) {
-        src->pub.next_input_byte += count;
-        src->pub.bytes_in_buffer -= size_t(count);
-        return;
-    }
-    src->pos += count - long(src->pub.bytes_in_buffer);
-    src->pub.bytes_in_buffer = 0;
-}
-
-void termSource(j_decompress_ptr) {}
-
-void prepareErrors(ErrorManager& err, const QString& path) {
-    jpeg_std_error(&err.pub);
-    err.pub.error_exit = onError;
-    err.pub.emit_message = onMessage;
-    err.pub.output_message = logMessage;
-    err.name = QFileInfo(path).fileName();
-}
-
-void attachSource(j_decompress_ptr cinfo, Source& src, ByteReader& in) {
-    src.in = &in;
-    src.buf.resize(kReadPiece);
-    src.pub.init_source = initSource;
-    src.pub.fill_input_buffer = fillInput;
-    src.pub.skip_input_data = skipInput;
-    src.pub.resync_to_restart = jpeg_resync_to_restart;
-    src.pub.term_source = termSource;
-    src.pub.bytes_in_buffer = 0;
-    src.pub.next_input_byte = nullptr;
-    cinfo->src = &src.pub;
-}
-
-// The re-encoded file goes out through the engine's writer, a piece at a time.
-struct Destination {
-    jpeg_destination_mgr pub;
-    OutputFile* out;
-    std::vector<JOCTET> buf;
-};
-
-void initDestination(j_compress_ptr cinfo) {
-    auto* dst = reinterpret_cast<Destination*>(cinfo->dest);
-    dst->pub.next_output_byte = dst->buf.data();
-    dst->pub.free_in_buffer = dst->buf.size();
-}
-
-boolean emptyOutput(j_compress_ptr cinfo) {
-    auto* dst = reinterpret_cast<Destination*>(cinfo->dest);
-    if (!dst->out->write(dst->buf.data(), dst->buf.size()))
-        ERREXIT(cinfo, JERR_FILE_WRITE);
-    initDestination(cinfo);
-    return TRUE;
-}
-
-void termDestination(j_compress_ptr cinfo) {
-    auto* dst = reinterpret_cast<Destination*>(cinfo->dest);
-    if (!dst->out->write(dst->buf.data(), dst->buf.size() - dst->pub.free_in_buffer))
-        ERREXIT(cinfo, JERR_FILE_WRITE);
-}
-
-void attachDestination(j_compress_ptr cinfo, Destination& dst, OutputFile& out) {
-    dst.out = &out;
-    dst.buf.resize(kReadPiece);
-    dst.pub.init_destination = initDestination;
-    dst.pub.empty_output_buffer = emptyOutput;
-    dst.pub.term_destination = termDestination;
-    cinfo->dest = &dst.pub;
-}
 
 bool plausible(const Frame& f) {
     if (f.width <= 0 || f.height <= 0 || (f.components != 1 && f.components != 3 && f.components != 4))
@@ -246,9 +81,14 @@ Result decode(const QString& path, int64_t maxPixels) {
         jpeg_read_scanlines(&cinfo, rows, 1);
     // Reads on to the end of image: data left over in the scan is a warning too.
     jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
     result.decoded = true;
     result.warnings = err.warnings;
+    if (err.warnings == 0)
+        result.rowsBeforeDamage = int(cinfo.image_height);
+    else if (!cinfo.progressive_mode)
+        result.rowsBeforeDamage = int(std::min<JDIMENSION>(
+            cinfo.image_height, err.firstWarningRow * JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE)));
+    jpeg_destroy_decompress(&cinfo);
     return result;
 }
 
@@ -307,7 +147,7 @@ std::optional<Coefficients> readCoefficients(const QString& path, int64_t maxPix
     return out;
 }
 
-bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels) {
+bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows) {
     ByteReader in;
     if (!in.open(path, kReadPiece) || in.size() <= 0)
         return false;
@@ -364,6 +204,8 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
         QFile::remove(outPath);
         return false;
     }
+    if (keptRows)
+        *keptRows = int(height);
     return true;
 }
 
@@ -384,9 +226,7 @@ std::optional<Frame> frameOf(const uint8_t* p, size_t size) {
     return f;
 }
 
-int64_t wholeFrameBudget(int64_t fileSize) {
-    return std::max<int64_t>(int64_t(64) << 20, 64 * std::max<int64_t>(fileSize, 0));
-}
+int64_t wholeFrameBudget(int64_t fileSize) { return jpegglue::wholeFrameBudget(fileSize); }
 
 bool wholeFrameFits(const QString& path) {
     ByteReader in;

@@ -28,6 +28,9 @@ struct Frame {
 struct Result {
     bool decoded = false;  // libjpeg read the header and the scan to its end without an error
     int warnings = 0;      // corrupt-data warnings on the way
+    // Rows of a sequential scan that decoded before its first warning (all of them when
+    // there was none; 0 for a progressive scan that warned).
+    int rowsBeforeDamage = 0;
     Frame frame;
     bool clean() const { return decoded && warnings == 0; }
 };
@@ -66,8 +69,8 @@ std::optional<Coefficients> readCoefficients(const QString& path, int64_t maxPix
 // warns about. When the scan of the JPEG at path does, its rows that were read in full
 // are written to outPath, re-encoded from their coefficients (no loss) with a proper end,
 // and the answer is true. False, and nothing written, when the scan is whole, nothing
-// survives, or the file cannot be read.
-bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels);
+// survives, or the file cannot be read. keptRows, when given, receives the rows written.
+bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows = nullptr);
 
 // The frame a whole frame header segment (from its 0xFF, size bytes) declares, when it is
 // well formed (8-bit, its length fits its components) and plausible.

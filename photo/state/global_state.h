@@ -12,6 +12,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -127,6 +128,8 @@ struct GlobalState {
     int toolbarTimerInterval = 0;
     int64_t fileSize = 0;
     QStringList repairedFiles;
+    // Outputs in repairedFiles that are pictures with rows the damage took: name -> rows.
+    QMap<QString, int> rowsLost;
     std::array<QIcon, 3> fileIcons;  // JPEG, HEIC, other
     uint16_t outputImageCount = 0;
     int16_t savedFileCount = 0;

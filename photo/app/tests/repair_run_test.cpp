@@ -226,14 +226,15 @@ TEST(BatchRun, RealDamagedFilesEndWithTheirStatusesAndOutputs) {
     QTreeWidgetItem* scanRow = row(w.get(), 0);
     EXPECT_EQ(scanRow->text(4), "5");
     ASSERT_GE(scanRow->childCount(), 1);
-    EXPECT_EQ(scanRow->child(0)->text(1), "Repaired");
+    // Garbage in the middle of the scan costs rows: the picture is not whole, and says so.
+    EXPECT_EQ(scanRow->child(0)->text(1), "Partly repaired");
     EXPECT_EQ(scanRow->child(0)->text(3), "600x896");  // height first
     const QImage out(gState.workFolderPath + "/" + scanRow->child(0)->text(0));
     EXPECT_EQ(out.size(), QSize(896, 600));
 
     QTreeWidgetItem* thumbRow = row(w.get(), 1);
     EXPECT_EQ(thumbRow->text(4), "5");
-    EXPECT_TRUE(childTexts(thumbRow, 1).contains("Repaired"));
+    EXPECT_TRUE(childTexts(thumbRow, 1).contains("Partly repaired"));
     EXPECT_TRUE(childTexts(thumbRow, 1).contains("Thumbnail")) << childTexts(thumbRow, 0).join(",").toStdString();
 
     QTreeWidgetItem* zeroRow = row(w.get(), 2);

@@ -182,8 +182,10 @@ TEST_F(RepairedMeansRight, DamagedTablesAndCutScansComeBackAsPicturesAViewerAcce
         const QString name = r->text(0);
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(r->text(4), "5");
-        QTreeWidgetItem* repaired = childOfKind(r, "Repaired");
+        // The cut photo lost its last rows: it is no whole picture, and says so.
+        QTreeWidgetItem* repaired = childOfKind(r, name == "cut.jpg" ? "Partly repaired" : "Repaired");
         ASSERT_NE(repaired, nullptr);
+        EXPECT_EQ(repaired->toolTip(1).isEmpty(), name != "cut.jpg");
         const Decode out = djpeg(work + "/" + name);
         EXPECT_EQ(out.status, 0) << out.said.toStdString();
         EXPECT_EQ(out.said, "");
@@ -201,4 +203,42 @@ TEST_F(RepairedMeansRight, DamagedTablesAndCutScansComeBackAsPicturesAViewerAcce
                                              .arg(QImage(originals.value(name)).width()));
         }
     }
+}
+
+// A photo with a span zeroed in the middle of its scan comes back with every row the
+// damage left, and its row says how many it could not bring back, with the warning mark
+// Quorrin's partial videos carry; a whole photo in the same run stays plainly Repaired.
+TEST_F(RepairedMeansRight, APhotoDamagedMidScanSaysHowManyRowsItLost) {
+    const QString zeroed = brimtest::copyOf("camera-jpeg/nikon-coolpix-e950.jpg", in, "zeroed.jpg");
+    const QString whole = brimtest::copyOf("camera-jpeg/canon-digital-ixus.jpg", in, "whole.jpg");
+    QByteArray b = readAll(zeroed);
+    b.replace(b.size() / 2, 16 * 1024, QByteArray(16 * 1024, '\0'));
+    ASSERT_TRUE(writeAll(zeroed, b));
+    ASSERT_EQ(djpeg(zeroed).status, 2);
+
+    const brimtest::RunResult run = brimtest::runBatch(w.get(), {zeroed, whole}, kRunDeadlineMs);
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 2);
+
+    QTreeWidgetItem* damagedRow = row(w.get(), 0);
+    EXPECT_EQ(damagedRow->text(4), "5");
+    QTreeWidgetItem* partial = childOfKind(damagedRow, "Partly repaired");
+    ASSERT_NE(partial, nullptr);
+    EXPECT_EQ(childOfKind(damagedRow, "Repaired"), nullptr);
+    EXPECT_FALSE(partial->icon(1).isNull()) << "no warning mark";
+    const QString tip = partial->toolTip(1);
+    EXPECT_EQ(partial->toolTip(0), tip);
+    const int lost = tip.section(' ', 0, 0).toInt();
+    EXPECT_EQ(tip, QString("%1 rows of the photo could not be recovered.").arg(lost));
+    EXPECT_GT(lost, 0);
+    EXPECT_LT(lost, 600 / 2);  // the rows after the damage came back from the next marker
+    const Decode out = djpeg(gState.workFolderPath + "/zeroed.jpg");
+    EXPECT_EQ(out.status, 0) << out.said.toStdString();
+
+    QTreeWidgetItem* wholeRow = row(w.get(), 1);
+    EXPECT_EQ(wholeRow->text(4), "5");
+    QTreeWidgetItem* repaired = childOfKind(wholeRow, "Repaired");
+    ASSERT_NE(repaired, nullptr);
+    EXPECT_TRUE(repaired->icon(1).isNull());
+    EXPECT_TRUE(repaired->toolTip(1).isEmpty());
 }

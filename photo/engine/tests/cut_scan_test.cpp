@@ -1,6 +1,8 @@
 // A photo cut inside its scan (an interrupted copy or card write) comes back as its whole
 // rows with a proper end: a picture that decodes without a single corrupt-data warning.
 #include "pipeline_test_util.h"
+#include "photo/engine/scan_check.h"
+#include "photo/engine/scan_recovery.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 #include "photo/engine/image_check.h"
@@ -193,3 +195,171 @@ TEST_F(CutScan, AFrameItsBytesCannotFillCostsNoWholeFrameOfMemory) {
     const QString camera = testsupport::fixture("camera-jpeg/canon-eos-20d-1.jpg");
     EXPECT_TRUE(scancheck::wholeFrameFits(camera));
 }
+
+namespace {
+
+// A copy of the file at path with `span` bytes zeroed from `at` of its length on, as an
+// erased or overwritten stretch of a card leaves it.
+QString zeroedCopy(const QByteArray& clean, double at, int span, const QString& name) {
+    QByteArray damaged = clean;
+    const int from = int(clean.size() * at);
+    damaged.replace(from, span, QByteArray(span, '\0'));
+    return writeTemp(damaged, name);
+}
+
+// Rows of a and b (same size) that decode to the same samples.
+int sameRows(const Ppm& a, const Ppm& b) {
+    const int stride = a.width * a.channels;
+    int same = 0;
+    for (int r = 0; r < a.height; ++r)
+        same += a.samples.mid(r * stride, stride) == b.samples.mid(r * stride, stride);
+    return same;
+}
+
+// The mean absolute difference of the samples of the last `rows` rows.
+double bottomDifference(const Ppm& a, const Ppm& b, int rows) {
+    const int stride = a.width * a.channels;
+    const int from = (a.height - rows) * stride;
+    double sum = 0;
+    for (int i = from; i < a.samples.size() && i < b.samples.size(); ++i)
+        sum += std::abs(uint8_t(a.samples[i]) - uint8_t(b.samples[i]));
+    return sum / std::max(1, rows * stride);
+}
+
+class MidScan : public PipelineRun {};
+
+// With restart markers, every interval after the damage comes back where it was: the
+// rows below the damage decode exactly as in the undamaged photo.
+TEST_F(MidScan, RestartIntervalsAfterAZeroedSpanComeBackInPlace) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    // A camera file without markers, given a marker after every MCU row by jpegtran.
+    const QString plain = cameras + "canon-powershot-a720-is.jpg";
+    const QString withMarkers = testsupport::scratchDir() + "/restart-rows.jpg";
+    ASSERT_EQ(testsupport::runTool("jpegtran", {"-restart", "1", "-copy", "none", "-outfile", withMarkers, plain},
+                                   60 * 1000)
+                  .exitCode,
+              0);
+    struct Case {
+        QString path;
+        double at;
+    };
+    const Case cases[] = {
+        {withMarkers, 0.4},
+        {cameras + "nikon-coolpix-e950.jpg", 0.5},  // an interval every 100 MCUs
+        {cameras + "olympus-c720uz.jpg", 0.3},      // an interval every 4 MCUs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        SetUp();
+        const QByteArray clean = readAll(c.path);
+        ASSERT_FALSE(clean.isEmpty()) << "missing " << c.path.toStdString();
+        const Ppm original = djpeg(c.path);
+        const QString damaged = zeroedCopy(clean, c.at, std::min(64 * 1024, int(clean.size() / 8)), "zeroed.jpg");
+        int status = 0;
+        const Ppm plainDecode = djpeg(damaged, &status);
+        ASSERT_EQ(status, 2) << "the zeros did not fall inside the scan";
+
+        repair(damaged);
+        ASSERT_EQ(gState.repairedFiles.value(0), "/zeroed.jpg");
+        QString said;
+        const Ppm repaired = djpeg(outputPath("/zeroed.jpg"), &status, &said);
+        EXPECT_EQ(status, 0) << said.toStdString();
+        ASSERT_EQ(repaired.width, original.width);
+        ASSERT_EQ(repaired.height, original.height);
+        const int lost = gState.rowsLost.value("/zeroed.jpg");
+        EXPECT_GT(lost, 0);
+        EXPECT_LT(lost, original.height / 3);
+        // Apart from the lost rows (and the block row each side, whose colours blend with
+        // them) every row is the undamaged photo's, the last one included.
+        EXPECT_GE(sameRows(repaired, original), original.height - lost - 32);
+        EXPECT_GT(sameRows(repaired, original), sameRows(plainDecode, original));
+        EXPECT_EQ(bottomDifference(repaired, original, 1), 0.0);
+    }
+}
+
+// Without markers the scan is picked up where its code falls back into step after the
+// damage; what is before the damage stays as it was.
+TEST_F(MidScan, AScanWithoutMarkersIsPickedUpAfterTheDamage) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    const QString cases[] = {cameras + "canon-powershot-a720-is.jpg", cameras + "kodak-dx4900-zoom.jpg",
+                             cameras + "canon-powershot-a80.jpg"};  // 1x2 sampling
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        SetUp();
+        const QByteArray clean = readAll(path);
+        ASSERT_FALSE(clean.isEmpty()) << "missing " << path.toStdString();
+        const Ppm original = djpeg(path);
+        const QString damaged = zeroedCopy(clean, 0.45, 64 * 1024, "zeroed.jpg");
+        int status = 0;
+        const Ppm plainDecode = djpeg(damaged, &status);
+        ASSERT_EQ(status, 2);
+
+        repair(damaged);
+        ASSERT_EQ(gState.repairedFiles.value(0), "/zeroed.jpg");
+        QString said;
+        const Ppm repaired = djpeg(outputPath("/zeroed.jpg"), &status, &said);
+        EXPECT_EQ(status, 0) << said.toStdString();
+        ASSERT_EQ(repaired.height, original.height);
+        const int lost = gState.rowsLost.value("/zeroed.jpg");
+        EXPECT_GT(lost, 0);
+        EXPECT_LT(lost, original.height / 3);
+        const int before = sameRows(plainDecode, original);
+        EXPECT_GE(sameRows(repaired, original), before - 16);
+        // The bottom of the picture is the photo again, not the grey or noise the plain
+        // decode gives; only its brightness is taken from above the damage, so it is close.
+        const int bottom = original.height / 4;
+        const double off = bottomDifference(repaired, original, bottom);
+        EXPECT_LT(off, 16.0);
+        EXPECT_LT(4 * off, bottomDifference(plainDecode, original, bottom));
+    }
+}
+
+// Random damage on real photos, with and without restart markers: spans of zeros, of
+// 0xFF and of noise, stray bytes and cuts. The recovery never crashes or hangs, and what it
+// writes is a picture of the same size that libjpeg decodes without a warning.
+TEST_F(MidScan, RandomDamageNeverBreaksTheRecovery) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    const QString files[] = {cameras + "nikon-coolpix-e950.jpg", cameras + "canon-digital-ixus.jpg",
+                             cameras + "fujifilm-ds-7-2.jpg", cameras + "konica-q-m100.jpg"};
+    uint32_t seed = 7;
+    auto next = [&seed]() { return seed = seed * 1664525u + 1013904223u; };
+    int written = 0;
+    for (const QString& path : files) {
+        const QByteArray clean = readAll(path);
+        ASSERT_FALSE(clean.isEmpty()) << "missing " << path.toStdString();
+        const scancheck::Result whole = scancheck::decode(path, int64_t(1) << 26);
+        ASSERT_TRUE(whole.clean());
+        for (int round = 0; round < 25; ++round) {
+            SCOPED_TRACE(path.toStdString() + " round " + std::to_string(round));
+            QByteArray damaged = clean;
+            const char fills[] = {'\0', '\xFF', 'n'};
+            for (int spans = 1 + int(next() % 3); spans > 0; --spans) {
+                const int len = int(next() % uint32_t(clean.size() / 6));
+                const int at = int(next() % uint32_t(clean.size() - len));
+                const char fill = fills[next() % 3];
+                for (int i = at; i < at + len; ++i)
+                    damaged[i] = fill == 'n' ? char(next() >> 24) : fill;
+            }
+            for (int hits = int(next() % 4); hits > 0; --hits)
+                damaged[int(next() % uint32_t(damaged.size()))] = char(next() >> 24);
+            if (next() % 4 == 0)
+                damaged.truncate(int(next() % uint32_t(damaged.size())));
+            const QString in = writeTemp(damaged, "mutated.jpg");
+            const QString out = testsupport::scratchDir() + "/mutated-recovered.jpg";
+            QFile::remove(out);
+            const scanrecovery::Outcome r = scanrecovery::recover(in, out, int64_t(1) << 26);
+            EXPECT_EQ(r.written, QFileInfo::exists(out));
+            if (!r.written)
+                continue;
+            ++written;
+            const scancheck::Result check = scancheck::decode(out, int64_t(1) << 26);
+            EXPECT_TRUE(check.clean());
+            EXPECT_EQ(check.frame, scancheck::decode(in, int64_t(1) << 26).frame);
+            EXPECT_GE(r.lostRows, 0);
+            EXPECT_LE(r.lostRows, whole.frame.height);
+        }
+    }
+    EXPECT_GT(written, 10) << "the damage never left anything to recover";
+}
+
+}  // namespace

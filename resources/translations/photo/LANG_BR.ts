@@ -64,8 +64,8 @@
         <translation>© Corvessa. Todos os direitos reservados.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
         <source>About</source>
         <translation>Sobre</translation>
     </message>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
         <source>File Exists</source>
         <translation>Arquivo já existe</translation>
     </message>
@@ -219,41 +219,51 @@ Deseja voltar à tela anterior?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="153"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="186"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="173"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="211"/>
         <source>Thumbnail</source>
         <translation>Miniatura</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
         <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="157"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="166"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="184"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="191"/>
         <source>Repaired</source>
         <translation>Reparada</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="84"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="85"/>
         <source>The file cannot be read.</source>
         <translation>Não é possível ler o arquivo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="86"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="87"/>
         <source>The file is empty.</source>
         <translation>O arquivo está vazio.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="89"/>
         <source>The file does not contain a photo.</source>
         <translation>O arquivo não contém uma foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="93"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="94"/>
         <source>No photo could be recovered from the file.</source>
         <translation>Não foi possível recuperar nenhuma foto do arquivo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="185"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="148"/>
+        <source>%1 rows of the photo could not be recovered.</source>
+        <translation>Não foi possível recuperar %1 linhas da foto.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="183"/>
+        <source>Partly repaired</source>
+        <translation>Reparado em parte</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="210"/>
         <source>Extracted</source>
         <translation>Extraída</translation>
     </message>
@@ -482,12 +492,12 @@ Deseja voltar à tela anterior?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="291"/>
-        <location filename="../../../photo/app/results_page.cpp" line="306"/>
+        <location filename="../../../photo/app/results_page.cpp" line="307"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Clique em &apos;Salvar arquivos&apos; para salvar todas as fotos reparadas. Clique em um arquivo para visualizá-lo. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
         <source>Repair process completed.</source>
         <translation>Reparo concluído.</translation>
     </message>
@@ -503,7 +513,7 @@ Deseja voltar à tela anterior?</translation>
         <translation>Não foi possível iniciar o programa.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="217"/>
+        <location filename="../../../photo/app/results_page.cpp" line="218"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -514,19 +524,19 @@ As miniaturas, quando disponíveis, aparecem como &apos;filename_Tx&apos;.
 Miniaturas são versões reduzidas de JPEGs grandes.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="212"/>
-        <location filename="../../../photo/app/results_page.cpp" line="275"/>
+        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <location filename="../../../photo/app/results_page.cpp" line="276"/>
         <location filename="../../../photo/app/run_control.cpp" line="473"/>
         <source>Advance Repair</source>
         <translation>Reparo avançado</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <location filename="../../../photo/app/results_page.cpp" line="209"/>
         <source>Repair Stopped</source>
         <translation>Reparo interrompido</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <location filename="../../../photo/app/results_page.cpp" line="210"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -535,7 +545,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 Os arquivos não processados estão marcados como &apos;Cancelado&apos;.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <location filename="../../../photo/app/results_page.cpp" line="214"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -544,22 +554,22 @@ Try another photo taken with the same camera.</source>
 Tente outra foto tirada com a mesma câmera.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <location filename="../../../photo/app/results_page.cpp" line="240"/>
         <source>Repair process stopped.</source>
         <translation>Reparo interrompido.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="241"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
         <source>The sample file did not help.</source>
         <translation>O arquivo de exemplo não ajudou.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <location filename="../../../photo/app/results_page.cpp" line="287"/>
         <source>Failed</source>
         <translation>Falhou</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="288"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Aborted</source>
         <translation>Cancelado</translation>
     </message>
@@ -1187,7 +1197,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>

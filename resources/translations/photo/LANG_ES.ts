@@ -219,41 +219,51 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="153"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="186"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="173"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="211"/>
         <source>Thumbnail</source>
         <translation>Miniatura</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
         <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="157"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="166"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="184"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="191"/>
         <source>Repaired</source>
         <translation>Reparada</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="84"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="85"/>
         <source>The file cannot be read.</source>
         <translation>No se puede leer el archivo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="86"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="87"/>
         <source>The file is empty.</source>
         <translation>El archivo está vacío.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="89"/>
         <source>The file does not contain a photo.</source>
         <translation>El archivo no contiene ninguna foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="93"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="94"/>
         <source>No photo could be recovered from the file.</source>
         <translation>No se ha podido recuperar ninguna foto del archivo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="185"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="148"/>
+        <source>%1 rows of the photo could not be recovered.</source>
+        <translation>No se pudieron recuperar %1 filas de la foto.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="183"/>
+        <source>Partly repaired</source>
+        <translation>Reparado en parte</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="210"/>
         <source>Extracted</source>
         <translation>Extraída</translation>
     </message>
@@ -482,12 +492,12 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="291"/>
-        <location filename="../../../photo/app/results_page.cpp" line="306"/>
+        <location filename="../../../photo/app/results_page.cpp" line="307"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Hacer clic en «Guardar archivos» para guardar todas las fotos reparadas. Hacer clic en un archivo para ver su vista previa. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
         <source>Repair process completed.</source>
         <translation>Reparación completada.</translation>
     </message>
@@ -503,7 +513,7 @@ Do you want to go back to previous screen?</source>
         <translation>No se ha podido iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="217"/>
+        <location filename="../../../photo/app/results_page.cpp" line="218"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -514,19 +524,19 @@ Las miniaturas, si las hay, aparecen como «nombre_Tx».
 Las miniaturas son imágenes pequeñas de archivos JPEG grandes.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="212"/>
-        <location filename="../../../photo/app/results_page.cpp" line="275"/>
+        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <location filename="../../../photo/app/results_page.cpp" line="276"/>
         <location filename="../../../photo/app/run_control.cpp" line="473"/>
         <source>Advance Repair</source>
         <translation>Reparación avanzada</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <location filename="../../../photo/app/results_page.cpp" line="209"/>
         <source>Repair Stopped</source>
         <translation>Reparación detenida</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <location filename="../../../photo/app/results_page.cpp" line="210"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -535,7 +545,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 Los archivos que no se han procesado aparecen como «Interrumpido».</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <location filename="../../../photo/app/results_page.cpp" line="214"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -544,22 +554,22 @@ Try another photo taken with the same camera.</source>
 Conviene probar con otra foto hecha con la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <location filename="../../../photo/app/results_page.cpp" line="240"/>
         <source>Repair process stopped.</source>
         <translation>Reparación detenida.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="241"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
         <source>The sample file did not help.</source>
         <translation>El archivo de muestra no ha servido.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <location filename="../../../photo/app/results_page.cpp" line="287"/>
         <source>Failed</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="288"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Aborted</source>
         <translation>Interrumpido</translation>
     </message>

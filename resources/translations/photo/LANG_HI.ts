@@ -64,8 +64,8 @@
         <translation>कॉपीराइट (c) Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
         <source>About</source>
         <translation>परिचय</translation>
     </message>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
         <source>File Exists</source>
         <translation>फ़ाइल पहले से मौजूद है</translation>
     </message>
@@ -219,41 +219,51 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="153"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="186"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="173"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="211"/>
         <source>Thumbnail</source>
         <translation>थंबनेल</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
         <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="157"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="166"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="184"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="191"/>
         <source>Repaired</source>
         <translation>मरम्मत की गई</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="84"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="85"/>
         <source>The file cannot be read.</source>
         <translation>फ़ाइल पढ़ी नहीं जा सकती।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="86"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="87"/>
         <source>The file is empty.</source>
         <translation>फ़ाइल खाली है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="89"/>
         <source>The file does not contain a photo.</source>
         <translation>इस फ़ाइल में कोई फ़ोटो नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="93"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="94"/>
         <source>No photo could be recovered from the file.</source>
         <translation>इस फ़ाइल से कोई फ़ोटो नहीं निकाली जा सकी।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="185"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="148"/>
+        <source>%1 rows of the photo could not be recovered.</source>
+        <translation>फ़ोटो की %1 पंक्तियाँ पुनर्प्राप्त नहीं की जा सकीं।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="183"/>
+        <source>Partly repaired</source>
+        <translation>आंशिक रूप से मरम्मत की गई</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="210"/>
         <source>Extracted</source>
         <translation>निकाली गई</translation>
     </message>
@@ -482,12 +492,12 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="291"/>
-        <location filename="../../../photo/app/results_page.cpp" line="306"/>
+        <location filename="../../../photo/app/results_page.cpp" line="307"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>मरम्मत की गई अपनी सभी फ़ोटो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। किसी फ़ाइल का पूर्वावलोकन देखने के लिए उस पर क्लिक करें। </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
         <source>Repair process completed.</source>
         <translation>मरम्मत प्रक्रिया पूरी हुई।</translation>
     </message>
@@ -503,7 +513,7 @@ Do you want to go back to previous screen?</source>
         <translation>प्रोग्राम शुरू नहीं किया जा सका।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="217"/>
+        <location filename="../../../photo/app/results_page.cpp" line="218"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -514,19 +524,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 थंबनेल बड़ी JPEG फ़ाइलों की छोटी इमेज होते हैं।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="212"/>
-        <location filename="../../../photo/app/results_page.cpp" line="275"/>
+        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <location filename="../../../photo/app/results_page.cpp" line="276"/>
         <location filename="../../../photo/app/run_control.cpp" line="473"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <location filename="../../../photo/app/results_page.cpp" line="209"/>
         <source>Repair Stopped</source>
         <translation>मरम्मत रोकी गई</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <location filename="../../../photo/app/results_page.cpp" line="210"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -535,7 +545,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 जिन फ़ाइलों पर प्रक्रिया नहीं हुई, उन्हें &apos;रद्द किया गया&apos; चिह्नित किया गया है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <location filename="../../../photo/app/results_page.cpp" line="214"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -544,22 +554,22 @@ Try another photo taken with the same camera.</source>
 उसी कैमरे से ली गई कोई दूसरी फ़ोटो आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <location filename="../../../photo/app/results_page.cpp" line="240"/>
         <source>Repair process stopped.</source>
         <translation>मरम्मत प्रक्रिया रोकी गई।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="241"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
         <source>The sample file did not help.</source>
         <translation>नमूना फ़ाइल से मदद नहीं मिली।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <location filename="../../../photo/app/results_page.cpp" line="287"/>
         <source>Failed</source>
         <translation>विफल</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="288"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Aborted</source>
         <translation>रद्द किया गया</translation>
     </message>
@@ -1187,7 +1197,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>

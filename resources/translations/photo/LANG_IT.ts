@@ -219,41 +219,51 @@ Tornare alla schermata precedente?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="153"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="186"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="173"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="211"/>
         <source>Thumbnail</source>
         <translation>Miniatura</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
         <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="157"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="166"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="184"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="191"/>
         <source>Repaired</source>
         <translation>Riparata</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="84"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="85"/>
         <source>The file cannot be read.</source>
         <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="86"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="87"/>
         <source>The file is empty.</source>
         <translation>Il file è vuoto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="89"/>
         <source>The file does not contain a photo.</source>
         <translation>Il file non contiene una foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="93"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="94"/>
         <source>No photo could be recovered from the file.</source>
         <translation>Non è stato possibile recuperare alcuna foto dal file.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="185"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="148"/>
+        <source>%1 rows of the photo could not be recovered.</source>
+        <translation>Non è stato possibile recuperare %1 righe della foto.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="183"/>
+        <source>Partly repaired</source>
+        <translation>Riparato in parte</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="210"/>
         <source>Extracted</source>
         <translation>Estratta</translation>
     </message>
@@ -482,12 +492,12 @@ Tornare alla schermata precedente?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="291"/>
-        <location filename="../../../photo/app/results_page.cpp" line="306"/>
+        <location filename="../../../photo/app/results_page.cpp" line="307"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Fare clic su &apos;Salva file riparati&apos; per salvare tutte le foto riparate. Fare clic su un file per visualizzarne l&apos;anteprima. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
         <source>Repair process completed.</source>
         <translation>Riparazione completata.</translation>
     </message>
@@ -503,7 +513,7 @@ Tornare alla schermata precedente?</translation>
         <translation>Impossibile avviare il programma.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="217"/>
+        <location filename="../../../photo/app/results_page.cpp" line="218"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -514,19 +524,19 @@ Le miniature, se disponibili, sono elencate come &apos;nomefile_Tx&apos;.
 Le miniature sono versioni ridotte dei JPEG di grandi dimensioni.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="212"/>
-        <location filename="../../../photo/app/results_page.cpp" line="275"/>
+        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <location filename="../../../photo/app/results_page.cpp" line="276"/>
         <location filename="../../../photo/app/run_control.cpp" line="473"/>
         <source>Advance Repair</source>
         <translation>Riparazione avanzata</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <location filename="../../../photo/app/results_page.cpp" line="209"/>
         <source>Repair Stopped</source>
         <translation>Riparazione interrotta</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <location filename="../../../photo/app/results_page.cpp" line="210"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -535,7 +545,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 I file non elaborati sono contrassegnati come &apos;Annullato&apos;.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <location filename="../../../photo/app/results_page.cpp" line="214"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -544,22 +554,22 @@ Try another photo taken with the same camera.</source>
 Provare con un&apos;altra foto scattata con la stessa fotocamera.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <location filename="../../../photo/app/results_page.cpp" line="240"/>
         <source>Repair process stopped.</source>
         <translation>Riparazione interrotta.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="241"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
         <source>The sample file did not help.</source>
         <translation>Il file di esempio non è stato utile.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <location filename="../../../photo/app/results_page.cpp" line="287"/>
         <source>Failed</source>
         <translation>Non riuscita</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="288"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Aborted</source>
         <translation>Annullato</translation>
     </message>

@@ -64,8 +64,8 @@
         <translation>Copyright (c) Corvessa. 모든 권리 보유.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="317"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="394"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
         <source>About</source>
         <translation>정보</translation>
     </message>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="232"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
         <source>File Exists</source>
         <translation>파일이 이미 있음</translation>
     </message>
@@ -219,41 +219,51 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="153"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="186"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="173"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="211"/>
         <source>Thumbnail</source>
         <translation>썸네일</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
         <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="157"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="166"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="184"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="191"/>
         <source>Repaired</source>
         <translation>복구됨</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="84"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="85"/>
         <source>The file cannot be read.</source>
         <translation>파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="86"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="87"/>
         <source>The file is empty.</source>
         <translation>파일이 비어 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="89"/>
         <source>The file does not contain a photo.</source>
         <translation>파일에 사진이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="93"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="94"/>
         <source>No photo could be recovered from the file.</source>
         <translation>이 파일에서 사진을 복원할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="185"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="148"/>
+        <source>%1 rows of the photo could not be recovered.</source>
+        <translation>사진의 %1개 행을 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="183"/>
+        <source>Partly repaired</source>
+        <translation>일부 복구됨</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="210"/>
         <source>Extracted</source>
         <translation>추출됨</translation>
     </message>
@@ -482,12 +492,12 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="291"/>
-        <location filename="../../../photo/app/results_page.cpp" line="306"/>
+        <location filename="../../../photo/app/results_page.cpp" line="307"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>복구된 사진을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 미리 보려면 파일을 클릭하십시오. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
         <source>Repair process completed.</source>
         <translation>복구가 완료되었습니다.</translation>
     </message>
@@ -503,7 +513,7 @@ Do you want to go back to previous screen?</source>
         <translation>프로그램을 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="217"/>
+        <location filename="../../../photo/app/results_page.cpp" line="218"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -514,19 +524,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 썸네일은 큰 JPEG에 포함된 작은 크기의 이미지입니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="212"/>
-        <location filename="../../../photo/app/results_page.cpp" line="275"/>
+        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <location filename="../../../photo/app/results_page.cpp" line="276"/>
         <location filename="../../../photo/app/run_control.cpp" line="473"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="208"/>
+        <location filename="../../../photo/app/results_page.cpp" line="209"/>
         <source>Repair Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <location filename="../../../photo/app/results_page.cpp" line="210"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -535,7 +545,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 처리되지 않은 파일은 &apos;중단됨&apos;으로 표시됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="213"/>
+        <location filename="../../../photo/app/results_page.cpp" line="214"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -544,22 +554,22 @@ Try another photo taken with the same camera.</source>
 같은 카메라로 촬영한 다른 사진으로 시도해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <location filename="../../../photo/app/results_page.cpp" line="240"/>
         <source>Repair process stopped.</source>
         <translation>복구가 중지되었습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="241"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
         <source>The sample file did not help.</source>
         <translation>샘플 파일로 복구하지 못했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <location filename="../../../photo/app/results_page.cpp" line="287"/>
         <source>Failed</source>
         <translation>실패</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="288"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Aborted</source>
         <translation>중단됨</translation>
     </message>
@@ -1187,7 +1197,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="382"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>

@@ -1,0 +1,63 @@
+#pragma once
+// libjpeg's ends tied to the engine's own: files read through ByteReader and written
+// through OutputFile a piece at a time, errors that jump back to the caller, and warnings
+// counted and sent to the run log, never to the terminal.
+#include "common/byte_reader.h"
+#include "common/output_file.h"
+
+#include <QString>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace jpegglue {
+
+constexpr size_t kReadPiece = 64 * 1024;
+
+// libjpeg keeps a whole frame's coefficients where a scan is progressive and where a scan
+// is read as coefficients. A damaged or hostile frame header may claim a frame that its
+// bytes could never fill, so that memory is capped by the file's size (64 MiB, or 64 bytes
+// per byte of a larger file); without a backing store, libjpeg then stops with an error
+// instead of allocating past the cap.
+int64_t wholeFrameBudget(int64_t fileSize);
+void capWholeFrameMemory(j_common_ptr cinfo, int64_t fileSize);
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    int warnings = 0;
+    QString name;
+    // The scan's data ended (the file's end, or its end-of-image marker) before its last
+    // row: the rows above the one being read then are whole.
+    bool endedEarly = false;
+    bool endedInAllComponents = false;  // in a scan that holds every component
+    JDIMENSION rowsBeforeEnd = 0;       // iMCU rows
+    // The iMCU row being read at the first warning: the rows above it decoded cleanly.
+    JDIMENSION firstWarningRow = 0;
+};
+
+// The file is read through the engine's reader, a piece at a time.
+struct Source {
+    jpeg_source_mgr pub;
+    ByteReader* in;
+    int64_t pos = 0;
+    std::vector<JOCTET> buf;
+    // The file position of the next byte libjpeg will take.
+    int64_t position() const { return pos - int64_t(pub.bytes_in_buffer); }
+};
+
+// The re-encoded file goes out through the engine's writer, a piece at a time.
+struct Destination {
+    jpeg_destination_mgr pub;
+    OutputFile* out;
+    std::vector<JOCTET> buf;
+};
+
+// Errors jump to err.jump; messages are logged under the file name of path.
+void prepareErrors(ErrorManager& err, const QString& path);
+void attachSource(j_decompress_ptr cinfo, Source& src, ByteReader& in);
+void attachDestination(j_compress_ptr cinfo, Destination& dst, OutputFile& out);
+
+}  // namespace jpegglue

@@ -1,0 +1,644 @@
+#include "photo/engine/scan_recovery.h"
+
+#include "photo/engine/jpeg_limits.h"
+#include "photo/engine/libjpeg_glue.h"
+
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include <jerror.h>
+
+namespace scanrecovery {
+
+using namespace jpegglue;
+
+namespace {
+
+// A run of this many zero bytes is no entropy-coded data: 256 zero bits decode only as a
+// block of identical coefficients, which no camera writes; 256 one bits are no code at
+// all. Zeroed, erased or overwritten spans read as such runs.
+constexpr size_t kDamageRun = 32;
+constexpr size_t kKeptZeros = 1024;
+using jpeglimits::kResyncBudgetFactor;
+using jpeglimits::kResyncSearchBits;
+
+// Quantized DC values of 8-bit samples, kept so the re-encoded differences fit their code.
+constexpr int kMinDc = -1024;
+constexpr int kMaxDc = 1023;
+
+// Zig-zag order of the coefficients in a scan, from the JPEG standard.
+constexpr std::array<uint8_t, 64> kNaturalOrder = {
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+// A Huffman table in canonical form: the largest code of each length and where its
+// symbols start.
+struct Huffman {
+    std::array<int32_t, 17> maxCode{};
+    std::array<int32_t, 17> valOffset{};
+    std::array<uint8_t, 256> values{};
+    int count = 0;
+
+    bool build(const JHUFF_TBL* t) {
+        if (!t)
+            return false;
+        int32_t code = 0;
+        int p = 0;
+        for (int len = 1; len <= 16; ++len) {
+            const int n = t->bits[len];
+            valOffset[size_t(len)] = p - code;
+            if (p + n > 256 || code + n > (int32_t(1) << len))
+                return false;
+            code += n;
+            p += n;
+            maxCode[size_t(len)] = n > 0 ? code - 1 : -1;
+            code <<= 1;
+        }
+        count = p;
+        std::memcpy(values.data(), t->huffval, size_t(count));
+        return count > 0;
+    }
+};
+
+// The scan's data with its stuffed zeros taken out, read a bit at a time. Reads past the
+// end give one bits, as the padding before a marker does; the position then says so.
+struct BitReader {
+    const uint8_t* data = nullptr;
+    uint64_t bytes = 0;
+    uint64_t pos = 0;  // in bits
+    uint64_t end = 0;  // in bits: where this stretch of data ends
+
+    uint32_t peek16() const {
+        const uint64_t at = pos >> 3;
+        uint32_t v = 0;
+        for (uint64_t i = 0; i < 4; ++i)
+            v = v << 8 | (at + i < end / 8 && at + i < bytes ? data[at + i] : 0xFFu);
+        return (v << (pos & 7)) >> 16;
+    }
+    int symbol(const Huffman& h) {
+        const uint32_t look = peek16();
+        for (int len = 1; len <= 16; ++len) {
+            const int32_t code = int32_t(look >> (16 - len));
+            if (code <= h.maxCode[size_t(len)]) {
+                const int32_t at = h.valOffset[size_t(len)] + code;
+                if (at < 0 || at >= h.count)
+                    return -1;
+                pos += uint64_t(len);
+                return h.values[size_t(at)];
+            }
+        }
+        return -1;
+    }
+    int value(int size) {
+        if (size == 0)
+            return 0;
+        const int v = int(peek16() >> (16 - size));
+        pos += uint64_t(size);
+        return v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+    }
+    bool overran() const { return pos > end; }
+    // Only the padding of one bits is left before the end.
+    bool atPaddedEnd() const {
+        if (pos > end || end - pos >= 8)
+            return false;
+        const int left = int(end - pos);
+        return left == 0 || (peek16() >> (16 - left)) == (1u << left) - 1;
+    }
+};
+
+struct Component {
+    int index = 0;  // in the frame
+    int h = 1, v = 1;
+    Huffman dc, ac;
+    int widthInBlocks = 0, heightInBlocks = 0;  // of the coefficient array
+    std::vector<JBLOCKROW> rows;
+    // Per block: 0 lost, 1 decoded, 2 decoded after a resync (its DC not yet placed).
+    std::vector<uint8_t> state;
+};
+
+enum : uint8_t { kLost = 0, kDecoded = 1, kResynced = 2 };
+
+struct Scan {
+    std::vector<Component> comps;  // in scan order
+    bool interleaved = false;
+    int mcusAcross = 0, mcusDown = 0;
+    int64_t mcuCount = 0;
+    // Long damaged spans are kept only to kKeptZeros bytes: what matters is where they are.
+    std::vector<uint8_t> data;
+    struct Marker {
+        uint64_t at;    // byte position in data
+        int64_t rawAt;  // and in the file
+        int number;
+    };
+    std::vector<Marker> markers;
+    int64_t rawStart = 0, rawEnd = 0;  // the data's span in the file
+
+    // One MCU: blocks in scan order. `mark` set stores its blocks under that state.
+    bool decodeMcu(BitReader& in, std::array<int, 4>& pred, int64_t mcu, uint8_t mark) {
+        const int mx = int(mcu % mcusAcross), my = int(mcu / mcusAcross);
+        for (size_t c = 0; c < comps.size(); ++c) {
+            Component& comp = comps[c];
+            const int bw = interleaved ? comp.h : 1, bh = interleaved ? comp.v : 1;
+            for (int by = 0; by < bh; ++by)
+                for (int bx = 0; bx < bw; ++bx) {
+                    const int x = mx * bw + bx, y = my * bh + by;
+                    JCOEF* out = nullptr;
+                    if (mark != kLost && x < comp.widthInBlocks && y < comp.heightInBlocks) {
+                        out = comp.rows[size_t(y)][x];
+                        comp.state[size_t(y) * size_t(comp.widthInBlocks) + size_t(x)] = mark;
+                    }
+                    if (!decodeBlock(in, comp, pred[c], out))
+                        return false;
+                }
+        }
+        return !in.overran();
+    }
+
+    static bool decodeBlock(BitReader& in, const Component& comp, int& pred, JCOEF* out) {
+        const int s = in.symbol(comp.dc);
+        if (s < 0 || s > 11)
+            return false;
+        pred = std::clamp(pred + in.value(s), -65536, 65536);
+        if (out) {
+            std::memset(out, 0, sizeof(JBLOCK));
+            out[0] = JCOEF(std::clamp(pred, kMinDc, kMaxDc));
+        }
+        for (int k = 1; k < 64;) {
+            const int rs = in.symbol(comp.ac);
+            if (rs < 0)
+                return false;
+            const int run = rs >> 4, size = rs & 15;
+            if (size == 0) {
+                if (run == 0)
+                    break;  // end of block
+                if (run != 15)
+                    return false;
+                k += 16;
+                if (k > 64)
+                    return false;
+                continue;
+            }
+            k += run;
+            if (k > 63 || size > 10)
+                return false;
+            const int v = in.value(size);
+            if (out)
+                out[kNaturalOrder[size_t(k)]] = JCOEF(v);
+            ++k;
+        }
+        return true;
+    }
+
+    // Decodes from `from` on, at most `limit` MCUs, stopping at an error or where only
+    // the padding is left; the start of every MCU read is kept in starts.
+    struct Run {
+        std::vector<uint64_t> starts;  // of the MCUs decoded without error
+        bool error = false;
+        bool paddedEnd = false;
+    };
+    Run trial(uint64_t from, uint64_t end, int64_t limit, uint64_t& budget) {
+        Run r;
+        BitReader in{data.data(), data.size(), from, end};
+        std::array<int, 4> pred{};
+        for (int64_t n = 0; n < limit; ++n) {
+            if (in.atPaddedEnd()) {
+                r.paddedEnd = true;
+                break;
+            }
+            const uint64_t start = in.pos;
+            if (!decodeMcu(in, pred, 0, kLost)) {
+                r.error = true;
+                break;
+            }
+            r.starts.push_back(start);
+            const uint64_t used = in.pos - start;
+            budget = budget > used ? budget - used : 0;
+            if (budget == 0) {
+                r.error = true;
+                break;
+            }
+        }
+        if (!r.error && !r.paddedEnd)
+            r.paddedEnd = in.atPaddedEnd();
+        r.starts.push_back(in.pos);  // where the last one ended
+        return r;
+    }
+
+    // Decodes `count` MCUs from bit `from` into the arrays as MCUs first, first + 1, ...
+    void store(uint64_t from, uint64_t end, int64_t first, int64_t count, uint8_t mark) {
+        BitReader in{data.data(), data.size(), from, end};
+        std::array<int, 4> pred{};
+        for (int64_t n = 0; n < count && first + n < mcuCount; ++n)
+            if (!decodeMcu(in, pred, first + n, mark))
+                return;
+    }
+
+    // The first run of zero or 0xFF bytes long enough to be damage in [from, to), as byte
+    // offsets.
+    bool damageIn(uint64_t from, uint64_t to, uint64_t& runStart, uint64_t& runEnd) const {
+        to = std::min<uint64_t>(to, data.size());
+        for (uint64_t i = from; i < to; ++i) {
+            const uint8_t v = data[i];
+            if (v != 0 && v != 0xFF)
+                continue;
+            uint64_t j = i;
+            while (j < to && data[j] == v)
+                ++j;
+            if (j - i >= kDamageRun) {
+                runStart = i;
+                runEnd = j;
+                return true;
+            }
+            i = j;
+        }
+        return false;
+    }
+
+    // The MCUs of a run from the start of a stretch that end before the damage: all of
+    // them when the stretch decoded to its padded end undamaged.
+    int64_t goodPrefix(const Run& r, uint64_t stretchStart, uint64_t stretchEnd, int64_t expected) const {
+        uint64_t a = 0, b = 0;
+        const bool damaged = damageIn(stretchStart / 8, (stretchEnd + 7) / 8, a, b);
+        const int64_t decoded = int64_t(r.starts.size()) - 1;
+        if (!damaged && !r.error && r.paddedEnd && decoded == expected)
+            return decoded;
+        if (damaged) {
+            int64_t n = 0;
+            while (n < decoded && r.starts[size_t(n) + 1] <= a * 8)
+                ++n;
+            return n;
+        }
+        // Damage that is not zeros shows only where the code breaks, a little after it.
+        return r.error ? std::max<int64_t>(0, decoded - 2) : 0;
+    }
+
+    // Intervals between restart markers, each placed at its own position: the marker
+    // numbers count modulo 8, and the bytes of a stretch whose markers the damage took
+    // say how many intervals it held.
+    bool placeIntervals(int64_t interval, uint64_t& budget) {
+        const size_t segments = markers.size() + 1;
+        auto segStart = [&](size_t j) { return j == 0 ? uint64_t(0) : markers[j - 1].at; };
+        auto segEnd = [&](size_t j) { return j < markers.size() ? markers[j].at : uint64_t(data.size()); };
+        // Lengths in the file, where a damaged span counts in full.
+        std::vector<uint64_t> lengths;
+        for (size_t j = 0; j + 1 < segments; ++j)
+            lengths.push_back(uint64_t(markers[j].rawAt - (j == 0 ? rawStart : markers[j - 1].rawAt)));
+        uint64_t typical = 1;
+        if (!lengths.empty()) {
+            std::vector<uint64_t> sorted = lengths;
+            std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
+            typical = std::max<uint64_t>(1, sorted[sorted.size() / 2]);
+        }
+        const int64_t intervals = (mcuCount + interval - 1) / interval;
+        std::vector<int64_t> index(segments, 0);
+        std::vector<bool> gap(segments, false);
+        for (size_t j = 1; j < segments; ++j) {
+            // RSTn ends interval i with i % 8 == n: the next one is i + 1.
+            const int64_t residue = (markers[j - 1].number + 1) & 7;
+            const int64_t smallest = ((residue - index[j - 1] - 1) % 8 + 8) % 8 + 1;
+            const double estimate = std::max(1.0, double(lengths[j - 1]) / double(typical));
+            const int64_t eights = std::max<int64_t>(0, int64_t((estimate - double(smallest)) / 8.0 + 0.5));
+            index[j] = index[j - 1] + smallest + 8 * eights;
+            gap[j] = index[j] != index[j - 1] + 1;
+        }
+        // Bytes only estimate a long loss. When the scan is whole to its end, the intervals
+        // after the last loss are counted back from the last one instead, exactly.
+        size_t lastGap = 0;
+        for (size_t j = 1; j < segments; ++j)
+            if (gap[j])
+                lastGap = j;
+        if (lastGap > 0) {
+            const int64_t from = intervals - int64_t(segments - lastGap);
+            const int64_t residue = (markers[lastGap - 1].number + 1) & 7;
+            const int64_t last = intervals - 1;
+            const Run tail = trial(segStart(segments - 1) * 8, segEnd(segments - 1) * 8,
+                                   mcuCount - last * interval, budget);
+            if (from > index[lastGap - 1] && (from & 7) == residue && !tail.error && tail.paddedEnd &&
+                int64_t(tail.starts.size()) - 1 == mcuCount - last * interval)
+                for (size_t j = lastGap; j < segments; ++j)
+                    index[j] = from + int64_t(j - lastGap);
+        }
+        bool any = false;
+        for (size_t j = 0; j < segments && index[j] < intervals; ++j) {
+            const int64_t first = index[j] * interval;
+            const int64_t expected = std::min<int64_t>(interval, mcuCount - first);
+            const Run r = trial(segStart(j) * 8, segEnd(j) * 8, expected, budget);
+            const int64_t good = goodPrefix(r, segStart(j) * 8, segEnd(j) * 8, expected);
+            if (good > 0) {
+                store(segStart(j) * 8, segEnd(j) * 8, first, good, kDecoded);
+                any = true;
+            }
+        }
+        return any;
+    }
+
+    // Only a scan with data after its damage can give anything back: a marker after it, or
+    // without markers, more than a few bytes after the last damaged span. Damage that is
+    // not zeros shows only in decoding.
+    bool anythingAfterDamage() const {
+        uint64_t a = 0, b = 0;
+        if (!damageIn(0, data.size(), a, b))
+            return true;
+        if (!markers.empty())
+            return std::any_of(markers.begin(), markers.end(), [&](const Marker& m) { return m.at > a; });
+        uint64_t end = b, s = 0, e = 0;
+        while (damageIn(end, data.size(), s, e))
+            end = e;
+        return data.size() - end >= kDamageRun;
+    }
+
+    // Without markers: what decodes before the damage, then the MCUs from the point after
+    // it where the code is back in step, placed by counting back from the end of the scan.
+    bool resync(uint64_t& budget) {
+        const uint64_t endBits = uint64_t(data.size()) * 8;
+        const Run head = trial(0, endBits, mcuCount, budget);
+        const int64_t decoded = int64_t(head.starts.size()) - 1;
+        uint64_t a = 0, b = 0;
+        const bool zeros = damageIn(0, data.size(), a, b);
+        if (!zeros && !head.error)
+            return false;  // whole, or only cut short
+        const int64_t good = goodPrefix(head, 0, endBits, mcuCount);
+        uint64_t after = 0;  // first byte after the damage
+        if (zeros) {
+            // Past the last damaged span: the data between spans cannot be placed.
+            uint64_t s = b, e = b;
+            after = b;
+            while (damageIn(after, data.size(), s, e))
+                after = e;
+        }
+        if (head.error)
+            after = std::max<uint64_t>(after, head.starts[size_t(decoded)] / 8 + 1);
+        if (good > 0)
+            store(0, endBits, 0, good, kDecoded);
+
+        // Two starting points that both decode to the padded end of the scan: where their
+        // MCUs begin at the same bits, the code is in step, and stays so to the end.
+        std::vector<Run> found;
+        const uint64_t from = after * 8;
+        for (uint64_t p = from; p < endBits && p < from + kResyncSearchBits && found.size() < 2 && budget > 0; ++p) {
+            Run r = trial(p, endBits, mcuCount - good, budget);
+            if (!r.error && r.paddedEnd && r.starts.size() > 1)
+                found.push_back(std::move(r));
+        }
+        if (found.size() < 2)
+            return good > 0;
+        const std::vector<uint64_t>& s1 = found[0].starts;
+        const std::vector<uint64_t>& s2 = found[1].starts;
+        // Both lists end with the end of the last MCU; count the MCUs they share.
+        size_t shared = 0;
+        while (shared + 1 < s1.size() && shared + 1 < s2.size() &&
+               s1[s1.size() - 2 - shared] == s2[s2.size() - 2 - shared])
+            ++shared;
+        if (shared == 0 || int64_t(shared) > mcuCount - good)
+            return good > 0;
+        const int64_t first = mcuCount - int64_t(shared);
+        store(s1[s1.size() - 1 - shared], endBits, first, int64_t(shared), kResynced);
+        return true;
+    }
+
+    // A lost block keeps the brightness of the one above it; the blocks after a resync
+    // learn their brightness from the blocks above their first row.
+    void placeBrightness() {
+        for (Component& c : comps) {
+            const size_t w = size_t(c.widthInBlocks);
+            auto at = [&](size_t x, size_t y) -> JCOEF* { return c.rows[y][x]; };
+            std::vector<int> offsets;
+            for (size_t y = 0; y < size_t(c.heightInBlocks); ++y)
+                for (size_t x = 0; x < w; ++x) {
+                    const uint8_t st = c.state[y * w + x];
+                    const uint8_t above = y > 0 ? c.state[(y - 1) * w + x] : kLost;
+                    if (st == kLost) {
+                        JCOEF dc = 0;
+                        if (y > 0)
+                            dc = at(x, y - 1)[0];
+                        else if (x > 0)
+                            dc = at(x - 1, y)[0];
+                        std::memset(at(x, y), 0, sizeof(JBLOCK));
+                        at(x, y)[0] = dc;
+                    } else if (st == kResynced && y > 0 && above != kResynced && offsets.size() < w) {
+                        offsets.push_back(at(x, y - 1)[0] - at(x, y)[0]);
+                    }
+                }
+            int offset = 0;
+            if (!offsets.empty()) {
+                std::nth_element(offsets.begin(), offsets.begin() + ptrdiff_t(offsets.size() / 2), offsets.end());
+                offset = offsets[offsets.size() / 2];
+            }
+            for (size_t i = 0; i < c.state.size(); ++i)
+                if (c.state[i] == kResynced) {
+                    JCOEF* b = at(i % w, i / w);
+                    b[0] = JCOEF(std::clamp(b[0] + offset, kMinDc, kMaxDc));
+                }
+        }
+    }
+};
+
+// Pixel rows that hold a lost block of any component.
+int lostRows(const Scan& scan, int height, int maxV, const std::vector<int>& realWidths,
+             const std::vector<int>& realHeights) {
+    std::vector<uint8_t> lost(size_t(height), 0);
+    for (size_t ci = 0; ci < scan.comps.size(); ++ci) {
+        const Component& c = scan.comps[ci];
+        const size_t w = size_t(c.widthInBlocks);
+        for (int y = 0; y < realHeights[ci]; ++y) {
+            bool any = false;
+            for (int x = 0; x < realWidths[ci] && !any; ++x)
+                any = c.state[size_t(y) * w + size_t(x)] == kLost;
+            if (!any)
+                continue;
+            const int top = y * 8 * maxV / c.v, bottom = std::min(height, (y + 1) * 8 * maxV / c.v);
+            for (int r = std::max(0, top); r < bottom; ++r)
+                lost[size_t(r)] = 1;
+        }
+    }
+    return int(std::count(lost.begin(), lost.end(), uint8_t(1)));
+}
+
+// The entropy-coded data from `from` to the first marker that is not a restart. A long
+// run of fill bytes (0xFF, erased flash) is damage like a run of zeros, and is kept as one.
+void readScanData(ByteReader& in, int64_t from, Scan& scan) {
+    const int64_t size = in.size();
+    scan.rawStart = from;
+    size_t same = 0, fill = 0;
+    // A long run of one byte value that is damage is kept only to kKeptZeros bytes.
+    auto push = [&](uint8_t v) {
+        same = (v == 0 || v == 0xFF) && !scan.data.empty() && scan.data.back() == v ? same + 1 : 1;
+        if (same <= kKeptZeros)
+            scan.data.push_back(v);
+    };
+    auto endFill = [&] {
+        for (size_t i = 0; fill >= kDamageRun && i < std::min(fill, kKeptZeros); ++i)
+            push(0);
+        fill = 0;
+    };
+    int64_t p = from;
+    for (; p < size; ++p) {
+        const uint8_t b = in.u8(p);
+        const uint8_t next = p + 1 < size ? in.u8(p + 1) : 0;
+        if (b == 0xFF && next == 0xFF) {
+            ++fill;
+            continue;
+        }
+        endFill();
+        if (b != 0xFF) {
+            push(b);
+            continue;
+        }
+        if (p + 1 >= size)
+            break;
+        if (next == 0x00) {
+            push(0xFF);
+            ++p;
+        } else if (next >= 0xD0 && next <= 0xD7) {
+            scan.markers.push_back({uint64_t(scan.data.size()), p, next - 0xD0});
+            ++p;
+        } else {
+            break;
+        }
+    }
+    endFill();
+    scan.rawEnd = p;
+}
+
+}  // namespace
+
+Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels) {
+    Outcome outcome;
+    ByteReader in;
+    if (!in.open(path, kReadPiece) || in.size() <= 0)
+        return outcome;
+    jpeg_decompress_struct cinfo;
+    jpeg_compress_struct dinfo;
+    ErrorManager err;
+    prepareErrors(err, path);
+    cinfo.err = &err.pub;
+    dinfo.err = &err.pub;
+    Source src;
+    Destination dst;
+    OutputFile out;
+    Scan scan;
+    bool compressing = false;
+    // Every object the jump can pass over is made above this line.
+    if (setjmp(err.jump)) {
+        if (compressing)
+            jpeg_destroy_compress(&dinfo);
+        jpeg_destroy_decompress(&cinfo);
+        if (out.isOpen()) {
+            out.close();
+            QFile::remove(outPath);  // ours, and incomplete
+        }
+        return Outcome();
+    }
+    jpeg_create_decompress(&cinfo);
+    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
+    attachSource(&cinfo, src, in);
+    auto give_up = [&] {
+        jpeg_destroy_decompress(&cinfo);
+        return Outcome();
+    };
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.progressive_mode || cinfo.arith_code ||
+        cinfo.data_precision != 8 ||
+        int64_t(cinfo.image_width) * cinfo.image_height >
+            std::min(maxPixels, jpeglimits::kRecoveryPixelsPerByte * in.size() + (int64_t(1) << 16)) ||
+        cinfo.comps_in_scan != cinfo.num_components || cinfo.num_components > 4)
+        return give_up();
+    const int64_t dataStart = src.position();
+    std::array<int, 4> scanOrder{}, dcTable{}, acTable{};
+    for (int i = 0; i < cinfo.comps_in_scan; ++i) {
+        scanOrder[size_t(i)] = cinfo.cur_comp_info[i]->component_index;
+        dcTable[size_t(i)] = cinfo.cur_comp_info[i]->dc_tbl_no;
+        acTable[size_t(i)] = cinfo.cur_comp_info[i]->ac_tbl_no;
+    }
+    readScanData(in, dataStart, scan);
+    if (!scan.anythingAfterDamage())
+        return give_up();
+    // libjpeg's own reading gives the coefficient arrays (and fills in missing tables).
+    jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);
+    if (!arrays)
+        return give_up();
+
+    scan.interleaved = cinfo.num_components > 1;
+    std::vector<int> realWidths, realHeights;
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        const jpeg_component_info& info = cinfo.comp_info[scanOrder[size_t(i)]];
+        Component c;
+        c.index = scanOrder[size_t(i)];
+        c.h = info.h_samp_factor;
+        c.v = info.v_samp_factor;
+        const int t1 = dcTable[size_t(i)], t2 = acTable[size_t(i)];
+        if (t1 < 0 || t1 >= NUM_HUFF_TBLS || t2 < 0 || t2 >= NUM_HUFF_TBLS || !c.dc.build(cinfo.dc_huff_tbl_ptrs[t1]) ||
+            !c.ac.build(cinfo.ac_huff_tbl_ptrs[t2]))
+            return give_up();
+        c.widthInBlocks = int(info.width_in_blocks);
+        c.heightInBlocks = int(info.height_in_blocks);
+        if (scan.interleaved) {
+            // The arrays hold whole MCUs, the blocks past the picture's edge included.
+            c.widthInBlocks = (c.widthInBlocks + c.h - 1) / c.h * c.h;
+            c.heightInBlocks = (c.heightInBlocks + c.v - 1) / c.v * c.v;
+        }
+        realWidths.push_back(int(info.width_in_blocks));
+        realHeights.push_back(int(info.height_in_blocks));
+        for (int y = 0; y < c.heightInBlocks; ++y)
+            c.rows.push_back((*cinfo.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&cinfo),
+                                                              arrays[c.index], JDIMENSION(y), 1, TRUE)[0]);
+        c.state.assign(size_t(c.widthInBlocks) * size_t(c.heightInBlocks), kLost);
+        scan.comps.push_back(std::move(c));
+    }
+    if (scan.interleaved) {
+        scan.mcusAcross = int((cinfo.image_width + JDIMENSION(8 * cinfo.max_h_samp_factor) - 1) /
+                              JDIMENSION(8 * cinfo.max_h_samp_factor));
+        scan.mcusDown = int((cinfo.image_height + JDIMENSION(8 * cinfo.max_v_samp_factor) - 1) /
+                            JDIMENSION(8 * cinfo.max_v_samp_factor));
+    } else {
+        scan.mcusAcross = realWidths[0];
+        scan.mcusDown = realHeights[0];
+    }
+    scan.mcuCount = int64_t(scan.mcusAcross) * scan.mcusDown;
+    if (scan.mcuCount <= 0)
+        return give_up();
+
+    uint64_t budget = kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
+    const bool placed = cinfo.restart_interval > 0 ? scan.placeIntervals(int64_t(cinfo.restart_interval), budget)
+                                                   : scan.resync(budget);
+    // Worth a file only when something after the first lost MCU came back (in scan order:
+    // a cut scan has nothing after its loss, and has its own rebuild).
+    int64_t firstLost = -1, lastKnown = -1;
+    for (int64_t m = 0; m < scan.mcuCount; ++m) {
+        const int mx = int(m % scan.mcusAcross), my = int(m / scan.mcusAcross);
+        const Component& c = scan.comps[0];
+        const int x = scan.interleaved ? mx * c.h : mx, y = scan.interleaved ? my * c.v : my;
+        const bool known = c.state[size_t(y) * size_t(c.widthInBlocks) + size_t(x)] != kLost;
+        if (!known && firstLost < 0)
+            firstLost = m;
+        if (known)
+            lastKnown = m;
+    }
+    const bool afterLoss = firstLost >= 0 && lastKnown > firstLost;
+    if (!placed || !afterLoss || !out.open(outPath))
+        return give_up();
+
+    scan.placeBrightness();
+    outcome.lostRows = lostRows(scan, int(cinfo.image_height), cinfo.max_v_samp_factor, realWidths, realHeights);
+
+    jpeg_create_compress(&dinfo);
+    compressing = true;
+    attachDestination(&dinfo, dst, out);
+    jpeg_copy_critical_parameters(&cinfo, &dinfo);
+    dinfo.optimize_coding = TRUE;
+    jpeg_write_coefficients(&dinfo, arrays);
+    jpeg_finish_compress(&dinfo);
+    jpeg_destroy_compress(&dinfo);
+    jpeg_destroy_decompress(&cinfo);
+    if (!out.close()) {
+        QFile::remove(outPath);
+        return Outcome();
+    }
+    outcome.written = true;
+    return outcome;
+}
+
+}  // namespace scanrecovery
