@@ -14,6 +14,7 @@ namespace {
 constexpr int64_t kSmallestFile = 15000;       // files of this size or less are not rebuilt
 constexpr int64_t kScriptSearchSpan = 15000;   // a surviving script tag sits at the start
 constexpr int64_t kTagHeader = 11;
+constexpr uint64_t kFileHeader = 13;           // the FLV header and the first previous-tag size
 constexpr int64_t kLargestTag = 0xFFFFFF + kTagHeader;  // a 24-bit data size and the tag header
 constexpr int64_t kNameSearchFrom = 45;        // past the script tag header and "onMetaData"
 constexpr uint8_t kAudioTag = 8, kVideoTag = 9, kScriptTag = 18;
@@ -40,7 +41,8 @@ bool keyFrameStart(uint8_t first) { return (first >= 16 && first <= 31) || (firs
 
 // Copies the values the damaged file's own script tags still carry. A later consistent
 // script tag overwrites what an earlier one gave.
-bool readDescription(ByteReader& in, ByteReader& probe, int64_t fileSize, Description& out) {
+// scriptBytes: what the script tags found take in the file, trailers included.
+bool readDescription(ByteReader& in, ByteReader& probe, int64_t fileSize, Description& out, uint64_t& scriptBytes) {
     bool found = false;
     for (int64_t t = 0; t < kScriptSearchSpan && !stopFlag; ++t) {
         if (in.u8(t) != kScriptTag)
@@ -50,6 +52,7 @@ bool readDescription(ByteReader& in, ByteReader& probe, int64_t fileSize, Descri
             continue;
         found = true;
         const int64_t span = d + kTagHeader;
+        scriptBytes += uint64_t(span) + 4;
         for (size_t n = 0; n < kDescriptionNames.size(); ++n) {
             const char* name = kDescriptionNames[n];
             const size_t len = std::strlen(name);
@@ -115,7 +118,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     bool videoMet = false, videoLogged = false;
     int logged = 0;
     uint32_t firstTime = 0, lastTime = 0;
-    uint64_t progress = 0;
+    uint64_t progress = 0, soundSkipped = 0;
     for (int64_t i = 0, count = fileSize; count > 0 && !stopFlag; ++i, --count) {
         const uint8_t type = in.u8(i);
         if (type != kAudioTag && type != kVideoTag)
@@ -133,8 +136,11 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         }
         thread.reportProgress(static_cast<unsigned long>(progress));
         progress += tagSize;
-        if (!log)
+        if (!log) {
+            if (type == kAudioTag)
+                soundSkipped += tagSize + 4;  // sound before the first picture that can be shown
             continue;
+        }
         thread.logHandle.writeLine(QStringLiteral("%1 %2").arg(i).arg(tagSize));
         const uint32_t time = in.u24be(i + 4) | uint32_t(in.u8(i + 7)) << 24;
         if (logged == 0)
@@ -152,7 +158,8 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         return false;
 
     Description description;
-    const bool described = readDescription(in, trailers, fileSize, description);
+    uint64_t scriptBytes = 0;
+    const bool described = readDescription(in, trailers, fileSize, description, scriptBytes);
 
     const QString outPath = thread.workFolder + QLatin1Char('/') + fileName;
     repairedVideoPaths.append(outPath);
@@ -160,6 +167,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     writeHeaderAndScript(out, duration, described ? &description : nullptr);
 
     int copied = 0;
+    uint64_t copiedBytes = 0;
     QByteArray tag;
     for (const QString& line : readScanLogLines(thread.logFilePath)) {
         if (stopFlag)
@@ -175,10 +183,16 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         in.readAt(pos, tag.data(), size_t(tag.size()));
         out.write(tag);
         ++copied;
+        copiedBytes += uint64_t(tag.size());
     }
     const bool written = out.close() && copied > 0;
     if (written) {
         repairResult = true;
+        // The header and the script tags are written anew; everything else not copied was
+        // damage or pictures that could not be shown, and sound ahead of them.
+        const uint64_t kept = copiedBytes + soundSkipped + kFileHeader + scriptBytes;
+        const uint64_t rest = uint64_t(fileSize) > kept ? uint64_t(fileSize) - kept : 0;
+        thread.containerLeftOut = {rest, soundSkipped, true};
     } else if (!stopFlag) {
         // Only a header and a script tag: nothing to play.
         QFile::remove(outPath);

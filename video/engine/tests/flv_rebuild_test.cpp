@@ -226,10 +226,15 @@ TEST(FlvRebuild, RandomDamageNeverCrashesHangsOrGrows) {
     // The head of a real file keeps each round short: every logged tag costs a cipher line.
     const QByteArray healthy = readAll(media("flv1_pcm.flv")).left(24000);
     ASSERT_EQ(healthy.size(), 24000);
-    containertest::runMutationRounds(
-        healthy, QStringLiteral("clip.flv"), 2027, [](QVideoRepairThread& t) { return RebuildFlv(t, t.fileName); },
-        // Each tag is copied once, behind a header and script tag of at most 231 bytes.
-        [](int64_t size) { return size + 231; });
+    // A real H.264/AAC recording's head too: its AVC set-up tag and interleaved sound.
+    const QByteArray recorded = readAll(fixture("video/testsrc-1080p-h264-aac.flv")).left(24000);
+    ASSERT_EQ(recorded.size(), 24000);
+    for (const QByteArray& base : {healthy, recorded}) {
+        containertest::runMutationRounds(
+            base, QStringLiteral("clip.flv"), 2027, [](QVideoRepairThread& t) { return RebuildFlv(t, t.fileName); },
+            // Each tag is copied once, behind a header and script tag of at most 231 bytes.
+            [](int64_t size) { return size + 231; });
+    }
 }
 
 }  // namespace

@@ -263,13 +263,15 @@ TEST(MtsRebuild, ReportsFailure) {
 
 TEST(MtsRebuild, SurvivesRandomDamage) {
     // Headers are made likely so the mutations reach the copy and table paths.
-    const QByteArray base = readAll(media("h264_ac3.m2ts")).left(64 * 1024);
-    ASSERT_FALSE(base.isEmpty());
+    // The camera file's head as well: its own PIDs, subtitles and arrival stamps.
+    const QByteArray bases[] = {readAll(media("h264_ac3.m2ts")).left(64 * 1024),
+                                readAll(fixture("video/sony-ilce-7m3.mts")).left(64 * 1024)};
+    ASSERT_FALSE(bases[0].isEmpty() || bases[1].isEmpty());
     const QString path = scratchDir() + "/fuzz.mts";
     QElapsedTimer timer;
     timer.start();
     for (uint32_t seed = 1; seed <= 3000 && timer.elapsed() < 4000; ++seed) {
-        QByteArray bytes = mutate(base, 40, seed);
+        QByteArray bytes = mutate(bases[seed % 2], 40, seed);
         if (seed % 3 == 0)
             bytes.truncate(int(seed * 7919 % uint32_t(bytes.size())));
         ASSERT_TRUE(writeAll(path, bytes));
