@@ -37,6 +37,28 @@ int64_t consistentDataSize(ByteReader& scan, ByteReader& probe, int64_t i, int64
     return probe.u32be(trailer) == d + kTagHeader ? int64_t(d) : -1;
 }
 
+bool tagFollows(ByteReader& probe, int64_t next, int64_t fileSize) {
+    if (next >= fileSize)
+        return next == fileSize;
+    const uint8_t type = probe.u8(next);
+    return type == kAudioTag || type == kVideoTag || type == kScriptTag;
+}
+
+// The previous-tag size in front of the tag at i names a whole tag that ends there, or
+// is the 0 that follows the file header.
+bool tagPrecedes(ByteReader& probe, int64_t i) {
+    if (i < 4)
+        return false;
+    const uint32_t p = probe.u32be(i - 4);
+    if (p == 0)
+        return i == int64_t(kFileHeader);
+    const int64_t start = i - 4 - int64_t(p);
+    if (start < 0 || p < kTagHeader)
+        return false;
+    const uint8_t type = probe.u8(start);
+    return (type == kAudioTag || type == kVideoTag || type == kScriptTag) && probe.u24be(start + 1) + kTagHeader == p;
+}
+
 bool keyFrameStart(uint8_t first) { return (first >= 16 && first <= 31) || (first >= 64 && first <= 127); }
 
 // Copies the values the damaged file's own script tags still carry. A later consistent
@@ -119,6 +141,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     int logged = 0;
     uint32_t firstTime = 0, lastTime = 0;
     uint64_t progress = 0, soundSkipped = 0;
+    int64_t chainNext = -1;  // where the tag after the last logged one starts
     for (int64_t i = 0, count = fileSize; count > 0 && !stopFlag; ++i, --count) {
         const uint8_t type = in.u8(i);
         if (type != kAudioTag && type != kVideoTag)
@@ -127,6 +150,12 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         if (d < 0)
             continue;
         const uint32_t tagSize = uint32_t(d + kTagHeader);
+        // Off the chain of tags (after damage, or inside a tag's data) a header is believed
+        // only when it reads as one whole: stream id 0, and a whole tag (or the file's
+        // header) before it or another tag (or the end of the file) behind it.
+        if (i != chainNext && !(in.u24be(i + 8) == 0 && (tagFollows(trailers, i + tagSize + 4, fileSize) ||
+                                                         tagPrecedes(trailers, i))))
+            continue;
         bool log = false;
         if (type == kVideoTag) {
             videoMet = true;
@@ -142,6 +171,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
             continue;
         }
         thread.logHandle.writeLine(QStringLiteral("%1 %2").arg(i).arg(tagSize));
+        chainNext = i + tagSize + 4;
         const uint32_t time = in.u24be(i + 4) | uint32_t(in.u8(i + 7)) << 24;
         if (logged == 0)
             firstTime = time;
