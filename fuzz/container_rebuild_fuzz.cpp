@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         h.RebuildMts = all.RebuildMts;
         h.RepairMkv = all.RepairMkv;
         h.RepairMpegPs = all.RepairMpegPs;
+        // OutputDecodes stays empty: the media tool is not started for every input (it
+        // would cost most of each run); the outputs are judged by their size alone.
         advanceRepairMode = advance;
         stopFlag = false;
         t.RepairFiles({path}, advance ? path : QString());

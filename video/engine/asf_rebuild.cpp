@@ -237,6 +237,7 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     uint64_t packetBytes = 0;
     uint32_t lastSendTime = 0;
     int64_t chainEnd = -1;
+    uint64_t gapBytes = 0, cutBytes = 0;
     for (int64_t p = 0; p < fileSize && !stopFlag; ++p) {
         if (in.u8(p) != 0x82 || in.u8(p + 1) != 0 || in.u8(p + 2) != 0)
             continue;
@@ -244,8 +245,10 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
         const int64_t next = p + packetSize;
         // A packet cut by the end of the file would be zero-filled, and its zeros read as
         // payloads of a stream 0 that does not exist; no complete packet can follow.
-        if (next > fileSize)
+        if (next > fileSize) {
+            cutBytes = uint64_t(fileSize - p);
             break;
+        }
         // A packet that starts where the last accepted one ended continues the chain and
         // needs no look-ahead: the one before a run of garbage or the index is intact too.
         const bool chained = packetBytes > 0 && p == chainEnd;
@@ -253,6 +256,8 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
             ++p;  // go on at p + 2
             continue;
         }
+        if (chainEnd >= 0 && p > chainEnd)
+            gapBytes += uint64_t(p - chainEnd);  // damage between two packets
         in.readAt(p, packet.data(), size_t(packetSize));
         out.write(packet);
         packetBytes += uint64_t(packetSize);
@@ -281,7 +286,10 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     patchLe(headerSize + kObjectHeader + 16, packets);  // Total Data Packets after the File ID
     const bool written = out.close() && packetBytes > 0;
     set.clear();
-    if (!written) {
+    if (written) {
+        // Packets carry pictures and sound mixed: what was lost is counted with the pictures.
+        thread.containerLeftOut = {gapBytes + cutBytes, 0, true};
+    } else {
         // A header without packets plays nothing: no output rather than an empty one.
         QFile::remove(outPath);
         repairedVideoPaths.removeAll(outPath);

@@ -1,6 +1,7 @@
 // The handler table of this build: one line per handler, so each container and codec
 // path is wired in one place and tests can replace any of them.
 #include "video/engine/media_tool.h"
+#include "platform/app_paths.h"
 #include "video/engine/avi_rebuild.h"
 #include "video/engine/mpeg_ps_rebuild.h"
 #include "video/engine/mkv_rebuild.h"
@@ -43,5 +44,8 @@ VideoHandlers VideoHandlers::defaults() {
     h.FinalizeH264Output = ::FinalizeH264Output;
     h.FinalizeHevcOutput = ::FinalizeHevcOutput;
     h.ScanMdatSamples = ::ScanMdatSamples;
+    h.OutputDecodes = [](const QString& path) {
+        return platform::mediaToolPath().isEmpty() || mediaToolDecodesVideo(path);
+    };
     return h;
 }

@@ -14,6 +14,7 @@ namespace {
 constexpr int64_t kSmallestFile = 15000;       // files of this size or less are not rebuilt
 constexpr int64_t kScriptSearchSpan = 15000;   // a surviving script tag sits at the start
 constexpr int64_t kTagHeader = 11;
+constexpr uint64_t kFileHeader = 13;           // the FLV header and the first previous-tag size
 constexpr int64_t kLargestTag = 0xFFFFFF + kTagHeader;  // a 24-bit data size and the tag header
 constexpr int64_t kNameSearchFrom = 45;        // past the script tag header and "onMetaData"
 constexpr uint8_t kAudioTag = 8, kVideoTag = 9, kScriptTag = 18;
@@ -36,11 +37,34 @@ int64_t consistentDataSize(ByteReader& scan, ByteReader& probe, int64_t i, int64
     return probe.u32be(trailer) == d + kTagHeader ? int64_t(d) : -1;
 }
 
+bool tagFollows(ByteReader& probe, int64_t next, int64_t fileSize) {
+    if (next >= fileSize)
+        return next == fileSize;
+    const uint8_t type = probe.u8(next);
+    return type == kAudioTag || type == kVideoTag || type == kScriptTag;
+}
+
+// The previous-tag size in front of the tag at i names a whole tag that ends there, or
+// is the 0 that follows the file header.
+bool tagPrecedes(ByteReader& probe, int64_t i) {
+    if (i < 4)
+        return false;
+    const uint32_t p = probe.u32be(i - 4);
+    if (p == 0)
+        return i == int64_t(kFileHeader);
+    const int64_t start = i - 4 - int64_t(p);
+    if (start < 0 || p < kTagHeader)
+        return false;
+    const uint8_t type = probe.u8(start);
+    return (type == kAudioTag || type == kVideoTag || type == kScriptTag) && probe.u24be(start + 1) + kTagHeader == p;
+}
+
 bool keyFrameStart(uint8_t first) { return (first >= 16 && first <= 31) || (first >= 64 && first <= 127); }
 
 // Copies the values the damaged file's own script tags still carry. A later consistent
 // script tag overwrites what an earlier one gave.
-bool readDescription(ByteReader& in, ByteReader& probe, int64_t fileSize, Description& out) {
+// scriptBytes: what the script tags found take in the file, trailers included.
+bool readDescription(ByteReader& in, ByteReader& probe, int64_t fileSize, Description& out, uint64_t& scriptBytes) {
     bool found = false;
     for (int64_t t = 0; t < kScriptSearchSpan && !stopFlag; ++t) {
         if (in.u8(t) != kScriptTag)
@@ -50,6 +74,7 @@ bool readDescription(ByteReader& in, ByteReader& probe, int64_t fileSize, Descri
             continue;
         found = true;
         const int64_t span = d + kTagHeader;
+        scriptBytes += uint64_t(span) + 4;
         for (size_t n = 0; n < kDescriptionNames.size(); ++n) {
             const char* name = kDescriptionNames[n];
             const size_t len = std::strlen(name);
@@ -115,7 +140,8 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     bool videoMet = false, videoLogged = false;
     int logged = 0;
     uint32_t firstTime = 0, lastTime = 0;
-    uint64_t progress = 0;
+    uint64_t progress = 0, soundSkipped = 0;
+    int64_t chainNext = -1;  // where the tag after the last logged one starts
     for (int64_t i = 0, count = fileSize; count > 0 && !stopFlag; ++i, --count) {
         const uint8_t type = in.u8(i);
         if (type != kAudioTag && type != kVideoTag)
@@ -124,6 +150,12 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         if (d < 0)
             continue;
         const uint32_t tagSize = uint32_t(d + kTagHeader);
+        // Off the chain of tags (after damage, or inside a tag's data) a header is believed
+        // only when it reads as one whole: stream id 0, and a whole tag (or the file's
+        // header) before it or another tag (or the end of the file) behind it.
+        if (i != chainNext && !(in.u24be(i + 8) == 0 && (tagFollows(trailers, i + tagSize + 4, fileSize) ||
+                                                         tagPrecedes(trailers, i))))
+            continue;
         bool log = false;
         if (type == kVideoTag) {
             videoMet = true;
@@ -133,9 +165,13 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         }
         thread.reportProgress(static_cast<unsigned long>(progress));
         progress += tagSize;
-        if (!log)
+        if (!log) {
+            if (type == kAudioTag)
+                soundSkipped += tagSize + 4;  // sound before the first picture that can be shown
             continue;
+        }
         thread.logHandle.writeLine(QStringLiteral("%1 %2").arg(i).arg(tagSize));
+        chainNext = i + tagSize + 4;
         const uint32_t time = in.u24be(i + 4) | uint32_t(in.u8(i + 7)) << 24;
         if (logged == 0)
             firstTime = time;
@@ -152,7 +188,8 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         return false;
 
     Description description;
-    const bool described = readDescription(in, trailers, fileSize, description);
+    uint64_t scriptBytes = 0;
+    const bool described = readDescription(in, trailers, fileSize, description, scriptBytes);
 
     const QString outPath = thread.workFolder + QLatin1Char('/') + fileName;
     repairedVideoPaths.append(outPath);
@@ -160,6 +197,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     writeHeaderAndScript(out, duration, described ? &description : nullptr);
 
     int copied = 0;
+    uint64_t copiedBytes = 0;
     QByteArray tag;
     for (const QString& line : readScanLogLines(thread.logFilePath)) {
         if (stopFlag)
@@ -175,10 +213,16 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         in.readAt(pos, tag.data(), size_t(tag.size()));
         out.write(tag);
         ++copied;
+        copiedBytes += uint64_t(tag.size());
     }
     const bool written = out.close() && copied > 0;
     if (written) {
         repairResult = true;
+        // The header and the script tags are written anew; everything else not copied was
+        // damage or pictures that could not be shown, and sound ahead of them.
+        const uint64_t kept = copiedBytes + soundSkipped + kFileHeader + scriptBytes;
+        const uint64_t rest = uint64_t(fileSize) > kept ? uint64_t(fileSize) - kept : 0;
+        thread.containerLeftOut = {rest, soundSkipped, true};
     } else if (!stopFlag) {
         // Only a header and a script tag: nothing to play.
         QFile::remove(outPath);

@@ -107,6 +107,23 @@ bool isPacketStart(ByteReader& r, int64_t p) {
     return r.u24be(p) == 0x000001 && (r.u8(p + 3) >= 0xBA);
 }
 
+// The first whole PES packet before `before` that the next pack, packet or end code
+// follows: packets a muxer wrote without a pack header of their own, behind damage that
+// took the pack header they belonged to. -1 when there is none.
+int64_t firstLoosePacket(ByteReader& r, int64_t before) {
+    for (int64_t p = 0; p + 6 <= before && !stopFlag; ++p) {
+        if (r.u24be(p) != 0x000001)
+            continue;
+        const uint8_t id = r.u8(p + 3);
+        if (id < 0xBD)
+            continue;
+        const int64_t next = p + 6 + r.u16be(p + 4);
+        if (next <= r.size() - 4 && r.u24be(next) == 0x000001 && r.u8(next + 3) >= 0xB9)
+            return p;
+    }
+    return -1;
+}
+
 // True when a video PES packet starts in [from, to): the GOP at `to` then sits in one.
 bool videoPacketBefore(ByteReader& r, int64_t from, int64_t to) {
     for (int64_t p = from; p + 4 <= to && !stopFlag; ++p)
@@ -167,11 +184,13 @@ bool RepairMpegPs(QVideoRepairThread& t, bool hasPes, ByteReader& source, int64_
 
     bool systemHeaderUsable = false;
     const int64_t systemLimit = std::min(damagedSize / 8, z);
+    bool systemHeaderMet = false;
     for (int64_t p = 0; p < systemLimit && !stopFlag; ++p) {
         if ((p & 0xFFFF) == 0)  // a constant value: no need to ask the throttle at every byte
             t.reportProgress(kSearchValue);
         if (source.u32be(p) != kSystemHeaderCode)
             continue;
+        systemHeaderMet = true;
         const uint16_t entry = source.u16be(p + 12);
         systemHeaderUsable = entry == 0xC0C0 || entry == 0xE0E0 || entry == 0xB9E0;
         if (systemHeaderUsable) {
@@ -181,8 +200,12 @@ bool RepairMpegPs(QVideoRepairThread& t, bool hasPes, ByteReader& source, int64_
         break;
     }
 
-    for (int64_t p = findCode(source, kSequenceHeaderCode, 0, z / 8); p >= 0;
-         p = findCode(source, kSequenceHeaderCode, p + 1, z / 8)) {
+    // The damaged file as its own source may have lost its head with the first sequence
+    // header; a stream repeats it at its groups of pictures, so the whole file is searched.
+    const bool ownSource = &source == &t.damagedFile;
+    const int64_t sequenceLimit = ownSource ? z : z / 8;
+    for (int64_t p = findCode(source, kSequenceHeaderCode, 0, sequenceLimit); p >= 0;
+         p = findCode(source, kSequenceHeaderCode, p + 1, sequenceLimit)) {
         const int64_t len = sequenceHeaderLength(source, p, z);
         if (len > 0 && sequenceHeaderFollowed(source, p + len)) {
             const std::vector<uint8_t> bytes = source.bytesAt(p, static_cast<size_t>(len));
@@ -190,7 +213,10 @@ bool RepairMpegPs(QVideoRepairThread& t, bool hasPes, ByteReader& source, int64_
             break;
         }
     }
-    if (stopFlag || !systemHeaderUsable || headers.sequenceHeader.isEmpty())
+    // A damaged file that lost its only system header with its head still plays from its
+    // packs: it goes on without one. A sample without one is no program stream.
+    const bool ownHeadLost = !systemHeaderMet && ownSource;
+    if (stopFlag || !(systemHeaderUsable || ownHeadLost) || headers.sequenceHeader.isEmpty())
         return false;
     return RebuildMpegPs(t, headers, true);
 }
@@ -214,12 +240,16 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
             !out.write(tail, sizeof tail) || !out.write(userData, 4) ||
             !out.write(kUserDataText, sizeof kUserDataText - 1) || !CopyFileRange(d, out, uint64_t(size - g), g))
             return output.abandon();
+        // What stands before the first group of pictures cannot be shown without it.
+        t.containerLeftOut = {uint64_t(g), 0, true};
         return output.finish();
     }
 
     const int64_t packPos = std::max<int64_t>(findCode(d, kPackCode, 0, size), 0);
     const int64_t packLen = packHeaderLength(d, packPos);
-    const int64_t dataStart = packPos + packLen;
+    // Whole packets before the first pack header are kept too, behind a copy of it.
+    const int64_t loose = packPos > 0 ? firstLoosePacket(d, packPos) : -1;
+    const int64_t dataStart = loose >= 0 ? loose : packPos + packLen;
     // Without a GOP after the pack header nothing anchors the copy.
     const int64_t g = findCode(d, kGopCode, dataStart, size);
     if (g < 0 || headers.sequenceHeader.isEmpty())
@@ -232,7 +262,7 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
     OutputFile& out = output.file;
     if (!output.isOpen() || !CopyFileRange(d, out, uint64_t(packLen), packPos))
         return output.abandon();
-    if (!hasSystemHeader &&
+    if (!hasSystemHeader && headers.systemHeaderFields.size() == 6 &&
         (!out.write(kSystemHeaderHead, sizeof kSystemHeaderHead) || !out.write(headers.systemHeaderFields) ||
          !out.write(kSystemHeaderStreams, sizeof kSystemHeaderStreams)))
         return output.abandon();
@@ -244,5 +274,6 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
         !out.write(headers.sequenceHeader) ||
         !CopyFileRange(d, out, uint64_t(size - g), g))
         return output.abandon();
+    t.containerLeftOut = {uint64_t(dataStart > packPos ? packPos : dataStart), 0, true};
     return output.finish();
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,22 @@ constexpr HeaderForm kHeaderForms[] = {
 
 bool isMedia(MtsPacketKind k) { return k == MtsPacketKind::Media || k == MtsPacketKind::MediaStart; }
 
+// One elementary stream's packets between two payload-unit starts: a picture or a few
+// sound frames. A unit that lost a packet (its continuity counter jumps), lost its head
+// with the damage, or was cut by the end of the file decodes as garbage: it is left out
+// whole.
+struct UnitTrack {
+    std::vector<int64_t> packets;  // where the unit's packets stand (their sync bytes)
+    int lastCounter = -1;
+    bool started = false;  // a unit start was met: packets before it belong to a lost head
+    bool damaged = false;
+};
+
+constexpr uint16_t kVideoPid = 0x1011;
+// A unit longer than this is not held back (a camera's largest picture is far smaller);
+// it is copied as found.
+constexpr size_t kLargestUnitPackets = 1 << 16;
+
 struct MtsRebuild {
     explicit MtsRebuild(QVideoRepairThread& thread) : t(thread), in(thread.damagedFile) {}
 
@@ -57,6 +75,11 @@ struct MtsRebuild {
     int64_t mediaPackets = 0;
     int startCount = 0;
     int insertCount = 0;
+    // Filled by the first walk, used by the copying one.
+    std::map<uint16_t, UnitTrack> units;
+    std::vector<int64_t> dropped;  // sorted once the first walk is done
+    size_t nextDropped = 0;
+    uint64_t damageBytes = 0, droppedPictureBytes = 0, droppedSoundBytes = 0;
 
     // Progress and the stop flag are looked at once per block of input, not per packet or
     // byte: reading the clock for every byte of damage made the resync crawl.
@@ -84,28 +107,127 @@ struct MtsRebuild {
         return size;
     }
 
+    // Every packet the repair takes, in file order: visit(p, kind, afterDamage) with p at its
+    // sync byte; afterDamage when lost data lies between it and the packet before.
+    // Off the packet grid (after damage) a packet is believed only when the next one
+    // stands 192 bytes further; a packet of a stream this repair does not carry is passed
+    // over on the grid. The bytes of damage met (not such packets) add to damageBytes.
+    template <typename Visit>
+    void walk(int64_t from, int64_t size, bool skipTables, Visit visit) {
+        const auto progress = [this] { return uint64_t(written); };
+        int64_t expected = -1;  // the sync byte of the packet after the last one taken
+        int64_t damageFrom = from - kExtraHeader;
+        for (int64_t p = from; p < size && tick(p, progress());) {
+            MtsPacketKind kind = classifyMtsPacket(in.window(p, 4));
+            const bool sync = in.u8(p) == 0x47;
+            const bool onGrid = p == expected;
+            if (!onGrid && sync && p + int64_t(kMtsPacketSize) < size &&
+                in.u8(p + int64_t(kMtsPacketSize)) != 0x47)
+                kind = MtsPacketKind::Other;  // a stray sync byte inside damaged data
+            if (kind == MtsPacketKind::Other) {
+                if (onGrid && sync) {
+                    expected += int64_t(kMtsPacketSize);  // a stream not carried (subtitles)
+                    damageFrom = expected - kExtraHeader;
+                    p += kTransportPacket;
+                } else {
+                    p = nextSync(p, size, progress());
+                }
+                continue;
+            }
+            if (p - kExtraHeader + int64_t(kMtsPacketSize) > size)
+                break;  // cut by the end of the file
+            const bool afterDamage = p - kExtraHeader > damageFrom + int64_t(kMtsPacketSize) - 1;
+            if (afterDamage)
+                damageBytes += uint64_t(p - kExtraHeader - damageFrom);
+            visit(p, kind, afterDamage);
+            expected = p + int64_t(kMtsPacketSize);
+            damageFrom = expected - kExtraHeader;
+            p += kind == MtsPacketKind::Table && skipTables ? kTransportPacket + 3 : kTransportPacket;
+        }
+        if (size > damageFrom && damageFrom >= 0)
+            damageBytes += uint64_t(size - damageFrom);
+    }
+
+    // First walk: which media packets belong to units that cannot decode.
+    void track(int64_t p) {
+        const uint8_t* h = in.window(p, 4);
+        if (!(h[3] & 0x10))
+            return;  // adaptation field only: no payload, no counter step
+        const uint16_t pid = uint16_t((h[1] & 0x1F) << 8 | h[2]);
+        const bool unitStart = h[1] & 0x40;
+        const int counter = h[3] & 0x0F;
+        UnitTrack& u = units[pid];
+        const bool gap = u.lastCounter >= 0 && counter != ((u.lastCounter + 1) & 0x0F) && counter != u.lastCounter;
+        if (unitStart) {
+            u.damaged = u.damaged || gap;  // the unit before lost its tail
+            finishUnit(pid, u);
+            u.started = true;
+            u.damaged = false;
+        } else if (!u.started) {
+            dropPacket(pid, p);  // the rest of a unit whose head was lost
+            u.lastCounter = counter;
+            return;
+        } else {
+            u.damaged = u.damaged || gap;
+        }
+        u.lastCounter = counter;
+        if (u.packets.size() < kLargestUnitPackets)
+            u.packets.push_back(p);
+        else
+            u.packets.clear();  // too long to hold back: copied as found
+    }
+    void dropPacket(uint16_t pid, int64_t p) {
+        dropped.push_back(p);
+        (pid == kVideoPid ? droppedPictureBytes : droppedSoundBytes) += kMtsPacketSize;
+    }
+    void finishUnit(uint16_t pid, UnitTrack& u) {
+        if (u.damaged)
+            for (int64_t p : u.packets)
+                dropPacket(pid, p);
+        u.packets.clear();
+    }
+    void findDamagedUnits(int64_t from, int64_t size, bool skipTables) {
+        walk(from, size, skipTables, [this](int64_t p, MtsPacketKind kind, bool afterDamage) {
+            // Damage can take any stream's packets, sixteen at a time too, which the
+            // continuity counters do not show: every unit in progress is cut.
+            if (afterDamage)
+                for (auto& entry : units)
+                    entry.second.damaged = true;
+            if (isMedia(kind))
+                track(p);
+        });
+        // The last unit of each stream is whole only when the file ends where a packet ends.
+        const bool cut = size % int64_t(kMtsPacketSize) != 0;
+        for (auto& [pid, u] : units) {
+            u.damaged = u.damaged || cut;
+            finishUnit(pid, u);
+        }
+        std::sort(dropped.begin(), dropped.end());
+        damageBytes = 0;  // counted again by the copying walk
+    }
+    bool isDropped(int64_t p) {
+        while (nextDropped < dropped.size() && dropped[nextDropped] < p)
+            ++nextDropped;
+        return nextDropped < dropped.size() && dropped[nextDropped] == p;
+    }
+
     void put(const uint8_t* packet) {
         out.write(packet, kMtsPacketSize);
         written += int64_t(kMtsPacketSize);
     }
-    // The whole 192-byte packet whose sync byte is at p; a cut-off last packet reads
-    // zero-padded.
     void copyPacketAt(int64_t p) { put(in.window(p - kExtraHeader, kMtsPacketSize)); }
 
     void copyIntact(int64_t size) {
-        for (int64_t p = kExtraHeader; p < size && tick(p, uint64_t(written));) {
-            const MtsPacketKind kind = classifyMtsPacket(in.window(p, 4));
-            if (kind == MtsPacketKind::Other) {
-                p = nextSync(p, size, uint64_t(written));
-                continue;
-            }
+        findDamagedUnits(kExtraHeader, size, false);
+        walk(kExtraHeader, size, false, [this](int64_t p, MtsPacketKind kind, bool) {
             // The packet is copied from where it was found, so a hole in the middle of
             // the file costs only the packets in the hole, not the file's tail.
+            if (isMedia(kind) && isDropped(p))
+                return;
             copyPacketAt(p);
             if (isMedia(kind))
                 ++mediaPackets;
-            p += kTransportPacket;
-        }
+        });
     }
 
     void writeTables(bool withSit) {
@@ -118,17 +240,11 @@ struct MtsRebuild {
 
     void rebuild(int64_t size) {
         writeTables(true);
-        for (int64_t p = kRebuildScanStart; p < size && tick(p, uint64_t(mediaPackets) * kMtsPacketSize);) {
-            const MtsPacketKind kind = classifyMtsPacket(in.window(p, 4));
-            if (kind == MtsPacketKind::Other) {
-                p = nextSync(p, size, uint64_t(mediaPackets) * kMtsPacketSize);
-                continue;
-            }
-            if (kind == MtsPacketKind::Table) {
-                // The file's own tables may not match the ones written; drop them.
-                p += kTransportPacket + 3;
-                continue;
-            }
+        findDamagedUnits(kRebuildScanStart, size, true);
+        walk(kRebuildScanStart, size, true, [this](int64_t p, MtsPacketKind kind, bool) {
+            // The file's own tables may not match the ones written; they are dropped.
+            if (kind == MtsPacketKind::Table || isDropped(p))
+                return;
             copyPacketAt(p);
             ++mediaPackets;
             if (kind == MtsPacketKind::MediaStart && ++startCount == kStartsPerTableInsert) {
@@ -138,8 +254,7 @@ struct MtsRebuild {
                     insertCount = 0;
                 writeTables(withSit);
             }
-            p += kTransportPacket;
-        }
+        });
     }
 };
 
@@ -183,8 +298,12 @@ bool RebuildMts(QVideoRepairThread& t) {
         QFile::remove(outputPath);
         return false;
     }
-    if (success)
+    if (success) {
         repairedVideoPaths.append(outputPath);
+        // Damage that no longer says what it held is counted with the pictures, which make
+        // up nearly all of a recording.
+        t.containerLeftOut = {job.damageBytes + job.droppedPictureBytes, job.droppedSoundBytes, true};
+    }
     mtsRebuilt = success;
     repairResult = success;
     return success;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -318,12 +319,35 @@ unsigned long sampleStageValue(const Thread& t) {
     return t.referenceFileSize < MoovSearchLimits::smallFile ? kSmallScanRange : kWalkRange;
 }
 
-void finishContainer(Thread& t, const FileRun& run, bool handlerWrote) {
+// A rebuilt container counts only when a player gets a picture out of it: a rebuild may
+// keep every surviving unit and still hold none that decodes (the stream's set-up lost
+// with the head). Such an output goes.
+bool outputDecodes(Thread& t, const FileRun& run) {
+    if (!t.handlers.OutputDecodes || t.handlers.OutputDecodes(run.outputPath))
+        return true;
+    qDebug().noquote() << "no picture decodes in the rebuilt file, removed:" << run.outputPath;
+    QFile::remove(run.outputPath);
+    repairedVideoPaths.removeAll(run.outputPath);
+    return false;
+}
+
+// What the rebuild left out goes just before the result, as the stream path sends it.
+void reportLeftOut(Thread& t, bool repaired) {
+    const QVideoRepairThread::LeftOut counts = std::exchange(t.containerLeftOut, {});
+    if (repaired && counts.counted)
+        emit t.WriteLeftOut(t.fileName, counts.pictureBytes, counts.soundBytes);
+}
+
+void finishContainer(Thread& t, const FileRun& run, bool handlerWrote, bool checkPicture = false) {
     t.logHandle.close();
     t.damagedFile.close();
     t.referenceFile.close();
-    if (!stopFlag)
-        reportFile(t, run, handlerWrote && outputStands(run));
+    if (stopFlag)
+        return;
+    const bool repaired = handlerWrote && holdsData(run.outputPath) && (!checkPicture || outputDecodes(t, run)) &&
+                          outputStands(run);
+    reportLeftOut(t, repaired);
+    reportFile(t, run, repaired);
 }
 
 void repairAviFile(Thread& t, FileRun& run) {
@@ -356,7 +380,7 @@ void repairFlvFile(Thread& t, FileRun& run) {
     emit t.ShowProgressBar();
     emit t.FileNamelabel(t.fileName);
     const bool wrote = t.damagedFile.isOpen() && callHandler(t.handlers.RebuildFlv, t, t.fileName);
-    finishContainer(t, run, wrote);
+    finishContainer(t, run, wrote, true);
 }
 
 void repairAsfFile(Thread& t, FileRun& run) {
@@ -377,7 +401,7 @@ void repairAsfFile(Thread& t, FileRun& run) {
             wrote = t.damagedFile.isOpen() && !stopFlag && callHandler(t.handlers.RebuildAsf, t, t.workFolder);
         }
     }
-    finishContainer(t, run, wrote);
+    finishContainer(t, run, wrote, true);
 }
 
 void repairMtsFile(Thread& t, FileRun& run) {
@@ -389,17 +413,14 @@ void repairMtsFile(Thread& t, FileRun& run) {
         return;
     }
     const bool wrote = callHandler(t.handlers.RebuildMts, t);
-    bool repaired = !stopFlag && (wrote || mtsRebuilt) && holdsData(run.outputPath);
     // A clip whose only parameter sets lay in the lost head keeps every packet yet shows
-    // no picture: that is no repair. Without the media tool there is nobody to ask.
-    if (repaired && !platform::mediaToolPath().isEmpty() && !mediaToolDecodesVideo(run.outputPath)) {
-        QFile::remove(run.outputPath);
-        repaired = false;
-    }
-    repaired = repaired && outputStands(run);
+    // no picture: that is no repair.
+    const bool repaired = !stopFlag && (wrote || mtsRebuilt) && holdsData(run.outputPath) && outputDecodes(t, run) &&
+                          outputStands(run);
     mtsRebuilt = false;
     t.logHandle.close();
     t.damagedFile.close();
+    reportLeftOut(t, repaired);
     // This path reports even after a stop.
     emit t.WriteStatus(repaired, false, t.fileName, false);
 }
@@ -445,7 +466,7 @@ void repairMpegFile(Thread& t, FileRun& run) {
                                         : callHandler(t.handlers.RepairMpegPs, t, found, t.damagedFile, currentFileSize);
         }
     }
-    finishContainer(t, run, wrote);
+    finishContainer(t, run, wrote, true);
 }
 
 // --- ISO media
@@ -670,6 +691,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         aviReferenceOpen = mpegReferenceOpen = mkvReferenceOpen = false;
         // Reports a handler leaves belong to the file it ran for.
         streamPathFailed = mtsRebuilt = asfHeaderComplete = false;
+        containerLeftOut = {};
         outputWritten = mediaToolPathUsed = false;
 
         const QFileInfo info(run.listEntry);

@@ -63,6 +63,9 @@ struct VideoHandlers {
     std::function<bool(Thread&, const QString& path)> FinalizeH264Output;
     std::function<bool(Thread&, const QString& path)> FinalizeHevcOutput;
     std::function<bool(Thread&, const QString& damagedPath)> ScanMdatSamples;
+    // Whether a container rebuild's output holds a picture a player decodes: the media
+    // tool's answer, or yes when there is no tool to ask. An empty slot asks nobody.
+    std::function<bool(const QString& outputPath)> OutputDecodes;
 
     // The handlers of this build (default_handlers.cpp). A handler that does not exist
     // yet reports the file as not repaired.
@@ -130,6 +133,14 @@ public:
     Mp4State mp4;                     // MP4/MOV rebuild working state
     StreamPathState stream;           // H.264/HEVC stream path working state
     AsfHeaderSet asfHeaders;          // filled by ScanAsfHeader, used by the RebuildAsf that follows
+    // What a container rebuild could not carry into its output, in bytes of the damaged
+    // file: damage and cut-off units, with the pictures when nothing says they were sound.
+    // The driver clears it per file and reports it with a repaired result.
+    struct LeftOut {
+        uint64_t pictureBytes = 0;
+        uint64_t soundBytes = 0;
+        bool counted = false;  // the rebuild ran to its end and counted
+    } containerLeftOut;
 
     VideoHandlers handlers = VideoHandlers::defaults();
 

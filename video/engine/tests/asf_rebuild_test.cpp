@@ -252,14 +252,19 @@ TEST(AsfRebuild, NoPacketFoundMeansNoOutput) {
 TEST(AsfRebuild, RandomDamageNeverCrashesHangsOrGrows) {
     const QByteArray healthy = readAll(media("wmv2_wmav2_sample.wmv"));
     ASSERT_FALSE(healthy.isEmpty());
-    containertest::runMutationRounds(
-        healthy, QStringLiteral("clip.wmv"), 2026,
-        [](QVideoRepairThread& t) {
-            ScanAsfHeader(t, t.damagedFile);
-            return asfHeaderComplete && RebuildAsf(t, t.workFolder);
-        },
-        // Header objects are copied once each; packets never more than the input holds.
-        [](int64_t size) { return 2 * size + 4096; });
+    // A real camera-era file's head too: another muxer's header objects and packet size.
+    const QByteArray recorded = readAll(fixture("video/sample-960x540.asf")).left(64 * 1024);
+    ASSERT_FALSE(recorded.isEmpty());
+    for (const QByteArray& base : {healthy, recorded}) {
+        containertest::runMutationRounds(
+            base, QStringLiteral("clip.wmv"), 2026,
+            [](QVideoRepairThread& t) {
+                ScanAsfHeader(t, t.damagedFile);
+                return asfHeaderComplete && RebuildAsf(t, t.workFolder);
+            },
+            // Header objects are copied once each; packets never more than the input holds.
+            [](int64_t size) { return 2 * size + 4096; });
+    }
 }
 
 }  // namespace

@@ -314,15 +314,16 @@ TEST_F(Driver, SuffixChoosesThePathCaseSensitively) {
         const QStringList avi = h.eventsStartingWith("WriteAVIFileStatus");
         const QStringList iso = h.eventsStartingWith("WriteStatus");
         EXPECT_EQ(avi.size() + iso.size(), 1);
+        // The stand-in rebuild writes bytes without a picture: a transport stream, FLV,
+        // ASF or program stream must show one to count (the other paths' stand-ins are
+        // judged by their handlers).
+        const QStringList checked{"RebuildMts", "RebuildFlv", "RebuildAsf", "RepairMpegPs"};
+        const char* shown = checked.contains(QString(c.handler)) ? "false" : "true";
         if (c.aviStatus) {
-            EXPECT_EQ(avi, QStringList{QStringLiteral("WriteAVIFileStatus(true,%1)").arg(c.name)});
+            EXPECT_EQ(avi, QStringList{QStringLiteral("WriteAVIFileStatus(%1,%2)").arg(shown, c.name)});
         } else {
             ASSERT_EQ(iso.size(), 1);
-            // The stand-in rebuild writes bytes without a picture: a transport stream must
-            // show one to count (the other paths' stand-ins are judged by their handlers).
-            const bool shown = QString(c.handler) != QLatin1String("RebuildMts");
-            EXPECT_TRUE(iso[0].startsWith(QStringLiteral("WriteStatus(%1,false,").arg(shown ? "true" : "false")))
-                << iso[0].toStdString();
+            EXPECT_TRUE(iso[0].startsWith(QStringLiteral("WriteStatus(%1,false,").arg(shown))) << iso[0].toStdString();
         }
         // A one-file list ends at (0, 0).
         EXPECT_EQ(h.eventsStartingWith("OverAllProgressValue").last(), "OverAllProgressValue(0,0)");

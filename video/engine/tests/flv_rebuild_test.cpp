@@ -191,6 +191,43 @@ QByteArray syntheticFlv(const QList<QPair<uint8_t, uint32_t>>& tags) {
     return f;
 }
 
+TEST(FlvRebuild, ResyncsOnlyOnAHeaderTheChainConfirms) {
+    // Damage between the first and second tag holds things that look like a video tag to
+    // the size check (its previous-tag size agrees): one with a stream id other than 0, one
+    // with no tag behind it. Neither is copied; the real tags behind the damage are.
+    const auto fakeTag = [](uint8_t streamId) {
+        QByteArray t;
+        put_u8(t, 9);
+        put_u8(t, 0);
+        put_u16_be(t, 20);
+        t.append(4, '\0');
+        put_u8(t, 0);
+        put_u16_be(t, streamId);
+        t.append(20, '\x17');
+        put_u32_be(t, 31);
+        return t;
+    };
+    for (const uint8_t streamId : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(streamId));
+        QByteArray f = syntheticFlv({{0x12, 0}, {0x22, 40}, {0x22, 80}});
+        const int second = 13 + 16015;
+        // Stream id 1 is followed by the real second tag; stream id 0 by more damage.
+        QByteArray damage = QByteArray(7, '\x55') + fakeTag(streamId);
+        if (streamId == 0)
+            damage += QByteArray(5, '\x55');
+        f.insert(second, damage);
+        const QString path = scratchDir() + "/resync.flv";
+        ASSERT_TRUE(writeAll(path, f));
+        const Result r = rebuild(path);
+        ASSERT_TRUE(r.written);
+        EXPECT_EQ(3, r.logLines.size()) << r.logLines.join(' ').toStdString();
+        const QList<Tag> out = tagsOf(readAll(r.output));
+        ASSERT_EQ(4, out.size());
+        for (int i = 1; i < 4; ++i)
+            EXPECT_EQ(16000, out[i].dataSize);
+    }
+}
+
 TEST(FlvRebuild, DurationInWholeSecondsFromTheLoggedTags) {
     struct Case {
         const char* name;
@@ -226,10 +263,15 @@ TEST(FlvRebuild, RandomDamageNeverCrashesHangsOrGrows) {
     // The head of a real file keeps each round short: every logged tag costs a cipher line.
     const QByteArray healthy = readAll(media("flv1_pcm.flv")).left(24000);
     ASSERT_EQ(healthy.size(), 24000);
-    containertest::runMutationRounds(
-        healthy, QStringLiteral("clip.flv"), 2027, [](QVideoRepairThread& t) { return RebuildFlv(t, t.fileName); },
-        // Each tag is copied once, behind a header and script tag of at most 231 bytes.
-        [](int64_t size) { return size + 231; });
+    // A real H.264/AAC recording's head too: its AVC set-up tag and interleaved sound.
+    const QByteArray recorded = readAll(fixture("video/testsrc-1080p-h264-aac.flv")).left(24000);
+    ASSERT_EQ(recorded.size(), 24000);
+    for (const QByteArray& base : {healthy, recorded}) {
+        containertest::runMutationRounds(
+            base, QStringLiteral("clip.flv"), 2027, [](QVideoRepairThread& t) { return RebuildFlv(t, t.fileName); },
+            // Each tag is copied once, behind a header and script tag of at most 231 bytes.
+            [](int64_t size) { return size + 231; });
+    }
 }
 
 }  // namespace

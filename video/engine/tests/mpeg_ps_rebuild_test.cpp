@@ -204,13 +204,17 @@ TEST(MpegPsRebuild, FailsWithoutHeadersOrGop) {
 TEST(MpegPsRebuild, SurvivesRandomMutations) {
     const QByteArray healthy = readAll(media("mpeg1_ps_tiny.mpg"));
     const QByteArray mpeg2 = readAll(media("mpeg2_ps_sample.mpg")).left(int(healthy.size()));
+    // Real recordings' heads as well: packets without pack headers, MPEG-2 sound and stuffing.
+    const QByteArray recorded[] = {readAll(fixture("video/lego-robot-mpeg1-mp2.mpg")).left(int(healthy.size())),
+                                   readAll(fixture("video/sample-mpeg2-ps.mpg")).left(int(healthy.size()))};
     ASSERT_FALSE(healthy.isEmpty());
+    ASSERT_FALSE(recorded[0].isEmpty() || recorded[1].isEmpty());
     std::mt19937 rng(1214);
     const QString path = scratchDir() + "/mutated.mpg";
     const QString samplePath = scratchDir() + "/sample.mpg";
     RepairJob job(media("mpeg1_ps_tiny.mpg"));
     for (int round = 0; round < 2000; ++round) {
-        QByteArray b = round % 2 ? healthy : mpeg2;
+        QByteArray b = round % 4 == 0 ? mpeg2 : round % 4 == 1 ? healthy : recorded[round % 4 - 2];
         const int edits = 1 + int(rng() % 8);
         for (int e = 0; e < edits; ++e) {
             const int pos = int(rng() % uint32_t(b.size()));

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <cstring>
+#include <set>
 #include <vector>
 
 using namespace testsupport;
@@ -57,6 +58,35 @@ int keyframePacket(const std::vector<QByteArray>& ps, int n) {
 }
 
 bool runRebuild(PreparedRepair& r) { return RebuildMts(*r.thread); }
+
+bool isMediaPacket(const QByteArray& p) {
+    const MtsPacketKind k = kindOf(p);
+    return k == MtsPacketKind::Media || k == MtsPacketKind::MediaStart;
+}
+int pidOf(const QByteArray& p) { return (uint8_t(p[5]) & 0x1F) << 8 | uint8_t(p[6]); }
+bool unitStarts(const QByteArray& p) { return uint8_t(p[5]) & 0x40; }
+
+// The media packets outside the lost packets [from, to) that go with them: of every
+// stream, its unit (from one unit start to the next) that the hole cut through.
+std::vector<bool> lostToDamage(const std::vector<QByteArray>& ps, int from, int to) {
+    std::vector<bool> lost(ps.size(), false);
+    std::set<int> pids;
+    for (const QByteArray& p : ps)
+        if (isMediaPacket(p))
+            pids.insert(pidOf(p));
+    for (int pid : pids) {
+        int i = from - 1;
+        while (i >= 0 && !(isMediaPacket(ps[size_t(i)]) && pidOf(ps[size_t(i)]) == pid && unitStarts(ps[size_t(i)])))
+            --i;
+        for (size_t k = size_t(std::max(i, 0)); k < ps.size(); ++k) {
+            if (int(k) >= to && isMediaPacket(ps[k]) && pidOf(ps[k]) == pid && unitStarts(ps[k]))
+                break;
+            if (isMediaPacket(ps[k]) && pidOf(ps[k]) == pid)
+                lost[k] = true;
+        }
+    }
+    return lost;
+}
 
 }  // namespace
 
@@ -110,11 +140,13 @@ TEST(MtsRebuild, DamagedStartGetsFixedTablesAndTheMediaPackets) {
     }
     EXPECT_GE(inserts, 10);
 
-    // Every media packet behind the zeroed head, and none of the source's own tables.
-    int mediaIn = 0;
+    // Every media packet behind the zeroed head but the rest of a unit whose start was
+    // lost, and none of the source's own tables.
     const std::vector<QByteArray> in = packets(readAll(source));
+    const std::vector<bool> lost = lostToDamage(in, 0, 4096 / kPacket + 1);
+    int mediaIn = 0;
     for (size_t i = 4096 / kPacket + 1; i < in.size(); ++i)
-        mediaIn += kindOf(in[i]) == MtsPacketKind::Media || kindOf(in[i]) == MtsPacketKind::MediaStart;
+        mediaIn += isMediaPacket(in[i]) && !lost[i];
     EXPECT_EQ(mediaIn, mediaOut);
 
     QString errors;
@@ -189,10 +221,13 @@ TEST(MtsRebuild, IntactFileWithAHoleKeepsItsTail) {
     PreparedRepair r = prepareRepair(path);
     ASSERT_TRUE(runRebuild(r));
 
+    // The pictures and sound frames the hole cut through go whole: they would not decode.
+    const std::vector<bool> lost = lostToDamage(in, holeFrom, holeTo);
     std::vector<QByteArray> expected;
     for (int i = 0; i < int(in.size()); ++i)
-        if ((i < holeFrom || i >= holeTo) && kindOf(in[size_t(i)]) != MtsPacketKind::Other)
+        if ((i < holeFrom || i >= holeTo) && kindOf(in[size_t(i)]) != MtsPacketKind::Other && !lost[size_t(i)])
             expected.push_back(in[size_t(i)]);
+    EXPECT_LT(expected.size() + 130, in.size());
     const std::vector<QByteArray> out = packets(readAll(r.outputPath));
     ASSERT_EQ(expected.size(), out.size());
     EXPECT_TRUE(expected == out);
@@ -228,13 +263,15 @@ TEST(MtsRebuild, ReportsFailure) {
 
 TEST(MtsRebuild, SurvivesRandomDamage) {
     // Headers are made likely so the mutations reach the copy and table paths.
-    const QByteArray base = readAll(media("h264_ac3.m2ts")).left(64 * 1024);
-    ASSERT_FALSE(base.isEmpty());
+    // The camera file's head as well: its own PIDs, subtitles and arrival stamps.
+    const QByteArray bases[] = {readAll(media("h264_ac3.m2ts")).left(64 * 1024),
+                                readAll(fixture("video/sony-ilce-7m3.mts")).left(64 * 1024)};
+    ASSERT_FALSE(bases[0].isEmpty() || bases[1].isEmpty());
     const QString path = scratchDir() + "/fuzz.mts";
     QElapsedTimer timer;
     timer.start();
     for (uint32_t seed = 1; seed <= 3000 && timer.elapsed() < 4000; ++seed) {
-        QByteArray bytes = mutate(base, 40, seed);
+        QByteArray bytes = mutate(bases[seed % 2], 40, seed);
         if (seed % 3 == 0)
             bytes.truncate(int(seed * 7919 % uint32_t(bytes.size())));
         ASSERT_TRUE(writeAll(path, bytes));

@@ -1,0 +1,228 @@
+// Real recordings in the transport-stream, FLV, program-stream and ASF containers, damaged
+// the way transfers and dead sectors damage them, through the real driver: what comes
+// out must decode cleanly and keep at least what a plain remux of the same file keeps.
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+using namespace testsupport;
+
+namespace {
+
+enum class Damage { Cut70, ZeroHead, ZeroMiddle };
+constexpr int64_t kSpan = 64 * 1024;
+
+const char* damageName(Damage d) {
+    switch (d) {
+    case Damage::Cut70: return "cut at 70 %";
+    case Damage::ZeroHead: return "first 64 KiB zeroed";
+    default: return "64 KiB zeroed in the middle";
+    }
+}
+
+struct Result {
+    bool reported = false;
+    bool repaired = false;
+    QString output;
+    int leftOutReports = 0;
+    quint64 pictureBytesLeftOut = 0, soundBytesLeftOut = 0;
+};
+
+Result repair(const QString& damaged, const QString& sample) {
+    const QString dest = QDir(scratchDir()).filePath(QStringLiteral("dest"));
+    QDir().mkpath(dest);
+    QFile::remove(dest + QStringLiteral("/Repaired/") + QFileInfo(damaged).fileName());
+    QVideoRepairThread::SetDestinationPath(dest);
+    advanceRepairMode = !sample.isEmpty();
+    QVideoRepairThread t;
+    QSignalSpy status(&t, &QVideoRepairThread::WriteStatus);
+    QSignalSpy aviStatus(&t, &QVideoRepairThread::WriteAVIFileStatus);
+    Result r;
+    QObject::connect(&t, &QVideoRepairThread::WriteLeftOut, [&](QString, quint64 pictures, quint64 sound) {
+        ++r.leftOutReports;
+        r.pictureBytesLeftOut = pictures;
+        r.soundBytesLeftOut = sound;
+    });
+    t.RepairFiles({damaged}, sample);
+    advanceRepairMode = false;
+    QVideoRepairThread::SetDestinationPath(QString());
+    r.reported = status.count() + aviStatus.count() == 1;
+    if (status.count() == 1)
+        r.repaired = status.at(0).at(0).toBool();
+    else if (aviStatus.count() == 1)
+        r.repaired = aviStatus.at(0).at(0).toBool();
+    r.output = dest + QStringLiteral("/Repaired/") + QFileInfo(damaged).fileName();
+    return r;
+}
+
+// The damaged copy of a fixture, under the fixture's own suffix.
+QString damagedCopy(const QString& original, Damage damage, const QString& tag) {
+    const QFileInfo info(original);
+    const QString path = QDir(scratchDir()).filePath(info.completeBaseName() + QLatin1Char('-') + tag +
+                                                     QLatin1Char('.') + info.suffix());
+    if (!copyFile(original, path))
+        return {};
+    const int64_t size = info.size();
+    bool ok = true;
+    switch (damage) {
+    case Damage::Cut70: ok = truncateFile(path, size * 7 / 10); break;
+    case Damage::ZeroHead: ok = zeroRange(path, 0, kSpan); break;
+    case Damage::ZeroMiddle: ok = zeroRange(path, size / 2 - kSpan / 2, kSpan); break;
+    }
+    return ok ? path : QString();
+}
+
+// The first seconds of the healthy recording as the sample, the way a user would cut one.
+QString sampleOf(const QString& original) {
+    static std::map<QString, QString> made;
+    auto& path = made[original];
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        return path;
+    const QFileInfo info(original);
+    path = QDir(scratchDir()).filePath(info.completeBaseName() + QStringLiteral("-sample.") + info.suffix());
+    runTool(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                      QStringLiteral("-y"), QStringLiteral("-i"), original, QStringLiteral("-c"),
+                                      QStringLiteral("copy"), QStringLiteral("-t"), QStringLiteral("2"), path});
+    return QFileInfo(path).size() > 0 ? path : QString();
+}
+
+int lineCount(const QString& text) { return text.isEmpty() ? 0 : text.count(QLatin1Char('\n')) + 1; }
+
+struct Row {
+    const char* fixture;
+    Damage damage;
+    bool sample;
+    bool repaired;    // the honest result
+    int minFrames;    // pictures that must come back: what the damage left whole
+    bool clean;       // decodes without a word from the decoder (see the rows that do not)
+    bool keepsRemux;  // at least as many pictures as a plain remux of the damaged file
+    bool sound;       // the damaged file still carries sound the repair must keep
+};
+
+class RealContainers : public ::testing::TestWithParam<Row> {};
+
+TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
+    const Row& row = GetParam();
+    const QString original = fixture(QString::fromLatin1(row.fixture));
+    ASSERT_FALSE(original.isEmpty());
+    const QString tag = QStringLiteral("%1%2").arg(int(row.damage)).arg(row.sample ? "s" : "");
+    const QString damaged = damagedCopy(original, row.damage, tag);
+    ASSERT_FALSE(damaged.isEmpty());
+    const QString sample = row.sample ? sampleOf(original) : QString();
+    ASSERT_EQ(row.sample, !sample.isEmpty()) << "no sample cut from " << row.fixture;
+
+    const Result r = repair(damaged, sample);
+    const int remux = remuxFrameCount(damaged);
+    const int frames = r.repaired ? countFrames(r.output) : 0;
+    const QString errors = r.repaired ? decodeErrors(r.output) : QString();
+    const int sound = r.repaired && row.sound ? countFrames(r.output, QStringLiteral("a")) : 0;
+    std::printf("| %-34s | %-27s | %-6s | %-8s | %5d | %5d | %5d | %3d | %7llu |\n", row.fixture,
+                damageName(row.damage), row.sample ? "sample" : "-", r.repaired ? "repaired" : "not", frames, remux,
+                sound, lineCount(errors), static_cast<unsigned long long>(r.pictureBytesLeftOut + r.soundBytesLeftOut));
+
+    ASSERT_TRUE(r.reported);
+    EXPECT_EQ(row.repaired, r.repaired);
+    if (!r.repaired) {
+        // Nothing a player could show: no output stands, and a remux shows nothing either.
+        EXPECT_FALSE(QFileInfo::exists(r.output)) << "an output that is no repair stays behind";
+        EXPECT_EQ(0, r.leftOutReports);
+        EXPECT_EQ(0, remux);
+        return;
+    }
+    EXPECT_GE(frames, std::max(1, row.minFrames));
+    if (row.keepsRemux) {
+        EXPECT_GE(frames, remux) << "a plain remux keeps more pictures";
+    } else {
+        EXPECT_EQ(frames + 1, remux);
+    }
+    if (row.clean) {
+        // The program-stream original already holds damaged pictures of its own.
+        static std::map<QString, int> originalErrors;
+        if (!originalErrors.count(original))
+            originalErrors[original] = lineCount(decodeErrors(original));
+        const int ownErrors = originalErrors[original];
+        if (ownErrors == 0) {
+            EXPECT_EQ("", errors.left(400).toStdString());
+        } else {
+            EXPECT_LE(lineCount(errors), ownErrors) << errors.left(400).toStdString();
+        }
+    }
+    if (row.sound) {
+        EXPECT_GT(sound, 0) << "the sound that survived was lost";
+    }
+    EXPECT_EQ(1, r.leftOutReports);
+}
+
+const char* const kMts = "video/sony-ilce-7m3.mts";
+const char* const kBbb = "video/bbb-480x270-h264-aac.flv";
+const char* const kTestsrc = "video/testsrc-1080p-h264-aac.flv";
+const char* const kLego = "video/lego-robot-mpeg1-mp2.mpg";
+const char* const kMpeg2 = "video/sample-mpeg2-ps.mpg";
+const char* const kAsf = "video/sample-960x540.asf";
+
+// MTS and FLV take no sample. Rows that are not clean, and why:
+// - A program stream keeps every packet from the damage on, also those that continue a
+//   picture or sound frame begun in the lost part: the decoder finds the broken frame (the
+//   remux of the same file holds it too, and dropping it would cost the pictures behind
+//   it that still decode). A cut ends in the middle of the last picture the same way.
+// - The 1080p FLV has one key picture, at its start: the pictures behind the hole refer to
+//   pictures lost in it, and the decoder says so (as it does for the remux).
+// - An ASF whose head was lost starts with the rest of a picture whose key picture was
+//   lost: the decoder notes it once; a remux of that file shows nothing at all.
+// - A cut ASF loses its cut last packet: packets are kept whole or not at all, and the
+//   remux passes the cut packet on and shows one picture more from it.
+// - Heads zeroed: the camera MTS, the FLVs and an ASF without a sample lose their only
+//   stream set-up (parameter sets, the AVC set-up tag, the header objects) and the only
+//   key picture: no picture can be shown, so nothing counts as repaired.
+// clang-format off
+const Row kRows[] = {
+    {kMts, Damage::Cut70, false, true, 9, true, true, true},
+    {kMts, Damage::ZeroHead, false, false, 0, true, true, true},
+    {kMts, Damage::ZeroMiddle, false, true, 11, true, true, true},
+    {kBbb, Damage::Cut70, false, true, 562, true, true, true},
+    {kBbb, Damage::ZeroHead, false, false, 0, true, true, true},
+    {kBbb, Damage::ZeroMiddle, false, true, 785, true, true, true},
+    {kTestsrc, Damage::Cut70, false, true, 50, true, true, true},
+    {kTestsrc, Damage::ZeroHead, false, false, 0, true, true, true},
+    {kTestsrc, Damage::ZeroMiddle, false, true, 13, false, true, true},
+    {kLego, Damage::Cut70, false, true, 116, false, true, true},
+    {kLego, Damage::ZeroHead, false, true, 142, false, true, true},
+    {kLego, Damage::ZeroMiddle, false, true, 142, false, true, true},
+    {kLego, Damage::Cut70, true, true, 116, false, true, true},
+    {kLego, Damage::ZeroHead, true, true, 142, false, true, true},
+    {kLego, Damage::ZeroMiddle, true, true, 142, false, true, true},
+    {kMpeg2, Damage::Cut70, false, true, 110, true, true, true},
+    {kMpeg2, Damage::ZeroHead, false, true, 91, false, true, true},
+    {kMpeg2, Damage::ZeroMiddle, false, true, 144, false, true, true},
+    {kMpeg2, Damage::Cut70, true, true, 110, true, true, true},
+    {kMpeg2, Damage::ZeroHead, true, true, 91, false, true, true},
+    {kMpeg2, Damage::ZeroMiddle, true, true, 144, false, true, true},
+    {kAsf, Damage::Cut70, false, true, 228, true, false, false},
+    {kAsf, Damage::ZeroHead, false, false, 0, true, true, false},
+    {kAsf, Damage::ZeroMiddle, false, true, 351, true, true, false},
+    {kAsf, Damage::Cut70, true, true, 228, true, false, false},
+    {kAsf, Damage::ZeroHead, true, true, 398, false, true, false},
+    {kAsf, Damage::ZeroMiddle, true, true, 351, true, true, false},
+};
+// clang-format on
+
+std::string rowName(const ::testing::TestParamInfo<Row>& info) {
+    const char* damage[] = {"Cut70", "ZeroHead", "ZeroMiddle"};
+    std::string name = QFileInfo(QString::fromLatin1(info.param.fixture)).completeBaseName().toStdString();
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    return name + "_" + damage[int(info.param.damage)] + (info.param.sample ? "_WithSample" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealContainers, ::testing::ValuesIn(kRows), rowName);
+
+}  // namespace
