@@ -414,13 +414,29 @@ void repairMkvFile(Thread& t, FileRun& run) {
         t.setStageRange(sampleStageValue(t));
     }
     outputWritten = false;
+    t.mkvLeftOut = {};
     bool wrote = false;
     if (t.damagedFile.isOpen()) {
         wrote = t.mkvReferenceOpen
                     ? callHandler(t.handlers.RepairMkv, t, static_cast<int64_t>(t.referenceFileSize), t.referenceFile)
                     : callHandler(t.handlers.RepairMkv, t, currentFileSize, t.damagedFile);
     }
-    finishContainer(t, run, wrote);
+    // Clusters whose pictures all depend on lost ones, or sound alone, show nothing: that
+    // is no repair. Without the media tool there is nobody to ask.
+    if (wrote && !stopFlag && !platform::mediaToolPath().isEmpty() && !mediaToolDecodesVideo(run.outputPath)) {
+        QFile::remove(run.outputPath);
+        repairedVideoPaths.removeAll(run.outputPath);
+        wrote = false;
+    }
+    t.logHandle.close();
+    t.damagedFile.close();
+    t.referenceFile.close();
+    if (stopFlag)
+        return;
+    const bool repaired = wrote && outputStands(run);
+    if (repaired)
+        emit t.WriteLeftOut(t.fileName, t.mkvLeftOut.pictureBytes, t.mkvLeftOut.soundBytes);
+    reportFile(t, run, repaired);
 }
 
 void repairMpegFile(Thread& t, FileRun& run) {

@@ -122,6 +122,11 @@ public:
     bool aviReferenceOpen = false;
     bool mpegReferenceOpen = false;
     bool mkvReferenceOpen = false;
+    // Bytes of pictures and of sound the last MKV/WEBM rebuild could not keep.
+    struct MkvLeftOut {
+        uint64_t pictureBytes = 0;
+        uint64_t soundBytes = 0;
+    } mkvLeftOut;
     uint64_t mpegSearchLimit = 0;
     struct MoovWriterLists {
         QList<uint32_t> videoChunkRuns;

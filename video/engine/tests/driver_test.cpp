@@ -314,13 +314,14 @@ TEST_F(Driver, SuffixChoosesThePathCaseSensitively) {
         const QStringList avi = h.eventsStartingWith("WriteAVIFileStatus");
         const QStringList iso = h.eventsStartingWith("WriteStatus");
         EXPECT_EQ(avi.size() + iso.size(), 1);
+        // The stand-in rebuild writes bytes without a picture: a transport stream or a
+        // Matroska file must show one to count (the other paths' stand-ins are judged by
+        // their handlers).
+        const bool shown = QString(c.handler) != QLatin1String("RebuildMts") && QString(c.handler) != QLatin1String("RepairMkv");
         if (c.aviStatus) {
-            EXPECT_EQ(avi, QStringList{QStringLiteral("WriteAVIFileStatus(true,%1)").arg(c.name)});
+            EXPECT_EQ(avi, QStringList{QStringLiteral("WriteAVIFileStatus(%1,%2)").arg(shown ? "true" : "false", c.name)});
         } else {
             ASSERT_EQ(iso.size(), 1);
-            // The stand-in rebuild writes bytes without a picture: a transport stream must
-            // show one to count (the other paths' stand-ins are judged by their handlers).
-            const bool shown = QString(c.handler) != QLatin1String("RebuildMts");
             EXPECT_TRUE(iso[0].startsWith(QStringLiteral("WriteStatus(%1,false,").arg(shown ? "true" : "false")))
                 << iso[0].toStdString();
         }
