@@ -74,6 +74,7 @@ struct Fixture {
     // Pictures a remux keeps past the zeroed middle that are no whole pictures, or that
     // depend on pictures lost in it: the repair leaves them out (see the table).
     int remuxDamagedFrames;
+    int originalFrames;  // pictures of the healthy file
 };
 
 class MkvRealFiles : public ::testing::TestWithParam<Fixture> {};
@@ -84,8 +85,6 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
     ASSERT_TRUE(QFileInfo::exists(source)) << "missing fixture " << fx.path;
     const QFileInfo info(source);
     const int64_t size = info.size();
-    const int originalFrames = countFrames(source);
-    ASSERT_GT(originalFrames, 0);
 
     // A sample of the same recorder: the healthy file's first seconds, as a user would cut it.
     const QString sample = scratchDir() + "/sample-" + info.fileName();
@@ -126,13 +125,14 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
             }
             const int frames = countFrames(o.output);
             EXPECT_GE(frames, remuxFrames - (damage == Damage::MiddleZeroed ? fx.remuxDamagedFrames : 0));
-            EXPECT_LE(frames, originalFrames);
+            EXPECT_LE(frames, fx.originalFrames);
             EXPECT_GT(frames, 0);
             EXPECT_EQ("", decodeErrors(o.output).toStdString());
-            // Every fixture interleaves its sound throughout: what is left still has some.
-            EXPECT_GT(countFrames(o.output, "a"), 0);
+            // Every fixture interleaves its sound throughout: what is left still has some
+            // (and it decodes: the error check above covers every stream).
+            EXPECT_GT(countPackets(o.output, "a"), 0);
             std::printf("%-40s %-28s %-7s repair %3d frames, remux %3d, original %3d\n", fx.path, damageName(damage),
-                        withSample ? "sample" : "-", frames, remuxFrames, originalFrames);
+                        withSample ? "sample" : "-", frames, remuxFrames, fx.originalFrames);
         }
     }
 }
@@ -143,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, MkvRealFiles,
                          // broken without a word); in the flash mob the span takes the
                          // keyframe at 6.44 s, and the remux keeps the 14 pictures of the next
                          // whole clusters that depend on it ("co located POCs unavailable").
-                         ::testing::Values(Fixture{"video/lego-robot-h264-aac.mkv", true, 1},
-                                           Fixture{"video/flashmob-h264-vorbis-attachments.mkv", true, 14},
-                                           Fixture{"video/testsrc2-h264-ac3-5.1.mkv", false, 0},
-                                           Fixture{"video/vp8-vorbis-google-muxer.webm", true, 1},
-                                           Fixture{"video/testsrc2-vp9-opus.webm", false, 0}),
+                         ::testing::Values(Fixture{"video/lego-robot-h264-aac.mkv", true, 1, 166},
+                                           Fixture{"video/flashmob-h264-vorbis-attachments.mkv", true, 14, 446},
+                                           Fixture{"video/testsrc2-h264-ac3-5.1.mkv", false, 0, 30},
+                                           Fixture{"video/vp8-vorbis-google-muxer.webm", true, 1, 250},
+                                           Fixture{"video/testsrc2-vp9-opus.webm", false, 0, 100}),
                          [](const ::testing::TestParamInfo<Fixture>& p) {
                              QString n = QFileInfo(p.param.path).completeBaseName();
                              n.replace(QRegularExpression("[^A-Za-z0-9]"), "_");

@@ -3,6 +3,7 @@
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 #include "video/engine/mkv_rebuild.h"
+#include "video/engine/tests/container_test_support.h"
 #include "video/engine/tests/rebuild_test_support.h"
 
 #include <QFile>
@@ -423,5 +424,30 @@ TEST(MkvRebuild, SurvivesRandomDamage) {
         if (ok) {
             EXPECT_LE(QFileInfo(r.outputPath).size(), 300 + 2 * bytes.size()) << "seed " << seed;
         }
+    }
+}
+
+TEST(MkvRebuild, RandomDamageOfOtherMuxersFilesNeverCrashesHangsOrGrows) {
+    // The heads of real files of five muxers (header, first blocks, a cut cluster) keep
+    // each round short; the cut and the damage drive the block search and the resync.
+    struct Source { const char* path; int head; };
+    const Source sources[] = {
+        {"video/lego-robot-h264-aac.mkv", 40000},
+        {"video/flashmob-h264-vorbis-attachments.mkv", 90000},  // its first cluster lies past the attachments
+        {"video/testsrc2-h264-ac3-5.1.mkv", 40000},
+        {"video/vp8-vorbis-google-muxer.webm", 40000},
+        {"video/testsrc2-vp9-opus.webm", 40000},
+    };
+    uint32_t seed = 2100;
+    for (const Source& s : sources) {
+        SCOPED_TRACE(s.path);
+        const QByteArray healthy = readAll(fixture(s.path)).left(s.head);
+        ASSERT_EQ(healthy.size(), s.head) << "missing fixture " << s.path;
+        containertest::runMutationRounds(
+            healthy, QFileInfo(s.path).fileName(), ++seed,
+            [](QVideoRepairThread& t) { return RepairMkv(t, t.damagedFile.size(), t.damagedFile); },
+            // Header elements and clusters are copied at most once each; a cluster gathered
+            // from blocks adds its 18-byte head.
+            [](int64_t size) { return 300 + 2 * size; }, 300);
     }
 }
