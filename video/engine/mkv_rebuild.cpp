@@ -26,6 +26,7 @@ constexpr uint16_t kDurationId = 0x4489;
 
 // Limits of this path, together.
 constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit near the start
+constexpr int kBlockGroupChildren = 64;           // a BlockGroup holds a handful of elements
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -296,9 +297,10 @@ bool parseBlock(ByteReader& in, int64_t pos, int64_t limit, const MkvLayout& lay
     }
     bool haveBlock = false;
     b.key = true;  // a Block without references stands alone
+    int children = 0;
     for (int64_t q = e.dataStart; q < end;) {
         ElementHead c;
-        if (!readHeadAnyEnd(in, q, end, c))
+        if (++children > kBlockGroupChildren || !readHeadAnyEnd(in, q, end, c))
             return false;
         if (c.id == kBlockId) {
             if (haveBlock || !readBlockHeader(in, c.dataStart, c.end, layout, b, flags))
@@ -424,7 +426,10 @@ bool readClusterHead(ByteReader& in, int64_t p, int64_t size, ClusterHead& h) {
     if (ts.unknown || ts.value > 8 || tcData + int64_t(ts.value) > size)
         return false;
     h.timecodeEnd = tcData + int64_t(ts.value);
-    h.timecode = PickByte(in.window(tcData, 4), int(std::min<uint64_t>(ts.value, 4)));
+    uint64_t timecode = 0;
+    for (int64_t k = tcData; k < h.timecodeEnd; ++k)
+        timecode = timecode << 8 | in.u8(k);
+    h.timecode = uint32_t(std::min<uint64_t>(timecode, UINT32_MAX));
     if (h.size.unknown) {
         h.wholeEnd = openClusterEnd(in, h.dataStart, size);
         return true;
@@ -641,7 +646,12 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
         if (parseBlock(in, p, size, layout, b) && resyncFollowed(in, b.end, size, layout)) {
             endDamage(p);
             // Still inside a cut cluster whose head was read: the blocks keep its timecode.
-            OutCluster* owner = !out.empty() && out.back().pos < 0 && p < out.back().declaredEnd ? &out.back() : nullptr;
+            // (Blocks of a cluster whose head is lost never join another such run: past a
+            // second damaged stretch they may belong to the next lost cluster.)
+            OutCluster* owner = !out.empty() && out.back().pos < 0 && out.back().timecodeKnown &&
+                                        p < out.back().declaredEnd
+                                    ? &out.back()
+                                    : nullptr;
             if (!owner) {
                 out.emplace_back();
                 owner = &out.back();
@@ -661,6 +671,7 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     for (const OutCluster& c : out) {
         if (!moreThanHead(c))
             continue;
+        const uint32_t timecode = uint32_t(std::clamp<int64_t>(c.timecode, 0, UINT32_MAX));
         if (c.pos >= 0) {
             t.logHandle.writeLine(QStringLiteral("%1 %2").arg(c.pos).arg(c.size));
             // An open-ended cluster is written with its size (8 bytes): players refuse one of
@@ -668,12 +679,11 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
             const EbmlSize s = ReadEbmlSize(c.pos + 4, in);
             layout.segmentContentSize += uint64_t(c.openEnded ? 12 + c.size - 4 - s.length : c.size);
         } else {
-            t.logHandle.writeLine(QStringLiteral("C %1 %2").arg(c.timecode).arg(kBuiltTimecodeSize + c.blockBytes));
+            t.logHandle.writeLine(QStringLiteral("C %1 %2").arg(timecode).arg(kBuiltTimecodeSize + c.blockBytes));
             for (const auto& r : c.ranges)
                 t.logHandle.writeLine(QStringLiteral("%1 %2").arg(r.first).arg(r.second - r.first));
             layout.segmentContentSize += uint64_t(12 + kBuiltTimecodeSize + c.blockBytes);
         }
-        const uint32_t timecode = uint32_t(std::clamp<int64_t>(c.timecode, 0, UINT32_MAX));
         if (layout.clusterCount == 0)
             layout.firstTimecode = timecode;
         layout.lastTimecode = timecode;
