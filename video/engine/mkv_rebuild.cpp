@@ -27,6 +27,7 @@ constexpr uint16_t kDurationId = 0x4489;
 // Limits of this path, together.
 constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit near the start
 constexpr int kBlockGroupChildren = 64;           // a BlockGroup holds a handful of elements
+constexpr int kZeroedTail = 8;                    // zeros that end a block cut by a zeroed stretch
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -184,6 +185,8 @@ constexpr uint8_t kBlockId = 0xA1;
 constexpr uint8_t kReferenceBlockId = 0xFB;
 // A cluster gathered from blocks starts with a Timecode of 4 bytes: E7 84 and the value.
 constexpr int64_t kBuiltTimecodeSize = 6;
+// A block's head: ID, a size of up to 8 bytes, track number, timecode and flags.
+constexpr int64_t kBlockHead = 16;
 
 // One element's head: its ID, size and where its data lies.
 struct ElementHead {
@@ -316,11 +319,27 @@ bool parseBlock(ByteReader& in, int64_t pos, int64_t limit, const MkvLayout& lay
     return haveBlock;
 }
 
+// Whether a zeroed stretch runs over the end of the element that ends at end: its last
+// bytes are zeros, and so is the byte behind it, which no element may begin with. (A
+// single zero is a common last byte of a sound packet.)
+bool zeroedOver(ByteReader& in, int64_t end, int64_t size) {
+    if (end >= size || end < kZeroedTail || in.u8(end) != 0)
+        return false;
+    const uint8_t* tail = in.window(end - kZeroedTail, kZeroedTail);
+    return std::all_of(tail, tail + kZeroedTail, [](uint8_t b) { return b == 0; });
+}
+
 // Whether a block ending at end inside a cluster walked from its head is whole: what
 // follows is the cluster's end, another cluster child or a top-level element, the block
 // stops where a zeroed stretch begins, or the next block was cut off with the file.
 bool blockFollowed(ByteReader& in, int64_t end, int64_t limit, int64_t size, const MkvLayout& layout) {
+    if (zeroedOver(in, end, size))
+        return false;
     if (end == limit || end == size)
+        return true;
+    // The file was cut inside the head of the next block (or cluster).
+    const uint8_t cutHead = in.u8(end);
+    if (size - end < kBlockHead && (cutHead == kSimpleBlockId || cutHead == kBlockGroupId || cutHead == 0x1F))
         return true;
     if (end + 4 <= size && isLevelOne(in.u32be(end)))
         return true;
@@ -361,31 +380,6 @@ int lastBlockTime(ByteReader& in, int64_t pos, int64_t end, const MkvLayout& lay
         }
     }
     return last;
-}
-
-// Whether every track still waiting for a keyframe has one as its first block in the
-// cluster's data (or no block there at all); the waiting list is then emptied.
-bool startsWithKeys(ByteReader& in, int64_t pos, int64_t end, const MkvLayout& layout, std::vector<uint64_t>& waiting) {
-    std::vector<uint64_t> left = waiting;
-    while (!left.empty() && pos < end && !stopFlag) {
-        BlockFacts b;
-        ElementHead e;
-        if (parseBlock(in, pos, end, layout, b)) {
-            const auto it = std::find(left.begin(), left.end(), b.track);
-            if (it != left.end()) {
-                if (!b.key)
-                    return false;
-                left.erase(it);
-            }
-            pos = b.end;
-        } else if (readHead(in, pos, end, e)) {
-            pos = e.end;
-        } else {
-            break;
-        }
-    }
-    waiting.clear();
-    return true;
 }
 
 // A Cluster's head at p: its size, timecode, and its end when the cluster stands whole.
@@ -440,7 +434,7 @@ bool readClusterHead(ByteReader& in, int64_t p, int64_t size, ClusterHead& h) {
     // The cluster is whole when its own children fill it exactly, whatever follows: a
     // cluster before a gap, before Tags or at the end of the file is as whole as any
     // other, and one with a damaged stretch inside is not, though its neighbour stands.
-    if (openClusterEnd(in, h.dataStart, end) == end)
+    if (openClusterEnd(in, h.dataStart, end) == end && !zeroedOver(in, end, size))
         h.wholeEnd = end;
     return true;
 }
@@ -556,8 +550,8 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     const int64_t size = in.size();
     t.setStageRange(static_cast<unsigned long>(size));
     std::vector<OutCluster> out;
-    // Picture tracks start again at a keyframe: at the start and after every damaged
-    // stretch, the pictures before it depend on ones that are lost.
+    // Blocks gathered after damage (or before the first whole cluster) start each picture
+    // track again at a keyframe: the pictures before it depend on ones that are lost.
     std::vector<uint64_t> waitingForKey;
     const auto waitForKeys = [&] {
         waitingForKey.clear();
@@ -589,7 +583,9 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
         ClusterHead head;
         if (readClusterHead(in, p, size, head)) {
             endDamage(p);
-            if (head.wholeEnd > 0 && startsWithKeys(in, head.timecodeEnd, head.wholeEnd, layout, waitingForKey)) {
+            // A whole cluster is copied as it stands, like a plain remux keeps it, even when
+            // its first pictures depend on ones lost before it.
+            if (head.wholeEnd > 0) {
                 OutCluster whole;
                 whole.pos = p;
                 whole.size = head.wholeEnd - p;
@@ -604,13 +600,11 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
                 p = head.wholeEnd;
                 continue;
             }
-            // Cut, damaged, or opening with pictures that depend on lost ones: its whole
-            // blocks that can be shown go into a cluster of the same timecode.
+            // Cut or damaged: its whole blocks go into a cluster of the same timecode.
             out.emplace_back();
             built = &out.back();
             built->timecode = head.timecode;
-            built->declaredEnd = head.wholeEnd > 0 ? head.wholeEnd
-                                                   : head.dataStart + int64_t(std::min<uint64_t>(head.size.value, uint64_t(size)));
+            built->declaredEnd = head.dataStart + int64_t(std::min<uint64_t>(head.size.value, uint64_t(size)));
             limit = std::min(built->declaredEnd, size);
             p = head.timecodeEnd;
             continue;

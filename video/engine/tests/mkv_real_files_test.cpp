@@ -71,9 +71,12 @@ struct Fixture {
     const char* path;
     // Whether the zeroed head, repaired with a sample, still holds a picture that decodes.
     bool headRepairable;
-    // Pictures a remux keeps past the zeroed middle that are no whole pictures, or that
-    // depend on pictures lost in it: the repair leaves them out (see the table).
+    // Pictures a remux keeps of the zeroed middle that are no whole pictures: the repair
+    // leaves them out (see the table).
     int remuxDamagedFrames;
+    // The decoder's complaint about the zeroed middle that a remux shows as well (the
+    // whole clusters behind the damage are kept as they stand), or none.
+    const char* middleError;
     int originalFrames;  // pictures of the healthy file
 };
 
@@ -127,7 +130,13 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
             EXPECT_GE(frames, remuxFrames - (damage == Damage::MiddleZeroed ? fx.remuxDamagedFrames : 0));
             EXPECT_LE(frames, fx.originalFrames);
             EXPECT_GT(frames, 0);
-            EXPECT_EQ("", decodeErrors(o.output).toStdString());
+            const QString errors = decodeErrors(o.output);
+            if (damage == Damage::MiddleZeroed && fx.middleError) {
+                for (const QString& line : errors.split('\n'))
+                    EXPECT_TRUE(line.contains(fx.middleError)) << line.toStdString();
+            } else {
+                EXPECT_EQ("", errors.toStdString());
+            }
             // Every fixture interleaves its sound throughout: what is left still has some
             // (and it decodes: the error check above covers every stream).
             EXPECT_GT(countPackets(o.output, "a"), 0);
@@ -138,16 +147,18 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, MkvRealFiles,
-                         // Of the zeroed middle: the remux keeps the one picture whose tail
-                         // lies in it (H.264 reports "error while decoding MB", VP8 shows it
-                         // broken without a word); in the flash mob the span takes the
-                         // keyframe at 6.44 s, and the remux keeps the 14 pictures of the next
-                         // whole clusters that depend on it ("co located POCs unavailable").
-                         ::testing::Values(Fixture{"video/lego-robot-h264-aac.mkv", true, 1, 166},
-                                           Fixture{"video/flashmob-h264-vorbis-attachments.mkv", true, 14, 446},
-                                           Fixture{"video/testsrc2-h264-ac3-5.1.mkv", false, 0, 30},
-                                           Fixture{"video/vp8-vorbis-google-muxer.webm", true, 1, 250},
-                                           Fixture{"video/testsrc2-vp9-opus.webm", false, 0, 100}),
+                         // Of the zeroed middle, the remux keeps the one picture whose
+                         // tail lies in it (H.264 reports "error while decoding MB", VP8
+                         // shows it broken without a word). In the flash mob the span takes
+                         // the keyframe at 6.44 s: the whole clusters behind it are kept as a
+                         // remux keeps them, and their pictures, which depend on the lost
+                         // ones, bring the decoder's complaint the remux brings too.
+                         ::testing::Values(Fixture{"video/lego-robot-h264-aac.mkv", true, 1, nullptr, 166},
+                                           Fixture{"video/flashmob-h264-vorbis-attachments.mkv", true, 0,
+                                                   "co located POCs unavailable", 446},
+                                           Fixture{"video/testsrc2-h264-ac3-5.1.mkv", false, 0, nullptr, 30},
+                                           Fixture{"video/vp8-vorbis-google-muxer.webm", true, 1, nullptr, 250},
+                                           Fixture{"video/testsrc2-vp9-opus.webm", false, 0, nullptr, 100}),
                          [](const ::testing::TestParamInfo<Fixture>& p) {
                              QString n = QFileInfo(p.param.path).completeBaseName();
                              n.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
