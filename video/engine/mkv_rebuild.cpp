@@ -16,6 +16,9 @@ constexpr uint32_t kTracksId = 0x1654AE6B;
 constexpr uint32_t kClusterId = 0x1F43B675;
 constexpr uint32_t kCuesId = 0x1C53BB6B;
 constexpr uint32_t kTagsId = 0x1254C367;
+constexpr uint32_t kSeekHeadId = 0x114D9B74;
+constexpr uint32_t kChaptersId = 0x1043A770;
+constexpr uint32_t kAttachmentsId = 0x1941A469;
 constexpr uint8_t kVoidId = 0xEC;
 constexpr uint8_t kTimecodeId = 0xE7;
 constexpr uint8_t kCrc32Id = 0xBF;
@@ -23,6 +26,8 @@ constexpr uint16_t kDurationId = 0x4489;
 
 // Limits of this path, together.
 constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit near the start
+constexpr int kBlockGroupChildren = 64;           // a BlockGroup holds a handful of elements
+constexpr int kZeroedTail = 8;                    // zeros that end a block cut by a zeroed stretch
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -63,6 +68,9 @@ bool isFollower(ByteReader& in, int64_t end, int64_t size, bool afterTracks) {
         return false;
     const uint32_t id = in.u32be(end);
     if (id == kSegmentId || id == kTracksId || id == kClusterId || id == kInfoId || id == 0)
+        return true;
+    // Chapters, Attachments or a SeekHead follow the header elements of many muxers.
+    if (id == kChaptersId || id == kAttachmentsId || id == kSeekHeadId)
         return true;
     return afterTracks && (id == kCuesId || id == kTagsId);
 }
@@ -169,6 +177,349 @@ void scanHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
     }
 }
 
+constexpr uint64_t kVideoTrack = 1;
+constexpr uint64_t kAudioTrack = 2;
+constexpr uint8_t kSimpleBlockId = 0xA3;
+constexpr uint8_t kBlockGroupId = 0xA0;
+constexpr uint8_t kBlockId = 0xA1;
+constexpr uint8_t kReferenceBlockId = 0xFB;
+// A cluster gathered from blocks starts with a Timecode of 4 bytes: E7 84 and the value.
+constexpr int64_t kBuiltTimecodeSize = 6;
+// A block's head: ID, a size of up to 8 bytes, track number, timecode and flags.
+constexpr int64_t kBlockHead = 16;
+
+// One element's head: its ID, size and where its data lies.
+struct ElementHead {
+    uint32_t id = 0;
+    EbmlSize size;
+    int64_t dataStart = 0;
+    int64_t end = 0;  // past the data; beyond limit when the element does not fit
+};
+
+// The element head at pos; false when the ID or the size field is no EBML number or the
+// size is unknown. end may lie beyond limit (a cut element): callers decide.
+bool readHeadAnyEnd(ByteReader& in, int64_t pos, int64_t limit, ElementHead& e) {
+    const int idLength = vintLength(in.u8(pos));
+    if (idLength == 0 || idLength > 4 || pos + idLength >= limit || in.u8(pos + idLength) == 0)
+        return false;
+    e.id = 0;
+    for (int i = 0; i < idLength; ++i)
+        e.id = e.id << 8 | in.u8(pos + i);
+    e.size = ReadEbmlSize(pos + idLength, in);
+    if (e.size.unknown || e.size.value > uint64_t(INT64_MAX / 2))
+        return false;
+    e.dataStart = pos + idLength + e.size.length;
+    e.end = e.dataStart + int64_t(e.size.value);
+    return true;
+}
+
+// The element head at pos, when the whole element lies before limit.
+bool readHead(ByteReader& in, int64_t pos, int64_t limit, ElementHead& e) {
+    return readHeadAnyEnd(in, pos, limit, e) && e.end <= limit;
+}
+
+// Elements of the Segment's top level (and the EBML header of a second file).
+bool isLevelOne(uint32_t id) {
+    constexpr uint32_t ids[] = {kClusterId, kCuesId,     kTagsId,        kInfoId,       kTracksId,
+                                kSegmentId, kSeekHeadId, kChaptersId, kAttachmentsId, 0x1A45DFA3 /* EBML */};
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+// Cluster children that carry no picture or sound of their own.
+bool isSkippableChild(uint32_t id) {
+    return id == 0xA7 || id == 0xAB || id == kCrc32Id || id == kVoidId || id == 0x5854;
+}
+
+uint64_t trackType(const MkvLayout& layout, uint64_t number) {
+    for (const MkvTrack& track : layout.tracks)
+        if (track.number == number)
+            return track.type;
+    return 0;
+}
+
+bool trackKnown(const MkvLayout& layout, uint64_t number) {
+    // Without a readable track list any one-byte track number will do.
+    if (layout.tracks.empty())
+        return number > 0 && number < 0x80;
+    return std::any_of(layout.tracks.begin(), layout.tracks.end(), [&](const MkvTrack& t) { return t.number == number; });
+}
+
+void countLeftOut(MkvLayout& layout, uint64_t track, int64_t bytes) {
+    const uint64_t type = trackType(layout, track);
+    if (type == kVideoTrack)
+        layout.pictureBytesLeftOut += uint64_t(bytes);
+    else if (type == kAudioTrack)
+        layout.soundBytesLeftOut += uint64_t(bytes);
+}
+
+// What a block says of itself.
+struct BlockFacts {
+    int64_t end = 0;
+    uint64_t track = 0;
+    int relative = 0;  // timecode relative to its cluster's
+    bool key = false;
+};
+
+// The track number, relative timecode and flags at the start of a (Simple)Block's data.
+bool readBlockHeader(ByteReader& in, int64_t data, int64_t end, const MkvLayout& layout, BlockFacts& b, uint8_t& flags) {
+    const uint8_t first = in.u8(data);
+    const int length = vintLength(first);
+    if (length == 0 || length > 4 || data + length + 3 > end)
+        return false;
+    uint64_t track = first & uint8_t((0x80 >> (length - 1)) - 1);
+    for (int i = 1; i < length; ++i)
+        track = track << 8 | in.u8(data + i);
+    if (!trackKnown(layout, track))
+        return false;
+    b.track = track;
+    b.relative = int16_t(in.u16be(data + length));
+    flags = in.u8(data + length + 2);
+    return true;
+}
+
+// A SimpleBlock or BlockGroup of a known track at pos, whole before limit. With cutOk, a
+// block whose head reads well but whose data runs past limit counts too (the last one of
+// a cut file).
+bool parseBlock(ByteReader& in, int64_t pos, int64_t limit, const MkvLayout& layout, BlockFacts& b,
+                bool cutOk = false) {
+    const uint8_t id = in.u8(pos);
+    if (id != kSimpleBlockId && id != kBlockGroupId)
+        return false;
+    ElementHead e;
+    if (!readHeadAnyEnd(in, pos, limit, e) || (e.end > limit && !cutOk))
+        return false;
+    b.end = e.end;
+    const int64_t end = std::min(e.end, limit);
+    uint8_t flags = 0;
+    if (id == kSimpleBlockId) {
+        // The three bits between the keyframe and the invisible flag are reserved (zero).
+        if (!readBlockHeader(in, e.dataStart, e.end, layout, b, flags) || (flags & 0x70))
+            return false;
+        b.key = flags & 0x80;
+        return true;
+    }
+    bool haveBlock = false;
+    b.key = true;  // a Block without references stands alone
+    int children = 0;
+    for (int64_t q = e.dataStart; q < end;) {
+        ElementHead c;
+        if (++children > kBlockGroupChildren || !readHeadAnyEnd(in, q, end, c))
+            return false;
+        if (c.id == kBlockId) {
+            if (haveBlock || !readBlockHeader(in, c.dataStart, c.end, layout, b, flags))
+                return false;
+            haveBlock = true;
+        } else if (c.id == kReferenceBlockId) {
+            b.key = false;
+        }
+        if (c.end > end)
+            return cutOk && haveBlock;
+        q = c.end;
+    }
+    return haveBlock;
+}
+
+// Whether a zeroed stretch runs over the end of the element that ends at end: its last
+// bytes are zeros, and so is the byte behind it, which no element may begin with. (A
+// single zero is a common last byte of a sound packet.)
+bool zeroedOver(ByteReader& in, int64_t end, int64_t size) {
+    if (end >= size || end < kZeroedTail || in.u8(end) != 0)
+        return false;
+    const uint8_t* tail = in.window(end - kZeroedTail, kZeroedTail);
+    return std::all_of(tail, tail + kZeroedTail, [](uint8_t b) { return b == 0; });
+}
+
+// Whether a block ending at end inside a cluster walked from its head is whole: what
+// follows is the cluster's end, another cluster child or a top-level element, the block
+// stops where a zeroed stretch begins, or the next block was cut off with the file.
+bool blockFollowed(ByteReader& in, int64_t end, int64_t limit, int64_t size, const MkvLayout& layout) {
+    if (zeroedOver(in, end, size))
+        return false;
+    if (end == limit || end == size)
+        return true;
+    // The file was cut inside the head of the next block (or cluster).
+    const uint8_t cutHead = in.u8(end);
+    if (size - end < kBlockHead && (cutHead == kSimpleBlockId || cutHead == kBlockGroupId || cutHead == 0x1F))
+        return true;
+    if (end + 4 <= size && isLevelOne(in.u32be(end)))
+        return true;
+    BlockFacts next;
+    if (parseBlock(in, end, size, layout, next, true))
+        return true;
+    ElementHead e;
+    if (readHead(in, end, size, e) && isSkippableChild(e.id))
+        return true;
+    // Zeros from here on, but not over the block's own last byte.
+    return in.u8(end) == 0 && in.u8(end - 1) != 0;
+}
+
+// Whether a block found by searching is real: the next element is a whole block too, or
+// the file or the Segment's media ends there.
+bool resyncFollowed(ByteReader& in, int64_t end, int64_t size, const MkvLayout& layout) {
+    if (end == size)
+        return true;
+    if (end + 4 <= size && isLevelOne(in.u32be(end)))
+        return true;
+    BlockFacts next;
+    return parseBlock(in, end, size, layout, next);
+}
+
+// The last relative block timecode in a whole cluster's data.
+int lastBlockTime(ByteReader& in, int64_t pos, int64_t end, const MkvLayout& layout) {
+    int last = 0;
+    while (pos < end && !stopFlag) {
+        BlockFacts b;
+        ElementHead e;
+        if (parseBlock(in, pos, end, layout, b)) {
+            last = std::max(last, b.relative);
+            pos = b.end;
+        } else if (readHead(in, pos, end, e)) {
+            pos = e.end;
+        } else {
+            break;
+        }
+    }
+    return last;
+}
+
+// A Cluster's head at p: its size, timecode, and its end when the cluster stands whole.
+struct ClusterHead {
+    EbmlSize size;
+    int64_t dataStart = 0;
+    int64_t timecodeEnd = 0;  // just past the Timecode element
+    uint32_t timecode = 0;
+    int64_t wholeEnd = 0;     // 0 when the cluster is cut or damaged
+};
+
+bool readClusterHead(ByteReader& in, int64_t p, int64_t size, ClusterHead& h) {
+    if (in.u32be(p) != kClusterId)
+        return false;
+    // A SeekPosition behind the ID: a SeekID inside the SeekHead, not a cluster.
+    const uint32_t after = in.u24be(p + 4);
+    if (after == 0x53AC82 || after == 0x53AC83)
+        return false;
+    h.size = ReadEbmlSize(p + 4, in);
+    if (in.u8(p + 4) == 0)
+        return false;
+    h.dataStart = p + 4 + h.size.length;
+    // Muxers put a CRC-32 and sometimes a Void in front of the timecode.
+    int64_t tc = h.dataStart;
+    if (in.u8(tc) == kCrc32Id && in.u8(tc + 1) == 0x84)
+        tc += 6;
+    if (in.u8(tc) == kVoidId) {
+        const EbmlSize v = ReadEbmlSize(tc + 1, in);
+        const int64_t voidEnd = elementEnd(tc + 1 + v.length, v, size);
+        if (voidEnd < 0)
+            return false;
+        tc = voidEnd;
+    }
+    if (in.u8(tc) != kTimecodeId)
+        return false;
+    const EbmlSize ts = ReadEbmlSize(tc + 1, in);
+    const int64_t tcData = tc + 1 + ts.length;
+    if (ts.unknown || ts.value > 8 || tcData + int64_t(ts.value) > size)
+        return false;
+    h.timecodeEnd = tcData + int64_t(ts.value);
+    uint64_t timecode = 0;
+    for (int64_t k = tcData; k < h.timecodeEnd; ++k)
+        timecode = timecode << 8 | in.u8(k);
+    h.timecode = uint32_t(std::min<uint64_t>(timecode, UINT32_MAX));
+    if (h.size.unknown) {
+        h.wholeEnd = openClusterEnd(in, h.dataStart, size);
+        return true;
+    }
+    const int64_t end = elementEnd(h.dataStart, h.size, size);
+    if (end < 0 || h.timecodeEnd > end)
+        return true;
+    // The cluster is whole when its own children fill it exactly, whatever follows: a
+    // cluster before a gap, before Tags or at the end of the file is as whole as any
+    // other, and one with a damaged stretch inside is not, though its neighbour stands.
+    if (openClusterEnd(in, h.dataStart, end) == end && !zeroedOver(in, end, size))
+        h.wholeEnd = end;
+    return true;
+}
+
+// One cluster of the output: a whole one of the damaged file, or one gathered from blocks.
+struct OutCluster {
+    int64_t pos = -1;  // a whole cluster: where it stands and its size
+    int64_t size = 0;
+    bool openEnded = false;
+    bool timecodeKnown = true;
+    int64_t timecode = 0;
+    int64_t declaredEnd = 0;  // blocks before this belong to the cluster
+    int firstRelative = 0, lastRelative = 0;
+    std::vector<std::pair<int64_t, int64_t>> ranges;  // source spans of its blocks
+    int64_t blockBytes = 0;
+
+    void add(int64_t p, const BlockFacts& b) {
+        if (ranges.empty()) {
+            firstRelative = lastRelative = b.relative;
+        } else {
+            firstRelative = std::min(firstRelative, b.relative);
+            lastRelative = std::max(lastRelative, b.relative);
+        }
+        // Neighbouring blocks make one span.
+        if (!ranges.empty() && ranges.back().second == p)
+            ranges.back().second = b.end;
+        else
+            ranges.emplace_back(p, b.end);
+        blockBytes += b.end - p;
+    }
+};
+
+// Clusters whose head was lost get a timecode between their neighbours': just before the
+// next cluster with a timecode of its own, never before the blocks already placed.
+void placeClusters(std::vector<OutCluster>& clusters) {
+    int64_t placedUpTo = -1;  // the last block time of the clusters before
+    for (size_t i = 0; i < clusters.size(); ++i) {
+        OutCluster& c = clusters[i];
+        if (!c.timecodeKnown) {
+            int64_t timecode = placedUpTo + 1 - c.firstRelative;
+            for (size_t k = i + 1; k < clusters.size(); ++k) {
+                if (!clusters[k].timecodeKnown)
+                    continue;
+                timecode = std::max(timecode, clusters[k].timecode - 1 - c.lastRelative);
+                break;
+            }
+            c.timecode = std::max<int64_t>(timecode, 0);
+            c.timecodeKnown = true;
+        }
+        if (c.pos >= 0 || !c.ranges.empty())
+            placedUpTo = std::max(placedUpTo, c.timecode + c.lastRelative);
+    }
+}
+
+// Track numbers and types of the Tracks element at pos (its whole element).
+void readTracks(ByteReader& in, int64_t pos, int64_t length, MkvLayout& layout) {
+    ElementHead tracks;
+    const int64_t limit = pos + length;
+    if (!readHead(in, pos, limit, tracks))
+        return;
+    for (int64_t p = tracks.dataStart; p < tracks.end && !stopFlag;) {
+        ElementHead entry;
+        if (!readHead(in, p, tracks.end, entry))
+            break;
+        if (entry.id == 0xAE) {
+            MkvTrack track;
+            for (int64_t q = entry.dataStart; q < entry.end;) {
+                ElementHead field;
+                if (!readHead(in, q, entry.end, field))
+                    break;
+                if ((field.id == 0xD7 || field.id == 0x83) && field.size.value <= 8) {
+                    uint64_t v = 0;
+                    for (int64_t k = field.dataStart; k < field.end; ++k)
+                        v = v << 8 | in.u8(k);
+                    (field.id == 0xD7 ? track.number : track.type) = v;
+                }
+                q = field.end;
+            }
+            if (track.number && layout.tracks.size() < 128)
+                layout.tracks.push_back(track);
+        }
+        p = entry.end;
+    }
+}
+
 }  // namespace
 
 uint32_t PickByte(const uint8_t* bytes, int n) {
@@ -198,61 +549,139 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     ByteReader& in = t.damagedFile;
     const int64_t size = in.size();
     t.setStageRange(static_cast<unsigned long>(size));
-    uint64_t copied = 0;
-    for (int64_t p = 0; p < size && !stopFlag; ++p) {
-        if (in.u32be(p) != kClusterId)
-            continue;
-        // A SeekPosition behind the ID: a SeekID inside the SeekHead, not a cluster.
-        const uint32_t after = in.u24be(p + 4);
-        if (after == 0x53AC82 || after == 0x53AC83)
-            continue;
-        const EbmlSize s = ReadEbmlSize(p + 4, in);
-        const int64_t dataStart = p + 4 + s.length;
-        // Muxers put a CRC-32 and sometimes a Void in front of the timecode.
-        int64_t tc = dataStart;
-        if (in.u8(tc) == kCrc32Id && in.u8(tc + 1) == 0x84)
-            tc += 6;
-        if (in.u8(tc) == kVoidId) {
-            const EbmlSize v = ReadEbmlSize(tc + 1, in);
-            const int64_t voidEnd = elementEnd(tc + 1 + v.length, v, size);
-            if (voidEnd < 0)
-                continue;
-            tc = voidEnd;
+    std::vector<OutCluster> out;
+    // Blocks gathered after damage (or before the first whole cluster) start each picture
+    // track again at a keyframe: the pictures before it depend on ones that are lost.
+    std::vector<uint64_t> waitingForKey;
+    const auto waitForKeys = [&] {
+        waitingForKey.clear();
+        for (const MkvTrack& track : layout.tracks)
+            if (track.type == kVideoTrack)
+                waitingForKey.push_back(track.number);
+    };
+    waitForKeys();
+    OutCluster* built = nullptr;  // the cluster whose blocks are being gathered
+    int64_t limit = 0;            // where that cluster's blocks must end
+    int64_t damageStart = -1;     // first byte of the damaged stretch being skipped
+    const auto endDamage = [&](int64_t p) {
+        if (damageStart >= 0)
+            layout.pictureBytesLeftOut += uint64_t(p - damageStart);
+        damageStart = -1;
+    };
+    const auto addBlock = [&](int64_t p, const BlockFacts& b) {
+        const auto waiting = std::find(waitingForKey.begin(), waitingForKey.end(), b.track);
+        if (waiting != waitingForKey.end() && !b.key) {
+            countLeftOut(layout, b.track, b.end - p);
+            return;
         }
-        if (in.u8(tc) != kTimecodeId)
+        if (waiting != waitingForKey.end())
+            waitingForKey.erase(waiting);
+        built->add(p, b);
+    };
+    uint64_t found = 0;
+    for (int64_t p = 0; p < size && !stopFlag;) {
+        ClusterHead head;
+        if (readClusterHead(in, p, size, head)) {
+            endDamage(p);
+            // A whole cluster is copied as it stands, like a plain remux keeps it, even when
+            // its first pictures depend on ones lost before it.
+            if (head.wholeEnd > 0) {
+                OutCluster whole;
+                whole.pos = p;
+                whole.size = head.wholeEnd - p;
+                whole.openEnded = head.size.unknown;
+                whole.timecode = head.timecode;
+                whole.lastRelative = lastBlockTime(in, head.timecodeEnd, head.wholeEnd, layout);
+                out.push_back(whole);
+                built = nullptr;
+                waitingForKey.clear();
+                found += uint64_t(whole.size);
+                t.reportProgress(static_cast<unsigned long>(found));
+                p = head.wholeEnd;
+                continue;
+            }
+            // Cut or damaged: its whole blocks go into a cluster of the same timecode.
+            out.emplace_back();
+            built = &out.back();
+            built->timecode = head.timecode;
+            built->declaredEnd = head.dataStart + int64_t(std::min<uint64_t>(head.size.value, uint64_t(size)));
+            limit = std::min(built->declaredEnd, size);
+            p = head.timecodeEnd;
             continue;
-        int64_t end;
-        if (s.unknown) {
-            end = openClusterEnd(in, dataStart, size);
+        }
+        if (built) {
+            BlockFacts b;
+            if (p >= limit) {
+                built = nullptr;  // the cluster's own end
+                continue;
+            }
+            if (parseBlock(in, p, limit, layout, b) && blockFollowed(in, b.end, limit, size, layout)) {
+                addBlock(p, b);
+                p = b.end;
+                continue;
+            }
+            if (p + 4 <= size && isLevelOne(in.u32be(p))) {
+                built = nullptr;  // the cluster ends early; what follows is read as it comes
+                continue;
+            }
+            ElementHead e;
+            if (readHead(in, p, limit, e) && isSkippableChild(e.id)) {
+                p = e.end;
+                continue;
+            }
+            // Damage: skip ahead until a cluster or a chain of blocks shows up again.
+            built = nullptr;
+            damageStart = p;
+            waitForKeys();
+            ++p;
+            continue;
+        }
+        BlockFacts b;
+        if (parseBlock(in, p, size, layout, b) && resyncFollowed(in, b.end, size, layout)) {
+            endDamage(p);
+            // Still inside a cut cluster whose head was read: the blocks keep its timecode.
+            // (Blocks of a cluster whose head is lost never join another such run: past a
+            // second damaged stretch they may belong to the next lost cluster.)
+            OutCluster* owner = !out.empty() && out.back().pos < 0 && out.back().timecodeKnown &&
+                                        p < out.back().declaredEnd
+                                    ? &out.back()
+                                    : nullptr;
+            if (!owner) {
+                out.emplace_back();
+                owner = &out.back();
+                owner->timecodeKnown = false;
+                owner->declaredEnd = size;
+            }
+            built = owner;
+            limit = std::min(owner->declaredEnd, size);
+            continue;
+        }
+        ++p;
+    }
+    endDamage(size);
+    placeClusters(out);
+
+    const auto moreThanHead = [](const OutCluster& c) { return c.pos >= 0 || !c.ranges.empty(); };
+    for (const OutCluster& c : out) {
+        if (!moreThanHead(c))
+            continue;
+        const uint32_t timecode = uint32_t(std::clamp<int64_t>(c.timecode, 0, UINT32_MAX));
+        if (c.pos >= 0) {
+            t.logHandle.writeLine(QStringLiteral("%1 %2").arg(c.pos).arg(c.size));
+            // An open-ended cluster is written with its size (8 bytes): players refuse one of
+            // unknown size inside a Segment of known size.
+            const EbmlSize s = ReadEbmlSize(c.pos + 4, in);
+            layout.segmentContentSize += uint64_t(c.openEnded ? 12 + c.size - 4 - s.length : c.size);
         } else {
-            end = elementEnd(dataStart, s, size);
-            if (end < 0)
-                continue;
-            // The size is believed when a known element follows, or when the cluster's own
-            // children fill it exactly: a cluster before a gap, before Tags or at the end
-            // of the file is as whole as any other.
-            const bool follower = (end < size && in.u8(end) == kVoidId) ||
-                                  (end + 4 <= size && (in.u32be(end) == kClusterId || in.u32be(end) == kCuesId));
-            if (!follower && openClusterEnd(in, dataStart, end) != end)
-                continue;
+            t.logHandle.writeLine(QStringLiteral("C %1 %2").arg(timecode).arg(kBuiltTimecodeSize + c.blockBytes));
+            for (const auto& r : c.ranges)
+                t.logHandle.writeLine(QStringLiteral("%1 %2").arg(r.first).arg(r.second - r.first));
+            layout.segmentContentSize += uint64_t(12 + kBuiltTimecodeSize + c.blockBytes);
         }
-        const EbmlSize ts = ReadEbmlSize(tc + 1, in);
-        const int64_t tcData = tc + 1 + ts.length;
-        if (ts.unknown || tcData + int64_t(ts.value) > end)
-            continue;
-        const uint32_t timecode = PickByte(in.window(tcData, 4), int(std::min<uint64_t>(ts.value, 4)));
         if (layout.clusterCount == 0)
             layout.firstTimecode = timecode;
         layout.lastTimecode = timecode;
-        const int64_t clusterSize = end - p;
-        t.logHandle.writeLine(QStringLiteral("%1 %2").arg(p).arg(clusterSize));
-        // An open-ended cluster is written with its size (8 bytes): players refuse one of
-        // unknown size inside a Segment of known size.
-        layout.segmentContentSize += uint64_t(s.unknown ? 12 + end - dataStart : clusterSize);
-        t.reportProgress(static_cast<unsigned long>(copied));
-        copied += uint64_t(clusterSize);
         ++layout.clusterCount;
-        p = end - 1;
     }
     if (layout.clusterCount) {
         const int64_t value = 10 * int64_t(layout.clusterCount) + int64_t(layout.lastTimecode) -
@@ -297,6 +726,21 @@ bool RebuildMkv(QVideoRepairThread& t, MkvLayout& layout, ByteReader& headerSour
         if (stopFlag)
             break;
         const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() == 3 && fields[0] == QLatin1String("C")) {
+            // A cluster gathered from blocks: its head, then the blocks' lines.
+            bool timeOk = false, sizeOk = false;
+            const uint32_t timecode = fields[1].toUInt(&timeOk);
+            const int64_t contentSize = fields[2].toLongLong(&sizeOk);
+            if (!timeOk || !sizeOk || contentSize < kBuiltTimecodeSize)
+                continue;
+            out.put32be(kClusterId);
+            putEbmlSize8(out, uint64_t(contentSize));
+            out.put8(kTimecodeId);
+            out.put8(0x84);
+            out.put32be(timecode);
+            ++clustersWritten;
+            continue;
+        }
         bool posOk = false, sizeOk = false;
         const int64_t pos = fields.value(0).toLongLong(&posOk);
         const int64_t length = fields.value(1).toLongLong(&sizeOk);
@@ -336,7 +780,9 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
         t.logHandle.close();
         return false;
     }
+    readTracks(stream, layout.tracksPosition, layout.tracksSize, layout);
     ScanMkvBlocks(t, layout);
+    t.containerLeftOut = {layout.pictureBytesLeftOut, layout.soundBytesLeftOut, true};
     if (stopFlag || layout.clusterCount == 0) {
         // Header elements alone play nothing.
         t.logHandle.close();

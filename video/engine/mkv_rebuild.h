@@ -3,10 +3,13 @@
 //
 // The Segment Information (with its Duration) and the Tracks element come from a header
 // source: the healthy sample when one is open, else the damaged file itself. Every
-// intact Cluster of the damaged file is logged (position and size) in the scan log, and
-// the output is a fixed EBML header and SeekHead, the Segment Information with a new
-// Duration, the Tracks element and the logged clusters, copied whole.
+// intact Cluster of the damaged file is logged (position and size) in the scan log and
+// copied whole. A cluster that was cut or damaged keeps its whole blocks, and blocks
+// found past a damaged stretch (whose cluster head may be lost) are gathered into
+// clusters of their own. The output is a fixed EBML header and SeekHead, the Segment
+// Information with a new Duration, the Tracks element and the logged clusters.
 #include <cstdint>
+#include <vector>
 
 class ByteReader;
 class QVideoRepairThread;
@@ -17,6 +20,12 @@ struct EbmlSize {
     int length = 1;
     uint64_t value = 0;
     bool unknown = false;
+};
+
+// A track of the Tracks element: its number and type (1 video, 2 audio).
+struct MkvTrack {
+    uint64_t number = 0;
+    uint64_t type = 0;
 };
 
 // What the header scan and the cluster scan hand to the rebuild.
@@ -35,11 +44,17 @@ struct MkvLayout {
     uint32_t firstTimecode = 0;
     uint32_t lastTimecode = 0;
     uint32_t durationValue = 0;    // 10 x clusters + last timecode - first timecode
+    std::vector<MkvTrack> tracks;  // from the header source's Tracks
+    // Bytes of the damaged file's media that the output lacks: blocks of picture or sound
+    // tracks that were left out, and damaged stretches (counted as pictures).
+    uint64_t pictureBytesLeftOut = 0;
+    uint64_t soundBytesLeftOut = 0;
 };
 
 // Header scan of the header source (size bytes of stream), then the cluster scan and the
 // rebuild. Returns true when workFolder/fileName was written with at least one cluster.
 // A stream other than the thread's damagedFile is taken as the sample.
+// What the output lacks lands in thread.containerLeftOut.
 bool RepairMkv(QVideoRepairThread& thread, int64_t size, ByteReader& stream);
 // Cluster scan of the damaged file: one scan-log line per intact cluster, the cluster
 // count and the duration value.

@@ -441,7 +441,9 @@ void repairMkvFile(Thread& t, FileRun& run) {
                     ? callHandler(t.handlers.RepairMkv, t, static_cast<int64_t>(t.referenceFileSize), t.referenceFile)
                     : callHandler(t.handlers.RepairMkv, t, currentFileSize, t.damagedFile);
     }
-    finishContainer(t, run, wrote);
+    // Clusters whose pictures all depend on lost ones, or sound alone, show nothing: that
+    // is no repair.
+    finishContainer(t, run, wrote, true);
 }
 
 void repairMpegFile(Thread& t, FileRun& run) {

@@ -57,17 +57,17 @@ inline QByteArray mutate(QByteArray data, QRandomGenerator& rng) {
     return data;
 }
 
-// Runs repair over 2000 random damages of healthy: none may crash or hang, and an output
-// written stays within maxOutput(input size).
+// Runs repair over random damages of healthy (2000 unless told): none may crash or hang,
+// and an output written stays within maxOutput(input size).
 template <typename Repair, typename Limit>
 void runMutationRounds(const QByteArray& healthy, const QString& name, uint32_t seed, Repair repair,
-                       Limit maxOutput) {
+                       Limit maxOutput, int rounds = 2000) {
     const QString damaged = testsupport::scratchDir() + QLatin1Char('/') + name;
     auto t = preparedThread(damaged);
     QRandomGenerator rng(seed);
     QElapsedTimer clock;
     clock.start();
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const QByteArray bytes = mutate(healthy, rng);
         ASSERT_TRUE(testsupport::writeAll(damaged, bytes));
         t->damagedFile.open(damaged);

@@ -3,6 +3,7 @@
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 #include "video/engine/mkv_rebuild.h"
+#include "video/engine/tests/container_test_support.h"
 #include "video/engine/tests/rebuild_test_support.h"
 
 #include <QFile>
@@ -170,7 +171,10 @@ OutputFacts inspect(const QByteArray& d) {
     return f;
 }
 
-void expectRepaired(const QString& output, const QByteArray& source, const std::vector<Element>& kept) {
+// The output holds the kept clusters byte for byte; with cut given, one more cluster of
+// cut's timecode follows, holding a run of cut's blocks from its first one on.
+void expectRepaired(const QString& output, const QByteArray& source, const std::vector<Element>& kept,
+                    const Element* cut = nullptr) {
     const QByteArray out = readAll(output);
     const OutputFacts f = inspect(out);
     ASSERT_TRUE(f.ok);
@@ -178,8 +182,25 @@ void expectRepaired(const QString& output, const QByteArray& source, const std::
     EXPECT_EQ(int64_t(out.size()), f.segmentEnd);  // the Segment size counts every byte
     EXPECT_EQ(f.tracksPos, f.tracksSeekTarget);
     EXPECT_EQ(4, f.durationSize);
-    EXPECT_FLOAT_EQ(expectedDuration(source, kept), f.duration);
-    ASSERT_EQ(kept.size(), f.clusters.size());
+    std::vector<Element> timed = kept;
+    if (cut)
+        timed.push_back(*cut);
+    EXPECT_FLOAT_EQ(expectedDuration(source, timed), f.duration);
+    ASSERT_EQ(timed.size(), f.clusters.size());
+    if (cut) {
+        const Element& last = f.clusters.back();
+        EXPECT_EQ(clusterTimecode(source, *cut), clusterTimecode(out, last));
+        // Behind the 6-byte Timecode: the blocks as they stood behind the cut cluster's timecode.
+        const int64_t blocks = last.dataStart + 6;
+        Element firstBlock;
+        for (int64_t pos = cut->dataStart; readElement(source, pos, firstBlock); pos = firstBlock.end)
+            if (firstBlock.id == 0xA3 || firstBlock.id == 0xA0)
+                break;
+        ASSERT_TRUE(firstBlock.id == 0xA3 || firstBlock.id == 0xA0);
+        EXPECT_GT(last.end - blocks, 0);
+        EXPECT_EQ(source.mid(int(firstBlock.pos), int(last.end - blocks)), out.mid(int(blocks), int(last.end - blocks)));
+        EXPECT_LT(last.end - blocks, cut->end - firstBlock.pos);
+    }
     for (size_t i = 0; i < kept.size(); ++i)
         EXPECT_EQ(source.mid(int(kept[i].pos), int(kept[i].end - kept[i].pos)),
                   out.mid(int(f.clusters[i].pos), int(f.clusters[i].end - f.clusters[i].pos)))
@@ -275,12 +296,13 @@ TEST(MkvRebuild, RepairsDamagedFiles) {
         }
         {
             SCOPED_TRACE(std::string(recipe) + ": truncated");
+            // The cut cluster keeps its whole blocks, under its own timecode.
             const QString path = damagedCopy(source, "cut." + suffix);
             const Element& cut = clusters[clusters.size() - 2];
             ASSERT_TRUE(truncateFile(path, (cut.pos + cut.end) / 2));
             PreparedRepair r = prepareRepair(path);
             ASSERT_TRUE(RepairMkv(*r.thread, r.thread->damagedFile.size(), r.thread->damagedFile));
-            expectRepaired(r.outputPath, original, {clusters.begin(), clusters.end() - 2});
+            expectRepaired(r.outputPath, original, {clusters.begin(), clusters.end() - 2}, &cut);
         }
     }
 }
@@ -344,9 +366,7 @@ TEST(MkvRebuild, ReportsFailureWithoutOutput) {
     struct Case { const char* name; QByteArray damaged; QString sample; };
     QByteArray noHeader = original;
     noHeader.replace(0, int(clusters.front().pos), QByteArray(int(clusters.front().pos), '\0'));
-    QByteArray noClusters = original;
-    for (const Element& c : clusters)
-        noClusters.replace(int(c.pos), 4, QByteArray(4, '\0'));
+    const QByteArray noClusters = original.left(int(clusters.front().pos));
     // An Info whose size runs exactly to the end of the file: the zeros read past the end
     // are no element behind it.
     QByteArray infoToEnd = original;
@@ -404,5 +424,30 @@ TEST(MkvRebuild, SurvivesRandomDamage) {
         if (ok) {
             EXPECT_LE(QFileInfo(r.outputPath).size(), 300 + 2 * bytes.size()) << "seed " << seed;
         }
+    }
+}
+
+TEST(MkvRebuild, RandomDamageOfOtherMuxersFilesNeverCrashesHangsOrGrows) {
+    // The heads of real files of five muxers (header, first blocks, a cut cluster) keep
+    // each round short; the cut and the damage drive the block search and the resync.
+    struct Source { const char* path; int head; };
+    const Source sources[] = {
+        {"video/lego-robot-h264-aac.mkv", 40000},
+        {"video/flashmob-h264-vorbis-attachments.mkv", 90000},  // its first cluster lies past the attachments
+        {"video/testsrc2-h264-ac3-5.1.mkv", 40000},
+        {"video/vp8-vorbis-google-muxer.webm", 40000},
+        {"video/testsrc2-vp9-opus.webm", 40000},
+    };
+    uint32_t seed = 2100;
+    for (const Source& s : sources) {
+        SCOPED_TRACE(s.path);
+        const QByteArray healthy = readAll(fixture(s.path)).left(s.head);
+        ASSERT_EQ(healthy.size(), s.head) << "missing fixture " << s.path;
+        containertest::runMutationRounds(
+            healthy, QFileInfo(s.path).fileName(), ++seed,
+            [](QVideoRepairThread& t) { return RepairMkv(t, t.damagedFile.size(), t.damagedFile); },
+            // Header elements and clusters are copied at most once each; a cluster gathered
+            // from blocks adds its 18-byte head.
+            [](int64_t size) { return 300 + 2 * size; }, 300);
     }
 }
