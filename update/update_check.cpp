@@ -31,6 +31,11 @@ QString checkFailureText(CheckFailure failure) {
     case CheckFailure::NoSource:
         text = QT_TRANSLATE_NOOP("UpdateCheck", "Updates cannot be checked: no update address is set up.");
         break;
+    case CheckFailure::Insecure:
+        text = QT_TRANSLATE_NOOP("UpdateCheck",
+                                 "Updates cannot be checked: the update address is refused because it is not secure "
+                                 "(it must start with https://).");
+        break;
     case CheckFailure::NotFound:
         text = QT_TRANSLATE_NOOP("UpdateCheck", "Could not check for updates: the update server was not found.");
         break;
@@ -85,7 +90,12 @@ void UpdateCheck::start(const QString& link, const QString& installed, int timeo
         return;
     }
     QUrl url;
-    if (updateUrl(link, profile_.versionFileName, &url) != UrlVerdict::Ok) {
+    const UrlVerdict verdict = updateUrl(link, profile_.versionFileName, &url);
+    if (verdict == UrlVerdict::Refused) {
+        end(UpdateKind::None, CheckFailure::Insecure, QStringLiteral("update link refused: not https"));
+        return;
+    }
+    if (verdict != UrlVerdict::Ok) {
         end(UpdateKind::None, CheckFailure::NoSource, QStringLiteral("no usable update link"));
         return;
     }

@@ -13,7 +13,8 @@ class QNetworkAccessManager;
 namespace update {
 
 // Why a check ended without comparing versions; None when a version was compared.
-enum class CheckFailure { None, NoSource, NotFound, Refused, TimedOut, BadAnswer, Other };
+// Insecure: an address the update will not fetch from (plain http to another host).
+enum class CheckFailure { None, NoSource, Insecure, NotFound, Refused, TimedOut, BadAnswer, Other };
 
 // The sentence that tells the user why the check could not be done (context
 // "UpdateCheck"); empty for None.
@@ -24,7 +25,7 @@ class UpdateCheck : public QObject {
 public:
     UpdateCheck(QNetworkAccessManager* network, UpdateState& state, const UpdateProfile& profile,
                 QObject* parent = nullptr);
-    // link: the language's base link; installed: the "Version" setting. Always ends in
+    // link: the language's base link; installed: the program's version. Always ends in
     // finished(), also when the link, the version or the download is unusable.
     void start(const QString& link, const QString& installed, int timeoutMs = kDefaultTimeoutMs);
     QString lastError() const { return error_; }

@@ -14,10 +14,6 @@ QString updateLink(const QSettings& settings, ui::Lang lang) {
     return settings.value(updateLinkKey(lang)).toString();
 }
 
-QString installedVersion(const QSettings& settings) {
-    return settings.value(QStringLiteral("Version")).toString();
-}
-
 qint64 averageUpdateSize(const QSettings& settings) {
     bool ok = false;
     const qulonglong v = settings.value(QStringLiteral("AverageUpdateSize")).toULongLong(&ok);

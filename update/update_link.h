@@ -16,8 +16,6 @@ constexpr qint64 kDefaultUpdateSize = 10485760;  // 10 MiB
 QString updateLinkKey(ui::Lang lang);
 // The language's own link (a language whose link is empty does not fall back to English).
 QString updateLink(const QSettings& settings, ui::Lang lang);
-// The installed "Version", as stored.
-QString installedVersion(const QSettings& settings);
 // "AverageUpdateSize": the smallest acceptable installer; missing, 0 or not a number
 // gives kDefaultUpdateSize.
 qint64 averageUpdateSize(const QSettings& settings);

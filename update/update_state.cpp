@@ -5,9 +5,9 @@
 #include <QDir>
 
 const UpdateProfile kBrimlowUpdateProfile{QStringLiteral("Brimlow"), QStringLiteral("Brimlow.txt"),
-                                          QStringLiteral("Brimlow.exe")};
+                                          QStringLiteral("Brimlow.exe"), QString::fromLatin1(BRIMLOW_VERSION)};
 const UpdateProfile kQuorrinUpdateProfile{QStringLiteral("Quorrin"), QStringLiteral("Quorrin.txt"),
-                                          QStringLiteral("Quorrin.exe")};
+                                          QStringLiteral("Quorrin.exe"), QString::fromLatin1(QUORRIN_VERSION)};
 
 UpdateState& updateState() {
     static UpdateState state;

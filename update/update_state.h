@@ -3,11 +3,13 @@
 // results to each other, and the names and folder the update uses for one program.
 #include <QString>
 
-// Names per program: "Brimlow.txt"/"Brimlow.exe", "Quorrin.txt"/"Quorrin.exe".
+// Names per program: "Brimlow.txt"/"Brimlow.exe", "Quorrin.txt"/"Quorrin.exe", and the
+// version this build of the program is (four numbers, as the version file lists them).
 struct UpdateProfile {
     QString program;
     QString versionFileName;
     QString installerFileName;
+    QString version;
 };
 
 extern const UpdateProfile kBrimlowUpdateProfile;

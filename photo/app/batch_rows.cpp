@@ -2,10 +2,13 @@
 
 #include "common/byte_reader.h"
 #include "photo/engine/image_check.h"
+#include "photo/heic/heic_layouts.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -59,6 +62,12 @@ bool holdsPhotoData(ByteReader& file, bool heic) {
                 if (i + 4 <= len && (memcmp(p + i, "ftyp", 4) == 0 || memcmp(p + i, "meta", 4) == 0 ||
                                      memcmp(p + i, "mdat", 4) == 0))
                     return true;
+                // With every box head gone the tiles may still be there, and a sample's
+                // header can make a picture of them again.
+                if (i + 4 <= len)
+                    for (const auto& tile : heic::kTileSignatures)
+                        if (memcmp(p + i, tile, 4) == 0)
+                            return true;
             } else if (p[i] == 0xFF && (p[i + 1] == 0x00 || p[i + 1] >= 0xC0) && p[i + 1] != 0xFF) {
                 return true;
             }
@@ -127,6 +136,45 @@ QString outputImagePath(const QString& workFolder, const QString& rowSuffix, con
     if (isJpeg(rowSuffix) && anyThumbnailTag(name))
         return workFolder + QStringLiteral("/Thumbnail Repaired/") + name;
     return workFolder + QLatin1Char('/') + name;
+}
+
+QStringList withoutCopiesOfMain(const QString& workFolder, const QString& rowSuffix, const QStringList& names) {
+    if (!isJpeg(rowSuffix))
+        return names;
+    // The photo itself is the output without an "_[T" tag; every tagged one is an
+    // embedded image, wherever the engine put it.
+    auto tagged = [](const QString& name) { return name.contains(QLatin1String("_[T")); };
+    auto pathOf = [&](const QString& name) {
+        const QString path = outputImagePath(workFolder, rowSuffix, name);
+        return QFileInfo::exists(path) ? path : workFolder + QStringLiteral("/Thumbnail Repaired/") + name;
+    };
+    QString mainPath;
+    for (const QString& name : names)
+        if (!tagged(name) && mainPath.isEmpty())
+            mainPath = pathOf(name);
+    const QFileInfo main(mainPath);
+    if (mainPath.isEmpty() || !main.isFile())
+        return names;
+    QStringList kept;
+    QByteArray mainBytes;
+    for (const QString& name : names) {
+        const QString path = pathOf(name);
+        if (tagged(name) && QFileInfo(path).size() == main.size()) {
+            if (mainBytes.isNull()) {
+                QFile f(mainPath);
+                if (f.open(QIODevice::ReadOnly))
+                    mainBytes = f.readAll();
+            }
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly) && f.readAll() == mainBytes) {
+                f.close();
+                QFile::remove(path);
+                continue;
+            }
+        }
+        kept << name;
+    }
+    return kept;
 }
 
 namespace {

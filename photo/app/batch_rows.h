@@ -54,6 +54,10 @@ bool isThumbnailName(const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensi
 QStringList listingOrder(const QStringList& repairedFiles);
 // Where the job opens an output of a row whose name has the upper-case suffix rowSuffix.
 QString outputImagePath(const QString& workFolder, const QString& rowSuffix, const QString& name);
+// names without the embedded images of a JPEG row that are byte for byte its main output
+// (some cameras store the whole picture again as an "embedded" image); their files are
+// deleted from the work folder, so a save never copies them either.
+QStringList withoutCopiesOfMain(const QString& workFolder, const QString& rowSuffix, const QStringList& names);
 
 // An image no larger than bound (kept in its proportions), or a null one when it does not
 // decode, claims more than kMaxPreviewPixels, or claims more pixels than its bytes can

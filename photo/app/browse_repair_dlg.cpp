@@ -1,6 +1,7 @@
 #include "photo/app/browse_repair_dlg.h"
 
 #include "common/safe_files.h"
+#include "photo/app/language_help.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/temp_wiper.h"
 #include "photo/state/global_state.h"
@@ -377,6 +378,17 @@ void BrowseRepairDlg::SetLayout() {
     ui::LayoutRect& remove = widgetRects_[2];
     remove.y = add.y;
     remove.h = add.h;
+    // The More Tools picture is 20x20 in every language: a wider slot (Chinese) gets it
+    // centred at that size, never stretched.
+    for (int i = 0; i < kMainWindowLayout_count; ++i) {
+        const QLatin1String name(kMainWindowLayout_names[i]);
+        if (name != QLatin1String("moreToolsButton") && name != QLatin1String("moreToolsButton2"))
+            continue;
+        ui::LayoutRect& r = widgetRects_[size_t(i)];
+        r.x += (r.w - 20) / 2;
+        r.y += (r.h - 20) / 2;
+        r.w = r.h = 20;
+    }
     ui::applyLayout(this, kMainWindowLayout_names, widgetRects_.data(), kMainWindowLayout_count, s);
     for (QWidget* w : std::initializer_list<QWidget*>{SelectAll_labl, ShowLabl, SaveRepairBtn})
         ui::fitText(w);
@@ -514,20 +526,7 @@ void BrowseRepairDlg::InitResultsTree() {
 }
 
 void BrowseRepairDlg::checkStartLanguage() {
-    // Menu order: English, German, French, Italian, Spanish, Japanese, Dutch, Brazilian, Korean, Hindi.
-    int index = 0;
-    switch (photoui::currentLanguage()) {
-    case ui::Lang::DE: index = 1; break;
-    case ui::Lang::FR: index = 2; break;
-    case ui::Lang::IT: index = 3; break;
-    case ui::Lang::ES: index = 4; break;
-    case ui::Lang::JA: index = 5; break;
-    case ui::Lang::DU: index = 6; break;
-    case ui::Lang::BR: index = 7; break;
-    case ui::Lang::KO: index = 8; break;
-    case ui::Lang::HI: index = 9; break;
-    default: index = 0; break;  // English, and Chinese, which has no entry
-    }
+    const int index = brimlow::languageMenuIndex(photoui::currentLanguage());
     for (int i = 0; i < languageActions.size(); ++i)
         languageActions[i]->setChecked(i == index);
 }

@@ -19,6 +19,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QTimer;
+class QTreeWidget;
 class QTreeWidgetItem;
 class MyTreeWidget;
 class CustomButton;
@@ -106,8 +107,18 @@ public:
     void reportRunEnd(RunEnd end);
     // A file row's link or status word, from its status, as the end of a run shows it.
     void ShowRowOutcome(QTreeWidgetItem* item);
-    // The message that ends a run, for the way it ended, with the run's counts under it.
-    static repairFinishDialog* MakeCompletionMessage(QWidget* parent, RunEnd end, const QString& summary);
+    // What the results list holds at the end of a run, one count per file row.
+    struct RunCounts {
+        int repaired = 0;
+        int needSample = 0;  // rows offering Advance Repair
+        int failed = 0;      // rows that gave nothing and offer nothing
+        int files = 0;       // every file row, aborted ones included
+    };
+    static RunCounts countRows(QTreeWidget* tree);
+    // The message that ends a run, for the way it ended and what it repaired, with the
+    // run's other counts (summary) under it.
+    static repairFinishDialog* MakeCompletionMessage(QWidget* parent, RunEnd end, const QString& summary,
+                                                     const RunCounts& counts);
 
     // --- File list, repair run and results page
     bool IsFileAlreadyAdded(const QString& path);

@@ -69,8 +69,18 @@ QString helpPageCode(ui::Lang lang) {
 namespace {
 
 // The menus' entries, in menu order.
-constexpr ui::Lang kMenuLanguages[] = {ui::Lang::EN, ui::Lang::DE, ui::Lang::FR, ui::Lang::IT, ui::Lang::ES,
-                                       ui::Lang::JA, ui::Lang::DU, ui::Lang::BR, ui::Lang::KO, ui::Lang::HI};
+constexpr ui::Lang kMenuLanguages[] = {ui::Lang::EN, ui::Lang::DE, ui::Lang::FR, ui::Lang::IT,
+                                       ui::Lang::ES, ui::Lang::CN, ui::Lang::JA, ui::Lang::DU,
+                                       ui::Lang::BR, ui::Lang::KO, ui::Lang::HI};
+constexpr int kMenuCount = int(sizeof kMenuLanguages / sizeof kMenuLanguages[0]);
+// The entries' names, in menu order, translated whenever the language changes.
+const char* const kMenuNames[kMenuCount] = {
+    QT_TRANSLATE_NOOP("BrowseRepairDlg", "English"),  QT_TRANSLATE_NOOP("BrowseRepairDlg", "German"),
+    QT_TRANSLATE_NOOP("BrowseRepairDlg", "French"),   QT_TRANSLATE_NOOP("BrowseRepairDlg", "Italian"),
+    QT_TRANSLATE_NOOP("BrowseRepairDlg", "Spanish"),  QT_TRANSLATE_NOOP("BrowseRepairDlg", "Chinese"),
+    QT_TRANSLATE_NOOP("BrowseRepairDlg", "Japanese"), QT_TRANSLATE_NOOP("BrowseRepairDlg", "Dutch"),
+    QT_TRANSLATE_NOOP("BrowseRepairDlg", "Portuguese (Brazil)"), QT_TRANSLATE_NOOP("BrowseRepairDlg", "Korean"),
+    QT_TRANSLATE_NOOP("BrowseRepairDlg", "Hindi")};
 
 ui::Lang flaggedLanguage() {
     return ui::firstSetFlag(gState.languageFlags, ui::kBrimlowFlagOrder);
@@ -95,19 +105,13 @@ void setCaption(QPushButton* button, const QString& text, Qt::GlobalColor colour
 namespace {
 using LanguageSlot = void (BrowseRepairDlg::*)();
 
-// A menu of the ten entries in menu order, texts in the language current now, each
+// A menu of the entries in menu order, texts in the language current now, each
 // checkable and unchecked, triggering its slot.
-QMenu* languageMenu(BrowseRepairDlg* w, QList<QAction*>& actions, const LanguageSlot (&menuSlots)[10]) {
-    static const char* const names[] = {
-        QT_TRANSLATE_NOOP("BrowseRepairDlg", "English"),  QT_TRANSLATE_NOOP("BrowseRepairDlg", "German"),
-        QT_TRANSLATE_NOOP("BrowseRepairDlg", "French"),   QT_TRANSLATE_NOOP("BrowseRepairDlg", "Italian"),
-        QT_TRANSLATE_NOOP("BrowseRepairDlg", "Spanish"),  QT_TRANSLATE_NOOP("BrowseRepairDlg", "Japanese"),
-        QT_TRANSLATE_NOOP("BrowseRepairDlg", "Dutch"),    QT_TRANSLATE_NOOP("BrowseRepairDlg", "Portuguese (Brazil)"),
-        QT_TRANSLATE_NOOP("BrowseRepairDlg", "Korean"),   QT_TRANSLATE_NOOP("BrowseRepairDlg", "Hindi")};
+QMenu* languageMenu(BrowseRepairDlg* w, QList<QAction*>& actions, const LanguageSlot (&menuSlots)[kMenuCount]) {
     auto* menu = new QMenu(w);
     actions.clear();
-    for (int i = 0; i < 10; ++i) {
-        auto* action = new QAction(BrowseRepairDlg::tr(names[i]), menu);
+    for (int i = 0; i < kMenuCount; ++i) {
+        auto* action = new QAction(BrowseRepairDlg::tr(kMenuNames[i]), menu);
         action->setCheckable(true);
         action->setChecked(false);
         menu->addAction(action);
@@ -126,7 +130,8 @@ void BrowseRepairDlg::CreateLanguageMenu() {
     static const LanguageSlot menuSlots[] = {
         &BrowseRepairDlg::LoadEnglishLanguages, &BrowseRepairDlg::LoadGermanLanguages,
         &BrowseRepairDlg::LoadFrenchLanguages,  &BrowseRepairDlg::LoadItalianLanguages,
-        &BrowseRepairDlg::LoadSpanishLanguages, &BrowseRepairDlg::LoadJapaneseLanguages,
+        &BrowseRepairDlg::LoadSpanishLanguages, &BrowseRepairDlg::LoadChineseLanguages,
+        &BrowseRepairDlg::LoadJapaneseLanguages,
         &BrowseRepairDlg::LoadDutchLanguages,   &BrowseRepairDlg::LoadBrazilLanguages,
         &BrowseRepairDlg::LoadKoreanLanguages,  &BrowseRepairDlg::LoadHindiLanguages};
     languageButton->setMenu(languageMenu(this, languageActions, menuSlots));
@@ -141,7 +146,8 @@ void BrowseRepairDlg::CreateLanguageMenu2() {
     static const LanguageSlot menuSlots[] = {
         &BrowseRepairDlg::LoadEnglishLanguages2, &BrowseRepairDlg::LoadGermanLanguages2,
         &BrowseRepairDlg::LoadFrenchLanguages2,  &BrowseRepairDlg::LoadItalianLanguages2,
-        &BrowseRepairDlg::LoadSpanishLanguages2, &BrowseRepairDlg::LoadJapaneseLanguages2,
+        &BrowseRepairDlg::LoadSpanishLanguages2, &BrowseRepairDlg::LoadChineseLanguages2,
+        &BrowseRepairDlg::LoadJapaneseLanguages2,
         &BrowseRepairDlg::LoadDutchLanguages2,   &BrowseRepairDlg::LoadBrazilLanguages2,
         &BrowseRepairDlg::LoadKoreanLanguages2,  &BrowseRepairDlg::LoadHindiLanguages2};
     languageButton2->setStyleSheet(ui::pictureStyle(brimlow::languageButtonStyleSheet(s)));
@@ -151,6 +157,13 @@ void BrowseRepairDlg::CreateLanguageMenu2() {
     delete old;
     languageButton2->show();
     languageButton2->setEnabled(false);
+}
+
+int brimlow::languageMenuIndex(ui::Lang lang) {
+    for (int i = 0; i < kMenuCount; ++i)
+        if (kMenuLanguages[i] == lang)
+            return i;
+    return 0;
 }
 
 namespace {
@@ -171,11 +184,7 @@ void checkMenu(BrowseRepairDlg* w, const QList<QAction*>& actions) {
     case ui::Lang::HI: w->SetHindiGeometry(); break;
     case ui::Lang::None: break;
     }
-    // English, Chinese (no entry) and no flag at all check English.
-    int index = 0;
-    for (int i = 0; i < 10; ++i)
-        if (kMenuLanguages[i] == flaggedLanguage())
-            index = i;
+    const int index = brimlow::languageMenuIndex(flaggedLanguage());
     if (index < actions.size())
         actions[index]->setChecked(true);
 }
@@ -283,6 +292,9 @@ void BrowseRepairDlg::changeEvent(QEvent* event) {
         setCaption(SaveRepairBtn, tr("Save Repaired Files"), Qt::white);
         languageButton->setToolTip(tr("Language"));
         languageButton2->setToolTip(tr("Language"));
+        for (const QList<QAction*>* actions : {&languageActions, &languageActions2})
+            for (int i = 0; i < actions->size() && i < kMenuCount; ++i)
+                (*actions)[i]->setText(tr(kMenuNames[i]));
         if (fileListReady)
             fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (KB)"), tr("FileID"),
                                            tr("ParentID"), tr("Status"), tr("TemporaryPath"), tr(" Modified Date"),

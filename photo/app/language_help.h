@@ -20,5 +20,7 @@ QString helpBaseUrl();
 // The help site's page code of a language: "jp", "nl", "pt" ...; Chinese has no pages
 // and reads the English ones.
 QString helpPageCode(ui::Lang lang);
+// The language menu's entry of a language (0, English, for none).
+int languageMenuIndex(ui::Lang lang);
 
 }  // namespace brimlow

@@ -201,32 +201,75 @@ void BrowseRepairDlg::OnClickedBackBtn() {
         TempWiper().WipeTempFolder(s.workFolderName);
 }
 
-repairFinishDialog* BrowseRepairDlg::MakeCompletionMessage(QWidget* parent, RunEnd end, const QString& summary) {
+BrowseRepairDlg::RunCounts BrowseRepairDlg::countRows(QTreeWidget* tree) {
+    RunCounts c;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const unsigned status = brimlow::rowStatus(tree->topLevelItem(i));
+        ++c.files;
+        if (status == brimlow::kStatusRepaired)
+            ++c.repaired;
+        else if (status == brimlow::kStatusFailed || status == 6 || status == 7)
+            ++c.needSample;
+        else if (status == brimlow::kStatusNoOutput)
+            ++c.failed;
+    }
+    return c;
+}
+
+repairFinishDialog* BrowseRepairDlg::MakeCompletionMessage(QWidget* parent, RunEnd end, const QString& summary,
+                                                         const RunCounts& counts) {
     auto* message = new repairFinishDialog(parent);
     QString text;
+    QString picture;  // the tick of the form unless the run fell short
+    const bool allRepaired = counts.files > 0 && counts.repaired == counts.files;
     switch (end) {
     case RunEnd::Stopped:
         message->label_8->setText(tr("Repair Stopped"));
         text = tr("Repair process stopped.\n\nFiles that were not processed are marked 'Aborted'.");
+        picture = QStringLiteral("info.png");
         break;
     case RunEnd::SampleDidNotHelp:
         message->label_8->setText(tr("Advance Repair"));
         text = tr("No repaired photo could be made with this sample file.\n\n"
                   "Try another photo taken with the same camera.");
+        picture = QStringLiteral("info.png");
         break;
     case RunEnd::Completed:
-        text = tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\n"
-                  "Thumbnails are small sized images of large JPEGs.");
+        if (allRepaired || counts.files == 0) {
+            text = tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\n"
+                      "Thumbnails are small sized images of large JPEGs.");
+        } else if (counts.repaired > 0) {
+            message->label_8->setText(tr("Repair Incomplete"));
+            text = tr("Some photos could not be repaired.");
+            picture = QStringLiteral("Warning.png");
+        } else if (counts.needSample > 0) {
+            message->label_8->setText(tr("Repair Incomplete"));
+            text = tr("No photo could be repaired yet. Click 'Advance Repair' on a photo's row to repair it "
+                      "with a sample photo from the same camera.");
+            picture = QStringLiteral("Warning.png");
+        } else {
+            message->label_8->setText(tr("Repair Failed"));
+            text = tr("No photo could be repaired.");
+            picture = QStringLiteral("Error.png");
+        }
         break;
     }
-    // Nothing to celebrate: the information sign, not the tick.
-    const QString info = photoui::scaleFolderPrefix();
-    if (end != RunEnd::Completed && !info.isEmpty())
-        message->label_2->setPixmap(ui::picture(info + QStringLiteral("info.png")));
+    const QString folder = photoui::scaleFolderPrefix();
+    if (!picture.isEmpty() && !folder.isEmpty())
+        message->label_2->setPixmap(ui::picture(folder + picture));
+    if (counts.files > 0 && end != RunEnd::SampleDidNotHelp) {
+        QStringList lines{tr("Repaired: %1 of %2").arg(counts.repaired).arg(counts.files)};
+        if (counts.needSample > 0)
+            lines << tr("Need Advance Repair: %1").arg(counts.needSample);
+        if (counts.failed > 0)
+            lines << tr("Failed: %1").arg(counts.failed);
+        text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    }
     // The run's counts of invalid files and absent thumbnails, under the message.
     if (!summary.isEmpty())
         text += QStringLiteral("\n") + summary;
     message->repairedLabl->setText(text);
+    message->fitMessage();
     return message;
 }
 
@@ -308,7 +351,8 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
     ui::fitText(label_7);
 
     {
-        std::unique_ptr<repairFinishDialog> message(MakeCompletionMessage(this, runEnd, runSummary));
+        std::unique_ptr<repairFinishDialog> message(
+            MakeCompletionMessage(this, runEnd, runSummary, countRows(resultsTree)));
         ui::centerWidgetOnRect(message.get(), geometry());
         message->exec();
     }

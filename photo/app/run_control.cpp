@@ -29,8 +29,9 @@
 
 namespace {
 
-const char* const kImageFilter =
-    "Images (*.jpg *.jpeg *.JPEG *.JPG *.NRW *.nrw *.raw *.RAW *.cr2 *.CR2 *.CR3 *.cr3 *.BAY *.bay *.srw *.SRW "
+// The patterns of the file chooser's filter; its name is translated where it is shown.
+const char* const kImagePatterns =
+    " (*.jpg *.jpeg *.JPEG *.JPG *.NRW *.nrw *.raw *.RAW *.cr2 *.CR2 *.CR3 *.cr3 *.BAY *.bay *.srw *.SRW "
     "*.ARW *.arw *.DNG *.dng *.ERF *.erf *.MRW *.mrw *.NEF *.nef *.ORF *.orf *.PEF *.pef *.RW2 *.rw2 *.SR2 "
     "*.sr2 *.SRF *.SRF *.RAF *.raf *.TIFF *.tiff *.TIF *.tif *.CRW *.crw *.HEIC *.heic *.HEIF *.heif)";
 
@@ -102,7 +103,8 @@ bool BrowseRepairDlg::IsFileAlreadyAdded(const QString& path) {
 }
 
 void BrowseRepairDlg::AddFilesProcess() {
-    chosenFiles = ui::filePicker().openFiles(this, tr("Select Images"), QString(), QLatin1String(kImageFilter));
+    chosenFiles = ui::filePicker().openFiles(this, tr("Select Images"), QString(),
+                                             tr("Images") + QLatin1String(kImagePatterns));
     gState.helpTopicStart = 0;
     setCaption(AddFilesBtnN, Qt::black, tr("Add"));
     setCaption(RemovFileBtnN, Qt::black, tr("Remove"));
@@ -683,7 +685,8 @@ void BrowseRepairDlg::RepairProcess() {
             setStatus(item, status);
             emit setCustomButton(unsigned(p + 1));
         }
-        const QStringList order = brimlow::listingOrder(s.repairedFiles);
+        const QStringList order = brimlow::withoutCopiesOfMain(s.workFolderPath, QFileInfo(row.name).suffix().toUpper(),
+                                                               brimlow::listingOrder(s.repairedFiles));
         if (order.isEmpty() && status.isEmpty()) {
             status = QStringLiteral("3");
             const QString reason = brimlow::noOutputReason();

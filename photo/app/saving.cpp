@@ -53,8 +53,10 @@ void BrowseRepairDlg::SaveImage() {
         ui::centerWidgetOnRect(message.get(), geometry());
         message->exec();
     }
-    if (gState.savedFileCount > 0) {
+    // Skipping every clash still ends the save with a word on what happened.
+    if (gState.savedFileCount > 0 || report.skipped > 0) {
         SavingFinishDlg finished(this, report.finishedPath);
+        finished.setCounts(gState.savedFileCount, report.skipped);
         ui::centerWidgetOnRect(&finished, geometry());
         finished.exec();
     }

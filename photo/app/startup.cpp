@@ -115,8 +115,9 @@ int runBrimlow(QApplication& app, bool exec) {
     }
     qDebug() << "Application started successfully.";
     auto* window = new BrowseRepairDlg(nullptr);
-    gMainWindowRect = window->geometry();
     window->show();
+    // Where the window really is, now that it is shown.
+    gMainWindowRect = window->geometry();
     // Update check: silent (nothing is said when no update exists) and asynchronous, so
     // start-up never waits for the network.
     brimlow_update::startCheck(window, gMainWindowRect, false);

@@ -6,5 +6,5 @@
 
 void BrowseRepairDlg::onUpdateWizard() {
     // A manual check: the user hears "No update available." when nothing is newer.
-    brimlow_update::startCheck(this, gMainWindowRect, true);
+    brimlow_update::startCheck(this, geometry(), true);
 }

@@ -11,6 +11,7 @@
 #include "ui/pictures.h"
 #include "ui/scale.h"
 #include "ui/style.h"
+#include "update/update_state.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -155,7 +156,7 @@ void Ui_AboutDialog::retranslateUi(QDialog* dialog) {
     label_12->setText(QString());
     label_15->setText(caption(QCoreApplication::translate("AboutDialog", "Version")));
     label_16->setText(QCoreApplication::translate("AboutDialog", "System Information"));
-    label_17->setText(QStringLiteral("<html><head/><body><p>8.0.0.0</p></body></html>"));
+    label_17->setText(QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(kBrimlowUpdateProfile.version));
     label_18->setText(QCoreApplication::translate("AboutDialog", "Brimlow"));
     label_19->setText(caption(QCoreApplication::translate("AboutDialog", "Licensed to")));
     label_20->setText(QCoreApplication::translate("AboutDialog", "Product Information"));

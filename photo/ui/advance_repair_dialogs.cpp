@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QtMath>
 #include <array>
 
 #include "photo/ui/advanced_repair_layout.inc"
@@ -60,18 +61,24 @@ QString advanceRepairText(const QString& suffix, int tileCount) {
     if (isJpegName(suffix))
         return QCoreApplication::translate(
             "BrowseRepairDlg",
-            "Advance Repair\n\nUse this option to repair severely damaged JPEG. \nClick Next to add a 'sample "
-            "JPEG' of the same format,\nshot using the same device.The sample and the damaged JPEGs remain "
+            "Advance Repair\n\nUse this option to repair severely damaged JPEG.\nClick Next to add a 'sample "
+            "JPEG' of the same format,\nshot using the same device. The sample and the damaged JPEGs remain "
             "unchanged during repair process.");
-    if (isHeicName(suffix))
+    if (isHeicName(suffix)) {
+        const QString layout = heicLayoutName(tileCount);
+        if (layout.isEmpty())
+            return QCoreApplication::translate(
+                "BrowseRepairDlg",
+                "Advance Repair\n\nUse this option to repair severely damaged HEIC image.\nClick Next to add a "
+                "sample HEIC image of the same format. The sample and the damaged HEIC remain unchanged during "
+                "repair process.");
         return QCoreApplication::translate(
                    "BrowseRepairDlg",
-                   "Advance Repair\n\nUse this option to repair severely damaged HEIC image. \nClick Next to add a ' "
-                   "sample HEIC image") +
-               QStringLiteral(" ") + heicLayoutName(tileCount) + QStringLiteral(" '") +
-               QCoreApplication::translate(
-                   "BrowseRepairDlg",
-                   " of the same format.The sample and the damaged HEIC remain unchanged during repair process.");
+                   "Advance Repair\n\nUse this option to repair severely damaged HEIC image.\nClick Next to add a "
+                   "sample HEIC image ('%1') of the same format. The sample and the damaged HEIC remain unchanged "
+                   "during repair process.")
+            .arg(layout);
+    }
     return QString();
 }
 
@@ -281,7 +288,7 @@ void ReferenceFileDlg::OnBrowseRefrenceFile() {
     QString chosen;
     if (photoui::isJpegName(suffix)) {
         chosen = ui::filePicker().openFile(this, tr("Add File"), QDir::homePath(),
-                                           QStringLiteral("Images (*.JPEG *.JPG *.jpg *.jpeg )"));
+                                           tr("Images") + QStringLiteral(" (*.JPEG *.JPG *.jpg *.jpeg)"));
         gState.applySampleToAll = 0;
         refe_CheckBox->setChecked(false);
         refe_CheckBox->show();
@@ -292,7 +299,7 @@ void ReferenceFileDlg::OnBrowseRefrenceFile() {
         }
     } else if (photoui::isHeicName(suffix)) {
         chosen = ui::filePicker().openFile(this, tr("Add File"), QDir::homePath(),
-                                           QStringLiteral("Images (*.HEIC *.HEIF *.heic *.heif)"));
+                                           tr("Images") + QStringLiteral(" (*.HEIC *.HEIF *.heic *.heif)"));
         refe_CheckBox->hide();
         label_2->hide();
         if (!chosen.isEmpty()) {
@@ -302,8 +309,18 @@ void ReferenceFileDlg::OnBrowseRefrenceFile() {
     }
     gState.sampleFilePath = chosen;
     if (!chosen.isEmpty())
-        RefPath_Edit->setText(chosen);
+        showSamplePath(chosen);
     RefRepairBtn->setEnabled(!chosen.isEmpty());
+}
+
+void ReferenceFileDlg::showSamplePath(const QString& path) {
+    shownPath_ = path;
+    RefPath_Edit->setLineWrapMode(QTextEdit::NoWrap);
+    const int margins = 2 * qCeil(RefPath_Edit->document()->documentMargin()) + 2;
+    // From the field's own width: its viewport is only laid out once the dialog shows.
+    const int room = qMax(1, RefPath_Edit->width() - 2 * RefPath_Edit->frameWidth() - margins);
+    RefPath_Edit->setPlainText(RefPath_Edit->fontMetrics().elidedText(path, Qt::ElideMiddle, room));
+    RefPath_Edit->setToolTip(path);
 }
 
 void ReferenceFileDlg::OnHideDialog() { hide(); }
@@ -322,6 +339,8 @@ void ReferenceFileDlg::changeEvent(QEvent* event) {
         retranslateUi(this);
         dress();
         SetLayout();
+        if (!shownPath_.isEmpty())
+            showSamplePath(shownPath_);
     }
     QDialog::changeEvent(event);
 }

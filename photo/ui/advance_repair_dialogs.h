@@ -53,6 +53,9 @@ public:
     void SetLayout();
     // Empty path, box unticked and disabled, Repair disabled.
     void ResetSample();
+    // The chosen sample in its field: elided in the middle so its file name stays in
+    // view, the whole path in the tool tip.
+    void showSamplePath(const QString& path);
 
 signals:
     void RepairFile();
@@ -67,6 +70,7 @@ protected:
 
 private:
     void dress();
+    QString shownPath_;
 };
 
 class AdvancedRepairDlg : public QDialog, public Ui_AdvancedRepair {

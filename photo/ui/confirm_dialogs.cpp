@@ -259,7 +259,7 @@ void StopDlg::setTexts() {
     label_2->setFont(ui::uiFont(10));
     label_6->setFont(ui::uiFont(10));
     label_2->setText(tr("Do you want to stop the current process?"));
-    label_6->setText(tr("You can't resume the process from this point. All the changes will be discarded."));
+    label_6->setText(tr("You can't resume the process from this point. The photos repaired so far are kept."));
     label_4->setStyleSheet(QStringLiteral("background-color:white;"));
     styleButtons(OkBtn_2, OkBtn, ui::uiFont(10), tr("Yes"), tr("No"));
 }

@@ -4,6 +4,7 @@
 #include "photo/ui/dialog_geometry.h"
 #include "ui/chrome.h"
 #include "ui/pictures.h"
+#include "ui/scale.h"
 #include "ui/style.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,7 @@ repairFinishDialog* repairFinishDialog::makeMessage(QWidget* parent, const QStri
         message->setObjectName(objectName);
     message->label_8->setText(title);
     message->repairedLabl->setText(text);
+    message->fitMessage();
     const QString folder = photoui::scaleFolderPrefix();
     if (!folder.isEmpty())
         message->label_2->setPixmap(ui::picture(folder + QStringLiteral("info.png")));
@@ -144,6 +146,26 @@ void repairFinishDialog::SetLayout() {
                                 {label_2, {20, 50, 66, 66}}, {label_3, {10, 2, 24, 24}}});
 }
 
+void repairFinishDialog::fitMessage() {
+    // Measured in the font the label will paint with.
+    ensurePolished();
+    repairedLabl->ensurePolished();
+    // Some languages' tables run the message past the box's right edge: it wraps inside.
+    const int room = width() - repairedLabl->x() - ui::S(10, gState.uiScale);
+    if (repairedLabl->width() > room && room > 0)
+        repairedLabl->setFixedWidth(room);
+    const int needed = repairedLabl->heightForWidth(repairedLabl->width());
+    const int extra = needed - repairedLabl->height();
+    if (extra <= 0)
+        return;
+    // The layout table fixed these sizes; the message's own height replaces them.
+    setFixedSize(width(), height() + extra);
+    repairedLabl->setFixedSize(repairedLabl->width(), needed);
+    frame->setFixedSize(frame->width(), frame->height() + extra);
+    for (QWidget* below : {static_cast<QWidget*>(lower_barlabel), static_cast<QWidget*>(OkBtn)})
+        below->move(below->x(), below->y() + extra);
+}
+
 void repairFinishDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
@@ -151,8 +173,14 @@ void repairFinishDialog::changeEvent(QEvent* event) {
         label_8->setText(QString());
         label_8->setText(tr("Repair Complete"));
         SetLayout();
+        fitMessage();
     }
     QDialog::changeEvent(event);
+}
+
+void repairFinishDialog::showEvent(QShowEvent* event) {
+    fitMessage();
+    QDialog::showEvent(event);
 }
 
 void repairFinishDialog::resizeEvent(QResizeEvent* event) {

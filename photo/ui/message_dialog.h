@@ -34,6 +34,8 @@ public:
     static void inform(QWidget* parent, const QRect& over, const QString& title, const QString& text,
                        const QString& objectName = QString());
     void SetLayout();
+    // Makes the box taller when the message needs more lines than its table gives it.
+    void fitMessage();
     int baseWidth = 498;
     int baseHeight = 174;
 
@@ -43,6 +45,8 @@ public slots:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Once more on screen, where the message's font has its final size.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setTitleAndButton();

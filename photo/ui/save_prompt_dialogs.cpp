@@ -87,7 +87,7 @@ bool replaceWithCopy(const QString& S, const QString& T) {
 
 }  // namespace
 
-QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selectAll) {
+QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selectAll, int* skipped) {
     GlobalState& s = gState;
     QStringList notSaved;
     const bool workHasHeic = QFileInfo(W + QStringLiteral("/HEIC_Repaired")).isDir();
@@ -146,6 +146,8 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
             if (T.isEmpty()) {
                 if (!s.skipFile && !s.skipAllFiles)
                     notSaved << name;  // the prompt was closed without an answer
+                else if (skipped)
+                    ++*skipped;
                 continue;
             }
             replace = photoui::pathTaken(T) && (s.overwriteFile || s.overwriteAllFiles);
@@ -189,7 +191,7 @@ SaveReport saveToDestination(QWidget* window, const QString& chosen, QTreeWidget
     }
     if (s.renameFolder)
         s.chosenDirectory += QLatin1Char('/') + s.outputFolderName;
-    report.notSaved = copyTickedRows(s.workFolderPath, tree, selectAll);
+    report.notSaved = copyTickedRows(s.workFolderPath, tree, selectAll, &report.skipped);
     report.finishedPath = chosen + QLatin1Char('/') + s.outputFolderName;
     return report;
 }

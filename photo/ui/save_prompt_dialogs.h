@@ -23,6 +23,7 @@ struct SaveReport {
     bool cancelled = false;     // Cancel at the folder prompt: nothing copied, rows untouched
     QStringList notSaved;       // names of ticked results that could not be saved
     QString finishedPath;       // the folder the finishing dialog names
+    int skipped = 0;            // results the user chose not to save over a file of their name
 };
 
 // Makes this save's prompts (replacing and deleting the previous save's), centred on
@@ -35,6 +36,7 @@ SaveReport saveToDestination(QWidget* window, const QString& chosen, QTreeWidget
 
 // Copies the outputs of the ticked, visible rows (pre-order) from the work folder W into
 // the output folder; each row is unticked. Returns the names not saved.
-QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selectAll);
+// skipped, when given, receives how many the user chose to skip at the file-exists prompt.
+QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selectAll, int* skipped = nullptr);
 
 }  // namespace photoui

@@ -106,17 +106,25 @@ SavingFinishDlg::SavingFinishDlg(QWidget* parent, QString destPath) : QDialog(pa
     connect(OkBtn, &QPushButton::clicked, this, &SavingFinishDlg::OnOK);
     setStyleSheet(QStringLiteral("background-color: midlight;"));
     gState.dialogText = destPath;
-    ViewSavedFiles->setStyleSheet(QStringLiteral("border:none"));
     connect(ViewSavedFiles, &QPushButton::clicked, this, &SavingFinishDlg::ShowDestPath);
+    // Once more with the window's style sheet in force, which the fonts are measured in.
+    SetLayout();
 }
 
 void SavingFinishDlg::dress() {
     photoui::dressTitle(label_8, tr("Saving Complete"));
     lower_barlabel->setStyleSheet(QStringLiteral("background-color:white;"));
     label_5->setFont(ui::uiFont(9, QFont::Bold));
-    label_5->setText(tr("Image(s) saved successfully."));
+    label_5->setText(skipped_ > 0 ? tr("%1 saved, %2 skipped.").arg(saved_).arg(skipped_)
+                                  : tr("Image(s) saved successfully."));
     OkBtn->setFont(ui::uiFont(9, QFont::Bold));
     OkBtn->setText(tr("OK"));
+}
+
+void SavingFinishDlg::setCounts(int saved, int skipped) {
+    saved_ = saved;
+    skipped_ = skipped;
+    dress();
 }
 
 void SavingFinishDlg::SetLayout() {
@@ -124,16 +132,33 @@ void SavingFinishDlg::SetLayout() {
     setFixedSize(ui::S(baseWidth, s), ui::S(baseHeight, s));
     ui::applyLayout(this, kSavingFinishLayout_names, kSavingFinishLayout_rects[int(photoui::currentLang())],
                     kSavingFinishLayout_count, s);
-    // The link sits just left of the sentence it starts: a wider face than the table was
-    // made for would run into it, so the link's font shrinks to its place instead.
-    const int room = ViewSavedFiles->width() - 2;
-    for (int points = 12; points >= 6; --points) {
-        QFont link = ui::uiFont(points, QFont::Bold);
-        link.setUnderline(true);
-        ViewSavedFiles->setFont(link);
-        if (QFontMetrics(link).horizontalAdvance(ViewSavedFiles->text()) <= room)
-            break;
-    }
+    placeLink();
+}
+
+void SavingFinishDlg::placeLink() {
+    // The link starts the sentence: the same size as the rest of it, on the same baseline,
+    // and the sentence goes on right after the link whatever the language makes of it.
+    const QRect slot = ViewSavedFiles->geometry();
+    const QRect sentence = label_4->geometry();
+    QFont link = ui::uiFont(10, QFont::Bold);
+    link.setUnderline(true);
+    ViewSavedFiles->setFont(link);
+    ViewSavedFiles->setStyleSheet(
+        QStringLiteral("border:none; padding:0px; text-align:left; color:rgb(20,41,255);"));
+    label_4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QFontMetrics linkMetrics(link);
+    const QFontMetrics textMetrics(label_4->font());
+    const int top = slot.y() + (slot.height() - linkMetrics.height()) / 2;
+    const int linkWidth = linkMetrics.horizontalAdvance(ViewSavedFiles->text()) + 2;
+    // The table fixed both sizes; these replace them.
+    ViewSavedFiles->setFixedSize(linkWidth, linkMetrics.height());
+    ViewSavedFiles->move(slot.x(), top);
+    const int left = slot.x() + linkWidth + textMetrics.horizontalAdvance(QLatin1Char(' '));
+    const int textTop = top + linkMetrics.ascent() - textMetrics.ascent();
+    // Some tables run the sentence past the box's right edge: it wraps inside instead.
+    const int right = qMin(sentence.right(), width() - 1 - ui::S(8, photoui::currentScale()));
+    label_4->setFixedSize(qMax(1, right + 1 - left), qMax(textMetrics.height(), sentence.bottom() + 1 - textTop));
+    label_4->move(left, textTop);
 }
 
 void SavingFinishDlg::ShowDestPath() {

@@ -31,6 +31,8 @@ public:
     SavingFinishDlg(QWidget* parent, QString destPath);
 
     void SetLayout();
+    // When the user skipped files at the file-exists prompt: how many were saved and skipped.
+    void setCounts(int saved, int skipped);
 
     int baseWidth = 498;
     int baseHeight = 174;
@@ -45,4 +47,7 @@ protected:
 
 private:
     void dress();
+    void placeLink();
+    int saved_ = 0;
+    int skipped_ = 0;
 };

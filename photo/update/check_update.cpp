@@ -57,7 +57,7 @@ void QCheckUpdate::CheckForUpdate() {
     setVisible(false);
     const auto settings = brimlow_update::settings();
     const QString link = update::updateLink(*settings, brimlow_update::language());
-    const QString installed = update::installedVersion(*settings);
+    const QString installed = brimlow_update::profile().version;
     delete check_;
     check_ = new update::UpdateCheck(network_, updateState(), brimlow_update::profile(), this);
     connect(check_, &update::UpdateCheck::finished, this, &QCheckUpdate::onChecked);
@@ -75,8 +75,7 @@ void QCheckUpdate::onChecked(update::UpdateKind kind) {
         state.manualUpdateCheck = false;
         hide();
         notice_ = new QShowUpdate(this);
-        // The checker was placed on the main window by its creator; the notice goes there too.
-        ui::centerWidgetOnRect(notice_, geometry());
+        ui::centerWidgetOnRect(notice_, mainRect());
         notice_->show();
     }
     emit checkEnded();
@@ -89,14 +88,19 @@ void QCheckUpdate::reportNoUpdate(update::CheckFailure failure) {
     if (state.manualUpdateCheck) {
         state.manualUpdateCheck = false;
         const bool compared = failure == update::CheckFailure::None;
-        const QRect over = windowRect_.isValid() ? windowRect_
-                           : parentWidget()     ? parentWidget()->geometry()
-                                                : geometry();
-        repairFinishDialog::inform(this, over, tr("Brimlow"),
+        repairFinishDialog::inform(this, mainRect(), tr("Brimlow"),
                                    compared ? tr("No update available.") : update::checkFailureText(failure),
                                    compared ? QStringLiteral("NoUpdateMessage") : QStringLiteral("UpdateCheckFailed"));
     }
     close();
+}
+
+QRect QCheckUpdate::mainRect() const {
+    if (parentWidget() && parentWidget()->isVisible())
+        return parentWidget()->geometry();
+    if (windowRect_.isValid())
+        return windowRect_;
+    return parentWidget() ? parentWidget()->geometry() : geometry();
 }
 
 namespace brimlow_update {

@@ -42,8 +42,9 @@ public:
     void CheckForUpdate();
 
     bool checking() const { return checking_; }
-    // The main window's rectangle, which the check's messages are centred on (the
-    // parent's when none is given).
+    // The main window's rectangle when the check began; its messages are centred on the
+    // parent's rectangle as it is when they open (the window may have moved since), this
+    // one only when the parent is not shown.
     void setWindowRect(const QRect& rect) { windowRect_ = rect; }
     QShowUpdate* notice() const { return notice_; }
 
@@ -54,6 +55,7 @@ signals:
 private:
     void onChecked(update::UpdateKind kind);
     void reportNoUpdate(update::CheckFailure failure);
+    QRect mainRect() const;
 
     QNetworkAccessManager* network_;
     update::UpdateCheck* check_ = nullptr;

@@ -318,13 +318,15 @@ TEST_F(UpdateTransfer, CheckAgainstTheServerFillsTheState) {
         {"/v/", "", UpdateKind::None, CheckFailure::Other},
         {"/none/", "8.0.0.0", UpdateKind::None, CheckFailure::BadAnswer},
         {nullptr, "8.0.0.0", UpdateKind::None, CheckFailure::NoSource},
+        // Plain http to a host other than this machine is never fetched, and says why.
+        {"http://updates.example.com/", "8.0.0.0", UpdateKind::None, CheckFailure::Insecure},
         // A name that never resolves (a reserved top-level domain).
         {"https://update.invalid/", "8.0.0.0", UpdateKind::None, CheckFailure::NotFound},
     };
     for (const auto& c : cases) {
         const QString link = !c.link                          ? QString()
-                             : QString(c.link).startsWith("https") ? QString(c.link)
-                                                                   : server.base() + QString(c.link).mid(1);
+                             : QString(c.link).startsWith("http") ? QString(c.link)
+                                                                  : server.base() + QString(c.link).mid(1);
         SCOPED_TRACE(link.toStdString() + " " + c.installed);
         update::UpdateCheck check(&network, state, kBrimlowUpdateProfile);
         QSignalSpy done(&check, &update::UpdateCheck::finished);
@@ -335,6 +337,16 @@ TEST_F(UpdateTransfer, CheckAgainstTheServerFillsTheState) {
         EXPECT_EQ(state.minorUpdateFound, c.kind == UpdateKind::Minor);
     }
     EXPECT_EQ(server.requests.count("/v/Brimlow.txt"), 1) << "no fetch without an installed version";
+}
+
+// Each program is a version of its own, set in the build, in the layout of a version line.
+TEST(UpdateProfiles, EachProgramHasItsBuiltVersion) {
+    for (const UpdateProfile* p : {&kBrimlowUpdateProfile, &kQuorrinUpdateProfile}) {
+        SCOPED_TRACE(p->program.toStdString());
+        EXPECT_FALSE(update::parseVersion(p->version).isNull()) << p->version.toStdString();
+    }
+    EXPECT_EQ(update::applyVersionLines(updateState(), {kBrimlowUpdateProfile.version}, kBrimlowUpdateProfile.version),
+              UpdateKind::None);
 }
 
 TEST(LaunchInstaller, StartsAnExecutableAndReportsFailure) {

@@ -6,6 +6,7 @@
 #include "ui/pictures.h"
 #include "ui/scale.h"
 #include "ui/style.h"
+#include "update/update_state.h"
 #include "video/about_update/about_dlg_layout.h"
 #include "video/app_state/app_state.h"
 #include "video/ui/message_dlg.h"
@@ -172,7 +173,7 @@ void Ui_AboutDialog::retranslateUi(QDialog* dialog) {
     label_12->setText(paragraph(QCoreApplication::translate("AboutDialog", "Copyright \u00a9 Corvessa. All rights reserved."), 9, 400));
     label_15->setText(caption(QCoreApplication::translate("AboutDialog", "Version")));
     label_16->setText(paragraph(QCoreApplication::translate("AboutDialog", "System Information"), 10, 600));
-    label_17->setText(paragraph(QStringLiteral("6.5.0.0"), 10, 400));
+    label_17->setText(paragraph(kQuorrinUpdateProfile.version, 10, 400));
     label_18->setText(paragraph(QCoreApplication::translate("AboutDialog", "Quorrin"), 10, 600));
     label_19->setText(caption(QCoreApplication::translate("AboutDialog", "Licensed to")));
     label_20->setText(paragraph(QCoreApplication::translate("AboutDialog", "Product Information"), 10, 600, QStringLiteral("#000000")));

@@ -22,7 +22,7 @@ QCheckUpdate::QCheckUpdate(QWidget* parent, int timeoutMs)
     check_ = new update::UpdateCheck(network_, state, kQuorrinUpdateProfile, this);
     connect(check_, &update::UpdateCheck::finished, this, [this](update::UpdateKind kind) { onChecked(int(kind)); });
     auto settings = platform::openSettings(platform::kQuorrinKey);
-    check_->start(update::updateLink(*settings, videoapp::layoutLanguage()), update::installedVersion(*settings),
+    check_->start(update::updateLink(*settings, videoapp::layoutLanguage()), kQuorrinUpdateProfile.version,
                   timeoutMs);
 }
 

@@ -4,7 +4,7 @@
 # eleven is tools/screenshots.sh brimlow, too slow for every test run on a busy machine) at
 # scales 1.0 and 1.5, then checks that every screen of the catalogue gave a picture with
 # more than one colour for each language and scale, and the sizes of the main window and
-# the message dialog.
+# the message dialog (its width; it grows downwards for a longer message).
 # check_screens.sh <brimlow_screenshots> <out dir>
 set -uo pipefail
 exe=${1:?usage: check_screens.sh <brimlow_screenshots> <out dir>}
@@ -16,7 +16,8 @@ mkdir -p "$out"
 screens=(
   main-files main-file-list main-results main-results-done main-results-stopped
   main-results-no-thumbnails main-more-tools-menu main-language-menu
-  message message-stopped message-sample-did-not-help duplicate-message exit back stop about
+  message message-all-failed message-need-sample message-mixed message-stopped message-sample-did-not-help
+  duplicate-message exit back stop about
   advance-repair-jpeg advance-repair-heic sample-file-jpeg sample-file-heic
   folder-exists file-exists file-exists-three saving-finished save-not-saved
   update-check update-notice update-download update-download-link-error
@@ -52,12 +53,23 @@ expect() {  # expect <file> <size>
     echo "FAIL: $1 is ${got:-unreadable}, expected $2"; fail=1
   fi
 }
+# The message dialog keeps its table's width and grows downwards for a longer message.
+expect_message() {  # expect_message <file> <width> <least height>
+  local got w h
+  got=$(size "$out/$1")
+  w=${got%x*}; h=${got#*x}
+  if [ "$w" != "$2" ] || [ "${h:-0}" -lt "$3" ]; then
+    echo "FAIL: $1 is ${got:-unreadable}, expected $2 wide and at least $3 high"; fail=1
+  fi
+}
 # Hindi's layout table gives the message dialog its own size.
 for lang in EN DE JA; do
   expect "main-files-$lang-1.0.png" 850x600
   expect "main-files-$lang-1.5.png" 1275x900
-  expect "message-$lang-1.0.png" 498x174
-  expect "message-$lang-1.5.png" 747x261
+  for name in message message-mixed; do
+    expect_message "$name-$lang-1.0.png" 498 174
+    expect_message "$name-$lang-1.5.png" 747 261
+  done
 done
 
 written=$(find "$out" -name '*.png' | wc -l)

@@ -261,7 +261,8 @@ void addAdvanceRepairScreens(ui::ScreenshotCatalogue& catalogue) {
             // Set up as Next leaves it, then as a chosen file leaves it.
             AdvancedRepairDlg intro(nullptr, QString(), ref);
             intro.OnclickedNextDialog();
-            ref->RefPath_Edit->setText(QStringLiteral("/home/user/Pictures/sample.") + QLatin1String(suffix));
+            ref->showSamplePath(QStringLiteral("/home/user/Pictures/Phone samples/apple-iphone-11-pro-img-2927.") +
+                                QLatin1String(suffix));
             ref->refe_CheckBox->setEnabled(true);
             ref->RefRepairBtn->setEnabled(true);
             return static_cast<QWidget*>(ref);
@@ -304,13 +305,21 @@ int main(int argc, char** argv) {
             BrowseRepairDlg::MakeDuplicateMessage(nullptr, sampleFolder() + QStringLiteral("/IMG_0412.jpg")));
     });
     using RunEnd = BrowseRepairDlg::RunEnd;
-    const std::pair<const char*, RunEnd> ends[] = {
-        {"message", RunEnd::Completed}, {"message-stopped", RunEnd::Stopped},
-        {"message-sample-did-not-help", RunEnd::SampleDidNotHelp}};
-    for (const auto& [name, end] : ends) {
-        catalogue.add(QLatin1String(name), [end = end] {
+    using Counts = BrowseRepairDlg::RunCounts;
+    const struct {
+        const char* name;
+        RunEnd end;
+        Counts counts;
+    } ends[] = {{"message", RunEnd::Completed, {6, 0, 0, 6}},
+                {"message-all-failed", RunEnd::Completed, {0, 0, 6, 6}},
+                {"message-need-sample", RunEnd::Completed, {0, 24, 0, 24}},
+                {"message-mixed", RunEnd::Completed, {1, 22, 1, 24}},
+                {"message-stopped", RunEnd::Stopped, {2, 1, 0, 6}},
+                {"message-sample-did-not-help", RunEnd::SampleDidNotHelp, {0, 1, 0, 1}}};
+    for (const auto& e : ends) {
+        catalogue.add(QLatin1String(e.name), [end = e.end, counts = e.counts] {
             scaleNow();
-            return static_cast<QWidget*>(BrowseRepairDlg::MakeCompletionMessage(nullptr, end, QString()));
+            return static_cast<QWidget*>(BrowseRepairDlg::MakeCompletionMessage(nullptr, end, QString(), counts));
         });
     }
     catalogue.add(QStringLiteral("missing-guide"), [] {

@@ -262,7 +262,7 @@ TEST_F(WindowAdvanceRepair, GivenUpJpegRequestThenHeicJobThatFails) {
     QString explanation;
     QSignalSpy bar(window.get(), &BrowseRepairDlg::SetProgressBarValue);
     requestWithSample(heic, heicSample, false, &explanation);
-    EXPECT_TRUE(explanation.contains("sample HEIC image  ' of the same format")) << explanation.toStdString();
+    EXPECT_TRUE(explanation.contains("sample HEIC image of the same format. The sample")) << explanation.toStdString();
     EXPECT_EQ(bar.count(), 0) << "the JPEG job ran";
     QTest::qWait(50);
     EXPECT_EQ(status(heic), 2);
@@ -326,7 +326,8 @@ TEST_F(WindowAdvanceRepair, HeicRowIsRebuiltWithItsLayoutAndGetsItsChild) {
     QTreeWidgetItem* item = row(damaged, 2);
     QString explanation;
     requestWithSample(item, original, false, &explanation);
-    EXPECT_TRUE(explanation.contains("sample HEIC image standard ' of the same format")) << explanation.toStdString();
+    EXPECT_TRUE(explanation.contains("sample HEIC image ('standard') of the same format. The sample"))
+        << explanation.toStdString();
     ASSERT_TRUE(waitFor([&] { return status(item) == 5; })) << "status " << status(item);
     ASSERT_EQ(item->childCount(), 1);
     EXPECT_EQ(item->child(0)->text(0), "IMG_0042.HEIC");

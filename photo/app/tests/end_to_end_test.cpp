@@ -156,7 +156,11 @@ TEST(brimlow, EndToEndDamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolde
     EXPECT_EQ(run.completed, 1);
     ASSERT_EQ(run.modals.size(), 1u);
     EXPECT_TRUE(run.modals[0].answered);
-    EXPECT_TRUE(run.modals[0].text.contains("Repair process completed")) << run.modals[0].text.toStdString();
+    // Not every input can be repaired without a sample: the box says so, with the counts.
+    EXPECT_TRUE(run.modals[0].text.contains("Some photos could not be repaired."))
+        << run.modals[0].text.toStdString();
+    EXPECT_TRUE(run.modals[0].text.contains("Repaired: 4 of 6\nNeed Advance Repair: 1\nFailed: 1"))
+        << run.modals[0].text.toStdString();
     ASSERT_EQ(w->resultsTree->topLevelItemCount(), inputs.size());
     const QString work = gState.workFolderPath;
     ASSERT_TRUE(work.startsWith(base + "/work/")) << work.toStdString();

@@ -2,7 +2,9 @@
 // a file that decodes (a cut file brings back its whole rows), each extracted RAW picture
 // is labelled by its own decoded size, and files of one base name never overwrite each
 // other's outputs.
+#include "photo/app/batch_rows.h"
 #include "photo/app/tests/batch_fixture.h"
+#include "ui/custom_button.h"
 #include "tests/support/run_tool.h"
 
 #include <QImage>
@@ -84,6 +86,31 @@ TEST(HeicBatch, RepairedOnlyWhenTheOutputDecodes) {
     }
     EXPECT_EQ(QDir(gState.workFolderPath + "/HEIC_Repaired").entryList(QDir::Files),
               QStringList({cut->child(0)->text(0)}));
+}
+
+// Phones whose first 4 KiB are zeroed (box heads, header and the start of the media data
+// gone) still have their tiles: every one offers Advance Repair.
+TEST(HeicBatch, HeadZeroedPhonesOfferAdvanceRepair) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("heic-head");
+    const char* phones[] = {"heic/apple-iphone-8-img-1034.heic", "heic/apple-iphone-11-pro-img-2927.heic"};
+    QStringList paths;
+    for (const char* phone : phones)
+        paths << headerZeroed(copyOf(phone, dir, QFileInfo(phone).fileName()));
+    for (const QString& path : paths)
+        EXPECT_EQ(brimlow::unrepairableReason(path, "HEIC"), QString()) << path.toStdString();
+    const RunResult r = runBatch(w.get(), paths);
+    ASSERT_TRUE(r.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(phones[i]);
+        EXPECT_EQ(row(w.get(), i)->text(4), "2");
+        auto* b = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), i), 1));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), "Advance Repair");
+        EXPECT_TRUE(b->isEnabled());
+    }
 }
 
 // Runs the batch on copies of fixtures (fixture, name); each row must end repaired, and

@@ -105,29 +105,60 @@ TEST(LanguageSwitch, GermanIsStoredCheckedAndRetranslatesTheWindow) {
     EXPECT_EQ(f.AddFilesBtnN->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black));
     EXPECT_EQ(f.SaveRepairBtn->palette().color(QPalette::Inactive, QPalette::ButtonText), QColor(Qt::white));
     EXPECT_EQ(f.label->font().weight(), QFont::Bold);
-    // Menu entries keep the texts they were built with.
-    EXPECT_EQ(w->languageActions[1]->text(), "German");
+    // The menu's own entries follow the switch too.
+    EXPECT_EQ(w->languageActions[1]->text(), "[de]German");
+    EXPECT_EQ(w->languageActions[5]->text(), "[de]Chinese");
     EXPECT_EQ(tagger.misses(), QStringList()) << "asked under a context the catalogue lacks";
     QCoreApplication::removeTranslator(&tagger);
 }
 
-TEST(LanguageSwitch, ChineseStartChecksEnglishAndLeavesNoChineseTranslator) {
+TEST(LanguageSwitch, ChineseStartChecksChineseAndLeavesNoChineseTranslatorAfterASwitch) {
     CleanLanguage clean;
     brimtest::setLanguageFlag(ui::Lang::CN);
     brimlow::installStartTranslations();
     auto w = makeWindow(ui::Lang::CN);
-    EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[0]);
-    w->languageActions[8]->trigger();  // Korean
+    EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[5]);
+    w->languageActions[9]->trigger();  // Korean
     const auto cn = brimlow::translators(ui::Lang::CN);
     EXPECT_FALSE(QCoreApplication::removeTranslator(cn.qtTranslator));
     EXPECT_FALSE(QCoreApplication::removeTranslator(cn.programTranslator));
     const auto ko = brimlow::translators(ui::Lang::KO);
     EXPECT_TRUE(QCoreApplication::removeTranslator(ko.programTranslator)) << "Korean is installed";
-    EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[8]);
+    EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[9]);
     // Chinese is passed to Quorrin too.
-    w->LoadChineseLanguages();
+    w->languageActions[5]->trigger();
     EXPECT_EQ(languageType(platform::kQuorrinKey), 6);
-    EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[0]);
+    EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[5]);
+}
+
+// Every language of the program is in the menu; choosing it stores it, ticks it alone and
+// shows the menu's own entries in it (real catalogues).
+TEST(LanguageSwitch, EveryLanguageIsInTheMenuAndTheMenuSpeaksIt) {
+    const std::pair<ui::Lang, const char*> entries[] = {
+        {ui::Lang::EN, "English"}, {ui::Lang::DE, "German"},   {ui::Lang::FR, "French"},
+        {ui::Lang::IT, "Italian"}, {ui::Lang::ES, "Spanish"},  {ui::Lang::CN, "Chinese"},
+        {ui::Lang::JA, "Japanese"}, {ui::Lang::DU, "Dutch"},   {ui::Lang::BR, "Portuguese (Brazil)"},
+        {ui::Lang::KO, "Korean"},  {ui::Lang::HI, "Hindi"}};
+    CleanLanguage clean;
+    auto w = makeWindow(ui::Lang::EN);
+    ASSERT_EQ(w->languageActions.size(), int(std::size(entries)));
+    for (int i = 0; i < int(std::size(entries)); ++i) {
+        const ui::Lang lang = entries[i].first;
+        SCOPED_TRACE(ui::langCode(lang).toStdString());
+        w->languageActions[i]->trigger();
+        deliverLanguageChange();
+        EXPECT_EQ(photoui::currentLanguage(), lang);
+        EXPECT_EQ(languageType(gState.settingsKey), ui::langType(lang));
+        EXPECT_EQ(checkedAction(w->languageActions), w->languageActions[i]);
+        for (int k = 0; k < int(std::size(entries)); ++k) {
+            const QString wanted = lang == ui::Lang::EN
+                                       ? QString(entries[k].second)
+                                       : testsupport::catalogueTranslation(testsupport::Catalogue::Photo,
+                                                                           ui::langCode(lang), "BrowseRepairDlg",
+                                                                           entries[k].second);
+            EXPECT_EQ(w->languageActions[k]->text(), wanted) << entries[k].second;
+        }
+    }
 }
 
 TEST(LanguageSwitch, SecondMenuIsRebuiltDisabledAndChecksItsOwnEntries) {
@@ -135,12 +166,12 @@ TEST(LanguageSwitch, SecondMenuIsRebuiltDisabledAndChecksItsOwnEntries) {
     auto w = makeWindow(ui::Lang::EN);
     w->CreateLanguageMenu2();
     QMenu* first = w->languageButton2->menu();
-    ASSERT_EQ(w->languageActions2.size(), 10);
+    ASSERT_EQ(w->languageActions2.size(), 11);
     EXPECT_FALSE(w->languageButton2->isEnabled());
     EXPECT_EQ(checkedAction(w->languageActions2), nullptr);
-    w->languageActions2[6]->trigger();  // Dutch
+    w->languageActions2[7]->trigger();  // Dutch
     EXPECT_EQ(photoui::currentLanguage(), ui::Lang::DU);
-    EXPECT_EQ(checkedAction(w->languageActions2), w->languageActions2[6]);
+    EXPECT_EQ(checkedAction(w->languageActions2), w->languageActions2[7]);
     w->CreateLanguageMenu2();
     EXPECT_NE(w->languageButton2->menu(), first);
     EXPECT_EQ(checkedAction(w->languageActions2), nullptr);

@@ -195,6 +195,8 @@ TEST(BatchLabels, PhotoDataIsFoundAnywhereEvenAcrossReadWindows) {
         {"stuffed.jpg", at(3 * step, step - 1, QByteArray("\xFF\x00", 2)), true},
         {"end.jpg", at(2 * step + 7, 2 * step + 5, QByteArray("\xFF\xD9", 2)), true},
         {"box.heic", at(2 * step, step - 2, "mdat"), true},
+        // Every box head gone, a tile's first bytes left (a phone's IDR slice).
+        {"tiles.heic", at(2 * step, step - 2, QByteArray("\x26\x01\xAF\xB0", 4)), true},
         {"jpeg.heic", QByteArray("\xFF\xD8\xFF\xE0", 4).repeated(10), false},
     };
     for (const auto& c : cases) {
@@ -222,6 +224,11 @@ TEST(BatchRun, RealDamagedFilesEndWithTheirStatusesAndOutputs) {
     EXPECT_EQ(r.aborted, 0);
     ASSERT_EQ(w->resultsTree->topLevelItemCount(), 6);
     EXPECT_EQ(testsupport::fileHash(scan), before);  // the user's file is never written
+    // The finish box counts the rows as they ended, and does not call this a success.
+    ASSERT_EQ(r.modals.size(), 1u);
+    EXPECT_TRUE(r.modals[0].text.contains("Repair Incomplete")) << r.modals[0].text.toStdString();
+    EXPECT_TRUE(r.modals[0].text.contains("Repaired: 3 of 6\nNeed Advance Repair: 2\nFailed: 1"))
+        << r.modals[0].text.toStdString();
 
     QTreeWidgetItem* scanRow = row(w.get(), 0);
     EXPECT_EQ(scanRow->text(4), "5");
@@ -518,9 +525,83 @@ TEST(BatchRun, FilesNoRepairCanUseSayWhyWithoutLinkOrTick) {
         EXPECT_TRUE(b->isVisible());
     }
     EXPECT_EQ(row(w.get(), 5)->text(4), "5");
+    ASSERT_EQ(r.modals.size(), 1u);
+    EXPECT_TRUE(r.modals[0].text.contains("Some photos could not be repaired.")) << r.modals[0].text.toStdString();
+    EXPECT_TRUE(r.modals[0].text.contains("Repaired: 1 of 6\nFailed: 5")) << r.modals[0].text.toStdString();
     // Select-all ticks outputs only, never a file row.
     w->form().checkBox1_2->click();
     w->form().checkBox1_2->click();
     EXPECT_FALSE(row(w.get(), 0)->data(0, Qt::CheckStateRole).isValid());
     EXPECT_EQ(row(w.get(), 5)->child(0)->checkState(0), Qt::Checked);
+}
+
+// A run where nothing was repaired says so: every file failed, or every file needs a sample
+// (JPEG and HEIC phones with their first 4 KiB zeroed, where the tiles are still there).
+TEST(BatchRun, FinishBoxSaysWhatHappenedWhenNothingWasRepaired) {
+    const QString dir = scratch("nothing-repaired");
+    const QString notes = dir + "/notes.jpg";
+    ASSERT_TRUE(testsupport::writeAll(notes, QByteArray("shopping list\n").repeated(200)));
+    const QString empty = dir + "/empty.jpg";
+    ASSERT_TRUE(testsupport::writeAll(empty, QByteArray()));
+    const struct {
+        const char* what;
+        QStringList paths;
+        const char* title;
+        const char* counts;
+    } cases[] = {
+        {"all failed", {notes, empty}, "Repair Failed", "Repaired: 0 of 2\nFailed: 2"},
+        {"all need a sample",
+         {headerZeroed(copyOf(kKonica, dir, "zeroed.jpg")),
+          headerZeroed(copyOf("heic/apple-iphone-8-img-1034.heic", dir, "iphone8.heic")),
+          headerZeroed(copyOf("heic/apple-iphone-11-pro-img-2927.heic", dir, "iphone11.heic"))},
+         "Repair Incomplete", "Repaired: 0 of 3\nNeed Advance Repair: 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = makeWindow();
+        w->show();
+        const RunResult r = runBatch(w.get(), c.paths);
+        ASSERT_TRUE(r.ended);
+        ASSERT_EQ(r.modals.size(), 1u);
+        const std::string text = r.modals[0].text.toStdString();
+        EXPECT_TRUE(r.modals[0].text.contains(c.title)) << text;
+        EXPECT_TRUE(r.modals[0].text.contains(c.counts)) << text;
+        EXPECT_FALSE(r.modals[0].text.contains("completed")) << text;
+        EXPECT_FALSE(w->form().SaveRepairBtn->isEnabled());
+    }
+}
+
+// Some cameras (an Olympus in the user tests) store the whole picture a second time after
+// the first: the engine's copies of it are byte for byte the repaired photo and are never
+// listed, as thumbnails or otherwise, nor left for a save; the real thumbnail still is.
+TEST(BatchRun, ACopyOfTheMainPictureIsNoThumbnail) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("olympus");
+    const char* cameras[] = {"camera-jpeg/olympus-mju-760.jpg", "camera-jpeg/olympus-c720uz.jpg"};
+    QStringList paths;
+    for (const char* camera : cameras) {
+        const QByteArray photo = testsupport::readAll(testsupport::fixture(camera));
+        ASSERT_FALSE(photo.isEmpty()) << camera;
+        paths << dir + "/" + QFileInfo(camera).fileName();
+        ASSERT_TRUE(testsupport::writeAll(paths.last(), photo + photo));
+    }
+    const RunResult r = runBatch(w.get(), paths);
+    ASSERT_TRUE(r.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cameras[i]);
+        QTreeWidgetItem* item = row(w.get(), i);
+        EXPECT_EQ(item->text(4), "5");
+        QTreeWidgetItem* main = childOfKind(item, "Repaired");
+        ASSERT_NE(main, nullptr);
+        const QByteArray mainBytes = testsupport::readAll(gState.workFolderPath + "/" + main->text(0));
+        ASSERT_FALSE(mainBytes.isEmpty());
+        EXPECT_EQ(childTexts(item, 1), QStringList({"Repaired", "Thumbnail"}));
+        EXPECT_EQ(item->child(1)->text(3), "120x160");
+        // Nor is a copy left in the work folder for a save to pick up.
+        for (const QString& name : QDir(gState.workFolderPath + "/Thumbnail Repaired").entryList(QDir::Files))
+            EXPECT_NE(testsupport::readAll(gState.workFolderPath + "/Thumbnail Repaired/" + name), mainBytes)
+                << name.toStdString();
+    }
 }

@@ -290,12 +290,19 @@ TEST(CompletionMessage, PictureTextsButtonsAndSaveFollowTheRows) {
         std::vector<std::pair<const char*, const char*>> rows;  // name, status
         const char* picture;
         bool save;
+        const char* text;  // the message's start and, after it, its counts
+        const char* counts;
     } cases[] = {
-        {"three repaired", {{"a.jpg", "5"}, {"b.JPG", "5"}, {"c.jpeg", "5"}}, "preview1en.png", true},
-        {"only HEIC", {{"a.heic", "5"}}, "notSupporteden100.png", true},
-        {"HEIC then JPEG", {{"a.heic", "5"}, {"b.jpg", "5"}}, "preview1en.png", true},
-        {"JPEG then HEIC", {{"b.jpg", "5"}, {"a.heic", "5"}}, "preview1en.png", true},
-        {"failed and stopped", {{"a.jpg", "2"}, {"b.jpg", "1"}, {"c.jpg", "1"}}, "preview1en.png", false},
+        {"three repaired", {{"a.jpg", "5"}, {"b.JPG", "5"}, {"c.jpeg", "5"}}, "preview1en.png", true,
+         "Repair process completed.\n\nThumbnails are listed", "large JPEGs.\n\nRepaired: 3 of 3\n\n1 Invalid File"},
+        {"only HEIC", {{"a.heic", "5"}}, "notSupporteden100.png", true, "Repair process completed.\n\nThumbnails",
+         "Repaired: 1 of 1\n\n1 Invalid File"},
+        {"HEIC then JPEG", {{"a.heic", "5"}, {"b.jpg", "5"}}, "preview1en.png", true, "Repair process completed.",
+         "Repaired: 2 of 2"},
+        {"JPEG then HEIC", {{"b.jpg", "5"}, {"a.heic", "5"}}, "preview1en.png", true, "Repair process completed.",
+         "Repaired: 2 of 2"},
+        {"failed and stopped", {{"a.jpg", "2"}, {"b.jpg", "1"}, {"c.jpg", "1"}}, "preview1en.png", false,
+         "No photo could be repaired yet.", "Repaired: 0 of 3\nNeed Advance Repair: 1\n\n1 Invalid File"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -314,8 +321,8 @@ TEST(CompletionMessage, PictureTextsButtonsAndSaveFollowTheRows) {
         w->OnCompletionMsgBox();
         ASSERT_EQ(closer.seen().size(), 1u);
         EXPECT_TRUE(closer.seen()[0].answered);
-        EXPECT_TRUE(closer.seen()[0].text.contains("Repair process completed.\n\nThumbnails are listed"));
-        EXPECT_TRUE(closer.seen()[0].text.contains("large JPEGs.\n\n1 Invalid File"));
+        EXPECT_TRUE(closer.seen()[0].text.contains(c.text)) << closer.seen()[0].text.toStdString();
+        EXPECT_TRUE(closer.seen()[0].text.contains(c.counts)) << closer.seen()[0].text.toStdString();
         EXPECT_EQ(f.Preview_Label->pixmap()->toImage(),
                   ui::picture(QString(":/images/96-DPI/") + c.picture).toImage());
         EXPECT_EQ(f.label->text(), "Repair process completed.");

@@ -92,6 +92,30 @@ TEST_F(WindowSave, SavedFilesEndInTheFinishingDialogAndSaveIsDisabled) {
     EXPECT_FALSE(window->form().SaveRepairBtn->isHidden());
 }
 
+// Skip All at the file-exists prompt still ends the save with a word: how many were saved
+// and how many skipped.
+TEST_F(WindowSave, SkipAllSaysHowManyWereSavedAndSkipped) {
+    const QString photo = fixture("camera-jpeg/canon-digital-ixus.jpg");
+    output("a.jpg", photo);
+    output("b.jpg", photo);
+    ASSERT_TRUE(QDir().mkpath(dest + "/RepairedFiles"));
+    ASSERT_TRUE(writeAll(dest + "/RepairedFiles/a.jpg", "old"));
+    ASSERT_TRUE(writeAll(dest + "/RepairedFiles/b.jpg", "old"));
+    picker.answer({dest});
+    ModalAutoCloser closer;
+    closer.clickButton("OverwriteBtn").clickButton("SkipAllBtn");
+    QString words;
+    closer.act([&](QWidget* w) {
+        words = w->findChild<QLabel*>("label_5")->text();
+        w->findChild<QPushButton*>("OkBtn")->click();
+    });
+    window->form().SaveRepairBtn->click();
+    ASSERT_EQ(closer.seen().size(), 3u);
+    EXPECT_EQ(closer.seen()[2].objectName, "SavingFinishDlg");
+    EXPECT_EQ(words, "0 saved, 2 skipped.");
+    EXPECT_EQ(readAll(dest + "/RepairedFiles/a.jpg"), "old");
+}
+
 // Outputs that vanished from the work folder are named; the finishing dialog follows only
 // when something was saved.
 TEST_F(WindowSave, UnsavedFilesAreNamedBeforeTheFinishingDialog) {

@@ -90,6 +90,9 @@ TEST(MainWindowLayout, ScaleOneMatchesTheTableForEveryLanguage) {
                 EXPECT_GE(expected.top(), 250 + 252);  // the filled list's bottom edge
                 EXPECT_GT(expected.left(), add.right());
             }
+            // The More Tools picture keeps its 20x20, centred in a wider slot.
+            if (widget == w->moreToolsButton || widget == w->moreToolsButton2)
+                expected = QRect(expected.center().x() - 9, expected.center().y() - 9, 20, 20);
             EXPECT_EQ(widget->geometry(), expected) << ui::langCode(lang).toStdString() << " " << kMainWindowLayout_names[i];
         }
     }
@@ -105,7 +108,8 @@ TEST(MainWindowLayout, ScaledValuesTruncate) {
     {
         auto w = makeWindow(ui::Lang::CN, 144);
         EXPECT_EQ(w->size(), QSize(1275, 900));
-        EXPECT_EQ(geo(w->moreToolsButton), QRect(1129, 55, 120, 45));
+        // The Chinese slot (753, 37, 80, 30) holds the 20x20 picture at its centre, unstretched.
+        EXPECT_EQ(geo(w->moreToolsButton), QRect(1174, 63, 30, 30));
     }
     {
         auto w = makeWindow(ui::Lang::EN, 72);
@@ -282,12 +286,13 @@ TEST(MainWindowState, StartScreenAfterConstruction) {
     EXPECT_EQ(w->resultsTree->columnWidth(1), 140);
 }
 
-TEST(MainWindowState, ChineseStartChecksEnglishAndDutchWidensTheResultsColumns) {
+TEST(MainWindowState, ChineseStartChecksChineseAndDutchWidensTheResultsColumns) {
     auto cn = makeWindow(ui::Lang::CN);
-    ASSERT_EQ(cn->languageActions.size(), 10);
-    EXPECT_TRUE(cn->languageActions[0]->isChecked());
+    ASSERT_EQ(cn->languageActions.size(), 11);
+    EXPECT_TRUE(cn->languageActions[5]->isChecked());
+    EXPECT_FALSE(cn->languageActions[0]->isChecked());
     auto du = makeWindow(ui::Lang::DU);
-    EXPECT_TRUE(du->languageActions[6]->isChecked());
+    EXPECT_TRUE(du->languageActions[7]->isChecked());
     EXPECT_FALSE(du->languageActions[0]->isChecked());
     EXPECT_EQ(du->resultsTree->columnWidth(1), 180);
     EXPECT_EQ(du->resultsTree->columnWidth(3), 95);

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -42,8 +43,16 @@ TEST(AdvanceRepairText, SuffixInAnyCaseAndTheLayoutNameForHeic) {
     for (const char* s : {"jpg", "Jpg", "jpeg", "JPEG"})
         EXPECT_EQ(photoui::advanceRepairText(s, 0), jpeg) << s;
     EXPECT_TRUE(photoui::advanceRepairText("png", 48).isEmpty());
-    EXPECT_TRUE(photoui::advanceRepairText("heic", 48).contains("sample HEIC image standard ' of the same format."));
-    EXPECT_TRUE(photoui::advanceRepairText("HEIF", 47).contains("sample HEIC image  ' of the same format."));
+    const QString named = photoui::advanceRepairText("heic", 48);
+    const QString unnamed = photoui::advanceRepairText("HEIF", 47);
+    EXPECT_TRUE(named.contains("sample HEIC image ('standard') of the same format. The sample")) << named.toStdString();
+    EXPECT_TRUE(unnamed.contains("sample HEIC image of the same format. The sample")) << unnamed.toStdString();
+    // Sentences are spaced as written: none runs into the next, no blank before a break or
+    // doubled, no blank just inside a quote.
+    for (const QString& text : {jpeg, named, unnamed}) {
+        EXPECT_FALSE(text.contains(QRegularExpression("[.,][A-Za-z]"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QRegularExpression(" \\n|  | ' "))) << text.toStdString();
+    }
     const std::pair<int, const char*> names[] = {
         {6, "standard_selfie"}, {35, "standard_selfie"}, {22, "FullPhoto_selfie"}, {51, "FullPhoto"},
         {61, "Nine_Ratio_Sixteen"}, {71, "Three_RatioFour"}, {433, "High_MP_Camera"}, {0, ""}, {434, ""},
@@ -118,6 +127,33 @@ TEST(AdvanceRepairDialogs, NextSetsUpTheSampleDialogForTheSuffix) {
     closer.clickButton("cancle");
     intro.exec();
     EXPECT_EQ(gState.helpTopicAdvancedRepair, 0);
+}
+
+// A long sample path keeps its file name in view in every scale and language that
+// narrows the field; the whole path is in the tool tip.
+TEST(AdvanceRepairDialogs, ALongSamplePathShowsItsFileName) {
+    const QString path = "/home/user/Pictures/Phone samples from the trip/apple-iphone-11-pro-img-2927.jpg";
+    for (ui::Lang lang : {ui::Lang::EN, ui::Lang::JA, ui::Lang::DE})
+        for (float scale : {1.0f, 1.5f}) {
+            SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(scale));
+            Fresh fresh;
+            gState.uiScale = scale;
+            setLanguage(lang);
+            ScriptedFilePicker picker;
+            ReferenceFileDlg ref(nullptr, "");
+            gState.fileSuffix = "JPG";
+            picker.answer({path});
+            ref.RefBrowse_Btn->click();
+            ref.show();
+            const QString shown = ref.RefPath_Edit->toPlainText();
+            EXPECT_TRUE(shown.endsWith("img-2927.jpg")) << shown.toStdString();
+            EXPECT_TRUE(shown.startsWith("/home")) << shown.toStdString();
+            EXPECT_LE(ref.RefPath_Edit->fontMetrics().horizontalAdvance(shown),
+                      ref.RefPath_Edit->viewport()->width())
+                << shown.toStdString();
+            EXPECT_EQ(ref.RefPath_Edit->toolTip(), path);
+            EXPECT_EQ(gState.sampleFilePath, path);
+        }
 }
 
 TEST(AdvanceRepairDialogs, BrowseSetsTheModeOfTheSuffixOnlyWhenAFileWasChosen) {

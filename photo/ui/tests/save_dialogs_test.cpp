@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,8 +79,6 @@ TEST(SaveDialogsLayout, SizesAndRowsByLanguageAndScale) {
         {"folder", ui::Lang::FR, 1.0f, {500, 212}, "label_4", {20, 80, 115, 20}},
         {"folder", ui::Lang::ES, 1.0f, {500, 212}, "label_4", {20, 80, 115, 20}},
         {"folder", ui::Lang::ES, 1.0f, {500, 212}, "FolderNameTxt", {167, 40, 295, 25}},
-        {"finish", ui::Lang::JA, 1.0f, {498, 174}, "ViewSavedFiles", {145, 94, 105, 28}},
-        {"finish", ui::Lang::JA, 1.0f, {498, 174}, "label_4", {250, 80, 250, 65}},
         {"finish", ui::Lang::BR, 1.0f, {498, 174}, "label_5", {135, 60, 241, 31}},
         {"finish", ui::Lang::EN, 1.5f, {747, 261}, "label_5", {225, 90, 361, 46}},
     };
@@ -98,6 +98,32 @@ TEST(SaveDialogsLayout, SizesAndRowsByLanguageAndScale) {
     }
 }
 
+// "Click here" starts the sentence "to open containing folder.": same size, same baseline,
+// the sentence right after it and inside the box.
+static void expectLinkInItsSentence(QDialog* d) {
+    auto* link = d->findChild<QPushButton*>("ViewSavedFiles");
+    auto* text = d->findChild<QLabel*>("label_4");
+    const QFontMetrics linkMetrics(link->font());
+    const QFontMetrics textMetrics(text->font());
+    EXPECT_EQ(QFontInfo(link->font()).pixelSize(), QFontInfo(text->font()).pixelSize());
+    const int linkBaseline = link->y() + (link->height() - linkMetrics.height()) / 2 + linkMetrics.ascent();
+    EXPECT_EQ(linkBaseline, text->y() + textMetrics.ascent());
+    EXPECT_GE(link->width(), linkMetrics.horizontalAdvance(link->text()));
+    EXPECT_GT(text->x(), link->geometry().right());
+    EXPECT_LE(text->geometry().right(), d->width());
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+}
+
+TEST(SaveDialogsLayout, ClickHereLinkSitsInItsSentence) {
+    for (ui::Lang lang : {ui::Lang::EN, ui::Lang::DE, ui::Lang::KO, ui::Lang::JA})
+        for (float s : {1.0f, 1.5f}) {
+            SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(s));
+            Scale scale(s, lang);
+            SavingFinishDlg dlg(nullptr, "/tmp");
+            expectLinkInItsSentence(&dlg);
+        }
+}
+
 TEST(SaveDialogsLayout, LanguageChangeRetranslatesAndRelays) {
     Scale scale(1.0f);
     SavingFinishDlg dlg(nullptr, "/tmp");
@@ -105,7 +131,8 @@ TEST(SaveDialogsLayout, LanguageChangeRetranslatesAndRelays) {
     setLanguage(ui::Lang::JA);
     QApplication::installTranslator(&tags);
     QApplication::processEvents();
-    EXPECT_EQ(geometryOf(&dlg, "ViewSavedFiles"), QRect(145, 94, 105, 28));
+    EXPECT_EQ(geometryOf(&dlg, "ViewSavedFiles").x(), 145);
+    expectLinkInItsSentence(&dlg);
     EXPECT_EQ(dlg.findChild<QLabel*>("label_5")->text(), "[ja]Image(s) saved successfully.");
     EXPECT_EQ(dlg.findChild<QPushButton*>("ViewSavedFiles")->text(), "[ja]Click here");
     EXPECT_EQ(tags.misses(), QStringList()) << "asked under a context the catalogue lacks";

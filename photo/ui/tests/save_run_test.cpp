@@ -195,12 +195,13 @@ TEST_F(SaveRun, FileAnswersAfterFolderOverwrite) {
         int saved;
         bool copiesMade;                // "Copy(n)_" files beside the old ones
         int notSaved;
+        int skipped;                    // as the report gives them for the finishing words
     } cases[] = {
-        {"skip, overwrite, skip ...", skipOverwrite, secondOnly, 1, false, 0},
-        {"overwrite all", {"OverwriteAllBtn"}, QVector<bool>(n, true), n, false, 0},
-        {"rename all", {"RenameAllBtn"}, QVector<bool>(n, false), n, true, 0},
-        {"skip all", {"SkipAllBtn"}, QVector<bool>(n, false), 0, false, 0},
-        {"escape", {"", "SkipAllBtn"}, QVector<bool>(n, false), 0, false, 1},
+        {"skip, overwrite, skip ...", skipOverwrite, secondOnly, 1, false, 0, n - 1},
+        {"overwrite all", {"OverwriteAllBtn"}, QVector<bool>(n, true), n, false, 0, 0},
+        {"rename all", {"RenameAllBtn"}, QVector<bool>(n, false), n, true, 0, 0},
+        {"skip all", {"SkipAllBtn"}, QVector<bool>(n, false), 0, false, 0, n},
+        {"escape", {"", "SkipAllBtn"}, QVector<bool>(n, false), 0, false, 1, n - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -219,6 +220,7 @@ TEST_F(SaveRun, FileAnswersAfterFolderOverwrite) {
         }
         EXPECT_EQ(gState.savedFileCount, c.saved);
         EXPECT_EQ(report.notSaved.size(), c.notSaved);
+        EXPECT_EQ(report.skipped, c.skipped);
         const QStringList copies = QDir(R).entryList({"Copy(*"}) + QDir(R + "/Thumbnail Repaired").entryList({"Copy(*"});
         EXPECT_EQ(!copies.isEmpty(), c.copiesMade);
         for (const QString& f : copies) {

@@ -199,8 +199,8 @@ TEST_F(UpdateDialogs, CheckOutcomeFollowsTheVersionFile) {
             ASSERT_NE(checker->notice(), nullptr);
             EXPECT_TRUE(checker->notice()->isVisible());
             EXPECT_EQ(checker->notice()->textEdit->toPlainText().trimmed(), c.notice);
-            // Placed where the checker was, over the main window.
-            EXPECT_EQ(checker->notice()->geometry().center().x() / 4, checker->geometry().center().x() / 4);
+            // Centred on the window the check belongs to.
+            EXPECT_LE((checker->notice()->geometry().center() - parent->geometry().center()).manhattanLength(), 4);
         }
         delete checker;
     }
@@ -249,9 +249,13 @@ TEST_F(UpdateDialogs, ACheckThatCouldNotBeDoneSaysWhy) {
     EXPECT_EQ(messages.size(), int(std::size(cases)));
 }
 
-TEST_F(UpdateDialogs, UnusableLinksSayNoAddressIsSetUp) {
-    for (const QString& link : {QString(), QStringLiteral("http://[::1"), QStringLiteral("ftp://example.com/"),
-                                QStringLiteral("http://example.com/")}) {
+TEST_F(UpdateDialogs, UnusableLinksSayWhy) {
+    using update::CheckFailure;
+    const std::pair<QString, CheckFailure> links[] = {{QString(), CheckFailure::NoSource},
+                                                      {QStringLiteral("http://[::1"), CheckFailure::NoSource},
+                                                      {QStringLiteral("ftp://example.com/"), CheckFailure::Insecure},
+                                                      {QStringLiteral("http://example.com/"), CheckFailure::Insecure}};
+    for (const auto& [link, failure] : links) {
         SCOPED_TRACE(link.toStdString());
         setLink(link);
         ModalAutoCloser closer(kDeadlineMs);
@@ -259,7 +263,7 @@ TEST_F(UpdateDialogs, UnusableLinksSayNoAddressIsSetUp) {
         delete runCheck(true);
         ASSERT_EQ(closer.seen().size(), 1u);
         EXPECT_EQ(closer.seen()[0].objectName, "UpdateCheckFailed");
-        EXPECT_TRUE(closer.seen()[0].text.contains(update::checkFailureText(update::CheckFailure::NoSource)));
+        EXPECT_TRUE(closer.seen()[0].text.contains(update::checkFailureText(failure)));
         EXPECT_TRUE(server.requests.isEmpty());
     }
 }

@@ -4,49 +4,49 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="156"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>Version</source>
         <translation>Versão</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="155"/>
         <source>Edition</source>
         <translation>Edição</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="158"/>
         <source>System Information</source>
         <translation>Informações do sistema</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Licensed to</source>
         <translation>Licenciado para</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
         <source>Product Information</source>
         <translation>Informações do produto</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
         <source>O. S.</source>
         <translation>S. O.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
         <source>View User License</source>
         <translation>Ver licença de uso</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="165"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -54,18 +54,18 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="187"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="188"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="294"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
         <translation>© Corvessa. Todos os direitos reservados.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="319"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="396"/>
         <source>About</source>
         <translation>Sobre</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="162"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="169"/>
         <source>Dialog</source>
         <translation>Caixa de diálogo</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="163"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="170"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="113"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="120"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="356"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="375"/>
         <source>Next</source>
         <translation>Avançar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="358"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="377"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="394"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="413"/>
         <source>Repair</source>
         <translation>Reparar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="396"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="415"/>
         <source>Add a sample JPEG:</source>
         <translation>Adicione um JPEG de exemplo:</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="403"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="422"/>
         <source>Add a sample HEIC :</source>
         <translation>Adicione uma imagem HEIC de exemplo:</translation>
     </message>
@@ -207,313 +207,318 @@ Deseja voltar à tela anterior?</translation>
     <name>BrowseRepairDlg</name>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="620"/>
+        <location filename="../../../photo/app/run_control.cpp" line="622"/>
         <source>Repairing file </source>
         <translation>Reparando arquivo </translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="620"/>
+        <location filename="../../../photo/app/run_control.cpp" line="622"/>
         <source>of</source>
         <translation>de</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="173"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="211"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
         <source>Thumbnail</source>
         <translation>Miniatura</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
         <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="184"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="191"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
         <source>Repaired</source>
         <translation>Reparada</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="85"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="95"/>
         <source>The file cannot be read.</source>
         <translation>Não é possível ler o arquivo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="87"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
         <source>The file is empty.</source>
         <translation>O arquivo está vazio.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="89"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="99"/>
         <source>The file does not contain a photo.</source>
         <translation>O arquivo não contém uma foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="94"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
         <source>No photo could be recovered from the file.</source>
         <translation>Não foi possível recuperar nenhuma foto do arquivo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="148"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="225"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>Não foi possível recuperar %1 linhas da foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="183"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="260"/>
         <source>Partly repaired</source>
         <translation>Reparado em parte</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="210"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="287"/>
         <source>Extracted</source>
         <translation>Extraída</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
-        <location filename="../../../photo/app/language_help.cpp" line="274"/>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
+        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Repair</source>
         <translation>Reparar</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
-        <location filename="../../../photo/app/language_help.cpp" line="275"/>
-        <location filename="../../../photo/app/run_control.cpp" line="499"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
+        <location filename="../../../photo/app/language_help.cpp" line="284"/>
+        <location filename="../../../photo/app/run_control.cpp" line="501"/>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
-        <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="500"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
+        <location filename="../../../photo/app/language_help.cpp" line="292"/>
+        <location filename="../../../photo/app/run_control.cpp" line="502"/>
         <location filename="../../../photo/app/saving.cpp" line="33"/>
         <source>Save Repaired Files</source>
         <translation>Salvar arquivos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> File Name</source>
         <translation> Nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
         <source> Type</source>
         <translation> Tipo</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
         <source> Resolution</source>
         <translation> Resolução</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="586"/>
-        <location filename="../../../photo/app/language_help.cpp" line="296"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="585"/>
+        <location filename="../../../photo/app/language_help.cpp" line="308"/>
         <source>Are you sure you want to exit?</source>
         <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="78"/>
         <source>English</source>
         <translation>Inglês</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="78"/>
         <source>German</source>
         <translation>Alemão</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="79"/>
         <source>French</source>
         <translation>Francês</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="79"/>
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="80"/>
         <source>Spanish</source>
         <translation>Espanhol</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="80"/>
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="81"/>
         <source>Japanese</source>
         <translation>Japonês</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="81"/>
         <source>Dutch</source>
         <translation>Holandês</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>Portuguese (Brazil)</source>
         <translation>Português (Brasil)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="106"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>Korean</source>
         <translation>Coreano</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="106"/>
+        <location filename="../../../photo/app/language_help.cpp" line="83"/>
         <source>Hindi</source>
         <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="123"/>
-        <location filename="../../../photo/app/language_help.cpp" line="137"/>
+        <location filename="../../../photo/app/language_help.cpp" line="127"/>
+        <location filename="../../../photo/app/language_help.cpp" line="142"/>
         <source>Languages</source>
         <translation>Idiomas</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="258"/>
-        <location filename="../../../photo/app/language_help.cpp" line="259"/>
+        <location filename="../../../photo/app/language_help.cpp" line="267"/>
+        <location filename="../../../photo/app/language_help.cpp" line="268"/>
         <source>About</source>
         <translation>Sobre</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="260"/>
-        <location filename="../../../photo/app/language_help.cpp" line="261"/>
+        <location filename="../../../photo/app/language_help.cpp" line="269"/>
+        <location filename="../../../photo/app/language_help.cpp" line="270"/>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="262"/>
-        <location filename="../../../photo/app/language_help.cpp" line="263"/>
+        <location filename="../../../photo/app/language_help.cpp" line="271"/>
+        <location filename="../../../photo/app/language_help.cpp" line="272"/>
         <source>Update</source>
         <translation>Verificar atualizações</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="264"/>
+        <location filename="../../../photo/app/language_help.cpp" line="273"/>
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="272"/>
-        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <location filename="../../../photo/app/language_help.cpp" line="281"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Add</source>
         <translation>Adicionar</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="273"/>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/language_help.cpp" line="282"/>
+        <location filename="../../../photo/app/run_control.cpp" line="110"/>
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="313"/>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="325"/>
         <source>More Tools</source>
         <translation>Mais ferramentas</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="333"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Monitor Drive</source>
         <translation>Monitorar unidade</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="330"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="342"/>
         <source>Recover Data</source>
         <translation>Recuperar dados</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="332"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Repair Video</source>
         <translation>Reparar vídeos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="279"/>
-        <location filename="../../../photo/app/language_help.cpp" line="331"/>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/language_help.cpp" line="343"/>
         <source>Recover Photo</source>
         <translation>Recuperar fotos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="293"/>
+        <location filename="../../../photo/app/language_help.cpp" line="294"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Path</source>
         <translation> Caminho</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Size (KB)</source>
         <translation> Tamanho (KB)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source> Modified Date</source>
         <translation> Modificado em</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="289"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Created Date</source>
         <translation> Criado em</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="291"/>
-        <location filename="../../../photo/app/results_page.cpp" line="307"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
+        <location filename="../../../photo/app/results_page.cpp" line="350"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Clique em &apos;Salvar arquivos&apos; para salvar todas as fotos reparadas. Clique em um arquivo para visualizá-lo. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Repair process completed.</source>
         <translation>Reparo concluído.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="364"/>
-        <location filename="../../../photo/app/language_help.cpp" line="410"/>
+        <location filename="../../../photo/app/language_help.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="422"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="364"/>
+        <location filename="../../../photo/app/language_help.cpp" line="376"/>
         <source>The program could not be started.</source>
         <translation>Não foi possível iniciar o programa.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="218"/>
+        <location filename="../../../photo/app/results_page.cpp" line="239"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -524,19 +529,19 @@ As miniaturas, quando disponíveis, aparecem como &apos;filename_Tx&apos;.
 Miniaturas são versões reduzidas de JPEGs grandes.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="213"/>
-        <location filename="../../../photo/app/results_page.cpp" line="276"/>
-        <location filename="../../../photo/app/run_control.cpp" line="473"/>
+        <location filename="../../../photo/app/results_page.cpp" line="232"/>
+        <location filename="../../../photo/app/results_page.cpp" line="319"/>
+        <location filename="../../../photo/app/run_control.cpp" line="475"/>
         <source>Advance Repair</source>
         <translation>Reparo avançado</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <location filename="../../../photo/app/results_page.cpp" line="227"/>
         <source>Repair Stopped</source>
         <translation>Reparo interrompido</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="210"/>
+        <location filename="../../../photo/app/results_page.cpp" line="228"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -545,7 +550,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 Os arquivos não processados estão marcados como &apos;Cancelado&apos;.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="214"/>
+        <location filename="../../../photo/app/results_page.cpp" line="233"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -554,49 +559,95 @@ Try another photo taken with the same camera.</source>
 Tente outra foto tirada com a mesma câmera.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="240"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <source>Repair Incomplete</source>
+        <translation>Reparo incompleto</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="243"/>
+        <source>Some photos could not be repaired.</source>
+        <translation>Algumas fotos não puderam ser reparadas.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="247"/>
+        <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
+        <translation>Nenhuma foto pôde ser reparada ainda. Clique em &apos;Reparo avançado&apos; na linha de uma foto para repará-la com uma foto de exemplo da mesma câmera.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="251"/>
+        <source>Repair Failed</source>
+        <translation>Falha no reparo</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="252"/>
+        <source>No photo could be repaired.</source>
+        <translation>Nenhuma foto pôde ser reparada.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <source>Repaired: %1 of %2</source>
+        <translation>Reparadas: %1 de %2</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="263"/>
+        <source>Need Advance Repair: %1</source>
+        <translation>Precisam de reparo avançado: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <source>Failed: %1</source>
+        <translation>Com falha: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="283"/>
         <source>Repair process stopped.</source>
         <translation>Reparo interrompido.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="285"/>
         <source>The sample file did not help.</source>
         <translation>O arquivo de exemplo não ajudou.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="287"/>
+        <location filename="../../../photo/app/results_page.cpp" line="330"/>
         <source>Failed</source>
         <translation>Falhou</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="332"/>
         <source>Aborted</source>
         <translation>Cancelado</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="80"/>
+        <location filename="../../../photo/app/run_control.cpp" line="81"/>
         <source>Already added files</source>
         <translation>Arquivos já adicionados</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="82"/>
+        <location filename="../../../photo/app/run_control.cpp" line="83"/>
         <source>File name already added to list.</source>
         <translation>Este nome de arquivo já foi adicionado à lista.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="105"/>
+        <location filename="../../../photo/app/run_control.cpp" line="106"/>
         <source>Select Images</source>
         <translation>Selecionar imagens</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="354"/>
-        <location filename="../../../photo/app/run_control.cpp" line="553"/>
+        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="356"/>
+        <location filename="../../../photo/app/run_control.cpp" line="555"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Isso pode levar algum tempo, dependendo da quantidade de fotos e do tamanho dos arquivos. Aguarde até que o processo seja concluído.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="358"/>
-        <location filename="../../../photo/app/run_control.cpp" line="557"/>
+        <location filename="../../../photo/app/run_control.cpp" line="360"/>
+        <location filename="../../../photo/app/run_control.cpp" line="559"/>
         <source>Repairing selected photos</source>
         <translation>Reparando as fotos selecionadas</translation>
     </message>
@@ -616,33 +667,39 @@ Tente outra foto tirada com a mesma câmera.</translation>
         <translation>Selecionar pasta</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
         <source>Advance Repair
 
-Use this option to repair severely damaged JPEG. 
+Use this option to repair severely damaged JPEG.
 Click Next to add a &apos;sample JPEG&apos; of the same format,
-shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+shot using the same device. The sample and the damaged JPEGs remain unchanged during repair process.</source>
         <translation>Reparo avançado
 
-Use esta opção para reparar JPEGs muito danificados. 
+Use esta opção para reparar JPEGs muito danificados.
 Clique em Avançar para adicionar um &apos;JPEG de exemplo&apos; do mesmo formato,
 tirado com o mesmo dispositivo. O exemplo e os JPEGs danificados não são alterados durante o reparo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
         <source>Advance Repair
 
-Use this option to repair severely damaged HEIC image. 
-Click Next to add a &apos; sample HEIC image</source>
+Use this option to repair severely damaged HEIC image.
+Click Next to add a sample HEIC image of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
         <translation>Reparo avançado
 
-Use esta opção para reparar imagens HEIC muito danificadas. 
-Clique em Avançar para adicionar uma &apos; imagem HEIC de exemplo</translation>
+Use esta opção para reparar imagens HEIC muito danificadas.
+Clique em Avançar para adicionar uma imagem HEIC de exemplo do mesmo formato. O exemplo e a imagem HEIC danificada não são alterados durante o reparo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
-        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation> do mesmo formato. O exemplo e a imagem HEIC danificada não são alterados durante o reparo.</translation>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image.
+Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation>Reparo avançado
+
+Use esta opção para reparar imagens HEIC muito danificadas.
+Clique em Avançar para adicionar uma imagem HEIC de exemplo (&apos;%1&apos;) do mesmo formato. O exemplo e a imagem HEIC danificada não são alterados durante o reparo.</translation>
     </message>
 </context>
 <context>
@@ -819,14 +876,14 @@ Clique em Avançar para adicionar uma &apos; imagem HEIC de exemplo</translation
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="95"/>
+        <location filename="../../../photo/update/check_update.cpp" line="91"/>
         <location filename="../../../photo/update/update_screens.cpp" line="56"/>
         <location filename="../../../photo/update/update_screens.cpp" line="62"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="96"/>
+        <location filename="../../../photo/update/check_update.cpp" line="92"/>
         <location filename="../../../photo/update/update_screens.cpp" line="57"/>
         <source>No update available.</source>
         <translation>Nenhuma atualização disponível.</translation>
@@ -984,35 +1041,41 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="205"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="212"/>
         <source>Dialog</source>
         <translation>Caixa de diálogo</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="207"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="214"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione um JPEG de exemplo:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="253"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="260"/>
         <source>Browse</source>
         <translation>Procurar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="255"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="262"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="257"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="264"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>Aplicar a todos os JPEG do mesmo formato.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="283"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="294"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="290"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="301"/>
         <source>Add File</source>
         <translation>Adicionar arquivo</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="302"/>
+        <source>Images</source>
+        <translation>Imagens</translation>
     </message>
 </context>
 <context>
@@ -1033,17 +1096,22 @@ p, li { white-space: pre-wrap; }
         <translation>para abrir a pasta dos arquivos.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
         <source>Saving Complete</source>
         <translation>Salvamento concluído</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="118"/>
+        <source>%1 saved, %2 skipped.</source>
+        <translation>%1 salvos, %2 ignorados.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
         <source>Image(s) saved successfully.</source>
         <translation>Imagens salvas com sucesso.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="121"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1081,8 +1149,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>Não será possível retomar o processo. Todas as alterações serão perdidas.</translation>
+        <source>You can&apos;t resume the process from this point. The photos repaired so far are kept.</source>
+        <translation>Não será possível retomar o processo. As fotos reparadas até agora são mantidas.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
@@ -1104,26 +1172,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
+        <translation>Não é possível verificar atualizações: o endereço de atualização foi recusado porque não é seguro (ele deve começar com https://).</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="40"/>
         <source>Could not check for updates: the update server was not found.</source>
         <translation>Não foi possível verificar se há atualizações: o servidor de atualização não foi encontrado.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="38"/>
+        <location filename="../../../update/update_check.cpp" line="43"/>
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>Não foi possível verificar se há atualizações: o servidor de atualização recusou a conexão.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="42"/>
+        <location filename="../../../update/update_check.cpp" line="47"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>Não foi possível verificar se há atualizações: o servidor de atualização não respondeu a tempo.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="46"/>
+        <location filename="../../../update/update_check.cpp" line="51"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
         <translation>Não foi possível buscar atualizações: o servidor deu uma resposta incompreensível.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="49"/>
+        <location filename="../../../update/update_check.cpp" line="54"/>
         <source>Could not check for updates.</source>
         <translation>Não foi possível verificar se há atualizações.</translation>
     </message>
@@ -1197,19 +1270,19 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="384"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="63"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="152"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="174"/>
         <source>Repair Complete</source>
         <translation>Reparo concluído</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="82"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="83"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

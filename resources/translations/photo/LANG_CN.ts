@@ -4,49 +4,49 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="156"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="155"/>
         <source>Edition</source>
         <translation>版本类型</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="158"/>
         <source>System Information</source>
         <translation>系统信息</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Licensed to</source>
         <translation>授权给</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
         <source>Product Information</source>
         <translation>产品信息</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
         <source>O. S.</source>
         <translation>操作系统</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
         <source>View User License</source>
         <translation>查看用户许可协议</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="165"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -54,18 +54,18 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="187"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="188"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="294"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
         <translation>版权所有 (c) Corvessa。保留所有权利。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="319"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="396"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="162"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="169"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="163"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="170"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="113"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="120"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="356"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="375"/>
         <source>Next</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="358"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="377"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="394"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="413"/>
         <source>Repair</source>
         <translation>修复</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="396"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="415"/>
         <source>Add a sample JPEG:</source>
         <translation>添加样本 JPEG：</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="403"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="422"/>
         <source>Add a sample HEIC :</source>
         <translation>添加样本 HEIC：</translation>
     </message>
@@ -207,313 +207,318 @@ Do you want to go back to previous screen?</source>
     <name>BrowseRepairDlg</name>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="620"/>
+        <location filename="../../../photo/app/run_control.cpp" line="622"/>
         <source>Repairing file </source>
         <translation>正在修复文件 </translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="620"/>
+        <location filename="../../../photo/app/run_control.cpp" line="622"/>
         <source>of</source>
         <translation>/</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="173"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="211"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
         <source>Thumbnail</source>
         <translation>缩略图</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
         <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="184"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="191"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
         <source>Repaired</source>
         <translation>已修复</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="85"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="95"/>
         <source>The file cannot be read.</source>
         <translation>无法读取该文件。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="87"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
         <source>The file is empty.</source>
         <translation>该文件为空。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="89"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="99"/>
         <source>The file does not contain a photo.</source>
         <translation>该文件不包含照片。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="94"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
         <source>No photo could be recovered from the file.</source>
         <translation>无法从该文件中恢复照片。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="148"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="225"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>照片有 %1 行无法恢复。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="183"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="260"/>
         <source>Partly repaired</source>
         <translation>部分修复</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="210"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="287"/>
         <source>Extracted</source>
         <translation>已提取</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
-        <location filename="../../../photo/app/language_help.cpp" line="274"/>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
+        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Repair</source>
         <translation>修复</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
-        <location filename="../../../photo/app/language_help.cpp" line="275"/>
-        <location filename="../../../photo/app/run_control.cpp" line="499"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
+        <location filename="../../../photo/app/language_help.cpp" line="284"/>
+        <location filename="../../../photo/app/run_control.cpp" line="501"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
-        <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="500"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
+        <location filename="../../../photo/app/language_help.cpp" line="292"/>
+        <location filename="../../../photo/app/run_control.cpp" line="502"/>
         <location filename="../../../photo/app/saving.cpp" line="33"/>
         <source>Save Repaired Files</source>
         <translation>保存已修复文件</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> File Name</source>
         <translation> 文件名</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
         <source> Type</source>
         <translation> 类型</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
         <source> Resolution</source>
         <translation> 分辨率</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="586"/>
-        <location filename="../../../photo/app/language_help.cpp" line="296"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="585"/>
+        <location filename="../../../photo/app/language_help.cpp" line="308"/>
         <source>Are you sure you want to exit?</source>
         <translation>确定要退出吗？</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="78"/>
         <source>English</source>
         <translation>英语</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="78"/>
         <source>German</source>
         <translation>德语</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="79"/>
         <source>French</source>
         <translation>法语</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="79"/>
         <source>Italian</source>
         <translation>意大利语</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="80"/>
         <source>Spanish</source>
         <translation>西班牙语</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="80"/>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="81"/>
         <source>Japanese</source>
         <translation>日语</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="81"/>
         <source>Dutch</source>
         <translation>荷兰语</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>Portuguese (Brazil)</source>
         <translation>葡萄牙语（巴西）</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="106"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>Korean</source>
         <translation>韩语</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="106"/>
+        <location filename="../../../photo/app/language_help.cpp" line="83"/>
         <source>Hindi</source>
         <translation>印地语</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="123"/>
-        <location filename="../../../photo/app/language_help.cpp" line="137"/>
+        <location filename="../../../photo/app/language_help.cpp" line="127"/>
+        <location filename="../../../photo/app/language_help.cpp" line="142"/>
         <source>Languages</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="258"/>
-        <location filename="../../../photo/app/language_help.cpp" line="259"/>
+        <location filename="../../../photo/app/language_help.cpp" line="267"/>
+        <location filename="../../../photo/app/language_help.cpp" line="268"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="260"/>
-        <location filename="../../../photo/app/language_help.cpp" line="261"/>
+        <location filename="../../../photo/app/language_help.cpp" line="269"/>
+        <location filename="../../../photo/app/language_help.cpp" line="270"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="262"/>
-        <location filename="../../../photo/app/language_help.cpp" line="263"/>
+        <location filename="../../../photo/app/language_help.cpp" line="271"/>
+        <location filename="../../../photo/app/language_help.cpp" line="272"/>
         <source>Update</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="264"/>
+        <location filename="../../../photo/app/language_help.cpp" line="273"/>
         <source>Back</source>
         <translation>返回</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="272"/>
-        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <location filename="../../../photo/app/language_help.cpp" line="281"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="273"/>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/language_help.cpp" line="282"/>
+        <location filename="../../../photo/app/run_control.cpp" line="110"/>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="313"/>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="325"/>
         <source>More Tools</source>
         <translation>更多工具</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="333"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Monitor Drive</source>
         <translation>监控驱动器</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="330"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="342"/>
         <source>Recover Data</source>
         <translation>恢复数据</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="332"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Repair Video</source>
         <translation>修复视频</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="279"/>
-        <location filename="../../../photo/app/language_help.cpp" line="331"/>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/language_help.cpp" line="343"/>
         <source>Recover Photo</source>
         <translation>恢复照片</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="293"/>
+        <location filename="../../../photo/app/language_help.cpp" line="294"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Path</source>
         <translation> 路径</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Size (KB)</source>
         <translation> 大小 (KB)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source> Modified Date</source>
         <translation> 修改日期</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="289"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Created Date</source>
         <translation> 创建日期</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="291"/>
-        <location filename="../../../photo/app/results_page.cpp" line="307"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
+        <location filename="../../../photo/app/results_page.cpp" line="350"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>单击“保存已修复文件”可保存所有已修复的照片。单击文件即可预览。 </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Repair process completed.</source>
         <translation>修复已完成。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="364"/>
-        <location filename="../../../photo/app/language_help.cpp" line="410"/>
+        <location filename="../../../photo/app/language_help.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="422"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="364"/>
+        <location filename="../../../photo/app/language_help.cpp" line="376"/>
         <source>The program could not be started.</source>
         <translation>无法启动该程序。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="218"/>
+        <location filename="../../../photo/app/results_page.cpp" line="239"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -524,19 +529,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 缩略图是大尺寸 JPEG 中内嵌的小图像。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="213"/>
-        <location filename="../../../photo/app/results_page.cpp" line="276"/>
-        <location filename="../../../photo/app/run_control.cpp" line="473"/>
+        <location filename="../../../photo/app/results_page.cpp" line="232"/>
+        <location filename="../../../photo/app/results_page.cpp" line="319"/>
+        <location filename="../../../photo/app/run_control.cpp" line="475"/>
         <source>Advance Repair</source>
         <translation>高级修复</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <location filename="../../../photo/app/results_page.cpp" line="227"/>
         <source>Repair Stopped</source>
         <translation>修复已停止</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="210"/>
+        <location filename="../../../photo/app/results_page.cpp" line="228"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -545,7 +550,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 未处理的文件已标记为“已中止”。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="214"/>
+        <location filename="../../../photo/app/results_page.cpp" line="233"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -554,49 +559,95 @@ Try another photo taken with the same camera.</source>
 请尝试使用同一相机拍摄的其他照片。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="240"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <source>Repair Incomplete</source>
+        <translation>修复未完成</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="243"/>
+        <source>Some photos could not be repaired.</source>
+        <translation>部分照片无法修复。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="247"/>
+        <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
+        <translation>尚未修复任何照片。单击照片所在行的“高级修复”，即可使用同一相机拍摄的样本照片进行修复。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="251"/>
+        <source>Repair Failed</source>
+        <translation>修复失败</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="252"/>
+        <source>No photo could be repaired.</source>
+        <translation>无法修复任何照片。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <source>Repaired: %1 of %2</source>
+        <translation>已修复：%1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="263"/>
+        <source>Need Advance Repair: %1</source>
+        <translation>需要高级修复：%1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="283"/>
         <source>Repair process stopped.</source>
         <translation>修复已停止。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="285"/>
         <source>The sample file did not help.</source>
         <translation>使用该样本文件仍无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="287"/>
+        <location filename="../../../photo/app/results_page.cpp" line="330"/>
         <source>Failed</source>
         <translation>失败</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="332"/>
         <source>Aborted</source>
         <translation>已中止</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="80"/>
+        <location filename="../../../photo/app/run_control.cpp" line="81"/>
         <source>Already added files</source>
         <translation>已添加的文件</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="82"/>
+        <location filename="../../../photo/app/run_control.cpp" line="83"/>
         <source>File name already added to list.</source>
         <translation>该文件名已在列表中。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="105"/>
+        <location filename="../../../photo/app/run_control.cpp" line="106"/>
         <source>Select Images</source>
         <translation>选择图像</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="354"/>
-        <location filename="../../../photo/app/run_control.cpp" line="553"/>
+        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <source>Images</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="356"/>
+        <location filename="../../../photo/app/run_control.cpp" line="555"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>根据照片的数量和文件大小，这可能需要一些时间。请耐心等待处理完成。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="358"/>
-        <location filename="../../../photo/app/run_control.cpp" line="557"/>
+        <location filename="../../../photo/app/run_control.cpp" line="360"/>
+        <location filename="../../../photo/app/run_control.cpp" line="559"/>
         <source>Repairing selected photos</source>
         <translation>正在修复所选照片</translation>
     </message>
@@ -616,33 +667,39 @@ Try another photo taken with the same camera.</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
         <source>Advance Repair
 
-Use this option to repair severely damaged JPEG. 
+Use this option to repair severely damaged JPEG.
 Click Next to add a &apos;sample JPEG&apos; of the same format,
-shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+shot using the same device. The sample and the damaged JPEGs remain unchanged during repair process.</source>
         <translation>高级修复
 
-使用此选项可修复严重损坏的 JPEG。 
+使用此选项可修复严重损坏的 JPEG。
 单击“下一步”，添加一个格式相同、
 由同一设备拍摄的“样本 JPEG”。修复过程中，样本和损坏的 JPEG 均保持不变。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
         <source>Advance Repair
 
-Use this option to repair severely damaged HEIC image. 
-Click Next to add a &apos; sample HEIC image</source>
+Use this option to repair severely damaged HEIC image.
+Click Next to add a sample HEIC image of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
         <translation>高级修复
 
-使用此选项可修复严重损坏的 HEIC 图像。 
-单击“下一步”，添加 &apos; 样本 HEIC 图像</translation>
+使用此选项可修复严重损坏的 HEIC 图像。
+单击“下一步”，添加一个格式相同的样本 HEIC 图像。修复过程中，样本和损坏的 HEIC 图像均保持不变。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
-        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation> （格式相同）。修复过程中，样本和损坏的 HEIC 图像均保持不变。</translation>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image.
+Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation>高级修复
+
+使用此选项可修复严重损坏的 HEIC 图像。
+单击“下一步”，添加一个格式相同的样本 HEIC 图像（&apos;%1&apos;）。修复过程中，样本和损坏的 HEIC 图像均保持不变。</translation>
     </message>
 </context>
 <context>
@@ -819,14 +876,14 @@ Click Next to add a &apos; sample HEIC image</source>
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="95"/>
+        <location filename="../../../photo/update/check_update.cpp" line="91"/>
         <location filename="../../../photo/update/update_screens.cpp" line="56"/>
         <location filename="../../../photo/update/update_screens.cpp" line="62"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="96"/>
+        <location filename="../../../photo/update/check_update.cpp" line="92"/>
         <location filename="../../../photo/update/update_screens.cpp" line="57"/>
         <source>No update available.</source>
         <translation>没有可用的更新。</translation>
@@ -984,35 +1041,41 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="205"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="212"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="207"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="214"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;添加样本 JPEG：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="253"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="260"/>
         <source>Browse</source>
         <translation>浏览</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="255"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="262"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="257"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="264"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>应用于所有同格式的 JPEG</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="283"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="294"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="290"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="301"/>
         <source>Add File</source>
         <translation>添加文件</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="302"/>
+        <source>Images</source>
+        <translation>图像</translation>
     </message>
 </context>
 <context>
@@ -1033,17 +1096,22 @@ p, li { white-space: pre-wrap; }
         <translation>打开所在文件夹。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
         <source>Saving Complete</source>
         <translation>保存完成</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="118"/>
+        <source>%1 saved, %2 skipped.</source>
+        <translation>已保存 %1 个，已跳过 %2 个。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
         <source>Image(s) saved successfully.</source>
         <translation>图像已成功保存。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="121"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -1081,8 +1149,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>停止后将无法从此处继续，所有更改都将被丢弃。</translation>
+        <source>You can&apos;t resume the process from this point. The photos repaired so far are kept.</source>
+        <translation>停止后将无法从此处继续。已修复的照片会保留。</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
@@ -1104,26 +1172,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
+        <translation>无法检查更新：更新地址不安全，已被拒绝（必须以 https:// 开头）。</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="40"/>
         <source>Could not check for updates: the update server was not found.</source>
         <translation>无法检查更新：找不到更新服务器。</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="38"/>
+        <location filename="../../../update/update_check.cpp" line="43"/>
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>无法检查更新：更新服务器拒绝了连接。</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="42"/>
+        <location filename="../../../update/update_check.cpp" line="47"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>无法检查更新：更新服务器未及时响应。</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="46"/>
+        <location filename="../../../update/update_check.cpp" line="51"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
         <translation>无法检查更新：无法识别更新服务器的响应。</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="49"/>
+        <location filename="../../../update/update_check.cpp" line="54"/>
         <source>Could not check for updates.</source>
         <translation>无法检查更新。</translation>
     </message>
@@ -1197,19 +1270,19 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="384"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="63"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="152"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="174"/>
         <source>Repair Complete</source>
         <translation>修复完成</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="82"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="83"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>

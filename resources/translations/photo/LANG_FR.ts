@@ -4,49 +4,49 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="156"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="155"/>
         <source>Edition</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="158"/>
         <source>System Information</source>
         <translation>Informations système</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Licensed to</source>
         <translation>Titulaire</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
         <source>Product Information</source>
         <translation>Informations sur le produit</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
         <source>O. S.</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
         <source>View User License</source>
         <translation>Voir la licence</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="165"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -54,18 +54,18 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="187"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="188"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="294"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
         <translation>Copyright (c) Corvessa. Tous droits réservés.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="319"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="396"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="162"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="169"/>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="163"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="170"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="113"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="120"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="356"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="375"/>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="358"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="377"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="394"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="413"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="396"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="415"/>
         <source>Add a sample JPEG:</source>
         <translation>Ajouter un JPEG d&apos;exemple :</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="403"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="422"/>
         <source>Add a sample HEIC :</source>
         <translation>Ajouter un HEIC d&apos;exemple :</translation>
     </message>
@@ -207,313 +207,318 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     <name>BrowseRepairDlg</name>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="620"/>
+        <location filename="../../../photo/app/run_control.cpp" line="622"/>
         <source>Repairing file </source>
         <translation>Réparation du fichier </translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="620"/>
+        <location filename="../../../photo/app/run_control.cpp" line="622"/>
         <source>of</source>
         <translation>sur</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="173"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="211"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
         <source>Thumbnail</source>
         <translation>Miniature</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
         <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="184"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="191"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
         <source>Repaired</source>
         <translation>Réparé</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="85"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="95"/>
         <source>The file cannot be read.</source>
         <translation>Le fichier est illisible.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="87"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
         <source>The file is empty.</source>
         <translation>Le fichier est vide.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="89"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="99"/>
         <source>The file does not contain a photo.</source>
         <translation>Le fichier ne contient pas de photo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="94"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
         <source>No photo could be recovered from the file.</source>
         <translation>Aucune photo n&apos;a pu être récupérée dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="148"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="225"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>%1 lignes de la photo n’ont pas pu être récupérées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="183"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="260"/>
         <source>Partly repaired</source>
         <translation>Partiellement réparé</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="210"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="287"/>
         <source>Extracted</source>
         <translation>Extrait</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
-        <location filename="../../../photo/app/language_help.cpp" line="274"/>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
+        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
-        <location filename="../../../photo/app/language_help.cpp" line="275"/>
-        <location filename="../../../photo/app/run_control.cpp" line="499"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
+        <location filename="../../../photo/app/language_help.cpp" line="284"/>
+        <location filename="../../../photo/app/run_control.cpp" line="501"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
-        <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="500"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
+        <location filename="../../../photo/app/language_help.cpp" line="292"/>
+        <location filename="../../../photo/app/run_control.cpp" line="502"/>
         <location filename="../../../photo/app/saving.cpp" line="33"/>
         <source>Save Repaired Files</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
         <source> Type</source>
         <translation> Type</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
         <source> Resolution</source>
         <translation> Résolution</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="586"/>
-        <location filename="../../../photo/app/language_help.cpp" line="296"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="585"/>
+        <location filename="../../../photo/app/language_help.cpp" line="308"/>
         <source>Are you sure you want to exit?</source>
         <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="78"/>
         <source>English</source>
         <translation>Anglais</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="78"/>
         <source>German</source>
         <translation>Allemand</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="79"/>
         <source>French</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="79"/>
         <source>Italian</source>
         <translation>Italien</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="80"/>
         <source>Spanish</source>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="80"/>
+        <source>Chinese</source>
+        <translation>Chinois</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="81"/>
         <source>Japanese</source>
         <translation>Japonais</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="81"/>
         <source>Dutch</source>
         <translation>Néerlandais</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>Portuguese (Brazil)</source>
         <translation>Portugais (Brésil)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="106"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>Korean</source>
         <translation>Coréen</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="106"/>
+        <location filename="../../../photo/app/language_help.cpp" line="83"/>
         <source>Hindi</source>
         <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="123"/>
-        <location filename="../../../photo/app/language_help.cpp" line="137"/>
+        <location filename="../../../photo/app/language_help.cpp" line="127"/>
+        <location filename="../../../photo/app/language_help.cpp" line="142"/>
         <source>Languages</source>
         <translation>Langues</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="258"/>
-        <location filename="../../../photo/app/language_help.cpp" line="259"/>
+        <location filename="../../../photo/app/language_help.cpp" line="267"/>
+        <location filename="../../../photo/app/language_help.cpp" line="268"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="260"/>
-        <location filename="../../../photo/app/language_help.cpp" line="261"/>
+        <location filename="../../../photo/app/language_help.cpp" line="269"/>
+        <location filename="../../../photo/app/language_help.cpp" line="270"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="262"/>
-        <location filename="../../../photo/app/language_help.cpp" line="263"/>
+        <location filename="../../../photo/app/language_help.cpp" line="271"/>
+        <location filename="../../../photo/app/language_help.cpp" line="272"/>
         <source>Update</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="264"/>
+        <location filename="../../../photo/app/language_help.cpp" line="273"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="272"/>
-        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <location filename="../../../photo/app/language_help.cpp" line="281"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="273"/>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/language_help.cpp" line="282"/>
+        <location filename="../../../photo/app/run_control.cpp" line="110"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="313"/>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="325"/>
         <source>More Tools</source>
         <translation>Autres outils</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="333"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Monitor Drive</source>
         <translation>Surveiller le disque</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="330"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="342"/>
         <source>Recover Data</source>
         <translation>Récupérer des données</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="332"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Repair Video</source>
         <translation>Réparer des vidéos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="279"/>
-        <location filename="../../../photo/app/language_help.cpp" line="331"/>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/language_help.cpp" line="343"/>
         <source>Recover Photo</source>
         <translation>Récupérer des photos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="293"/>
+        <location filename="../../../photo/app/language_help.cpp" line="294"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Size (KB)</source>
         <translation> Taille (Ko)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="289"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="291"/>
-        <location filename="../../../photo/app/results_page.cpp" line="307"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
+        <location filename="../../../photo/app/results_page.cpp" line="350"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos photos réparées. Cliquez sur un fichier pour afficher son aperçu. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Repair process completed.</source>
         <translation>Réparation terminée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="364"/>
-        <location filename="../../../photo/app/language_help.cpp" line="410"/>
+        <location filename="../../../photo/app/language_help.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="422"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="364"/>
+        <location filename="../../../photo/app/language_help.cpp" line="376"/>
         <source>The program could not be started.</source>
         <translation>Impossible de lancer le programme.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="218"/>
+        <location filename="../../../photo/app/results_page.cpp" line="239"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -523,19 +528,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 Les miniatures éventuelles, nommées «&#xa0;nomdufichier_Tx&#xa0;», sont de petites images contenues dans les grands JPEG.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="213"/>
-        <location filename="../../../photo/app/results_page.cpp" line="276"/>
-        <location filename="../../../photo/app/run_control.cpp" line="473"/>
+        <location filename="../../../photo/app/results_page.cpp" line="232"/>
+        <location filename="../../../photo/app/results_page.cpp" line="319"/>
+        <location filename="../../../photo/app/run_control.cpp" line="475"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <location filename="../../../photo/app/results_page.cpp" line="227"/>
         <source>Repair Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="210"/>
+        <location filename="../../../photo/app/results_page.cpp" line="228"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -544,7 +549,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 Les fichiers non traités sont marqués «&#xa0;Interrompu&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="214"/>
+        <location filename="../../../photo/app/results_page.cpp" line="233"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -553,49 +558,95 @@ Try another photo taken with the same camera.</source>
 Essayez avec une autre photo prise avec le même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="240"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <source>Repair Incomplete</source>
+        <translation>Réparation incomplète</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="243"/>
+        <source>Some photos could not be repaired.</source>
+        <translation>Certaines photos n&apos;ont pas pu être réparées.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="247"/>
+        <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
+        <translation>Aucune photo n&apos;a encore pu être réparée. Cliquez sur « Réparation avancée » dans la ligne d&apos;une photo pour la réparer à l&apos;aide d&apos;une photo d&apos;exemple prise avec le même appareil.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="251"/>
+        <source>Repair Failed</source>
+        <translation>Échec de la réparation</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="252"/>
+        <source>No photo could be repaired.</source>
+        <translation>Aucune photo n&apos;a pu être réparée.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <source>Repaired: %1 of %2</source>
+        <translation>Réparées : %1 sur %2</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="263"/>
+        <source>Need Advance Repair: %1</source>
+        <translation>Réparation avancée nécessaire : %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <source>Failed: %1</source>
+        <translation>Échecs : %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="283"/>
         <source>Repair process stopped.</source>
         <translation>Réparation arrêtée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="285"/>
         <source>The sample file did not help.</source>
         <translation>Le fichier d&apos;exemple n&apos;a pas permis la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="287"/>
+        <location filename="../../../photo/app/results_page.cpp" line="330"/>
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="332"/>
         <source>Aborted</source>
         <translation>Interrompu</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="80"/>
+        <location filename="../../../photo/app/run_control.cpp" line="81"/>
         <source>Already added files</source>
         <translation>Fichiers déjà ajoutés</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="82"/>
+        <location filename="../../../photo/app/run_control.cpp" line="83"/>
         <source>File name already added to list.</source>
         <translation>Ce nom de fichier figure déjà dans la liste.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="105"/>
+        <location filename="../../../photo/app/run_control.cpp" line="106"/>
         <source>Select Images</source>
         <translation>Sélectionner des images</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="354"/>
-        <location filename="../../../photo/app/run_control.cpp" line="553"/>
+        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="356"/>
+        <location filename="../../../photo/app/run_control.cpp" line="555"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Cela peut prendre un certain temps selon le nombre et la taille des photos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="358"/>
-        <location filename="../../../photo/app/run_control.cpp" line="557"/>
+        <location filename="../../../photo/app/run_control.cpp" line="360"/>
+        <location filename="../../../photo/app/run_control.cpp" line="559"/>
         <source>Repairing selected photos</source>
         <translation>Réparation des photos sélectionnées</translation>
     </message>
@@ -615,33 +666,39 @@ Essayez avec une autre photo prise avec le même appareil.</translation>
         <translation>Sélectionner un dossier</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
         <source>Advance Repair
 
-Use this option to repair severely damaged JPEG. 
+Use this option to repair severely damaged JPEG.
 Click Next to add a &apos;sample JPEG&apos; of the same format,
-shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+shot using the same device. The sample and the damaged JPEGs remain unchanged during repair process.</source>
         <translation>Réparation avancée
 
-Utilisez cette option pour réparer un JPEG gravement endommagé. 
+Utilisez cette option pour réparer un JPEG gravement endommagé.
 Cliquez sur « Suivant » pour ajouter un « JPEG d&apos;exemple » du même format,
 pris avec le même appareil. L&apos;exemple et les JPEG endommagés ne sont pas modifiés pendant la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
         <source>Advance Repair
 
-Use this option to repair severely damaged HEIC image. 
-Click Next to add a &apos; sample HEIC image</source>
+Use this option to repair severely damaged HEIC image.
+Click Next to add a sample HEIC image of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
         <translation>Réparation avancée
 
-Utilisez cette option pour réparer une image HEIC gravement endommagée. 
-Cliquez sur « Suivant » pour ajouter une &apos; image HEIC d&apos;exemple</translation>
+Utilisez cette option pour réparer une image HEIC gravement endommagée.
+Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple du même format. L&apos;exemple et l&apos;image HEIC endommagée ne sont pas modifiés pendant la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
-        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation> du même format. L&apos;exemple et l&apos;image HEIC endommagée ne sont pas modifiés pendant la réparation.</translation>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image.
+Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation>Réparation avancée
+
+Utilisez cette option pour réparer une image HEIC gravement endommagée.
+Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&apos;) du même format. L&apos;exemple et l&apos;image HEIC endommagée ne sont pas modifiés pendant la réparation.</translation>
     </message>
 </context>
 <context>
@@ -818,14 +875,14 @@ Cliquez sur « Suivant » pour ajouter une &apos; image HEIC d&apos;exemple</tra
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="95"/>
+        <location filename="../../../photo/update/check_update.cpp" line="91"/>
         <location filename="../../../photo/update/update_screens.cpp" line="56"/>
         <location filename="../../../photo/update/update_screens.cpp" line="62"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="96"/>
+        <location filename="../../../photo/update/check_update.cpp" line="92"/>
         <location filename="../../../photo/update/update_screens.cpp" line="57"/>
         <source>No update available.</source>
         <translation>Aucune mise à jour disponible.</translation>
@@ -983,35 +1040,41 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="205"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="212"/>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="207"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="214"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajouter un JPEG d&apos;exemple :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="253"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="260"/>
         <source>Browse</source>
         <translation>Parcourir</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="255"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="262"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="257"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="264"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>Appliquer à tous les JPEG du même format.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="283"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="294"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="290"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="301"/>
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="302"/>
+        <source>Images</source>
+        <translation>Images</translation>
     </message>
 </context>
 <context>
@@ -1032,17 +1095,22 @@ p, li { white-space: pre-wrap; }
         <translation>pour ouvrir le dossier.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
         <source>Saving Complete</source>
         <translation>Enregistrement terminé</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="118"/>
+        <source>%1 saved, %2 skipped.</source>
+        <translation>%1 enregistré(s), %2 ignoré(s).</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
         <source>Image(s) saved successfully.</source>
         <translation>Image(s) enregistrée(s).</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="121"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1080,8 +1148,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>Vous ne pourrez pas reprendre l&apos;opération. Toutes les modifications seront perdues.</translation>
+        <source>You can&apos;t resume the process from this point. The photos repaired so far are kept.</source>
+        <translation>Vous ne pourrez pas reprendre l&apos;opération. Les photos déjà réparées sont conservées.</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
@@ -1103,26 +1171,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
+        <translation>Impossible de rechercher les mises à jour : l&apos;adresse de mise à jour est refusée car elle n&apos;est pas sécurisée (elle doit commencer par https://).</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="40"/>
         <source>Could not check for updates: the update server was not found.</source>
         <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour est introuvable.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="38"/>
+        <location filename="../../../update/update_check.cpp" line="43"/>
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour a refusé la connexion.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="42"/>
+        <location filename="../../../update/update_check.cpp" line="47"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="46"/>
+        <location filename="../../../update/update_check.cpp" line="51"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
         <translation>Impossible de rechercher les mises à jour&#xa0;: la réponse du serveur de mise à jour est incompréhensible.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="49"/>
+        <location filename="../../../update/update_check.cpp" line="54"/>
         <source>Could not check for updates.</source>
         <translation>Impossible de rechercher les mises à jour.</translation>
     </message>
@@ -1196,19 +1269,19 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="384"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="63"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="152"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="174"/>
         <source>Repair Complete</source>
         <translation>Réparation terminée</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="82"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="83"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -4,49 +4,49 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="156"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>Version</source>
         <translation>संस्करण</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="155"/>
         <source>Edition</source>
         <translation>एडिशन</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="158"/>
         <source>System Information</source>
         <translation>सिस्टम जानकारी</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Licensed to</source>
         <translation>लाइसेंसधारी</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
         <source>Product Information</source>
         <translation>उत्पाद जानकारी</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
         <source>O. S.</source>
         <translation>OS</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
         <source>View User License</source>
         <translation>यूज़र लाइसेंस देखें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="165"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -54,18 +54,18 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="187"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="188"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="294"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
         <translation>कॉपीराइट (c) Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="319"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="396"/>
         <source>About</source>
         <translation>परिचय</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="162"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="169"/>
         <source>Dialog</source>
         <translation>संवाद</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="163"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="170"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="113"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="120"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="356"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="375"/>
         <source>Next</source>
         <translation>आगे</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="358"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="377"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="394"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="413"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="396"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="415"/>
         <source>Add a sample JPEG:</source>
         <translation>नमूना JPEG जोड़ें:</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="403"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="422"/>
         <source>Add a sample HEIC :</source>
         <translation>नमूना HEIC जोड़ें :</translation>
     </message>
@@ -207,313 +207,318 @@ Do you want to go back to previous screen?</source>
     <name>BrowseRepairDlg</name>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="620"/>
+        <location filename="../../../photo/app/run_control.cpp" line="622"/>
         <source>Repairing file </source>
         <translation>मरम्मत हो रही है: फ़ाइल </translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="620"/>
+        <location filename="../../../photo/app/run_control.cpp" line="622"/>
         <source>of</source>
         <translation>/</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="173"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="211"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
         <source>Thumbnail</source>
         <translation>थंबनेल</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
         <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="184"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="191"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
         <source>Repaired</source>
         <translation>मरम्मत की गई</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="85"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="95"/>
         <source>The file cannot be read.</source>
         <translation>फ़ाइल पढ़ी नहीं जा सकती।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="87"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
         <source>The file is empty.</source>
         <translation>फ़ाइल खाली है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="89"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="99"/>
         <source>The file does not contain a photo.</source>
         <translation>इस फ़ाइल में कोई फ़ोटो नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="94"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
         <source>No photo could be recovered from the file.</source>
         <translation>इस फ़ाइल से कोई फ़ोटो नहीं निकाली जा सकी।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="148"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="225"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>फ़ोटो की %1 पंक्तियाँ पुनर्प्राप्त नहीं की जा सकीं।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="183"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="260"/>
         <source>Partly repaired</source>
         <translation>आंशिक रूप से मरम्मत की गई</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="210"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="287"/>
         <source>Extracted</source>
         <translation>निकाली गई</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
-        <location filename="../../../photo/app/language_help.cpp" line="274"/>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
+        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
-        <location filename="../../../photo/app/language_help.cpp" line="275"/>
-        <location filename="../../../photo/app/run_control.cpp" line="499"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
+        <location filename="../../../photo/app/language_help.cpp" line="284"/>
+        <location filename="../../../photo/app/run_control.cpp" line="501"/>
         <source>Stop</source>
         <translation>रोकें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
-        <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="500"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
+        <location filename="../../../photo/app/language_help.cpp" line="292"/>
+        <location filename="../../../photo/app/run_control.cpp" line="502"/>
         <location filename="../../../photo/app/saving.cpp" line="33"/>
         <source>Save Repaired Files</source>
         <translation>फ़ाइलें सहेजें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> File Name</source>
         <translation> फ़ाइल का नाम</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
         <source> Type</source>
         <translation> प्रकार</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
         <source> Resolution</source>
         <translation> रिज़ॉल्यूशन</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="586"/>
-        <location filename="../../../photo/app/language_help.cpp" line="296"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="585"/>
+        <location filename="../../../photo/app/language_help.cpp" line="308"/>
         <source>Are you sure you want to exit?</source>
         <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="78"/>
         <source>English</source>
         <translation>अंग्रेज़ी</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="78"/>
         <source>German</source>
         <translation>जर्मन</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="79"/>
         <source>French</source>
         <translation>फ़्रेंच</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="79"/>
         <source>Italian</source>
         <translation>इतालवी</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="80"/>
         <source>Spanish</source>
         <translation>स्पेनिश</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="80"/>
+        <source>Chinese</source>
+        <translation>चीनी</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="81"/>
         <source>Japanese</source>
         <translation>जापानी</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="81"/>
         <source>Dutch</source>
         <translation>डच</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>Portuguese (Brazil)</source>
         <translation>पुर्तगाली (ब्राज़ील)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="106"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>Korean</source>
         <translation>कोरियाई</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="106"/>
+        <location filename="../../../photo/app/language_help.cpp" line="83"/>
         <source>Hindi</source>
         <translation>हिन्दी</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="123"/>
-        <location filename="../../../photo/app/language_help.cpp" line="137"/>
+        <location filename="../../../photo/app/language_help.cpp" line="127"/>
+        <location filename="../../../photo/app/language_help.cpp" line="142"/>
         <source>Languages</source>
         <translation>भाषाएँ</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="258"/>
-        <location filename="../../../photo/app/language_help.cpp" line="259"/>
+        <location filename="../../../photo/app/language_help.cpp" line="267"/>
+        <location filename="../../../photo/app/language_help.cpp" line="268"/>
         <source>About</source>
         <translation>परिचय</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="260"/>
-        <location filename="../../../photo/app/language_help.cpp" line="261"/>
+        <location filename="../../../photo/app/language_help.cpp" line="269"/>
+        <location filename="../../../photo/app/language_help.cpp" line="270"/>
         <source>Help</source>
         <translation>सहायता</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="262"/>
-        <location filename="../../../photo/app/language_help.cpp" line="263"/>
+        <location filename="../../../photo/app/language_help.cpp" line="271"/>
+        <location filename="../../../photo/app/language_help.cpp" line="272"/>
         <source>Update</source>
         <translation>अपडेट जाँचें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="264"/>
+        <location filename="../../../photo/app/language_help.cpp" line="273"/>
         <source>Back</source>
         <translation>पीछे</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="272"/>
-        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <location filename="../../../photo/app/language_help.cpp" line="281"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Add</source>
         <translation>जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="273"/>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/language_help.cpp" line="282"/>
+        <location filename="../../../photo/app/run_control.cpp" line="110"/>
         <source>Remove</source>
         <translation>हटाएँ</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="313"/>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="325"/>
         <source>More Tools</source>
         <translation>अन्य टूल</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="333"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Monitor Drive</source>
         <translation>ड्राइव मॉनिटर करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="330"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="342"/>
         <source>Recover Data</source>
         <translation>डेटा रिकवर करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="332"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Repair Video</source>
         <translation>वीडियो मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="279"/>
-        <location filename="../../../photo/app/language_help.cpp" line="331"/>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/language_help.cpp" line="343"/>
         <source>Recover Photo</source>
         <translation>फ़ोटो रिकवर करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="293"/>
+        <location filename="../../../photo/app/language_help.cpp" line="294"/>
         <source>Language</source>
         <translation>भाषा</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Path</source>
         <translation> पथ</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Size (KB)</source>
         <translation> आकार (KB)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source> Modified Date</source>
         <translation> संशोधन तिथि</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="289"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Created Date</source>
         <translation> निर्माण तिथि</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="291"/>
-        <location filename="../../../photo/app/results_page.cpp" line="307"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
+        <location filename="../../../photo/app/results_page.cpp" line="350"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>मरम्मत की गई अपनी सभी फ़ोटो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। किसी फ़ाइल का पूर्वावलोकन देखने के लिए उस पर क्लिक करें। </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Repair process completed.</source>
         <translation>मरम्मत प्रक्रिया पूरी हुई।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="364"/>
-        <location filename="../../../photo/app/language_help.cpp" line="410"/>
+        <location filename="../../../photo/app/language_help.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="422"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="364"/>
+        <location filename="../../../photo/app/language_help.cpp" line="376"/>
         <source>The program could not be started.</source>
         <translation>प्रोग्राम शुरू नहीं किया जा सका।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="218"/>
+        <location filename="../../../photo/app/results_page.cpp" line="239"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -524,19 +529,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 थंबनेल बड़ी JPEG फ़ाइलों की छोटी इमेज होते हैं।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="213"/>
-        <location filename="../../../photo/app/results_page.cpp" line="276"/>
-        <location filename="../../../photo/app/run_control.cpp" line="473"/>
+        <location filename="../../../photo/app/results_page.cpp" line="232"/>
+        <location filename="../../../photo/app/results_page.cpp" line="319"/>
+        <location filename="../../../photo/app/run_control.cpp" line="475"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <location filename="../../../photo/app/results_page.cpp" line="227"/>
         <source>Repair Stopped</source>
         <translation>मरम्मत रोकी गई</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="210"/>
+        <location filename="../../../photo/app/results_page.cpp" line="228"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -545,7 +550,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 जिन फ़ाइलों पर प्रक्रिया नहीं हुई, उन्हें &apos;रद्द किया गया&apos; चिह्नित किया गया है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="214"/>
+        <location filename="../../../photo/app/results_page.cpp" line="233"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -554,49 +559,95 @@ Try another photo taken with the same camera.</source>
 उसी कैमरे से ली गई कोई दूसरी फ़ोटो आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="240"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <source>Repair Incomplete</source>
+        <translation>मरम्मत अधूरी</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="243"/>
+        <source>Some photos could not be repaired.</source>
+        <translation>कुछ फ़ोटो की मरम्मत नहीं हो सकी।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="247"/>
+        <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
+        <translation>अभी तक किसी फ़ोटो की मरम्मत नहीं हो सकी। उसी कैमरे की नमूना फ़ोटो से मरम्मत करने के लिए फ़ोटो की पंक्ति में &apos;उन्नत मरम्मत&apos; पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="251"/>
+        <source>Repair Failed</source>
+        <translation>मरम्मत विफल</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="252"/>
+        <source>No photo could be repaired.</source>
+        <translation>किसी फ़ोटो की मरम्मत नहीं हो सकी।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <source>Repaired: %1 of %2</source>
+        <translation>मरम्मत हुई: %2 में से %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="263"/>
+        <source>Need Advance Repair: %1</source>
+        <translation>उन्नत मरम्मत आवश्यक: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <source>Failed: %1</source>
+        <translation>विफल: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="283"/>
         <source>Repair process stopped.</source>
         <translation>मरम्मत प्रक्रिया रोकी गई।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="285"/>
         <source>The sample file did not help.</source>
         <translation>नमूना फ़ाइल से मदद नहीं मिली।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="287"/>
+        <location filename="../../../photo/app/results_page.cpp" line="330"/>
         <source>Failed</source>
         <translation>विफल</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="332"/>
         <source>Aborted</source>
         <translation>रद्द किया गया</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="80"/>
+        <location filename="../../../photo/app/run_control.cpp" line="81"/>
         <source>Already added files</source>
         <translation>पहले से जोड़ी गई फ़ाइलें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="82"/>
+        <location filename="../../../photo/app/run_control.cpp" line="83"/>
         <source>File name already added to list.</source>
         <translation>इस नाम की फ़ाइल पहले ही सूची में जोड़ी जा चुकी है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="105"/>
+        <location filename="../../../photo/app/run_control.cpp" line="106"/>
         <source>Select Images</source>
         <translation>इमेज चुनें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="354"/>
-        <location filename="../../../photo/app/run_control.cpp" line="553"/>
+        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <source>Images</source>
+        <translation>इमेज</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="356"/>
+        <location filename="../../../photo/app/run_control.cpp" line="555"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>फ़ोटो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="358"/>
-        <location filename="../../../photo/app/run_control.cpp" line="557"/>
+        <location filename="../../../photo/app/run_control.cpp" line="360"/>
+        <location filename="../../../photo/app/run_control.cpp" line="559"/>
         <source>Repairing selected photos</source>
         <translation>चुनी गई फ़ोटो की मरम्मत हो रही है</translation>
     </message>
@@ -616,33 +667,39 @@ Try another photo taken with the same camera.</source>
         <translation>फ़ोल्डर चुनें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
         <source>Advance Repair
 
-Use this option to repair severely damaged JPEG. 
+Use this option to repair severely damaged JPEG.
 Click Next to add a &apos;sample JPEG&apos; of the same format,
-shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+shot using the same device. The sample and the damaged JPEGs remain unchanged during repair process.</source>
         <translation>उन्नत मरम्मत
 
-गंभीर रूप से क्षतिग्रस्त JPEG की मरम्मत के लिए इस विकल्प का उपयोग करें। 
+गंभीर रूप से क्षतिग्रस्त JPEG की मरम्मत के लिए इस विकल्प का उपयोग करें।
 &apos;आगे&apos; पर क्लिक करें और उसी डिवाइस व फ़ॉर्मेट की
 &apos;नमूना JPEG&apos; जोड़ें। मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त JPEG फ़ाइलों में कोई बदलाव नहीं होता।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
         <source>Advance Repair
 
-Use this option to repair severely damaged HEIC image. 
-Click Next to add a &apos; sample HEIC image</source>
+Use this option to repair severely damaged HEIC image.
+Click Next to add a sample HEIC image of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
         <translation>उन्नत मरम्मत
 
-गंभीर रूप से क्षतिग्रस्त HEIC इमेज की मरम्मत के लिए इस विकल्प का उपयोग करें। 
-&apos;आगे&apos; पर क्लिक करें और &apos; नमूना HEIC इमेज</translation>
+गंभीर रूप से क्षतिग्रस्त HEIC इमेज की मरम्मत के लिए इस विकल्प का उपयोग करें।
+&apos;आगे&apos; पर क्लिक करें और उसी फ़ॉर्मेट की नमूना HEIC इमेज जोड़ें। मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त HEIC फ़ाइल में कोई बदलाव नहीं होता।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
-        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation> जोड़ें, जो उसी फ़ॉर्मेट की हो। मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त HEIC फ़ाइल में कोई बदलाव नहीं होता।</translation>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image.
+Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation>उन्नत मरम्मत
+
+गंभीर रूप से क्षतिग्रस्त HEIC इमेज की मरम्मत के लिए इस विकल्प का उपयोग करें।
+&apos;आगे&apos; पर क्लिक करें और उसी फ़ॉर्मेट की नमूना HEIC इमेज (&apos;%1&apos;) जोड़ें। मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त HEIC फ़ाइल में कोई बदलाव नहीं होता।</translation>
     </message>
 </context>
 <context>
@@ -819,14 +876,14 @@ Click Next to add a &apos; sample HEIC image</source>
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="95"/>
+        <location filename="../../../photo/update/check_update.cpp" line="91"/>
         <location filename="../../../photo/update/update_screens.cpp" line="56"/>
         <location filename="../../../photo/update/update_screens.cpp" line="62"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="96"/>
+        <location filename="../../../photo/update/check_update.cpp" line="92"/>
         <location filename="../../../photo/update/update_screens.cpp" line="57"/>
         <source>No update available.</source>
         <translation>कोई अपडेट उपलब्ध नहीं है।</translation>
@@ -984,35 +1041,41 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="205"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="212"/>
         <source>Dialog</source>
         <translation>संवाद</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="207"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="214"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;नमूना JPEG जोड़ें:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="253"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="260"/>
         <source>Browse</source>
         <translation>ब्राउज़ करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="255"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="262"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="257"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="264"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>उसी फ़ॉर्मेट की सभी JPEG पर लागू करें।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="283"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="294"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="290"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="301"/>
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="302"/>
+        <source>Images</source>
+        <translation>इमेज</translation>
     </message>
 </context>
 <context>
@@ -1033,17 +1096,22 @@ p, li { white-space: pre-wrap; }
         <translation>और सहेजी गई फ़ाइलों वाला फ़ोल्डर खोलें।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
         <source>Saving Complete</source>
         <translation>सहेजना पूरा हुआ</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="118"/>
+        <source>%1 saved, %2 skipped.</source>
+        <translation>%1 सहेजी गईं, %2 छोड़ी गईं।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
         <source>Image(s) saved successfully.</source>
         <translation>इमेज सफलतापूर्वक सहेजी गईं।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="121"/>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
@@ -1081,8 +1149,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे।</translation>
+        <source>You can&apos;t resume the process from this point. The photos repaired so far are kept.</source>
+        <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। अब तक ठीक की गई फ़ोटो बनी रहेंगी।</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
@@ -1104,26 +1172,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
+        <translation>अपडेट की जाँच नहीं हो सकती: अपडेट पता सुरक्षित नहीं है, इसलिए अस्वीकार किया गया (यह https:// से शुरू होना चाहिए)।</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="40"/>
         <source>Could not check for updates: the update server was not found.</source>
         <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर नहीं मिला।</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="38"/>
+        <location filename="../../../update/update_check.cpp" line="43"/>
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर ने कनेक्शन अस्वीकार कर दिया।</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="42"/>
+        <location filename="../../../update/update_check.cpp" line="47"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर ने समय पर जवाब नहीं दिया।</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="46"/>
+        <location filename="../../../update/update_check.cpp" line="51"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
         <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर का जवाब समझा नहीं जा सका।</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="49"/>
+        <location filename="../../../update/update_check.cpp" line="54"/>
         <source>Could not check for updates.</source>
         <translation>अपडेट की जाँच नहीं की जा सकी।</translation>
     </message>
@@ -1197,19 +1270,19 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="384"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="63"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="152"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="174"/>
         <source>Repair Complete</source>
         <translation>मरम्मत पूरी हुई</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="82"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="83"/>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>

@@ -4,49 +4,49 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="152"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="159"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="156"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>Version</source>
         <translation>バージョン</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="155"/>
         <source>Edition</source>
         <translation>エディション</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="158"/>
         <source>System Information</source>
         <translation>システム情報</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Licensed to</source>
         <translation>使用者</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
         <source>Product Information</source>
         <translation>製品情報</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
         <source>O. S.</source>
         <translation>OS</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
         <source>View User License</source>
         <translation>使用許諾書を表示</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="165"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -54,18 +54,18 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="187"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="188"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="293"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="294"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
-        <translation>Copyright (c) Corvessa. All rights reserved.</translation>
+        <translation>Copyright (c) Corvessa. 無断複写・転載を禁じます。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="318"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="395"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="319"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="396"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="162"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="169"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="163"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="170"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="113"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="120"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="356"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="375"/>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="358"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="377"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="394"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="413"/>
         <source>Repair</source>
         <translation>修復</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="396"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="415"/>
         <source>Add a sample JPEG:</source>
         <translation>サンプル JPEG を追加:</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="403"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="422"/>
         <source>Add a sample HEIC :</source>
         <translation>サンプル HEIC を追加:</translation>
     </message>
@@ -207,313 +207,318 @@ Do you want to go back to previous screen?</source>
     <name>BrowseRepairDlg</name>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="620"/>
+        <location filename="../../../photo/app/run_control.cpp" line="622"/>
         <source>Repairing file </source>
         <translation>ファイルを修復中 </translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="620"/>
+        <location filename="../../../photo/app/run_control.cpp" line="622"/>
         <source>of</source>
         <translation>/</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="173"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="211"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
         <source>Thumbnail</source>
         <translation>サムネイル</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
         <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="184"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="191"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
         <source>Repaired</source>
         <translation>修復済み</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="85"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="95"/>
         <source>The file cannot be read.</source>
         <translation>ファイルを読み取れません。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="87"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
         <source>The file is empty.</source>
         <translation>ファイルが空です。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="89"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="99"/>
         <source>The file does not contain a photo.</source>
         <translation>ファイルに写真が含まれていません。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="94"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
         <source>No photo could be recovered from the file.</source>
         <translation>このファイルから写真を復元できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="148"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="225"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>写真の %1 行を復元できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="183"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="260"/>
         <source>Partly repaired</source>
         <translation>一部修復済み</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="210"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="287"/>
         <source>Extracted</source>
         <translation>抽出済み</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
-        <location filename="../../../photo/app/language_help.cpp" line="274"/>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
+        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Repair</source>
         <translation>修復</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
-        <location filename="../../../photo/app/language_help.cpp" line="275"/>
-        <location filename="../../../photo/app/run_control.cpp" line="499"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
+        <location filename="../../../photo/app/language_help.cpp" line="284"/>
+        <location filename="../../../photo/app/run_control.cpp" line="501"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
-        <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="500"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
+        <location filename="../../../photo/app/language_help.cpp" line="292"/>
+        <location filename="../../../photo/app/run_control.cpp" line="502"/>
         <location filename="../../../photo/app/saving.cpp" line="33"/>
         <source>Save Repaired Files</source>
         <translation>修復済みファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> File Name</source>
         <translation> ファイル名</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
         <source> Type</source>
         <translation> 種類</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="496"/>
-        <location filename="../../../photo/app/language_help.cpp" line="290"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
         <source> Resolution</source>
         <translation> 解像度</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="586"/>
-        <location filename="../../../photo/app/language_help.cpp" line="296"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="585"/>
+        <location filename="../../../photo/app/language_help.cpp" line="308"/>
         <source>Are you sure you want to exit?</source>
         <translation>終了してもよろしいですか？</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="78"/>
         <source>English</source>
         <translation>英語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="102"/>
+        <location filename="../../../photo/app/language_help.cpp" line="78"/>
         <source>German</source>
         <translation>ドイツ語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="79"/>
         <source>French</source>
         <translation>フランス語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="103"/>
+        <location filename="../../../photo/app/language_help.cpp" line="79"/>
         <source>Italian</source>
         <translation>イタリア語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="80"/>
         <source>Spanish</source>
         <translation>スペイン語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="104"/>
+        <location filename="../../../photo/app/language_help.cpp" line="80"/>
+        <source>Chinese</source>
+        <translation>中国語</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/language_help.cpp" line="81"/>
         <source>Japanese</source>
         <translation>日本語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="81"/>
         <source>Dutch</source>
         <translation>オランダ語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="105"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>Portuguese (Brazil)</source>
         <translation>ポルトガル語 (ブラジル)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="106"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>Korean</source>
         <translation>韓国語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="106"/>
+        <location filename="../../../photo/app/language_help.cpp" line="83"/>
         <source>Hindi</source>
         <translation>ヒンディー語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="123"/>
-        <location filename="../../../photo/app/language_help.cpp" line="137"/>
+        <location filename="../../../photo/app/language_help.cpp" line="127"/>
+        <location filename="../../../photo/app/language_help.cpp" line="142"/>
         <source>Languages</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="258"/>
-        <location filename="../../../photo/app/language_help.cpp" line="259"/>
+        <location filename="../../../photo/app/language_help.cpp" line="267"/>
+        <location filename="../../../photo/app/language_help.cpp" line="268"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="260"/>
-        <location filename="../../../photo/app/language_help.cpp" line="261"/>
+        <location filename="../../../photo/app/language_help.cpp" line="269"/>
+        <location filename="../../../photo/app/language_help.cpp" line="270"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="262"/>
-        <location filename="../../../photo/app/language_help.cpp" line="263"/>
+        <location filename="../../../photo/app/language_help.cpp" line="271"/>
+        <location filename="../../../photo/app/language_help.cpp" line="272"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="264"/>
+        <location filename="../../../photo/app/language_help.cpp" line="273"/>
         <source>Back</source>
         <translation>戻る</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="272"/>
-        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <location filename="../../../photo/app/language_help.cpp" line="281"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="273"/>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/language_help.cpp" line="282"/>
+        <location filename="../../../photo/app/run_control.cpp" line="110"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="276"/>
-        <location filename="../../../photo/app/language_help.cpp" line="313"/>
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="325"/>
         <source>More Tools</source>
         <translation>その他のツール</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="333"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Monitor Drive</source>
         <translation>ドライブの監視</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="330"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="342"/>
         <source>Recover Data</source>
         <translation>データの復元</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="278"/>
-        <location filename="../../../photo/app/language_help.cpp" line="332"/>
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Repair Video</source>
         <translation>動画の修復</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="279"/>
-        <location filename="../../../photo/app/language_help.cpp" line="331"/>
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/language_help.cpp" line="343"/>
         <source>Recover Photo</source>
         <translation>写真の復元</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="293"/>
+        <location filename="../../../photo/app/language_help.cpp" line="294"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Path</source>
         <translation> パス</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source> Size (KB)</source>
         <translation> サイズ (KB)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/run_control.cpp" line="132"/>
+        <location filename="../../../photo/app/language_help.cpp" line="299"/>
+        <location filename="../../../photo/app/run_control.cpp" line="134"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/run_control.cpp" line="133"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="135"/>
         <source> Modified Date</source>
         <translation> 更新日時</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="289"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Created Date</source>
         <translation> 作成日時</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="291"/>
-        <location filename="../../../photo/app/results_page.cpp" line="307"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
+        <location filename="../../../photo/app/results_page.cpp" line="350"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>「修復済みファイルを保存」ですべての写真を保存できます。ファイルをクリックするとプレビューします。 </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Repair process completed.</source>
         <translation>修復処理が完了しました。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="364"/>
-        <location filename="../../../photo/app/language_help.cpp" line="410"/>
+        <location filename="../../../photo/app/language_help.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="422"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="364"/>
+        <location filename="../../../photo/app/language_help.cpp" line="376"/>
         <source>The program could not be started.</source>
         <translation>プログラムを起動できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="218"/>
+        <location filename="../../../photo/app/results_page.cpp" line="239"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -524,19 +529,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 サムネイルは大きな JPEG 内の小さな画像です。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="213"/>
-        <location filename="../../../photo/app/results_page.cpp" line="276"/>
-        <location filename="../../../photo/app/run_control.cpp" line="473"/>
+        <location filename="../../../photo/app/results_page.cpp" line="232"/>
+        <location filename="../../../photo/app/results_page.cpp" line="319"/>
+        <location filename="../../../photo/app/run_control.cpp" line="475"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="209"/>
+        <location filename="../../../photo/app/results_page.cpp" line="227"/>
         <source>Repair Stopped</source>
         <translation>修復を停止しました</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="210"/>
+        <location filename="../../../photo/app/results_page.cpp" line="228"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -545,7 +550,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 処理されなかったファイルには「中止」と表示されます。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="214"/>
+        <location filename="../../../photo/app/results_page.cpp" line="233"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -554,49 +559,95 @@ Try another photo taken with the same camera.</source>
 同じカメラで撮影した別の写真をお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="240"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <source>Repair Incomplete</source>
+        <translation>修復未完了</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="243"/>
+        <source>Some photos could not be repaired.</source>
+        <translation>一部の写真を修復できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="247"/>
+        <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
+        <translation>まだ修復できた写真はありません。写真の行の「高度な修復」をクリックすると、同じカメラで撮影したサンプル写真を使って修復できます。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="251"/>
+        <source>Repair Failed</source>
+        <translation>修復失敗</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="252"/>
+        <source>No photo could be repaired.</source>
+        <translation>写真を修復できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <source>Repaired: %1 of %2</source>
+        <translation>修復済み: %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="263"/>
+        <source>Need Advance Repair: %1</source>
+        <translation>高度な修復が必要: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <source>Failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="283"/>
         <source>Repair process stopped.</source>
         <translation>修復処理を停止しました。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="285"/>
         <source>The sample file did not help.</source>
         <translation>サンプルファイルを使用しても修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="287"/>
+        <location filename="../../../photo/app/results_page.cpp" line="330"/>
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="332"/>
         <source>Aborted</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="80"/>
+        <location filename="../../../photo/app/run_control.cpp" line="81"/>
         <source>Already added files</source>
         <translation>追加済みのファイル</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="82"/>
+        <location filename="../../../photo/app/run_control.cpp" line="83"/>
         <source>File name already added to list.</source>
         <translation>このファイル名は既にリストに追加されています。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="105"/>
+        <location filename="../../../photo/app/run_control.cpp" line="106"/>
         <source>Select Images</source>
         <translation>画像の選択</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="354"/>
-        <location filename="../../../photo/app/run_control.cpp" line="553"/>
+        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="356"/>
+        <location filename="../../../photo/app/run_control.cpp" line="555"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>写真の数とファイルサイズによっては、時間がかかる場合があります。処理が完了するまでお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="358"/>
-        <location filename="../../../photo/app/run_control.cpp" line="557"/>
+        <location filename="../../../photo/app/run_control.cpp" line="360"/>
+        <location filename="../../../photo/app/run_control.cpp" line="559"/>
         <source>Repairing selected photos</source>
         <translation>選択した写真を修復しています</translation>
     </message>
@@ -616,32 +667,38 @@ Try another photo taken with the same camera.</source>
         <translation>フォルダーの選択</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
         <source>Advance Repair
 
-Use this option to repair severely damaged JPEG. 
+Use this option to repair severely damaged JPEG.
 Click Next to add a &apos;sample JPEG&apos; of the same format,
-shot using the same device.The sample and the damaged JPEGs remain unchanged during repair process.</source>
+shot using the same device. The sample and the damaged JPEGs remain unchanged during repair process.</source>
         <translation>高度な修復
 
 重度に破損した JPEG を修復します。
 「次へ」で、同じデバイスで撮影した同じ形式の「サンプル JPEG」を追加します。サンプルと破損した JPEG は変更されません。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
         <source>Advance Repair
 
-Use this option to repair severely damaged HEIC image. 
-Click Next to add a &apos; sample HEIC image</source>
+Use this option to repair severely damaged HEIC image.
+Click Next to add a sample HEIC image of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
         <translation>高度な修復
 
 重度に破損した HEIC 画像を修復します。
-「次へ」で、同じ形式の &apos; サンプル HEIC 画像</translation>
+「次へ」で、同じ形式のサンプル HEIC 画像を追加します。サンプルと破損した HEIC は変更されません。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
-        <source> of the same format.The sample and the damaged HEIC remain unchanged during repair process.</source>
-        <translation> を追加します。サンプルと破損した HEIC は変更されません。</translation>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <source>Advance Repair
+
+Use this option to repair severely damaged HEIC image.
+Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
+        <translation>高度な修復
+
+重度に破損した HEIC 画像を修復します。
+「次へ」で、同じ形式のサンプル HEIC 画像（&apos;%1&apos;）を追加します。サンプルと破損した HEIC は変更されません。</translation>
     </message>
 </context>
 <context>
@@ -818,14 +875,14 @@ Click Next to add a &apos; sample HEIC image</source>
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="95"/>
+        <location filename="../../../photo/update/check_update.cpp" line="91"/>
         <location filename="../../../photo/update/update_screens.cpp" line="56"/>
         <location filename="../../../photo/update/update_screens.cpp" line="62"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="96"/>
+        <location filename="../../../photo/update/check_update.cpp" line="92"/>
         <location filename="../../../photo/update/update_screens.cpp" line="57"/>
         <source>No update available.</source>
         <translation>利用可能な更新はありません。</translation>
@@ -983,35 +1040,41 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="205"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="212"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="207"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="214"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;サンプル JPEG を追加:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="253"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="260"/>
         <source>Browse</source>
         <translation>参照</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="255"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="262"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="257"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="264"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>同じ形式のすべての JPEG に適用</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="283"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="294"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="290"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="301"/>
         <source>Add File</source>
         <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="302"/>
+        <source>Images</source>
+        <translation>画像</translation>
     </message>
 </context>
 <context>
@@ -1032,17 +1095,22 @@ p, li { white-space: pre-wrap; }
         <translation>すると保存先のフォルダーを開きます。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="114"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
         <source>Saving Complete</source>
         <translation>保存完了</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="117"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="118"/>
+        <source>%1 saved, %2 skipped.</source>
+        <translation>%1 件保存、%2 件スキップしました。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
         <source>Image(s) saved successfully.</source>
         <translation>画像を保存しました。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="121"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1080,8 +1148,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded.</source>
-        <translation>ここから処理を再開することはできません。すべての変更は破棄されます。</translation>
+        <source>You can&apos;t resume the process from this point. The photos repaired so far are kept.</source>
+        <translation>ここから処理を再開することはできません。ここまでに修復した写真は保持されます。</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
@@ -1103,26 +1171,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
+        <translation>更新を確認できません: 更新アドレスが安全でないため拒否されました（https:// で始まる必要があります）。</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="40"/>
         <source>Could not check for updates: the update server was not found.</source>
         <translation>更新を確認できませんでした: 更新サーバーが見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="38"/>
+        <location filename="../../../update/update_check.cpp" line="43"/>
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>更新を確認できませんでした: 更新サーバーが接続を拒否しました。</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="42"/>
+        <location filename="../../../update/update_check.cpp" line="47"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>更新を確認できませんでした: 更新サーバーが時間内に応答しませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="46"/>
+        <location filename="../../../update/update_check.cpp" line="51"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
         <translation>更新を確認できませんでした: 更新サーバーの応答を解釈できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="49"/>
+        <location filename="../../../update/update_check.cpp" line="54"/>
         <source>Could not check for updates.</source>
         <translation>更新を確認できませんでした。</translation>
     </message>
@@ -1196,19 +1269,19 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="383"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="49"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="384"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="63"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="152"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="174"/>
         <source>Repair Complete</source>
         <translation>修復完了</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="82"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="83"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

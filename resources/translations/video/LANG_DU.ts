@@ -4,57 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="217"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>© Corvessa. Alle rechten voorbehouden.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
         <source>System Information</source>
         <translation>Systeeminformatie</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="330"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
         <source>Licensed to</source>
         <translation>Licentie voor</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="332"/>
         <source>Product Information</source>
         <translation>Productinformatie</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
         <source>O. S.</source>
         <translation>OS</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
         <source>View User License</source>
         <translation>Licentie bekijken</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -62,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="220"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="397"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="221"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="248"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="249"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="399"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="402"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="403"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>© Corvessa. Alle rechten voorbehouden.</translation>
     </message>
@@ -542,26 +542,31 @@
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
+        <translation>Kan niet op updates controleren: het updateadres wordt geweigerd omdat het niet veilig is (het moet met https:// beginnen).</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="40"/>
         <source>Could not check for updates: the update server was not found.</source>
         <translation>Kan niet controleren op updates: de updateserver is niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="38"/>
+        <location filename="../../../update/update_check.cpp" line="43"/>
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>Kan niet controleren op updates: de updateserver heeft de verbinding geweigerd.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="42"/>
+        <location filename="../../../update/update_check.cpp" line="47"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>Kan niet controleren op updates: de updateserver reageerde niet op tijd.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="46"/>
+        <location filename="../../../update/update_check.cpp" line="51"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
         <translation>Kan niet controleren op updates: het antwoord van de updateserver is onbegrijpelijk.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="49"/>
+        <location filename="../../../update/update_check.cpp" line="54"/>
         <source>Could not check for updates.</source>
         <translation>Kan niet controleren op updates.</translation>
     </message>
@@ -675,10 +680,10 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="929"/>
-        <location filename="../../../video/app/run_control.cpp" line="942"/>
-        <location filename="../../../video/app/run_control.cpp" line="1046"/>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="928"/>
+        <location filename="../../../video/app/run_control.cpp" line="941"/>
+        <location filename="../../../video/app/run_control.cpp" line="1045"/>
+        <location filename="../../../video/app/run_control.cpp" line="1148"/>
         <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
         <translation>Voltooid</translation>
@@ -686,31 +691,31 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="956"/>
-        <location filename="../../../video/app/run_control.cpp" line="1038"/>
-        <location filename="../../../video/app/run_control.cpp" line="1140"/>
+        <location filename="../../../video/app/run_control.cpp" line="955"/>
+        <location filename="../../../video/app/run_control.cpp" line="1037"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139"/>
         <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
         <translation>Actie vereist</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="957"/>
+        <location filename="../../../video/app/run_control.cpp" line="956"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="949"/>
+        <location filename="../../../video/app/run_control.cpp" line="948"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="1143"/>
+        <location filename="../../../video/app/run_control.cpp" line="961"/>
+        <location filename="../../../video/app/run_control.cpp" line="1142"/>
         <source>Advance Repair</source>
         <translation>Grondig herstel</translation>
     </message>
@@ -800,110 +805,110 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="215"/>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
+        <location filename="../../../video/app/run_control.cpp" line="623"/>
         <source> File Name</source>
         <translation> Bestandsnaam</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/run_control.cpp" line="623"/>
         <source>  Path</source>
         <translation>  Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="217"/>
         <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
+        <location filename="../../../video/app/run_control.cpp" line="623"/>
         <source> Size (MB)</source>
         <translation> Grootte (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="218"/>
         <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
+        <location filename="../../../video/app/run_control.cpp" line="623"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="219"/>
         <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
+        <location filename="../../../video/app/run_control.cpp" line="623"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> Modified Date</source>
         <translation> Wijzigingsdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> Created Date</source>
         <translation> Aanmaakdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="626"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Action</source>
         <translation> Actie</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="626"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="626"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source>Repairing status</source>
         <translation>Herstelstatus</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="626"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source>Source Path</source>
         <translation>Bronpad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
         <source> Path</source>
         <translation> Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="297"/>
-        <location filename="../../../video/app/run_control.cpp" line="1126"/>
+        <location filename="../../../video/app/run_control.cpp" line="1125"/>
         <source>Aborted</source>
         <translation>Afgebroken</translation>
     </message>
@@ -1011,26 +1016,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="612"/>
+        <location filename="../../../video/app/run_control.cpp" line="611"/>
         <source>Repairing selected videos</source>
         <translation>Geselecteerde video&apos;s herstellen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="366"/>
-        <location filename="../../../video/app/run_control.cpp" line="613"/>
+        <location filename="../../../video/app/run_control.cpp" line="612"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dit kan even duren, afhankelijk van het aantal video&apos;s en hun bestandsgrootte. Even geduld tot het proces is voltooid.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="1017"/>
+        <location filename="../../../video/app/run_control.cpp" line="1016"/>
         <source>Repair Process Completed</source>
         <translation>Herstelproces voltooid</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="370"/>
-        <location filename="../../../video/app/run_control.cpp" line="1018"/>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1017"/>
+        <location filename="../../../video/app/run_control.cpp" line="1158"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klik op &apos;Bestanden opslaan&apos; om al uw herstelde video&apos;s op te slaan. Klik op &apos;Voorbeeld&apos; in de kolom Actie om een herstelde video te bekijken. </translation>
     </message>
@@ -1098,119 +1103,119 @@
         <translation>Een deel van deze video kon niet worden hersteld: %1 MB aan geluid is weggelaten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
         <source>Add File</source>
         <translation>Bestand toevoegen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="463"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Bestanden die al in de lijst staan, worden overgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="498"/>
+        <location filename="../../../video/app/run_control.cpp" line="497"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Herstelde bestanden worden opgeslagen op de locatie van het bronbestand.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="499"/>
+        <location filename="../../../video/app/run_control.cpp" line="498"/>
         <source>To change location</source>
         <translation>om de locatie te wijzigen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="510"/>
+        <location filename="../../../video/app/run_control.cpp" line="509"/>
         <source>List of video files</source>
         <translation>Lijst met videobestanden</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="573"/>
+        <location filename="../../../video/app/run_control.cpp" line="572"/>
         <source>Choose Location</source>
         <translation>Locatie kiezen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="681"/>
+        <location filename="../../../video/app/run_control.cpp" line="680"/>
         <source>Queued</source>
         <translation>In wachtrij</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="682"/>
+        <location filename="../../../video/app/run_control.cpp" line="681"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="720"/>
+        <location filename="../../../video/app/run_control.cpp" line="719"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Deze bestanden zijn overgeslagen: een bestand met dezelfde naam wordt in dezelfde map hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="749"/>
+        <location filename="../../../video/app/run_control.cpp" line="748"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Deze video is ernstig beschadigd. Gebruik de optie Grondig herstel om de video te herstellen voordat u deze opslaat.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="768"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Het proces stopt nadat het huidige bestand is verwerkt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="770"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>Do you want to stop the process?</source>
         <translation>Wilt u het proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="772"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the current process?</source>
         <translation>Wilt u het huidige proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="774"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>U kunt het proces hierna niet hervatten. Alle wijzigingen gaan verloren. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="830"/>
         <source>Repairing </source>
         <translation>Bezig met herstellen: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="858"/>
+        <location filename="../../../video/app/run_control.cpp" line="857"/>
         <source>Processing</source>
         <translation>Bezig</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="859"/>
-        <location filename="../../../video/app/run_control.cpp" line="930"/>
-        <location filename="../../../video/app/run_control.cpp" line="944"/>
+        <location filename="../../../video/app/run_control.cpp" line="858"/>
+        <location filename="../../../video/app/run_control.cpp" line="929"/>
+        <location filename="../../../video/app/run_control.cpp" line="943"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="860"/>
+        <location filename="../../../video/app/run_control.cpp" line="859"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="943"/>
+        <location filename="../../../video/app/run_control.cpp" line="942"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1074"/>
+        <location filename="../../../video/app/run_control.cpp" line="1073"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand kon deze video niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1076"/>
+        <location filename="../../../video/app/run_control.cpp" line="1075"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand konden %1 van de %2 video&apos;s niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1156"/>
         <source>Repair Process Stopped</source>
         <translation>Herstelproces gestopt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1162"/>
+        <location filename="../../../video/app/run_control.cpp" line="1161"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Het proces is gestopt. Er zijn geen herstelde video&apos;s om op te slaan.</translation>
     </message>

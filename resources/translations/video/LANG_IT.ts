@@ -4,57 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="169"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="216"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="217"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
         <source>System Information</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="330"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
         <source>Licensed to</source>
         <translation>Licenziatario</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="332"/>
         <source>Product Information</source>
         <translation>Prodotto</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
         <source>O. S.</source>
         <translation>S. O.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
         <source>View User License</source>
         <translation>Vedi licenza d&apos;uso</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -62,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="220"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="397"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="221"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="248"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="249"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="399"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="402"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="403"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Tutti i diritti riservati.</translation>
     </message>
@@ -542,26 +542,31 @@
     </message>
     <message>
         <location filename="../../../update/update_check.cpp" line="35"/>
+        <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
+        <translation>Impossibile cercare aggiornamenti: l&apos;indirizzo di aggiornamento è rifiutato perché non è sicuro (deve iniziare con https://).</translation>
+    </message>
+    <message>
+        <location filename="../../../update/update_check.cpp" line="40"/>
         <source>Could not check for updates: the update server was not found.</source>
         <translation>Impossibile cercare aggiornamenti: il server degli aggiornamenti non è stato trovato.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="38"/>
+        <location filename="../../../update/update_check.cpp" line="43"/>
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>Impossibile cercare aggiornamenti: il server degli aggiornamenti ha rifiutato la connessione.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="42"/>
+        <location filename="../../../update/update_check.cpp" line="47"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>Impossibile cercare aggiornamenti: il server degli aggiornamenti non ha risposto in tempo.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="46"/>
+        <location filename="../../../update/update_check.cpp" line="51"/>
         <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
         <translation>Impossibile cercare aggiornamenti: la risposta del server degli aggiornamenti non è comprensibile.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="49"/>
+        <location filename="../../../update/update_check.cpp" line="54"/>
         <source>Could not check for updates.</source>
         <translation>Impossibile cercare aggiornamenti.</translation>
     </message>
@@ -675,10 +680,10 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="929"/>
-        <location filename="../../../video/app/run_control.cpp" line="942"/>
-        <location filename="../../../video/app/run_control.cpp" line="1046"/>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="928"/>
+        <location filename="../../../video/app/run_control.cpp" line="941"/>
+        <location filename="../../../video/app/run_control.cpp" line="1045"/>
+        <location filename="../../../video/app/run_control.cpp" line="1148"/>
         <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
         <translation>Completato</translation>
@@ -686,31 +691,31 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="956"/>
-        <location filename="../../../video/app/run_control.cpp" line="1038"/>
-        <location filename="../../../video/app/run_control.cpp" line="1140"/>
+        <location filename="../../../video/app/run_control.cpp" line="955"/>
+        <location filename="../../../video/app/run_control.cpp" line="1037"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139"/>
         <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
         <translation>Azione richiesta</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="957"/>
+        <location filename="../../../video/app/run_control.cpp" line="956"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="949"/>
+        <location filename="../../../video/app/run_control.cpp" line="948"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="1143"/>
+        <location filename="../../../video/app/run_control.cpp" line="961"/>
+        <location filename="../../../video/app/run_control.cpp" line="1142"/>
         <source>Advance Repair</source>
         <translation>Riparazione avanzata</translation>
     </message>
@@ -800,110 +805,110 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="215"/>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
+        <location filename="../../../video/app/run_control.cpp" line="623"/>
         <source> File Name</source>
         <translation> Nome file</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/run_control.cpp" line="623"/>
         <source>  Path</source>
         <translation>  Percorso</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="217"/>
         <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
+        <location filename="../../../video/app/run_control.cpp" line="623"/>
         <source> Size (MB)</source>
         <translation> Dim. (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="218"/>
         <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
+        <location filename="../../../video/app/run_control.cpp" line="623"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="219"/>
         <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
+        <location filename="../../../video/app/run_control.cpp" line="623"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> Modified Date</source>
         <translation> Data modifica</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> Created Date</source>
         <translation> Data creazione</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/run_control.cpp" line="624"/>
         <source> Status</source>
         <translation> Stato</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="626"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Action</source>
         <translation> Azione</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="626"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="626"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source>Repairing status</source>
         <translation>Stato riparazione</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="626"/>
+        <location filename="../../../video/app/run_control.cpp" line="625"/>
         <source>Source Path</source>
         <translation>Percorso di origine</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
         <source> Path</source>
         <translation> Percorso</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="430"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="297"/>
-        <location filename="../../../video/app/run_control.cpp" line="1126"/>
+        <location filename="../../../video/app/run_control.cpp" line="1125"/>
         <source>Aborted</source>
         <translation>Annullato</translation>
     </message>
@@ -1011,26 +1016,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="612"/>
+        <location filename="../../../video/app/run_control.cpp" line="611"/>
         <source>Repairing selected videos</source>
         <translation>Riparazione dei video selezionati</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="366"/>
-        <location filename="../../../video/app/run_control.cpp" line="613"/>
+        <location filename="../../../video/app/run_control.cpp" line="612"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>L&apos;operazione può richiedere del tempo, a seconda del numero di video e delle loro dimensioni. Attendere il completamento del processo.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="1017"/>
+        <location filename="../../../video/app/run_control.cpp" line="1016"/>
         <source>Repair Process Completed</source>
         <translation>Riparazione completata</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="370"/>
-        <location filename="../../../video/app/run_control.cpp" line="1018"/>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1017"/>
+        <location filename="../../../video/app/run_control.cpp" line="1158"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Fare clic su &apos;Salva file riparati&apos; per salvare tutti i video riparati. Fare clic su &apos;Anteprima&apos; nella colonna Azione per visualizzare l&apos;anteprima dei video riparati. </translation>
     </message>
@@ -1098,119 +1103,119 @@
         <translation>Non è stato possibile riparare una parte di questo video: sono stati omessi %1 MB di audio.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
         <source>Add File</source>
         <translation>Aggiungi file</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="463"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
         <source>Files already added to list will be skipped.</source>
         <translation>I file già presenti nell&apos;elenco verranno ignorati.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="498"/>
+        <location filename="../../../video/app/run_control.cpp" line="497"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>I file riparati verranno salvati nella posizione dei file originali.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="499"/>
+        <location filename="../../../video/app/run_control.cpp" line="498"/>
         <source>To change location</source>
         <translation>Per cambiare posizione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="510"/>
+        <location filename="../../../video/app/run_control.cpp" line="509"/>
         <source>List of video files</source>
         <translation>Elenco dei file video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="573"/>
+        <location filename="../../../video/app/run_control.cpp" line="572"/>
         <source>Choose Location</source>
         <translation>Scegli posizione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="681"/>
+        <location filename="../../../video/app/run_control.cpp" line="680"/>
         <source>Queued</source>
         <translation>In coda</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="682"/>
+        <location filename="../../../video/app/run_control.cpp" line="681"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="720"/>
+        <location filename="../../../video/app/run_control.cpp" line="719"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Questi file sono stati esclusi: un file con lo stesso nome viene riparato nella stessa cartella.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="749"/>
+        <location filename="../../../video/app/run_control.cpp" line="748"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Questo video è gravemente danneggiato. Eseguire la riparazione avanzata prima di salvarlo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="768"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Il processo verrà interrotto dopo l&apos;elaborazione del file corrente.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="770"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>Do you want to stop the process?</source>
         <translation>Interrompere il processo?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="772"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the current process?</source>
         <translation>Interrompere il processo in corso?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="774"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>Non si potrà riprendere il processo. Le modifiche andranno perse. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="830"/>
         <source>Repairing </source>
         <translation>Riparazione di </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="858"/>
+        <location filename="../../../video/app/run_control.cpp" line="857"/>
         <source>Processing</source>
         <translation>In elaborazione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="859"/>
-        <location filename="../../../video/app/run_control.cpp" line="930"/>
-        <location filename="../../../video/app/run_control.cpp" line="944"/>
+        <location filename="../../../video/app/run_control.cpp" line="858"/>
+        <location filename="../../../video/app/run_control.cpp" line="929"/>
+        <location filename="../../../video/app/run_control.cpp" line="943"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="860"/>
+        <location filename="../../../video/app/run_control.cpp" line="859"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="943"/>
+        <location filename="../../../video/app/run_control.cpp" line="942"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1074"/>
+        <location filename="../../../video/app/run_control.cpp" line="1073"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Il file di esempio non è servito a riparare questo video. Provare con un altro file di esempio girato con lo stesso dispositivo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1076"/>
+        <location filename="../../../video/app/run_control.cpp" line="1075"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Il file di esempio non è servito a riparare %1 dei %2 video. Provare con un altro file di esempio girato con lo stesso dispositivo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1156"/>
         <source>Repair Process Stopped</source>
         <translation>Riparazione interrotta</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1162"/>
+        <location filename="../../../video/app/run_control.cpp" line="1161"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Il processo è stato interrotto. Non ci sono video riparati da salvare.</translation>
     </message>
