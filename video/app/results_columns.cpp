@@ -19,6 +19,8 @@ namespace {
 
 // Where a date cell keeps its date.
 constexpr int kDateRole = Qt::UserRole + 7;
+// ... and the font the date cell had before the fit shrank it.
+constexpr int kAskedFontRole = Qt::UserRole + 8;
 
 QLocale localeOf(ui::Lang lang) {
     switch (lang) {
@@ -165,7 +167,17 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     // The dates give first: their font shrinks, never below three quarters.
     int dates = 0;
     if (!roles.dates.empty() && tree->topLevelItemCount() > 0) {
-        const QFont asked = tree->font();
+        // The dates' own font (the rows' plain one), as asked before any shrinking.
+        const QTreeWidgetItem* first = tree->topLevelItem(0);
+        const int column0 = roles.dates.front();
+        if (!first->data(column0, kAskedFontRole).isValid())
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                for (int column : roles.dates) {
+                    QTreeWidgetItem* row = tree->topLevelItem(i);
+                    const QVariant own = row->data(column, Qt::FontRole);
+                    row->setData(column, kAskedFontRole, own.isValid() ? own : QVariant(tree->font()));
+                }
+        const QFont asked = first->data(column0, kAskedFontRole).value<QFont>();
         const int askedPx = QFontInfo(asked).pixelSize();
         const int dateRoom = room - fixed - nameLeast - pathLeast;
         QFont font = asked;
