@@ -141,9 +141,11 @@ int headerWidthNeeded(const QTreeWidget* tree, int column) {
 void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     const auto need = [&](int column) { return std::max(headerWidthNeeded(tree, column), widestCell(tree, column)); };
     int fixed = 0;
+    // Widths are summed as set, never read back: the header stretches its last section.
     for (int column : roles.whole) {
-        tree->setColumnWidth(column, need(column));
-        fixed += tree->columnWidth(column);
+        const int width = need(column);
+        tree->setColumnWidth(column, width);
+        fixed += width;
     }
     if (roles.links >= 0) {
         int links = headerWidthNeeded(tree, roles.links);
@@ -194,13 +196,15 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
         for (int px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
             font.setPixelSize(px);
         for (int column : roles.dates) {
-            tree->setColumnWidth(column, need(column));
-            dates += tree->columnWidth(column);
+            const int width = need(column);
+            tree->setColumnWidth(column, width);
+            dates += width;
         }
     } else {
         for (int column : roles.dates) {
-            tree->setColumnWidth(column, headerWidthNeeded(tree, column));
-            dates += tree->columnWidth(column);
+            const int width = headerWidthNeeded(tree, column);
+            tree->setColumnWidth(column, width);
+            dates += width;
         }
     }
 
