@@ -129,8 +129,8 @@ constexpr int kPicturesLeftOutRole = Qt::UserRole;
 constexpr int kSoundLeftOutRole = Qt::UserRole + 1;
 
 // Less than this much of pictures or sound is not worth a mark: it is the cut tail of one
-// picture or a few milliseconds of sound, which no viewer notices, and it is too little to
-// show in the results' MB figures. Every whole picture of a camera recording is larger.
+// picture or a moment of sound, which no viewer notices, and too little to show in the
+// results' MB figures. A whole camera picture is larger at the rates cameras record at.
 constexpr quint64 kNoticeableLoss = 10486;  // 0.01 MB
 
 QString leftOutSize(quint64 bytes) {

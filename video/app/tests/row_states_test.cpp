@@ -642,6 +642,20 @@ void expectReadable(Window& w, const QStringList& files, ui::Lang lang) {
             EXPECT_EQ(shownText(tree, r, c), r->text(c)) << "column " << c;
     }
     EXPECT_EQ(shownText(tree, w.row(QFileInfo(files[1]).fileName()), 2), "1444.81");
+    // The start page's list: a name is cut only while the dates have no room to spare.
+    QTreeWidget* list = w->fileListTree;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* r = list->topLevelItem(i);
+        EXPECT_EQ(shownText(list, r, 2), r->text(2));
+        if (shownText(list, r, 0) == r->text(0))
+            continue;
+        for (int c : {7, 8})
+            EXPECT_LE(list->columnWidth(c), std::max(QFontMetrics(r->font(c)).horizontalAdvance(r->text(c)),
+                                                     list->header()->fontMetrics().horizontalAdvance(
+                                                         list->headerItem()->text(c))) +
+                                                32)
+                << "date column " << c << " holds room the name needs";
+    }
     const QPoint listRight = tree->mapTo(w.w.get(), QPoint(tree->width(), 0));
     EXPECT_LE(w->saveBtn->mapTo(w.w.get(), QPoint(w->saveBtn->width(), 0)).x(), listRight.x());
 }
