@@ -11,12 +11,17 @@
 
 #include <QLabel>
 #include <QNetworkAccessManager>
+#include <QVBoxLayout>
 
 QCheckUpdate::QCheckUpdate(QWidget* parent, int timeoutMs)
     : QDialog(parent), network_(new QNetworkAccessManager(this)) {
     setObjectName(QStringLiteral("CheckUpdate"));
     setWindowTitle(tr("Quorrin "));
     label_ = new QLabel(tr("Checking For Update ..."), this);
+    // Shown while a check the user asked for runs, so a slow server never looks like nothing.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    layout->addWidget(label_);
     UpdateState& state = updateState();
     manual_ = state.manualUpdateCheck;  // a silent check running meanwhile must not take it
     check_ = new update::UpdateCheck(network_, state, kQuorrinUpdateProfile, this);
@@ -27,6 +32,7 @@ QCheckUpdate::QCheckUpdate(QWidget* parent, int timeoutMs)
 }
 
 void QCheckUpdate::onChecked(int kind) {
+    hide();
     UpdateState& state = updateState();
     const bool manual = manual_;
     state.manualUpdateCheck = false;
@@ -65,7 +71,14 @@ QCheckUpdate* startUpdateCheck(QWidget* window, bool manual, int timeoutMs) {
     auto* checker = new QCheckUpdate(window, timeoutMs);
     if (window)
         ui::centerWidgetOnRect(checker, window->geometry());
-    checker->hide();
+    if (manual && !checker->finished()) {
+        checker->adjustSize();
+        if (window)
+            ui::centerWidgetOnRect(checker, window->geometry());
+        checker->show();
+    } else {
+        checker->hide();
+    }
     return checker;
 }
 

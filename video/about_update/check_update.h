@@ -15,7 +15,8 @@ class UpdateCheck;
 class QCheckUpdate : public QDialog {
     Q_OBJECT
 public:
-    // Starts the check at once; the checker stays hidden.
+    // Starts the check at once; the checker stays hidden (the Update command shows it while
+    // the check runs).
     explicit QCheckUpdate(QWidget* parent = nullptr, int timeoutMs = 30000);
 
     bool finished() const { return finished_; }

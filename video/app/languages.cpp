@@ -8,6 +8,8 @@
 #include "ui/pictures.h"
 #include "ui/scale.h"
 #include "ui/style.h"
+#include "video/app/results_columns.h"
+#include "video/app/results_rows.h"
 #include "video/app/start_up.h"
 #include "video/app_state/app_state.h"
 
@@ -249,11 +251,6 @@ QStringList translated(const QStringList& sources) {
     return out;
 }
 
-void resizeSections(QTreeWidget* tree, std::initializer_list<int> columns, std::initializer_list<int> widths) {
-    auto w = widths.begin();
-    for (int c : columns)
-        tree->header()->resizeSection(c, ui::S(*w++, uiScale));
-}
 
 }  // namespace
 
@@ -261,7 +258,6 @@ void VideoRepairWin::retranslateResultRows() {
     const QFont fontK = ui::uiFont(10, QFont::Bold);
     QFont fontN = ui::uiFont(10);
     fontN.setUnderline(true);
-    CustomButton* lastButton = nullptr;
     int i = 0;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it, ++i) {
         QTreeWidgetItem* item = *it;
@@ -272,7 +268,7 @@ void VideoRepairWin::retranslateResultRows() {
             if (button) {
                 button->setFont(fontK);
                 button->setText(tr("Preview"));
-                lastButton = button;
+                resultsrows::fitLinkToText(button);
             }
         }
         if (item->text(11) == QLatin1String("0")) {
@@ -282,12 +278,11 @@ void VideoRepairWin::retranslateResultRows() {
             if (button) {
                 button->setStyleSheet(QStringLiteral("text-align: top left;"));
                 button->setText(tr("Advance Repair"));
-                button->setFixedSize(ui::S(180, uiScale), ui::S(20, uiScale));
+                resultsrows::fitLinkToText(button);
                 button->setPalette(textPalette(button->palette(), Qt::blue));
                 button->setFont(fontN);
                 button->show();
                 button->setEnabled(true);
-                lastButton = button;
             }
         }
         showLeftOut(item);
@@ -298,25 +293,10 @@ void VideoRepairWin::retranslateResultRows() {
             if (button) {
                 button->setText(QString());
                 button->setEnabled(false);
-                lastButton = button;
             }
         }
     }
-    const QString folder = ui::imageScaleFolder(uiScale, ui::kQuorrinFolders);
-    if (folder != ui::kQuorrinFolders.at100)
-        return;
-    switch (videoapp::layoutLanguage()) {
-    case Lang::DE: resizeSections(resultsTree, {0, 1, 2, 6, 7, 8, 9}, {120, 100, 80, 110, 110, 120, 100}); break;
-    case Lang::FR: resizeSections(resultsTree, {0, 1, 2, 6, 7, 8, 9}, {120, 100, 70, 125, 110, 130, 100}); break;
-    case Lang::IT: resizeSections(resultsTree, {0, 1, 2, 6, 7, 8, 9}, {120, 80, 100, 110, 110, 120, 110}); break;
-    case Lang::ES: resizeSections(resultsTree, {0, 1, 2, 6, 7, 8, 9}, {120, 100, 80, 125, 110, 120, 110}); break;
-    case Lang::CN:
-    case Lang::KO:
-    case Lang::JA: resizeSections(resultsTree, {0, 1, 2, 6, 7, 8, 9}, {140, 100, 80, 120, 120, 100, 110}); break;
-    default: resizeSections(resultsTree, {0, 1, 2, 6, 7, 8, 9}, {120, 100, 80, 120, 120, 100, 110}); break;
-    }
-    if (lastButton)
-        lastButton->setFixedSize(ui::S(180, uiScale), ui::S(20, uiScale));
+    videoapp::rewriteDates(resultsTree, {6, 7}, videoapp::layoutLanguage());
 }
 
 void VideoRepairWin::changeEvent(QEvent* event) {
@@ -334,6 +314,11 @@ void VideoRepairWin::changeEvent(QEvent* event) {
     UpdateBtn_1->setToolTip(tr("Update"));
     languageButton->setToolTip(tr("Language"));
     languageButton2->setToolTip(tr("Language"));
+    // Both menus name the languages in the language now shown.
+    for (Lang l : kAllLanguages)
+        for (QAction* a : {languageActions[static_cast<int>(l)], languageActions2[static_cast<int>(l)]})
+            if (a)
+                a->setText(tr(entryText(l)));
 
     const QFont fontK = ui::uiFont(10, QFont::Bold);
     const QPalette white = textPalette(pushButton->palette(), Qt::white);
@@ -378,20 +363,6 @@ void VideoRepairWin::changeEvent(QEvent* event) {
     label_7->setText(tr("Click 'Repair' button to fix corrupted videos. This may take a while depending on the "
                         "number of videos and their size"));
 
-    switch (currentLanguage()) {
-    case Lang::EN:
-    case Lang::DU:
-    case Lang::HI:
-    case Lang::CN:
-    case Lang::KO:
-    case Lang::JA: resizeSections(fileListTree, {0, 1, 2, 7, 8}, {180, 150, 70, 130, 130}); break;
-    case Lang::BR: resizeSections(fileListTree, {0, 1, 2, 7, 8}, {180, 150, 120, 130, 130}); break;
-    case Lang::DE: resizeSections(fileListTree, {0, 1, 2, 7, 8}, {160, 130, 110, 130, 130}); break;
-    case Lang::FR:
-    case Lang::ES: resizeSections(fileListTree, {0, 1, 2, 7, 8}, {160, 150, 90, 130, 130}); break;
-    case Lang::IT: resizeSections(fileListTree, {0, 1, 2, 7, 8}, {160, 150, 130, 130, 130}); break;
-    case Lang::None: break;
-    }
 
     resultsTree->setGeometry(ui::scaledRect(QRect(22, 170, 805, 265), uiScale));
     resultsTree->setHeaderLabels(translated(resultHeaders()));
@@ -404,12 +375,19 @@ void VideoRepairWin::changeEvent(QEvent* event) {
                 .arg(folder)));
     add_filebtn->setStyleSheet(ui::pictureStyle(addFileStyle()));
 
-    if (fileListPrepared)
+    if (fileListPrepared) {
         fileListTree->setHeaderLabels(translated(fileHeaders()));
+        videoapp::rewriteDates(fileListTree, {7, 8}, videoapp::layoutLanguage());
+    }
     if (resultsShown) {
         resultsTree->setHeaderLabels(translated(resultHeaders()));
         fileListTree->setHeaderLabels(translated(fileHeaders()));
     }
     SetLayout();
+    // Dates, headers, texts and links changed width: the columns are fitted again.
+    if (fileListPrepared)
+        fitFileListColumns();
+    if (resultsTree->topLevelItemCount() > 0)
+        fitResultsColumns();
     QWidget::changeEvent(event);
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QPushButton>
 
@@ -26,6 +27,12 @@ inline void setCaption(QPushButton* b, const QColor& colour) {
     QPalette p = b->palette();
     p.setBrush(QPalette::All, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
     b->setPalette(p);
+}
+
+// A link as wide as its text: a wider button would take the list's room, a narrower one
+// would cut it.
+inline void fitLinkToText(QPushButton* b) {
+    b->setFixedWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 8);
 }
 
 }  // namespace resultsrows

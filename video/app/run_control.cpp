@@ -1,6 +1,9 @@
 // The file list, the repair run, its progress and the results.
 #include "video/app/video_repair_win.h"
 
+#include "video/app/results_columns.h"
+#include "video/app/results_rows.h"
+
 #include "common/safe_files.h"
 #include "platform/settings_store.h"
 #include "ui/custom_button.h"
@@ -125,14 +128,21 @@ QString refusalReason(Refusal r) {
 constexpr int kPicturesLeftOutRole = Qt::UserRole;
 constexpr int kSoundLeftOutRole = Qt::UserRole + 1;
 
-// A size in the results' own MB figures; an amount too small to show as one still shows.
+// Less than this much of pictures or sound is not worth a mark: it is the cut tail of one
+// picture or a moment of sound, which no viewer notices, and too little to show in the
+// results' MB figures. A whole camera picture is larger at the rates cameras record at.
+constexpr quint64 kNoticeableLoss = 10486;  // 0.01 MB
+
 QString leftOutSize(quint64 bytes) {
-    const QString text = VideoRepairWin::FormatFileSize(static_cast<qint64>(std::min<quint64>(bytes, INT64_MAX)));
-    return bytes > 0 && text == QLatin1String("0.00") ? QStringLiteral("<0.01") : text;
+    return VideoRepairWin::FormatFileSize(static_cast<qint64>(std::min<quint64>(bytes, INT64_MAX)));
 }
 
 // Each case is a whole sentence, so that no language has to glue fragments.
 QString leftOutNote(quint64 pictureBytes, quint64 soundBytes) {
+    if (pictureBytes < kNoticeableLoss)
+        pictureBytes = 0;
+    if (soundBytes < kNoticeableLoss)
+        soundBytes = 0;
     if (pictureBytes > 0 && soundBytes > 0)
         return VideoRepairWin::tr("Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound "
                                   "were left out.")
@@ -147,7 +157,6 @@ QString leftOutNote(quint64 pictureBytes, quint64 soundBytes) {
 }
 
 constexpr int kSizeAlignment = Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter;  // 134
-const QString kDateFormat = QStringLiteral("ddd MMM dd yyyy hh:mm:ss");
 
 // The suffixes a damaged video may have, letter case as cameras write them.
 const QStringList& acceptedSuffixes() {
@@ -280,13 +289,9 @@ void setButtonTextColour(QPushButton* b, const QColor& colour) {
     b->setPalette(p);
 }
 
-// A link wider than its button would be cut; the bold link font of this platform is
-// wider than the one the button widths were chosen for.
 void setLinkText(QPushButton* b, const QString& text) {
     b->setText(text);
-    const int need = QFontMetrics(b->font()).horizontalAdvance(text) + 8;
-    if (need > b->width())
-        b->setFixedWidth(need);
+    resultsrows::fitLinkToText(b);
 }
 
 void showLink(QPushButton* b, const QColor& colour) {
@@ -296,88 +301,31 @@ void showLink(QPushButton* b, const QColor& colour) {
     b->setEnabled(true);
 }
 
-// A column narrower than its texts would cut them short ("Awaiting Action" in the bold
-// status font): it widens to the longest, header included.
-void fitColumns(QTreeWidget* tree, std::initializer_list<int> columns) {
-    for (int column : columns) {
-        int need = QFontMetrics(tree->header()->font()).horizontalAdvance(tree->headerItem()->text(column)) + 12;
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* row = tree->topLevelItem(i);
-            need = std::max(need, QFontMetrics(row->font(column)).horizontalAdvance(row->text(column)) + 12);
-        }
-        if (need > tree->columnWidth(column))
-            tree->setColumnWidth(column, need);
-    }
-}
-
-// The dates are long in every language: their columns first take what the list's width
-// leaves them beside the other columns, then their font is set smaller, as the toolkit
-// shrinks texts (never below three quarters); only then do they widen past the list's
-// edge, which scrolls sideways.
-// When the list still overflows, the giveWay columns (texts that elide, short sizes)
-// narrow, to three quarters of their width at most, so that status and links stay in view.
-void fitDateColumns(QTreeWidget* tree, std::initializer_list<int> dates, std::initializer_list<int> giveWay = {},
-                    const QFont& asked = ui::uiFont(10)) {
-    int others = 0;
-    for (int c = 0; c < tree->columnCount(); ++c)
-        if (!tree->isColumnHidden(c) && std::find(dates.begin(), dates.end(), c) == dates.end())
-            others += tree->columnWidth(c);
-    const int room = (tree->width() - 2 * tree->frameWidth() - others) / int(dates.size());
-    for (int column : dates) {
-        if (tree->topLevelItemCount() == 0)
-            return;
-        QFont font = asked;
-        const int askedPx = QFontInfo(asked).pixelSize();
-        const auto need = [&](const QFont& f) {
-            int n = 0;
-            for (int i = 0; i < tree->topLevelItemCount(); ++i)
-                n = std::max(n, QFontMetrics(f).horizontalAdvance(tree->topLevelItem(i)->text(column)) + 12);
-            return n;
-        };
-        font.setPixelSize(askedPx);
-        for (int px = askedPx - 1; need(font) > room && px * 4 >= askedPx * 3; --px)
-            font.setPixelSize(px);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            tree->topLevelItem(i)->setFont(column, font);
-        const int header =
-            QFontMetrics(tree->header()->font()).horizontalAdvance(tree->headerItem()->text(column)) + 12;
-        tree->setColumnWidth(column, std::max(need(font), header));
-    }
-    int over = -(tree->width() - 2 * tree->frameWidth());
-    for (int c = 0; c < tree->columnCount(); ++c)
-        if (!tree->isColumnHidden(c))
-            over += tree->columnWidth(c);
-    for (int column : giveWay) {
-        const int give = std::min(over, tree->columnWidth(column) / 4);
-        if (give <= 0)
-            break;
-        tree->setColumnWidth(column, tree->columnWidth(column) - give);
-        over -= give;
-    }
-}
-
-// The results' columns after their texts or links changed: status and links as wide as
-// they need, then the dates, with the name, path and size giving way.
-void fitResultsColumns(QTreeWidget* tree, ui::Lang lang, float scale) {
-    const ResultsWidths laid = resultsWidths(lang);
-    tree->setColumnWidth(kResName, ui::S(laid.name, scale));
-    tree->setColumnWidth(kResPath, ui::S(laid.path, scale));
-    fitColumns(tree, {kResStatus});
-    int links = tree->columnWidth(kResAction);
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (const QWidget* link = tree->itemWidget(tree->topLevelItem(i), kResAction))
-            if (!link->isHidden())
-                links = std::max(links, link->width());
-    tree->setColumnWidth(kResAction, links);
-    fitDateColumns(tree, {kResModified, kResCreated}, {kResPath, kResName, kResSize});
-}
-
 void centreOver(QWidget* dialog, const QWidget* window) {
     dialog->move(window->x() + (window->width() - dialog->width()) / 2,
                  window->y() + (window->height() - dialog->height()) / 2);
 }
 
 }  // namespace
+
+void VideoRepairWin::fitResultsColumns() {
+    videoapp::ListColumns roles;
+    roles.name = kResName;
+    roles.path = kResPath;
+    roles.whole = {kResSize, kResStatus};
+    roles.dates = {kResModified, kResCreated};
+    roles.links = kResAction;
+    videoapp::fitListColumns(resultsTree, roles);
+}
+
+void VideoRepairWin::fitFileListColumns() {
+    videoapp::ListColumns roles;
+    roles.name = kFileName;
+    roles.path = kFilePath;
+    roles.whole = {kFileSize};
+    roles.dates = {kFileModified, kFileCreated};
+    videoapp::fitListColumns(fileListTree, roles);
+}
 
 QString VideoRepairWin::FormatFileSize(qint64 bytes) {
     const double mib = static_cast<double>(std::max<qint64>(bytes, 0)) / 1048576.0;
@@ -407,6 +355,7 @@ void VideoRepairWin::StartRepairRun(const QStringList& files, int mode) {
     runSources = files;
     runPosition = -1;
     pendingLeftOut.reset();
+    stopAfterCurrentFile = false;
     repairThread.StartProcess(files, mode);
 }
 
@@ -473,14 +422,16 @@ void VideoRepairWin::OnAddMOVFile() {
         row->setIcon(kFileName, icons.icon(info));
         row->setCheckState(kFileName, Qt::Checked);
         row->setText(kFilePath, path);
+        row->setToolTip(kFileName, info.fileName());
+        row->setToolTip(kFilePath, path);
         row->setText(kFileSize, FormatFileSize(info.size()));
         row->setTextAlignment(kFileSize, kSizeAlignment);
         row->setText(kFileId, QString::number(static_cast<unsigned int>(fileIdCounter)));
         row->setText(4, QStringLiteral("1"));
         row->setText(5, QString::number(info.size()));
         row->setText(6, path);
-        row->setText(kFileModified, info.lastModified().toString(kDateFormat));
-        row->setText(kFileCreated, info.birthTime().toString(kDateFormat));
+        videoapp::setDateCell(row, kFileModified, info.lastModified(), videoapp::layoutLanguage());
+        videoapp::setDateCell(row, kFileCreated, info.birthTime(), videoapp::layoutLanguage());
         for (int c : {0, 2, 3, 4, 5, 6})
             row->setSizeHint(c, rowHint);
         for (int c = 0; c <= 6; ++c)
@@ -488,7 +439,7 @@ void VideoRepairWin::OnAddMOVFile() {
         ++fileIdCounter;
     }
 
-    fitDateColumns(fileListTree, {kFileModified, kFileCreated});
+    fitFileListColumns();
     const int rows = fileListTree->topLevelItemCount();
     const int unchecked = uncheckedRows(fileListTree);
     if (rows - unchecked > 0)
@@ -669,12 +620,14 @@ void VideoRepairWin::OnRepairMOVFiles() {
         row->setCheckState(kResName, Qt::Checked);
         row->setText(kResName, source->text(kFileName));
         row->setText(kResPath, expected);
+        row->setToolTip(kResName, source->text(kFileName));
+        row->setToolTip(kResPath, expected);
         row->setText(kResSource, sourcePath);
         row->setText(kResProgress, QStringLiteral("0"));
         row->setText(kResSize, source->text(kFileSize));
         row->setTextAlignment(kResSize, kSizeAlignment);
-        row->setText(kResModified, source->text(kFileModified));
-        row->setText(kResCreated, source->text(kFileCreated));
+        videoapp::setDateCell(row, kResModified, videoapp::cellDate(source, kFileModified), lang);
+        videoapp::setDateCell(row, kResCreated, videoapp::cellDate(source, kFileCreated), lang);
         const Refusal refusal = refusalFor(sourcePath);
         if (refusal == Refusal::None) {
             row->setText(kResStatus, tr("Queued"));
@@ -710,7 +663,7 @@ void VideoRepairWin::OnRepairMOVFiles() {
             row->setFont(c, rowFont);
     }
 
-    fitResultsColumns(resultsTree, videoapp::layoutLanguage(), uiScale);
+    fitResultsColumns();
     PreviewBtn->hide();
     saveBtn->hide();
     resultsTree->setEnabled(false);
@@ -764,7 +717,9 @@ void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
 
 void VideoRepairWin::OnStop() {
     centreOver(stopDialog, this);
-    if (mediaToolRunning) {
+    // Yes does what the words shown say, even when the tool step has ended meanwhile.
+    stopAsked = mediaToolRunning ? StopAsked::AfterCurrentFile : StopAsked::Now;
+    if (stopAsked == StopAsked::AfterCurrentFile) {
         stopDialog->form.label_2->setText(tr("This process will stop after processing the current file."));
         stopDialog->form.label_6->setText(tr("Do you want to stop the process?"));
     } else {
@@ -780,12 +735,29 @@ void VideoRepairWin::OnStop() {
 }
 
 void VideoRepairWin::OnStopProcess() {
-    stopFlag = true;
-    advanceRepairMode = false;
+    if (stopAsked == StopAsked::AfterCurrentFile) {
+        // The file in work keeps its result; the stop is made once that result is in.
+        stopAfterCurrentFile = true;
+    } else {
+        stopFlag = true;
+        advanceRepairMode = false;
+    }
+    stopAsked = StopAsked::None;
     stopDialog->accept();  // hides it and ends its exec()
 }
 
-void VideoRepairWin::OnRunProcess() { stopDialog->reject(); }
+void VideoRepairWin::OnRunProcess() {
+    stopAsked = StopAsked::None;
+    stopDialog->reject();
+}
+
+void VideoRepairWin::closeStopQuestion() {
+    stopAfterCurrentFile = false;
+    stopAsked = StopAsked::None;
+    // A run that ended leaves nothing to stop: an open question goes before the notice.
+    if (stopDialog && stopDialog->isVisible())
+        stopDialog->reject();
+}
 
 // ---------------------------------------------------------------- progress
 
@@ -887,7 +859,8 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
                              ? leftOutNote(row->data(kResStatus, kPicturesLeftOutRole).toULongLong(),
                                            row->data(kResStatus, kSoundLeftOutRole).toULongLong())
                              : QString();
-    row->setToolTip(kResName, note);
+    // The name's tooltip always holds the whole name, which the column may elide.
+    row->setToolTip(kResName, note.isEmpty() ? row->text(kResName) : row->text(kResName) + QLatin1Char('\n') + note);
     row->setToolTip(kResStatus, note);
     QIcon mark;
     if (!note.isEmpty()) {
@@ -908,6 +881,12 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
     const std::optional<LeftOut> leftOut = std::exchange(pendingLeftOut, std::nullopt);
     if (stopFlag)
         return;
+    if (stopAfterCurrentFile) {
+        // The stop the user asked for after this file: its result counts, nothing follows it.
+        stopAfterCurrentFile = false;
+        stopFlag = true;
+        advanceRepairMode = false;
+    }
     int i = -1;
     QTreeWidgetItem* row = resultRow(resultsTree, runSources, runPosition, name, &i);
     if (!row)
@@ -972,8 +951,10 @@ void VideoRepairWin::OnWriteAVIFileStatus(bool repaired, QString name) {
 void VideoRepairWin::OnOutputPathChosen(QString source, QString output) {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (row->text(kResSource) == source)
+        if (row->text(kResSource) == source) {
             row->setText(kResPath, output);
+            row->setToolTip(kResPath, output);
+        }
     }
 }
 
@@ -1000,6 +981,7 @@ void VideoRepairWin::OnSelectAllClicked(bool checked) {
 // ---------------------------------------------------------------- end of a run
 
 void VideoRepairWin::OnRepairFinish() {
+    closeStopQuestion();
     repairThread.wait();  // the worker has sent its last signal; let it end before anything restarts it
     runSources.clear();
     runPosition = -1;
@@ -1056,7 +1038,7 @@ void VideoRepairWin::OnRepairFinish() {
         Select_All->setCheckState(Qt::Unchecked);
     saveBtn->setEnabled(checked > 0);
     BackBtn->setEnabled(true);
-    fitResultsColumns(resultsTree, videoapp::layoutLanguage(), uiScale);
+    fitResultsColumns();
 
     // The rows show their final states before the notice covers part of them.
     // An Advance Repair whose files still wait was no help: the run did end, but say so.
@@ -1084,6 +1066,7 @@ void VideoRepairWin::OnRepairFinish() {
 }
 
 void VideoRepairWin::OnProcessAborted() {
+    closeStopQuestion();
     repairThread.quit();
     repairThread.wait();
     runSources.clear();
@@ -1159,5 +1142,5 @@ void VideoRepairWin::OnProcessAborted() {
                                  "Click the 'Preview' under Action column to preview repaired videos. "));
     else
         stringLabl_2->setText(tr("The process was stopped. There are no repaired videos to save."));
-    fitResultsColumns(resultsTree, videoapp::layoutLanguage(), uiScale);
+    fitResultsColumns();
 }

@@ -142,7 +142,12 @@ void VideoRepairWin::OnProgressFinish() {
     }
     BackBtn->setEnabled(true);
     Select_All->setEnabled(true);
-    Select_All->setCheckState(Qt::Unchecked);
+    // Select All tells the rows as they stand: those not saved stay ticked.
+    int unticked = 0;
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
+        unticked += resultsTree->topLevelItem(i)->checkState(kName) == Qt::Unchecked ? 1 : 0;
+    Select_All->setTristate(anyTicked && unticked > 0);
+    Select_All->setCheckState(!anyTicked ? Qt::Unchecked : unticked > 0 ? Qt::PartiallyChecked : Qt::Checked);
     FileNameLabl->hide();
     FileProgress->hide();
     saveBtn->setEnabled(anyTicked);
@@ -273,7 +278,11 @@ void VideoRepairWin::closeEvent(QCloseEvent* event) {
     const QString unsaved = unsavedWarning();
     // No button (Escape) means stay, on either question.
     bool leave = false;
-    if (pending)
+    if (pending && !unsaved.isEmpty())
+        // Leaving would delete videos: only Yes may do that.
+        leave = closeDialog->ask(unsaved + tr("Some videos still wait for Advance Repair.\nDo you want to exit "
+                                              "anyway?")) == CloseApplicationDlg::Answer::Yes;
+    else if (pending)
         leave = closeDialog->ask(unsaved + tr("Do you want to run advance repair on the severely corrupted files "
                                               "before exiting?")) == CloseApplicationDlg::Answer::No;
     else

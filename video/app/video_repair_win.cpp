@@ -353,6 +353,12 @@ void VideoRepairWin::SetLayout() {
     for (QWidget* w : std::initializer_list<QWidget*>{label_5, label_6, label_7, referenceLinkBtn, Select_All,
                                                       SelectAllBtn, stringLabl, stringLabl_2})
         ui::fitText(w);
+    // The Save button's rectangle ends past the results list: it lines up with the list's edge.
+    const QRect list = ui::scaledRect(QRect(22, 170, 805, 265), uiScale);
+    const int listRight = frame_2->mapTo(saveBtn->parentWidget(), QPoint(list.x() + list.width(), 0)).x();
+    const int saveRight = saveBtn->x() + saveBtn->width();
+    if (saveRight > listRight)
+        saveBtn->move(saveBtn->x() - (saveRight - listRight), saveBtn->y());
     fitCaption(saveBtn);
     // The status sentence's rectangle runs under the link; the link must stay readable.
     referenceLinkBtn->raise();

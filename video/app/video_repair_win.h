@@ -211,6 +211,10 @@ public:
     // Hands files to the worker and remembers them in order, so each result goes to the
     // row of the file the worker is on (names alone can be shared by two files).
     void StartRepairRun(const QStringList& files, int mode);
+    // Fit the lists' columns to their texts at the window's width (after rows, texts or
+    // the language changed).
+    void fitResultsColumns();
+    void fitFileListColumns();
     QStringList runSources;   // source paths of the run in work, in the worker's order
     int runPosition = -1;     // index in runSources of the file the worker is on
     // What the worker said the file in work lacks, kept until the file's result names its row.
@@ -220,6 +224,10 @@ public:
         quint64 soundBytes = 0;
     };
     std::optional<LeftOut> pendingLeftOut;
+    // Which stop the open stop question offers, and a stop promised after the file in work.
+    enum class StopAsked { None, Now, AfterCurrentFile };
+    StopAsked stopAsked = StopAsked::None;
+    bool stopAfterCurrentFile = false;
 
 private:
     LayoutTable layoutTable{};
@@ -282,6 +290,8 @@ private:
     // its name and status and shows a warning mark before its name, where the name's
     // eliding makes room, so no column grows.
     void showLeftOut(QTreeWidgetItem* row);
+    // The end of a run closes a stop question still open and forgets a promised stop.
+    void closeStopQuestion();
     void slideTick(QPushButton* menuButton, bool repairPage);
     void startSlide(bool repairPage);
     // --- Advance Repair, preview, saving, Back and exit

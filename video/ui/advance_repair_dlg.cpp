@@ -141,7 +141,7 @@ void Ui_AdvancedRepair::setupUi(QDialog* dialog) {
 }
 
 void Ui_AdvancedRepair::retranslateUi(QDialog* dialog) {
-    dialog->setWindowTitle(QCoreApplication::translate("AdvancedRepair", "Dialog"));
+    dialog->setWindowTitle(QCoreApplication::translate("AdvancedRepair", "Advance Repair"));
     label->setText(QCoreApplication::translate(
         "AdvancedRepair",
         "<html><head/><body>"
@@ -191,7 +191,7 @@ void Ui_ReferenceFileDlg::setupUi(QDialog* dialog) {
 }
 
 void Ui_ReferenceFileDlg::retranslateUi(QDialog* dialog) {
-    dialog->setWindowTitle(QCoreApplication::translate("ReferenceFileDlg", "Dialog"));
+    dialog->setWindowTitle(QCoreApplication::translate("ReferenceFileDlg", "Advance Repair"));
     label->setText(
         QCoreApplication::translate("ReferenceFileDlg", "<html><head/><body><p>Add a sample video:</p></body></html>"));
     refe_CheckBox->setText(QCoreApplication::translate("ReferenceFileDlg", "Apply to all files of same format."));

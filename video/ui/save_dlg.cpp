@@ -78,7 +78,7 @@ void Ui_SaveDlg::setupUi(QDialog* dialog) {
 }
 
 void Ui_SaveDlg::retranslateUi(QDialog* dialog) {
-    dialog->setWindowTitle(QCoreApplication::translate("SaveDlg", "Dialog"));
+    dialog->setWindowTitle(QCoreApplication::translate("SaveDlg", "Save Repaired Files"));
     defaultLoc->setText(QCoreApplication::translate("SaveDlg", "Save repaired file at source location."));
     customLoc->setText(QCoreApplication::translate("SaveDlg", "Save file at custom location."));
     for (QPushButton* b : {LocBrowse_Btn, cancle, Save})

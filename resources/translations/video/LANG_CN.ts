@@ -83,8 +83,8 @@
     <name>AdvancedRepair</name>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <source>Advance Repair</source>
+        <translation>高级修复</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
@@ -152,8 +152,8 @@
     <name>CloseDlg</name>
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="7"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="8"/>
@@ -205,11 +205,6 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.ui" line="7"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
-    </message>
-    <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="34"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
@@ -218,6 +213,11 @@
         <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/message_dlg.ui" line="7"/>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
 </context>
 <context>
@@ -246,12 +246,12 @@
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="18"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="19"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="19"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="20"/>
         <source>Checking For Update ...</source>
         <translation>正在检查更新...</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="43"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="49"/>
         <source>No update available.</source>
         <translation>没有可用的更新。</translation>
     </message>
@@ -370,16 +370,16 @@
     <name>RefDialog</name>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
 </context>
 <context>
     <name>ReferenceFileDlg</name>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <source>Advance Repair</source>
+        <translation>高级修复</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
@@ -439,8 +439,8 @@
     <name>SaveDlg</name>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="81"/>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <source>Save Repaired Files</source>
+        <translation>保存已修复文件</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
@@ -501,8 +501,8 @@
     <name>StopDialog</name>
     <message>
         <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
 </context>
 <context>
@@ -679,55 +679,55 @@
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="928"/>
-        <location filename="../../../video/app/run_control.cpp" line="941"/>
-        <location filename="../../../video/app/run_control.cpp" line="1045"/>
-        <location filename="../../../video/app/run_control.cpp" line="1148"/>
+        <location filename="../../../video/app/languages.cpp" line="267"/>
+        <location filename="../../../video/app/run_control.cpp" line="907"/>
+        <location filename="../../../video/app/run_control.cpp" line="920"/>
+        <location filename="../../../video/app/run_control.cpp" line="1027"/>
+        <location filename="../../../video/app/run_control.cpp" line="1131"/>
         <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
         <translation>已完成</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="955"/>
-        <location filename="../../../video/app/run_control.cpp" line="1037"/>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/languages.cpp" line="277"/>
+        <location filename="../../../video/app/run_control.cpp" line="934"/>
+        <location filename="../../../video/app/run_control.cpp" line="1019"/>
+        <location filename="../../../video/app/run_control.cpp" line="1122"/>
         <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
         <translation>等待操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="956"/>
+        <location filename="../../../video/app/run_control.cpp" line="935"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="948"/>
+        <location filename="../../../video/app/languages.cpp" line="270"/>
+        <location filename="../../../video/app/run_control.cpp" line="927"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="961"/>
-        <location filename="../../../video/app/run_control.cpp" line="1142"/>
+        <location filename="../../../video/app/languages.cpp" line="280"/>
+        <location filename="../../../video/app/run_control.cpp" line="940"/>
+        <location filename="../../../video/app/run_control.cpp" line="1125"/>
         <source>Advance Repair</source>
         <translation>高级修复</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="362"/>
+        <location filename="../../../video/app/languages.cpp" line="347"/>
         <source>Advance Repair Running</source>
         <translation>正在进行高级修复</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
+        <location filename="../../../video/app/languages.cpp" line="348"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>“高级修复”正在进行，请稍候。</translation>
     </message>
@@ -742,480 +742,480 @@
         <translation>无法启动视频播放器。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="57"/>
+        <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>English</source>
         <translation>英语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="57"/>
+        <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>German</source>
         <translation>德语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="58"/>
+        <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>French</source>
         <translation>法语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="58"/>
+        <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>Italian</source>
         <translation>意大利语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Spanish</source>
         <translation>西班牙语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Japanese</source>
         <translation>日语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Chinese</source>
         <translation>简体中文</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Korean</source>
         <translation>韩语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Dutch</source>
         <translation>荷兰语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Portuguese (Brazil)</source>
         <translation>葡萄牙语（巴西）</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="64"/>
         <source>Hindi</source>
         <translation>印地语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="75"/>
-        <location filename="../../../video/app/languages.cpp" line="102"/>
+        <location filename="../../../video/app/languages.cpp" line="77"/>
+        <location filename="../../../video/app/languages.cpp" line="104"/>
         <source>Languages</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="215"/>
-        <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="429"/>
-        <location filename="../../../video/app/run_control.cpp" line="623"/>
+        <location filename="../../../video/app/languages.cpp" line="217"/>
+        <location filename="../../../video/app/languages.cpp" line="235"/>
+        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/run_control.cpp" line="574"/>
         <source> File Name</source>
         <translation> 文件名</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="623"/>
+        <location filename="../../../video/app/languages.cpp" line="218"/>
+        <location filename="../../../video/app/run_control.cpp" line="574"/>
         <source>  Path</source>
         <translation>  路径</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="217"/>
-        <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="429"/>
-        <location filename="../../../video/app/run_control.cpp" line="623"/>
+        <location filename="../../../video/app/languages.cpp" line="219"/>
+        <location filename="../../../video/app/languages.cpp" line="237"/>
+        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/run_control.cpp" line="574"/>
         <source> Size (MB)</source>
         <translation> 大小 (MB)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="218"/>
-        <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="429"/>
-        <location filename="../../../video/app/run_control.cpp" line="623"/>
+        <location filename="../../../video/app/languages.cpp" line="220"/>
+        <location filename="../../../video/app/languages.cpp" line="238"/>
+        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/run_control.cpp" line="574"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="219"/>
-        <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="429"/>
-        <location filename="../../../video/app/run_control.cpp" line="623"/>
+        <location filename="../../../video/app/languages.cpp" line="221"/>
+        <location filename="../../../video/app/languages.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/run_control.cpp" line="574"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="220"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/languages.cpp" line="222"/>
+        <location filename="../../../video/app/languages.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/run_control.cpp" line="575"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/languages.cpp" line="223"/>
+        <location filename="../../../video/app/languages.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/run_control.cpp" line="575"/>
         <source> Modified Date</source>
         <translation> 修改日期</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/languages.cpp" line="224"/>
+        <location filename="../../../video/app/languages.cpp" line="243"/>
+        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/run_control.cpp" line="575"/>
         <source> Created Date</source>
         <translation> 创建日期</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/languages.cpp" line="225"/>
+        <location filename="../../../video/app/run_control.cpp" line="575"/>
         <source> Status</source>
         <translation> 状态</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/languages.cpp" line="226"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source> Action</source>
         <translation> 操作</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/languages.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/languages.cpp" line="228"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source>Repairing status</source>
         <translation>修复状态</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/languages.cpp" line="229"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source>Source Path</source>
         <translation>源路径</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="429"/>
+        <location filename="../../../video/app/languages.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="378"/>
         <source> Path</source>
         <translation> 路径</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/languages.cpp" line="240"/>
+        <location filename="../../../video/app/run_control.cpp" line="379"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="297"/>
-        <location filename="../../../video/app/run_control.cpp" line="1125"/>
+        <location filename="../../../video/app/languages.cpp" line="292"/>
+        <location filename="../../../video/app/run_control.cpp" line="1108"/>
         <source>Aborted</source>
         <translation>已中止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="326"/>
+        <location filename="../../../video/app/languages.cpp" line="306"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
         <source>Back</source>
         <translation>返回</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
+        <location filename="../../../video/app/languages.cpp" line="307"/>
+        <location filename="../../../video/app/languages.cpp" line="308"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="329"/>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
+        <location filename="../../../video/app/languages.cpp" line="309"/>
+        <location filename="../../../video/app/languages.cpp" line="310"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/languages.cpp" line="312"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/languages.cpp" line="334"/>
+        <location filename="../../../video/app/languages.cpp" line="313"/>
+        <location filename="../../../video/app/languages.cpp" line="314"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>Update</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="335"/>
-        <location filename="../../../video/app/languages.cpp" line="336"/>
+        <location filename="../../../video/app/languages.cpp" line="315"/>
+        <location filename="../../../video/app/languages.cpp" line="316"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="342"/>
+        <location filename="../../../video/app/languages.cpp" line="327"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>添加视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="343"/>
+        <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>更多工具</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="330"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>恢复数据</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="346"/>
+        <location filename="../../../video/app/languages.cpp" line="331"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>监控驱动器</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>修复照片</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="348"/>
+        <location filename="../../../video/app/languages.cpp" line="333"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>恢复照片</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
+        <location filename="../../../video/app/languages.cpp" line="339"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Save Repaired Files</source>
         <translation>保存已修复文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/languages.cpp" line="340"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="356"/>
+        <location filename="../../../video/app/languages.cpp" line="341"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>修复</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="611"/>
+        <location filename="../../../video/app/languages.cpp" line="350"/>
+        <location filename="../../../video/app/run_control.cpp" line="562"/>
         <source>Repairing selected videos</source>
         <translation>正在修复所选视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="366"/>
-        <location filename="../../../video/app/run_control.cpp" line="612"/>
+        <location filename="../../../video/app/languages.cpp" line="351"/>
+        <location filename="../../../video/app/run_control.cpp" line="563"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>根据视频的数量和文件大小，这可能需要一些时间。请耐心等待处理完成。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="1016"/>
+        <location filename="../../../video/app/languages.cpp" line="354"/>
+        <location filename="../../../video/app/run_control.cpp" line="998"/>
         <source>Repair Process Completed</source>
         <translation>修复已完成</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="370"/>
-        <location filename="../../../video/app/run_control.cpp" line="1017"/>
-        <location filename="../../../video/app/run_control.cpp" line="1158"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/run_control.cpp" line="1141"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>单击“保存已修复文件”可保存所有已修复的视频。单击“操作”列中的“预览”可预览已修复的视频。 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="374"/>
+        <location filename="../../../video/app/languages.cpp" line="359"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>添加要修复的损坏视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="376"/>
+        <location filename="../../../video/app/languages.cpp" line="361"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
         <source>Repair Your Videos</source>
         <translation>修复视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="378"/>
+        <location filename="../../../video/app/languages.cpp" line="363"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>单击“修复”按钮修复损坏的视频。根据视频的数量和大小，这可能需要一些时间。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="106"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Not a Video</source>
         <translation>非视频文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="110"/>
         <source>Empty File</source>
         <translation>空文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="108"/>
+        <location filename="../../../video/app/run_control.cpp" line="111"/>
         <source>Unreadable</source>
         <translation>无法读取</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="116"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>此文件不是视频，因此无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="120"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>此文件为空，因此无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="118"/>
+        <location filename="../../../video/app/run_control.cpp" line="121"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>无法读取此文件，因此无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="137"/>
+        <location filename="../../../video/app/run_control.cpp" line="147"/>
         <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
         <translation>此视频有部分内容无法修复：%1 MB 画面数据和 %2 MB 音频数据未能保留。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="141"/>
+        <location filename="../../../video/app/run_control.cpp" line="151"/>
         <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
         <translation>此视频有部分内容无法修复：%1 MB 画面数据未能保留。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="144"/>
+        <location filename="../../../video/app/run_control.cpp" line="154"/>
         <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
         <translation>此视频有部分内容无法修复：%1 MB 音频数据未能保留。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="366"/>
         <source>Add File</source>
         <translation>添加文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="411"/>
         <source>Files already added to list will be skipped.</source>
         <translation>已在列表中的文件将被跳过。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="497"/>
+        <location filename="../../../video/app/run_control.cpp" line="448"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>已修复文件将保存在源文件所在位置。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="498"/>
+        <location filename="../../../video/app/run_control.cpp" line="449"/>
         <source>To change location</source>
         <translation>如需更改位置</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="509"/>
+        <location filename="../../../video/app/run_control.cpp" line="460"/>
         <source>List of video files</source>
         <translation>视频文件列表</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="572"/>
+        <location filename="../../../video/app/run_control.cpp" line="523"/>
         <source>Choose Location</source>
         <translation>选择位置</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="680"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source>Queued</source>
         <translation>排队中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="681"/>
+        <location filename="../../../video/app/run_control.cpp" line="634"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="719"/>
+        <location filename="../../../video/app/run_control.cpp" line="672"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>以下文件已被跳过：有同名文件将修复到同一文件夹中。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="748"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>此视频严重损坏。请在保存前运行“高级修复”进行修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="723"/>
         <source>This process will stop after processing the current file.</source>
         <translation>当前文件处理完成后，操作将停止。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="724"/>
         <source>Do you want to stop the process?</source>
         <translation>是否要停止此操作？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="726"/>
         <source>Do you want to stop the current process?</source>
         <translation>是否要停止当前操作？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="728"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>停止后将无法从此处继续，所有更改都将被丢弃。 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
+        <location filename="../../../video/app/run_control.cpp" line="802"/>
         <source>Repairing </source>
         <translation>正在修复 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="857"/>
+        <location filename="../../../video/app/run_control.cpp" line="829"/>
         <source>Processing</source>
         <translation>正在处理</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="858"/>
-        <location filename="../../../video/app/run_control.cpp" line="929"/>
-        <location filename="../../../video/app/run_control.cpp" line="943"/>
+        <location filename="../../../video/app/run_control.cpp" line="830"/>
+        <location filename="../../../video/app/run_control.cpp" line="908"/>
+        <location filename="../../../video/app/run_control.cpp" line="922"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="859"/>
+        <location filename="../../../video/app/run_control.cpp" line="831"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="942"/>
+        <location filename="../../../video/app/run_control.cpp" line="921"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1073"/>
+        <location filename="../../../video/app/run_control.cpp" line="1055"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>使用该样本仍无法修复此视频。请尝试使用同一相机拍摄的其他样本。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1075"/>
+        <location filename="../../../video/app/run_control.cpp" line="1057"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>使用该样本仍无法修复 %2 个视频中的 %1 个。请尝试使用同一相机拍摄的其他样本。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1156"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139"/>
         <source>Repair Process Stopped</source>
         <translation>修复已停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1161"/>
+        <location filename="../../../video/app/run_control.cpp" line="1144"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>操作已停止。没有可保存的已修复视频。</translation>
     </message>
@@ -1225,53 +1225,60 @@
         <translation>正在保存已修复文件，请稍候。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="152"/>
-        <location filename="../../../video/app/saving.cpp" line="197"/>
+        <location filename="../../../video/app/saving.cpp" line="157"/>
+        <location filename="../../../video/app/saving.cpp" line="202"/>
         <source>Repaired files saved successfully.</source>
         <translation>已修复文件保存成功。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="162"/>
+        <location filename="../../../video/app/saving.cpp" line="167"/>
         <source> and %1 more</source>
         <translation> 以及另外 %1 个文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="163"/>
+        <location filename="../../../video/app/saving.cpp" line="168"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>已保存 %1 个已修复文件（共 %2 个）。未保存的文件（文件夹中已有同名文件，或复制失败）：%3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="216"/>
+        <location filename="../../../video/app/saving.cpp" line="221"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>离开此页面前是否要对严重损坏的视频运行高级修复？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>此操作将清除修复结果。
 是否返回上一个界面？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="260"/>
+        <location filename="../../../video/app/saving.cpp" line="265"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>程序正在运行！ 
 请先停止当前操作，然后再退出。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="277"/>
+        <location filename="../../../video/app/saving.cpp" line="283"/>
+        <source>Some videos still wait for Advance Repair.
+Do you want to exit anyway?</source>
+        <translation>仍有视频在等待高级修复。
+仍要退出吗？</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="286"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>退出前是否要对严重损坏的文件运行高级修复？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="280"/>
+        <location filename="../../../video/app/saving.cpp" line="289"/>
         <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
         <translation>确定要退出吗？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="295"/>
+        <location filename="../../../video/app/saving.cpp" line="304"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>已修复的视频尚未保存，将被删除。</translation>
     </message>

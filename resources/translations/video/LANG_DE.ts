@@ -83,8 +83,8 @@
     <name>AdvancedRepair</name>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Advance Repair</source>
+        <translation>Erweiterte Reparatur</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
@@ -152,8 +152,8 @@
     <name>CloseDlg</name>
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="7"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/ui/close_dlg.ui" line="8"/>
@@ -205,11 +205,6 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.ui" line="7"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
-    </message>
-    <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="34"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
@@ -218,6 +213,11 @@
         <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/message_dlg.ui" line="7"/>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
 </context>
 <context>
@@ -246,12 +246,12 @@
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="18"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="19"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="19"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="20"/>
         <source>Checking For Update ...</source>
         <translation>Suche nach Updates ...</translation>
     </message>
@@ -313,7 +313,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="43"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="49"/>
         <source>No update available.</source>
         <translation>Kein Update verfügbar.</translation>
     </message>
@@ -370,16 +370,16 @@
     <name>RefDialog</name>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
 </context>
 <context>
     <name>ReferenceFileDlg</name>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Advance Repair</source>
+        <translation>Erweiterte Reparatur</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
@@ -439,8 +439,8 @@
     <name>SaveDlg</name>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="81"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Save Repaired Files</source>
+        <translation>Dateien speichern</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
@@ -501,8 +501,8 @@
     <name>StopDialog</name>
     <message>
         <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
 </context>
 <context>
@@ -679,55 +679,55 @@
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="928"/>
-        <location filename="../../../video/app/run_control.cpp" line="941"/>
-        <location filename="../../../video/app/run_control.cpp" line="1045"/>
-        <location filename="../../../video/app/run_control.cpp" line="1148"/>
+        <location filename="../../../video/app/languages.cpp" line="267"/>
+        <location filename="../../../video/app/run_control.cpp" line="907"/>
+        <location filename="../../../video/app/run_control.cpp" line="920"/>
+        <location filename="../../../video/app/run_control.cpp" line="1027"/>
+        <location filename="../../../video/app/run_control.cpp" line="1131"/>
         <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="955"/>
-        <location filename="../../../video/app/run_control.cpp" line="1037"/>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/languages.cpp" line="277"/>
+        <location filename="../../../video/app/run_control.cpp" line="934"/>
+        <location filename="../../../video/app/run_control.cpp" line="1019"/>
+        <location filename="../../../video/app/run_control.cpp" line="1122"/>
         <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
         <translation>Aktion nötig</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="956"/>
+        <location filename="../../../video/app/run_control.cpp" line="935"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="948"/>
+        <location filename="../../../video/app/languages.cpp" line="270"/>
+        <location filename="../../../video/app/run_control.cpp" line="927"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="961"/>
-        <location filename="../../../video/app/run_control.cpp" line="1142"/>
+        <location filename="../../../video/app/languages.cpp" line="280"/>
+        <location filename="../../../video/app/run_control.cpp" line="940"/>
+        <location filename="../../../video/app/run_control.cpp" line="1125"/>
         <source>Advance Repair</source>
         <translation>Erweiterte Reparatur</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="362"/>
+        <location filename="../../../video/app/languages.cpp" line="347"/>
         <source>Advance Repair Running</source>
         <translation>Erweiterte Reparatur läuft</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
+        <location filename="../../../video/app/languages.cpp" line="348"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>Bitte warten Sie, während die „Erweiterte Reparatur“ läuft.</translation>
     </message>
@@ -742,480 +742,480 @@
         <translation>Der Videoplayer konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="57"/>
+        <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>English</source>
         <translation>Englisch</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="57"/>
+        <location filename="../../../video/app/languages.cpp" line="59"/>
         <source>German</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="58"/>
+        <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>French</source>
         <translation>Französisch</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="58"/>
+        <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>Italian</source>
         <translation>Italienisch</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Spanish</source>
         <translation>Spanisch</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Japanese</source>
         <translation>Japanisch</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Chinese</source>
         <translation>Chinesisch</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Korean</source>
         <translation>Koreanisch</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Dutch</source>
         <translation>Niederländisch</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Portuguese (Brazil)</source>
         <translation>Portugiesisch (Brasilien)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="64"/>
         <source>Hindi</source>
         <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="75"/>
-        <location filename="../../../video/app/languages.cpp" line="102"/>
+        <location filename="../../../video/app/languages.cpp" line="77"/>
+        <location filename="../../../video/app/languages.cpp" line="104"/>
         <source>Languages</source>
         <translation>Sprachen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="215"/>
-        <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="429"/>
-        <location filename="../../../video/app/run_control.cpp" line="623"/>
+        <location filename="../../../video/app/languages.cpp" line="217"/>
+        <location filename="../../../video/app/languages.cpp" line="235"/>
+        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/run_control.cpp" line="574"/>
         <source> File Name</source>
         <translation> Dateiname</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="216"/>
-        <location filename="../../../video/app/run_control.cpp" line="623"/>
+        <location filename="../../../video/app/languages.cpp" line="218"/>
+        <location filename="../../../video/app/run_control.cpp" line="574"/>
         <source>  Path</source>
         <translation>  Pfad</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="217"/>
-        <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="429"/>
-        <location filename="../../../video/app/run_control.cpp" line="623"/>
+        <location filename="../../../video/app/languages.cpp" line="219"/>
+        <location filename="../../../video/app/languages.cpp" line="237"/>
+        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/run_control.cpp" line="574"/>
         <source> Size (MB)</source>
         <translation> Größe (MB)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="218"/>
-        <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="429"/>
-        <location filename="../../../video/app/run_control.cpp" line="623"/>
+        <location filename="../../../video/app/languages.cpp" line="220"/>
+        <location filename="../../../video/app/languages.cpp" line="238"/>
+        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/run_control.cpp" line="574"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="219"/>
-        <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="429"/>
-        <location filename="../../../video/app/run_control.cpp" line="623"/>
+        <location filename="../../../video/app/languages.cpp" line="221"/>
+        <location filename="../../../video/app/languages.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/run_control.cpp" line="574"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="220"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/languages.cpp" line="222"/>
+        <location filename="../../../video/app/languages.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/run_control.cpp" line="575"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/languages.cpp" line="223"/>
+        <location filename="../../../video/app/languages.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/run_control.cpp" line="575"/>
         <source> Modified Date</source>
         <translation> Geändert am</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/languages.cpp" line="224"/>
+        <location filename="../../../video/app/languages.cpp" line="243"/>
+        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/run_control.cpp" line="575"/>
         <source> Created Date</source>
         <translation> Erstellt am</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/run_control.cpp" line="624"/>
+        <location filename="../../../video/app/languages.cpp" line="225"/>
+        <location filename="../../../video/app/run_control.cpp" line="575"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/languages.cpp" line="226"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source> Action</source>
         <translation> Aktion</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/languages.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/languages.cpp" line="228"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source>Repairing status</source>
         <translation>Reparaturstatus</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="625"/>
+        <location filename="../../../video/app/languages.cpp" line="229"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source>Source Path</source>
         <translation>Quellpfad</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="234"/>
-        <location filename="../../../video/app/run_control.cpp" line="429"/>
+        <location filename="../../../video/app/languages.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="378"/>
         <source> Path</source>
         <translation> Pfad</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="430"/>
+        <location filename="../../../video/app/languages.cpp" line="240"/>
+        <location filename="../../../video/app/run_control.cpp" line="379"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="297"/>
-        <location filename="../../../video/app/run_control.cpp" line="1125"/>
+        <location filename="../../../video/app/languages.cpp" line="292"/>
+        <location filename="../../../video/app/run_control.cpp" line="1108"/>
         <source>Aborted</source>
         <translation>Abgebrochen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="326"/>
+        <location filename="../../../video/app/languages.cpp" line="306"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
+        <location filename="../../../video/app/languages.cpp" line="307"/>
+        <location filename="../../../video/app/languages.cpp" line="308"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="329"/>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
+        <location filename="../../../video/app/languages.cpp" line="309"/>
+        <location filename="../../../video/app/languages.cpp" line="310"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/languages.cpp" line="312"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/languages.cpp" line="334"/>
+        <location filename="../../../video/app/languages.cpp" line="313"/>
+        <location filename="../../../video/app/languages.cpp" line="314"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>Update</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="335"/>
-        <location filename="../../../video/app/languages.cpp" line="336"/>
+        <location filename="../../../video/app/languages.cpp" line="315"/>
+        <location filename="../../../video/app/languages.cpp" line="316"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="342"/>
+        <location filename="../../../video/app/languages.cpp" line="327"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="343"/>
+        <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>Weitere Tools</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="330"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>Daten wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="346"/>
+        <location filename="../../../video/app/languages.cpp" line="331"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>Laufwerk überwachen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>Foto reparieren</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="348"/>
+        <location filename="../../../video/app/languages.cpp" line="333"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>Foto wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
+        <location filename="../../../video/app/languages.cpp" line="339"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Save Repaired Files</source>
         <translation>Dateien speichern</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/languages.cpp" line="340"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="356"/>
+        <location filename="../../../video/app/languages.cpp" line="341"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>Reparieren</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/run_control.cpp" line="611"/>
+        <location filename="../../../video/app/languages.cpp" line="350"/>
+        <location filename="../../../video/app/run_control.cpp" line="562"/>
         <source>Repairing selected videos</source>
         <translation>Ausgewählte Videos werden repariert</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="366"/>
-        <location filename="../../../video/app/run_control.cpp" line="612"/>
+        <location filename="../../../video/app/languages.cpp" line="351"/>
+        <location filename="../../../video/app/run_control.cpp" line="563"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dies kann je nach Anzahl und Dateigröße der Videos eine Weile dauern. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="369"/>
-        <location filename="../../../video/app/run_control.cpp" line="1016"/>
+        <location filename="../../../video/app/languages.cpp" line="354"/>
+        <location filename="../../../video/app/run_control.cpp" line="998"/>
         <source>Repair Process Completed</source>
         <translation>Reparatur abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="370"/>
-        <location filename="../../../video/app/run_control.cpp" line="1017"/>
-        <location filename="../../../video/app/run_control.cpp" line="1158"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/run_control.cpp" line="1141"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klicken Sie auf „Dateien speichern“, um alle reparierten Videos zu speichern. Klicken Sie in der Spalte „Aktion“ auf „Vorschau“, um ein repariertes Video anzusehen. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="374"/>
+        <location filename="../../../video/app/languages.cpp" line="359"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>Beschädigte Videos zum Reparieren hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="376"/>
+        <location filename="../../../video/app/languages.cpp" line="361"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
         <source>Repair Your Videos</source>
         <translation>Videos reparieren</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="378"/>
+        <location filename="../../../video/app/languages.cpp" line="363"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>Klicken Sie auf „Reparieren“, um die beschädigten Videos zu reparieren. Dies kann je nach Anzahl und Größe der Videos eine Weile dauern.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="106"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Not a Video</source>
         <translation>Kein Video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="110"/>
         <source>Empty File</source>
         <translation>Leere Datei</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="108"/>
+        <location filename="../../../video/app/run_control.cpp" line="111"/>
         <source>Unreadable</source>
         <translation>Nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="116"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Diese Datei ist kein Video und kann daher nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="120"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Diese Datei ist leer und kann daher nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="118"/>
+        <location filename="../../../video/app/run_control.cpp" line="121"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Diese Datei kann nicht gelesen und daher nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="137"/>
+        <location filename="../../../video/app/run_control.cpp" line="147"/>
         <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
         <translation>Ein Teil dieses Videos konnte nicht repariert werden: %1 MB Bilddaten und %2 MB Tondaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="141"/>
+        <location filename="../../../video/app/run_control.cpp" line="151"/>
         <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
         <translation>Ein Teil dieses Videos konnte nicht repariert werden: %1 MB Bilddaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="144"/>
+        <location filename="../../../video/app/run_control.cpp" line="154"/>
         <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
         <translation>Ein Teil dieses Videos konnte nicht repariert werden: %1 MB Tondaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="366"/>
         <source>Add File</source>
         <translation>Datei hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="411"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Dateien, die bereits in der Liste sind, werden übersprungen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="497"/>
+        <location filename="../../../video/app/run_control.cpp" line="448"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Reparierte Dateien werden am Speicherort der Originaldatei gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="498"/>
+        <location filename="../../../video/app/run_control.cpp" line="449"/>
         <source>To change location</source>
         <translation>Speicherort ändern:</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="509"/>
+        <location filename="../../../video/app/run_control.cpp" line="460"/>
         <source>List of video files</source>
         <translation>Liste der Videodateien</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="572"/>
+        <location filename="../../../video/app/run_control.cpp" line="523"/>
         <source>Choose Location</source>
         <translation>Speicherort auswählen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="680"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source>Queued</source>
         <translation>Ausstehend</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="681"/>
+        <location filename="../../../video/app/run_control.cpp" line="634"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="719"/>
+        <location filename="../../../video/app/run_control.cpp" line="672"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Diese Dateien wurden ausgelassen: Eine gleichnamige Datei wird bereits in denselben Ordner repariert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="748"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Dieses Video ist stark beschädigt. Führen Sie vor dem Speichern die erweiterte Reparatur aus.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="723"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Der Vorgang wird nach der aktuellen Datei gestoppt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="724"/>
         <source>Do you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="726"/>
         <source>Do you want to stop the current process?</source>
         <translation>Laufenden Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="728"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>Der Vorgang kann danach nicht fortgesetzt werden. Alle Änderungen gehen verloren. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
+        <location filename="../../../video/app/run_control.cpp" line="802"/>
         <source>Repairing </source>
         <translation>Wird repariert: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="857"/>
+        <location filename="../../../video/app/run_control.cpp" line="829"/>
         <source>Processing</source>
         <translation>In Bearbeitung</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="858"/>
-        <location filename="../../../video/app/run_control.cpp" line="929"/>
-        <location filename="../../../video/app/run_control.cpp" line="943"/>
+        <location filename="../../../video/app/run_control.cpp" line="830"/>
+        <location filename="../../../video/app/run_control.cpp" line="908"/>
+        <location filename="../../../video/app/run_control.cpp" line="922"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="859"/>
+        <location filename="../../../video/app/run_control.cpp" line="831"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="942"/>
+        <location filename="../../../video/app/run_control.cpp" line="921"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1073"/>
+        <location filename="../../../video/app/run_control.cpp" line="1055"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnte dieses Video nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1075"/>
+        <location filename="../../../video/app/run_control.cpp" line="1057"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnten %1 der %2 Videos nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1156"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139"/>
         <source>Repair Process Stopped</source>
         <translation>Reparatur gestoppt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1161"/>
+        <location filename="../../../video/app/run_control.cpp" line="1144"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Der Vorgang wurde gestoppt. Es gibt keine reparierten Videos zum Speichern.</translation>
     </message>
@@ -1225,53 +1225,60 @@
         <translation>Bitte warten Sie, während die reparierten Dateien gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="152"/>
-        <location filename="../../../video/app/saving.cpp" line="197"/>
+        <location filename="../../../video/app/saving.cpp" line="157"/>
+        <location filename="../../../video/app/saving.cpp" line="202"/>
         <source>Repaired files saved successfully.</source>
         <translation>Reparierte Dateien erfolgreich gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="162"/>
+        <location filename="../../../video/app/saving.cpp" line="167"/>
         <source> and %1 more</source>
         <translation> und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="163"/>
+        <location filename="../../../video/app/saving.cpp" line="168"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>%1 von %2 reparierten Dateien gespeichert. Nicht gespeichert (der Name ist im Ordner bereits vorhanden oder das Kopieren ist fehlgeschlagen): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="216"/>
+        <location filename="../../../video/app/saving.cpp" line="221"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>Möchten Sie die erweiterte Reparatur für das stark beschädigte Video ausführen, bevor Sie diese Seite verlassen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>Dadurch werden die Reparaturergebnisse gelöscht.
 Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="260"/>
+        <location filename="../../../video/app/saving.cpp" line="265"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>Das Programm ist aktiv! 
 Bitte stoppen Sie den laufenden Vorgang, um es zu beenden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="277"/>
+        <location filename="../../../video/app/saving.cpp" line="283"/>
+        <source>Some videos still wait for Advance Repair.
+Do you want to exit anyway?</source>
+        <translation>Einige Videos warten noch auf die Erweiterte Reparatur.
+Möchten Sie trotzdem beenden?</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="286"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>Möchten Sie vor dem Beenden die erweiterte Reparatur für die stark beschädigten Dateien ausführen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="280"/>
+        <location filename="../../../video/app/saving.cpp" line="289"/>
         <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
         <translation>Möchten Sie das Programm wirklich beenden?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="295"/>
+        <location filename="../../../video/app/saving.cpp" line="304"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>Die reparierten Videos wurden nicht gespeichert und werden gelöscht.</translation>
     </message>

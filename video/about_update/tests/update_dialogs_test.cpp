@@ -323,3 +323,26 @@ TEST_F(QuorrinUpdate, SilentCheckNeverHoldsTheWindow) {
     ASSERT_TRUE(waitFor([&] { return check->finished(); }, 8000));
     EXPECT_TRUE(closer.seen().empty());
 }
+
+// The Update command shows that it is checking while the server keeps it waiting, and a
+// check that runs out of time says so in its own words.
+TEST_F(QuorrinUpdate, ManualCheckShowsItIsCheckingUntilItEnds) {
+    ui::ScopedDpiOverride dpi(96);
+    setLink("EN/UpdateLink", "stall/");
+    server.set("/stall/Quorrin.txt", {200, "7.0.0.0\n", -1, true});
+    QWidget window;
+    window.show();
+    ModalAutoCloser closer(3000);
+    closer.clickButton("OkBtn");
+    QCheckUpdate* check = videoupdate::startUpdateCheck(&window, true, 800);
+    EXPECT_TRUE(check->isVisible()) << "the check says it runs";
+    const QLabel* label = check->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Checking For Update ...");
+    EXPECT_FALSE(check->windowTitle().trimmed().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return check->finished() && closer.pending() == 0; }, 8000));
+    EXPECT_FALSE(check->isVisible());
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_TRUE(closer.seen()[0].text.contains(update::checkFailureText(update::CheckFailure::TimedOut)))
+        << closer.seen()[0].text.toStdString();
+}

@@ -314,8 +314,42 @@ TEST(SavingAndExit, CustomSaveCopiesOnlyTickedOutputsAndNamesWhatWasNotSaved) {
     EXPECT_FALSE(notice.contains("successfully"));
     EXPECT_EQ(w->resultsTree->topLevelItem(0)->checkState(0), Qt::Unchecked);
     EXPECT_EQ(w->resultsTree->topLevelItem(1)->checkState(0), Qt::Checked) << "not saved: stays ticked";
+    EXPECT_EQ(w->Select_All->checkState(), Qt::PartiallyChecked) << "Select All tells the rows as they stand";
     EXPECT_TRUE(w->saveBtn->isEnabled());
     EXPECT_EQ(w->FileProgress->maximum(), 2);
+}
+
+// A save of none of the ticked videos leaves them ticked, and Select All says so.
+TEST(SavingAndExit, ASaveOfNoneLeavesSelectAllTicked) {
+    Win w;
+    testsupport::ScriptedFilePicker picker;
+    const QString root = scratchDir();
+    const QString src = root + "/none-src";
+    const QString dest = root + "/none-dest";
+    for (const char* n : {"a.mp4", "b.mp4"}) {
+        makeFile(src + "/Repaired/" + n, QByteArray("repaired ") + n);
+        makeFile(dest + "/" + n, "the user's own");
+    }
+    addRows(*w.w, {{src + "/a.mp4", "1", true}, {src + "/b.mp4", "1", true}});
+    QString notice;
+    ModalSteps closer;
+    closer.on<SaveDlg>([&](SaveDlg* d) {
+        d->customLoc->click();
+        picker.answer({dest});
+        d->LocBrowse_Btn->click();
+        d->Save->click();
+    });
+    closer.on<QDialog>([&](QDialog* m) {
+        notice = m->findChild<QLabel*>("label_2")->text();
+        m->findChild<QPushButton*>("OkBtn")->click();
+    });
+    w->OnClickedSaveButton();
+    ASSERT_TRUE(waitFor([&] { return closer.pending() == 0 && !w->saveThread.isRunning(); }, 10000));
+    EXPECT_TRUE(notice.contains("0 of 2")) << notice.toStdString();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(w->resultsTree->topLevelItem(i)->checkState(0), Qt::Checked);
+    EXPECT_EQ(w->Select_All->checkState(), Qt::Checked);
+    EXPECT_TRUE(w->saveBtn->isEnabled());
 }
 
 TEST(SavingAndExit, KeptFoldersSurviveExitAndOnlyTheProgramsOwnAreRemoved) {

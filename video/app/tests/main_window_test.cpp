@@ -54,6 +54,14 @@ QRect geometryOf(VideoRepairWin* w, const char* name) {
 
 }  // namespace
 
+// Where an entry of the table stands at 96 DPI: as the table says, but the Save button,
+// whose rectangles end past the results list (x 22, 805 wide), lines up with its edge.
+static QRect placed(const char* name, const ui::LayoutRect& entry) {
+    const QRect r = entry.rect();
+    const int over = r.x() + r.width() - (22 + 805);
+    return QString(name) == "saveBtn" && over > 0 ? r.translated(-over, 0) : r;
+}
+
 TEST(MainWindowForm, WidgetTreeHasEveryNameClassAndParent) {
     WindowAt w(96);
     struct Page {
@@ -172,7 +180,7 @@ TEST(MainWindowLayout, LanguageTypeChoosesTableAndFlag) {
         const auto& rects = kMainWindowLayout_rects[static_cast<int>(c.table)];
         for (int i = 0; i < kMainWindowLayout_count; ++i) {
             EXPECT_EQ(w->layout()[i].rect(), rects[i].rect()) << c.type.toString().toStdString() << " " << i;
-            EXPECT_EQ(geometryOf(w.win.get(), kMainWindowLayout_names[i]), rects[i].rect())
+            EXPECT_EQ(geometryOf(w.win.get(), kMainWindowLayout_names[i]), placed(kMainWindowLayout_names[i], rects[i]))
                 << c.type.toString().toStdString() << " " << kMainWindowLayout_names[i];
         }
         EXPECT_EQ(ui::firstSetFlag(languageFlags, ui::kQuorrinFlagOrder), c.flag) << c.type.toString().toStdString();
@@ -212,12 +220,13 @@ TEST(MainWindowLayout, ScalesTruncateEachValueAndKeepSeparatorsThin) {
 
 TEST(MainWindowLayout, GermanThenEnglishRestoresEveryEntry) {
     WindowAt w(96, 1);
-    EXPECT_EQ(w->saveBtn->geometry(), QRect(620, 545, 210, 32));
+    EXPECT_EQ(w->saveBtn->geometry(), QRect(617, 545, 210, 32));
     setLanguageType(0);
     w->SetLayout();
-    EXPECT_EQ(w->saveBtn->geometry(), QRect(680, 545, 152, 32));
+    EXPECT_EQ(w->saveBtn->geometry(), QRect(675, 545, 152, 32));
     for (int i = 0; i < kMainWindowLayout_count; ++i)
-        EXPECT_EQ(geometryOf(w.win.get(), kMainWindowLayout_names[i]), kMainWindowLayout_rects[0][i].rect())
+        EXPECT_EQ(geometryOf(w.win.get(), kMainWindowLayout_names[i]),
+                  placed(kMainWindowLayout_names[i], kMainWindowLayout_rects[0][i]))
             << kMainWindowLayout_names[i];
     // A second run with the same code and scale changes nothing.
     const QRect before = w->label_7->geometry();

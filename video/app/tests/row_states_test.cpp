@@ -22,22 +22,30 @@
 #include "video/ui/question_dlg.h"
 #include "video/ui/repair_finish_dialog.h"
 #include "video/ui/save_dlg.h"
+#include "video/ui/stop_dlg.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::fileHash;
 using testsupport::scratchDir;
@@ -385,9 +393,12 @@ TEST(RowStates, ResultsAndTheExitQuestionFitAtEveryScale) {
                   w->saveBtn->width());
 
         CloseApplicationDlg exit;
+        QLabel* q = exit.form.label_2;
         exit.setQuestion("Repaired videos have not been saved and will be deleted.\nDo you want to run advance "
                          "repair on the severely corrupted files before exiting?");
-        QLabel* q = exit.form.label_2;
+        EXPECT_LE(q->heightForWidth(q->width()), q->height());
+        exit.setQuestion("Repaired videos have not been saved and will be deleted.\nSome videos still wait for "
+                         "Advance Repair.\nDo you want to exit anyway?");
         EXPECT_LE(q->heightForWidth(q->width()), q->height());
         EXPECT_LE(q->geometry().right(), exit.width() - exit.form.label_5->x());
         EXPECT_LE(q->geometry().bottom(), exit.form.label_4->y());
@@ -396,8 +407,9 @@ TEST(RowStates, ResultsAndTheExitQuestionFitAtEveryScale) {
 
 // A repair that left pictures or sound out still reads "Completed"; the row tells how much
 // is missing in the tooltips of its name and status and shows a warning mark before its
-// name, in German too. A row that lost nothing, that came without counts, or whose repair
-// failed looks as before.
+// name, in German too. A loss below 0.01 MB (a cut picture's tail, a few milliseconds of
+// sound) is not worth a mark. A row that lost nothing, that came without counts, or whose
+// repair failed looks as before; the name's tooltip always holds the whole name.
 TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
     const char* const both =
         "Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.";
@@ -412,7 +424,9 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
         QStringList sizes;
     };
     const Case cases[] = {
-        {"Cut short.mp4", true, 42000000, 3000, true, both, {"40.05", "<0.01"}},
+        {"Cut short.mp4", true, 42000000, 3000, true, pictures, {"40.05"}},
+        {"Both.mp4", true, 42000000, 20972, true, both, {"40.05", "0.02"}},
+        {"Crumbs.mp4", true, 10485, 10485, true, nullptr, {}},
         {"Pictures.mp4", true, 1572864, 0, true, pictures, {"1.5"}},
         {"Sound.mp4", true, 0, 2097152, true, sound, {"2"}},
         {"Whole.mp4", true, 0, 0, true, nullptr, {}},
@@ -468,7 +482,7 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
                 for (const QString& size : c.sizes)
                     note = note.arg(size);
             }
-            EXPECT_EQ(r->toolTip(0), note);
+            EXPECT_EQ(r->toolTip(0), note.isEmpty() ? QString(c.name) : c.name + QString("\n") + note);
             EXPECT_EQ(r->toolTip(8), note);
             EXPECT_EQ(r->icon(0).isNull(), note.isEmpty()) << "the mark shows without hovering";
         }
@@ -481,7 +495,7 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
         QApplication::sendEvent(w.w.get(), &change);
         QTreeWidgetItem* r = w.row("Pictures.mp4");
         EXPECT_EQ(r->toolTip(8), QString("[de]") + QString(pictures).arg("1.5"));
-        EXPECT_EQ(r->toolTip(0), r->toolTip(8));
+        EXPECT_EQ(r->toolTip(0), "Pictures.mp4\n" + r->toolTip(8));
         EXPECT_FALSE(r->icon(0).isNull());
         EXPECT_EQ(w.row("Whole.mp4")->toolTip(8), "");
         EXPECT_EQ(tag.misses(), QStringList());
@@ -490,8 +504,8 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
 }
 
 // The real engine through Advance Repair: a recording cut off in the middle comes back
-// "Completed", and its row says that part of it could not be recovered.
-TEST(RowStates, AnAdvanceRepairOfACutRecordingSaysWhatItLeftOut) {
+// "Completed". The cut took the tail of one picture, less than a viewer notices: no mark.
+TEST(RowStates, AnAdvanceRepairOfACutRecordingMarksNoUnnoticedLoss) {
     const QString dir = scratchDir() + "/cut-recording";
     QDir().mkpath(dir);
     const QString healthy = testsupport::media("sp_h264_aac_a.mp4");
@@ -518,7 +532,294 @@ TEST(RowStates, AnAdvanceRepairOfACutRecordingSaysWhatItLeftOut) {
     ASSERT_TRUE(waitFor([&] { return steps.pending() == 0 && !w->repairThread.isRunning(); }, 240000));
     QTreeWidgetItem* r = w.row("party.mp4");
     EXPECT_EQ(r->text(8), "Completed");
-    EXPECT_TRUE(r->toolTip(8).startsWith("Part of this video could not be recovered: ")) << r->toolTip(8).toStdString();
-    EXPECT_EQ(r->toolTip(0), r->toolTip(8));
-    EXPECT_FALSE(r->icon(0).isNull());
+    EXPECT_EQ(r->toolTip(8), "");
+    EXPECT_EQ(r->toolTip(0), "party.mp4");
+    EXPECT_TRUE(r->icon(0).isNull());
+}
+
+namespace {
+
+struct OptionProbe : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+};
+
+// What a cell paints at its column's width: the view's text rectangle (after check box and
+// icon, inside the style's margins) and the list's elision.
+QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column) {
+    QStyleOptionViewItem opt;
+    opt.initFrom(tree);
+    opt.font = tree->font();
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.decorationSize = tree->iconSize();
+    opt.widget = tree;
+    OptionProbe().initStyleOption(&opt, tree->model()->index(tree->indexOfTopLevelItem(row), column));
+    opt.rect = QRect(0, 0, tree->columnWidth(column), tree->visualItemRect(row).height());
+    const QRect text = tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, tree);
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    return QFontMetrics(opt.font).elidedText(opt.text, tree->textElideMode(), text.width() - 2 * margin);
+}
+
+// What a header section paints at its width.
+QString shownHeader(QTreeWidget* tree, int column) {
+    QHeaderView* header = tree->header();
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.section = column;
+    opt.text = tree->headerItem()->text(column);
+    opt.rect = QRect(0, 0, header->sectionSize(column), header->height());
+    const QRect text = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+    return header->fontMetrics().elidedText(opt.text, Qt::ElideRight, text.width());
+}
+
+QLocale localeFor(ui::Lang lang) {
+    switch (lang) {
+    case ui::Lang::DE: return QLocale(QLocale::German, QLocale::Germany);
+    case ui::Lang::JA: return QLocale(QLocale::Japanese, QLocale::Japan);
+    case ui::Lang::HI: return QLocale(QLocale::Hindi, QLocale::India);
+    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
+// The results of three files (1.4 GB, 6 KB and a long name) as a run leaves them, without
+// the engine reading 1.4 GB: the worker is stopped at once and the rows are driven.
+struct BigAndSmall {
+    explicit BigAndSmall(Window& w) {
+        const QString dir = scratchDir() + "/readable";
+        QDir().mkpath(dir);
+        files = QStringList{dir + "/Family holiday at the lake house, second week, evening fireworks.mp4",
+                            dir + "/GOPR0042.MP4", dir + "/tiny.mov"};
+        QFile big(files[1]);
+        EXPECT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(qint64(1515000000)));  // sparse
+        big.close();
+        testsupport::writeAll(files[0], QByteArray(180000, '\x01'));
+        testsupport::writeAll(files[2], QByteArray(6200, '\x01'));
+        w.add(files);
+        QObject::disconnect(&w->repairThread, nullptr, w.w.get(), nullptr);
+        w->RepairBtn->click();
+        stopFlag = true;
+        EXPECT_TRUE(w->repairThread.wait(60000));
+        stopFlag = false;
+        for (const QString& f : files) {
+            w->OnWriteProcessingStatus(QFileInfo(f).fileName());
+            w->OnWriteStatus(true, false, QFileInfo(f).fileName(), false);
+        }
+        ModalSteps steps;
+        steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
+        w->OnRepairFinish();
+        w->show();
+        QCoreApplication::processEvents();
+    }
+    QStringList files;
+};
+
+// Every size and header whole, every name with its start and extension, the path given
+// the rest, dates in the language's short form, no column past the list's edge, the full
+// name and path in the tooltips, and the Save button within the list's width.
+void expectReadable(Window& w, const QStringList& files, ui::Lang lang) {
+    QTreeWidget* tree = w->resultsTree;
+    int total = 0;
+    for (int c = 0; c < tree->columnCount(); ++c) {
+        if (tree->isColumnHidden(c))
+            continue;
+        total += tree->columnWidth(c);
+        if (c != 9)  // the link column's header is the last one, stretched to the edge
+            EXPECT_EQ(shownHeader(tree, c), tree->headerItem()->text(c)) << "header " << c;
+    }
+    EXPECT_LE(total, tree->viewport()->width()) << "nothing hides past the list's edge";
+    for (const QString& f : files) {
+        const QFileInfo info(f);
+        SCOPED_TRACE(info.fileName().toStdString());
+        QTreeWidgetItem* r = w.row(info.fileName());
+        EXPECT_EQ(shownText(tree, r, 2), VideoRepairWin::FormatFileSize(info.size()));
+        const QString name = shownText(tree, r, 0);
+        EXPECT_TRUE(name.startsWith(info.fileName().left(3))) << name.toStdString();
+        EXPECT_TRUE(name.endsWith("." + info.suffix())) << name.toStdString();
+        EXPECT_GE(shownText(tree, r, 1).size(), 8) << "the path keeps room: " << shownText(tree, r, 1).toStdString();
+        EXPECT_EQ(r->toolTip(0), info.fileName());
+        EXPECT_EQ(r->toolTip(1), r->text(1));
+        EXPECT_EQ(r->text(6), localeFor(lang).toString(info.lastModified(), QLocale::ShortFormat));
+        for (int c : {6, 7, 8})
+            EXPECT_EQ(shownText(tree, r, c), r->text(c)) << "column " << c;
+    }
+    EXPECT_EQ(shownText(tree, w.row(QFileInfo(files[1]).fileName()), 2), "1444.81");
+    // The start page's list: a name is cut only while the dates have no room to spare.
+    QTreeWidget* list = w->fileListTree;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* r = list->topLevelItem(i);
+        EXPECT_EQ(shownText(list, r, 2), r->text(2));
+        if (shownText(list, r, 0) == r->text(0))
+            continue;
+        for (int c : {7, 8})
+            EXPECT_LE(list->columnWidth(c), std::max(QFontMetrics(r->font(c)).horizontalAdvance(r->text(c)),
+                                                     list->header()->fontMetrics().horizontalAdvance(
+                                                         list->headerItem()->text(c))) +
+                                                32)
+                << "date column " << c << " holds room the name needs";
+    }
+    const QPoint listRight = tree->mapTo(w.w.get(), QPoint(tree->width(), 0));
+    EXPECT_LE(w->saveBtn->mapTo(w.w.get(), QPoint(w->saveBtn->width(), 0)).x(), listRight.x());
+}
+
+}  // namespace
+
+// Names, paths, sizes and dates of the results can be read at both scales, in languages of
+// each script.
+TEST(ResultsList, SizesHeadersAndNameEndsShowWholeAtEveryScale) {
+    struct Look {
+        int dpi;
+        ui::Lang lang;
+    };
+    for (const Look look : {Look{96, ui::Lang::EN}, Look{144, ui::Lang::EN}, Look{96, ui::Lang::DE},
+                            Look{144, ui::Lang::DE}, Look{96, ui::Lang::JA}, Look{144, ui::Lang::HI}}) {
+        SCOPED_TRACE(std::to_string(look.dpi) + " " + ui::langCode(look.lang).toStdString());
+        Window w(look.dpi);
+        if (look.lang != ui::Lang::EN)
+            w.switchTo(look.lang);
+        BigAndSmall results(w);
+        expectReadable(w, results.files, look.lang);
+    }
+}
+
+// A language switch on the results page writes the dates in the new language and fits the
+// columns again; both language menus name the languages in it.
+TEST(ResultsList, ALanguageSwitchKeepsTheColumnsFitted) {
+    Window w(96);
+    BigAndSmall results(w);
+    expectReadable(w, results.files, ui::Lang::EN);
+    w.switchTo(ui::Lang::DE);
+    EXPECT_EQ(w->resultsTree->headerItem()->text(2),
+              testsupport::catalogueTranslation(testsupport::Catalogue::Video, "DE", "VideoRepairWin", " Size (MB)"));
+    expectReadable(w, results.files, ui::Lang::DE);
+    const QString german =
+        testsupport::catalogueTranslation(testsupport::Catalogue::Video, "DE", "VideoRepairWin", "German");
+    ASSERT_NE(german, "German");
+    EXPECT_EQ(w->languageActions[size_t(ui::Lang::DE)]->text(), german);
+    EXPECT_EQ(w->languageActions2[size_t(ui::Lang::DE)]->text(), german);
+}
+
+namespace {
+
+// Two rows awaiting Advance Repair, then an Advance Repair of both (apply to all) in work
+// on the first: the worker's results are driven by hand.
+void advanceRepairOfTwo(Window& w) {
+    const QString dir = scratchDir() + "/stop-advance";
+    QDir().mkpath(dir);
+    QStringList files{dir + "/a.mp4", dir + "/b.mp4"};
+    for (const QString& f : files)
+        testsupport::writeAll(f, QByteArray(180000, '\x01'));
+    w.add(files);
+    QObject::disconnect(&w->repairThread, nullptr, w.w.get(), nullptr);
+    w->RepairBtn->click();
+    stopFlag = true;
+    ASSERT_TRUE(w->repairThread.wait(60000));
+    stopFlag = false;
+    for (const char* n : {"a.mp4", "b.mp4"}) {
+        w->OnWriteProcessingStatus(n);
+        w->OnWriteStatus(false, false, n, false);
+    }
+    ModalSteps steps;
+    steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
+    w->OnRepairFinish();
+    ASSERT_EQ(w.row("a.mp4")->text(8), "Awaiting Action");
+    // As the Advance Repair's start ticks the rows of its job.
+    for (const char* n : {"a.mp4", "b.mp4"})
+        w.row(n)->setCheckState(0, Qt::Checked);
+    advanceRepairMode = true;
+    busyFlag = true;
+}
+
+}  // namespace
+
+// A stop question still open when the run ends closes before the completion notice, so the
+// notice never hides it and nothing is left to answer.
+TEST(StopQuestion, ClosesWhenTheRunEndsFirst) {
+    Window w;
+    advanceRepairOfTwo(w);
+    bool stopShownUnderNotice = true;
+    ModalSteps steps;
+    steps.on<StopDlg>([&](StopDlg*) {
+        // The run ends while the question waits for an answer.
+        QTimer::singleShot(0, [&] {
+            w->OnWriteStatus(true, false, "a.mp4", false);
+            w->OnWriteStatus(true, false, "b.mp4", false);
+            w->OnRepairFinish();
+        });
+    });
+    steps.on<repairFinishDialog>([&](repairFinishDialog* d) {
+        stopShownUnderNotice = w->stopDialog->isVisible();
+        d->form.OkBtn->click();
+    });
+    w->OnStop();
+    EXPECT_EQ(steps.pending(), 0);
+    EXPECT_EQ(steps.unanswered(), 0);
+    EXPECT_FALSE(stopShownUnderNotice);
+    EXPECT_FALSE(w->stopDialog->isVisible());
+    EXPECT_FALSE(stopFlag) << "nobody said Yes";
+    EXPECT_EQ(w.row("a.mp4")->text(8), "Completed");
+    EXPECT_EQ(w.row("b.mp4")->text(8), "Completed");
+}
+
+// While the media tool works, the question says the run stops after the current file: Yes
+// lets that file finish with its result and stops before the next; the plain question stops
+// at once.
+TEST(StopQuestion, YesDoesWhatTheQuestionSaid) {
+    struct Case {
+        bool toolRunning;
+        const char* question;
+        const char* first;  // status of the file in work
+    };
+    const Case cases[] = {
+        {true, "This process will stop after processing the current file.", "Completed"},
+        {false, "Do you want to stop the current process?", "Awaiting Action"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        Window w;
+        advanceRepairOfTwo(w);
+        mediaToolRunning = c.toolRunning;
+        QString asked;
+        ModalSteps steps;
+        steps.on<StopDlg>([&](StopDlg* d) {
+            asked = d->form.label_2->text();
+            d->form.OkBtn_2->click();
+        });
+        w->OnStop();
+        mediaToolRunning = false;
+        EXPECT_EQ(asked, c.question);
+        // The worker ends the file in work, then sees the stop before the next.
+        w->OnWriteStatus(true, false, "a.mp4", false);
+        EXPECT_TRUE(stopFlag);
+        w->OnWriteProcessingStatus("b.mp4");
+        w->OnProcessAborted();
+        EXPECT_EQ(w.row("a.mp4")->text(8), c.first);
+        EXPECT_EQ(w.row("b.mp4")->text(8), "Awaiting Action");
+        EXPECT_EQ(w->saveBtn->isEnabled(), c.toolRunning);
+    }
+}
+
+// Closing with unsaved repaired videos and videos awaiting Advance Repair asks whether to
+// exit anyway: No stays and deletes nothing; only Yes exits and removes what the program made.
+TEST(RowStates, ExitWithUnsavedAndAwaitingVideosLeavesOnlyOnYes) {
+    const QString dir = scratchDir() + "/exit-both";
+    const QString avi = damagedAvi(dir, "holiday.avi");
+    const QString clip = headlessMp4(dir, "party.mp4");
+    ASSERT_FALSE(avi.isEmpty());
+    ASSERT_FALSE(clip.isEmpty());
+    Window w;
+    w.add({avi, clip});
+    w.repair();
+    ASSERT_EQ(w.row("holiday.avi")->text(8), "Completed");
+    ASSERT_EQ(w.row("party.mp4")->text(8), "Awaiting Action");
+    const QString output = dir + "/Repaired/holiday.avi";
+    ASSERT_TRUE(QFileInfo::exists(output));
+
+    EXPECT_EQ(w.exitQuestion(), "Repaired videos have not been saved and will be deleted.\nSome videos still wait for "
+                                "Advance Repair.\nDo you want to exit anyway?");
+    EXPECT_TRUE(QFileInfo::exists(output)) << "No deletes nothing";
+
+    ModalSteps steps;
+    steps.on<CloseApplicationDlg>([](CloseApplicationDlg* d) { d->form.YesBtn->click(); });
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(QFileInfo::exists(dir + "/Repaired")) << "Yes leaves and removes what the program made";
+    EXPECT_TRUE(QFileInfo::exists(avi));
 }

@@ -198,7 +198,8 @@ TEST(LanguageChange, RowsShowTheirStateAndTheRepairTextsFollowTheRun) {
     EXPECT_EQ(t->topLevelItem(1)->foreground(8).color(), QColor("blue"));
     EXPECT_EQ(w->rowButtons[1].button->text(), QStringLiteral("Advance Repair"));
     EXPECT_TRUE(w->rowButtons[1].button->isEnabled());
-    EXPECT_EQ(w->rowButtons[1].button->size(), QSize(180, 20));
+    const QPushButton* link = w->rowButtons[1].button;
+    EXPECT_LE(QFontMetrics(link->font()).horizontalAdvance(link->text()), link->width()) << "the link shows whole";
     for (int i : {2, 3}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(t->topLevelItem(i)->text(8), QStringLiteral("Aborted"));
@@ -208,7 +209,10 @@ TEST(LanguageChange, RowsShowTheirStateAndTheRepairTextsFollowTheRun) {
     }
     EXPECT_EQ(w->stringLabl->text(), QStringLiteral("Repair Process Completed"));
     EXPECT_EQ(t->headerItem()->text(1), QStringLiteral("  Path"));
-    EXPECT_EQ(t->header()->sectionSize(0), 120);
+    // The columns are fitted again for the new texts, not put back to fixed widths.
+    for (int c : {0, 1, 2, 6, 7, 8})
+        EXPECT_LE(t->header()->fontMetrics().horizontalAdvance(t->headerItem()->text(c)), t->header()->sectionSize(c))
+            << c;
 }
 
 TEST(LanguageChange, PicturesAndColumnsFollowLanguageAndScale) {
@@ -218,7 +222,8 @@ TEST(LanguageChange, PicturesAndColumnsFollowLanguageAndScale) {
         languageChange(w.win.get());
         EXPECT_TRUE(w->add_filebtn->styleSheet().contains(":/images/96-DPI/Add fileGR.png"));
         EXPECT_TRUE(w->add_filebtn->styleSheet().contains(":/images/96-DPI/Add filepressGR.png"));
-        EXPECT_EQ(w->fileListTree->header()->sectionSize(2), 110);
+        QHeaderView* h = w->fileListTree->header();
+        EXPECT_LE(h->fontMetrics().horizontalAdvance(w->fileListTree->headerItem()->text(2)), h->sectionSize(2));
     }
     {
         Window w(144, 5);
@@ -231,8 +236,9 @@ TEST(LanguageChange, PicturesAndColumnsFollowLanguageAndScale) {
         w->fileListTree->setColumnCount(9);
         w->resultsTree->header()->resizeSection(0, 77);
         languageChange(w.win.get());
-        EXPECT_EQ(w->fileListTree->header()->sectionSize(0), 225);
-        EXPECT_EQ(w->resultsTree->header()->sectionSize(0), 77) << "results widths are set at 96 DPI only";
+        QHeaderView* h = w->fileListTree->header();
+        EXPECT_LE(h->fontMetrics().horizontalAdvance(w->fileListTree->headerItem()->text(0)), h->sectionSize(0));
+        EXPECT_EQ(w->resultsTree->header()->sectionSize(0), 77) << "an empty results list is not fitted";
     }
     {
         Window w(72, 0);

@@ -279,3 +279,14 @@ TEST(AdvanceSaveDialogs, SaveChoicesFollowTheStateTable) {
     EXPECT_EQ(saved.size(), 2);
     EXPECT_EQ(custom.size(), 1);
 }
+
+// A taskbar shows every dialog's title: each says what it is for, never the form's
+// placeholder.
+TEST(AdvanceSaveDialogs, TitlesSayWhatTheDialogIsFor) {
+    ReferenceFileDlg sample(nullptr, QString());
+    AdvancedRepairDlg intro(nullptr, QStringLiteral("/videos/a.mp4"), &sample);
+    SaveDlg save(nullptr);
+    EXPECT_EQ(sample.windowTitle(), "Advance Repair");
+    EXPECT_EQ(intro.windowTitle(), "Advance Repair");
+    EXPECT_EQ(save.windowTitle(), "Save Repaired Files");
+}

@@ -199,8 +199,19 @@ TEST(QuorrinDialogs, ExitAndQuestionTellYesNoAndDismissedApart) {
                 EXPECT_EQ(closeDialogAnswer, QString(s.name));
         }
     }
-    EXPECT_EQ(question.windowTitle(), "Orvex");
+    EXPECT_EQ(question.windowTitle(), "Quorrin");
     EXPECT_EQ(question.form.label_8->text(), "Quorrin ");
+}
+
+// A taskbar shows every dialog's title: the program's name, never a placeholder.
+TEST(QuorrinDialogs, TitlesNameTheProgram) {
+    MessageDlg message;
+    RepairSuccessDlg success;
+    CloseApplicationDlg exitDlg;
+    StopDlg stop;
+    QuestionDlg question;
+    for (QDialog* d : std::initializer_list<QDialog*>{&message, &success, &exitDlg, &stop, &question})
+        EXPECT_EQ(d->windowTitle(), "Quorrin") << d->metaObject()->className();
 }
 
 TEST(QuorrinDialogs, MessageInformShowsOneDialogAndFreesIt) {
@@ -238,7 +249,7 @@ TEST(QuorrinDialogs, LanguageChangeRewritesTexts) {
     EXPECT_EQ(message.form.label_2->text(), "");
     EXPECT_EQ(message.form.label_8->text(), "[fr]Quorrin ");
     EXPECT_EQ(message.form.OkBtn->text(), "[fr]OK");
-    EXPECT_EQ(message.windowTitle(), "[fr]Orvex");
+    EXPECT_EQ(message.windowTitle(), "[fr]Quorrin");
     EXPECT_EQ(success.form.label_2->text(), "[fr]Video file repaired successfully!");
     EXPECT_EQ(exitDlg.form.label_8->text(), "[fr]Exit ");
     EXPECT_EQ(exitDlg.form.label_2->text(), "[fr]Are you sure you want to exit?");

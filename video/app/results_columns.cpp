@@ -1,0 +1,229 @@
+#include "video/app/results_columns.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <algorithm>
+
+namespace videoapp {
+
+namespace {
+
+// Where a date cell keeps its date.
+constexpr int kDateRole = Qt::UserRole + 7;
+// ... and the font the date cell had before the fit shrank it.
+constexpr int kAskedFontRole = Qt::UserRole + 8;
+
+QLocale localeOf(ui::Lang lang) {
+    switch (lang) {
+    case ui::Lang::DE: return QLocale(QLocale::German, QLocale::Germany);
+    case ui::Lang::FR: return QLocale(QLocale::French, QLocale::France);
+    case ui::Lang::IT: return QLocale(QLocale::Italian, QLocale::Italy);
+    case ui::Lang::ES: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case ui::Lang::JA: return QLocale(QLocale::Japanese, QLocale::Japan);
+    case ui::Lang::CN: return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    case ui::Lang::KO: return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    case ui::Lang::DU: return QLocale(QLocale::Dutch, QLocale::Netherlands);
+    case ui::Lang::BR: return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    case ui::Lang::HI: return QLocale(QLocale::Hindi, QLocale::India);
+    case ui::Lang::EN:
+    case ui::Lang::None: break;
+    }
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// Only to fill a view item's option as the view's own delegate does.
+struct OptionProbe : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+};
+
+int visibleWidth(const QTreeWidget* tree) {
+    int width = tree->width() - 2 * tree->frameWidth();
+    int rowsHeight = tree->header()->isHidden() ? 0 : tree->header()->sizeHint().height();
+    const int rowHeight = std::max(QFontMetrics(tree->font()).height() + 4,
+                                   tree->topLevelItemCount() ? tree->topLevelItem(0)->sizeHint(0).height() : 0);
+    rowsHeight += rowHeight * tree->topLevelItemCount();
+    if (tree->verticalScrollBar()->isVisible() || rowsHeight > tree->height() - 2 * tree->frameWidth())
+        width -= tree->verticalScrollBar()->sizeHint().width();
+    return width;
+}
+
+int widestCell(const QTreeWidget* tree, int column) {
+    int need = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        need = std::max(need, cellWidthNeeded(tree, tree->topLevelItem(i), column));
+    return need;
+}
+
+// What a name needs so that its first letters, the ellipsis and its extension show: the
+// middle elision keeps as much of the end as of the start.
+int nameStartAndEnd(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
+    const QString name = row->text(column);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString tail = dot > 0 ? name.mid(dot) : name.right(4);
+    const int whole = cellWidthNeeded(tree, row, column);
+    if (name.size() <= tail.size() + 5)
+        return whole;
+    const QFont font = row->data(column, Qt::FontRole).isValid() ? row->font(column) : tree->font();
+    const QFontMetrics fm(font);
+    const int ends = 2 * std::max(fm.horizontalAdvance(name.left(4)), fm.horizontalAdvance(tail)) +
+                     fm.horizontalAdvance(QChar(0x2026));
+    return std::min(whole, whole - fm.horizontalAdvance(name) + ends + 2);
+}
+
+}  // namespace
+
+QString dateText(const QDateTime& when, ui::Lang lang) {
+    return when.isValid() ? localeOf(lang).toString(when, QLocale::ShortFormat) : QString();
+}
+
+void setDateCell(QTreeWidgetItem* row, int column, const QDateTime& when, ui::Lang lang) {
+    row->setData(column, kDateRole, when);
+    row->setText(column, dateText(when, lang));
+}
+
+QDateTime cellDate(const QTreeWidgetItem* row, int column) { return row->data(column, kDateRole).toDateTime(); }
+
+void rewriteDates(QTreeWidget* tree, const std::vector<int>& columns, ui::Lang lang) {
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = tree->topLevelItem(i);
+        for (int column : columns) {
+            const QVariant when = row->data(column, kDateRole);
+            if (when.isValid())
+                row->setText(column, dateText(when.toDateTime(), lang));
+        }
+    }
+}
+
+int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
+    const int index = tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(row));
+    const QModelIndex cell = tree->model()->index(index, column);
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.font = tree->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.decorationSize = tree->iconSize().isValid() ? tree->iconSize() : QSize(16, 16);
+    option.showDecorationSelected = true;
+    option.widget = tree;
+    OptionProbe().initStyleOption(&option, cell);
+    const QString text = option.text;
+    option.rect = QRect(0, 0, 100000, std::max(option.fontMetrics.height(), row->sizeHint(column).height()));
+    QStyle* style = tree->style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, tree);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    // The painter lays text out with its own rounding: one pixel more never cuts it.
+    return textRect.left() + QFontMetrics(option.font).horizontalAdvance(text) + 2 * margin + 2;
+}
+
+int headerWidthNeeded(const QTreeWidget* tree, int column) {
+    // As the header paints the section: its own font (a style sheet's font wins inside the
+    // style), not the bold one its size hint assumes, plus the style's box.
+    const QHeaderView* header = tree->header();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = column;
+    option.orientation = Qt::Horizontal;
+    option.textAlignment = header->defaultAlignment();
+    option.text = tree->headerItem()->text(column);
+    option.fontMetrics = header->fontMetrics();
+    const QSize size = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    return size.width() + 2;
+}
+
+void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
+    const auto need = [&](int column) { return std::max(headerWidthNeeded(tree, column), widestCell(tree, column)); };
+    int fixed = 0;
+    // Widths are summed as set, never read back: the header stretches its last section.
+    for (int column : roles.whole) {
+        const int width = need(column);
+        tree->setColumnWidth(column, width);
+        fixed += width;
+    }
+    if (roles.links >= 0) {
+        int links = headerWidthNeeded(tree, roles.links);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (const QWidget* link = tree->itemWidget(tree->topLevelItem(i), roles.links))
+                if (!link->isHidden())
+                    links = std::max(links, link->width());
+        tree->setColumnWidth(roles.links, links);
+        fixed += links;
+    }
+    int nameLeast = 0, nameWhole = 0;
+    if (roles.name >= 0) {
+        nameLeast = headerWidthNeeded(tree, roles.name);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            nameLeast = std::max(nameLeast, nameStartAndEnd(tree, tree->topLevelItem(i), roles.name));
+        nameWhole = std::max(nameLeast, need(roles.name));
+    }
+    const int pathLeast = roles.path >= 0 ? headerWidthNeeded(tree, roles.path) : 0;
+    const int room = visibleWidth(tree);
+
+    // The dates give first: their font shrinks, never below three quarters.
+    int dates = 0;
+    if (!roles.dates.empty() && tree->topLevelItemCount() > 0) {
+        // The dates' own font (the rows' plain one), as asked before any shrinking.
+        const QTreeWidgetItem* first = tree->topLevelItem(0);
+        const int column0 = roles.dates.front();
+        if (!first->data(column0, kAskedFontRole).isValid())
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                for (int column : roles.dates) {
+                    QTreeWidgetItem* row = tree->topLevelItem(i);
+                    const QVariant own = row->data(column, Qt::FontRole);
+                    row->setData(column, kAskedFontRole, own.isValid() ? own : QVariant(tree->font()));
+                }
+        const QFont asked = first->data(column0, kAskedFontRole).value<QFont>();
+        const int askedPx = QFontInfo(asked).pixelSize();
+        const int dateRoom = room - fixed - nameLeast - pathLeast;
+        QFont font = asked;
+        const auto datesNeed = [&](const QFont& f) {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                for (int column : roles.dates)
+                    tree->topLevelItem(i)->setFont(column, f);
+            int sum = 0;
+            for (int column : roles.dates)
+                sum += need(column);
+            return sum;
+        };
+        font.setPixelSize(askedPx);
+        for (int px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
+            font.setPixelSize(px);
+        for (int column : roles.dates) {
+            const int width = need(column);
+            tree->setColumnWidth(column, width);
+            dates += width;
+        }
+    } else {
+        for (int column : roles.dates) {
+            const int width = headerWidthNeeded(tree, column);
+            tree->setColumnWidth(column, width);
+            dates += width;
+        }
+    }
+
+    // The name shows its start and extension and the path its header; what is left goes
+    // to both alike, a column that needs less leaving the rest to the other, and the path
+    // takes what remains.
+    int left = std::max(room - fixed - dates - nameLeast - pathLeast, 0);
+    int name = nameLeast;
+    if (roles.name >= 0) {
+        const int nameWants = nameWhole - nameLeast;
+        const int pathWants = roles.path >= 0 ? std::max(need(roles.path) - pathLeast, 0) : 0;
+        const int half = left / 2;
+        const int grow = std::min(nameWants, std::max(half, left - pathWants));
+        name += grow;
+        left -= grow;
+        tree->setColumnWidth(roles.name, name);
+    }
+    if (roles.path >= 0)
+        tree->setColumnWidth(roles.path, pathLeast + left);
+}
+
+}  // namespace videoapp

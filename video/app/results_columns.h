@@ -1,0 +1,43 @@
+#pragma once
+// The columns of the file list and of the results list: dates in the UI language's short
+// form, and widths fitted to the texts as the view paints them.
+#include "ui/lang.h"
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace videoapp {
+
+// A file's date in the short form of the UI language; empty for an unknown date.
+QString dateText(const QDateTime& when, ui::Lang lang);
+// Writes a date cell and keeps the date itself, so a language switch can write it again.
+void setDateCell(QTreeWidgetItem* row, int column, const QDateTime& when, ui::Lang lang);
+// The date a date cell keeps; invalid when it keeps none.
+QDateTime cellDate(const QTreeWidgetItem* row, int column);
+// Writes every date cell of the columns again in the language's form.
+void rewriteDates(QTreeWidget* tree, const std::vector<int>& columns, ui::Lang lang);
+
+// The roles of a list's visible columns for the fit.
+struct ListColumns {
+    int name = -1;               // elided in the middle; grows to its texts when room is left
+    int path = -1;               // shares what is left with the name
+    std::vector<int> whole;      // never cut: as wide as their widest text and their header
+    std::vector<int> dates;      // as wide as their texts; their font shrinks first when room is short
+    int links = -1;              // a column of link buttons: as wide as the widest shown link
+};
+
+// Width a cell needs to show its text whole, measured as the view paints it (the item's
+// own font, its check box and icon, the style's text margins).
+int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);
+// Width a header section needs, measured by the header itself (its style sheet included).
+int headerWidthNeeded(const QTreeWidget* tree, int column);
+// Fits the columns into the list's width: whole columns first, then the dates (shrinking
+// their font down to three quarters), then the start and extension of every name; name
+// and path share what is left.
+void fitListColumns(QTreeWidget* tree, const ListColumns& roles);
+
+}  // namespace videoapp
