@@ -280,13 +280,7 @@ int64_t ispeOf(ByteReader& src, int64_t from, int item) {
 // Tiles the damaged file holds whole, from the first one on, by the lengths the scan found.
 int wholeTiles(const jpg_repair& engine) {
     ByteReader& f = gState.heicSourceFile;
-    int64_t pos = -1;
-    for (int64_t p = 4; p < f.size() && !stopped(); ++p) {
-        if (signatureAt(f, p)) {
-            pos = p - 4;
-            break;
-        }
-    }
+    int64_t pos = firstTile(f);
     int n = 0;
     for (const int count = std::min(gState.heicTileCount, kMaxRecordedTiles); pos >= 0 && n < count; ++n) {
         const int64_t length = engine.tileOffsets[size_t(n)];
