@@ -9,6 +9,7 @@
 #include "photo/heic/heic_scan.h"
 
 #include "common/copy_range.h"
+#include "common/free_name.h"
 #include "photo/engine/jpg_repair.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -460,8 +462,11 @@ bool openOutput(QString& name, std::initializer_list<QString> inputs) {
                                                                   : dir.absolutePath();
     const QFileInfo wanted(name);
     const QString suffix = wanted.suffix().isEmpty() ? QString() : QLatin1Char('.') + wanted.suffix();
-    for (int k = 1; QFileInfo::exists(folder + QLatin1Char('/') + name); ++k)
-        name = wanted.completeBaseName() + QStringLiteral("(%1)").arg(k) + suffix;
+    name = freename::FreeName(
+        name, [&](int k) { return wanted.completeBaseName() + QStringLiteral("(%1)").arg(k) + suffix; }, 1, INT_MAX,
+        [&](const QString& n) { return freename::PathTaken(folder + QLatin1Char('/') + n); });
+    if (name.isEmpty())
+        return false;
     const QString path = folder + QLatin1Char('/') + name;
     for (const QString& in : inputs) {
         const QString canon = QFileInfo(in).canonicalFilePath();
