@@ -8,6 +8,7 @@
 #include "photo/engine/scan_check.h"
 #include "photo/engine/scan_recovery.h"
 #include "photo/engine/temp_wiper.h"
+#include "common/free_name.h"
 #include "platform/work_base.h"
 
 #include <QDebug>
@@ -75,20 +76,15 @@ QString SaveFile::ThumbnailName(const QString& mainName, int k) {
 
 QString SaveFile::FreeOutputName(const QString& folder, const QString& mainName, bool withThumbnails) {
     auto taken = [&](const QString& name) {
-        return QFileInfo::exists(folder + name) ||
-               (withThumbnails && QFileInfo::exists(folder + kThumbnailFolder + ThumbnailName(name, 1)));
+        return freename::PathTaken(folder + name) ||
+               (withThumbnails && freename::PathTaken(folder + kThumbnailFolder + ThumbnailName(name, 1)));
     };
-    if (!taken(mainName))
-        return mainName;
     const int dot = mainName.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > 0 ? mainName.left(dot) : mainName;
     const QString ext = dot > 0 ? mainName.mid(dot) : QString();
-    for (int n = 2; n < kMaxRenames; ++n) {
-        const QString candidate = base + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + ext;
-        if (!taken(candidate))
-            return candidate;
-    }
-    return QString();
+    return freename::FreeName(
+        mainName, [&](int n) { return base + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + ext; }, 2,
+        kMaxRenames, taken);
 }
 
 void SaveFile::SaveRepairedJpeg() {

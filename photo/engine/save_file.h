@@ -47,6 +47,8 @@ public:
     // mainName, or "/stem (n).ext" when an earlier input of the run already left outputs
     // under mainName in folder (thumbnails too when withThumbnails).
     static QString FreeOutputName(const QString& folder, const QString& mainName, bool withThumbnails);
+    // The n-th renamed copy of a file or folder name: "Copy(n)_name".
+    static QString CopyName(int n, const QString& name);
 
     // Output paths for saving. The prompts are the Save step's; without them an existing
     // folder is used as it is and an existing file is skipped.

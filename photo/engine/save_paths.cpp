@@ -1,20 +1,18 @@
 #include "photo/state/global_state.h"
 #include "photo/engine/save_file.h"
+#include "common/free_name.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <sys/stat.h>
+#include <climits>
 
 namespace {
 
 // Anything at the path counts, a dangling link included: copying onto it would write
 // wherever it points.
-bool pathTaken(const QString& path) {
-    struct stat st {};
-    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
+using freename::PathTaken;
 
 void clearFileDecisions() {
     gState.overwriteFile = 0;
@@ -53,11 +51,13 @@ bool SaveFile::EnsureOutputFolder(QString folderPath) {
     return true;
 }
 
+QString SaveFile::CopyName(int n, const QString& name) { return QString::asprintf("Copy(%d)_", n) + name; }
+
 QString SaveFile::ResolveOutputPath(QString targetPath) {
     GlobalState& s = gState;
     QString target = targetPath;
     // Loops only when a name typed into the prompt is itself taken: that name is asked about in turn.
-    while (pathTaken(target)) {
+    while (PathTaken(target)) {
         if (!s.overwriteAllFiles && !s.renameAllFiles) {
             if (s.skipAllFiles)
                 return {};
@@ -77,13 +77,12 @@ QString SaveFile::ResolveOutputPath(QString targetPath) {
             return TargetFolder(s.existingFileName) + s.existingFileName;
         if (s.renameAllFiles) {
             const QString folder = TargetFolder(s.existingFileName);
-            QString name = s.existingFileName;
-            QString candidate = target;
-            while (pathTaken(candidate)) {
-                ++s.copyNameCounter;
-                name = QString::asprintf("Copy(%d)_", s.copyNameCounter) + s.existingFileName;
-                candidate = folder + name;
-            }
+            // `target` is folder + the existing name, and taken: the counter moves on.
+            const QString name = freename::FreeName(
+                s.existingFileName, [&](int n) { return CopyName(n, s.existingFileName); }, s.copyNameCounter + 1,
+                INT_MAX, [&](const QString& n) { return PathTaken(folder + n); }, &s.copyNameCounter);
+            if (name.isEmpty())
+                return {};
             s.existingFileName = name;
             return TargetFolder(name) + name;
         }

@@ -65,13 +65,7 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     bool ok = !name.isEmpty() && out.isOpen() && src.isOpen() && heicTileEntries > 0;
 
     heicFileSize = src.size();
-    copyPos = -1;
-    for (int64_t p = 4; ok && p < heicFileSize && !stopped(); ++p) {
-        if (heic::signatureAt(src, p)) {
-            copyPos = p - 4;
-            break;
-        }
-    }
+    copyPos = ok ? heic::firstTile(src) : -1;
     ok = ok && copyPos >= 0;
 
     int64_t mdatStart = 0;

@@ -9,6 +9,7 @@
 #include "photo/heic/heic_scan.h"
 
 #include "common/copy_range.h"
+#include "common/free_name.h"
 #include "photo/engine/jpg_repair.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -299,13 +301,7 @@ bool gridFitsTiles(ByteReader& src, const HeaderPlan& plan, int n) {
 // Tiles the damaged file holds whole, from the first one on, by the lengths the scan found.
 int wholeTiles(const jpg_repair& engine) {
     ByteReader& f = gState.heicSourceFile;
-    int64_t pos = -1;
-    for (int64_t p = 4; p < f.size() && !stopped(); ++p) {
-        if (signatureAt(f, p)) {
-            pos = p - 4;
-            break;
-        }
-    }
+    int64_t pos = firstTile(f);
     int n = 0;
     for (const int count = std::min(gState.heicTileCount, kMaxRecordedTiles); pos >= 0 && n < count; ++n) {
         const int64_t length = engine.tileOffsets[size_t(n)];
@@ -487,8 +483,11 @@ bool openOutput(QString& name, std::initializer_list<QString> inputs) {
                                                                   : dir.absolutePath();
     const QFileInfo wanted(name);
     const QString suffix = wanted.suffix().isEmpty() ? QString() : QLatin1Char('.') + wanted.suffix();
-    for (int k = 1; QFileInfo::exists(folder + QLatin1Char('/') + name); ++k)
-        name = wanted.completeBaseName() + QStringLiteral("(%1)").arg(k) + suffix;
+    name = freename::FreeName(
+        name, [&](int k) { return wanted.completeBaseName() + QStringLiteral("(%1)").arg(k) + suffix; }, 1, INT_MAX,
+        [&](const QString& n) { return freename::PathTaken(folder + QLatin1Char('/') + n); });
+    if (name.isEmpty())
+        return false;
     const QString path = folder + QLatin1Char('/') + name;
     for (const QString& in : inputs) {
         const QString canon = QFileInfo(in).canonicalFilePath();

@@ -42,6 +42,14 @@ uint32_t readLength(const jpg_repair& engine, ByteReader& f, int64_t pos) {
     return engine.byteSwap == 1 ? f.u32be(pos) : f.u32le(pos);
 }
 
+int64_t firstTile(ByteReader& f) {
+    const int64_t size = f.size();
+    for (int64_t p = 4; p < size && !stopped(); ++p)
+        if (signatureAt(f, p))
+            return p - 4;
+    return -1;
+}
+
 bool scanTiles(jpg_repair& engine, ByteReader& f, const QString& path) {
     GlobalState& s = gState;
     s.heicTileCount = 0;
@@ -52,14 +60,7 @@ bool scanTiles(jpg_repair& engine, ByteReader& f, const QString& path) {
     const int64_t size = f.size();
     engine.heicFileSize = size;
 
-    // First tile: a signature with room for its length field before it.
-    int64_t first = -1;
-    for (int64_t p = 4; p <= size && !stopped(); ++p) {
-        if (signatureAt(f, p)) {
-            first = p - 4;
-            break;
-        }
-    }
+    const int64_t first = firstTile(f);
     if (first < 0)
         return true;
 

@@ -21,6 +21,10 @@ bool scanTiles(jpg_repair& engine, ByteReader& f, const QString& path);
 // `found` then receives it.
 bool walkBoxes(jpg_repair& engine, ByteReader& f, int64_t size, int& iinfOffset, BoxOrder* found = nullptr);
 
+// Where the first tile's length field starts: the first signature with room for a 4-byte
+// length before it. -1 when there is none or the user stopped the search.
+int64_t firstTile(ByteReader& f);
+
 // A 4-byte length in the engine's byte order.
 uint32_t readLength(const jpg_repair& engine, ByteReader& f, int64_t pos);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace dqt {
 
@@ -18,7 +19,6 @@ namespace {
 // table measured, or at most twice the step of the first 25 in the few tables that are
 // rough throughout). Garbage breaks one of these in more than 99 of 100 tables; a real
 // table breaks none.
-constexpr int kHead = 25;
 constexpr double kMaxCoarserFactor = 6.0;
 constexpr int kMaxCoarserSlack = 8;
 constexpr double kSmoothTail = 0.35;
@@ -26,40 +26,47 @@ constexpr double kRoughnessFactor = 2.0;
 
 // Mean step between neighbouring values, on a log scale so that a step from 1 to 2
 // counts like one from 50 to 100.
-double roughness(const uint8_t* v, int count) {
+double roughness(const std::vector<double>& logs) {
+    if (logs.size() < 2)
+        return 0;
     double sum = 0;
-    for (int i = 0; i + 1 < count; ++i)
-        sum += std::fabs(std::log(double(v[i + 1])) - std::log(double(v[i])));
-    return sum / (count - 1);
+    for (size_t i = 0; i + 1 < logs.size(); ++i)
+        sum += std::fabs(logs[i + 1] - logs[i]);
+    return sum / double(logs.size() - 1);
 }
 
 bool isTemplateTable(const uint8_t* values) {
-    for (const Family* f : {&kStandardTables, &kStandard02, &kStandardHigher, &kStandard345, &kStandard6To18}) {
-        for (int gi = 0; gi < f->groupCount; ++gi) {
-            const Group& g = f->groups[gi];
-            for (int i = 0; i < g.pairCount; ++i)
-                for (int t = 0; t < 2; ++t)
-                    if (std::memcmp(g.pairs[i].data() + 5 + 65 * t, values, 64) == 0)
-                        return true;
-            for (int i = 0; i < g.tripleCount; ++i)
-                for (int t = 0; t < 3; ++t)
-                    if (std::memcmp(g.triples[i].data() + 5 + 65 * t, values, 64) == 0)
-                        return true;
-        }
-    }
-    return false;
+    return FindInTemplates([&](const uint8_t* firstId, int tables) -> const uint8_t* {
+               for (int t = 0; t < tables; ++t)
+                   if (std::memcmp(firstId + 1 + 65 * t, values, 64) == 0)
+                       return firstId;
+               return nullptr;
+           }) != nullptr;
 }
 
 }  // namespace
 
+bool ShapeBroken(const uint8_t* v) {
+    std::vector<double> head, tail;
+    int headMin = 256, headMax = 0, tailMin = 256, tailMax = 0;
+    for (int i = 0; i < 64; ++i) {
+        if (v[i] == 0)
+            continue;
+        (i < kShapeHead ? head : tail).push_back(std::log(double(v[i])));
+        int& lo = i < kShapeHead ? headMin : tailMin;
+        int& hi = i < kShapeHead ? headMax : tailMax;
+        lo = std::min(lo, int(v[i]));
+        hi = std::max(hi, int(v[i]));
+    }
+    if (head.empty() || tail.empty())
+        return false;
+    if (tailMin < headMin || tailMax > kMaxCoarserFactor * headMax + kMaxCoarserSlack)
+        return true;
+    return roughness(tail) > std::max(kSmoothTail, kRoughnessFactor * roughness(head));
+}
+
 bool TableLooksDamaged(const uint8_t* v) {
-    if (std::find(v, v + 64, 0) != v + 64)
-        return true;
-    const auto [headMin, headMax] = std::minmax_element(v, v + kHead);
-    const auto [tailMin, tailMax] = std::minmax_element(v + kHead, v + 64);
-    if (*tailMin < *headMin || *tailMax > kMaxCoarserFactor * *headMax + kMaxCoarserSlack)
-        return true;
-    return roughness(v + kHead, 64 - kHead) > std::max(kSmoothTail, kRoughnessFactor * roughness(v, kHead));
+    return std::find(v, v + 64, 0) != v + 64 || ShapeBroken(v);
 }
 
 bool SegmentNeedsTemplate(const uint8_t* segment, int size) {

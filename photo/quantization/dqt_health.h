@@ -7,6 +7,14 @@
 
 namespace dqt {
 
+// Values from this stored position on are the high frequencies, whose shape is checked
+// against the values before it.
+constexpr int kShapeHead = 25;
+
+// The 64 values of one table, in stored (zig-zag) order: true when its nonzero values
+// break the shape every real table has. Zeros are passed over.
+bool ShapeBroken(const uint8_t* values);
+
 // The 64 values of one table, in stored (zig-zag) order.
 bool TableLooksDamaged(const uint8_t* values);
 

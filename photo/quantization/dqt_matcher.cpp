@@ -103,4 +103,19 @@ void MatchFamily(const Family& family, int n) {
     }
 }
 
+const uint8_t* FindInTemplates(const std::function<const uint8_t*(const uint8_t* firstId, int tables)>& take) {
+    for (const Family* f : {&kStandardTables, &kStandard02, &kStandardHigher, &kStandard345, &kStandard6To18}) {
+        for (int gi = 0; gi < f->groupCount; ++gi) {
+            const Group& g = f->groups[gi];
+            for (int i = 0; i < g.pairCount; ++i)
+                if (const uint8_t* hit = take(g.pairs[size_t(i)].data() + 4, 2))
+                    return hit;
+            for (int i = 0; i < g.tripleCount; ++i)
+                if (const uint8_t* hit = take(g.triples[size_t(i)].data() + 4, 3))
+                    return hit;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace dqt

@@ -4,6 +4,7 @@
 // matcher that walks them. Each family class is this matcher over its own data.
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace dqt {
 
@@ -48,5 +49,10 @@ void MatchFamily(const Family& family, int n);
 
 // The group a first value selects; nullptr when the family has none for it.
 const Group* GroupFor(const Family& family, uint8_t first);
+
+// Every built-in segment of every family in a fixed order (each group's pairs, then its
+// triples), given by its first id byte and its table count, until `take` answers non-null;
+// that answer, or nullptr.
+const uint8_t* FindInTemplates(const std::function<const uint8_t*(const uint8_t* firstId, int tables)>& take);
 
 }  // namespace dqt

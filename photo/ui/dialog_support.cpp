@@ -1,6 +1,8 @@
 #include "photo/ui/dialog_support.h"
 
+#include "photo/engine/save_file.h"
 #include "photo/state/global_state.h"
+#include "common/free_name.h"
 #include "ui/scale.h"
 #include "ui/style.h"
 
@@ -8,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <sys/stat.h>
 
 namespace photoui {
 
@@ -28,12 +29,9 @@ void dressTitle(QLabel* title, const QString& text) {
     title->setText(text);
 }
 
-QString copyName(int n, const QString& name) { return QString::asprintf("Copy(%d)_", n) + name; }
+QString copyName(int n, const QString& name) { return SaveFile::CopyName(n, name); }
 
-bool pathTaken(const QString& path) {
-    struct stat st {};
-    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
+bool pathTaken(const QString& path) { return freename::PathTaken(path); }
 
 QPushButton* makeButton(QWidget* parent, const char* name, int points) {
     auto* b = new QPushButton(parent);

@@ -1,5 +1,6 @@
 #include "tests/support/dqt_forms.h"
 
+#include "photo/quantization/dqt_standard.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 
@@ -12,15 +13,11 @@ namespace {
 
 int u16(const QByteArray& b, int p) { return uint8_t(b[p]) << 8 | uint8_t(b[p + 1]); }
 
-// Zig-zag position -> natural index: cjpeg's -qtables reads natural order.
-const int kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
-                         41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
-                         30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
-
+// cjpeg's -qtables reads natural (row-by-row) order.
 QString naturalOrder(const QByteArray& zigzag) {
     int natural[64];
     for (int k = 0; k < 64; ++k)
-        natural[kZigzag[k]] = uint8_t(zigzag[k]);
+        natural[dqt::kZigZag[size_t(k)]] = uint8_t(zigzag[k]);
     QString out;
     for (int i = 0; i < 64; ++i)
         out += QString::number(natural[i]) + (i % 8 == 7 ? "\n" : " ");

@@ -6,6 +6,7 @@
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
 
+#include "common/free_name.h"
 #include "common/safe_files.h"
 #include "platform/app_paths.h"
 #include "platform/work_base.h"
@@ -244,20 +245,13 @@ bool outputStands(const FileRun& run) {
 // A name in the user's own "Repaired" that nothing holds yet: the name itself, else
 // "name (2).ext", "name (3).ext", ... An earlier result the user kept there stays.
 QString freeOutputName(const QString& path) {
-    const auto taken = [](const QString& p) {
-        const QFileInfo fi(p);
-        return fi.exists() || fi.isSymLink();
-    };
-    if (!taken(path))
-        return path;
     const QFileInfo fi(path);
     const QString stem = fi.path() + QLatin1Char('/') + fi.completeBaseName();
     const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
-    for (int n = 2; n < 10000; ++n) {
-        const QString candidate = stem + QStringLiteral(" (%1)").arg(n) + suffix;
-        if (!taken(candidate))
-            return candidate;
-    }
+    const QString free = freename::FreeName(
+        path, [&](int n) { return stem + QStringLiteral(" (%1)").arg(n) + suffix; }, 2, 10000);
+    if (!free.isEmpty())
+        return free;
     return path;  // refused later, as any taken name is
 }
 
