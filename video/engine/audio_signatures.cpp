@@ -86,6 +86,16 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p, samplewalk::Track
         audioSampleRate = in.u16be(p + 44);
         readAudioSpecificConfig(in, p);
     } else if (is("elst") && s.soundEncoderDelay == 0) {
+        const bool wide = in.u8(p + 4) == 1;
+        const uint32_t entries = std::min<uint32_t>(in.u32be(p + 8), 4);
+        for (uint32_t e = 0; e < entries && movieTimescale != 0; ++e) {
+            const int64_t entry = p + 12 + int64_t(e) * (wide ? 20 : 12);
+            const int64_t mediaTime = wide ? int64_t(in.u64be(entry + 8)) : int64_t(int32_t(in.u32be(entry + 4)));
+            if (mediaTime != -1)
+                break;
+            s.soundLead += wide ? in.u64be(entry) : in.u32be(entry);
+            s.soundLeadTimescale = movieTimescale;
+        }
         const int64_t start = samplewalk::firstEditStart(in, p);
         // A start beyond a second of sound is no encoder's delay.
         if (start > 0 && start < 48000)
@@ -122,6 +132,7 @@ bool readSoundBox(ByteReader& in, OutputFile& list, int64_t p, samplewalk::Track
             s.largestAudioFrame = std::max(s.largestAudioFrame, size);
             sizes.push_back(size);
         });
+        s.sampleSoundFrames = sizes.size();
         if (!sizes.empty()) {
             std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 10), sizes.end());
             s.shortAudioFrame = sizes[sizes.size() / 10];

@@ -138,4 +138,14 @@ int64_t firstEditStart(ByteReader& in, int64_t typePos) {
     return -1;
 }
 
+std::vector<uint8_t> trackMatrix(ByteReader& in, int64_t typePos) {
+    // After the full-box header: times, track id and duration (20 bytes, 32 in version 1),
+    // then 8 reserved bytes, layer, group, volume and 2 reserved bytes.
+    const int64_t at = typePos + 8 + (in.u8(typePos + 4) == 1 ? 32 : 20) + 16;
+    constexpr uint32_t kMatrixBytes = 36;
+    if (typePos < 4 || at + kMatrixBytes > typePos - 4 + int64_t(in.u32be(typePos - 4)) || at + kMatrixBytes > in.size())
+        return {};
+    return in.bytesAt(at, kMatrixBytes);
+}
+
 }  // namespace samplewalk

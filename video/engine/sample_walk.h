@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QVideoRepairThread;
 
@@ -57,6 +58,10 @@ int kindOfTrack(ByteReader& in, int64_t trakPos);
 // track's media, in the track's media time scale; -1 when no edit shows media (an empty
 // edit says -1).
 int64_t firstEditStart(ByteReader& in, int64_t typePos);
+
+// The display matrix (36 bytes) of the track header whose type field is at typePos;
+// empty when the box cannot hold one.
+std::vector<uint8_t> trackMatrix(ByteReader& in, int64_t typePos);
 
 // Probes that jump from a table at the end of the file to the data it points at get a
 // reader of their own with a small window, so each jump does not refill the big one.

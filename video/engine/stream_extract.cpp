@@ -1071,6 +1071,20 @@ int64_t decodeLead(const StreamPathState& s, const PictureTiming& timing) {
     return lead <= kMostPictures * int64_t(timing.delta) ? lead : -1;
 }
 
+// What the cut could not frame between the pictures counts as sound left out only as far
+// as the sound falls short of the pictures' length: a sample cut by a plain remux lacks
+// the camera's timecode and telemetry tracks, whose samples lie there too, and the
+// repair writes none of those. The sample's own sound frames per picture give the
+// length; without them, or without a count of the pictures, the count stands.
+void capSoundLeftOut(StreamPathState& s, uint64_t pictures) {
+    if (s.audioBytesDropped == 0 || pictures == 0 || videoSampleCount == 0 || s.sampleSoundFrames == 0 ||
+        averageAudioSampleSize == 0)
+        return;
+    const uint64_t expected = (pictures + s.unitsBeforeKeyframe) * s.sampleSoundFrames / videoSampleCount + 1;
+    const uint64_t missing = expected > s.audioFramesWritten ? expected - s.audioFramesWritten : 0;
+    s.audioBytesDropped = std::min<uint64_t>(s.audioBytesDropped, missing * averageAudioSampleSize);
+}
+
 bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
              const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
              const QString& damagedPath, bool hevc) {
@@ -1104,14 +1118,18 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             const StreamPathState& s = t.stream;
             if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
                 const PictureTiming timing = pictureTiming(s);
-                if (!x.startLost())
+                x.pictures.displayMatrix(s.videoMatrix);
+                if (!x.startLost()) {
                     x.pictures.soundDelay(s.soundEncoderDelay);
+                    x.pictures.soundLead(s.soundLead, s.soundLeadTimescale);
+                }
                 else
                     x.pictures.soundFromKeyDecode(decodeLead(s, timing), x.leadingLeftOut());
                 if (!x.pictures.finish(*videoStream, s.videoPayloadStart, s.videoSampleDescription, timing.timescale,
                                        timing.delta))
                     qDebug().noquote() << "stream cut of" << t.fileName << ": the raw video file could not be finished";
             }
+            capSoundLeftOut(t.stream, x.pictures.pictures());
             if (audio && x.audioBytesWritten == 0 && aacStream) {
                 static const uint8_t kNothing[7] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
                 std::fwrite(kNothing, 1, 7, aacStream);

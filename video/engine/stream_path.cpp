@@ -287,6 +287,10 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
                 s.videoEditStart = samplewalk::firstEditStart(in, p);
                 continue;
             }
+            if (is("tkhd")) {
+                s.videoMatrix = samplewalk::trackMatrix(in, p);
+                continue;
+            }
             if (is("mdhd")) {
                 const MediaHeaderTimes media = readMediaHeaderTimes(in, p);
                 s.videoTimescale = media.timescale;

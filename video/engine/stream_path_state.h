@@ -33,6 +33,12 @@ struct StreamPathState {
     // Where the sample's edit list starts its sound, in sound samples: the encoder's delay
     // (1024 for most AAC encoders), which the decoder drops from the first frames.
     uint32_t soundEncoderDelay = 0;
+    // How long the sample's sound edit list keeps the sound silent before it starts (its
+    // empty edits ahead of the first that shows sound), in the sample's movie time scale
+    // (soundLeadTimescale): a camera whose sound starts after its pictures.
+    uint64_t soundLead = 0;
+    uint32_t soundLeadTimescale = 0;
+    uint64_t sampleSoundFrames = 0;  // sound frames the sample's tables list
     // The video track's own time scale and duration (its media header): the frame rate
     // of the mux. The movie header's duration also covers a longer sound track.
     uint32_t videoTimescale = 0;
@@ -40,6 +46,9 @@ struct StreamPathState {
     // Where the sample's video edit list starts its pictures, in the video time scale: how
     // far the encoder's pictures are decoded ahead of being shown. -1: no edit list.
     int64_t videoEditStart = -1;
+    // The sample's video track matrix (its 'tkhd' display matrix, 36 bytes): how a player
+    // turns the pictures, as a phone held upright records them. Empty: none read.
+    std::vector<uint8_t> videoMatrix;
     // The sample's video 'stsd' box, as it stands: the codec description of the raw video
     // file's own moov. Empty when the sample had none to give; the raw file is then a
     // start-code stream.

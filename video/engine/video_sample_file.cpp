@@ -238,7 +238,8 @@ void mediaHeader(Boxes& b, uint32_t timescale, uint64_t duration, const char* ha
     b.close(hdlr);
 }
 
-void trackHeader(Boxes& b, uint32_t id, uint64_t duration, uint16_t volume, uint16_t width, uint16_t height) {
+void trackHeader(Boxes& b, uint32_t id, uint64_t duration, uint16_t volume, uint16_t width, uint16_t height,
+                 const std::vector<uint8_t>& matrix = {}) {
     const size_t tkhd = b.openFull("tkhd", 1, 3);  // enabled, in the movie
     b.u64(0);
     b.u64(0);
@@ -250,7 +251,10 @@ void trackHeader(Boxes& b, uint32_t id, uint64_t duration, uint16_t volume, uint
     b.u16(0);  // alternate group
     b.u16(volume);
     b.u16(0);
-    b.matrix();
+    if (matrix.size() == 36)
+        b.raw(matrix.data(), matrix.size());
+    else
+        b.matrix();
     b.u32(uint32_t(width) << 16);
     b.u32(uint32_t(height) << 16);
     b.close(tkhd);
@@ -307,6 +311,11 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
             break;
     }
 
+    // The recording's own silence ahead of its sound, where its start survived; a lost
+    // start sets the sound against the first key picture instead.
+    const uint64_t soundLeadInMovie =
+        soundCount && !soundFromKeyDecode_ && soundLeadTimescale_ ? soundLead_ * timescale / soundLeadTimescale_ : 0;
+
     Boxes b;
     const size_t moov = b.open("moov");
     {
@@ -314,7 +323,7 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
         b.u64(0);
         b.u64(0);
         b.u32(timescale);
-        b.u64(std::max(duration, soundInMovie));
+        b.u64(std::max(duration, soundLeadInMovie + soundInMovie));
         b.u32(0x00010000);  // rate 1.0
         b.u16(0x0100);      // volume 1.0
         b.zeros(10);
@@ -324,7 +333,7 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
         b.close(mvhd);
     }
     const size_t trak = b.open("trak");
-    trackHeader(b, 1, duration, 0, width, height);
+    trackHeader(b, 1, duration, 0, width, height, matrix_);
     if (delay > 0) {
         const size_t edts = b.open("edts");
         const size_t elst = b.openFull("elst", 1, 0);
@@ -394,11 +403,16 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
         }
         const uint64_t trim = wanted < soundDuration ? wanted : 0;
         const uint64_t shownInMovie = soundRate_ ? (soundDuration - trim) * timescale / soundRate_ : 0;
-        trackHeader(b, 2, shownInMovie, 0x0100, 0, 0);
-        if (trim > 0) {
+        trackHeader(b, 2, soundLeadInMovie + shownInMovie, 0x0100, 0, 0);
+        if (trim > 0 || soundLeadInMovie > 0) {
             const size_t edts = b.open("edts");
             const size_t elst = b.openFull("elst", 1, 0);
-            b.u32(1);
+            b.u32(soundLeadInMovie > 0 ? 2 : 1);
+            if (soundLeadInMovie > 0) {
+                b.u64(soundLeadInMovie);
+                b.u64(UINT64_MAX);  // an empty edit: silence
+                b.u32(0x00010000);
+            }
             b.u64(shownInMovie);
             b.u64(trim);
             b.u32(0x00010000);

@@ -38,6 +38,12 @@ public:
     // The first samples of the sound are the encoder's delay, which an edit list leaves out
     // so the sound starts with the pictures as in the recording.
     void soundDelay(uint32_t samples) { soundDelay_ = samples; }
+    // The recording's sound starts after its pictures by duration ticks of timescale (its
+    // sample's empty sound edit): an empty edit keeps it silent that long.
+    void soundLead(uint64_t duration, uint32_t timescale) {
+        soundLead_ = duration;
+        soundLeadTimescale_ = timescale;
+    }
     // The recording's start was lost: the sound kept begins where the first key picture is
     // decoded, which the recording showed decodeLead ticks later (its encoder's reorder
     // delay, as the sample's edit list tells; -1: unknown, the pictures' own delay stands
@@ -47,6 +53,12 @@ public:
         soundFromKeyDecode_ = true;
         decodeLead_ = decodeLead;
         leadingLeftOut_ = leadingLeftOut;
+    }
+    // The video track's display matrix (36 bytes, as a track header holds it): a phone
+    // clip recorded upright plays upright. Anything else keeps the identity.
+    void displayMatrix(const std::vector<uint8_t>& matrix) {
+        if (matrix.size() == 36)
+            matrix_ = matrix;
     }
     // A sound frame of size bytes (no ADTS header) was written at the output offset pos.
     // It ends the picture before it: a sample's bytes lie together.
@@ -75,7 +87,10 @@ private:
     std::vector<uint8_t> soundDescription_;  // the sound track's whole 'stsd' box
     uint32_t soundRate_ = 0;
     uint32_t soundDelay_ = 0;
+    uint64_t soundLead_ = 0;
+    uint32_t soundLeadTimescale_ = 0;
     bool soundFromKeyDecode_ = false;
     int64_t decodeLead_ = -1;
     uint32_t leadingLeftOut_ = 0;
+    std::vector<uint8_t> matrix_;  // empty: the identity
 };

@@ -1,6 +1,7 @@
 #include "video/mp4/moov_probe.h"
 
 #include "video/engine/video_repair_thread.h"
+#include "video/engine/sample_walk.h"
 #include "video/mp4/media_header.h"
 #include "video/mp4/scan_log.h"
 
@@ -34,6 +35,8 @@ public:
         m_.videoStsdSize = m_.soundStsdSize = 0;
         m_.videoStsdCopy.clear();
         m_.soundStsdCopy.clear();
+        m_.videoMatrix.clear();
+        m_.soundFramesAhead = 0;
         m_.soundTimescale = 0;
         m_.videoTimescale = 0;
         if (source_ == Source::Damaged) {
@@ -158,6 +161,8 @@ private:
             } else if (c == fourcc("mdat")) {
                 return false;
             } else if (c == fourcc("tkhd")) {
+                const std::vector<uint8_t> matrix = samplewalk::trackMatrix(in_, static_cast<int64_t>(p));
+                m_.videoMatrix = QByteArray(reinterpret_cast<const char*>(matrix.data()), int(matrix.size()));
                 m_.frameWidth = word(p + 78);
                 c = m_.frameHeight = word(p + 82);
                 if (sample)

@@ -67,6 +67,11 @@ public:
         out_.put32be(0);
         out_.write("moov", 4);
         writeMvhd();
+        // Sound kept from before the first picture shown plays first; the pictures start later.
+        if (withSound && m_.soundFramesAhead != 0 && m_.soundTimescale != 0 && !(t_.isTwos || t_.isSowt))
+            videoLead_ = uint32_t(std::min<uint64_t>(uint64_t(m_.soundFramesAhead) * compressedFrameDuration() *
+                                                         m_.videoTimescale / m_.soundTimescale,
+                                                     UINT32_MAX / 2));
         WriteVideoTrak();
         if (withSound)
             WriteSoundTrak();
@@ -105,7 +110,8 @@ private:
         end(at);
     }
 
-    void writeTkhd(uint32_t trackId, uint32_t duration, uint16_t volume, uint32_t width, uint32_t height) {
+    void writeTkhd(uint32_t trackId, uint32_t duration, uint16_t volume, uint32_t width, uint32_t height,
+                   const QByteArray& matrix = QByteArray()) {
         const int64_t at = begin("tkhd");
         fullHeader(0x0F);
         out_.put32be(0);
@@ -118,7 +124,10 @@ private:
         out_.put16be(0);
         out_.put16be(volume);
         out_.put16be(0);
-        out_.write(kMatrix, sizeof kMatrix);
+        if (matrix.size() == int(sizeof kMatrix))
+            out_.write(matrix);
+        else
+            out_.write(kMatrix, sizeof kMatrix);
         out_.put32be(width << 16);
         out_.put32be(height << 16);
         end(at);
@@ -252,11 +261,16 @@ private:
     int64_t WriteVideoTrak() {
         const uint32_t duration = l_.videoCount * m_.videoSampleDelta;  // 32-bit, as the boxes hold it
         const int64_t trak = begin("trak");
-        writeTkhd(1, duration, 0x0100, m_.frameWidth, m_.frameHeight);
+        writeTkhd(1, duration + videoLead_, 0x0100, m_.frameWidth, m_.frameHeight, m_.videoMatrix);
         const int64_t edts = begin("edts");
         const int64_t elst = begin("elst");
         fullHeader();
-        out_.put32be(1);
+        out_.put32be(videoLead_ != 0 ? 2 : 1);
+        if (videoLead_ != 0) {  // an empty edit: nothing shown while the sound ahead plays
+            out_.put32be(videoLead_);
+            out_.put32be(0xFFFFFFFF);
+            out_.put32be(0x00010000);
+        }
         out_.put32be(duration);
         out_.put32be(0);
         out_.put32be(0x00010000);
@@ -288,7 +302,7 @@ private:
         end(minf);
         end(mdia);
         out_.patch32be(mvhdTimescale_, m_.videoTimescale);
-        out_.patch32be(mvhdTimescale_ + 4, duration);
+        out_.patch32be(mvhdTimescale_ + 4, duration + videoLead_);
         return end(trak);
     }
 
@@ -352,6 +366,7 @@ private:
     const Layout& l_;
     int64_t moovStart_ = 0;
     int64_t mvhdTimescale_ = 0;
+    uint32_t videoLead_ = 0;  // the video's empty edit, in the movie time scale
 };
 
 // Every logged frame that lies inside the damaged file, grouped into chunks laid out

@@ -11,12 +11,17 @@ struct Mp4State {
     uint32_t frameWidth = 0;
     uint32_t frameHeight = 0;
     uint32_t videoSampleDelta = 0;     // first stts delta of the video track
+    QByteArray videoMatrix;            // the video track header's display matrix (36 bytes); empty: identity
     uint32_t soundTimescale = 0;
     uint32_t videoStsdSize = 0;
     QByteArray videoStsdCopy;          // the video stsd box as the file has it; empty when not kept
     uint32_t soundStsdSize = 0;
     QByteArray soundStsdCopy;
     uint32_t soundSampleRate = 0;      // the word at stsd + 42 (QuickTime sound description)
+    // Sound frames the frame scanner logged ahead of the first picture that play before
+    // it: the pictures of their time were left out. The rebuild starts the video that
+    // much later.
+    uint32_t soundFramesAhead = 0;
     bool cttsPresent = false;
     uint32_t cttsOffset1 = 0;
     uint64_t cttsOffset2 = 0;

@@ -120,8 +120,13 @@ public:
         wideband_ = format == "sawb";
         if (format == "mp4a") {
             std::tie(aacRate_, aacChannels_) = aacConfig(t.mp4.soundStsdCopy);
-            if (aacChannels_ >= 1 && aacChannels_ <= 2)
-                aacKeys_ = sampleFrameKeys(currentReferencePath, aacChannels_);
+            // Without a sample, the damaged file's own moov (which the probe read) tells
+            // how its frames begin; either stands in where the other tells nothing.
+            QString keysFrom[2] = {currentReferencePath, t.damagedFile.path()};
+            if (!advanceRepairMode)
+                std::swap(keysFrom[0], keysFrom[1]);
+            for (int i = 0; i < 2 && aacKeys_.empty() && aacChannels_ >= 1 && aacChannels_ <= 2; ++i)
+                aacKeys_ = sampleFrameKeys(keysFrom[i], aacChannels_);
             if (aacKeys_.empty())
                 aacChannels_ = 0;  // nothing to know the frames by: they stay with the pictures
         }
@@ -305,6 +310,10 @@ private:
         if (size >= 4 && !kept)
             startLost_ = true;
         logSound(soundFrom, start);
+        // AMR sound kept among pictures that are left out plays before the first picture
+        // shown: up to here it is sound of their time.
+        if (size >= 4 && !kept && soundKept())
+            t_.mp4.soundFramesAhead = soundLines_;
         if (kept) {
             progressSum_ += uint32_t(size);
             t_.reportProgress(progressSum_);
@@ -329,8 +338,10 @@ private:
                 ++pos;
                 continue;
             }
-            if (soundKept())
+            if (soundKept()) {
                 writeFrameLine(t_.logHandle, LogLineKind::Audio, pos, len);
+                ++soundLines_;
+            }
             pos += len;
         }
         return pos;
@@ -340,7 +351,11 @@ private:
     // lies among them: the sound track starts with the first picture shown, so that sound
     // would play against later pictures for the whole file. Sound ahead of a first picture
     // that is kept belongs to it.
-    bool soundKept() const { return pictures_ > 0 || !startLost_; }
+    // Phones that record AMR write it in chunks of half a second and more, and often
+    // begin a clip with its only intra picture for seconds: the sound of the pictures
+    // lost is most of what survives of the start, so it stays, and the rebuild shows the
+    // first picture that much later (Mp4State::soundFramesAhead).
+    bool soundKept() const { return pictures_ > 0 || !startLost_ || seekAmr_; }
 
     QVideoRepairThread& t_;
     ByteReader& in_;
@@ -356,6 +371,7 @@ private:
     uint64_t scanned_ = 0;  // where the bytes not yet logged or stepped over begin
     uint32_t progressSum_ = 0;
     int pictures_ = 0;
+    uint32_t soundLines_ = 0;  // AMR frames logged
 };
 
 }  // namespace
@@ -363,6 +379,7 @@ private:
 bool ScanMpeg4Frames(QVideoRepairThread& t) {
     outputWritten = false;
     is3gpFile = false;
+    t.mp4.soundFramesAhead = 0;
     return Mpeg4Scan(t).run();
 }
 

@@ -151,3 +151,9 @@ recipe_sp_aac_48000_1_128k_aac() { _sp_aac_frames 48000 1 128k; }
 _sp_x264_mono48() { _sp_long "$1" 320x240 "$2" -c:v libx264 -preset veryfast -g 250 -bf 2 -c:a aac -ac 1 -ar 48000 -b:a 96k; }
 recipe_sp_x264_mono48_a_mp4() { _sp_x264_mono48 a 20; }
 recipe_sp_x264_mono48_b_mp4() { _sp_x264_mono48 b 10; }
+# A camera whose sound starts 188 ms after its pictures, as thermal cameras record: the
+# sound track's edit list begins with an empty edit.
+_sp_late() { ff -f lavfi -i "$(_sp_src "$1" 4)" -itsoffset 0.188 -f lavfi -i "$(_sp_tone "$1" 4)" -c:v libx264 -preset veryfast \
+               -g 25 -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"; }
+recipe_sp_sound_late_a_mp4() { _sp_late a; }
+recipe_sp_sound_late_b_mp4() { _sp_late b; }

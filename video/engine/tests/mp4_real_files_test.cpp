@@ -1,0 +1,316 @@
+// Real phone and camera recordings in the MP4 family, damaged the ways cards and
+// transfers damage them, repaired through the driver with and without a sample, and
+// judged as a user's player would: what decodes, against what survived of the clip and
+// against what a plain remux of the same damaged file keeps.
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+#include "video/engine/video_repair_thread.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+using namespace testsupport;
+
+namespace {
+
+struct Outcome {
+    bool reported = false;
+    bool repaired = false;
+    QString output;
+    int leftOutReports = 0;
+    quint64 pictureBytesLeftOut = 0;
+    quint64 soundBytesLeftOut = 0;
+};
+
+Outcome repair(const QString& damaged, const QString& sample) {
+    const QString dest = scratchDir();
+    QVideoRepairThread::SetDestinationPath(dest);
+    advanceRepairMode = !sample.isEmpty();
+    QVideoRepairThread t;
+    QSignalSpy status(&t, &QVideoRepairThread::WriteStatus);
+    Outcome o;
+    QObject::connect(&t, &QVideoRepairThread::WriteLeftOut, [&](QString, quint64 pictures, quint64 sound) {
+        ++o.leftOutReports;
+        o.pictureBytesLeftOut = pictures;
+        o.soundBytesLeftOut = sound;
+    });
+    t.RepairFiles({damaged}, sample);
+    advanceRepairMode = false;
+    QVideoRepairThread::SetDestinationPath(QString());
+    o.reported = status.count() == 1;
+    o.repaired = o.reported && (status.at(0).at(0).toBool() || status.at(0).at(1).toBool());
+    o.output = dest + "/Repaired/" + QFileInfo(damaged).fileName();
+    return o;
+}
+
+struct Packet {
+    int64_t pos = 0, size = 0;
+    bool key = false;
+};
+
+std::vector<Packet> packets(const QString& path, const char* kind) {
+    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
+                                             "packet=pos,size,flags", "-of", "csv=p=0", path});
+    std::vector<Packet> out;
+    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.trimmed().split(',');  // size,pos,flags
+        if (f.size() >= 3)
+            out.push_back({f[1].toLongLong(), f[0].toLongLong(), f[2].startsWith('K')});
+    }
+    return out;
+}
+
+// The display rotation ffprobe reads from the first video stream; 0 when it shows none.
+int rotation(const QString& path) {
+    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                             "stream_side_data=rotation", "-of", "csv=p=0", path});
+    return r.out.trimmed().section('\n', 0, 0).remove(',').toInt();
+}
+
+enum class Damage { CutAt70Percent, HeadZeroed, MiddleZeroed };
+const char* name(Damage d) {
+    switch (d) {
+    case Damage::CutAt70Percent: return "cut at 70 %";
+    case Damage::HeadZeroed: return "head zeroed";
+    case Damage::MiddleZeroed: return "middle zeroed";
+    }
+    return "";
+}
+std::ostream& operator<<(std::ostream& os, Damage d) { return os << name(d); }
+
+// A damaged copy and what of it a decoder can still show: the pictures whose bytes are
+// all intact, from the first intact key picture after any damage on.
+struct DamagedClip {
+    QString path;
+    int frames = 0;       // pictures that survived whole and decodable
+    int soundFrames = 0;  // sound frames that lie whole in the intact bytes
+};
+
+DamagedClip damage(const QString& healthy, Damage d) {
+    DamagedClip c;
+    c.path = scratchDir() + "/" + QFileInfo(healthy).fileName();
+    EXPECT_TRUE(copyFile(healthy, c.path));
+    const int64_t size = QFileInfo(healthy).size();
+    // 64 KiB, as a dead flash page would take; less of a clip too small to lose that much.
+    const int64_t span = std::min<int64_t>(64 * 1024, size / 8);
+    int64_t lostFrom = 0, lostTo = 0;
+    switch (d) {
+    case Damage::CutAt70Percent:
+        lostFrom = size * 7 / 10;
+        lostTo = size;
+        EXPECT_TRUE(truncateFile(c.path, lostFrom));
+        break;
+    case Damage::HeadZeroed:
+        lostTo = span;
+        EXPECT_TRUE(zeroRange(c.path, 0, span));
+        break;
+    case Damage::MiddleZeroed:
+        lostFrom = size / 2 - span / 2;
+        lostTo = lostFrom + span;
+        EXPECT_TRUE(zeroRange(c.path, lostFrom, span));
+        break;
+    }
+    const auto intact = [&](const Packet& p) { return p.pos + p.size <= lostFrom || p.pos >= lostTo; };
+    bool decodable = false;
+    for (const Packet& p : packets(healthy, "v")) {
+        decodable = intact(p) && (decodable || p.key);
+        c.frames += decodable;
+    }
+    for (const Packet& p : packets(healthy, "a"))
+        c.soundFrames += intact(p);
+    return c;
+}
+
+enum class Sample { None, FirstSeconds, Itself };
+const char* name(Sample k) {
+    switch (k) {
+    case Sample::None: return "no sample";
+    case Sample::FirstSeconds: return "its first 2 s as sample";
+    case Sample::Itself: return "itself as sample";
+    }
+    return "";
+}
+
+// One row: a clip (a fixture, or a recipe when it names no folder), its damage, the
+// sample, and what the repair honestly brings: whether it reports the file repaired and
+// whether everything in it decodes without an error line.
+struct Row {
+    const char* file;
+    Damage damage;
+    Sample sample;
+    bool repaired;
+    bool clean;
+    bool shortOfRemux = false;  // not repaired although the plain remux keeps pictures that decode
+};
+std::ostream& operator<<(std::ostream& os, const Row& r) {
+    return os << r.file << ", " << name(r.damage) << ", " << name(r.sample);
+}
+
+constexpr Damage kCut = Damage::CutAt70Percent, kHead = Damage::HeadZeroed, kMiddle = Damage::MiddleZeroed;
+constexpr Sample kNone = Sample::None, kFirst = Sample::FirstSeconds, kItself = Sample::Itself;
+
+// Without a sample only a file whose own index survives and can be found is repaired:
+// a cut takes the index at the end of these recordings with it, and a zeroed head takes
+// the file type and media data headers the index is found behind (the phone clip keeps
+// its index in front, where the zeroed head takes it).
+// With 64 KiB zeroed in the middle the pictures whose bytes were zeroed, and those that
+// refer to them up to the next key picture, still stand in the index (no sample) or are
+// cut by their surviving lengths (sample): a player shows them with blocks and says so,
+// as it does for a plain remux of the same file, so those rows are not clean.
+// The ffmpeg cut of the 3GPP clip fails (AMR in a 3GPP muxer), so the clip is its own sample.
+const Row kRows[] = {
+    {"video/portrait-4k60-rotate-90.mp4", kCut, kNone, false, true},
+    {"video/portrait-4k60-rotate-90.mp4", kCut, kFirst, true, true},
+    // The first 64 KiB hold the only key picture of this 18-picture clip: nothing decodes.
+    {"video/portrait-4k60-rotate-90.mp4", kHead, kNone, false, true},
+    {"video/portrait-4k60-rotate-90.mp4", kHead, kFirst, false, true},
+    // The index survives, yet the no-sample path refuses this 4K clip with zeroed bytes
+    // in the middle, where its plain remux keeps 17 pictures (9 decodable): a shortfall
+    // left open. The sample's cut brings the clip back.
+    {"video/portrait-4k60-rotate-90.mp4", kMiddle, kNone, false, true, true},
+    {"video/portrait-4k60-rotate-90.mp4", kMiddle, kFirst, true, false},
+    {"video/sample.3gp", kCut, kNone, true, true},
+    {"video/sample.3gp", kCut, kItself, true, true},
+    {"video/sample.3gp", kHead, kNone, false, true},
+    {"video/sample.3gp", kHead, kItself, true, true},
+    {"video/sample.3gp", kMiddle, kNone, true, false},
+    {"video/sample.3gp", kMiddle, kItself, true, false},
+    {"video/gopro-hero5-karma.mp4", kCut, kNone, false, true},
+    {"video/gopro-hero5-karma.mp4", kCut, kFirst, true, true},
+    {"video/gopro-hero5-karma.mp4", kHead, kNone, false, true},
+    {"video/gopro-hero5-karma.mp4", kHead, kFirst, true, true},
+    {"video/gopro-hero5-karma.mp4", kHead, kItself, true, true},
+    {"video/gopro-hero5-karma.mp4", kMiddle, kNone, true, false},
+    {"video/gopro-hero5-karma.mp4", kMiddle, kFirst, true, false},
+    {"video/apple-iphone-6-with-gps.mov", kCut, kNone, false, true},
+    {"video/apple-iphone-6-with-gps.mov", kCut, kFirst, true, true},
+    {"video/apple-iphone-6-with-gps.mov", kHead, kNone, false, true},
+    {"video/apple-iphone-6-with-gps.mov", kHead, kFirst, true, true},
+    {"video/apple-iphone-6-with-gps.mov", kMiddle, kNone, true, false},
+    {"video/apple-iphone-6-with-gps.mov", kMiddle, kFirst, true, false},
+    // Three 1080p pictures, one key picture: a cut keeps it, zeroing the head or the
+    // middle takes it (the plain remux keeps two pictures that decode only as errors).
+    {"video/with-gps.mp4", kCut, kNone, false, true},
+    {"video/with-gps.mp4", kCut, kFirst, true, true},
+    {"video/with-gps.mp4", kHead, kNone, false, true},
+    {"video/with-gps.mp4", kHead, kFirst, false, true},
+    {"video/with-gps.mp4", kMiddle, kNone, false, true},
+    {"video/with-gps.mp4", kMiddle, kFirst, true, false},
+    {"sp_hevc_aac_a.mp4", kCut, kNone, false, true},
+    {"sp_hevc_aac_a.mp4", kCut, kFirst, true, true},
+    {"sp_hevc_aac_a.mp4", kHead, kNone, false, true},
+    {"sp_hevc_aac_a.mp4", kHead, kFirst, true, true},
+    {"sp_hevc_aac_a.mp4", kHead, kItself, true, true},
+    {"sp_hevc_aac_a.mp4", kMiddle, kNone, true, false},
+    {"sp_hevc_aac_a.mp4", kMiddle, kFirst, true, false},
+    // MPEG-4 Visual with AAC in 3GPP: without a sample the frames are known by the file's
+    // own index, and its sound stays.
+    {"sp_mpeg4_a.3gp", kMiddle, kNone, true, false},
+};
+
+class RealFileRepair : public ::testing::TestWithParam<Row> {};
+
+TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
+    const Row& row = GetParam();
+    const QString file = QString::fromLatin1(row.file);
+    const QString healthy = file.contains('/') ? fixture(file) : media(file);
+    ASSERT_FALSE(healthy.isEmpty());
+    const DamagedClip c = damage(healthy, row.damage);
+    QString sample;
+    if (row.sample == Sample::Itself)
+        sample = healthy;
+    if (row.sample == Sample::FirstSeconds) {
+        sample = scratchDir() + "/sample." + QFileInfo(healthy).suffix();
+        ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", healthy, "-c", "copy", "-t", "2", sample}).exitCode, 0);
+    }
+    const QByteArray sampleHash = sample.isEmpty() ? QByteArray() : fileHash(sample);
+    const int remuxed = remuxFrameCount(c.path);
+    const Outcome o = repair(c.path, sample);
+    ASSERT_TRUE(o.reported);
+    ASSERT_EQ(o.repaired, row.repaired);
+    if (!sample.isEmpty())
+        EXPECT_EQ(fileHash(sample), sampleHash) << "the sample is never written";
+    if (!o.repaired) {
+        EXPECT_FALSE(QFileInfo::exists(o.output));
+        // Nothing a player could show survived where the plain remux keeps frames.
+        if (remuxed > 0 && !row.shortOfRemux)
+            EXPECT_EQ(c.frames, 0) << "a remux keeps " << remuxed;
+        return;
+    }
+    const int frames = countFrames(o.output, "v");
+    EXPECT_GE(frames, 1);
+    EXPECT_GE(frames, remuxed) << "the plain remux keeps more";
+    if (row.clean) {
+        EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
+        // Every picture after the first key picture that survived, and none that cannot
+        // decode; the last picture of a file whose box headers are gone runs to the end
+        // of the file, where it cannot be told from a cut one, and is left out.
+        EXPECT_GE(frames, c.frames - 1) << "of " << c.frames;
+        EXPECT_LE(frames, c.frames);
+    }
+    if (c.soundFrames > 0)
+        EXPECT_GT(countPackets(o.output, "a"), 0) << "the sound stays";
+    EXPECT_EQ(rotation(o.output), rotation(healthy)) << "the clip plays the way up it was recorded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealFileRepair, ::testing::ValuesIn(kRows));
+
+// A sample cut by a plain remux ("-c copy -t 2") keeps only the video and the sound: the
+// camera's timecode and telemetry samples between the pictures are no sound that was
+// lost. Only the index is lost here, and every sound frame comes back.
+TEST(RealFileRepairNotes, TracksTheSampleLacksAreNoLostSound) {
+    const QString healthy = fixture("video/gopro-hero5-karma.mp4");
+    const QString damaged = scratchDir() + "/GOPR0001.mp4";
+    ASSERT_TRUE(copyFile(healthy, damaged));
+    ASSERT_TRUE(truncateBeforeBox(damaged, "moov"));
+    const QString sample = scratchDir() + "/sample.mp4";
+    ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", healthy, "-c", "copy", "-t", "2", sample}).exitCode, 0);
+    const Outcome o = repair(damaged, sample);
+    ASSERT_TRUE(o.repaired);
+    EXPECT_EQ(o.leftOutReports, 1);
+    EXPECT_EQ(countPackets(o.output, "a"), countPackets(healthy, "a"));
+    constexpr quint64 kLargestFrame = 1536;  // stereo AAC
+    EXPECT_LE(o.soundBytesLeftOut, kLargestFrame);
+    EXPECT_EQ(o.pictureBytesLeftOut, 0u);
+}
+
+// A phone's 3GPP clip with AMR sound whose head was lost: its only intra picture for
+// three seconds is gone, the sound of those seconds survives in its own chunks. The sound
+// stays, and the first picture shown waits for its place in it.
+TEST(RealFileRepairNotes, PhoneClipKeepsItsSoundWhenItsHeadIsLost) {
+    const QString healthy = fixture("video/sample.3gp");
+    const DamagedClip c = damage(healthy, Damage::HeadZeroed);
+    const Outcome o = repair(c.path, healthy);
+    ASSERT_TRUE(o.repaired);
+    EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
+    EXPECT_GE(countFrames(o.output, "v"), c.frames - 1);
+    EXPECT_NEAR(duration(o.output, "a"), c.soundFrames * 0.1, 0.15);  // five 20 ms frames a packet
+    // In the recording the intra picture comes 2 s after the first sound that survived.
+    const double lead = streamValue(o.output, "v", "start_time").toDouble() -
+                        streamValue(o.output, "a", "start_time").toDouble();
+    EXPECT_NEAR(lead, 2.0, 0.1);
+}
+
+// A camera whose sound starts after its pictures (an empty edit ahead of its sound): the
+// repair keeps that start, so the sound plays where it did, neither early nor twice late.
+TEST(RealFileRepairNotes, SoundKeepsTheSamplesLateStart) {
+    const QString healthy = media("sp_sound_late_a.mp4");
+    const QString damaged = scratchDir() + "/late.mp4";
+    ASSERT_TRUE(copyFile(healthy, damaged));
+    ASSERT_TRUE(truncateBeforeBox(damaged, "moov"));
+    const Outcome o = repair(damaged, media("sp_sound_late_b.mp4"));
+    ASSERT_TRUE(o.repaired);
+    const double start = streamValue(healthy, "a", "start_time").toDouble();
+    ASSERT_GT(start, 0.1);
+    EXPECT_NEAR(streamValue(o.output, "a", "start_time").toDouble(), start, 0.03);
+    EXPECT_NEAR(streamValue(o.output, "v", "start_time").toDouble(), streamValue(healthy, "v", "start_time").toDouble(),
+                0.01);
+}
+
+}  // namespace
