@@ -451,12 +451,15 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
         job.outputPath = output;
         job.workingDirectory = folder;
         job.inputPaths << request.videoPath << request.damagedPath;
-        // The video track's own timing first: the movie's duration also covers a longer sound track.
+        // The video track's own timing first, the length of its pictures before its duration
+        // over their count: the movie's duration also covers a longer sound track.
         // A raw video file that is a container already carries its pictures' timing.
         if (!startsWithFileType(request.videoPath)) {
             const StreamPathState& s = thread.stream;
             QString rate;
-            if (s.videoTimescale != 0 && s.videoDuration != 0 && s.videoDuration <= UINT32_MAX)
+            if (s.videoTimescale != 0 && s.videoSampleDelta != 0)
+                rate = sampleFrameRate(1, s.videoSampleDelta, s.videoTimescale);
+            if (rate.isEmpty() && s.videoTimescale != 0 && s.videoDuration != 0 && s.videoDuration <= UINT32_MAX)
                 rate = sampleFrameRate(videoSampleCount, static_cast<uint32_t>(s.videoDuration), s.videoTimescale);
             if (rate.isEmpty())
                 rate = sampleFrameRate(videoSampleCount, movieDuration, movieTimescale);

@@ -301,6 +301,10 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
                 p = (hevc ? writeHevcParameterSets(in, video, a, s) : writeAvcParameterSets(in, video, a, s)) - 1;
                 continue;
             }
+            if (is("stts")) {
+                s.videoSampleDelta = samplewalk::commonSampleDelta(in, p);
+                continue;
+            }
             if (is("stsc")) {
                 tables.stsc = p;
                 continue;

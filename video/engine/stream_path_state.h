@@ -37,6 +37,7 @@ struct StreamPathState {
     // of the mux. The movie header's duration also covers a longer sound track.
     uint32_t videoTimescale = 0;
     uint64_t videoDuration = 0;
+    uint32_t videoSampleDelta = 0;  // the length of most of its pictures (its stts), in that scale; 0: none
     // Where the sample's video edit list starts its pictures, in the video time scale: how
     // far the encoder's pictures are decoded ahead of being shown. -1: no edit list.
     int64_t videoEditStart = -1;

@@ -137,6 +137,15 @@ recipe_sp_rate_50_265_a_mp4() { _sp_rate 50 265 a; }
 recipe_sp_rate_50_265_b_mp4() { _sp_rate 50 265 b; }
 recipe_sp_rate_60_264_a_mp4() { _sp_rate 60 264 a; }
 recipe_sp_rate_60_264_b_mp4() { _sp_rate 60 264 b; }
+# A sample cut from a longer recording without re-encoding (as "ffmpeg -c copy -t" does):
+# its track lasts longer than its pictures at their own length, 29.5 a second by the
+# duration over the count, 30 by its time-to-sample table.
+recipe_sp_rate_30_cut_264_a_mp4() { _sp_rate 30 264 a; }
+recipe_sp_rate_30_cut_264_b_mp4() {
+  local final="$out"
+  out="$work/whole.mp4"; _sp_rate 30 264 b; out="$final"
+  ff -i "$work/whole.mp4" -c copy -t 1.5 -fflags +bitexact -f mp4 "$final"
+}
 # Sound alone as ADTS, for the frame parser: pink noise with a burst every half second, so
 # the encoder uses short windows and the large-value books. $1 rate, $2 channels, $3 bit rate.
 _sp_aac_frames() {

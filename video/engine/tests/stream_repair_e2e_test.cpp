@@ -487,8 +487,10 @@ TEST(StreamRepairEndToEnd, HevcSampleUnderOneSecond) {
 // One thread repairs clips of every common rate, H.264 and HEVC in turn: each output
 // lasts as long as its own clip, whatever the file before it taught.
 TEST(StreamRepairEndToEnd, EachFileKeepsItsOwnFrameRate) {
-    const char* const clips[] = {"sp_rate_50_265", "sp_rate_29_97_264", "sp_rate_25_265",
-                                 "sp_rate_23_976_264", "sp_rate_30_265", "sp_rate_60_264"};
+    // The last sample was cut from a longer recording without re-encoding: its pictures'
+    // length, not its duration over their count, gives the rate.
+    const char* const clips[] = {"sp_rate_50_265",     "sp_rate_29_97_264", "sp_rate_25_265", "sp_rate_23_976_264",
+                                 "sp_rate_30_265",     "sp_rate_60_264",    "sp_rate_30_cut_264"};
     QVideoRepairThread thread;
     for (const char* clip : clips) {
         SCOPED_TRACE(clip);
@@ -497,6 +499,7 @@ TEST(StreamRepairEndToEnd, EachFileKeepsItsOwnFrameRate) {
         const Outcome o = repairWithSample(c.path, media(QString(clip) + "_b.mp4"), &thread);
         ASSERT_TRUE(o.repaired);
         EXPECT_NEAR(duration(o.output, "v"), duration(healthy, "v"), 0.2);
+        EXPECT_EQ(streamValue(o.output, "v", "avg_frame_rate"), streamValue(healthy, "v", "avg_frame_rate"));
         // The mux of a raw stream with B-frames may leave out the last delayed pictures.
         EXPECT_GE(countFrames(o.output, "v"), countFrames(healthy, "v") - 2);
     }
