@@ -411,6 +411,28 @@ TEST(StreamRepairEndToEnd, LostFirstKeyPictureIsNoRepair) {
     EXPECT_FALSE(QFileInfo::exists(o.output));
 }
 
+// A sample that differs from the recording in its profile, or one of another camera,
+// describes the damaged data wrongly: its pictures are noise to the decoder, so the
+// sample did not help and no output stays.
+TEST(StreamRepairEndToEnd, SampleWhosePicturesDoNotDecodeIsNoRepair) {
+    struct Case {
+        const char* damaged;
+        const char* sample;
+    };
+    const Case cases[] = {
+        {"sp_h264_444_a.mp4", "sp_h264_aac_b.mp4"},     // High 4:4:4 recording, High sample
+        {"sp_h264_aac_a.mp4", "sp_rate_60_264_b.mp4"},  // another picture size and encoder settings
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.damaged);
+        const DamagedClip c = damage(media(k.damaged), Damage::CutBeforeMoov, QStringLiteral("clip.mp4"));
+        const Outcome o = repairWithSample(c.path, media(k.sample));
+        ASSERT_TRUE(o.reported);
+        EXPECT_FALSE(o.repaired);
+        EXPECT_FALSE(QFileInfo::exists(o.output));
+    }
+}
+
 // x264's settings text in the first picture holds "fast_pskip=": with a size in front of
 // "skip" it reads like a box, but inside media data it is none.
 TEST(StreamRepairEndToEnd, EncoderTextThatReadsLikeABoxIsNoBox) {
