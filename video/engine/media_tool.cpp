@@ -211,10 +211,13 @@ double movieSeconds(const QString& path) {
 // the places whose key picture decodes cleanly.
 constexpr int kCheckPlaces = 4;
 
-// Whether the decoder complained: its lines name the decoder ("[h264 @ 0x...]").
+// Whether the decoder complained of picture data: its lines name the decoder ("[h264 @
+// 0x...]"). A sample that holds the encoder's notes and parameter sets but no picture
+// ("missing picture", "no frame!") shows nothing, and nothing wrong.
 bool decoderComplained(const QString& toolSaid) {
-    static const QRegularExpression decoder(QStringLiteral("^\\[(?:h264|hevc) @ 0x[0-9a-f]+\\]"),
-                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression decoder(
+        QStringLiteral("^\\[(?:h264|hevc) @ 0x[0-9a-f]+\\] (?!missing picture in access unit|no frame!)"),
+        QRegularExpression::MultilineOption);
     return decoder.match(toolSaid).hasMatch();
 }
 
@@ -589,6 +592,11 @@ bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& re
                       << QStringLiteral("copy");
         if (request.copyAudio)
             job.arguments << QStringLiteral("-c:a") << QStringLiteral("copy");
+        // A picture or sound frame that the end of a cut file goes through does not decode.
+        if (thread.stream.remuxPictures >= 0)
+            job.arguments << QStringLiteral("-frames:v") << QString::number(thread.stream.remuxPictures);
+        if (request.copyAudio && thread.stream.remuxSoundFrames >= 0)
+            job.arguments << QStringLiteral("-frames:a") << QString::number(thread.stream.remuxSoundFrames);
         job.arguments << QStringLiteral("-movflags") << QStringLiteral("faststart") << QStringLiteral("-f")
                       << mediaToolMuxerFor(output, request.hevc);
         remux = runMediaTool(job);

@@ -57,7 +57,12 @@ struct StreamPathState {
     uint64_t audioFramesWritten = 0;
     uint64_t audioBytesDropped = 0;    // sound that could not be cut into frames
     uint64_t videoBytesDropped = 0;    // pictures that could not be placed: before the first key picture, cut by the end
-    // The cut ran to its end and its streams make the output, so the counts above tell
-    // what the repaired file lacks; a frame scanner that takes over clears it.
+    // The cut ran to its end and its streams make the output (or, without a sample, the
+    // damaged file's own index was measured against its media data for the remux), so the
+    // counts above tell what the repaired file lacks; a frame scanner that takes over clears it.
     bool cutFinished = false;
+    // Without a sample: the pictures and sound frames of the damaged file's index that the
+    // remux keeps, those before the first one the end of a cut file goes through; -1: all.
+    int64_t remuxPictures = -1;
+    int64_t remuxSoundFrames = -1;
 };

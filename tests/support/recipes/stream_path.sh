@@ -16,6 +16,8 @@ recipe_sp_h264_aac_a_mp4() { _sp_h264 a; }
 recipe_sp_h264_aac_b_mp4() { _sp_h264 b; }
 # The same recording in High 4:4:4: a High sample of the same settings describes its pictures wrongly.
 recipe_sp_h264_444_a_mp4() { _sp_h264 a -pix_fmt yuv444p; }
+# The index ahead of the media data, as phones write it.
+recipe_sp_h264_faststart_a_mp4() { _sp_h264 a -movflags +faststart; }
 recipe_sp_h264_aud_a_mp4() { _sp_h264 a -x264-params b-adapt=0:scenecut=0:aud=1; }
 recipe_sp_h264_aud_b_mp4() { _sp_h264 b -x264-params b-adapt=0:scenecut=0:aud=1; }
 # HEVC without B-frames: the header of a non-reference picture (00 01) reads like the tail of

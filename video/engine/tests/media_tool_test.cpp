@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QtEndian>
 #include <gtest/gtest.h>
 #include <chrono>
 #include <functional>
@@ -145,24 +144,8 @@ TEST(MediaToolDecodeCheck, AnswersForTheFileAsItStandsNow) {
     EXPECT_FALSE(mediaToolDecodesVideo(dir + "/missing.mp4"));
 }
 
-// A copy of a clip whose chunk table points the given chunks (every step-th from first)
-// at the movie box: the pictures in them are noise to the decoder.
-QString withChunksInTheMovieBox(const QString& source, const QString& path, int first, int step) {
-    QByteArray b = testsupport::readAll(source);
-    const int moov = b.indexOf("moov") - 4;
-    const int trak = b.lastIndexOf("trak", b.indexOf("vmhd"));
-    const int stco = b.indexOf("stco", trak);
-    if (moov < 0 || trak < 0 || stco < 0)
-        return {};
-    auto* p = reinterpret_cast<uchar*>(b.data());
-    const int chunks = int(qFromBigEndian<quint32>(p + stco + 8));
-    for (int k = first; k < chunks; k += step)
-        qToBigEndian<quint32>(quint32(moov + 8), p + stco + 12 + 4 * k);
-    return testsupport::writeAll(path, b) ? path : QString();
-}
-
-// Pictures are tried at the start and, where the decoder complains there, at places spread
-// over the file: a file only counts when some place decodes without a complaint.
+// Key pictures are tried at the start and at places spread over the file: a file only
+// counts when the decoder does not complain of every place.
 TEST(MediaToolDecodeCheck, JudgesPicturesSpreadOverTheFile) {
     const QString dir = testsupport::scratchDir();
     struct Case {
@@ -178,8 +161,9 @@ TEST(MediaToolDecodeCheck, JudgesPicturesSpreadOverTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QString path = withChunksInTheMovieBox(media("h264_aac_25fps.mp4"), dir + "/clip.mp4", c.first, c.step);
-        ASSERT_FALSE(path.isEmpty());
+        const QString path = dir + "/clip.mp4";
+        ASSERT_TRUE(testsupport::copyFile(media("h264_aac_25fps.mp4"), path));
+        ASSERT_TRUE(c.first > 1000 || testsupport::pointChunksAtMovieBox(path, c.first, c.step));
         EXPECT_EQ(mediaToolDecodesVideo(path), c.decodes);
         QFile::remove(path);
     }

@@ -38,11 +38,12 @@ std::string decodeErrors(const QString& path, const QString& kind) {
     return testsupport::decodeErrors(path, kind).toStdString();
 }
 
-// One repair with a sample through the driver, on the given thread (a new one when none).
+// One repair with a sample through the driver, on the given thread (a new one when none);
+// without one (an empty sample) as the plain repair.
 Outcome repairWithSample(const QString& damaged, const QString& sample, QVideoRepairThread* thread = nullptr) {
     const QString dest = scratchDir();
     QVideoRepairThread::SetDestinationPath(dest);
-    advanceRepairMode = true;
+    advanceRepairMode = !sample.isEmpty();
     QVideoRepairThread own;
     QVideoRepairThread& t = thread ? *thread : own;
     QSignalSpy status(&t, &QVideoRepairThread::WriteStatus);
@@ -431,6 +432,54 @@ TEST(StreamRepairEndToEnd, SampleWhosePicturesDoNotDecodeIsNoRepair) {
         EXPECT_FALSE(o.repaired);
         EXPECT_FALSE(QFileInfo::exists(o.output));
     }
+}
+
+// A card pulled during the repair: the damaged file gives out part-way through the cut.
+// What it gave is repaired and decodes; what it no longer gave counts as left out, never
+// as pictures of zeros.
+TEST(StreamRepairEndToEnd, FileThatGivesOutDuringTheCut) {
+    const DamagedClip c = damage(media("sp_x264_cabac_a.mp4"), Damage::CutBeforeMoov, QStringLiteral("pulled.mp4"));
+    const int64_t size = QFileInfo(c.path).size();
+    QVideoRepairThread thread;
+    bool cutting = false, shrunk = false;
+    QObject scope;
+    QObject::connect(&thread, &QVideoRepairThread::SetProgressBarRange, &scope,
+                     [&](unsigned long range) { cutting = range == static_cast<unsigned long>(size); });
+    QObject::connect(&thread, &QVideoRepairThread::setProgressvalue, &scope, [&](unsigned long) {
+        if (cutting && !shrunk)
+            shrunk = truncateFile(c.path, size * 6 / 10);
+    });
+    const Outcome o = repairWithSample(c.path, media("sp_x264_cabac_b.mp4"), &thread);
+    ASSERT_TRUE(shrunk);
+    ASSERT_TRUE(o.repaired);
+    EXPECT_EQ(decodeErrors(o.output, "v"), "");
+    EXPECT_GT(countFrames(o.output, "v"), 0);
+    EXPECT_LT(countFrames(o.output, "v"), c.frames);
+    EXPECT_TRUE(o.leftOutBeforeStatus);
+    EXPECT_GE(o.pictureBytesLeftOut + o.soundBytesLeftOut, quint64(size * 3 / 10));
+}
+
+// Without a sample the damaged file's own index is remuxed. One written ahead of its media
+// data and cut keeps only the pictures and sound frames that lie whole in the file; one
+// that points a third of its chunks into itself keeps the rest. Each says what it lacks.
+TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
+    const DamagedClip cut = damage(media("sp_h264_faststart_a.mp4"), Damage::CutAt70Percent, QStringLiteral("cut.mp4"));
+    const Outcome c = repairWithSample(cut.path, QString());
+    ASSERT_TRUE(c.repaired);
+    EXPECT_EQ(decodeErrors(c.output, "v"), "");
+    EXPECT_EQ(decodeErrors(c.output, "a"), "");
+    EXPECT_EQ(countFrames(c.output, "v"), cut.frames);
+    EXPECT_TRUE(c.leftOutBeforeStatus);
+    EXPECT_GT(c.pictureBytesLeftOut, 0u);
+
+    const QString pointing = scratchDir() + "/pointing.mp4";
+    ASSERT_TRUE(copyFile(media("sp_h264_aac_a.mp4"), pointing));
+    ASSERT_TRUE(pointChunksAtMovieBox(pointing, 0, 3));
+    const Outcome p = repairWithSample(pointing, QString());
+    ASSERT_TRUE(p.repaired);
+    EXPECT_TRUE(p.leftOutBeforeStatus);
+    EXPECT_GT(p.pictureBytesLeftOut, 0u);
+    EXPECT_EQ(p.soundBytesLeftOut, 0u);
 }
 
 // x264's settings text in the first picture holds "fast_pskip=": with a size in front of
