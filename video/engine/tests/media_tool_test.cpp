@@ -299,7 +299,9 @@ TEST_F(MediaToolStep, SmallRawVideoFallsBackToTheScannerAfterCleanUp) {
         int videoBytes;
         bool scans;
     };
-    for (const Case c : {Case{1024, true}, Case{1025, false}, Case{0, true}}) {
+    // Past the size of a header the mux runs; a first picture cut there does not decode,
+    // so the scanner takes over too; the whole stream is the repair.
+    for (const Case c : {Case{1024, true}, Case{1025, true}, Case{0, true}, Case{-1, false}}) {
         SCOPED_TRACE(c.videoBytes);
         scannedPath.clear();
         thread.fileName = QStringLiteral("clip.mp4");
