@@ -16,6 +16,7 @@ ByteReader& ByteReader::operator=(ByteReader&& other) noexcept {
         buf_ = std::move(other.buf_);
         winStart_ = other.winStart_;
         winLen_ = other.winLen_;
+        lostFrom_ = other.lostFrom_;
         other.fd_ = -1;
         other.size_ = 0;
         other.winLen_ = 0;
@@ -39,6 +40,7 @@ bool ByteReader::open(const QString& path, size_t windowSize) {
     buf_.assign(std::max<size_t>(std::min<uint64_t>(windowSize, fits), 64), 0);
     winStart_ = 0;
     winLen_ = 0;
+    lostFrom_ = INT64_MAX;
     return true;
 }
 
@@ -64,6 +66,8 @@ void ByteReader::fill(int64_t pos) {
                 break;
             got += static_cast<size_t>(n);
         }
+        if (got < want)
+            lostFrom_ = std::min(lostFrom_, pos + static_cast<int64_t>(got));
     }
     std::fill(buf_.begin() + static_cast<std::ptrdiff_t>(got), buf_.end(), 0);
 }
@@ -118,6 +122,8 @@ size_t ByteReader::readAt(int64_t pos, void* out, size_t len) {
         got += static_cast<size_t>(n);
     }
     std::memset(target + got, 0, count - got);  // a read error: zeros, as past the end
+    if (got < count)
+        lostFrom_ = std::min(lostFrom_, from + static_cast<int64_t>(got));
     return got;
 }
 

@@ -57,6 +57,11 @@ public:
     // Bytes remaining from pos to EOF (0 when pos is at or past it).
     int64_t remaining(int64_t pos) const { return pos >= size_ ? 0 : size_ - (pos < 0 ? 0 : pos); }
 
+    // The first position whose bytes the file failed to give although its size at open
+    // promised them (it shrank, or the card was pulled): from there on the reads were zeros
+    // the file never held. INT64_MAX while every read was whole.
+    int64_t lostFrom() const { return lostFrom_; }
+
 private:
     static uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
     uint8_t slowByte(int64_t pos);
@@ -68,4 +73,5 @@ private:
     std::vector<uint8_t> buf_;
     int64_t winStart_ = 0;
     size_t winLen_ = 0;  // valid bytes in buf_, zero-extended past EOF up to buf_.size()
+    int64_t lostFrom_ = INT64_MAX;
 };

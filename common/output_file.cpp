@@ -110,6 +110,12 @@ bool OutputFile::seek(int64_t pos) {
     return ok_;
 }
 
+bool OutputFile::truncate(int64_t size) {
+    if (!f_ || append_ || size < 0 || std::fflush(f_) != 0 || ::ftruncate(::fileno(f_), size) != 0)
+        return ok_ = false;
+    return seek(size);
+}
+
 int64_t OutputFile::tell() const {
     if (!f_)
         return -1;

@@ -44,6 +44,8 @@ public:
 
     bool seek(int64_t pos);
     int64_t tell() const;
+    // Cuts the file to size bytes and goes on writing there.
+    bool truncate(int64_t size);
     // Writes at pos and returns to the end of the file, for patching sizes written earlier.
     bool writeAt(int64_t pos, const void* data, size_t len);
     bool patch32be(int64_t pos, uint32_t v);

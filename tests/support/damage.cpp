@@ -1,6 +1,7 @@
 #include "tests/support/damage.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <random>
 
 namespace testsupport {
@@ -20,6 +21,26 @@ bool zeroRange(const QString& path, int64_t offset, int64_t length) {
         return false;
     const QByteArray zeros(static_cast<int>(length), '\0');
     return f.write(zeros) == zeros.size();
+}
+
+bool pointChunksAtMovieBox(const QString& path, int first, int step) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray b = f.readAll();
+    f.close();
+    const int moov = b.indexOf("moov") - 4;
+    const int trak = b.lastIndexOf("trak", b.indexOf("vmhd"));
+    const int stco = b.indexOf("stco", trak);
+    if (moov < 0 || trak < 0 || stco < 0 || step <= 0)
+        return false;
+    auto* p = reinterpret_cast<uchar*>(b.data());
+    const int chunks = int(qFromBigEndian<quint32>(p + stco + 8));
+    for (int k = first; k < chunks; k += step)
+        qToBigEndian<quint32>(quint32(moov + 8), p + stco + 12 + 4 * k);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(b) == b.size();
 }
 
 static bool rewrite(const QString& path, const QByteArray& bytes) {

@@ -11,6 +11,9 @@ namespace testsupport {
 bool copyFile(const QString& src, const QString& dst);
 bool truncateFile(const QString& path, int64_t newSize);
 bool zeroRange(const QString& path, int64_t offset, int64_t length);
+// Points the video track's chunks first, first + step, ... at the movie box: an index that
+// points into itself, whose pictures there are noise to the decoder.
+bool pointChunksAtMovieBox(const QString& path, int first, int step);
 bool insertBytes(const QString& path, int64_t offset, const QByteArray& bytes);
 bool removeRange(const QString& path, int64_t offset, int64_t length);
 // Position and size of the first top-level ISO box of the given type; -1 when absent.

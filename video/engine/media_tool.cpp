@@ -2,6 +2,8 @@
 
 #include "platform/app_paths.h"
 #include "platform/work_base.h"
+#include "common/byte_reader.h"
+#include "video/mp4/media_header.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QDebug>
@@ -10,9 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <numeric>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +127,7 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
     collectErrors();
     result.exitCode = tool.exitCode();
     const QString toolSaid = QString::fromLocal8Bit(errors).trimmed();
+    result.errorText = toolSaid;
     if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
         removePartialOutput();
         return finish(Outcome::Failed, QStringLiteral("ffmpeg failed (exit %1): %2").arg(tool.exitCode()).arg(toolSaid));
@@ -176,6 +182,85 @@ QStringList oneFrameArguments() {
             QStringLiteral("-f"),      QStringLiteral("rawvideo")};
 }
 
+// How long the movie of an ISO media file lasts, in seconds, from its movie header; 0
+// when it has none that says.
+double movieSeconds(const QString& path) {
+    ByteReader in(path, 64 * 1024);
+    const int64_t size = in.size();
+    for (int64_t pos = 0; pos + 8 <= size;) {
+        uint64_t box = in.u32be(pos);
+        if (box == 1)
+            box = in.u64be(pos + 8);
+        if (in.fourccAt(pos + 4, "moov")) {
+            if (!in.fourccAt(pos + 12, "mvhd"))
+                return 0;
+            const MediaHeaderTimes t = readMediaHeaderTimes(in, pos + 12);
+            return t.timescale ? double(t.duration) / t.timescale : 0;
+        }
+        if (box < 8 || box > uint64_t(size - pos))
+            return 0;
+        pos += static_cast<int64_t>(box);
+    }
+    return 0;
+}
+
+// Where the pictures are tried: the key pictures at or before the start and three places
+// spread over the rest, all in one run. Pictures cut with a sample of the wrong camera or
+// profile are noise the decoder complains of at every place; when it complains, each place
+// is tried on its own, and a recording whose damage broke some stretches still counts by
+// the places whose key picture decodes cleanly.
+constexpr int kCheckPlaces = 4;
+
+// Whether the decoder complained of picture data: its lines name the decoder ("[h264 @
+// 0x...]"). A sample that holds the encoder's notes and parameter sets but no picture
+// ("missing picture", "no frame!") shows nothing, and nothing wrong.
+bool decoderComplained(const QString& toolSaid) {
+    static const QRegularExpression decoder(
+        QStringLiteral("^\\[(?:h264|hevc) @ 0x[0-9a-f]+\\] (?!missing picture in access unit|no frame!)"),
+        QRegularExpression::MultilineOption);
+    return decoder.match(toolSaid).hasMatch();
+}
+
+// One run that decodes the key picture at or before each of the places (seconds) into a
+// tiny frame file of its own; true when every place gave its picture without a complaint.
+bool keyPicturesDecode(const QString& path, const std::vector<double>& places) {
+    const QFileInfo file(path);
+    MediaToolJob job;
+    job.inputPaths << file.absoluteFilePath();
+    for (const double at : places) {
+        // Only key pictures are read: the pictures between need those before them, and a
+        // wrong codec description shows at a key picture first. Past the start, no probe
+        // of the file's first pictures, whose complaints would be heard at every place.
+        job.arguments << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-discard:v")
+                      << QStringLiteral("nokey");
+        if (at > 0)
+            job.arguments << QStringLiteral("-probesize") << QStringLiteral("32") << QStringLiteral("-analyzeduration")
+                          << QStringLiteral("0") << QStringLiteral("-noaccurate_seek") << QStringLiteral("-ss")
+                          << QString::number(at, 'f', 3);
+        job.arguments << QStringLiteral("-i") << mediaToolFileArgument(path);
+    }
+    QStringList frames;
+    for (size_t k = 0; k < places.size(); ++k) {
+        QStringList picture = oneFrameArguments();
+        picture[1] = QStringLiteral("%1:v:0").arg(k);
+        job.arguments << picture;
+        frames << file.absolutePath() + QLatin1Char('/') + file.fileName() + QStringLiteral(".frame%1").arg(k);
+        if (k + 1 < places.size())
+            job.arguments << mediaToolFileArgument(frames.back());
+    }
+    job.outputPath = frames.back();  // the tool names its last output itself
+    job.timeoutMs = kProbeTimeoutMs;
+    const MediaToolResult run = runMediaTool(job);
+    bool pictures = true;
+    for (const QString& frame : frames) {
+        pictures = pictures && QFileInfo(frame).size() > 0;
+        QFile::remove(frame);
+    }
+    if (run.ok() && decoderComplained(run.errorText))
+        qDebug().noquote() << "media tool: key pictures of" << path << "give decoder errors:" << run.errorText.left(300);
+    return run.ok() && pictures && !decoderComplained(run.errorText);
+}
+
 }  // namespace
 
 bool mediaToolDecodesVideo(const QString& path) {
@@ -185,20 +270,18 @@ bool mediaToolDecodesVideo(const QString& path) {
         return false;
     if (file.absoluteFilePath() == provenPath && version == provenVersion)
         return true;
-    // The frame file is removed again.
-    MediaToolJob job;
-    job.outputPath = file.absolutePath() + QLatin1Char('/') + file.fileName() + QStringLiteral(".frame");
-    job.inputPaths << file.absoluteFilePath();
-    job.arguments << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-i")
-                  << mediaToolFileArgument(path) << oneFrameArguments();
-    job.timeoutMs = kProbeTimeoutMs;
-    const bool decoded = runMediaTool(job).ok();
-    QFile::remove(job.outputPath);
-    if (decoded) {
+    const double seconds = movieSeconds(file.absoluteFilePath());
+    std::vector<double> places{0};
+    for (int k = 1; k < kCheckPlaces && seconds > 0; ++k)
+        places.push_back(seconds * k / kCheckPlaces);
+    bool decodes = keyPicturesDecode(path, places);
+    for (size_t k = 0; k < places.size() && places.size() > 1 && !decodes && !stopFlag; ++k)
+        decodes = keyPicturesDecode(path, {places[k]});
+    if (decodes) {
         provenPath = file.absoluteFilePath();
         provenVersion = version;
     }
-    return decoded;
+    return decodes;
 }
 
 EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder)
@@ -263,13 +346,7 @@ bool EarlyDecodeCheck::decodes(const QString& path) {
         if (stopFlag || clock.elapsed() > kProbeTimeoutMs)
             return false;  // the destructor ends it
     }
-    const FileVersion version = FileVersion::of(name);
-    if (tool->exitStatus() != QProcess::NormalExit || tool->exitCode() != 0 || QFileInfo(framePath_).size() <= 0 ||
-        version.size <= 0)
-        return false;
-    provenPath = name;
-    provenVersion = version;
-    return true;
+    return tool->exitStatus() == QProcess::NormalExit && tool->exitCode() == 0 && QFileInfo(framePath_).size() > 0;
 }
 
 QString mediaToolMuxerFor(const QString& fileName, bool hevc) {
@@ -451,12 +528,15 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
         job.outputPath = output;
         job.workingDirectory = folder;
         job.inputPaths << request.videoPath << request.damagedPath;
-        // The video track's own timing first: the movie's duration also covers a longer sound track.
+        // The video track's own timing first, the length of its pictures before its duration
+        // over their count: the movie's duration also covers a longer sound track.
         // A raw video file that is a container already carries its pictures' timing.
         if (!startsWithFileType(request.videoPath)) {
             const StreamPathState& s = thread.stream;
             QString rate;
-            if (s.videoTimescale != 0 && s.videoDuration != 0 && s.videoDuration <= UINT32_MAX)
+            if (s.videoTimescale != 0 && s.videoSampleDelta != 0)
+                rate = sampleFrameRate(1, s.videoSampleDelta, s.videoTimescale);
+            if (rate.isEmpty() && s.videoTimescale != 0 && s.videoDuration != 0 && s.videoDuration <= UINT32_MAX)
                 rate = sampleFrameRate(videoSampleCount, static_cast<uint32_t>(s.videoDuration), s.videoTimescale);
             if (rate.isEmpty())
                 rate = sampleFrameRate(videoSampleCount, movieDuration, movieTimescale);
@@ -512,6 +592,11 @@ bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& re
                       << QStringLiteral("copy");
         if (request.copyAudio)
             job.arguments << QStringLiteral("-c:a") << QStringLiteral("copy");
+        // A picture or sound frame that the end of a cut file goes through does not decode.
+        if (thread.stream.remuxPictures >= 0)
+            job.arguments << QStringLiteral("-frames:v") << QString::number(thread.stream.remuxPictures);
+        if (request.copyAudio && thread.stream.remuxSoundFrames >= 0)
+            job.arguments << QStringLiteral("-frames:a") << QString::number(thread.stream.remuxSoundFrames);
         job.arguments << QStringLiteral("-movflags") << QStringLiteral("faststart") << QStringLiteral("-f")
                       << mediaToolMuxerFor(output, request.hevc);
         remux = runMediaTool(job);

@@ -30,6 +30,7 @@ struct MediaToolResult {
     Outcome outcome = Outcome::Failed;
     int exitCode = -1;
     QString diagnostics;  // what went wrong, with the end of the tool's error output
+    QString errorText;    // the end of what the tool said on its error output, on success too
     bool ok() const { return outcome == Outcome::Done; }
 };
 
@@ -37,8 +38,10 @@ struct MediaToolResult {
 // the partial output is removed, so a failed run leaves no file that looks repaired.
 MediaToolResult runMediaTool(const MediaToolJob& job);
 
-// Whether the tool decodes at least one video frame of the file: a repaired video that
-// holds none (its first key picture was lost, or only sound survived) is no repair.
+// Whether the tool decodes the file's pictures: its key pictures at the start and at places
+// spread over the file, where not every place may give decoder errors. A repaired video
+// that holds no picture (its first key picture was lost, or only sound survived) or whose
+// pictures are noise to the decoder (a sample of another camera or profile) is no repair.
 bool mediaToolDecodesVideo(const QString& path);
 
 // The same check for a file that does not exist yet, started early: the tool loads and
@@ -51,8 +54,8 @@ public:
     ~EarlyDecodeCheck();                               // ends a tool still waiting and removes its files
     EarlyDecodeCheck(const EarlyDecodeCheck&) = delete;
     EarlyDecodeCheck& operator=(const EarlyDecodeCheck&) = delete;
-    // Once: true when the tool decoded a video frame of path, which mediaToolDecodesVideo
-    // then knows. False also when it could not tell; only a yes is an answer.
+    // Once: true when the tool decoded a video frame of path. False also when it could not
+    // tell; only a yes is an answer, and mediaToolDecodesVideo still judges the file.
     bool decodes(const QString& path);
 
 private:

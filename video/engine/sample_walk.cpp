@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <vector>
 #include <cstring>
 
 namespace samplewalk {
@@ -117,6 +118,26 @@ uint64_t forEachSample(ByteReader& in, const TrackTables& tables, int64_t chunkT
         }
     }
     return sample;
+}
+
+uint32_t commonSampleDelta(ByteReader& in, int64_t typePos) {
+    constexpr uint64_t kMostEntries = 4096;  // a camera's table has a handful
+    const uint64_t entries = std::min(boundedCount(in, typePos, typePos + 8, typePos + 12, 8), kMostEntries);
+    std::vector<std::pair<uint32_t, uint64_t>> totals;  // delta, samples
+    for (uint64_t e = 0; e < entries; ++e) {
+        const int64_t at = typePos + 12 + static_cast<int64_t>(8 * e);
+        const uint32_t count = in.u32be(at), delta = in.u32be(at + 4);
+        if (delta == 0 || count == 0)
+            continue;
+        auto hit = std::find_if(totals.begin(), totals.end(), [delta](const auto& d) { return d.first == delta; });
+        if (hit == totals.end())
+            totals.emplace_back(delta, count);
+        else
+            hit->second += count;
+    }
+    const auto most = std::max_element(totals.begin(), totals.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == totals.end() ? 0 : most->first;
 }
 
 int kindOfTrack(ByteReader& in, int64_t trakPos) {

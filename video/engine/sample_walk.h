@@ -62,6 +62,12 @@ int64_t firstEditStart(ByteReader& in, int64_t typePos);
 // The display matrix (36 bytes) of the track header whose type field is at typePos;
 // empty when the box cannot hold one.
 std::vector<uint8_t> trackMatrix(ByteReader& in, int64_t typePos);
+// The length of most of the track's samples, from its time-to-sample table whose type
+// field is at typePos (the delta that covers the most samples), in the track's media
+// time scale; 0 when the table gives none. The media duration over the sample count is
+// no stand-in: a clip cut without re-encoding keeps a last sample or an edit that
+// lengthens or shortens it.
+uint32_t commonSampleDelta(ByteReader& in, int64_t typePos);
 
 // Probes that jump from a table at the end of the file to the data it points at get a
 // reader of their own with a small window, so each jump does not refill the big one.

@@ -23,6 +23,7 @@
 // scan cost a memory access; a large unit the view does not hold is copied inside the
 // system where it can be, else block-wise.
 #include "common/byte_reader.h"
+#include "common/copy_range.h"
 #include "common/output_file.h"
 #include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
@@ -36,13 +37,9 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <limits>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -299,90 +296,7 @@ MediaData locateMediaData(ByteReader& in) {
     return d;
 }
 
-// Appends count bytes of in from `from` to out: inside the system where the span is large
-// and the file systems allow it (its bytes need not pass through the program), else
-// through the reader's window, block bytes at a time. A stop leaves the rest unwritten.
-void appendSpan(OutputFile& out, ByteReader& in, int64_t from, uint64_t count, size_t block) {
-    constexpr uint64_t kSystemCopy = 64 * 1024;
-    if (count >= kSystemCopy) {
-        const uint64_t copied = out.copyFrom(in, from, count);
-        from += static_cast<int64_t>(copied);
-        count -= copied;
-    }
-    while (count > 0 && !stopFlag) {
-        const size_t n = static_cast<size_t>(std::min<uint64_t>(count, block));
-        out.write(in.window(from, n), n);
-        from += static_cast<int64_t>(n);
-        count -= n;
-    }
-}
-
-// Copies spans of the damaged file to the end of the output on a thread of its own, in
-// the order given, so the scan reads on while the system writes. Spans that follow one
-// another in the damaged file are copied as one. Only this thread writes the output until
-// finish() returns.
-class SpanCopier {
-public:
-    SpanCopier(const QString& source, OutputFile& out) : in_(source, kWindow), out_(out), position_(out.tell()) {
-        worker_ = std::thread([this] { work(); });
-    }
-    ~SpanCopier() { finish(); }
-    SpanCopier(const SpanCopier&) = delete;
-    SpanCopier& operator=(const SpanCopier&) = delete;
-
-    // Where the next span lands in the output.
-    int64_t position() const { return position_; }
-    void copy(int64_t from, uint64_t count) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        room_.wait(lock, [this] { return spans_.size() < kMostWaiting; });
-        if (!spans_.empty() && spans_.back().first + int64_t(spans_.back().second) == from)
-            spans_.back().second += count;
-        else
-            spans_.emplace_back(from, count);
-        position_ += int64_t(count);
-        ready_.notify_one();
-    }
-    // Waits until every span is written (a stop leaves the rest unwritten).
-    void finish() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_ = true;
-        }
-        ready_.notify_one();
-        if (worker_.joinable())
-            worker_.join();
-    }
-
-private:
-    static constexpr size_t kWindow = 512 * 1024;
-    static constexpr size_t kMostWaiting = 4096;
-
-    void work() {
-        for (;;) {
-            std::pair<int64_t, uint64_t> span;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                ready_.wait(lock, [this] { return !spans_.empty() || done_; });
-                if (spans_.empty())
-                    return;
-                span = spans_.front();
-                spans_.pop_front();
-            }
-            room_.notify_one();
-            appendSpan(out_, in_, span.first, span.second, kWindow / 2);
-        }
-    }
-
-    ByteReader in_;
-    OutputFile& out_;
-    int64_t position_;
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::condition_variable room_;
-    std::deque<std::pair<int64_t, uint64_t>> spans_;
-    bool done_ = false;
-    std::thread worker_;
-};
+bool stopAsked() { return stopFlag.load(); }
 
 class Segmenter {
 public:
@@ -402,7 +316,7 @@ public:
 
     void run() {
         if (container_)
-            copier_ = std::make_unique<SpanCopier>(in_.path(), *video_);
+            copier_ = std::make_unique<SpanCopier>(in_.path(), *video_, stopAsked);
         t_.setStageRange(static_cast<unsigned long>(end_));
         int64_t p = data_.start;
         int64_t gap = p;  // where the bytes since the last run of units begin
@@ -451,8 +365,17 @@ public:
         if (!stopped)
             closeGap(gap, end_);
         flushSound();
-        copier_.reset();  // the output is whole from here on
+        if (copier_) {
+            copier_->finish();
+            brokenAt_ = copier_->brokenAt();
+            queuedEnd_ = copier_->position();
+            copier_.reset();  // the output is written from here on
+        }
     }
+    // Where the copy into the container broke off (a stop, a file that gave out), -1 when
+    // everything queued was written; and where the output would have ended.
+    int64_t brokenAt() const { return brokenAt_; }
+    int64_t queuedEnd() const { return queuedEnd_; }
 
 private:
     // --- Byte access. The main view follows the scan (here); probes that look ahead, to
@@ -462,6 +385,7 @@ private:
         if (pos < viewStart_ || pos + static_cast<int64_t>(n) > viewStart_ + static_cast<int64_t>(viewLength_)) {
             viewStart_ = pos;
             view_ = in_.window(pos, viewLength_);
+            noteLostBytes();
         }
         return view_ + (pos - viewStart_);
     }
@@ -475,7 +399,20 @@ private:
     bool past(int64_t pos) {
         if ((++ticks_ & 0xFFFF) == 0 && stopFlag)
             stopped = true;
+        noteLostBytes();
         return pos >= end_ || stopped;
+    }
+    // The file gave out before its end (it shrank, or the card was pulled): the cut ends
+    // where its bytes end, as in a file cut there, and what it held beyond counts as lost.
+    void noteLostBytes() {
+        const int64_t lost = std::min(in_.lostFrom(), probe_.lostFrom());
+        if (lost >= end_)
+            return;
+        t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - std::max(lost, data_.start));
+        end_ = std::max(lost, data_.start);
+        data_.complete = false;
+        cutZone_ = cutZone();
+        qDebug().noquote() << "stream cut of" << t_.fileName << ": the file gave no bytes from" << end_ << "on";
     }
     bool audioAt(int64_t pos) { return soundFrameAt(pos) == kSureFrame; }
     // A sure frame start whose syntax also parses to its end: a mono frame's first bytes
@@ -941,7 +878,7 @@ private:
         // Through the probe reader: a short read of the main reader refills the window the
         // view points into, and the scan would then read other bytes than it believes.
         if (out) {
-            appendSpan(*out, probe_, from, count, kProbeBlock);
+            appendSpan(probe_, from, count, *out, kProbeBlock, stopAsked);
             return;
         }
         while (count > 0 && f) {
@@ -997,13 +934,17 @@ private:
     const bool hevc_;
     const UnitRules rules_;
     const AacFrameStart aacStart_{audioChannelCount};
-    const MediaData data_;
-    const int64_t end_;
+    MediaData data_;
+    int64_t end_;  // moves back when the file gives out early
     bool keySeen_ = false;
     const bool container_ = video_ && t_.stream.videoPayloadStart >= 0;
     // Where a unit's length can first run past the end of cut data that sound reaches.
-    const int64_t cutZone_ = data_.complete || !audio_ ? std::numeric_limits<int64_t>::max()
-                                                       : end_ - 4 - int64_t(rules_.maxLength());
+    int64_t cutZone() const {
+        return data_.complete || !audio_ ? std::numeric_limits<int64_t>::max() : end_ - 4 - int64_t(rules_.maxLength());
+    }
+    int64_t cutZone_ = cutZone();
+    int64_t brokenAt_ = -1;  // where the copied output stops holding what was queued
+    int64_t queuedEnd_ = -1;
     AvcPictureOrder order_{t_.stream.orderRules};
     HevcPictureOrder hevcOrder_{t_.stream.hevcOrderRules};
     bool pictureOpen_ = false;      // a picture has begun in the container
@@ -1040,22 +981,25 @@ struct PictureTiming {
     uint32_t delta;
 };
 
-// The frame rate the sample's own tables give (the video track's first: the movie's
+// The frame rate the sample's own tables give: the length of its pictures in its video
+// track's time-to-sample table; else the track's duration over its pictures (the movie's
 // duration also covers a longer sound track); 25 a second when they give none that makes
 // sense, as a raw stream would be read.
 PictureTiming pictureTiming(const StreamPathState& s) {
     constexpr uint64_t kHighestFrameRate = 1000;
-    auto fits = [](uint64_t timescale, uint64_t duration) -> PictureTiming {
-        if (timescale == 0 || duration == 0 || videoSampleCount == 0 || timescale > UINT32_MAX)
+    auto fits = [](uint64_t timescale, uint64_t duration, uint64_t pictures) -> PictureTiming {
+        if (timescale == 0 || duration == 0 || pictures == 0 || timescale > UINT32_MAX)
             return {0, 0};
-        const uint64_t delta = (duration + videoSampleCount / 2) / videoSampleCount;
+        const uint64_t delta = (duration + pictures / 2) / pictures;
         if (delta == 0 || delta > UINT32_MAX || timescale > kHighestFrameRate * delta)
             return {0, 0};
         return {static_cast<uint32_t>(timescale), static_cast<uint32_t>(delta)};
     };
-    PictureTiming timing = fits(s.videoTimescale, s.videoDuration);
+    PictureTiming timing = fits(s.videoTimescale, s.videoSampleDelta, 1);
     if (timing.delta == 0)
-        timing = fits(movieTimescale, movieDuration);
+        timing = fits(s.videoTimescale, s.videoDuration, videoSampleCount);
+    if (timing.delta == 0)
+        timing = fits(movieTimescale, movieDuration, videoSampleCount);
     if (timing.delta == 0)
         timing = {25, 1};
     return timing;
@@ -1113,8 +1057,14 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             if (audio)
                 x.audioTable.load(audioTablePath, 3);
             x.run();
-            stopped = x.stopped;
+            stopped = x.stopped || stopFlag;
             t.stream.cutFinished = !stopped;
+            if (videoStream && x.brokenAt() >= 0 && !stopped) {
+                // The file gave out under the copy: only what was whole by then stays.
+                const int64_t end = x.pictures.keepWhole(t.stream.videoPayloadStart, x.brokenAt(), x.queuedEnd());
+                videoStream->truncate(end);
+                t.stream.videoBytesDropped += static_cast<uint64_t>(x.queuedEnd() - end);
+            }
             const StreamPathState& s = t.stream;
             if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
                 const PictureTiming timing = pictureTiming(s);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -305,6 +306,10 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
                 p = (hevc ? writeHevcParameterSets(in, video, a, s) : writeAvcParameterSets(in, video, a, s)) - 1;
                 continue;
             }
+            if (is("stts")) {
+                s.videoSampleDelta = samplewalk::commonSampleDelta(in, p);
+                continue;
+            }
             if (is("stsc")) {
                 tables.stsc = p;
                 continue;
@@ -389,6 +394,96 @@ bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc) {
     }
 }
 
+// The payloads of the file's top-level "mdat" boxes, each ending where the file does at
+// the latest: where the samples its own index names may lie.
+std::vector<std::pair<int64_t, int64_t>> mediaPayloads(ByteReader& in) {
+    std::vector<std::pair<int64_t, int64_t>> payloads;
+    const int64_t size = in.size();
+    for (int64_t pos = 0; pos + 8 <= size && !stopFlag;) {
+        uint64_t box = in.u32be(pos);
+        int64_t header = 8;
+        if (box == 1) {
+            box = in.u64be(pos + 8);
+            header = 16;
+        } else if (box == 0) {
+            box = static_cast<uint64_t>(size - pos);
+        }
+        if (box < static_cast<uint64_t>(header))
+            break;
+        const int64_t end = box > static_cast<uint64_t>(size - pos) ? size : pos + static_cast<int64_t>(box);
+        if (in.fourccAt(pos + 4, "mdat"))
+            payloads.emplace_back(pos + header, end);
+        pos = end;
+    }
+    return payloads;
+}
+
+// What of a track the damaged file's own index names lies whole in its media data. The
+// remux keeps the samples before the first one that the end of a cut file goes through;
+// samples outside the media data (an index pointing into itself or elsewhere) and those
+// the end cuts or leaves out are what the repaired file lacks.
+struct TrackCoverage {
+    int64_t kept = -1;        // samples the remux keeps; -1: all of them
+    uint64_t bytesLost = 0;   // bytes of the samples not lying whole in the media data
+};
+
+TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<std::pair<int64_t, int64_t>>& payloads) {
+    constexpr uint64_t kMostSamples = 50'000'000;  // a day at 60 pictures a second, with room
+    TrackCoverage c;
+    const int64_t trakEnd = std::min<int64_t>(trakPos - 4 + int64_t(in.u32be(trakPos - 4)), in.size());
+    int which = 0;
+    const int64_t chunks = samplewalk::findEitherCode(in, trakPos, "stco", "co64", &which, trakEnd);
+    samplewalk::TrackTables tables;
+    tables.stsc = std::max<int64_t>(samplewalk::findEitherCode(in, trakPos, "stsc", "stsc", &which, trakEnd), 0);
+    tables.stsz = std::max<int64_t>(samplewalk::findEitherCode(in, trakPos, "stsz", "stsz", &which, trakEnd), 0);
+    if (chunks < 0 || tables.stsz == 0)
+        return c;
+    const int64_t size = in.size();
+    uint64_t sample = 0;
+    samplewalk::forEachSample(in, tables, chunks, kMostSamples, [&](uint64_t offset, uint32_t length) {
+        const uint64_t end = offset + length;
+        auto inPayload = [&](uint64_t from, uint64_t to) {
+            return std::any_of(payloads.begin(), payloads.end(),
+                               [&](const auto& p) { return from >= uint64_t(p.first) && to <= uint64_t(p.second); });
+        };
+        const bool whole = inPayload(offset, end);
+        // Cut by the end: it begins in the media data (or where it ends) and does not end there.
+        if (c.kept < 0 && end > uint64_t(size) && inPayload(offset, offset))
+            c.kept = int64_t(sample);
+        if (!whole || c.kept >= 0)
+            c.bytesLost += length;
+        ++sample;
+    });
+    return c;
+}
+
+// How much of what the index names the remux can keep, track by track (the first video
+// and the first sound track), into the counts the result reports.
+void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
+    StreamPathState& s = t.stream;
+    const std::vector<std::pair<int64_t, int64_t>> payloads = mediaPayloads(in);
+    const int64_t moovEnd = std::min<int64_t>(int64_t(t.moovPos) - 4 + int64_t(t.moovSize), in.size());
+    bool video = false, sound = false;
+    int which = 0;
+    auto nextTrack = [&](int64_t from) { return samplewalk::findEitherCode(in, from, "trak", "trak", &which, moovEnd); };
+    for (int64_t p = nextTrack(int64_t(t.moovPos)); p >= 0 && !stopFlag; p = nextTrack(p + 4)) {
+        const int kind = samplewalk::kindOfTrack(in, p);
+        if ((kind == 0 && video) || (kind == 1 && sound) || kind < 0)
+            continue;
+        const TrackCoverage c = trackCoverage(in, p, payloads);
+        if (kind == 0) {
+            video = true;
+            s.remuxPictures = c.kept;
+            s.videoBytesDropped = c.bytesLost;
+        } else {
+            sound = true;
+            s.remuxSoundFrames = c.kept;
+            s.audioBytesDropped = c.bytesLost;
+        }
+    }
+    s.cutFinished = video;
+}
+
 bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const Codec& codec) {
     t.stream.inSoundTrack = false;
     pendingOutputPaths.append(outputFilePath);
@@ -414,6 +509,8 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
                         break;
                     }
                 }
+                if (passed)
+                    noteIndexCoverage(t, in);
             }
         }
     }  // the damaged file is closed before the remux or the failure report

@@ -43,6 +43,7 @@ struct StreamPathState {
     // of the mux. The movie header's duration also covers a longer sound track.
     uint32_t videoTimescale = 0;
     uint64_t videoDuration = 0;
+    uint32_t videoSampleDelta = 0;  // the length of most of its pictures (its stts), in that scale; 0: none
     // Where the sample's video edit list starts its pictures, in the video time scale: how
     // far the encoder's pictures are decoded ahead of being shown. -1: no edit list.
     int64_t videoEditStart = -1;
@@ -65,7 +66,12 @@ struct StreamPathState {
     uint64_t audioFramesWritten = 0;
     uint64_t audioBytesDropped = 0;    // sound that could not be cut into frames
     uint64_t videoBytesDropped = 0;    // pictures that could not be placed: before the first key picture, cut by the end
-    // The cut ran to its end and its streams make the output, so the counts above tell
-    // what the repaired file lacks; a frame scanner that takes over clears it.
+    // The cut ran to its end and its streams make the output (or, without a sample, the
+    // damaged file's own index was measured against its media data for the remux), so the
+    // counts above tell what the repaired file lacks; a frame scanner that takes over clears it.
     bool cutFinished = false;
+    // Without a sample: the pictures and sound frames of the damaged file's index that the
+    // remux keeps, those before the first one the end of a cut file goes through; -1: all.
+    int64_t remuxPictures = -1;
+    int64_t remuxSoundFrames = -1;
 };

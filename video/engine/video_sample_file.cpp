@@ -155,6 +155,31 @@ void VideoSampleFile::soundFrame(int64_t pos, uint32_t size) {
     soundSizes_.push_back(size);
 }
 
+int64_t VideoSampleFile::keepWhole(int64_t payloadStart, int64_t writtenEnd, int64_t queuedEnd) {
+    int64_t end = payloadStart;
+    size_t pictures = 0;
+    for (size_t i = 0, j = 0; i < starts_.size(); ++i) {
+        while (j < soundStarts_.size() && soundStarts_[j] < starts_[i])
+            ++j;
+        int64_t next = i + 1 < starts_.size() ? starts_[i + 1] : queuedEnd;
+        if (j < soundStarts_.size())
+            next = std::min(next, soundStarts_[j]);
+        if (next > writtenEnd)
+            break;
+        pictures = i + 1;
+        end = std::max(end, next);
+    }
+    starts_.resize(pictures);
+    order_.resize(pictures);
+    sync_.erase(std::remove_if(sync_.begin(), sync_.end(), [pictures](uint32_t n) { return n > pictures; }), sync_.end());
+    size_t sounds = 0;
+    while (sounds < soundStarts_.size() && soundStarts_[sounds] + int64_t(soundSizes_[sounds]) <= writtenEnd)
+        end = std::max(end, soundStarts_[sounds] + int64_t(soundSizes_[sounds++]));
+    soundStarts_.resize(sounds);
+    soundSizes_.resize(sounds);
+    return end;
+}
+
 uint16_t VideoSampleFile::entryWidth(const std::vector<uint8_t>& stsd) { return entryField(stsd, 16 + 32); }
 uint16_t VideoSampleFile::entryHeight(const std::vector<uint8_t>& stsd) { return entryField(stsd, 16 + 34); }
 

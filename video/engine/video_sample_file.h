@@ -65,6 +65,11 @@ public:
     void soundFrame(int64_t pos, uint32_t size);
     uint64_t soundFrames() const { return soundStarts_.size(); }
 
+    // The output holds what was queued for it only up to writtenEnd (queuedEnd: where it
+    // would have ended): pictures and sound frames not whole by then are dropped. Returns
+    // where the last one kept ends, the end the file is to be cut back to.
+    int64_t keepWhole(int64_t payloadStart, int64_t writtenEnd, int64_t queuedEnd);
+
     // Ends the last picture at end (the current end of the file), patches the mdat size
     // and appends the moov. stsd: the sample's whole video 'stsd' box; timescale and
     // delta: the tick rate and the length of one picture in ticks.

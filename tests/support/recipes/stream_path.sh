@@ -14,6 +14,10 @@ _sp_h264()  { local d=4; [ "$1" = b ] && d=8; ff -f lavfi -i "$(_sp_src "$1" $d)
 
 recipe_sp_h264_aac_a_mp4() { _sp_h264 a; }
 recipe_sp_h264_aac_b_mp4() { _sp_h264 b; }
+# The same recording in High 4:4:4: a High sample of the same settings describes its pictures wrongly.
+recipe_sp_h264_444_a_mp4() { _sp_h264 a -pix_fmt yuv444p; }
+# The index ahead of the media data, as phones write it.
+recipe_sp_h264_faststart_a_mp4() { _sp_h264 a -movflags +faststart; }
 recipe_sp_h264_aud_a_mp4() { _sp_h264 a -x264-params b-adapt=0:scenecut=0:aud=1; }
 recipe_sp_h264_aud_b_mp4() { _sp_h264 b -x264-params b-adapt=0:scenecut=0:aud=1; }
 # HEVC without B-frames: the header of a non-reference picture (00 01) reads like the tail of
@@ -137,6 +141,15 @@ recipe_sp_rate_50_265_a_mp4() { _sp_rate 50 265 a; }
 recipe_sp_rate_50_265_b_mp4() { _sp_rate 50 265 b; }
 recipe_sp_rate_60_264_a_mp4() { _sp_rate 60 264 a; }
 recipe_sp_rate_60_264_b_mp4() { _sp_rate 60 264 b; }
+# A sample cut from a longer recording without re-encoding (as "ffmpeg -c copy -t" does):
+# its track lasts longer than its pictures at their own length, 29.5 a second by the
+# duration over the count, 30 by its time-to-sample table.
+recipe_sp_rate_30_cut_264_a_mp4() { _sp_rate 30 264 a; }
+recipe_sp_rate_30_cut_264_b_mp4() {
+  local final="$out"
+  out="$work/whole.mp4"; _sp_rate 30 264 b; out="$final"
+  ff -i "$work/whole.mp4" -c copy -t 1.5 -fflags +bitexact -f mp4 "$final"
+}
 # Sound alone as ADTS, for the frame parser: pink noise with a burst every half second, so
 # the encoder uses short windows and the large-value books. $1 rate, $2 channels, $3 bit rate.
 _sp_aac_frames() {

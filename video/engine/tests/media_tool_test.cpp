@@ -144,6 +144,31 @@ TEST(MediaToolDecodeCheck, AnswersForTheFileAsItStandsNow) {
     EXPECT_FALSE(mediaToolDecodesVideo(dir + "/missing.mp4"));
 }
 
+// Key pictures are tried at the start and at places spread over the file: a file only
+// counts when the decoder does not complain of every place.
+TEST(MediaToolDecodeCheck, JudgesPicturesSpreadOverTheFile) {
+    const QString dir = testsupport::scratchDir();
+    struct Case {
+        const char* what;
+        int first, step;  // chunks pointed at the movie box
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"whole", 1 << 30, 1, true},
+        {"the first pictures broken, the rest whole", 0, 1 << 30, true},
+        {"every third picture broken", 0, 3, true},
+        {"every picture broken", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir + "/clip.mp4";
+        ASSERT_TRUE(testsupport::copyFile(media("h264_aac_25fps.mp4"), path));
+        ASSERT_TRUE(c.first > 1000 || testsupport::pointChunksAtMovieBox(path, c.first, c.step));
+        EXPECT_EQ(mediaToolDecodesVideo(path), c.decodes);
+        QFile::remove(path);
+    }
+}
+
 // The early check is started before its file exists and told the name later; only a real
 // picture is a yes, a name with a quote is passed intact, and no tool or file outlives it,
 // even when it is never told a name.
@@ -274,7 +299,9 @@ TEST_F(MediaToolStep, SmallRawVideoFallsBackToTheScannerAfterCleanUp) {
         int videoBytes;
         bool scans;
     };
-    for (const Case c : {Case{1024, true}, Case{1025, false}, Case{0, true}}) {
+    // Past the size of a header the mux runs; a first picture cut there does not decode,
+    // so the scanner takes over too; the whole stream is the repair.
+    for (const Case c : {Case{1024, true}, Case{1025, true}, Case{0, true}, Case{-1, false}}) {
         SCOPED_TRACE(c.videoBytes);
         scannedPath.clear();
         thread.fileName = QStringLiteral("clip.mp4");

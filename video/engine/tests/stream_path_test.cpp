@@ -7,6 +7,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
+#include "platform/app_paths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -452,17 +453,39 @@ TEST(StreamPath, GoProClip) {
 }
 
 // Random damage to a real sample and a real damaged file never crashes, hangs or runs away.
+// The media tool hidden from the program while it lives: the decode check that the cut
+// starts beside a container would otherwise start the tool in every round, for a mux the
+// fakes never run. Tests' own tools (ffprobe) are not run meanwhile.
+class MediaToolHidden {
+public:
+    MediaToolHidden() : path_(qgetenv("PATH")) { qputenv("PATH", QByteArray("/nonexistent")); }
+    ~MediaToolHidden() { qputenv("PATH", path_); }
+    MediaToolHidden(const MediaToolHidden&) = delete;
+    MediaToolHidden& operator=(const MediaToolHidden&) = delete;
+
+private:
+    QByteArray path_;
+};
+
 TEST(StreamPath, SurvivesRandomDamage) {
     const QByteArray sample = readAll(media("sp_h264_short_b.mp4"));
     const QByteArray damaged = readAll(media("sp_h264_aac_a.mp4")).left(32 * 1024);
     const int moov = find(sample, "moov") - 4;
     ASSERT_GT(moov, 0);
+    {
+        MediaToolHidden hidden;
+        ASSERT_TRUE(platform::mediaToolPath().isEmpty());
+    }
     std::mt19937 rng(12345);
+    // Rounds with the sample walk its damaged index and cut the damaged data; without it
+    // only the damaged file's top-level boxes are walked (it has no index left), so fewer
+    // of those repeat that short path.
     constexpr int kRuns = 2000;
     const QString dir = scratchDir();
     const QString samplePath = dir + "/sample.mp4", damagedPath = dir + "/damaged.mp4";
     QElapsedTimer timer;
     timer.start();
+    int rounds = 0;
     for (int i = 0; i < kRuns; ++i) {
         QByteArray s = sample, d = damaged;
         const int edits = 1 + int(rng() % 8);
@@ -472,13 +495,19 @@ TEST(StreamPath, SurvivesRandomDamage) {
             s[at] = char(rng() % 3 ? rng() : (rng() % 2 ? 0xFF : 0x00));
             d[int(rng() % uint32_t(d.size()))] = char(rng());
         }
+        const bool withSample = i % 4 != 0;
+        if (!withSample && i % 20 != 0)
+            continue;
+        ++rounds;
         ASSERT_TRUE(writeAll(samplePath, s));
         ASSERT_TRUE(writeAll(damagedPath, d));
-        const bool withSample = i % 4 != 0;
         Rig rig(damagedPath, withSample ? samplePath : QString(), i % 2, dir);
-        rig.run(i % 3 == 0);
+        {
+            MediaToolHidden hidden;
+            rig.run(i % 3 == 0);
+        }
         EXPECT_LE(rig.calls.size(), 1u);
         EXPECT_EQ(aacStream, nullptr);
     }
-    std::printf("%d damaged runs in %lld ms\n", kRuns, static_cast<long long>(timer.elapsed()));
+    std::printf("%d damaged runs in %lld ms\n", rounds, static_cast<long long>(timer.elapsed()));
 }

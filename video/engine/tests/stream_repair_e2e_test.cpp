@@ -38,11 +38,12 @@ std::string decodeErrors(const QString& path, const QString& kind) {
     return testsupport::decodeErrors(path, kind).toStdString();
 }
 
-// One repair with a sample through the driver, on the given thread (a new one when none).
+// One repair with a sample through the driver, on the given thread (a new one when none);
+// without one (an empty sample) as the plain repair.
 Outcome repairWithSample(const QString& damaged, const QString& sample, QVideoRepairThread* thread = nullptr) {
     const QString dest = scratchDir();
     QVideoRepairThread::SetDestinationPath(dest);
-    advanceRepairMode = true;
+    advanceRepairMode = !sample.isEmpty();
     QVideoRepairThread own;
     QVideoRepairThread& t = thread ? *thread : own;
     QSignalSpy status(&t, &QVideoRepairThread::WriteStatus);
@@ -411,6 +412,76 @@ TEST(StreamRepairEndToEnd, LostFirstKeyPictureIsNoRepair) {
     EXPECT_FALSE(QFileInfo::exists(o.output));
 }
 
+// A sample that differs from the recording in its profile, or one of another camera,
+// describes the damaged data wrongly: its pictures are noise to the decoder, so the
+// sample did not help and no output stays.
+TEST(StreamRepairEndToEnd, SampleWhosePicturesDoNotDecodeIsNoRepair) {
+    struct Case {
+        const char* damaged;
+        const char* sample;
+    };
+    const Case cases[] = {
+        {"sp_h264_444_a.mp4", "sp_h264_aac_b.mp4"},     // High 4:4:4 recording, High sample
+        {"sp_h264_aac_a.mp4", "sp_rate_60_264_b.mp4"},  // another picture size and encoder settings
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.damaged);
+        const DamagedClip c = damage(media(k.damaged), Damage::CutBeforeMoov, QStringLiteral("clip.mp4"));
+        const Outcome o = repairWithSample(c.path, media(k.sample));
+        ASSERT_TRUE(o.reported);
+        EXPECT_FALSE(o.repaired);
+        EXPECT_FALSE(QFileInfo::exists(o.output));
+    }
+}
+
+// A card pulled during the repair: the damaged file gives out part-way through the cut.
+// What it gave is repaired and decodes; what it no longer gave counts as left out, never
+// as pictures of zeros.
+TEST(StreamRepairEndToEnd, FileThatGivesOutDuringTheCut) {
+    const DamagedClip c = damage(media("sp_x264_cabac_a.mp4"), Damage::CutBeforeMoov, QStringLiteral("pulled.mp4"));
+    const int64_t size = QFileInfo(c.path).size();
+    QVideoRepairThread thread;
+    bool cutting = false, shrunk = false;
+    QObject scope;
+    QObject::connect(&thread, &QVideoRepairThread::SetProgressBarRange, &scope,
+                     [&](unsigned long range) { cutting = range == static_cast<unsigned long>(size); });
+    QObject::connect(&thread, &QVideoRepairThread::setProgressvalue, &scope, [&](unsigned long) {
+        if (cutting && !shrunk)
+            shrunk = truncateFile(c.path, size * 6 / 10);
+    });
+    const Outcome o = repairWithSample(c.path, media("sp_x264_cabac_b.mp4"), &thread);
+    ASSERT_TRUE(shrunk);
+    ASSERT_TRUE(o.repaired);
+    EXPECT_EQ(decodeErrors(o.output, "v"), "");
+    EXPECT_GT(countFrames(o.output, "v"), 0);
+    EXPECT_LT(countFrames(o.output, "v"), c.frames);
+    EXPECT_TRUE(o.leftOutBeforeStatus);
+    EXPECT_GE(o.pictureBytesLeftOut + o.soundBytesLeftOut, quint64(size * 3 / 10));
+}
+
+// Without a sample the damaged file's own index is remuxed. One written ahead of its media
+// data and cut keeps only the pictures and sound frames that lie whole in the file; one
+// that points a third of its chunks into itself keeps the rest. Each says what it lacks.
+TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
+    const DamagedClip cut = damage(media("sp_h264_faststart_a.mp4"), Damage::CutAt70Percent, QStringLiteral("cut.mp4"));
+    const Outcome c = repairWithSample(cut.path, QString());
+    ASSERT_TRUE(c.repaired);
+    EXPECT_EQ(decodeErrors(c.output, "v"), "");
+    EXPECT_EQ(decodeErrors(c.output, "a"), "");
+    EXPECT_EQ(countFrames(c.output, "v"), cut.frames);
+    EXPECT_TRUE(c.leftOutBeforeStatus);
+    EXPECT_GT(c.pictureBytesLeftOut, 0u);
+
+    const QString pointing = scratchDir() + "/pointing.mp4";
+    ASSERT_TRUE(copyFile(media("sp_h264_aac_a.mp4"), pointing));
+    ASSERT_TRUE(pointChunksAtMovieBox(pointing, 0, 3));
+    const Outcome p = repairWithSample(pointing, QString());
+    ASSERT_TRUE(p.repaired);
+    EXPECT_TRUE(p.leftOutBeforeStatus);
+    EXPECT_GT(p.pictureBytesLeftOut, 0u);
+    EXPECT_EQ(p.soundBytesLeftOut, 0u);
+}
+
 // x264's settings text in the first picture holds "fast_pskip=": with a size in front of
 // "skip" it reads like a box, but inside media data it is none.
 TEST(StreamRepairEndToEnd, EncoderTextThatReadsLikeABoxIsNoBox) {
@@ -487,8 +558,10 @@ TEST(StreamRepairEndToEnd, HevcSampleUnderOneSecond) {
 // One thread repairs clips of every common rate, H.264 and HEVC in turn: each output
 // lasts as long as its own clip, whatever the file before it taught.
 TEST(StreamRepairEndToEnd, EachFileKeepsItsOwnFrameRate) {
-    const char* const clips[] = {"sp_rate_50_265", "sp_rate_29_97_264", "sp_rate_25_265",
-                                 "sp_rate_23_976_264", "sp_rate_30_265", "sp_rate_60_264"};
+    // The last sample was cut from a longer recording without re-encoding: its pictures'
+    // length, not its duration over their count, gives the rate.
+    const char* const clips[] = {"sp_rate_50_265",     "sp_rate_29_97_264", "sp_rate_25_265", "sp_rate_23_976_264",
+                                 "sp_rate_30_265",     "sp_rate_60_264",    "sp_rate_30_cut_264"};
     QVideoRepairThread thread;
     for (const char* clip : clips) {
         SCOPED_TRACE(clip);
@@ -497,6 +570,7 @@ TEST(StreamRepairEndToEnd, EachFileKeepsItsOwnFrameRate) {
         const Outcome o = repairWithSample(c.path, media(QString(clip) + "_b.mp4"), &thread);
         ASSERT_TRUE(o.repaired);
         EXPECT_NEAR(duration(o.output, "v"), duration(healthy, "v"), 0.2);
+        EXPECT_EQ(streamValue(o.output, "v", "avg_frame_rate"), streamValue(healthy, "v", "avg_frame_rate"));
         // The mux of a raw stream with B-frames may leave out the last delayed pictures.
         EXPECT_GE(countFrames(o.output, "v"), countFrames(healthy, "v") - 2);
     }
