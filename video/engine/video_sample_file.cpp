@@ -173,8 +173,8 @@ int64_t VideoSampleFile::keepWhole(int64_t payloadStart, int64_t writtenEnd, int
     order_.resize(pictures);
     sync_.erase(std::remove_if(sync_.begin(), sync_.end(), [pictures](uint32_t n) { return n > pictures; }), sync_.end());
     size_t sounds = 0;
-    while (sounds < soundStarts_.size() && soundStarts_[sounds] + int64_t(soundSizes_[sounds]) <= writtenEnd)
-        end = std::max(end, soundStarts_[sounds] + int64_t(soundSizes_[sounds++]));
+    for (; sounds < soundStarts_.size() && soundStarts_[sounds] + int64_t(soundSizes_[sounds]) <= writtenEnd; ++sounds)
+        end = std::max(end, soundStarts_[sounds] + int64_t(soundSizes_[sounds]));
     soundStarts_.resize(sounds);
     soundSizes_.resize(sounds);
     return end;
