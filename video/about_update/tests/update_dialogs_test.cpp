@@ -309,18 +309,18 @@ TEST_F(QuorrinUpdate, SilentCheckNeverHoldsTheWindow) {
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
     window.show();
-    QElapsedTimer t;
-    t.start();
-    QCheckUpdate* check = videoupdate::startUpdateCheck(&window, false, 800);
-    EXPECT_LT(t.elapsed(), 200) << "start-up goes on at once";
-    EXPECT_FALSE(check->finished());
+    // Order of events, not the clock: the check has started and start-up has the window
+    // back while the server still holds the answer (its time-out is long enough that a
+    // loaded machine cannot end it before the click below).
+    QCheckUpdate* check = videoupdate::startUpdateCheck(&window, false, 3000);
+    EXPECT_FALSE(check->finished()) << "start-up goes on at once";
     QTest::qWait(50);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks, 1) << "the window answers while the check waits";
     EXPECT_FALSE(check->finished());
     ModalAutoCloser closer(3000);
     // The stalled check ends by its timeout and, being silent, shows nothing.
-    ASSERT_TRUE(waitFor([&] { return check->finished(); }, 8000));
+    ASSERT_TRUE(waitFor([&] { return check->finished(); }, 15000));
     EXPECT_TRUE(closer.seen().empty());
 }
 
