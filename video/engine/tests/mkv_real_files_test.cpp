@@ -4,6 +4,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
+#include "real_file_table.h"
 #include "video/engine/tests/rebuild_test_support.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -18,53 +19,13 @@ using namespace testsupport;
 
 namespace {
 
-enum class Damage { Cut70, HeadZeroed, MiddleZeroed };
-constexpr int64_t kSpan = 64 * 1024;
+using realfiles::Damage;
+using realfiles::damageName;
 
-const char* damageName(Damage d) {
-    switch (d) {
-    case Damage::Cut70: return "cut at 70 %";
-    case Damage::HeadZeroed: return "first 64 KiB zeroed";
-    default: return "64 KiB zeroed in the middle";
-    }
-}
-
-struct Outcome {
-    int statusReports = 0;
-    bool repaired = false;
-    int leftOutReports = 0;
-    bool leftOutFirst = false;  // the left-out report came just before the result
-    quint64 leftOutBytes = 0;
-    QString output;
-};
-
-Outcome repairThroughDriver(const QString& damaged, const QString& sample) {
+realfiles::DriverRun repairThroughDriver(const QString& damaged, const QString& sample) {
     const QString dest = scratchDir() + "/dest-" + QFileInfo(damaged).completeBaseName() + (sample.isEmpty() ? "" : "-s");
     QDir(dest).removeRecursively();
-    QDir().mkpath(dest);
-    QVideoRepairThread::SetDestinationPath(dest);
-    advanceRepairMode = !sample.isEmpty();
-    Outcome o;
-    QStringList order;
-    {
-        QVideoRepairThread t;
-        QObject::connect(&t, &QVideoRepairThread::WriteLeftOut, [&](QString, quint64 pictures, quint64 sound) {
-            order << "left out";
-            o.leftOutBytes = pictures + sound;
-        });
-        QObject::connect(&t, &QVideoRepairThread::WriteAVIFileStatus, [&](bool repaired, QString) {
-            order << "status";
-            o.repaired = repaired;
-        });
-        t.RepairFiles({damaged}, sample);
-    }
-    advanceRepairMode = false;
-    QVideoRepairThread::SetDestinationPath(QString());
-    o.statusReports = int(order.count("status"));
-    o.leftOutReports = int(order.count("left out"));
-    o.leftOutFirst = order == QStringList{"left out", "status"};
-    o.output = dest + "/Repaired/" + QFileInfo(damaged).fileName();
-    return o;
+    return realfiles::repairThroughDriver(damaged, sample, dest);
 }
 
 struct Fixture {
@@ -91,19 +52,13 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
 
     // A sample of the same recorder: the healthy file's first seconds, as a user would cut it.
     const QString sample = scratchDir() + "/sample-" + info.fileName();
-    QFile::remove(sample);
-    runTool("ffmpeg", {"-nostdin", "-v", "error", "-y", "-i", source, "-c", "copy", "-t", "2", sample});
-    ASSERT_GT(QFileInfo(sample).size(), 0) << "no sample made of " << fx.path;
+    ASSERT_TRUE(realfiles::cutFirstSeconds(source, sample)) << "no sample made of " << fx.path;
 
     for (const Damage damage : {Damage::Cut70, Damage::HeadZeroed, Damage::MiddleZeroed}) {
         const QString name = QStringLiteral("d%1-").arg(int(damage)) + info.fileName();
         const QString damaged = damagedCopy(source, name);
         ASSERT_FALSE(damaged.isEmpty());
-        switch (damage) {
-        case Damage::Cut70: ASSERT_TRUE(truncateFile(damaged, size * 7 / 10)); break;
-        case Damage::HeadZeroed: ASSERT_TRUE(zeroRange(damaged, 0, kSpan)); break;
-        case Damage::MiddleZeroed: ASSERT_TRUE(zeroRange(damaged, size / 2 - kSpan / 2, kSpan)); break;
-        }
+        ASSERT_TRUE(realfiles::applyDamage(damaged, size, damage));
         const int remuxFrames = remuxFrameCount(damaged);
         for (const bool withSample : {false, true}) {
             SCOPED_TRACE(std::string(fx.path) + ", " + damageName(damage) + (withSample ? ", with sample" : ""));
@@ -113,18 +68,18 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
             // left depends on lost ones, so no picture decodes and the honest result is
             // "not repaired".
             const bool expectRepaired = damage != Damage::HeadZeroed || (withSample && fx.headRepairable);
-            const Outcome o = repairThroughDriver(damaged, withSample ? sample : QString());
-            EXPECT_EQ(1, o.statusReports);
+            const realfiles::DriverRun o = repairThroughDriver(damaged, withSample ? sample : QString());
+            EXPECT_EQ(1, o.statusReports());
             ASSERT_EQ(expectRepaired, o.repaired);
             if (!o.repaired) {
                 EXPECT_FALSE(QFileInfo::exists(o.output));
-                EXPECT_EQ(0, o.leftOutReports);
+                EXPECT_EQ(0, o.leftOutReports());
                 EXPECT_EQ(0, remuxFrames);
                 continue;
             }
-            EXPECT_TRUE(o.leftOutFirst);
+            EXPECT_TRUE(o.leftOutFirst());
             if (damage != Damage::HeadZeroed) {
-                EXPECT_GT(o.leftOutBytes, 0u);  // the cut block or the zeroed stretch
+                EXPECT_GT((o.pictureBytesLeftOut + o.soundBytesLeftOut), 0u);  // the cut block or the zeroed stretch
             }
             const int frames = countFrames(o.output);
             EXPECT_GE(frames, remuxFrames - (damage == Damage::MiddleZeroed ? fx.remuxDamagedFrames : 0));

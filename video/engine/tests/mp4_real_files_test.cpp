@@ -5,11 +5,11 @@
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
+#include "real_file_table.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <ostream>
@@ -19,34 +19,8 @@ using namespace testsupport;
 
 namespace {
 
-struct Outcome {
-    bool reported = false;
-    bool repaired = false;
-    QString output;
-    int leftOutReports = 0;
-    quint64 pictureBytesLeftOut = 0;
-    quint64 soundBytesLeftOut = 0;
-};
-
-Outcome repair(const QString& damaged, const QString& sample) {
-    const QString dest = scratchDir();
-    QVideoRepairThread::SetDestinationPath(dest);
-    advanceRepairMode = !sample.isEmpty();
-    QVideoRepairThread t;
-    QSignalSpy status(&t, &QVideoRepairThread::WriteStatus);
-    Outcome o;
-    QObject::connect(&t, &QVideoRepairThread::WriteLeftOut, [&](QString, quint64 pictures, quint64 sound) {
-        ++o.leftOutReports;
-        o.pictureBytesLeftOut = pictures;
-        o.soundBytesLeftOut = sound;
-    });
-    t.RepairFiles({damaged}, sample);
-    advanceRepairMode = false;
-    QVideoRepairThread::SetDestinationPath(QString());
-    o.reported = status.count() == 1;
-    o.repaired = o.reported && (status.at(0).at(0).toBool() || status.at(0).at(1).toBool());
-    o.output = dest + "/Repaired/" + QFileInfo(damaged).fileName();
-    return o;
+realfiles::DriverRun repair(const QString& damaged, const QString& sample) {
+    return realfiles::repairThroughDriver(damaged, sample, scratchDir());
 }
 
 struct Packet {
@@ -73,16 +47,8 @@ int rotation(const QString& path) {
     return r.out.trimmed().section('\n', 0, 0).remove(',').toInt();
 }
 
-enum class Damage { CutAt70Percent, HeadZeroed, MiddleZeroed };
-const char* name(Damage d) {
-    switch (d) {
-    case Damage::CutAt70Percent: return "cut at 70 %";
-    case Damage::HeadZeroed: return "head zeroed";
-    case Damage::MiddleZeroed: return "middle zeroed";
-    }
-    return "";
-}
-std::ostream& operator<<(std::ostream& os, Damage d) { return os << name(d); }
+using realfiles::Damage;
+const char* name(Damage d) { return realfiles::damageName(d); }
 
 // A damaged copy and what of it a decoder can still show: the pictures whose bytes are
 // all intact, from the first intact key picture after any damage on.
@@ -99,23 +65,9 @@ DamagedClip damage(const QString& healthy, Damage d) {
     const int64_t size = QFileInfo(healthy).size();
     // 64 KiB, as a dead flash page would take; less of a clip too small to lose that much.
     const int64_t span = std::min<int64_t>(64 * 1024, size / 8);
-    int64_t lostFrom = 0, lostTo = 0;
-    switch (d) {
-    case Damage::CutAt70Percent:
-        lostFrom = size * 7 / 10;
-        lostTo = size;
-        EXPECT_TRUE(truncateFile(c.path, lostFrom));
-        break;
-    case Damage::HeadZeroed:
-        lostTo = span;
-        EXPECT_TRUE(zeroRange(c.path, 0, span));
-        break;
-    case Damage::MiddleZeroed:
-        lostFrom = size / 2 - span / 2;
-        lostTo = lostFrom + span;
-        EXPECT_TRUE(zeroRange(c.path, lostFrom, span));
-        break;
-    }
+    const realfiles::Lost lost = realfiles::lostBytes(size, d, span);
+    const int64_t lostFrom = lost.from, lostTo = lost.to;
+    EXPECT_TRUE(realfiles::applyDamage(c.path, size, d, span));
     const auto intact = [&](const Packet& p) { return p.pos + p.size <= lostFrom || p.pos >= lostTo; };
     bool decodable = false;
     for (const Packet& p : packets(healthy, "v")) {
@@ -152,7 +104,7 @@ std::ostream& operator<<(std::ostream& os, const Row& r) {
     return os << r.file << ", " << name(r.damage) << ", " << name(r.sample);
 }
 
-constexpr Damage kCut = Damage::CutAt70Percent, kHead = Damage::HeadZeroed, kMiddle = Damage::MiddleZeroed;
+constexpr Damage kCut = Damage::Cut70, kHead = Damage::HeadZeroed, kMiddle = Damage::MiddleZeroed;
 constexpr Sample kNone = Sample::None, kFirst = Sample::FirstSeconds, kItself = Sample::Itself;
 
 // Without a sample only a file whose own index survives and can be found is repaired:
@@ -195,13 +147,14 @@ const Row kRows[] = {
     {"video/apple-iphone-6-with-gps.mov", kMiddle, kNone, true, false},
     {"video/apple-iphone-6-with-gps.mov", kMiddle, kFirst, true, false},
     // Three 1080p pictures, one key picture: a cut keeps it, zeroing the head or the
-    // middle takes it (the plain remux keeps two pictures that decode only as errors).
+    // middle takes it (the plain remux keeps two pictures that decode only as errors, and
+    // the repair's cut of them with a sample is no picture a player shows: not repaired).
     {"video/with-gps.mp4", kCut, kNone, false, true},
     {"video/with-gps.mp4", kCut, kFirst, true, true},
     {"video/with-gps.mp4", kHead, kNone, false, true},
     {"video/with-gps.mp4", kHead, kFirst, false, true},
     {"video/with-gps.mp4", kMiddle, kNone, false, true},
-    {"video/with-gps.mp4", kMiddle, kFirst, true, false},
+    {"video/with-gps.mp4", kMiddle, kFirst, false, true},
     {"sp_hevc_aac_a.mp4", kCut, kNone, false, true},
     {"sp_hevc_aac_a.mp4", kCut, kFirst, true, true},
     {"sp_hevc_aac_a.mp4", kHead, kNone, false, true},
@@ -227,12 +180,12 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
         sample = healthy;
     if (row.sample == Sample::FirstSeconds) {
         sample = scratchDir() + "/sample." + QFileInfo(healthy).suffix();
-        ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", healthy, "-c", "copy", "-t", "2", sample}).exitCode, 0);
+        ASSERT_TRUE(realfiles::cutFirstSeconds(healthy, sample));
     }
     const QByteArray sampleHash = sample.isEmpty() ? QByteArray() : fileHash(sample);
     const int remuxed = remuxFrameCount(c.path);
-    const Outcome o = repair(c.path, sample);
-    ASSERT_TRUE(o.reported);
+    const realfiles::DriverRun o = repair(c.path, sample);
+    ASSERT_EQ(o.statusReports(), 1);
     ASSERT_EQ(o.repaired, row.repaired);
     if (!sample.isEmpty())
         EXPECT_EQ(fileHash(sample), sampleHash) << "the sample is never written";
@@ -271,9 +224,9 @@ TEST(RealFileRepairNotes, TracksTheSampleLacksAreNoLostSound) {
     ASSERT_TRUE(truncateBeforeBox(damaged, "moov"));
     const QString sample = scratchDir() + "/sample.mp4";
     ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", healthy, "-c", "copy", "-t", "2", sample}).exitCode, 0);
-    const Outcome o = repair(damaged, sample);
+    const realfiles::DriverRun o = repair(damaged, sample);
     ASSERT_TRUE(o.repaired);
-    EXPECT_EQ(o.leftOutReports, 1);
+    EXPECT_EQ(o.leftOutReports(), 1);
     EXPECT_EQ(countPackets(o.output, "a"), countPackets(healthy, "a"));
     constexpr quint64 kLargestFrame = 1536;  // stereo AAC
     EXPECT_LE(o.soundBytesLeftOut, kLargestFrame);
@@ -286,7 +239,7 @@ TEST(RealFileRepairNotes, TracksTheSampleLacksAreNoLostSound) {
 TEST(RealFileRepairNotes, PhoneClipKeepsItsSoundWhenItsHeadIsLost) {
     const QString healthy = fixture("video/sample.3gp");
     const DamagedClip c = damage(healthy, Damage::HeadZeroed);
-    const Outcome o = repair(c.path, healthy);
+    const realfiles::DriverRun o = repair(c.path, healthy);
     ASSERT_TRUE(o.repaired);
     EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
     EXPECT_GE(countFrames(o.output, "v"), c.frames - 1);
@@ -304,7 +257,7 @@ TEST(RealFileRepairNotes, SoundKeepsTheSamplesLateStart) {
     const QString damaged = scratchDir() + "/late.mp4";
     ASSERT_TRUE(copyFile(healthy, damaged));
     ASSERT_TRUE(truncateBeforeBox(damaged, "moov"));
-    const Outcome o = repair(damaged, media("sp_sound_late_b.mp4"));
+    const realfiles::DriverRun o = repair(damaged, media("sp_sound_late_b.mp4"));
     ASSERT_TRUE(o.repaired);
     const double start = streamValue(healthy, "a", "start_time").toDouble();
     ASSERT_GT(start, 0.1);

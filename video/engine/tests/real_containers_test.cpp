@@ -4,12 +4,12 @@
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
+#include "real_file_table.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
@@ -19,70 +19,18 @@ using namespace testsupport;
 
 namespace {
 
-enum class Damage { Cut70, ZeroHead, ZeroMiddle };
-constexpr int64_t kSpan = 64 * 1024;
-
-const char* damageName(Damage d) {
-    switch (d) {
-    case Damage::Cut70: return "cut at 70 %";
-    case Damage::ZeroHead: return "first 64 KiB zeroed";
-    default: return "64 KiB zeroed in the middle";
-    }
-}
-
-struct Result {
-    bool reported = false;
-    bool repaired = false;
-    QString output;
-    int leftOutReports = 0;
-    quint64 pictureBytesLeftOut = 0, soundBytesLeftOut = 0;
-};
-
-Result repair(const QString& damaged, const QString& sample) {
-    const QString dest = QDir(scratchDir()).filePath(QStringLiteral("dest"));
-    QDir().mkpath(dest);
-    QFile::remove(dest + QStringLiteral("/Repaired/") + QFileInfo(damaged).fileName());
-    QVideoRepairThread::SetDestinationPath(dest);
-    advanceRepairMode = !sample.isEmpty();
-    QVideoRepairThread t;
-    QSignalSpy status(&t, &QVideoRepairThread::WriteStatus);
-    QSignalSpy aviStatus(&t, &QVideoRepairThread::WriteAVIFileStatus);
-    Result r;
-    QObject::connect(&t, &QVideoRepairThread::WriteLeftOut, [&](QString, quint64 pictures, quint64 sound) {
-        ++r.leftOutReports;
-        r.pictureBytesLeftOut = pictures;
-        r.soundBytesLeftOut = sound;
-    });
-    t.RepairFiles({damaged}, sample);
-    advanceRepairMode = false;
-    QVideoRepairThread::SetDestinationPath(QString());
-    r.reported = status.count() + aviStatus.count() == 1;
-    if (status.count() == 1)
-        r.repaired = status.at(0).at(0).toBool();
-    else if (aviStatus.count() == 1)
-        r.repaired = aviStatus.at(0).at(0).toBool();
-    r.output = dest + QStringLiteral("/Repaired/") + QFileInfo(damaged).fileName();
-    return r;
-}
+using realfiles::Damage;
+using realfiles::damageName;
 
 // The damaged copy of a fixture, under the fixture's own suffix.
 QString damagedCopy(const QString& original, Damage damage, const QString& tag) {
     const QFileInfo info(original);
     const QString path = QDir(scratchDir()).filePath(info.completeBaseName() + QLatin1Char('-') + tag +
                                                      QLatin1Char('.') + info.suffix());
-    if (!copyFile(original, path))
-        return {};
-    const int64_t size = info.size();
-    bool ok = true;
-    switch (damage) {
-    case Damage::Cut70: ok = truncateFile(path, size * 7 / 10); break;
-    case Damage::ZeroHead: ok = zeroRange(path, 0, kSpan); break;
-    case Damage::ZeroMiddle: ok = zeroRange(path, size / 2 - kSpan / 2, kSpan); break;
-    }
-    return ok ? path : QString();
+    return copyFile(original, path) && realfiles::applyDamage(path, info.size(), damage) ? path : QString();
 }
 
-// The first seconds of the healthy recording as the sample, the way a user would cut one.
+// The first seconds of the healthy recording as the sample, made once per recording.
 QString sampleOf(const QString& original) {
     static std::map<QString, QString> made;
     auto& path = made[original];
@@ -90,10 +38,7 @@ QString sampleOf(const QString& original) {
         return path;
     const QFileInfo info(original);
     path = QDir(scratchDir()).filePath(info.completeBaseName() + QStringLiteral("-sample.") + info.suffix());
-    runTool(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                      QStringLiteral("-y"), QStringLiteral("-i"), original, QStringLiteral("-c"),
-                                      QStringLiteral("copy"), QStringLiteral("-t"), QStringLiteral("2"), path});
-    return QFileInfo(path).size() > 0 ? path : QString();
+    return realfiles::cutFirstSeconds(original, path) ? path : QString();
 }
 
 int lineCount(const QString& text) { return text.isEmpty() ? 0 : text.count(QLatin1Char('\n')) + 1; }
@@ -121,7 +66,7 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     const QString sample = row.sample ? sampleOf(original) : QString();
     ASSERT_EQ(row.sample, !sample.isEmpty()) << "no sample cut from " << row.fixture;
 
-    const Result r = repair(damaged, sample);
+    const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, sample, QDir(scratchDir()).filePath(QStringLiteral("dest")));
     const int remux = remuxFrameCount(damaged);
     const int frames = r.repaired ? countFrames(r.output) : 0;
     const QString errors = r.repaired ? decodeErrors(r.output) : QString();
@@ -130,12 +75,12 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
                 damageName(row.damage), row.sample ? "sample" : "-", r.repaired ? "repaired" : "not", frames, remux,
                 sound, lineCount(errors), static_cast<unsigned long long>(r.pictureBytesLeftOut + r.soundBytesLeftOut));
 
-    ASSERT_TRUE(r.reported);
+    ASSERT_EQ(r.statusReports(), 1);
     EXPECT_EQ(row.repaired, r.repaired);
     if (!r.repaired) {
         // Nothing a player could show: no output stands, and a remux shows nothing either.
         EXPECT_FALSE(QFileInfo::exists(r.output)) << "an output that is no repair stays behind";
-        EXPECT_EQ(0, r.leftOutReports);
+        EXPECT_EQ(0, r.leftOutReports());
         EXPECT_EQ(0, remux);
         return;
     }
@@ -160,7 +105,7 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     if (row.sound) {
         EXPECT_GT(sound, 0) << "the sound that survived was lost";
     }
-    EXPECT_EQ(1, r.leftOutReports);
+    EXPECT_EQ(1, r.leftOutReports());
 }
 
 const char* const kMts = "video/sony-ilce-7m3.mts";
@@ -187,32 +132,32 @@ const char* const kAsf = "video/sample-960x540.asf";
 // clang-format off
 const Row kRows[] = {
     {kMts, Damage::Cut70, false, true, 9, true, true, true},
-    {kMts, Damage::ZeroHead, false, false, 0, true, true, true},
-    {kMts, Damage::ZeroMiddle, false, true, 11, true, true, true},
+    {kMts, Damage::HeadZeroed, false, false, 0, true, true, true},
+    {kMts, Damage::MiddleZeroed, false, true, 11, true, true, true},
     {kBbb, Damage::Cut70, false, true, 562, true, true, true},
-    {kBbb, Damage::ZeroHead, false, false, 0, true, true, true},
-    {kBbb, Damage::ZeroMiddle, false, true, 785, true, true, true},
+    {kBbb, Damage::HeadZeroed, false, false, 0, true, true, true},
+    {kBbb, Damage::MiddleZeroed, false, true, 785, true, true, true},
     {kTestsrc, Damage::Cut70, false, true, 50, true, true, true},
-    {kTestsrc, Damage::ZeroHead, false, false, 0, true, true, true},
-    {kTestsrc, Damage::ZeroMiddle, false, true, 13, false, true, true},
+    {kTestsrc, Damage::HeadZeroed, false, false, 0, true, true, true},
+    {kTestsrc, Damage::MiddleZeroed, false, true, 13, false, true, true},
     {kLego, Damage::Cut70, false, true, 116, false, true, true},
-    {kLego, Damage::ZeroHead, false, true, 142, false, true, true},
-    {kLego, Damage::ZeroMiddle, false, true, 142, false, true, true},
+    {kLego, Damage::HeadZeroed, false, true, 142, false, true, true},
+    {kLego, Damage::MiddleZeroed, false, true, 142, false, true, true},
     {kLego, Damage::Cut70, true, true, 116, false, true, true},
-    {kLego, Damage::ZeroHead, true, true, 142, false, true, true},
-    {kLego, Damage::ZeroMiddle, true, true, 142, false, true, true},
+    {kLego, Damage::HeadZeroed, true, true, 142, false, true, true},
+    {kLego, Damage::MiddleZeroed, true, true, 142, false, true, true},
     {kMpeg2, Damage::Cut70, false, true, 110, true, true, true},
-    {kMpeg2, Damage::ZeroHead, false, true, 91, false, true, true},
-    {kMpeg2, Damage::ZeroMiddle, false, true, 144, false, true, true},
+    {kMpeg2, Damage::HeadZeroed, false, true, 91, false, true, true},
+    {kMpeg2, Damage::MiddleZeroed, false, true, 144, false, true, true},
     {kMpeg2, Damage::Cut70, true, true, 110, true, true, true},
-    {kMpeg2, Damage::ZeroHead, true, true, 91, false, true, true},
-    {kMpeg2, Damage::ZeroMiddle, true, true, 144, false, true, true},
+    {kMpeg2, Damage::HeadZeroed, true, true, 91, false, true, true},
+    {kMpeg2, Damage::MiddleZeroed, true, true, 144, false, true, true},
     {kAsf, Damage::Cut70, false, true, 228, true, false, false},
-    {kAsf, Damage::ZeroHead, false, false, 0, true, true, false},
-    {kAsf, Damage::ZeroMiddle, false, true, 351, true, true, false},
+    {kAsf, Damage::HeadZeroed, false, false, 0, true, true, false},
+    {kAsf, Damage::MiddleZeroed, false, true, 351, true, true, false},
     {kAsf, Damage::Cut70, true, true, 228, true, false, false},
-    {kAsf, Damage::ZeroHead, true, true, 398, false, true, false},
-    {kAsf, Damage::ZeroMiddle, true, true, 351, true, true, false},
+    {kAsf, Damage::HeadZeroed, true, true, 398, false, true, false},
+    {kAsf, Damage::MiddleZeroed, true, true, 351, true, true, false},
 };
 // clang-format on
 
