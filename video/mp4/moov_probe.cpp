@@ -5,6 +5,7 @@
 #include "video/mp4/media_header.h"
 #include "video/mp4/scan_log.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -118,6 +119,26 @@ private:
         return copy;
     }
 
+    // The first "vmhd" or "smhd" in [from, end), else end (or where Stop came). A damaged
+    // file can hold a "trak" code at every few bytes before one header: each search goes
+    // on from where the one before it left off, so the walk stays linear in the file.
+    uint64_t firstMediaHeader(uint64_t from, uint64_t end) {
+        if (from >= headerSearchFrom_ && headerAt_ != UINT64_MAX && headerAt_ >= from)
+            return std::min(headerAt_, end);
+        uint64_t q = from >= headerSearchFrom_ && from < searchedTo_ ? searchedTo_ : from;
+        headerSearchFrom_ = from;
+        headerAt_ = UINT64_MAX;
+        for (; q < end && !stopFlag; ++q) {
+            const uint32_t w = word(q);
+            if (w == fourcc("vmhd") || w == fourcc("smhd")) {
+                headerAt_ = searchedTo_ = q;
+                return q;
+            }
+        }
+        searchedTo_ = q;
+        return q;
+    }
+
     // Handles the code at scanPos; false ends the walk.
     bool step() {
         const uint64_t p = t_.scanPos;
@@ -129,16 +150,14 @@ private:
 
         if (c == fourcc("trak")) {
             const uint32_t trakSize = word(p - 4);
-            uint64_t q = p;
-            const uint64_t searchEnd = sample ? p + trakSize : fileSize_;
-            for (; q < searchEnd && !stopFlag; ++q) {
+            const uint64_t searchEnd = std::min<uint64_t>(sample ? p + trakSize : fileSize_, fileSize_);
+            const uint64_t q = firstMediaHeader(p, searchEnd);
+            if (q < searchEnd) {
                 const uint32_t w = word(q);
-                if (w == fourcc("vmhd") || w == fourcc("smhd")) {
-                    (w == fourcc("vmhd") ? m_.videoPhase : m_.soundPhase) = true;
-                    videoTrackMet_ = videoTrackMet_ || w == fourcc("vmhd");
-                    t_.scanPos = p + 4;  // walk the whole trak again in that phase
-                    return true;
-                }
+                (w == fourcc("vmhd") ? m_.videoPhase : m_.soundPhase) = true;
+                videoTrackMet_ = videoTrackMet_ || w == fourcc("vmhd");
+                t_.scanPos = p + 4;  // walk the whole trak again in that phase
+                return true;
             }
             t_.scanPos = q;
             return sample || q < fileSize_;
@@ -256,6 +275,9 @@ private:
     uint64_t fileSize_;
     int sttsCount_ = 0;
     bool videoTrackMet_ = false;
+    uint64_t headerSearchFrom_ = UINT64_MAX;  // the last media-header search: from, hit, reach
+    uint64_t headerAt_ = UINT64_MAX;
+    uint64_t searchedTo_ = 0;
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <future>
 #include <random>
 
 using testsupport::fixture;
@@ -184,6 +186,43 @@ TEST(MoovProbe, CompositionOffsetsFollowTheSecondEntrysCount) {
         EXPECT_EQ(t.mp4.cttsOffset1, 100u);
         EXPECT_EQ(t.mp4.cttsOffset2, 200u);
         EXPECT_EQ(t.mp4.cttsOffset3, c.expectedThird) << c.count2;
+    }
+}
+
+// A moov packed with "trak" codes whose sizes claim 4 GB: every trak search ends at the
+// file's end and goes on from where the one before it stopped, so the walk is one pass
+// (a fuzzed sample once held the probe for minutes). Both walks run under a deadline that
+// the quadratic search missed by far; past it, Stop ends the walk and the test fails.
+TEST(MoovProbe, TrakCodesClaimingHugeSizesCostOneWalk) {
+    using namespace testsupport;
+    for (const bool headerAtEnd : {true, false}) {
+        QByteArray body = make_full_box("mvhd", 0, 0, QByteArray(96, '\0'));
+        for (int i = 0; i < 60000; ++i) {
+            put_u32_be(body, 0xFFFFFFFFu);
+            body += "trak";
+        }
+        if (headerAtEnd)
+            body += make_full_box("vmhd", 0, 0, QByteArray(8, '\0'));
+        const QByteArray file = make_box("ftyp", QByteArray("isom\0\0\0\0", 8)) + make_box("moov", body) +
+                                make_box("free", QByteArray(64, '\0'));
+        const QString path = scratchDir() + "/trak-codes.mp4";
+        ASSERT_TRUE(writeAll(path, file));
+        for (const bool sample : {true, false}) {
+            QVideoRepairThread t;
+            mp4test::prepareFile(t, path);
+            ASSERT_TRUE(mp4test::placeOnMvhd(t, path));
+            if (sample)
+                mp4test::openSample(t, path);
+            stopFlag = false;
+            auto walk = std::async(std::launch::async, [&] { sample ? ReadReferenceParameters(t) : ProbeMovCodec(t); });
+            const bool ended = walk.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+            stopFlag = true;
+            walk.wait();
+            stopFlag = false;
+            ASSERT_TRUE(ended) << "headerAtEnd " << headerAtEnd << " sample " << sample;
+            EXPECT_TRUE(moovProbed);
+            EXPECT_EQ(t.mp4.videoPhase, headerAtEnd) << sample;
+        }
     }
 }
 
