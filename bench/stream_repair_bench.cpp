@@ -8,7 +8,7 @@
 #include "common/byte_reader.h"
 #include "tests/support/damage.h"
 #include "tests/support/run_tool.h"
-#include "video/engine/stream_path.h"
+#include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // codec: the sample walk, the signature lists and the cut of the damaged data into raw
 // streams. The size's parity picks the codec; the mux is left out (it runs the media tool).
 #include "fuzz/fuzz_support.h"
-#include "video/engine/stream_path.h"
+#include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QDir>

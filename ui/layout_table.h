@@ -1,7 +1,7 @@
 #pragma once
 // Per-language rectangle tables (96-DPI units) written by tools/gen_layout_table.py,
 // and placing a window's widgets from one language's row.
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QRect>
 

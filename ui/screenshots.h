@@ -2,7 +2,7 @@
 // A catalogue of named screens (a window or dialog in a given state) that a program's
 // screenshot executable fills; running it writes <name>-<lang>-<scale>.png with the
 // widget's grab() for every entry, language and scale, for a person to look at.
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QList>
 #include <QString>

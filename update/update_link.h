@@ -1,7 +1,7 @@
 #pragma once
 // Where a program's update files are: the per-language base link in the settings,
 // the file name appended as it is, and which URLs the update may fetch at all.
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QString>
 #include <QUrl>

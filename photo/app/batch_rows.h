@@ -4,7 +4,7 @@
 // work folder, how a file size and a resolution read, and which placeholder picture the
 // preview panel shows. Pure functions, so the worker thread can call them; the last two
 // helpers are for the GUI thread.
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QColor>
 #include <QIcon>

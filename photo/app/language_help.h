@@ -2,7 +2,7 @@
 // What the language, More Tools, help and about slots reach outside the window for:
 // the sibling programs' executables, the help site, and ending the program after a
 // sibling started (tests replace that one, since a quit request outlives the test).
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Brimlow's start-up: the process-wide values, the UI language from the settings and
 // its translators, the single-instance lock, then the main window and the event loop.
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QString>
 

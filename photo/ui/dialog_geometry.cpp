@@ -1,7 +1,7 @@
 #include "photo/ui/dialog_geometry.h"
 
 #include "photo/state/global_state.h"
-#include "ui/lang.h"
+#include "platform/lang.h"
 #include "ui/scale.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 // What Brimlow's dialogs share: the UI language of the set flag, the scale, the
 // image folder of the scale and the title-strip dressing.
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // scale, its settings, the flag the draggable windows share, and the two acts that
 // reach outside the program (starting the installer, ending the program), which
 // tests replace.
-#include "ui/lang.h"
+#include "platform/lang.h"
 #include "update/update_state.h"
 
 #include <QString>

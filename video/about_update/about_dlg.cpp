@@ -190,7 +190,7 @@ void Ui_AboutDialog::retranslateUi(QDialog* dialog) {
 }
 
 AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent) {
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     setupUi(this);
     SupportBtn->show();
     SupportLinkBtn->hide();

@@ -2,7 +2,7 @@
 // Quorrin's about box: program name and version, computer and system, copyright, the
 // support link and the licence document of the UI language. Frameless; dragged from
 // anywhere; every rectangle from the per-language table at the UI scale.
-#include "ui/lang.h"
+#include "platform/lang.h"
 #include "ui/layout_table.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 // The columns of the file list and of the results list: dates in the UI language's short
 // form, and widths fitted to the texts as the view paints them.
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QDateTime>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "platform/settings_store.h"
 #include "ui/custom_button.h"
 #include "ui/file_picker.h"
-#include "ui/lang.h"
+#include "platform/lang.h"
 #include "ui/my_tree_widget.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"

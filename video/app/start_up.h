@@ -1,7 +1,7 @@
 #pragma once
 // Quorrin's start-up: the process-wide values, the start language's translations,
 // the single-instance lock and the main window.
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QString>
 #include <memory>

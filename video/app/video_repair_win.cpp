@@ -4,7 +4,7 @@
 #include "platform/settings_store.h"
 #include "ui/chrome.h"
 #include "ui/custom_button.h"
-#include "ui/lang.h"
+#include "platform/lang.h"
 #include "ui/my_tree_widget.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
@@ -74,7 +74,7 @@ VideoRepairWin::VideoRepairWin(QWidget* parent) : QWidget(parent) {
     windowHeight = 600;
     windowWidth = 850;
     mainWindowPointer = this;
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     repairFinished = false;
 
     // White text on the picture buttons.

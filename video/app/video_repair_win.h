@@ -2,7 +2,7 @@
 // Quorrin's main window: a frameless window with two pages, the start page with the
 // file list (AddFile_frame) and the repair page with the results (frame_2). Every
 // widget is placed from the per-language rectangle table at the UI scale.
-#include "ui/lang.h"
+#include "platform/lang.h"
 #include "ui/layout_table.h"
 #include "ui_video_repair_win.h"
 #include "video/engine/save_thread.h"

@@ -1,7 +1,5 @@
 #include "video/app_state/app_state.h"
 
-#include "ui/scale.h"
-
 namespace videoapp {
 
 void setLanguageFlags(int languageType) {
@@ -14,11 +12,6 @@ void setLanguageFlags(int languageType) {
 ui::Lang layoutLanguage() {
     const ui::Lang lang = ui::lastSetFlag(languageFlags, ui::kQuorrinFlagOrder);
     return lang == ui::Lang::None ? ui::Lang::EN : lang;
-}
-
-float measureUiScale() {
-    uiScale = ui::measureUiScale();
-    return uiScale;
 }
 
 }  // namespace videoapp

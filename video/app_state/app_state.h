@@ -4,7 +4,7 @@
 //
 // Other parts of the program have called some of these by other names; they are the
 // same values: clickedButtonName -> closeDialogAnswer.
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,7 +59,5 @@ void setLanguageFlags(int languageType);
 // The language whose layout tables apply: the last flag set in the flag order, English
 // when none is set.
 ui::Lang layoutLanguage();
-// Measures the screen's scale, writes it to uiScale and returns it.
-float measureUiScale();
 
 }  // namespace videoapp

@@ -6,7 +6,7 @@
 #include "video/engine/mpeg_ps_rebuild.h"
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/mts_rebuild.h"
-#include "video/engine/stream_path.h"
+#include "video/mp4/stream_path.h"
 #include "video/engine/asf_rebuild.h"
 #include "video/engine/flv_rebuild.h"
 #include "video/engine/video_repair_thread.h"

@@ -9,7 +9,7 @@
 #include "common/progress_throttle.h"
 #include "video/engine/asf_rebuild.h"
 #include "video/engine/scan_log_file.h"
-#include "video/engine/stream_path_state.h"
+#include "video/mp4/stream_path_state.h"
 #include "video/engine/video_state.h"
 #include "video/mp4/mp4_state.h"
 

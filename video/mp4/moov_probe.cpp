@@ -1,7 +1,7 @@
 #include "video/mp4/moov_probe.h"
 
 #include "video/engine/video_repair_thread.h"
-#include "video/engine/sample_walk.h"
+#include "video/mp4/sample_walk.h"
 #include "video/mp4/media_header.h"
 #include "video/mp4/scan_log.h"
 

@@ -1,7 +1,7 @@
 #include "video/mp4/frame_scanners.h"
 
 #include "video/engine/adts.h"
-#include "video/engine/sample_walk.h"
+#include "video/mp4/sample_walk.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/scan_log.h"
 

@@ -3,7 +3,7 @@
 // chaining; what lies between two video runs is PCM.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
-#include "video/engine/stream_path.h"
+#include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/pcm_paths.h"
 #include "video/mp4/scan_log.h"

@@ -3,7 +3,7 @@
 // taken to be as long as the first one measured; metadata blocks are skipped by the
 // sample size the healthy file's metadata track gives them.
 #include "common/byte_reader.h"
-#include "video/engine/stream_path.h"
+#include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/pcm_paths.h"
 #include "video/mp4/scan_log.h"

@@ -2,7 +2,7 @@
 // loopback test server, which sends half the installer and then nothing more.
 #include "platform/settings_store.h"
 #include "tests/support/http_test_server.h"
-#include "ui/lang.h"
+#include "platform/lang.h"
 #include "update/update_check.h"
 #include "update/update_state.h"
 #include "video/about_update/download_app.h"

@@ -206,7 +206,7 @@ void Ui_ReferenceFileDlg::retranslateUi(QDialog* dialog) {
 ReferenceFileDlg::ReferenceFileDlg(QWidget* parent, const QString& file) : QDialog(parent) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     advanceRepairFile = file;
     connect(RefBrowse_Btn, &QPushButton::clicked, this, &ReferenceFileDlg::OnBrowseRefrenceFile);
     connect(cancle, &QPushButton::clicked, this, &ReferenceFileDlg::OnCancle);
@@ -299,7 +299,7 @@ AdvancedRepairDlg::AdvancedRepairDlg(QWidget* parent, const QString& file, Refer
     : QDialog(parent), sampleDialog_(sampleDialog) {
     setupUi(this);
     setWindowFlags(Qt::SplashScreen);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     SetLayout();
     advanceRepairFile = file;
     connect(NextBtn, &QPushButton::clicked, this, &AdvancedRepairDlg::OnclickedNextDialog);

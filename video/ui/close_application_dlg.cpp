@@ -60,7 +60,7 @@ CloseApplicationDlg::CloseApplicationDlg(QWidget* parent) : QDialog(parent) {
     setFormPalette(this);
     form.label_2->setFont(boldFont());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     SetLayout();
     writeTexts(tr("Exit"));
     setPictures();

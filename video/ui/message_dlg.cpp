@@ -4,6 +4,7 @@
 #include "video/app_state/app_state.h"
 #include "video/ui/dialog_frame.h"
 #include "video/ui/message_dialog_layout.h"
+#include "ui/scale.h"
 
 #include <QEvent>
 #include <memory>
@@ -15,7 +16,7 @@ MessageDlg::MessageDlg(QWidget* parent) : QDialog(parent) {
     setFormPalette(this);
     form.label_2->setFont(boldFont());
     setWindowFlags(Qt::SplashScreen);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     writeTexts();
     SetLayout();
     connect(form.OkBtn, SIGNAL(clicked()), this, SLOT(OnOk()));

@@ -15,7 +15,7 @@ QuestionDlg::QuestionDlg(QWidget* parent) : QDialog(parent) {
     setFormPalette(this);
     form.label_2->setFont(boldFont());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     SetLayout();
     writeTexts();
     setCloseFormPictures(form);

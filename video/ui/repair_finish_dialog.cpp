@@ -18,7 +18,7 @@ repairFinishDialog::repairFinishDialog(QWidget* parent) : QDialog(parent) {
     form.repairedLabl->setFont(boldFont());
     form.label->setFont(boldFont());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     SetLayout();
     writeTexts();
     setScaledSheet(form.label_3, "border-image:url(:/images/96-DPI/24.png);");

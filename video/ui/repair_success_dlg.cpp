@@ -1,6 +1,7 @@
 #include "video/ui/repair_success_dlg.h"
 
 #include "ui/chrome.h"
+#include "ui/scale.h"
 #include "video/app_state/app_state.h"
 #include "video/ui/dialog_frame.h"
 #include "video/ui/repair_success_dialog_layout.h"
@@ -14,7 +15,7 @@ RepairSuccessDlg::RepairSuccessDlg(QWidget* parent) : QDialog(parent) {
     setFormPalette(this);
     form.label_2->setFont(boldFont());
     setWindowFlags(Qt::SplashScreen);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     SetLayout();
     writeTexts();
     setPictures();

@@ -6,6 +6,7 @@
 #include "video/app_state/app_state.h"
 #include "video/ui/dialog_frame.h"
 #include "video/ui/save_dialog_layout.h"
+#include "ui/scale.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,7 +91,7 @@ void Ui_SaveDlg::retranslateUi(QDialog* dialog) {
 SaveDlg::SaveDlg(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlags(Qt::SplashScreen);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     writeTexts();
     SetLayout();
     connect(LocBrowse_Btn, &QPushButton::clicked, this, &SaveDlg::OnBrowseBtn);

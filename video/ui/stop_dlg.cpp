@@ -4,6 +4,7 @@
 #include "video/app_state/app_state.h"
 #include "video/ui/dialog_frame.h"
 #include "video/ui/stop_dialog_layout.h"
+#include "ui/scale.h"
 
 #include <QEvent>
 
@@ -15,7 +16,7 @@ StopDlg::StopDlg(QWidget* parent) : QDialog(parent) {
     form.label_2->setFont(boldFont());
     form.label_6->setFont(boldFont());
     setWindowFlags(Qt::SplashScreen);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     writeTexts();
     SetLayout();
     setScaledSheet(form.OkBtn_2, "QPushButton{min-height: 20px;min-width: 20px; border-image: url(:/images/96-DPI/Yes.png)}");
@@ -36,7 +37,7 @@ void StopDlg::writeTexts() {
 }
 
 void StopDlg::SetLayout() {
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     applyTable(this, baseWidth_, baseHeight_, stopDialogLayout_names,
                stopDialogLayout_rects[int(videoapp::layoutLanguage())], stopDialogLayout_count);
 }

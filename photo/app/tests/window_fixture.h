@@ -2,7 +2,7 @@
 // Builds the main window for a language and a screen DPI, as start-up would.
 #include "photo/app/browse_repair_dlg.h"
 #include "photo/state/global_state.h"
-#include "ui/lang.h"
+#include "platform/lang.h"
 #include "ui/scale.h"
 
 #include <memory>

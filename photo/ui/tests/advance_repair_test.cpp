@@ -2,7 +2,7 @@
 #include "photo/ui/advance_repair_dialogs.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/scripted_file_picker.h"
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QApplication>
 #include <QCheckBox>

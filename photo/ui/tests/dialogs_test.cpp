@@ -4,7 +4,7 @@
 #include "photo/ui/confirm_dialogs.h"
 #include "photo/ui/message_dialog.h"
 #include "tests/support/gui_harness.h"
-#include "ui/lang.h"
+#include "platform/lang.h"
 #include "ui/pictures.h"
 
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/media.h"
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 #include <QApplication>
 #include <QCheckBox>

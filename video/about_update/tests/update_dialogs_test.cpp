@@ -207,7 +207,7 @@ TEST_F(QuorrinUpdate, NoticeGeometryPerScaleAndLanguage) {
         SCOPED_TRACE(QString("%1 DPI, language %2, %3").arg(c.dpi).arg(c.languageType).arg(c.widget).toStdString());
         ui::ScopedDpiOverride dpi(c.dpi);
         videoapp::setLanguageFlags(c.languageType);
-        videoapp::measureUiScale();
+        uiScale = ui::measureUiScale();
         QShowUpdate notice;
         EXPECT_EQ(notice.size(), c.size);
         EXPECT_EQ(notice.pos(), QPoint((desktop.width() - c.size.width()) / 2, (desktop.height() - c.size.height()) / 2 - 50));
@@ -217,7 +217,7 @@ TEST_F(QuorrinUpdate, NoticeGeometryPerScaleAndLanguage) {
     }
     // Escape leaves the notice open.
     ui::ScopedDpiOverride dpi(96);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     QShowUpdate notice;
     notice.show();
     QTest::keyClick(&notice, Qt::Key_Escape);
@@ -226,7 +226,7 @@ TEST_F(QuorrinUpdate, NoticeGeometryPerScaleAndLanguage) {
 
 TEST_F(QuorrinUpdate, DownloadOutcomes) {
     ui::ScopedDpiOverride dpi(96);
-    videoapp::measureUiScale();
+    uiScale = ui::measureUiScale();
     settings->setValue("AverageUpdateSize", 1000);
     serveInstaller("ok", 4000, true);
     serveInstaller("bad", 4000, false);
@@ -281,7 +281,7 @@ TEST_F(QuorrinUpdate, DownloadDialogSizeAndTitleBandDrag) {
     for (auto [dpi, size] : {std::pair{96, QSize(490, 400)}, {144, QSize(735, 600)}}) {
         SCOPED_TRACE(dpi);
         ui::ScopedDpiOverride o(dpi);
-        videoapp::measureUiScale();
+        uiScale = ui::measureUiScale();
         QDownloadApp dialog;
         EXPECT_EQ(dialog.size(), size);
         EXPECT_FALSE(dialog.ExeDownLoadProgressBar->isTextVisible());

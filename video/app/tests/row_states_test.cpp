@@ -8,7 +8,7 @@
 #include "tests/support/run_tool.h"
 #include "tests/support/scripted_file_picker.h"
 #include "ui/custom_button.h"
-#include "ui/lang.h"
+#include "platform/lang.h"
 #include "ui/my_tree_widget.h"
 #include "ui/scale.h"
 #include "video/app/launch.h"

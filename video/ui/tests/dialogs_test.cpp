@@ -301,7 +301,7 @@ TEST(QuorrinDialogs, FinishMaskCoversTheWholeWindowAfterResize) {
     EXPECT_EQ(finish.mask(), QRegion(finish.rect()));
     {
         ui::ScopedDpiOverride bigger(144);
-        videoapp::measureUiScale();
+        uiScale = ui::measureUiScale();
         finish.SetLayout();
     }
     QApplication::processEvents();

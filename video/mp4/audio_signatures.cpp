@@ -4,8 +4,8 @@
 #include "common/output_file.h"
 #include "common/safe_files.h"
 #include "video/engine/adts.h"
-#include "video/engine/sample_walk.h"
-#include "video/engine/stream_path.h"
+#include "video/mp4/sample_walk.h"
+#include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QDebug>

@@ -1,5 +1,5 @@
 // Reading HEVC picture order from parameter sets and slice headers of damaged data.
-#include "video/engine/picture_order.h"
+#include "video/mp4/picture_order.h"
 
 #include <gtest/gtest.h>
 #include <array>

@@ -1,7 +1,7 @@
 // The H.264/HEVC repair with a sample, from the chain head to the hand-over to the media
 // tool. The mux steps are replaced by fakes that record what they were given; the raw
 // streams they would mux are checked as a user would, with Debian's ffmpeg.
-#include "video/engine/stream_path.h"
+#include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
 #include "tests/support/damage.h"

@@ -1,4 +1,4 @@
-#include "video/engine/sample_walk.h"
+#include "video/mp4/sample_walk.h"
 
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_state.h"

@@ -1,4 +1,4 @@
-#include "video/engine/picture_order.h"
+#include "video/mp4/picture_order.h"
 
 #include <algorithm>
 #include <array>

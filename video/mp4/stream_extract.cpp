@@ -27,9 +27,9 @@
 #include "common/output_file.h"
 #include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
-#include "video/engine/sample_walk.h"
-#include "video/engine/stream_path.h"
-#include "video/engine/video_sample_file.h"
+#include "video/mp4/sample_walk.h"
+#include "video/mp4/stream_path.h"
+#include "video/mp4/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "video/engine/stream_path.h"
+#include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
 #include "tests/support/builders.h"

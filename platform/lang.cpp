@@ -1,4 +1,4 @@
-#include "ui/lang.h"
+#include "platform/lang.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 // before the damaged data is cut: the extraction compares every position against them.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
-#include "video/engine/sample_walk.h"
-#include "video/engine/stream_path.h"
+#include "video/mp4/sample_walk.h"
+#include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QFileInfo>

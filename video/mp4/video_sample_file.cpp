@@ -1,4 +1,4 @@
-#include "video/engine/video_sample_file.h"
+#include "video/mp4/video_sample_file.h"
 
 #include "common/output_file.h"
 #include "video/engine/adts.h"

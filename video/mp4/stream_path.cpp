@@ -1,12 +1,12 @@
 // Chain head of the H.264/HEVC stream paths: with a sample, write its parameter sets to
 // the raw video file and learn the first bytes of its video units; without one, check
 // that the damaged file's own chunk table still points at video and remux it.
-#include "video/engine/stream_path.h"
+#include "video/mp4/stream_path.h"
 
 #include "common/output_file.h"
 #include "video/engine/media_tool.h"
-#include "video/engine/sample_walk.h"
-#include "video/engine/video_sample_file.h"
+#include "video/mp4/sample_walk.h"
+#include "video/mp4/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/media_header.h"
 

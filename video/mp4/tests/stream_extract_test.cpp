@@ -1,7 +1,7 @@
 // The cut itself, on a hand-built stretch of media data whose every byte is known.
 #include "common/output_file.h"
 #include "video/engine/adts.h"
-#include "video/engine/stream_path.h"
+#include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
 #include "tests/support/builders.h"

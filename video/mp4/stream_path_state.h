@@ -2,7 +2,7 @@
 // Working state of the H.264/HEVC stream paths for the file in work: where the walks of
 // the sample stand and what they learned. Owned by the repair thread (`stream`); the
 // chain head resets it per file.
-#include "video/engine/picture_order.h"
+#include "video/mp4/picture_order.h"
 
 #include <array>
 #include <bitset>
