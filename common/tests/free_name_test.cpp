@@ -3,6 +3,7 @@
 #include "common/free_name.h"
 #include "tests/support/media.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -17,8 +18,10 @@ TEST(FreeName, SkipsEveryHeldNameInEachSpelling) {
     ASSERT_TRUE(writeAll(at("a(1).jpg"), "x"));
     ASSERT_TRUE(QFile::link(at("gone.jpg"), at("a (2).jpg")));  // dangling
     ASSERT_TRUE(writeAll(at("Copy(1)_a.jpg"), "x"));
+    ASSERT_TRUE(QDir().mkpath(at("a_1.jpg")));
     const auto parens = [&](int n) { return at(QStringLiteral("a(%1).jpg").arg(n)); };
     const auto spaced = [&](int n) { return at(QStringLiteral("a (%1).jpg").arg(n)); };
+    const auto slot = [&](int n) { return at(QStringLiteral("a_1(%1).jpg").arg(n)); };
     const auto copy = [&](int n) { return at(QString::asprintf("Copy(%d)_", n) + "a.jpg"); };
     struct Case {
         const char* what;
@@ -31,6 +34,7 @@ TEST(FreeName, SkipsEveryHeldNameInEachSpelling) {
         {"free as asked", at("b.jpg"), spaced, 2, 10000, at("b.jpg"), 1},
         {"x(1) spelling", at("a.jpg"), parens, 1, 10000, at("a(2).jpg"), 2},
         {"x (2) past a dangling link", at("a.jpg"), spaced, 2, 10000, at("a (3).jpg"), 3},
+        {"x_1(1) past a folder", at("a_1.jpg"), slot, 1, 10000, at("a_1(1).jpg"), 1},
         {"Copy(n)_ spelling", at("a.jpg"), copy, 1, 10000, at("Copy(2)_a.jpg"), 2},
         {"cap reached", at("a.jpg"), spaced, 2, 3, QString(), -7},
     };

@@ -49,6 +49,9 @@ public:
     static QString FreeOutputName(const QString& folder, const QString& mainName, bool withThumbnails);
     // The n-th renamed copy of a file or folder name: "Copy(n)_name".
     static QString CopyName(int n, const QString& name);
+    // name when nothing holds it in its target folder, else the first free CopyName past the
+    // run's copyNameCounter, which moves on to it; empty when every one is taken.
+    static QString NextCopyName(const QString& name);
 
     // Output paths for saving. The prompts are the Save step's; without them an existing
     // folder is used as it is and an existing file is skipped.

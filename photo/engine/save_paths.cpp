@@ -53,6 +53,13 @@ bool SaveFile::EnsureOutputFolder(QString folderPath) {
 
 QString SaveFile::CopyName(int n, const QString& name) { return QString::asprintf("Copy(%d)_", n) + name; }
 
+QString SaveFile::NextCopyName(const QString& name) {
+    const QString folder = TargetFolder(name);
+    return freename::FreeName(
+        name, [&](int n) { return CopyName(n, name); }, gState.copyNameCounter + 1, INT_MAX,
+        [&](const QString& n) { return PathTaken(folder + n); }, &gState.copyNameCounter);
+}
+
 QString SaveFile::ResolveOutputPath(QString targetPath) {
     GlobalState& s = gState;
     QString target = targetPath;
@@ -76,11 +83,8 @@ QString SaveFile::ResolveOutputPath(QString targetPath) {
         if (s.overwriteFile || s.overwriteAllFiles)
             return TargetFolder(s.existingFileName) + s.existingFileName;
         if (s.renameAllFiles) {
-            const QString folder = TargetFolder(s.existingFileName);
-            // `target` is folder + the existing name, and taken: the counter moves on.
-            const QString name = freename::FreeName(
-                s.existingFileName, [&](int n) { return CopyName(n, s.existingFileName); }, s.copyNameCounter + 1,
-                INT_MAX, [&](const QString& n) { return PathTaken(folder + n); }, &s.copyNameCounter);
+            // `target` is the target folder + the existing name, and taken: the counter moves on.
+            const QString name = NextCopyName(s.existingFileName);
             if (name.isEmpty())
                 return {};
             s.existingFileName = name;

@@ -1,11 +1,13 @@
 #include "photo/raw/preview_frame.h"
 
+#include "common/free_name.h"
 #include "common/output_file.h"
 #include "photo/state/global_state.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace rawpreview {
@@ -112,10 +114,11 @@ QString PreviewWriter::freeName(int slot, const QString& folder) const {
     // file's outputs, so the work folder (emptied when the run starts) says what the
     // earlier files of the run wrote.
     const QString stem = stem_ + QStringLiteral("_%1").arg(slot);
-    QString name = stem + extension_;
-    for (int k = 1; gState.repairedFiles.contains(name) || QFileInfo(folder + QLatin1Char('/') + name).isFile(); ++k)
-        name = stem + QStringLiteral("(%1)").arg(k) + extension_;
-    return name;
+    return freename::FreeName(
+        stem + extension_, [&](int k) { return stem + QStringLiteral("(%1)").arg(k) + extension_; }, 1, INT_MAX,
+        [&](const QString& name) {
+            return gState.repairedFiles.contains(name) || freename::PathTaken(folder + QLatin1Char('/') + name);
+        });
 }
 
 bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
@@ -131,6 +134,8 @@ bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
         if (sameBytes(earlier, start, length))
             return false;
     const QString name = freeName(slot, folder);
+    if (name.isEmpty())
+        return false;
     const QString path = folder + QLatin1Char('/') + name;
     {
         OutputFile out(path);

@@ -100,6 +100,7 @@ public:
     void listHeld();
 
 private:
+    // "<stem>_<slot><ext>", or its next free "(k)" spelling; empty when every one is taken.
     QString freeName(int slot, const QString& folder) const;
 
     struct Written {

@@ -163,16 +163,9 @@ void AlreadyExistFileDlg::InitFileNames() {
     gState.skipFile = 0;
     const QString name = gState.existingFileName;
     ui->FileNameText->setText(name);
-    const QString folder = SaveFile::TargetFolder(name);
-    QString proposal = name;
-    if (photoui::pathTaken(folder + name)) {
-        // The proposal must be free: a taken "Copy(n)_" name moves the counter on.
-        do {
-            ++gState.copyNameCounter;
-            proposal = photoui::copyName(gState.copyNameCounter, name);
-        } while (photoui::pathTaken(folder + proposal) && gState.copyNameCounter < 0x7FFFFFFF);
-    }
-    ui->RenameFileText->setText(proposal);
+    // The proposal must be free: a taken "Copy(n)_" name moves the counter on.
+    const QString proposal = SaveFile::NextCopyName(name);
+    ui->RenameFileText->setText(proposal.isEmpty() ? name : proposal);
     const bool one = gState.outputImageCount == 1;
     for (QPushButton* b : {ui->RenameBtn, ui->OverwriteBtn, ui->SkipBtn, ui->RenameAllBtn, ui->OverwriteAllBtn,
                            ui->SkipAllBtn}) {

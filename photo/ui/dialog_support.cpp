@@ -1,8 +1,6 @@
 #include "photo/ui/dialog_support.h"
 
-#include "photo/engine/save_file.h"
 #include "photo/state/global_state.h"
-#include "common/free_name.h"
 #include "ui/scale.h"
 #include "ui/style.h"
 
@@ -28,10 +26,6 @@ void dressTitle(QLabel* title, const QString& text) {
     title->setAlignment(Qt::AlignCenter);
     title->setText(text);
 }
-
-QString copyName(int n, const QString& name) { return SaveFile::CopyName(n, name); }
-
-bool pathTaken(const QString& path) { return freename::PathTaken(path); }
 
 QPushButton* makeButton(QWidget* parent, const char* name, int points) {
     auto* b = new QPushButton(parent);

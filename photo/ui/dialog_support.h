@@ -20,10 +20,6 @@ float currentScale();
 QString imageFor(const QString& file);
 // White title text, bold, centred.
 void dressTitle(QLabel* title, const QString& text);
-// "Copy(n)_" + name.
-QString copyName(int n, const QString& name);
-// Anything at the path (a dangling link included) makes it taken.
-bool pathTaken(const QString& path);
 
 // The save prompts' buttons and read-only name fields: named for the answer they give,
 // never taking focus from the prompt.

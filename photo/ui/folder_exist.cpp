@@ -1,5 +1,7 @@
 #include "photo/ui/folder_exist.h"
 
+#include "common/free_name.h"
+#include "photo/engine/save_file.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/dialog_support.h"
 #include "ui/chrome.h"
@@ -121,13 +123,13 @@ void FolderExist::ProposeFolderName() {
     FolderNameTxt->setText(gState.outputFolderName);
     // The free name depends on the destination alone, so it is searched even when the
     // work folder is gone. Anything at the path (a file too) makes a name taken.
-    QString candidate = gState.outputFolderName;
-    for (uint32_t n = 1; n <= 0xFFFF; ++n) {
-        candidate = photoui::copyName(int(n), gState.outputFolderName);
-        if (!photoui::pathTaken(gState.destinationFolder + QLatin1Char('/') + candidate))
-            break;
-    }
-    RenameToText->setText(candidate);
+    const QString name = gState.outputFolderName;
+    const auto copy = [&](int n) { return SaveFile::CopyName(n, name); };
+    const QString candidate = freename::FreeName(
+        copy(1), copy, 2, 0x10000,
+        [](const QString& n) { return freename::PathTaken(gState.destinationFolder + QLatin1Char('/') + n); });
+    // Every one taken: the last one tried stands.
+    RenameToText->setText(candidate.isEmpty() ? copy(0xFFFF) : candidate);
 }
 
 void FolderExist::SetLayout() {

@@ -1,5 +1,6 @@
 #include "photo/ui/save_prompt_dialogs.h"
 
+#include "common/free_name.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/already_exist_file_dlg.h"
 #include "photo/ui/dialog_support.h"
@@ -137,7 +138,7 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
             continue;
         }
         bool replace = false;
-        if (photoui::pathTaken(T)) {
+        if (freename::PathTaken(T)) {
             if (!s.overwriteFolder) {
                 notSaved << name;
                 continue;
@@ -150,7 +151,7 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
                     ++*skipped;
                 continue;
             }
-            replace = photoui::pathTaken(T) && (s.overwriteFile || s.overwriteAllFiles);
+            replace = freename::PathTaken(T) && (s.overwriteFile || s.overwriteAllFiles);
         }
         const bool ok = replace ? replaceWithCopy(S, T) : QFile::copy(S, T);
         if (ok) {

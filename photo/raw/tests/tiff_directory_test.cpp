@@ -271,10 +271,17 @@ TEST(RawFrame, FrameNamingAndFailures) {
     EXPECT_EQ(output("x_1.jpg"), a);
     EXPECT_EQ(output("x_1(1).jpg"), b);
 
-    // An output that cannot be created is not listed; the other slot still is.
+    // Anything at an output's name holds it, a folder or a dangling link too: the output
+    // takes the next free name and nothing is written through the link.
     newRun();
-    QDir().mkpath(outPath("r_1.jpg"));  // a folder in the output's place
-    EXPECT_EQ(runOn(&jpg_repair::ExtractArwPreview, writeInput(arw, "r.ARW")), QStringList({"r_2.jpg"}));
+    QDir().mkpath(outPath("r_1.jpg"));
+    ASSERT_TRUE(QFile::link(outPath("gone.jpg"), outPath("r_2.jpg")));
+    EXPECT_EQ(runOn(&jpg_repair::ExtractArwPreview, writeInput(arw, "r.ARW")),
+              QStringList({"r_1(1).jpg", "r_2(1).jpg"}));
+    EXPECT_FALSE(QFile::exists(outPath("gone.jpg")));
+    // An output that cannot be created (a name too long for the folder) is not listed.
+    newRun();
+    EXPECT_TRUE(runOn(&jpg_repair::ExtractArwPreview, writeInput(arw, QString(250, 'n') + ".ARW")).isEmpty());
     // A work folder that cannot be made (a file in its place): nothing listed.
     newRun();
     testsupport::writeAll(gState.workFolderPath, "not a folder");
