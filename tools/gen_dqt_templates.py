@@ -576,7 +576,7 @@ def emit_standard(out_path, tools_name):
              "",
              "namespace dqt {",
              ""]
-    lines += c_array("kZigZag", ZIGZAG, "Stored (zig-zag) position -> row-by-row position: the order of a DQT segment.")
+    lines += c_array("kZigZag", ZIGZAG, "Stored (zig-zag) position -> row-by-row position: the order of a DQT segment and of a\n// block's coefficients in a scan.")
     lines += c_array("kLuminance", LUMINANCE, "The example luminance table of the JPEG standard (Annex K), row by row.")
     lines += c_array("kChrominance", CHROMINANCE, "The example chrominance table of the JPEG standard (Annex K), row by row.")
     lines += ["}  // namespace dqt", ""]

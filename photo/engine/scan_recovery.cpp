@@ -2,6 +2,7 @@
 
 #include "photo/engine/jpeg_limits.h"
 #include "photo/engine/libjpeg_glue.h"
+#include "photo/quantization/dqt_standard.h"
 
 #include <QFile>
 #include <algorithm>
@@ -28,12 +29,6 @@ using jpeglimits::kResyncSearchBits;
 // Quantized DC values of 8-bit samples, kept so the re-encoded differences fit their code.
 constexpr int kMinDc = -1024;
 constexpr int kMaxDc = 1023;
-
-// Zig-zag order of the coefficients in a scan, from the JPEG standard.
-constexpr std::array<uint8_t, 64> kNaturalOrder = {
-    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
-    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
-    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
 // A Huffman table in canonical form: the largest code of each length and where its
 // symbols start.
@@ -187,7 +182,7 @@ struct Scan {
                 return false;
             const int v = in.value(size);
             if (out)
-                out[kNaturalOrder[size_t(k)]] = JCOEF(v);
+                out[dqt::kZigZag[size_t(k)]] = JCOEF(v);
             ++k;
         }
         return true;

@@ -5,7 +5,8 @@
 
 namespace dqt {
 
-// Stored (zig-zag) position -> row-by-row position: the order of a DQT segment.
+// Stored (zig-zag) position -> row-by-row position: the order of a DQT segment and of a
+// block's coefficients in a scan.
 inline constexpr std::array<uint8_t, 64> kZigZag = {{
       0,   1,   8,  16,   9,   2,   3,  10,  17,  24,  32,  25,  18,  11,   4,   5,
      12,  19,  26,  33,  40,  48,  41,  34,  27,  20,  13,   6,   7,  14,  21,  28,
