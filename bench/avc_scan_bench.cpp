@@ -2,7 +2,7 @@
 // 1080p H.264/AAC file whose moov is cut off, warm cache, and the peak resident memory.
 // Usage: avc_scan_bench <folder>   (the files are made there with ffmpeg once and kept)
 #include "tests/support/mp4_oracle.h"
-#include "video/mp4/tests/mp4_test_support.h"
+#include "tests/support/repair_thread.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/avc_scanner.h"
 #include "video/mp4/moov_probe.h"
@@ -84,7 +84,7 @@ int measure(const QString& folder, const QString& name, const QString& x264Param
         resetPeakRss();
         {
             QVideoRepairThread t;
-            mp4test::prepareFile(t, damaged);
+            testsupport::prepareFile(t, damaged);
             QElapsedTimer clock;
             clock.start();
             ScanMdatSamples(t, damaged);
@@ -99,7 +99,7 @@ int measure(const QString& folder, const QString& name, const QString& x264Param
         resetPeakRss();
         {
             QVideoRepairThread t;
-            mp4test::prepareFile(t, damaged);
+            testsupport::prepareFile(t, damaged);
             QElapsedTimer clock;
             clock.start();
             t.referenceFile.open(healthy);

@@ -2,7 +2,7 @@
 // jobs on the repair worker rebuilding real camera photos whose header was wiped.
 #include "photo/app/tests/wait_for.h"
 #include "photo/app/tests/window_fixture.h"
-#include "photo/heic/tests/heic_test_util.h"
+#include "tests/support/heic_state.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/advance_repair_dialogs.h"
 #include "tests/support/damage.h"

@@ -1,6 +1,6 @@
 // Tile scan, camera layout and box order of damaged and healthy HEIC files.
 #include "grid_heic.h"
-#include "heic_test_util.h"
+#include "tests/support/heic_state.h"
 #include "photo/heic/heic_layouts.h"
 #include "tests/support/builders.h"
 

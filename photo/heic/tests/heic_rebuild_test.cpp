@@ -1,7 +1,7 @@
 // Rebuilt HEIC files, checked as a user would: libheif decodes them and the picture is
 // the original's, pixel for pixel.
 #include "grid_heic.h"
-#include "heic_test_util.h"
+#include "tests/support/heic_state.h"
 #include "photo/heic/heic_layouts.h"
 #include "tests/support/builders.h"
 

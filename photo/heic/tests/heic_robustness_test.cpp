@@ -1,6 +1,6 @@
 // Damaged phone files of every kind through the whole HEIC path: nothing may crash, hang
 // or allocate by a field read from the file.
-#include "heic_test_util.h"
+#include "tests/support/heic_state.h"
 #include "photo/heic/heic_decode_check.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 // moov probe, a frame scanner or the rebuild.
 #include "tests/support/media.h"
 #include "tests/support/mp4_oracle.h"
+#include "tests/support/repair_thread.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
@@ -13,24 +14,7 @@
 
 namespace mp4test {
 
-// Opens the damaged file, creates the work folder and the scan log.
-inline void prepareFile(QVideoRepairThread& t, const QString& damaged) {
-    const QString root = testsupport::scratchDir();
-    workRootPath = root;
-    t.workFolder = root + "/Repaired";
-    QDir().mkpath(t.workFolder);
-    t.logFilePath = t.workFolder + "/logFile.txt";
-    t.logHandle.create(t.logFilePath);
-    t.fileName = QFileInfo(damaged).fileName();
-    currentFilePath = damaged;
-    t.damagedFile.open(damaged);
-    t.damagedFileSize = uint64_t(t.damagedFile.size());
-    currentFileSize = t.damagedFile.size();
-    scanBudget = currentFileSize;
-    is3gpFile = damaged.endsWith(".3gp") || damaged.endsWith(".3g2");
-    moovProbed = false;
-    audioTrackPresent = false;
-}
+using testsupport::prepareFile;
 
 // Where the driver's box walk leaves a healthy file: scanPos on "mvhd", moovSize set.
 inline bool placeOnMvhd(QVideoRepairThread& t, const QString& path) {

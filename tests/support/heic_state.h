@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up of the HEIC tests: a clean engine state and the phone files.
+// Set-up of the tests that repair HEIC files: a clean engine state and the phone files.
 #include "photo/engine/jpg_repair.h"
 #include "tests/support/media.h"
 
