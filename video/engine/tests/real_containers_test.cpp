@@ -124,8 +124,9 @@ const char* const kAsf = "video/sample-960x540.asf";
 //   pictures lost in it, and the decoder says so (as it does for the remux).
 // - An ASF whose head was lost starts with the rest of a picture whose key picture was
 //   lost: the decoder notes it once; a remux of that file shows nothing at all.
-// - A cut ASF loses its cut last packet: packets are kept whole or not at all, and the
-//   remux passes the cut packet on and shows one picture more from it.
+// - The cut ASF's last packet holds only the middle of a key picture begun in the packet
+//   before: the repair keeps what a cut packet holds whole, which here is nothing. The
+//   remux passes the piece on and shows it as one picture more, broken ("ac-tex damaged").
 // - Heads zeroed: the camera MTS, the FLVs and an ASF without a sample lose their only
 //   stream set-up (parameter sets, the AVC set-up tag, the header objects) and the only
 //   key picture: no picture can be shown, so nothing counts as repaired.
