@@ -129,7 +129,9 @@ const char* const kAsf = "video/sample-960x540.asf";
 //   remux passes the piece on and shows it as one picture more, broken ("ac-tex damaged").
 // - Heads zeroed: the camera MTS, the FLVs and an ASF without a sample lose their only
 //   stream set-up (parameter sets, the AVC set-up tag, the header objects) and the only
-//   key picture: no picture can be shown, so nothing counts as repaired.
+//   key picture: no picture can be shown, so nothing counts as repaired. The camera MTS
+//   repeats its program tables every 1076 packets, but its sequence parameter set and
+//   its one key picture stand only in the head.
 // clang-format off
 const Row kRows[] = {
     {kMts, Damage::Cut70, false, true, 9, true, true, true},
