@@ -193,6 +193,10 @@ public:
             items_.push_back(it);
             if (it.end + 4 <= size && !startsPacket(it.end)) {
                 const int64_t resume = nextPack(it.end);
+                // Bytes behind the last packet (the zeros of a file never closed, an end
+                // code's stuffing) cut nothing that could be told: copied as they stand.
+                if (resume >= size)
+                    break;
                 spans_.push_back({it.end, resume});  // this packet ran into the damage
                 q = resume;
             } else {
@@ -202,6 +206,8 @@ public:
         walkedTo_ = items_.empty() ? from : items_.back().end;
         if (!spans_.empty() && spans_.back().to > walkedTo_)
             walkedTo_ = spans_.back().to;
+        if (walkedTo_ > size)
+            walkedTo_ = size;
         return !spans_.empty() && !stopFlag;
     }
 
@@ -353,9 +359,18 @@ private:
             return (12 * bitrate / rate + padding) * 4;
         return (layer == 3 && !mpeg1 ? 72 : 144) * bitrate / rate + padding;
     }
-    static bool chainedFrameAt(const QByteArray& b, int64_t j) {
-        const int64_t length = audioFrameLength(b, j);
-        return length > 0 && (j + length >= b.size() || audioFrameLength(b, j + length) > 0);
+    // A frame that two more follow back to back (or the end of the bytes): sound data
+    // holds stray sync words, three in a row it does not.
+    static bool sureFrameAt(const QByteArray& b, int64_t j) {
+        for (int k = 0; k < 3; ++k) {
+            if (j >= b.size())
+                return k > 0;
+            const int64_t length = audioFrameLength(b, j);
+            if (length == 0)
+                return false;
+            j += length;
+        }
+        return true;
     }
 
     // Records the unit of stream id that the span cut, as a range of stream offsets.
@@ -380,18 +395,29 @@ private:
                 }
             }
         } else {
-            // The frame chain from a sure frame before the damage up to the one it cut.
-            int64_t j = 0;
-            while (j < cut && !chainedFrameAt(b, j))
-                ++j;
-            if (j < cut) {
-                for (int64_t length = audioFrameLength(b, j); length > 0 && j + length <= cut;
-                     length = audioFrameLength(b, j))
+            // The frame chain from a sure frame before the damage up to the one it cut; where
+            // the chain breaks before it (damage inside the last packet), from the break,
+            // unless a sure frame follows again.
+            bool anchored = false;
+            for (int64_t j = 0; j < cut;) {
+                if (!anchored && !sureFrameAt(b, j)) {
+                    ++j;
+                    continue;
+                }
+                anchored = true;
+                const int64_t length = audioFrameLength(b, j);
+                if (length > 0 && j + length <= cut) {
                     j += length;
-                from = std::min(j, cut);
+                    continue;
+                }
+                from = j;
+                if (length > 0)
+                    break;  // the frame the damage cut
+                anchored = false;
+                ++j;
             }
             for (int64_t k = resume; k < b.size(); ++k)
-                if (chainedFrameAt(b, k)) {
+                if (sureFrameAt(b, k)) {
                     to = k;
                     break;
                 }
