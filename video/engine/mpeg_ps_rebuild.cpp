@@ -24,6 +24,13 @@ constexpr unsigned long kSearchRange = 500000;
 constexpr unsigned long kSearchValue = 400000;
 // A sequence header with both matrices is 140 bytes; its extensions add a few dozen.
 constexpr int64_t kMaxSequenceHeader = 512;
+// How far around damage in the middle the bounds of the unit it cut are looked for.
+constexpr int64_t kUnitWindow = 1 << 20;
+// Packets held to edit damage out of the middle (about an hour of a DVD-rate stream); a
+// file with more is copied as it stands. Past so many damaged stretches the units they cut
+// are no longer looked for (each look reads its windows): the stretches still go.
+constexpr size_t kMostItems = size_t(1) << 21;
+constexpr size_t kMostUnitCuts = 256;
 
 // System header for a file whose pack header has none: the kept rate and bound fields,
 // then a video entry (E0, buffer scale 1, 46 KiB) and an audio entry (C0, scale 0, 4 KiB).
@@ -214,10 +221,11 @@ public:
     // Writes the walked range with the cut units left out; the rest of the file behind
     // it as it stands.
     bool write(OutputFile& out, uint64_t& pictureBytes, uint64_t& soundBytes) {
-        for (const Span& s : spans_) {
-            pictureBytes += uint64_t(s.to - s.from);
+        for (size_t k = 0; k < spans_.size(); ++k) {
+            pictureBytes += uint64_t(spans_[k].to - spans_[k].from);
             for (const auto& entry : streamLength_)
-                cutUnitOf(entry.first, s);
+                if (k < kMostUnitCuts && !stopFlag)
+                    cutUnitOf(entry.first, spans_[k]);
         }
         for (const Item& it : items_) {
             if (stopFlag)
@@ -274,11 +282,6 @@ private:
     struct Span {
         int64_t from, to;
     };
-    // How far around the damage a cut unit's bounds are looked for.
-    static constexpr int64_t kUnitWindow = 1 << 20;
-    // Packets held for the edit (a few hours of a DVD-rate stream); a file with more is
-    // copied as it stands.
-    static constexpr size_t kMostItems = size_t(1) << 21;
 
     static bool isVideo(uint8_t id) { return (id & 0xF0) == 0xE0; }
     static bool isAudio(uint8_t id) { return (id & 0xE0) == 0xC0; }
