@@ -126,6 +126,92 @@ uint32_t packetSendTime(const QByteArray& packet) {
 
 bool packetStartByte(uint8_t b) { return b == 0x01 || b == 0x02 || b == 0x82; }
 
+// The start of a packet that the end of the file cut (it begins 82 00 00): its payloads
+// that still lie whole in it and complete their media object (a compressed payload holds
+// whole objects) are rewritten as one packet of packetSize, padded; the rest of the
+// pictures it began are lost with the tail. Empty when none is kept or the header makes
+// no sense. keptBytes gets the payload bytes kept.
+QByteArray salvageCutPacket(const QByteArray& cut, int64_t packetSize, uint64_t& keptBytes) {
+    keptBytes = 0;
+    const int64_t avail = cut.size();
+    int64_t at = 3;
+    auto field = [&](int bytes) -> int64_t {
+        if (at + bytes > avail)
+            return -1;
+        uint64_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            v = v << 8 | uint8_t(cut[int(at + i)]);
+        at += bytes;
+        return int64_t(v);
+    };
+    const int64_t lengthFlags = field(1), propertyFlags = field(1);
+    if (lengthFlags < 0 || (lengthFlags & 0x80) || ((propertyFlags >> 6) & 3) != 1)
+        return {};
+    const int sequenceBytes = fieldBytes((lengthFlags >> 1) & 3);
+    const int64_t packetLength = field(fieldBytes((lengthFlags >> 5) & 3));
+    const int64_t sequenceAt = at;
+    const int64_t sequence = field(sequenceBytes);
+    const int64_t padding = field(fieldBytes((lengthFlags >> 3) & 3));
+    const int64_t timesAt = at;
+    if (packetLength < 0 || sequence < 0 || padding < 0 || field(4) < 0 || field(2) < 0)
+        return {};
+    const bool multiple = lengthFlags & 1;
+    const int64_t payloadFlags = multiple ? field(1) : 1;
+    if (payloadFlags < 0)
+        return {};
+    const int count = int(payloadFlags & 0x3F);
+    const int lengthBytes = fieldBytes(uint8_t(payloadFlags >> 6) & 3);
+    const int objectBytes = fieldBytes((propertyFlags >> 4) & 3);
+    const int offsetBytes = fieldBytes((propertyFlags >> 2) & 3);
+    const int replicatedBytes = fieldBytes(propertyFlags & 3);
+
+    QByteArray payloads;
+    int kept = 0;
+    for (int k = 0; k < count; ++k) {
+        const int64_t start = at;
+        const int64_t stream = field(1), object = field(objectBytes), offset = field(offsetBytes);
+        const int64_t replicated = field(replicatedBytes);
+        if (stream < 0 || object < 0 || offset < 0 || replicated < 0 || at + replicated > avail)
+            break;
+        const int64_t replicatedAt = at;
+        at += replicated;
+        const int64_t headerEnd = at;
+        int64_t length = multiple ? field(lengthBytes) : (packetLength ? packetLength : packetSize) - at - padding;
+        if (length < 0 || at + length > avail)
+            break;  // the payload runs into the lost tail
+        const bool whole = replicated == 1 ||
+                           (replicated >= 8 && uint64_t(offset + length) == le32(cut, int(replicatedAt)));
+        if (whole) {
+            payloads.append(cut.mid(int(start), int(headerEnd - start)));
+            appendLe(payloads, uint64_t(length), 2);
+            payloads.append(cut.mid(int(at), int(length)));
+            keptBytes += uint64_t(length);
+            ++kept;
+        }
+        at += length;
+    }
+    if (kept == 0)
+        return {};
+    // Several payloads with word lengths, a word of padding, no packet length: the
+    // packet is as long as every other one.
+    QByteArray packet = cut.left(3);
+    packet.append(char(0x01 | (lengthFlags & 0x06) | 0x10));
+    packet.append(char(propertyFlags));
+    packet.append(cut.mid(int(sequenceAt), sequenceBytes));
+    const int paddingAt = packet.size();
+    appendLe(packet, 0, 2);
+    packet.append(cut.mid(int(timesAt), 6));
+    packet.append(char(0x80 | kept));
+    packet.append(payloads);
+    if (packet.size() > packetSize)
+        return {};
+    const int64_t fill = packetSize - packet.size();
+    packet[paddingAt] = char(fill);
+    packet[paddingAt + 1] = char(fill >> 8);
+    packet.append(QByteArray(int(fill), '\0'));
+    return packet;
+}
+
 }  // namespace
 
 void ScanAsfHeader(QVideoRepairThread& thread, ByteReader& stream) {
@@ -244,9 +330,23 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
         thread.reportProgress(static_cast<unsigned long>(p));
         const int64_t next = p + packetSize;
         // A packet cut by the end of the file would be zero-filled, and its zeros read as
-        // payloads of a stream 0 that does not exist; no complete packet can follow.
+        // payloads of a stream 0 that does not exist; no complete packet can follow. What
+        // it still holds whole is kept in a packet of its own.
         if (next > fileSize) {
             cutBytes = uint64_t(fileSize - p);
+            // Only a packet that continues the chain: nothing behind it can confirm it.
+            if (packetBytes > 0 && p == chainEnd) {
+                QByteArray cut(int(fileSize - p), '\0');
+                in.readAt(p, cut.data(), size_t(cut.size()));
+                uint64_t kept = 0;
+                const QByteArray rewritten = salvageCutPacket(cut, packetSize, kept);
+                if (!rewritten.isEmpty()) {
+                    out.write(rewritten);
+                    packetBytes += uint64_t(packetSize);
+                    lastSendTime = packetSendTime(rewritten);
+                    cutBytes -= kept;
+                }
+            }
             break;
         }
         // A packet that starts where the last accepted one ended continues the chain and

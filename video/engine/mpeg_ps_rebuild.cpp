@@ -8,6 +8,8 @@
 #include "video/engine/video_repair_thread.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,13 @@ constexpr unsigned long kSearchRange = 500000;
 constexpr unsigned long kSearchValue = 400000;
 // A sequence header with both matrices is 140 bytes; its extensions add a few dozen.
 constexpr int64_t kMaxSequenceHeader = 512;
+// How far around damage in the middle the bounds of the unit it cut are looked for.
+constexpr int64_t kUnitWindow = 1 << 20;
+// Packets held to edit damage out of the middle (about an hour of a DVD-rate stream); a
+// file with more is copied as it stands. Past so many damaged stretches the units they cut
+// are no longer looked for (each look reads its windows): the stretches still go.
+constexpr size_t kMostItems = size_t(1) << 21;
+constexpr size_t kMostUnitCuts = 256;
 
 // System header for a file whose pack header has none: the kept rate and bound fields,
 // then a video entry (E0, buffer scale 1, 46 KiB) and an audio entry (C0, scale 0, 4 KiB).
@@ -149,6 +158,286 @@ QByteArray videoPacketHeader(ByteReader& r, int64_t gop, int sequenceSize, bool 
     return h;
 }
 
+// Packets after damage in the middle of a program stream. The copy keeps every packet
+// but takes out, of each video and MPEG audio stream, the one unit the damage cut: the
+// picture from its start code before the damage to the next picture, GOP or sequence
+// header behind it, and the sound frame the damage cut up to the next frame that a second
+// one follows. Passed on, their pieces decode as garbage.
+class DamageEdit {
+public:
+    explicit DamageEdit(ByteReader& r) : r_(r) {}
+
+    // Walks the packets from `from` (a pack header) to the end. False when no damage lies
+    // between them: the range is then copied as it stands.
+    bool walk(int64_t from) {
+        const int64_t size = r_.size();
+        for (int64_t q = from; q >= 0 && q + 4 <= size && !stopFlag;) {
+            if (!startsPacket(q)) {
+                const int64_t resume = nextPack(q + 1);
+                spans_.push_back({q, resume});
+                q = resume;
+                continue;
+            }
+            Item it{q, 0, 0, r_.u8(q + 3), 0};
+            if (it.id == 0xBA) {
+                it.end = it.payload = q + packHeaderLength(r_, q);
+            } else if (it.id == 0xB9) {
+                it.end = it.payload = q + 4;
+            } else {
+                it.end = q + 6 + r_.u16be(q + 4);
+                it.payload = carriesUnits(it.id) ? payloadStart(q, it.end) : it.end;
+            }
+            if (it.end > size)
+                break;  // cut by the end of the file: the rest is copied as it stands
+            if (items_.size() >= kMostItems)
+                return false;  // too many to hold: copied as it stands
+            if (carriesUnits(it.id)) {
+                int64_t& length = streamLength_[it.id];
+                it.es = length;
+                length += it.end - it.payload;
+                byStream_[it.id].push_back(items_.size());
+            }
+            items_.push_back(it);
+            if (it.end + 4 <= size && !startsPacket(it.end)) {
+                const int64_t resume = nextPack(it.end);
+                // Bytes behind the last packet (the zeros of a file never closed, an end
+                // code's stuffing) cut nothing that could be told: copied as they stand.
+                if (resume >= size)
+                    break;
+                spans_.push_back({it.end, resume});  // this packet ran into the damage
+                q = resume;
+            } else {
+                q = it.end;
+            }
+        }
+        walkedTo_ = items_.empty() ? from : items_.back().end;
+        if (!spans_.empty() && spans_.back().to > walkedTo_)
+            walkedTo_ = spans_.back().to;
+        if (walkedTo_ > size)
+            walkedTo_ = size;
+        return !spans_.empty() && !stopFlag;
+    }
+
+    // Writes the walked range with the cut units left out; the rest of the file behind
+    // it as it stands.
+    bool write(OutputFile& out, uint64_t& pictureBytes, uint64_t& soundBytes) {
+        for (size_t k = 0; k < spans_.size(); ++k) {
+            pictureBytes += uint64_t(spans_[k].to - spans_[k].from);
+            for (const auto& entry : streamLength_)
+                if (k < kMostUnitCuts && !stopFlag)
+                    cutUnitOf(entry.first, spans_[k]);
+        }
+        for (const Item& it : items_) {
+            if (stopFlag)
+                return false;
+            const auto drops = drops_.find(it.id);
+            if (drops == drops_.end() || it.payload == it.end) {
+                if (!CopyFileRange(r_, out, uint64_t(it.end - it.pos), it.pos))
+                    return false;
+                continue;
+            }
+            // The payload's pieces outside the dropped units, in stream offsets.
+            std::vector<std::pair<int64_t, int64_t>> keep{{it.es, it.es + (it.end - it.payload)}};
+            for (const auto& d : drops->second) {
+                std::vector<std::pair<int64_t, int64_t>> next;
+                for (const auto& k : keep) {
+                    if (k.second <= d.first || k.first >= d.second) {
+                        next.push_back(k);
+                        continue;
+                    }
+                    if (k.first < d.first)
+                        next.push_back({k.first, d.first});
+                    if (k.second > d.second)
+                        next.push_back({d.second, k.second});
+                }
+                keep.swap(next);
+            }
+            int64_t kept = 0;
+            for (const auto& k : keep)
+                kept += k.second - k.first;
+            const int64_t dropped = (it.end - it.payload) - kept;
+            (isVideo(it.id) ? pictureBytes : soundBytes) += uint64_t(dropped);
+            if (kept == 0)
+                continue;
+            std::vector<uint8_t> header = r_.bytesAt(it.pos, size_t(it.payload - it.pos));
+            const int64_t length = int64_t(header.size()) - 6 + kept;
+            header[4] = uint8_t(length >> 8);
+            header[5] = uint8_t(length);
+            if (!out.write(header.data(), header.size()))
+                return false;
+            for (const auto& k : keep)
+                if (!CopyFileRange(r_, out, uint64_t(k.second - k.first), it.payload + (k.first - it.es)))
+                    return false;
+        }
+        const int64_t size = r_.size();
+        return walkedTo_ >= size || CopyFileRange(r_, out, uint64_t(size - walkedTo_), walkedTo_);
+    }
+
+private:
+    struct Item {
+        int64_t pos, end, payload;
+        uint8_t id;
+        int64_t es;  // offset of the payload in its stream
+    };
+    struct Span {
+        int64_t from, to;
+    };
+
+    static bool isVideo(uint8_t id) { return (id & 0xF0) == 0xE0; }
+    static bool isAudio(uint8_t id) { return (id & 0xE0) == 0xC0; }
+    static bool carriesUnits(uint8_t id) { return isVideo(id) || isAudio(id); }
+
+    bool startsPacket(int64_t p) { return r_.u24be(p) == 0x000001 && r_.u8(p + 3) >= 0xB9; }
+    int64_t nextPack(int64_t from) {
+        const int64_t p = findCode(r_, kPackCode, from, r_.size());
+        return p < 0 ? r_.size() : p;
+    }
+
+    // Behind the MPEG-2 header, or MPEG-1's stuffing, buffer size and time stamps.
+    int64_t payloadStart(int64_t q, int64_t end) {
+        int64_t p = q + 6;
+        if ((r_.u8(p) >> 6) == 2)
+            return std::min(end, p + 3 + r_.u8(p + 2));
+        for (int k = 0; k < 16 && r_.u8(p) == 0xFF; ++k)
+            ++p;
+        if ((r_.u8(p) >> 6) == 1)
+            p += 2;
+        const uint8_t flags = r_.u8(p) >> 4;
+        p += flags == 2 ? 5 : flags == 3 ? 10 : 1;
+        return std::min(end, p);
+    }
+
+    // Stream offset of file position `at` in stream id: behind the payload bytes before it.
+    int64_t streamOffsetAt(uint8_t id, int64_t at) const {
+        const std::vector<size_t>& list = byStream_.at(id);
+        const auto after =
+            std::lower_bound(list.begin(), list.end(), at, [this](size_t k, int64_t p) { return items_[k].pos < p; });
+        if (after == list.begin())
+            return 0;
+        const Item& it = items_[*(after - 1)];
+        return std::max<int64_t>(it.es + (std::min(it.end, at) - it.payload), 0);
+    }
+
+    // The stream's bytes [from, to) gathered from its packets.
+    QByteArray streamBytes(uint8_t id, int64_t from, int64_t to) {
+        QByteArray bytes;
+        const std::vector<size_t>& list = byStream_.at(id);
+        auto k = std::upper_bound(list.begin(), list.end(), from, [this](int64_t e, size_t i) { return e < items_[i].es; });
+        if (k != list.begin())
+            --k;
+        for (; k != list.end() && items_[*k].es < to; ++k) {
+            const Item& it = items_[*k];
+            const int64_t a = std::max(from, it.es), b = std::min(to, it.es + (it.end - it.payload));
+            if (a >= b)
+                continue;
+            const std::vector<uint8_t> piece = r_.bytesAt(it.payload + (a - it.es), size_t(b - a));
+            bytes.append(reinterpret_cast<const char*>(piece.data()), int(piece.size()));
+        }
+        return bytes;
+    }
+
+    // Length of the MPEG audio frame whose header is at b[j], 0 when none stands there.
+    static int64_t audioFrameLength(const QByteArray& b, int64_t j) {
+        if (j + 4 > b.size())
+            return 0;
+        const auto u = [&](int64_t k) { return uint8_t(b[int(j + k)]); };
+        if (u(0) != 0xFF || (u(1) & 0xE0) != 0xE0)
+            return 0;
+        const int version = (u(1) >> 3) & 3, layer = 4 - ((u(1) >> 1) & 3);
+        const int bitrateIndex = u(2) >> 4, rateIndex = (u(2) >> 2) & 3, padding = (u(2) >> 1) & 1;
+        if (version == 1 || layer == 4 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
+            return 0;
+        static constexpr int kBitrates[2][3][15] = {
+            {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+             {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+             {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+            {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+             {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+             {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+        static constexpr int kRates[3] = {44100, 48000, 32000};
+        const bool mpeg1 = version == 3;
+        const int rate = kRates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+        const int64_t bitrate = int64_t(kBitrates[mpeg1 ? 0 : 1][layer - 1][bitrateIndex]) * 1000;
+        if (layer == 1)
+            return (12 * bitrate / rate + padding) * 4;
+        return (layer == 3 && !mpeg1 ? 72 : 144) * bitrate / rate + padding;
+    }
+    // A frame that two more follow back to back (or the end of the bytes): sound data
+    // holds stray sync words, three in a row it does not.
+    static bool sureFrameAt(const QByteArray& b, int64_t j) {
+        for (int k = 0; k < 3; ++k) {
+            if (j >= b.size())
+                return k > 0;
+            const int64_t length = audioFrameLength(b, j);
+            if (length == 0)
+                return false;
+            j += length;
+        }
+        return true;
+    }
+
+    // Records the unit of stream id that the span cut, as a range of stream offsets.
+    void cutUnitOf(uint8_t id, const Span& s) {
+        const int64_t cutAt = streamOffsetAt(id, s.from), resumeAt = streamOffsetAt(id, s.to);
+        const int64_t base = std::max<int64_t>(0, cutAt - kUnitWindow);
+        const QByteArray b = streamBytes(id, base, std::min(streamLength_[id], resumeAt + kUnitWindow));
+        const int64_t cut = cutAt - base, resume = resumeAt - base;
+        int64_t from = cut, to = b.size();
+        if (isVideo(id)) {
+            for (int64_t j = cut - 4; j >= 0; --j)
+                if (b.at(int(j)) == 0 && b.at(int(j + 1)) == 0 && b.at(int(j + 2)) == 1 && b.at(int(j + 3)) == 0) {
+                    from = j;
+                    break;
+                }
+            for (int64_t j = resume; j + 4 <= b.size(); ++j) {
+                const uint8_t code = uint8_t(b.at(int(j + 3)));
+                if (b.at(int(j)) == 0 && b.at(int(j + 1)) == 0 && b.at(int(j + 2)) == 1 &&
+                    (code == 0x00 || code == 0xB3 || code == 0xB8)) {
+                    to = j;
+                    break;
+                }
+            }
+        } else {
+            // The frame chain from a sure frame before the damage up to the one it cut; where
+            // the chain breaks before it (damage inside the last packet), from the break,
+            // unless a sure frame follows again.
+            bool anchored = false;
+            for (int64_t j = 0; j < cut;) {
+                if (!anchored && !sureFrameAt(b, j)) {
+                    ++j;
+                    continue;
+                }
+                anchored = true;
+                const int64_t length = audioFrameLength(b, j);
+                if (length > 0 && j + length <= cut) {
+                    j += length;
+                    continue;
+                }
+                from = j;
+                if (length > 0)
+                    break;  // the frame the damage cut
+                anchored = false;
+                ++j;
+            }
+            for (int64_t k = resume; k < b.size(); ++k)
+                if (sureFrameAt(b, k)) {
+                    to = k;
+                    break;
+                }
+        }
+        if (to > from)
+            drops_[id].push_back({base + from, base + to});
+    }
+
+    ByteReader& r_;
+    std::vector<Item> items_;
+    std::vector<Span> spans_;
+    std::map<uint8_t, int64_t> streamLength_;
+    std::map<uint8_t, std::vector<size_t>> byStream_;  // the items of each stream
+    std::map<uint8_t, std::vector<std::pair<int64_t, int64_t>>> drops_;
+    int64_t walkedTo_ = 0;
+};
+
 }  // namespace
 
 bool RepairMpegPs(QVideoRepairThread& t, bool hasPes, ByteReader& source, int64_t sourceSize) {
@@ -271,9 +560,19 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
                                         ? QByteArray()
                                         : videoPacketHeader(d, g, int(headers.sequenceHeader.size()), packLen >= 14);
     if (!CopyFileRange(d, out, uint64_t(copyLength), dataStart) || !out.write(packetHeader) ||
-        !out.write(headers.sequenceHeader) ||
-        !CopyFileRange(d, out, uint64_t(size - g), g))
+        !out.write(headers.sequenceHeader))
         return output.abandon();
-    t.containerLeftOut = {uint64_t(dataStart > packPos ? packPos : dataStart), 0, true};
+    // From the first pack behind the group of pictures on, damage in the middle takes the
+    // units it cut along.
+    const int64_t nextPackPos = findCode(d, kPackCode, g, size);
+    DamageEdit edit(d);
+    uint64_t pictureBytes = uint64_t(dataStart > packPos ? packPos : dataStart), soundBytes = 0;
+    if (nextPackPos < 0 || !edit.walk(nextPackPos)) {
+        if (stopFlag || !CopyFileRange(d, out, uint64_t(size - g), g))
+            return output.abandon();
+    } else if (!CopyFileRange(d, out, uint64_t(nextPackPos - g), g) || !edit.write(out, pictureBytes, soundBytes)) {
+        return output.abandon();
+    }
+    t.containerLeftOut = {pictureBytes, soundBytes, true};
     return output.finish();
 }

@@ -367,7 +367,8 @@ void repairAviFile(Thread& t, FileRun& run) {
     if (t.damagedFile.isOpen() && !stopFlag)
         wrote = t.aviReferenceOpen ? callHandler(t.handlers.RepairAviWithReference, t, hasAudio)
                                    : callHandler(t.handlers.RepairAvi, t, hasAudio);
-    finishContainer(t, run, wrote);
+    // Chunks found by their ids alone may hold nothing that decodes.
+    finishContainer(t, run, wrote, true);
 }
 
 void repairFlvFile(Thread& t, FileRun& run) {

@@ -98,6 +98,7 @@ Repair repair(const QString& damaged, const QString& sample) {
 struct RealCase {
     const char* name;
     bool fixture;
+    bool cutPacketKept;  // the first half of the cut packet holds a whole payload
 };
 void PrintTo(const RealCase& c, std::ostream* os) { *os << c.name; }
 
@@ -137,8 +138,9 @@ TEST_P(AsfRealFiles, RepairedOutputDecodesWithEveryPacketFound) {
             ASSERT_TRUE(insertBytes(damaged, orig.dataStart + 2 * orig.packetSize, garbage(700, 9)));
             break;
         case Damage::TruncatedInPacket:
-            expectedPackets = orig.packets() / 3;  // the cut packet is left out
-            ASSERT_TRUE(truncateFile(damaged, orig.dataStart + expectedPackets * orig.packetSize + orig.packetSize / 2));
+            // The cut packet comes back only with the payloads it still holds whole.
+            expectedPackets = orig.packets() / 3 + (GetParam().cutPacketKept ? 1 : 0);
+            ASSERT_TRUE(truncateFile(damaged, orig.dataStart + orig.packets() / 3 * orig.packetSize + orig.packetSize / 2));
             break;
         }
         const QByteArray damagedHash = fileHash(damaged);
@@ -169,7 +171,7 @@ TEST_P(AsfRealFiles, RepairedOutputDecodesWithEveryPacketFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, AsfRealFiles,
-                         ::testing::Values(RealCase{"ffmpeg_wmv2_wmav2", false}, RealCase{"camera_asf", true}),
+                         ::testing::Values(RealCase{"ffmpeg_wmv2_wmav2", false, true}, RealCase{"camera_asf", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Header damage the scan must turn down (the set stays incomplete, quickly), or take in
@@ -247,6 +249,28 @@ TEST(AsfRebuild, NoPacketFoundMeansNoOutput) {
     EXPECT_FALSE(r.written);
     EXPECT_FALSE(QFile::exists(r.output));
     EXPECT_FALSE(repairedVideoPaths.contains(r.output));
+}
+
+// A cut packet keeps the pictures it still holds whole, in a valid packet of the full
+// length; the picture it only began is left out instead of being passed on broken.
+TEST(AsfRebuild, CutPacketKeepsItsWholePicturesAndDropsTheBegunOne) {
+    const QString src = fixture("video/sample-960x540.asf");
+    ASSERT_FALSE(src.isEmpty());
+    const AsfLayout l = layoutOf(readAll(src));
+    // The recording's 126th packet ends a picture, holds two whole ones and begins a key
+    // picture at byte 1158: cut just behind that start.
+    const int64_t cutPacket = l.dataStart + 125 * int64_t(l.packetSize);
+    const QString damaged = damagedCopy(src, QStringLiteral("clip.asf"));
+    ASSERT_TRUE(truncateFile(damaged, cutPacket + 1200));
+    const Repair r = repair(damaged, QString());
+    ASSERT_TRUE(r.written);
+    const AsfLayout out = layoutOf(readAll(r.output));
+    EXPECT_EQ(out.packets(), 126);
+    QString errors;
+    EXPECT_TRUE(decodesCleanly(r.output, &errors)) << errors.toStdString();
+    // Every picture up to the begun one; the remux passes that one on as well.
+    EXPECT_EQ(countFrames(r.output), 228);
+    EXPECT_EQ(remuxFrameCount(damaged), 229);
 }
 
 TEST(AsfRebuild, RandomDamageNeverCrashesHangsOrGrows) {

@@ -4,6 +4,7 @@
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 #include "video/engine/avi_rebuild.h"
+#include "video/engine/tests/real_file_table.h"
 #include "video/engine/tests/repair_job.h"
 
 #include <QFile>
@@ -271,6 +272,41 @@ TEST(AviRebuild, SurvivesRandomMutations) {
         job.load(path, QString(), 64 * 1024);
         if (RepairAvi(*job, rng() % 2)) {
             EXPECT_LE(QFileInfo(job.output).size(), 4 * b.size() + 1024);
+        }
+    }
+}
+
+// Through the driver an AVI counts as repaired only when a picture of it decodes: chunks
+// found by their ids may hold nothing a player can show, and such an output goes.
+TEST(AviRebuild, ThroughTheDriverAnOutputWithoutAPictureIsNoRepair) {
+    const QString source = fixture("video/mjpeg-pcm-100-0306.avi");
+    ASSERT_FALSE(source.isEmpty());
+    const QByteArray healthy = readAll(source);
+    struct Case {
+        const char* name;
+        bool destroyFrames;  // every picture chunk's data zeroed, its header kept
+        bool repaired;
+    };
+    for (const Case& c : {Case{"intact.avi", false, true}, Case{"frames-destroyed.avi", true, false}}) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = healthy;
+        int frames = 0;
+        for (const Chunk& chunk : moviChunks(healthy)) {
+            if (c.destroyFrames && chunk.id == "00dc") {
+                bytes.replace(chunk.offset + 8, int(chunk.size), QByteArray(int(chunk.size), '\0'));
+                ++frames;
+            }
+        }
+        EXPECT_EQ(c.destroyFrames ? 41 : 0, frames);
+        const QString damaged = scratchDir() + QLatin1Char('/') + QLatin1String(c.name);
+        ASSERT_TRUE(writeAll(damaged, bytes));
+        const realfiles::DriverRun r =
+            realfiles::repairThroughDriver(damaged, QString(), scratchDir() + QStringLiteral("/dest"));
+        EXPECT_EQ(1, r.statusReports());
+        EXPECT_EQ(c.repaired, r.repaired);
+        EXPECT_EQ(c.repaired, QFileInfo::exists(r.output));
+        if (c.repaired) {
+            EXPECT_EQ("", decodeErrors(r.output).toStdString());
         }
     }
 }

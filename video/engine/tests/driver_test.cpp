@@ -314,10 +314,10 @@ TEST_F(Driver, SuffixChoosesThePathCaseSensitively) {
         const QStringList avi = h.eventsStartingWith("WriteAVIFileStatus");
         const QStringList iso = h.eventsStartingWith("WriteStatus");
         EXPECT_EQ(avi.size() + iso.size(), 1);
-        // The stand-in rebuild writes bytes without a picture: a transport stream, FLV,
-        // ASF, program stream or Matroska file must show one to count (the other paths'
-        // stand-ins are judged by their handlers).
-        const QStringList checked{"RebuildMts", "RebuildFlv", "RebuildAsf", "RepairMpegPs", "RepairMkv"};
+        // The stand-in rebuild writes bytes without a picture: an AVI, transport stream,
+        // FLV, ASF, program stream or Matroska file must show one to count (the other
+        // paths' stand-ins are judged by their handlers).
+        const QStringList checked{"RepairAvi", "RebuildMts", "RebuildFlv", "RebuildAsf", "RepairMpegPs", "RepairMkv"};
         const char* shown = checked.contains(QString(c.handler)) ? "false" : "true";
         if (c.aviStatus) {
             EXPECT_EQ(avi, QStringList{QStringLiteral("WriteAVIFileStatus(%1,%2)").arg(shown, c.name)});

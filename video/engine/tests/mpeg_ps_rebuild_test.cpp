@@ -239,3 +239,40 @@ TEST(MpegPsRebuild, SurvivesRandomMutations) {
         }
     }
 }
+
+// Damage between the packets takes out, of each stream, the one unit it cut: what comes
+// back decodes cleanly and keeps every picture a remux keeps but the broken one. Zeros
+// behind the last whole packet (a file never closed) cut nothing.
+TEST(MpegPsRebuild, DamageInTheMiddleTakesOnlyTheUnitsItCut) {
+    struct Case {
+        const char* name;
+        bool zeroTail;  // else 16 KiB zeroed in the middle
+    };
+    for (const char* kind : {"mpeg1", "mpeg2"}) {
+        const QString healthy = media(QString("%1_ps.mpg").arg(kind));
+        ASSERT_FALSE(healthy.isEmpty());
+        const int frames = countFrames(healthy);
+        const int64_t size = QFileInfo(healthy).size();
+        for (const Case& c : {Case{"zero tail", true}, Case{"zeroed middle", false}}) {
+            SCOPED_TRACE(std::string(kind) + ", " + c.name);
+            const QString damaged = damagedCopy(healthy, "middle.mpg");
+            if (c.zeroTail) {
+                ASSERT_TRUE(insertBytes(damaged, size, QByteArray(64 * 1024, '\0')));
+            } else {
+                ASSERT_TRUE(zeroRange(damaged, size / 2, 16 * 1024));
+            }
+            RepairJob job(damaged);
+            ASSERT_TRUE(repair(job));
+            QString errors;
+            EXPECT_TRUE(decodesCleanly(job.output, &errors)) << errors.toStdString();
+            const int kept = countFrames(job.output);
+            if (c.zeroTail) {
+                EXPECT_EQ(kept, frames);
+            } else {
+                EXPECT_LT(kept, frames);
+                EXPECT_GE(kept, remuxFrameCount(damaged) - 1);
+                EXPECT_GT(job.thread->containerLeftOut.pictureBytes, 16u * 1024);
+            }
+        }
+    }
+}

@@ -50,7 +50,8 @@ struct Row {
     bool repaired;    // the honest result
     int minFrames;    // pictures that must come back: what the damage left whole
     bool clean;       // decodes without a word from the decoder (see the rows that do not)
-    bool keepsRemux;  // at least as many pictures as a plain remux of the damaged file
+    bool keepsRemux;  // at least as many pictures as a plain remux of the damaged file;
+                      // else one fewer: the remux's extra one is broken (see below)
     bool sound;       // the damaged file still carries sound the repair must keep
 };
 
@@ -116,19 +117,25 @@ const char* const kMpeg2 = "video/sample-mpeg2-ps.mpg";
 const char* const kAsf = "video/sample-960x540.asf";
 
 // MTS and FLV take no sample. Rows that are not clean, and why:
-// - A program stream keeps every packet from the damage on, also those that continue a
-//   picture or sound frame begun in the lost part: the decoder finds the broken frame (the
-//   remux of the same file holds it too, and dropping it would cost the pictures behind
-//   it that still decode). A cut ends in the middle of the last picture the same way.
+// - A program stream cut at its end or zeroed at its head keeps every packet behind the
+//   damage, also those that continue a picture or sound frame begun in the lost part: the
+//   decoder finds the broken frame (the remux of the same file holds it too). A cut ends
+//   in the middle of the last picture the same way.
+// - Zeroed in the middle, a program stream loses the picture and the sound frame the
+//   damage cut: the remux passes that picture on and shows it as one picture more,
+//   broken ("ac-tex damaged"). The MPEG-2 recording keeps its own damaged pictures.
 // - The 1080p FLV has one key picture, at its start: the pictures behind the hole refer to
 //   pictures lost in it, and the decoder says so (as it does for the remux).
 // - An ASF whose head was lost starts with the rest of a picture whose key picture was
 //   lost: the decoder notes it once; a remux of that file shows nothing at all.
-// - A cut ASF loses its cut last packet: packets are kept whole or not at all, and the
-//   remux passes the cut packet on and shows one picture more from it.
+// - The cut ASF's last packet holds only the middle of a key picture begun in the packet
+//   before: the repair keeps what a cut packet holds whole, which here is nothing. The
+//   remux passes the piece on and shows it as one picture more, broken ("ac-tex damaged").
 // - Heads zeroed: the camera MTS, the FLVs and an ASF without a sample lose their only
 //   stream set-up (parameter sets, the AVC set-up tag, the header objects) and the only
-//   key picture: no picture can be shown, so nothing counts as repaired.
+//   key picture: no picture can be shown, so nothing counts as repaired. The camera MTS
+//   repeats its program tables every 1076 packets, but its sequence parameter set and
+//   its one key picture stand only in the head.
 // clang-format off
 const Row kRows[] = {
     {kMts, Damage::Cut70, false, true, 9, true, true, true},
@@ -142,16 +149,16 @@ const Row kRows[] = {
     {kTestsrc, Damage::MiddleZeroed, false, true, 13, false, true, true},
     {kLego, Damage::Cut70, false, true, 116, false, true, true},
     {kLego, Damage::HeadZeroed, false, true, 142, false, true, true},
-    {kLego, Damage::MiddleZeroed, false, true, 142, false, true, true},
+    {kLego, Damage::MiddleZeroed, false, true, 141, true, false, true},
     {kLego, Damage::Cut70, true, true, 116, false, true, true},
     {kLego, Damage::HeadZeroed, true, true, 142, false, true, true},
-    {kLego, Damage::MiddleZeroed, true, true, 142, false, true, true},
+    {kLego, Damage::MiddleZeroed, true, true, 141, true, false, true},
     {kMpeg2, Damage::Cut70, false, true, 110, true, true, true},
     {kMpeg2, Damage::HeadZeroed, false, true, 91, false, true, true},
-    {kMpeg2, Damage::MiddleZeroed, false, true, 144, false, true, true},
+    {kMpeg2, Damage::MiddleZeroed, false, true, 143, true, false, true},
     {kMpeg2, Damage::Cut70, true, true, 110, true, true, true},
     {kMpeg2, Damage::HeadZeroed, true, true, 91, false, true, true},
-    {kMpeg2, Damage::MiddleZeroed, true, true, 144, false, true, true},
+    {kMpeg2, Damage::MiddleZeroed, true, true, 143, true, false, true},
     {kAsf, Damage::Cut70, false, true, 228, true, false, false},
     {kAsf, Damage::HeadZeroed, false, false, 0, true, true, false},
     {kAsf, Damage::MiddleZeroed, false, true, 351, true, true, false},
