@@ -193,7 +193,28 @@ private:
             if (std::binary_search(aacKeys_.begin(), aacKeys_.end(), key))
                 begin = pos;
         }
+        learnFrameStarts(bytes.data(), from, begin, target);
         return begin;
+    }
+
+    // The frames of a run that begins like one of the sample's are sound as surely as its
+    // first: how they begin counts from now on too. A short sample shows only some of the
+    // ways the encoder begins its frames, and a run whose first frame begins another way
+    // would otherwise stay with the picture in front of it.
+    void learnFrameStarts(const uint8_t* bytes, uint64_t from, uint64_t begin, uint64_t target) {
+        const AacFrameStart frameStart(aacChannels_);
+        for (uint64_t pos = begin; pos < target && !stopFlag;) {
+            const uint8_t* at = bytes + (pos - from);
+            const size_t room = size_t(std::min<uint64_t>(target - pos, kMaxAdtsPayload));
+            const uint64_t n = aacBlockLength(at, room, aacChannels_, aacRate_);
+            if (n == 0)
+                return;
+            const uint32_t key = frameStart.key(at);
+            const auto hit = std::lower_bound(aacKeys_.begin(), aacKeys_.end(), key);
+            if (key != AacFrameStart::kNone && (hit == aacKeys_.end() || *hit != key))
+                aacKeys_.insert(hit, key);
+            pos += n;
+        }
     }
 
     // Headers stand start code after start code, each as long as its syntax allows, up to the
