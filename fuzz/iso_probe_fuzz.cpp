@@ -1,10 +1,12 @@
 // One ISO media file through the driver's box walk and byte scans for the movie box and
 // the two movie-header readers: as the damaged file (codec probe) and as the sample
-// (sample parameters). The codec handlers are left out: they are the scanners' own
+// (sample parameters), and through the reader of a sample's tracks with the frames its
+// sound tables list. The codec handlers are left out: they are the scanners' own
 // business, and the stream paths run the media tool.
 #include "fuzz/fuzz_support.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/moov_probe.h"
+#include "video/mp4/sample_tracks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::init();
@@ -22,5 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QVideoRepairThread::RemoveCreatedWorkFolders();
     }
     advanceRepairMode = false;
+    stopFlag = false;
+    ByteReader in(path);
+    const sampletracks::Movie movie = sampletracks::readFile(in);
+    for (const sampletracks::Track& track : movie.tracks)
+        if (track.kind == sampletracks::Kind::Sound)
+            sampletracks::soundFrameKeys(in, track, track.soundChannels());
     return 0;
 }

@@ -18,10 +18,6 @@ bool ScanMjpegFrames(QVideoRepairThread& t);
 bool ScanMpeg4Frames(QVideoRepairThread& t);
 bool ScanProResFrames(QVideoRepairThread& t);
 
-// The sampling rate and channel configuration of the AAC LC sound an 'mp4a' sound
-// description's decoder config names; {0, 0} when it names none.
-std::pair<int, int> aacConfig(const QByteArray& stsd);
-
 // Logs the AAC frames that follow each other from `from`, each as long as its own syntax
 // says, up to `to` or the first bytes that are no whole frame; returns where they end.
 uint64_t logAacFrames(QVideoRepairThread& t, ByteReader& in, uint64_t from, uint64_t to, std::pair<int, int> config);

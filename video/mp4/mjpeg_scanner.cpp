@@ -2,6 +2,7 @@
 
 #include "video/engine/adts.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/sample_tracks.h"
 #include "video/mp4/scan_log.h"
 
 #include <algorithm>
@@ -22,8 +23,9 @@ public:
     explicit SoundBetweenFrames(QVideoRepairThread& t) : t_(t) {
         const QByteArray type = sampleEntryType(t.mp4.soundStsdCopy);
         pcm_ = type == "twos" || type == "sowt" || type == "raw " || type == "lpcm";
-        if (type == "mp4a")
-            config_ = aacConfig(t.mp4.soundStsdCopy);
+        const sampletracks::AacConfig config = sampletracks::aacConfigOfDescription(t.mp4.soundStsdCopy);
+        if (type == "mp4a" && config.cutsAsLowComplexity())
+            config_ = {config.sampleRate, config.channels};
     }
     void log(uint64_t from, uint64_t to) {
         if (to <= from)

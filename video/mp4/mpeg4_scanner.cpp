@@ -1,12 +1,12 @@
 #include "video/mp4/frame_scanners.h"
 
 #include "video/engine/adts.h"
+#include "video/mp4/sample_tracks.h"
 #include "video/mp4/sample_walk.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/scan_log.h"
 
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -51,54 +51,12 @@ constexpr AmrMode kAmrModes[] = {{0x0C, 14, 24}, {0x3C, 32, 59}, {0x1C, 18, 37},
 // How the sample's sound frames begin (AacFrameStart::key), sorted: a run of frames cut off a
 // picture must begin like one of them.
 std::vector<uint32_t> sampleFrameKeys(const QString& samplePath, int channels) {
-    std::vector<uint32_t> keys;
     ByteReader in;
     if (samplePath.isEmpty() || !in.open(samplePath, samplewalk::windowFor(samplePath)))
-        return keys;
-    const int64_t size = in.size();
-    int64_t moov = -1, moovEnd = 0;
-    for (int64_t pos = 0; pos + 8 <= size;) {  // the top-level boxes up to the moov
-        const uint64_t boxSize = in.u32be(pos) == 1 ? in.u64be(pos + 8) : in.u32be(pos);
-        if (in.fourccAt(pos + 4, "moov")) {
-            moov = pos;
-            moovEnd = std::min<int64_t>(size, pos + int64_t(boxSize));
-            break;
-        }
-        if (boxSize < 8 || boxSize > uint64_t(size - pos))
-            break;
-        pos += int64_t(boxSize);
-    }
-    ByteReader data(samplePath, samplewalk::kProbeWindow);
-    const AacFrameStart start(channels);
-    for (int64_t p = moov + 8; moov >= 0 && p + 8 <= moovEnd; ++p) {
-        if (!in.fourccAt(p, "trak"))
-            continue;
-        const int64_t trakEnd = std::min<int64_t>(moovEnd, p - 4 + int64_t(in.u32be(p - 4)));
-        if (samplewalk::kindOfTrack(in, p) != 1) {
-            p = std::max(p, trakEnd - 1);
-            continue;
-        }
-        samplewalk::TrackTables tables;
-        int64_t chunks = 0;
-        for (int64_t q = p; q + 4 <= trakEnd; ++q) {
-            if (in.fourccAt(q, "stsc"))
-                tables.stsc = q;
-            else if (in.fourccAt(q, "stsz"))
-                tables.stsz = q;
-            else if (in.fourccAt(q, "stco") || in.fourccAt(q, "co64"))
-                chunks = q;
-        }
-        if (chunks > 0)
-            samplewalk::forEachSample(in, tables, chunks, 5000, [&](uint64_t offset, uint32_t) {
-                const uint32_t key = start.key(data.window(int64_t(offset), AacFrameStart::kBytes));
-                if (key != AacFrameStart::kNone)
-                    keys.push_back(key);
-            });
-        break;
-    }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    return keys;
+        return {};
+    const sampletracks::Movie movie = sampletracks::readFile(in);
+    const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
+    return sound ? sampletracks::soundFrameKeys(in, *sound, channels) : std::vector<uint32_t>{};
 }
 
 // Length of the AMR frame whose header byte this is; 0 for any other byte.
@@ -119,7 +77,11 @@ public:
         seekAmr_ = format == "samr" || format == "sawb";
         wideband_ = format == "sawb";
         if (format == "mp4a") {
-            std::tie(aacRate_, aacChannels_) = aacConfig(t.mp4.soundStsdCopy);
+            const sampletracks::AacConfig config = sampletracks::aacConfigOfDescription(t.mp4.soundStsdCopy);
+            if (config.cutsAsLowComplexity()) {
+                aacRate_ = config.sampleRate;
+                aacChannels_ = config.channels;
+            }
             // Without a sample, the damaged file's own moov (which the probe read) tells
             // how its frames begin; either stands in where the other tells nothing.
             QString keysFrom[2] = {currentReferencePath, t.damagedFile.path()};
@@ -231,7 +193,28 @@ private:
             if (std::binary_search(aacKeys_.begin(), aacKeys_.end(), key))
                 begin = pos;
         }
+        learnFrameStarts(bytes.data(), from, begin, target);
         return begin;
+    }
+
+    // The frames of a run that begins like one of the sample's are sound as surely as its
+    // first: how they begin counts from now on too. A short sample shows only some of the
+    // ways the encoder begins its frames, and a run whose first frame begins another way
+    // would otherwise stay with the picture in front of it.
+    void learnFrameStarts(const uint8_t* bytes, uint64_t from, uint64_t begin, uint64_t target) {
+        const AacFrameStart frameStart(aacChannels_);
+        for (uint64_t pos = begin; pos < target && !stopFlag;) {
+            const uint8_t* at = bytes + (pos - from);
+            const size_t room = size_t(std::min<uint64_t>(target - pos, kMaxAdtsPayload));
+            const uint64_t n = aacBlockLength(at, room, aacChannels_, aacRate_);
+            if (n == 0)
+                return;
+            const uint32_t key = frameStart.key(at);
+            const auto hit = std::lower_bound(aacKeys_.begin(), aacKeys_.end(), key);
+            if (key != AacFrameStart::kNone && (hit == aacKeys_.end() || *hit != key))
+                aacKeys_.insert(hit, key);
+            pos += n;
+        }
     }
 
     // Headers stand start code after start code, each as long as its syntax allows, up to the
@@ -395,26 +378,3 @@ uint64_t logAacFrames(QVideoRepairThread& t, ByteReader& in, uint64_t from, uint
     }
     return pos;
 }
-
-std::pair<int, int> aacConfig(const QByteArray& stsd) {
-    const int esds = stsd.indexOf("esds");
-    for (int i = esds < 0 ? stsd.size() : esds + 8; i + 3 <= stsd.size(); ++i) {
-        if (uint8_t(stsd[i]) != 0x05)  // the AudioSpecificConfig descriptor
-            continue;
-        int at = i + 1, length = 0;
-        for (int k = 0; k < 4 && at < stsd.size(); ++k) {  // up to four 7-bit length groups
-            const uint8_t b = uint8_t(stsd[at++]);
-            length = length << 7 | (b & 0x7F);
-            if (!(b & 0x80))
-                break;
-        }
-        if (length < 2 || at + 2 > stsd.size() || uint8_t(stsd[at]) >> 3 != 2)  // AAC LC
-            continue;
-        const uint32_t index = (uint8_t(stsd[at]) & 7u) << 1 | uint8_t(stsd[at + 1]) >> 7;
-        const int channels = uint8_t(stsd[at + 1]) >> 3 & 0xF;
-        if (index < 13)
-            return {aacSampleRates()[index], channels};
-    }
-    return {0, 0};
-}
-

@@ -10,37 +10,59 @@
 
 namespace samplewalk {
 
-bool findMoov(QVideoRepairThread& t, ByteReader& in) {
+int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
+    TopLevelWalk seen;
     const int64_t end = in.size();
     int64_t pos = 4;
+    int64_t found = -1;
     while (pos < end && !stopFlag) {
         const uint64_t size32 = in.u32be(pos - 4);
         const uint8_t* type = in.window(pos, 4);
         char code[5] = {};
         std::memcpy(code, type, 4);
-        t.scanPos = static_cast<uint64_t>(pos);
+        seen.lastType = pos;
         if (std::strcmp(code, "moov") == 0) {
-            t.moovPos = static_cast<uint64_t>(pos);
-            t.moovSize = static_cast<uint32_t>(size32);
-            return true;
+            seen.moovSize = static_cast<uint32_t>(size32);
+            found = pos;
+            break;
         }
         uint64_t size = size32;
         if (std::strcmp(code, "mdat") == 0) {
             if (size32 == 1)
                 size = in.u64be(pos + 4);
-            t.boxSize = size;
+            seen.mdatSize = size;
+            seen.mdatMet = true;
         } else if (!std::strcmp(code, "ftyp") || !std::strcmp(code, "free") || !std::strcmp(code, "meta") ||
                    !std::strcmp(code, "wide") || !std::strcmp(code, "uuid")) {
-            t.skippedBoxSize = static_cast<uint32_t>(size32);
+            seen.skippedSize = static_cast<uint32_t>(size32);
+            seen.skippedMet = true;
         } else if (std::strcmp(code, "frea") != 0 && std::strcmp(code, "skip") != 0 &&
                    std::strcmp(code, "beam") != 0) {
-            return false;
+            break;
         }
         if (size == 0 || size > static_cast<uint64_t>(end))
-            return false;  // a size past the end cannot lead to a moov
+            break;  // a size past the end cannot lead to a moov
         pos += static_cast<int64_t>(size);
     }
-    return false;
+    if (walk)
+        *walk = seen;
+    return found;
+}
+
+bool findMoov(QVideoRepairThread& t, ByteReader& in) {
+    TopLevelWalk seen;
+    const int64_t moov = locateMoov(in, &seen);
+    if (seen.lastType >= 0)
+        t.scanPos = static_cast<uint64_t>(seen.lastType);
+    if (seen.mdatMet)
+        t.boxSize = seen.mdatSize;
+    if (seen.skippedMet)
+        t.skippedBoxSize = seen.skippedSize;
+    if (moov < 0)
+        return false;
+    t.moovPos = static_cast<uint64_t>(moov);
+    t.moovSize = seen.moovSize;
+    return true;
 }
 
 int64_t findCode(ByteReader& in, int64_t from, const char* code) {

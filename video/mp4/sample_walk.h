@@ -17,6 +17,18 @@ namespace samplewalk {
 // unlisted box, a size of 0, the end of the file or the stop flag comes first.
 bool findMoov(QVideoRepairThread& t, ByteReader& in);
 
+// What that walk met on its way, for callers without a repair thread.
+struct TopLevelWalk {
+    int64_t lastType = -1;     // the type field it stopped on; -1: none read
+    uint32_t moovSize = 0;
+    uint64_t mdatSize = 0;     // the last media data box's size
+    bool mdatMet = false;
+    uint32_t skippedSize = 0;  // the last listed box stepped over
+    bool skippedMet = false;
+};
+// The same walk: the moov's type field position, or -1.
+int64_t locateMoov(ByteReader& in, TopLevelWalk* walk = nullptr);
+
 // First position >= from (below the file's end) where the four bytes equal code; -1
 // when there is none or the stop flag is set.
 int64_t findCode(ByteReader& in, int64_t from, const char* code);

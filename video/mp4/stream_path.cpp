@@ -5,6 +5,7 @@
 
 #include "common/output_file.h"
 #include "video/engine/media_tool.h"
+#include "video/mp4/sample_tracks.h"
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
@@ -87,18 +88,17 @@ void writeParameterSet(ByteReader& in, OutputFile& out, int64_t pos, uint16_t le
     out.write(bytes.data(), bytes.size());
 }
 
-// avcC: the first SPS and the first PPS. Returns where the moov scan goes on.
-int64_t writeAvcParameterSets(ByteReader& in, OutputFile& out, int64_t a, StreamPathState& s) {
+// avcC: the first SPS and the first PPS.
+void writeAvcParameterSets(ByteReader& in, OutputFile& out, int64_t a, StreamPathState& s) {
     const uint16_t spsLength = in.u16be(a + 10);
     writeParameterSet(in, out, a + 12, spsLength, s);
     const int64_t ppsLengthPos = a + 12 + spsLength + 1;
     writeParameterSet(in, out, ppsLengthPos + 2, in.u16be(ppsLengthPos), s);
     notePictureParameterSet(in.window(ppsLengthPos + 2, 8), false, s);
-    return ppsLengthPos;
 }
 
-// hvcC: the first unit of the VPS, SPS and PPS arrays. Returns where the moov scan goes on.
-int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, StreamPathState& s) {
+// hvcC: the first unit of the VPS, SPS and PPS arrays.
+void writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, StreamPathState& s) {
     int64_t p = a + 27;
     const uint8_t* v = in.window(p, 3);
     if ((v[0] == 0xA0 || v[0] == 0x20) && v[1] == 0 && v[2] == 1) {
@@ -108,7 +108,7 @@ int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, Strea
     }
     for (const int64_t end = in.size(); p < end; ++p) {
         if (stopFlag)
-            return end;
+            return;
         const uint8_t* x = in.window(p, 3);
         const bool sps = (x[0] == 0xA1 && x[1] == 0 && (x[2] == 1 || x[2] == 2)) ||
                          (x[0] == 0x21 && x[1] == 0 && x[2] == 1);
@@ -119,12 +119,11 @@ int64_t writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, Strea
             writeParameterSet(in, out, p + 5, len, s);
             if (pps) {
                 notePictureParameterSet(in.window(p + 5, 8), true, s);
-                return p + 5 + len;
+                return;
             }
             p += 4 + len;  // the loop's step lands right after the SPS
         }
     }
-    return p;
 }
 
 // The picture order rules of an hvcC box (its type at config, the box ending at end): the
@@ -260,80 +259,45 @@ void learnVideoProfile(ByteReader& in, const samplewalk::TrackTables& tables, in
         s.firstUnitTypes[type] = firstCounts[type] >= 2;
 }
 
-// Moov scan of the sample: parameter sets into the raw video file, signatures into the
-// list, and the video's timing. Each track is taken by the media header inside it.
+// Reads the sample's moov: parameter sets into the raw video file, signatures into the
+// list, and the video's timing, from its first video track.
 void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, OutputFile& list, bool hevc) {
     StreamPathState& s = t.stream;
-    samplewalk::TrackTables tables;
-    const int64_t end = in.size();
-    for (int64_t p = static_cast<int64_t>(t.moovPos); p < end; ++p) {
-        if (stopFlag)
+    const sampletracks::Movie movie = sampletracks::read(in, static_cast<int64_t>(t.moovPos));
+    if (movie.timescale != 0) {
+        movieTimescale = movie.timescale;
+        movieDuration = static_cast<uint32_t>(std::min<uint64_t>(movie.duration, UINT32_MAX));
+    }
+    const sampletracks::Track* track = movie.first(sampletracks::Kind::Video);
+    if (!track || stopFlag)
+        return;
+    if (track->elst)
+        s.videoEditStart = samplewalk::firstEditStart(in, track->elst);
+    if (track->tkhd)
+        s.videoMatrix = samplewalk::trackMatrix(in, track->tkhd);
+    if (track->mdhd) {
+        s.videoTimescale = track->timescale;
+        s.videoDuration = track->duration;
+    }
+    if (track->stsd) {
+        const char* code = hevc ? "hvcC" : "avcC";
+        int which = 0;
+        const int64_t a = samplewalk::findEitherCode(in, track->stsd, code, code, &which, track->stsdEnd);
+        if (a < 0)
             return;
-        t.scanPos = static_cast<uint64_t>(p);
-        const uint8_t* c = in.window(p, 4);
-        auto is = [c](const char* code) { return std::memcmp(c, code, 4) == 0; };
-        if (is("trak")) {
-            s.inVideoTrack = samplewalk::kindOfTrack(in, p) == 0;
-            tables = {};
-            continue;
-        }
-        if (is("mvhd")) {
-            const MediaHeaderTimes movie = readMediaHeaderTimes(in, p);
-            movieTimescale = movie.timescale;
-            movieDuration = static_cast<uint32_t>(std::min<uint64_t>(movie.duration, UINT32_MAX));
-            continue;
-        }
-        if (s.inVideoTrack) {
-            if (is("elst")) {
-                s.videoEditStart = samplewalk::firstEditStart(in, p);
-                continue;
-            }
-            if (is("tkhd")) {
-                s.videoMatrix = samplewalk::trackMatrix(in, p);
-                continue;
-            }
-            if (is("mdhd")) {
-                const MediaHeaderTimes media = readMediaHeaderTimes(in, p);
-                s.videoTimescale = media.timescale;
-                s.videoDuration = media.duration;
-                continue;
-            }
-            if (is("stsd")) {
-                const int64_t a = samplewalk::findCode(in, p, hevc ? "hvcC" : "avcC");
-                if (a < 0)
-                    return;
-                startVideoContainer(t, in, video, p - 4, a, hevc);
-                p = (hevc ? writeHevcParameterSets(in, video, a, s) : writeAvcParameterSets(in, video, a, s)) - 1;
-                continue;
-            }
-            if (is("stts")) {
-                s.videoSampleDelta = samplewalk::commonSampleDelta(in, p);
-                continue;
-            }
-            if (is("stsc")) {
-                tables.stsc = p;
-                continue;
-            }
-            if (is("stsz")) {
-                tables.stsz = p;
-                videoSampleCount = in.u32be(p + 12);
-                continue;
-            }
-            if (is("stco") || is("co64")) {
-                learnVideoSignatures(in, list, p, hevc);
-                learnVideoProfile(in, tables, p, hevc, s);
-                return;
-            }
-        }
-        if (s.inSoundTrack) {
-            audioTrackPresent = true;
-            if (is("stsd")) {
-                audioChannelCount = in.u16be(p + 36);
-                audioSampleRate = in.u16be(p + 44);
-            } else if (is("mdat")) {
-                return;
-            }
-        }
+        startVideoContainer(t, in, video, track->stsd - 4, a, hevc);
+        if (hevc)
+            writeHevcParameterSets(in, video, a, s);
+        else
+            writeAvcParameterSets(in, video, a, s);
+    }
+    if (track->stts)
+        s.videoSampleDelta = samplewalk::commonSampleDelta(in, track->stts);
+    if (track->stsz)
+        videoSampleCount = in.u32be(track->stsz + 12);
+    if (track->chunks) {
+        learnVideoSignatures(in, list, track->chunks, hevc);
+        learnVideoProfile(in, track->tables(), track->chunks, hevc, s);
     }
 }
 
@@ -530,9 +494,7 @@ bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QStri
     outputWritten = true;
     mediaToolPathUsed = true;
     damagedFileName = QFileInfo(damagedPath).fileName();
-    const bool wasSoundTrack = t.stream.inSoundTrack;
     t.stream = StreamPathState{};
-    t.stream.inSoundTrack = wasSoundTrack;  // the sample reader may leave it set for this walk
     // What one file's sample taught must never reach the next file's mux.
     movieTimescale = movieDuration = videoSampleCount = 0;
     audioChannelCount = audioSampleRate = 0;

@@ -29,6 +29,10 @@ _sp_hevc() { ff -f lavfi -i "$(_sp_src "$1" "${2:-4}")" -f lavfi -i "$(_sp_tone 
 recipe_sp_hevc_aac_a_mp4() { _sp_hevc a; }
 recipe_sp_hevc_aac_b_mp4() { _sp_hevc b 8; }
 recipe_sp_hevc_short_b_mp4() { _sp_hevc b 0.4; }
+# A sample whose sound rate the sample entry's 16-bit rate field cannot hold: only its AAC
+# configuration names it.
+recipe_sp_h264_aac96k_b_mp4() { ff -f lavfi -i "$(_sp_src b 2)" -f lavfi -i "$(asrc 96000 2)" -c:v libx264 -preset veryfast \
+  -g 25 -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"; }
 _sp_vonly() { ff -f lavfi -i "$(_sp_src "$1")" -c:v libx264 -preset veryfast -g 25 -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p "${bitexact[@]}" -f mp4 "$out"; }
 recipe_sp_h264_only_a_mp4() { _sp_vonly a; }
 recipe_sp_h264_only_b_mp4() { _sp_vonly b; }

@@ -250,6 +250,25 @@ TEST(RealFileRepairNotes, PhoneClipKeepsItsSoundWhenItsHeadIsLost) {
     EXPECT_NEAR(lead, 2.0, 0.1);
 }
 
+// An MPEG-4 Visual clip with AAC cut at 70 %, its sample the first two seconds of the
+// recording: the sound frames between the pictures begin in more ways than two seconds of
+// the sample show. Every frame that survived whole comes back as sound (the one ahead of
+// the first picture has none to go with), and none stays on the end of a picture.
+TEST(RealFileRepairNotes, Mpeg4ClipKeepsItsSoundWithAShortSample) {
+    const QString healthy = media("sp_mpeg4_a.mp4");
+    ASSERT_FALSE(healthy.isEmpty());
+    const DamagedClip c = damage(healthy, Damage::Cut70);
+    const QString sample = scratchDir() + "/sample.mp4";
+    ASSERT_TRUE(realfiles::cutFirstSeconds(healthy, sample));
+    const realfiles::DriverRun o = repair(c.path, sample);
+    ASSERT_TRUE(o.repaired);
+    EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
+    EXPECT_GE(countFrames(o.output, "v"), c.frames - 1) << "of " << c.frames;
+    ASSERT_GT(c.soundFrames, 100);
+    EXPECT_GE(countPackets(o.output, "a"), c.soundFrames - 1) << "of " << c.soundFrames;
+    EXPECT_LE(countPackets(o.output, "a"), c.soundFrames);
+}
+
 // A camera whose sound starts after its pictures (an empty edit ahead of its sound): the
 // repair keeps that start, so the sound plays where it did, neither early nor twice late.
 TEST(RealFileRepairNotes, SoundKeepsTheSamplesLateStart) {

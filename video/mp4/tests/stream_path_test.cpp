@@ -3,6 +3,9 @@
 // streams they would mux are checked as a user would, with Debian's ffmpeg.
 #include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/sample_tracks.h"
+
+#include "mp4_test_support.h"
 
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
@@ -510,4 +513,99 @@ TEST(StreamPath, SurvivesRandomDamage) {
         EXPECT_EQ(aacStream, nullptr);
     }
     std::printf("%d damaged runs in %lld ms\n", rounds, static_cast<long long>(timer.elapsed()));
+}
+
+// Every path that learns from a sample reads its sound through one reader: the stream path
+// (the rate and channels of its ADTS headers, the frame starts it cuts by) and the MPEG-4 and
+// Motion-JPEG scanners (the configuration in the sound description the probe copied, and for
+// MPEG-4 the frame starts). For one sample they all read the same, and what ffprobe reads.
+TEST(SampleSound, EveryPathReadsTheSameSound) {
+    struct Row {
+        const char* sample;  // a recipe, or a fixture when it names a folder
+        bool hevc;
+    };
+    const Row rows[] = {
+        {"sp_h264_aac_b.mp4", false},                  // 48 kHz stereo
+        {"sp_x264_cavlc_b.mp4", false},                // 44.1 kHz mono
+        {"sp_h264_aac96k_b.mp4", false},               // 96 kHz: more than the entry's 16-bit rate holds
+        {"sp_hevc_aac_b.mp4", true},
+        {"mpeg4_aac_sample.3gp", false},               // 16 kHz mono in 3GPP
+        {"mjpeg_aac_sample.mov", false},               // QuickTime
+        {"video/apple-iphone-6-with-gps.mov", false},  // a version 1 entry, its esds inside 'wave'
+        {"video/gopro-hero5-karma.mp4", false},        // timecode and telemetry tracks beside
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sample);
+        stopFlag = false;  // a repair thread's end stops its run
+        const QString name = QString::fromLatin1(row.sample);
+        const QString sample = name.contains('/') ? fixture(name) : media(name);
+        ASSERT_FALSE(sample.isEmpty());
+        ASSERT_EQ(streamValue(sample, "a", "profile"), "LC");
+        const int rate = streamValue(sample, "a", "sample_rate").toInt();
+        const int channels = streamValue(sample, "a", "channels").toInt();
+
+        ByteReader in(sample);
+        const sampletracks::Movie movie = sampletracks::readFile(in);
+        const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->entryType, "mp4a");
+        EXPECT_EQ(sound->aac.objectType, 2);
+        EXPECT_EQ(sound->aac.sampleRate, rate);
+        EXPECT_EQ(sound->aac.channels, channels);
+        EXPECT_TRUE(sound->aac.cutsAsLowComplexity());
+        const std::vector<uint32_t> keys = sampletracks::soundFrameKeys(in, *sound, sound->aac.channels);
+        EXPECT_FALSE(keys.empty());
+
+        // The frame scanners: the sound description as the sample's probe copied it.
+        {
+            QVideoRepairThread t;
+            mp4test::prepareFile(t, sample);
+            ASSERT_TRUE(mp4test::readSample(t, sample));
+            const sampletracks::AacConfig scanned = sampletracks::aacConfigOfDescription(t.mp4.soundStsdCopy);
+            EXPECT_EQ(scanned.objectType, sound->aac.objectType);
+            EXPECT_EQ(scanned.sampleRate, rate);
+            EXPECT_EQ(scanned.channels, channels);
+        }
+
+        // The stream path, repairing the sample's own media data with the sample.
+        Rig rig(damagedCopy(sample), sample, true);
+        {
+            const MediaToolHidden hidden;  // no mux runs: the cut's decode check has nothing to check
+            rig.run(row.hevc);
+        }
+        EXPECT_EQ(audioSampleRate, rate);
+        EXPECT_EQ(audioChannelCount, channels);
+        EXPECT_EQ(rig.t->stream.audioFrameKeys, keys);
+    }
+}
+
+// The configurations of the AAC family as ISO/IEC 14496-3 lays them out: escaped rates and
+// object types, and SBR or PS signalled ahead of the core whose blocks the frames hold.
+TEST(SampleSound, ReadsEveryFormOfTheAudioConfig) {
+    struct Case {
+        const char* hex;
+        int type, core, rate, channels, extension;
+        bool cuttable;
+    };
+    const Case cases[] = {
+        {"1210", 2, 2, 44100, 2, 0, true},
+        {"1780562210", 2, 2, 44100, 2, 0, true},   // the rate escaped into 24 bits
+        {"2B118800", 5, 2, 24000, 2, 48000, true},  // HE-AAC: SBR at twice the core's rate
+        {"EB098800", 29, 2, 24000, 1, 48000, true}, // HE-AAC v2: parametric stereo from one channel
+        {"F94640", 42, 42, 48000, 2, 0, false},     // an escaped object type: no LC blocks
+        {"1688", 2, 2, 0, 1, 0, false},             // a reserved rate index
+        {"12", 0, 0, 0, 0, 0, false},               // too short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hex);
+        const QByteArray b = QByteArray::fromHex(c.hex);
+        const sampletracks::AacConfig a =
+            sampletracks::parseAudioSpecificConfig(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()));
+        EXPECT_EQ(a.objectType, c.type);
+        EXPECT_EQ(a.coreObjectType, c.core);
+        EXPECT_EQ(a.sampleRate, c.rate);
+        EXPECT_EQ(a.channels, c.channels);
+        EXPECT_EQ(a.extensionRate, c.extension);
+        EXPECT_EQ(a.cutsAsLowComplexity(), c.cuttable);
+    }
 }

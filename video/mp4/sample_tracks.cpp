@@ -1,0 +1,296 @@
+#include "video/mp4/sample_tracks.h"
+
+#include "video/engine/adts.h"
+#include "video/engine/video_state.h"
+#include "video/mp4/media_header.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace sampletracks {
+
+namespace {
+
+// The limits of the walk: a real moov holds a handful of tracks and small descriptions.
+constexpr size_t kMostTracks = 256;
+constexpr uint32_t kLargestDescription = 64 * 1024;
+
+// MSB-first bits of a bounded byte range; reads past its end give zeros and clear ok.
+class Bits {
+public:
+    Bits(const uint8_t* b, size_t n) : b_(b), n_(n) {}
+    uint32_t read(int count) {
+        uint32_t v = 0;
+        for (int i = 0; i < count; ++i, ++at_) {
+            const bool in = at_ / 8 < n_;
+            ok_ = ok_ && in;
+            v = v << 1 | (in ? uint32_t(b_[at_ / 8] >> (7 - at_ % 8) & 1) : 0u);
+        }
+        return v;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    const uint8_t* b_;
+    size_t n_;
+    size_t at_ = 0;
+    bool ok_ = true;
+};
+
+int objectType(Bits& bits) {
+    const int type = int(bits.read(5));
+    return type == 31 ? 32 + int(bits.read(6)) : type;
+}
+
+int samplingFrequency(Bits& bits) {
+    const uint32_t index = bits.read(4);
+    if (index == 15)
+        return int(bits.read(24));
+    return index < 13 ? aacSampleRates()[index] : 0;
+}
+
+// Length of an MPEG-4 descriptor (up to four 7-bit groups) at b[*at], which moves past it.
+size_t descriptorLength(const uint8_t* b, size_t n, size_t* at) {
+    size_t length = 0;
+    for (int i = 0; i < 4 && *at < n; ++i) {
+        const uint8_t v = b[(*at)++];
+        length = length << 7 | (v & 0x7F);
+        if (!(v & 0x80))
+            break;
+    }
+    return length;
+}
+
+// The end of the box whose type field is at typePos (a 64-bit size after the type when its
+// size reads 1, the rest of the parent when 0), bounded by the parent's end; 0 when the
+// size cannot hold the box's own header. *children: where its payload begins.
+int64_t boxEnd(ByteReader& in, int64_t typePos, int64_t parentEnd, int64_t* children) {
+    uint64_t size = in.u32be(typePos - 4);
+    int64_t header = 8;
+    if (size == 1) {
+        size = in.u64be(typePos + 4);
+        header = 16;
+    } else if (size == 0) {
+        size = uint64_t(parentEnd - (typePos - 4));
+    }
+    if (size < uint64_t(header))
+        return 0;
+    *children = typePos - 4 + header;
+    const uint64_t room = uint64_t(parentEnd - (typePos - 4));
+    return typePos - 4 + int64_t(std::min(size, room));
+}
+
+// Visits the boxes from `from` to `end`: visit(typePos, boxEnd, childrenPos).
+template <class Visit>
+void forEachBox(ByteReader& in, int64_t from, int64_t end, Visit visit) {
+    for (int64_t pos = from; pos + 8 <= end && !stopFlag;) {
+        int64_t children = 0;
+        const int64_t after = boxEnd(in, pos + 4, end, &children);
+        if (after <= pos)
+            return;
+        visit(pos + 4, after, children);
+        pos = after;
+    }
+}
+
+bool isCode(ByteReader& in, int64_t typePos, const char* code) { return in.fourccAt(typePos, code); }
+
+void keepFirst(int64_t& field, int64_t typePos) {
+    if (field == 0)
+        field = typePos;
+}
+
+// The boxes of one track, down through its edit, media, media information and sample tables.
+void readTrackBoxes(ByteReader& in, Track& track, int64_t from, int64_t end, int depth) {
+    forEachBox(in, from, end, [&](int64_t type, int64_t after, int64_t children) {
+        if (isCode(in, type, "edts") || isCode(in, type, "mdia") || isCode(in, type, "minf") ||
+            isCode(in, type, "stbl")) {
+            if (depth < 4)
+                readTrackBoxes(in, track, children, after, depth + 1);
+        } else if (isCode(in, type, "vmhd") || isCode(in, type, "smhd")) {
+            if (track.kind == Kind::Other)
+                track.kind = isCode(in, type, "vmhd") ? Kind::Video : Kind::Sound;
+        } else if (isCode(in, type, "tkhd")) {
+            keepFirst(track.tkhd, type);
+        } else if (isCode(in, type, "elst")) {
+            keepFirst(track.elst, type);
+        } else if (isCode(in, type, "mdhd")) {
+            keepFirst(track.mdhd, type);
+        } else if (isCode(in, type, "hdlr")) {
+            keepFirst(track.hdlr, type);
+        } else if (isCode(in, type, "stsd")) {
+            if (track.stsd == 0)
+                track.stsdEnd = after;
+            keepFirst(track.stsd, type);
+        } else if (isCode(in, type, "stts")) {
+            keepFirst(track.stts, type);
+        } else if (isCode(in, type, "stss")) {
+            keepFirst(track.stss, type);
+        } else if (isCode(in, type, "stsc")) {
+            keepFirst(track.stsc, type);
+        } else if (isCode(in, type, "stsz")) {
+            keepFirst(track.stsz, type);
+        } else if (isCode(in, type, "stco") || isCode(in, type, "co64")) {
+            keepFirst(track.chunks, type);
+        }
+    });
+}
+
+// What the track's header boxes and first sample entry say.
+void readTrackFacts(ByteReader& in, Track& track) {
+    if (track.mdhd) {
+        const MediaHeaderTimes media = readMediaHeaderTimes(in, track.mdhd);
+        track.timescale = media.timescale;
+        track.duration = media.duration;
+    }
+    if (track.hdlr)
+        track.handler = in.u32be(track.hdlr + 12);  // after the full-box header and pre_defined
+    if (track.stsd == 0)
+        return;
+    // The stsd's full-box header and entry count, then the first entry's size and type.
+    track.entryType = QByteArray(reinterpret_cast<const char*>(in.window(track.stsd + 16, 4)), 4);
+    if (track.kind != Kind::Sound)
+        return;
+    // After the entry's reserved bytes, data reference index, version, revision and vendor.
+    track.entryChannels = in.u16be(track.stsd + 36);
+    track.entryRate = in.u16be(track.stsd + 44);
+    const int64_t size = track.stsdEnd - (track.stsd - 4);
+    if (size > 0 && size <= int64_t(kLargestDescription)) {
+        const std::vector<uint8_t> box = in.bytesAt(track.stsd - 4, size_t(size));
+        track.aac = aacConfigOfDescription(box.data(), box.size());
+    }
+}
+
+}  // namespace
+
+bool AacConfig::cutsAsLowComplexity() const {
+    const auto& rates = aacSampleRates();
+    return coreObjectType == 2 && channels >= 1 && channels <= 7 &&
+           std::find(rates.begin(), rates.end(), sampleRate) != rates.end();
+}
+
+AacConfig parseAudioSpecificConfig(const uint8_t* b, size_t n) {
+    AacConfig c;
+    if (!b || n < 2)
+        return c;
+    Bits bits(b, n);
+    c.objectType = objectType(bits);
+    c.coreObjectType = c.objectType;
+    c.sampleRate = samplingFrequency(bits);
+    c.channels = int(bits.read(4));
+    if (c.objectType == 5 || c.objectType == 29) {  // explicit SBR: the output rate, then the core
+        c.extensionRate = samplingFrequency(bits);
+        c.coreObjectType = objectType(bits);
+    }
+    return bits.ok() ? c : AacConfig{};
+}
+
+AacConfig aacConfigOfDescription(const uint8_t* stsd, size_t n) {
+    // The esds sits in the entry, or in a QuickTime 'wave' box inside it.
+    constexpr size_t kEntryStart = 16;
+    size_t e = kEntryStart;
+    for (; e + 4 <= n && std::memcmp(stsd + e, "esds", 4) != 0; ++e) {
+    }
+    if (e + 4 > n)
+        return {};
+    const size_t end = std::min(n, e - 4 + (size_t(stsd[e - 4]) << 24 | size_t(stsd[e - 3]) << 16 |
+                                            size_t(stsd[e - 2]) << 8 | stsd[e - 1]));
+    size_t at = e + 8;  // after the full-box header
+    if (at >= end || stsd[at++] != 0x03)
+        return {};
+    descriptorLength(stsd, end, &at);
+    if (at + 3 > end)
+        return {};
+    const uint8_t flags = stsd[at + 2];
+    at += 3;
+    if (flags & 0x80)
+        at += 2;  // the stream it depends on
+    if ((flags & 0x40) && at < end)
+        at += 1 + stsd[at];  // a URL
+    if (flags & 0x20)
+        at += 2;  // the OCR stream
+    if (at >= end || stsd[at++] != 0x04)
+        return {};
+    descriptorLength(stsd, end, &at);
+    at += 13;  // object type, stream type, buffer size, maximum and average bit rate
+    if (at >= end || stsd[at++] != 0x05)
+        return {};
+    const size_t length = descriptorLength(stsd, end, &at);
+    if (at >= end)
+        return {};
+    return parseAudioSpecificConfig(stsd + at, std::min(length, end - at));
+}
+
+AacConfig aacConfigOfDescription(const QByteArray& stsd) {
+    return aacConfigOfDescription(reinterpret_cast<const uint8_t*>(stsd.constData()), size_t(stsd.size()));
+}
+
+const Track* Movie::first(Kind kind) const {
+    const auto hit = std::find_if(tracks.begin(), tracks.end(), [kind](const Track& t) { return t.kind == kind; });
+    return hit == tracks.end() ? nullptr : &*hit;
+}
+
+Movie read(ByteReader& in, int64_t moovTypePos) {
+    Movie movie;
+    if (moovTypePos < 4 || moovTypePos + 4 > in.size())
+        return movie;
+    movie.moov = moovTypePos;
+    int64_t children = 0;
+    const int64_t end = boxEnd(in, moovTypePos, in.size(), &children);
+    if (end == 0)
+        return movie;
+    forEachBox(in, children, end, [&](int64_t type, int64_t after, int64_t trakChildren) {
+        if (isCode(in, type, "mvhd") && movie.timescale == 0) {
+            const MediaHeaderTimes times = readMediaHeaderTimes(in, type);
+            movie.timescale = times.timescale;
+            movie.duration = times.duration;
+        } else if (isCode(in, type, "trak") && movie.tracks.size() < kMostTracks) {
+            Track track;
+            track.trak = type;
+            track.end = after;
+            readTrackBoxes(in, track, trakChildren, after, 0);
+            readTrackFacts(in, track);
+            movie.tracks.push_back(std::move(track));
+        }
+    });
+    return movie;
+}
+
+Movie readFile(ByteReader& in) {
+    const int64_t moov = samplewalk::locateMoov(in);
+    return moov < 0 ? Movie{} : read(in, moov);
+}
+
+uint64_t forEachSample(ByteReader& in, const Track& track, uint64_t maxSamples,
+                       const std::function<void(uint64_t offset, uint32_t size)>& visit) {
+    if (track.chunks == 0)
+        return 0;
+    return samplewalk::forEachSample(in, track.tables(), track.chunks, maxSamples, visit);
+}
+
+std::vector<uint32_t> soundFrameKeys(ByteReader& in, const Track& track, int channels,
+                                     const std::function<void(uint64_t offset, uint32_t size, const uint8_t* start)>& each,
+                                     uint64_t* listed) {
+    std::vector<uint32_t> keys;
+    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    const AacFrameStart frameStart(channels);
+    const uint64_t seen = forEachSample(in, track, kMostSoundFrames, [&](uint64_t offset, uint32_t size) {
+        if (stopFlag)
+            return;
+        const uint8_t* start = size >= 3 ? data.window(int64_t(offset), AacFrameStart::kBytes) : nullptr;
+        if (start) {
+            const uint32_t key = frameStart.key(start);
+            if (key != AacFrameStart::kNone)
+                keys.push_back(key);
+        }
+        if (each)
+            each(offset, size, start);
+    });
+    if (listed)
+        *listed = seen;
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+}  // namespace sampletracks

@@ -1,0 +1,93 @@
+#pragma once
+// The one reader of a sample's tracks. Every path that learns from a healthy sample (the
+// H.264/HEVC stream paths and the Motion-JPEG and MPEG-4 frame scanners) takes its tracks,
+// tables, sample description and AAC configuration from here, so that for one sample they
+// all work with the same rate, channel count and frame starts.
+#include "common/byte_reader.h"
+#include "video/mp4/sample_walk.h"
+
+#include <QByteArray>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace sampletracks {
+
+// An AAC AudioSpecificConfig: what the raw data blocks of the sound are.
+struct AacConfig {
+    int objectType = 0;      // as signalled: 2 LC, 5 SBR, 29 PS, ...; 0: no config read
+    int coreObjectType = 0;  // that of the raw data blocks, behind SBR or PS signalling
+    int sampleRate = 0;      // of the raw data blocks (the core's with SBR); 0: a reserved index
+    int channels = 0;        // channelConfiguration; 0: a program config element names them
+    int extensionRate = 0;   // the SBR output rate when signalled; 0: none
+    // Blocks the frame cutters can follow: AAC LC (SBR and PS ride in its fill elements)
+    // at one of the 13 indexed rates, in one of the 7 channel configurations.
+    bool cutsAsLowComplexity() const;
+};
+
+// Parses the n bytes of an AudioSpecificConfig.
+AacConfig parseAudioSpecificConfig(const uint8_t* b, size_t n);
+// The AudioSpecificConfig in the 'esds' of a sound 'stsd' box (n bytes, the whole box),
+// through the ES and decoder config descriptors; none when there is no such config.
+AacConfig aacConfigOfDescription(const uint8_t* stsd, size_t n);
+AacConfig aacConfigOfDescription(const QByteArray& stsd);
+
+enum class Kind { Video, Sound, Other };
+
+// One track of the moov, by the positions of its boxes' type fields (0: the track has none).
+struct Track {
+    Kind kind = Kind::Other;  // by its media header: "vmhd" video, "smhd" sound
+    int64_t trak = 0;
+    int64_t end = 0;  // where the trak box ends
+    int64_t tkhd = 0, elst = 0, mdhd = 0, hdlr = 0, stsd = 0, stts = 0, stss = 0, stsc = 0, stsz = 0;
+    int64_t chunks = 0;     // "stco" or "co64"
+    int64_t stsdEnd = 0;    // where the stsd box ends
+    uint32_t handler = 0;   // the handler type of its 'hdlr' ("vide", "soun", "tmcd", ...)
+    uint32_t timescale = 0;  // its media header's
+    uint64_t duration = 0;
+    QByteArray entryType;   // the first sample entry's type ("avc1", "mp4a", ...)
+    // Sound: the sample entry's own 16-bit channel count and the integer part of its rate.
+    // MP4 writers put the template 2 in the count, and 88200 or 96000 Hz do not fit.
+    uint16_t entryChannels = 0;
+    uint16_t entryRate = 0;
+    AacConfig aac;  // from the entry's 'esds'
+
+    samplewalk::TrackTables tables() const { return {stsc, stsz}; }
+    // The sound's channels and rate: the AudioSpecificConfig's where it names them, else
+    // the sample entry's.
+    int soundChannels() const { return aac.channels > 0 ? aac.channels : entryChannels; }
+    int soundRate() const { return aac.sampleRate > 0 ? aac.sampleRate : entryRate; }
+};
+
+struct Movie {
+    int64_t moov = -1;       // its type field; -1: no moov found
+    uint32_t timescale = 0;  // its movie header's; 0: none read
+    uint64_t duration = 0;
+    std::vector<Track> tracks;  // in file order
+    // The first track of the kind, or null.
+    const Track* first(Kind kind) const;
+};
+
+// The tracks of the moov whose type field is at moovTypePos, by a walk of its box tree
+// bounded by each box and by the file.
+Movie read(ByteReader& in, int64_t moovTypePos);
+// The same for a whole file, its moov found by the top-level walk (samplewalk::locateMoov).
+Movie readFile(ByteReader& in);
+
+// Visits the track's samples in table order: visit(offset, size), at most maxSamples.
+uint64_t forEachSample(ByteReader& in, const Track& track, uint64_t maxSamples,
+                       const std::function<void(uint64_t offset, uint32_t size)>& visit);
+
+// Sound frames of a sample a learner reads at most.
+constexpr uint64_t kMostSoundFrames = 100000;
+
+// How the sound track's frames begin (AacFrameStart::key for that many channels), sorted
+// and without repeats, over its first kMostSoundFrames frames. each, when given, sees every
+// frame the tables list with its first bytes (AacFrameStart::kBytes readable; null for a
+// frame under 3 bytes, which gives no key). Returns the keys; *listed, when given, counts
+// the frames visited.
+std::vector<uint32_t> soundFrameKeys(ByteReader& in, const Track& track, int channels,
+                                     const std::function<void(uint64_t offset, uint32_t size, const uint8_t* start)>& each = {},
+                                     uint64_t* listed = nullptr);
+
+}  // namespace sampletracks
