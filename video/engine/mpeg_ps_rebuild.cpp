@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr uint32_t kPictureCode = 0x00000100;
 constexpr uint32_t kPackCode = 0x000001BA;
 constexpr uint32_t kSystemHeaderCode = 0x000001BB;
 constexpr uint32_t kSequenceHeaderCode = 0x000001B3;
@@ -40,6 +41,14 @@ int64_t findCode(ByteReader& r, uint32_t code, int64_t from, int64_t to) {
         if (r.u32be(p) == code)
             return p;
     return -1;
+}
+
+// Pictures that begin in [0, end): those a head the copy leaves out surely held.
+uint64_t picturesBefore(ByteReader& r, int64_t end) {
+    uint64_t n = 0;
+    for (int64_t p = findCode(r, kPictureCode, 0, end); p >= 0; p = findCode(r, kPictureCode, p + 4, end))
+        ++n;
+    return n;
 }
 
 // Length of the pack header at p: MPEG-2 packs are 14 bytes plus their stuffing,
@@ -241,7 +250,7 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
             !out.write(kUserDataText, sizeof kUserDataText - 1) || !CopyFileRange(d, out, uint64_t(size - g), g))
             return output.abandon();
         // What stands before the first group of pictures cannot be shown without it.
-        t.containerLeftOut = {uint64_t(g), 0, true};
+        t.containerLeftOut = {uint64_t(g), 0, true, picturesBefore(d, g), 0};
         return output.finish();
     }
 
@@ -274,6 +283,9 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
         !out.write(headers.sequenceHeader) ||
         !CopyFileRange(d, out, uint64_t(size - g), g))
         return output.abandon();
-    t.containerLeftOut = {uint64_t(dataStart > packPos ? packPos : dataStart), 0, true};
+    // Whatever stands before the first pack took at least one picture's data with it.
+    const int64_t leftOut = dataStart > packPos ? packPos : dataStart;
+    t.containerLeftOut = {uint64_t(leftOut), 0, true, std::max<uint64_t>(picturesBefore(d, leftOut), leftOut > 0),
+                          0};
     return output.finish();
 }
