@@ -59,9 +59,9 @@ static QStringList sameFormatRows(MyTreeWidget* tree, const QString& sample) {
     const QString suffix = QFileInfo(sample).suffix().toLower();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
-        if (row->text(kOutcome) == QLatin1String("0") &&
-            QFileInfo(row->text(kSource)).suffix().toLower() == suffix)
-            files << row->text(kSource);
+        if (row->text(kResRepaired) == QLatin1String("0") &&
+            QFileInfo(row->text(kResSource)).suffix().toLower() == suffix)
+            files << row->text(kResSource);
     }
     return files;
 }
@@ -76,17 +76,17 @@ void VideoRepairWin::restyleRows() {
     for (int i = 0; i < resultsTree->topLevelItemCount() && !stopFlag; ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         CustomButton* link = i < rowButtons.size() ? rowButtons.at(i).button : nullptr;
-        const QString outcome = row->text(kOutcome);
+        const QString outcome = row->text(kResRepaired);
         if (outcome != QLatin1String("1") && outcome != QLatin1String("0"))
             continue;
         const bool done = outcome == QLatin1String("1");
-        row->setTextAlignment(kStatus, Qt::AlignVCenter);
-        row->setForeground(kStatus, QColor(QStringLiteral("gray")));
-        row->setFont(kStatus, statusFont);
-        row->setText(kStatus, done ? tr("Completed") : tr("Awaiting Action"));
+        row->setTextAlignment(kResStatus, Qt::AlignVCenter);
+        row->setForeground(kResStatus, QColor(QStringLiteral("gray")));
+        row->setFont(kResStatus, statusFont);
+        row->setText(kResStatus, done ? tr("Completed") : tr("Awaiting Action"));
         if (!done) {
-            row->setText(kOutcome, tr("0"));
-            row->setCheckState(kName, Qt::Unchecked);
+            row->setText(kResRepaired, tr("0"));
+            row->setCheckState(kResName, Qt::Unchecked);
         }
         if (link) {
             link->setStyleSheet(done ? QStringLiteral("text-align:left;") : QStringLiteral("text-align: left;"));
@@ -136,8 +136,8 @@ void VideoRepairWin::OnRepairRefrenceFile() {
     for (const QString& file : std::as_const(job)) {
         const QString name = QFileInfo(file).fileName();
         for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
-            if (resultsTree->topLevelItem(i)->text(kName) == name)
-                resultsTree->topLevelItem(i)->setCheckState(kName, Qt::Checked);
+            if (resultsTree->topLevelItem(i)->text(kResName) == name)
+                resultsTree->topLevelItem(i)->setCheckState(kResName, Qt::Checked);
     }
     // No Advance Repair link may start a second request while this one runs; the end of
     // the run enables the links again.
@@ -177,9 +177,9 @@ void VideoRepairWin::PlayFile(QString file) {
 // The row's repaired video, as its Preview link plays it; a row without one has nothing
 // to preview.
 void VideoRepairWin::OnDoubleClicked(QTreeWidgetItem* item, int) {
-    if (!item || item->text(kOutcome) != QLatin1String("1") || workerBusy())
+    if (!item || item->text(kResRepaired) != QLatin1String("1") || workerBusy())
         return;
-    PlayFile(item->text(kOutput));
+    PlayFile(item->text(kResPath));
 }
 
 void VideoRepairWin::OnClickPreviewBtn(unsigned int id) {
@@ -193,9 +193,9 @@ void VideoRepairWin::OnClickPreviewBtn(unsigned int id) {
         if (rowButtons.at(i).id != id)
             continue;
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (row->text(kOutcome) == QLatin1String("1"))
-            PlayFile(row->text(kOutput));
-        else if (row->text(kOutcome) == QLatin1String("0"))
+        if (row->text(kResRepaired) == QLatin1String("1"))
+            PlayFile(row->text(kResPath));
+        else if (row->text(kResRepaired) == QLatin1String("0"))
             repairFiles << rowButtons.at(i).sourcePath;
     }
     if (repairFiles.isEmpty() || repairFiles.first().isEmpty() || workerBusy())

@@ -20,6 +20,8 @@
 #include <QTreeWidgetItemIterator>
 #include <initializer_list>
 
+using namespace resultsrows;
+
 namespace {
 
 using ui::Lang;
@@ -262,41 +264,41 @@ void VideoRepairWin::retranslateResultRows() {
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it, ++i) {
         QTreeWidgetItem* item = *it;
         CustomButton* button = i < rowButtons.size() ? rowButtons[i].button : nullptr;
-        if (item->text(11) == QLatin1String("1")) {
-            item->setTextAlignment(8, Qt::AlignVCenter);
-            item->setText(8, tr("Completed"));
+        if (item->text(kResRepaired) == QLatin1String("1")) {
+            item->setTextAlignment(kResStatus, Qt::AlignVCenter);
+            item->setText(kResStatus, tr("Completed"));
             if (button) {
                 button->setFont(fontK);
                 button->setText(tr("Preview"));
-                resultsrows::fitLinkToText(button);
+                fitLinkToText(button);
             }
         }
-        if (item->text(11) == QLatin1String("0")) {
-            item->setForeground(8, QColor(QStringLiteral("blue")));
-            item->setTextAlignment(8, Qt::AlignTop);
-            item->setText(8, tr("Awaiting Action"));
+        if (item->text(kResRepaired) == QLatin1String("0")) {
+            item->setForeground(kResStatus, QColor(QStringLiteral("blue")));
+            item->setTextAlignment(kResStatus, Qt::AlignTop);
+            item->setText(kResStatus, tr("Awaiting Action"));
             if (button) {
                 button->setStyleSheet(QStringLiteral("text-align: top left;"));
                 button->setText(tr("Advance Repair"));
-                resultsrows::fitLinkToText(button);
                 button->setPalette(textPalette(button->palette(), Qt::blue));
                 button->setFont(fontN);
+                fitLinkToText(button);  // measured in the font it shows
                 button->show();
                 button->setEnabled(true);
             }
         }
         showLeftOut(item);
-        if (item->text(13) == QLatin1String("-1")) {
-            item->setForeground(8, QColor(QStringLiteral("red")));
-            item->setText(13, QStringLiteral("-1"));
-            item->setText(8, tr("Aborted"));
+        if (item->text(kResQueue) == QLatin1String("-1")) {
+            item->setForeground(kResStatus, QColor(QStringLiteral("red")));
+            item->setText(kResQueue, QStringLiteral("-1"));
+            item->setText(kResStatus, tr("Aborted"));
             if (button) {
                 button->setText(QString());
                 button->setEnabled(false);
             }
         }
     }
-    videoapp::rewriteDates(resultsTree, {6, 7}, videoapp::layoutLanguage());
+    videoapp::rewriteDates(resultsTree, {kResModified, kResCreated}, videoapp::layoutLanguage());
 }
 
 void VideoRepairWin::changeEvent(QEvent* event) {

@@ -119,8 +119,11 @@ int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int col
     QStyle* style = tree->style();
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, tree);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    // Bold glyphs, and those of scripts the first face lacks, may reach past their advance.
+    const QFontMetrics metrics(option.font);
+    const int painted = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
     // The painter lays text out with its own rounding: one pixel more never cuts it.
-    return textRect.left() + QFontMetrics(option.font).horizontalAdvance(text) + 2 * margin + 2;
+    return textRect.left() + painted + 2 * margin + 2;
 }
 
 int headerWidthNeeded(const QTreeWidget* tree, int column) {
@@ -148,11 +151,13 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
         fixed += width;
     }
     if (roles.links >= 0) {
+        // A link ends the cells' margin short of the next column or the list's edge.
+        const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
         int links = headerWidthNeeded(tree, roles.links);
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             if (const QWidget* link = tree->itemWidget(tree->topLevelItem(i), roles.links))
                 if (!link->isHidden())
-                    links = std::max(links, link->width());
+                    links = std::max(links, link->width() + margin);
         tree->setColumnWidth(roles.links, links);
         fixed += links;
     }

@@ -11,11 +11,20 @@
 
 namespace resultsrows {
 
-constexpr int kName = 0;      // file name and check box
-constexpr int kOutput = 1;    // where the repaired video is
-constexpr int kStatus = 8;
-constexpr int kOutcome = 11;  // "1" repaired, "0" waits for Advance Repair
-constexpr int kSource = 12;
+// Columns of the results list; 10, 11 and 13 hold the row's state as digit texts.
+enum ResultColumn {
+    kResName = 0,        // file name and check box
+    kResPath = 1,        // where the repaired video is
+    kResSize = 2,
+    kResModified = 6,
+    kResCreated = 7,
+    kResStatus = 8,
+    kResAction = 9,
+    kResProgress = 10,   // "0" queued, "1" being processed, "2" completed by the first run
+    kResRepaired = 11,   // "1" repaired, "0" waits for Advance Repair
+    kResSource = 12,
+    kResQueue = 13,      // "4" queued, "5" processing started, "-1" aborted, or a refusal
+};
 
 inline QFont linkFont() {
     QFont f = ui::uiFont(10, QFont::DemiBold);

@@ -38,24 +38,12 @@
 #include <utility>
 #include <unistd.h>
 
+using namespace resultsrows;
+
 namespace {
 
 // Hidden columns of the file list.
 enum FileColumn { kFileName = 0, kFilePath = 1, kFileSize = 2, kFileId = 3, kFileModified = 7, kFileCreated = 8 };
-// Columns of the results list; 10, 11 and 13 hold the row's state as digit texts.
-enum ResultColumn {
-    kResName = 0,
-    kResPath = 1,
-    kResSize = 2,
-    kResModified = 6,
-    kResCreated = 7,
-    kResStatus = 8,
-    kResAction = 9,
-    kResProgress = 10,   // "0" queued, "1" being processed, "2" completed by the first run
-    kResRepaired = 11,   // "1" repaired, "0" needs Advance Repair
-    kResSource = 12,
-    kResQueue = 13,      // "4" queued, "5" processing started, "-1" aborted, or a refusal below
-};
 
 // Files no repair can help, refused before the run; the code stands in kResQueue and
 // kResProgress reads "3".
@@ -124,24 +112,26 @@ QString refusalReason(Refusal r) {
     return QString();
 }
 
-// Where a repaired row keeps the bytes of pictures and of sound its video lacks (status cell).
+// Where a repaired row keeps the bytes of pictures and of sound its video lacks, and the
+// whole pictures and sound frames among them (status cell).
 constexpr int kPicturesLeftOutRole = Qt::UserRole;
 constexpr int kSoundLeftOutRole = Qt::UserRole + 1;
+constexpr int kPictureCountRole = Qt::UserRole + 2;
+constexpr int kSoundFrameCountRole = Qt::UserRole + 3;
 
-// Less than this much of pictures or sound is not worth a mark: it is the cut tail of one
-// picture or a moment of sound, which no viewer notices, and too little to show in the
-// results' MB figures. A whole camera picture is larger at the rates cameras record at.
-constexpr quint64 kNoticeableLoss = 10486;  // 0.01 MB
-
+// A loss below the figures' last digit still reads as one, not as nothing.
 QString leftOutSize(quint64 bytes) {
-    return VideoRepairWin::FormatFileSize(static_cast<qint64>(std::min<quint64>(bytes, INT64_MAX)));
+    const QString size = VideoRepairWin::FormatFileSize(static_cast<qint64>(std::min<quint64>(bytes, INT64_MAX)));
+    return bytes > 0 && size == QLatin1String("0.00") ? QStringLiteral("<0.01") : size;
 }
 
-// Each case is a whole sentence, so that no language has to glue fragments.
-QString leftOutNote(quint64 pictureBytes, quint64 soundBytes) {
-    if (pictureBytes < kNoticeableLoss)
+// Each case is a whole sentence, so that no language has to glue fragments. Only a whole
+// picture or sound frame left out is worth a mark: the cut tail of one picture or a few
+// stray bytes between frames is nothing a viewer notices.
+QString leftOutNote(quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 soundFrames) {
+    if (pictures == 0)
         pictureBytes = 0;
-    if (soundBytes < kNoticeableLoss)
+    if (soundFrames == 0)
         soundBytes = 0;
     if (pictureBytes > 0 && soundBytes > 0)
         return VideoRepairWin::tr("Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound "
@@ -276,12 +266,6 @@ int uncheckedRows(const QTreeWidget* tree) {
     return n;
 }
 
-QFont linkFont() {
-    QFont f = ui::uiFont(10, QFont::DemiBold);
-    f.setUnderline(true);
-    return f;
-}
-
 void setButtonTextColour(QPushButton* b, const QColor& colour) {
     QPalette p = b->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -291,7 +275,7 @@ void setButtonTextColour(QPushButton* b, const QColor& colour) {
 
 void setLinkText(QPushButton* b, const QString& text) {
     b->setText(text);
-    resultsrows::fitLinkToText(b);
+    fitLinkToText(b);
 }
 
 void showLink(QPushButton* b, const QColor& colour) {
@@ -857,7 +841,9 @@ static QTreeWidgetItem* resultRow(QTreeWidget* tree, const QStringList& sources,
 void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
     const QString note = row->text(kResRepaired) == QLatin1String("1")
                              ? leftOutNote(row->data(kResStatus, kPicturesLeftOutRole).toULongLong(),
-                                           row->data(kResStatus, kSoundLeftOutRole).toULongLong())
+                                           row->data(kResStatus, kSoundLeftOutRole).toULongLong(),
+                                           row->data(kResStatus, kPictureCountRole).toULongLong(),
+                                           row->data(kResStatus, kSoundFrameCountRole).toULongLong())
                              : QString();
     // The name's tooltip always holds the whole name, which the column may elide.
     row->setToolTip(kResName, note.isEmpty() ? row->text(kResName) : row->text(kResName) + QLatin1Char('\n') + note);
@@ -872,8 +858,9 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
     row->setIcon(kResName, mark);
 }
 
-void VideoRepairWin::OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes) {
-    pendingLeftOut = LeftOut{name, pictureBytes, soundBytes};
+void VideoRepairWin::OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures,
+                                    quint64 soundFrames) {
+    pendingLeftOut = LeftOut{name, pictureBytes, soundBytes, pictures, soundFrames};
 }
 
 void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name, bool) {
@@ -897,6 +884,8 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         const bool ours = leftOut && leftOut->name == name;
         row->setData(kResStatus, kPicturesLeftOutRole, ours ? leftOut->pictureBytes : quint64(0));
         row->setData(kResStatus, kSoundLeftOutRole, ours ? leftOut->soundBytes : quint64(0));
+        row->setData(kResStatus, kPictureCountRole, ours ? leftOut->pictures : quint64(0));
+        row->setData(kResStatus, kSoundFrameCountRole, ours ? leftOut->soundFrames : quint64(0));
         showLeftOut(row);
     };
     if (row->text(kResProgress) != QLatin1String("1")) {

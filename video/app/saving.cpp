@@ -34,7 +34,7 @@ namespace {
 
 
 
-bool isCompleted(const QTreeWidgetItem* row) { return row->text(kOutcome) == QLatin1String("1"); }
+bool isCompleted(const QTreeWidgetItem* row) { return row->text(kResRepaired) == QLatin1String("1"); }
 
 }  // namespace
 
@@ -89,9 +89,9 @@ void VideoRepairWin::OnCustomLocation(QString folder) {
     QStringList outputs;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (isCompleted(row) && row->checkState(kName) == Qt::Checked &&
-            !outputs.contains(row->text(kOutput)))
-            outputs << row->text(kOutput);
+        if (isCompleted(row) && row->checkState(kResName) == Qt::Checked &&
+            !outputs.contains(row->text(kResPath)))
+            outputs << row->text(kResPath);
     }
 
     resultsTree->setEnabled(false);
@@ -121,23 +121,23 @@ void VideoRepairWin::OnProgressFinish() {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         CustomButton* link = i < rowButtons.size() ? rowButtons.at(i).button : nullptr;
-        if (row->text(kOutcome) == QLatin1String("0")) {
-            row->setForeground(kStatus, QColor(QStringLiteral("blue")));
-            row->setText(kStatus, tr("Awaiting Action"));
+        if (row->text(kResRepaired) == QLatin1String("0")) {
+            row->setForeground(kResStatus, QColor(QStringLiteral("blue")));
+            row->setText(kResStatus, tr("Awaiting Action"));
         } else if (isCompleted(row)) {
-            row->setForeground(kStatus, QColor(QStringLiteral("black")));
-            row->setText(kStatus, tr("Completed"));
+            row->setForeground(kResStatus, QColor(QStringLiteral("black")));
+            row->setText(kResStatus, tr("Completed"));
         }
-        if (link && (row->text(kOutcome) == QLatin1String("0") || isCompleted(row))) {
+        if (link && (row->text(kResRepaired) == QLatin1String("0") || isCompleted(row))) {
             setCaption(link, Qt::blue);
             link->setFont(linkFont());
             link->show();
             link->setEnabled(true);
         }
         // A row whose video did not reach the folder stays ticked for another try.
-        const bool keepTicked = isCompleted(row) && row->checkState(kName) == Qt::Checked &&
-                                failed.contains(row->text(kOutput));
-        row->setCheckState(kName, keepTicked ? Qt::Checked : Qt::Unchecked);
+        const bool keepTicked = isCompleted(row) && row->checkState(kResName) == Qt::Checked &&
+                                failed.contains(row->text(kResPath));
+        row->setCheckState(kResName, keepTicked ? Qt::Checked : Qt::Unchecked);
         anyTicked = anyTicked || keepTicked;
     }
     BackBtn->setEnabled(true);
@@ -145,7 +145,7 @@ void VideoRepairWin::OnProgressFinish() {
     // Select All tells the rows as they stand: those not saved stay ticked.
     int unticked = 0;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
-        unticked += resultsTree->topLevelItem(i)->checkState(kName) == Qt::Unchecked ? 1 : 0;
+        unticked += resultsTree->topLevelItem(i)->checkState(kResName) == Qt::Unchecked ? 1 : 0;
     Select_All->setTristate(anyTicked && unticked > 0);
     Select_All->setCheckState(!anyTicked ? Qt::Unchecked : unticked > 0 ? Qt::PartiallyChecked : Qt::Checked);
     FileNameLabl->hide();
@@ -177,7 +177,7 @@ bool VideoRepairWin::unsavedOutputs() const {
     const QStringList created = QVideoRepairThread::CreatedWorkFolders();
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        const QString output = row->text(kOutput);
+        const QString output = row->text(kResPath);
         if (isCompleted(row) && !keptOutputs.contains(output) &&
             created.contains(QDir::cleanPath(QFileInfo(output).absolutePath())))
             return true;
@@ -190,11 +190,11 @@ void VideoRepairWin::OnSavedMsg() {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         if (isCompleted(row))
-            QVideoRepairThread::KeepCreatedWorkFolder(QFileInfo(row->text(kOutput)).absolutePath());
+            QVideoRepairThread::KeepCreatedWorkFolder(QFileInfo(row->text(kResPath)).absolutePath());
     }
     UnhideRepairedFolders();
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
-        resultsTree->topLevelItem(i)->setCheckState(kName, Qt::Unchecked);
+        resultsTree->topLevelItem(i)->setCheckState(kResName, Qt::Unchecked);
     Select_All->setCheckState(Qt::Unchecked);
     saveBtn->setEnabled(false);
     if (saveDialog)
@@ -213,10 +213,18 @@ void VideoRepairWin::OnBackBtnClicked() {
 
     bool pending = false;
     for (int i = 0; i < resultsTree->topLevelItemCount() && !pending; ++i)
-        pending = resultsTree->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
+        pending = resultsTree->topLevelItem(i)->text(kResRepaired) == QLatin1String("0");
     questionDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
     ui::centerWidgetOnRect(questionDialog, geometry());
-    if (pending) {
+    const QString unsaved = unsavedWarning();
+    if (pending && !unsaved.isEmpty()) {
+        // Going back would delete videos: only Yes may do that.
+        const auto answer = questionDialog->ask(
+            unsaved + tr("Some videos still wait for Advance Repair.\nDo you want to go back anyway?"));
+        if (answer != QuestionDlg::Answer::Yes)
+            return;
+        helpTopicRepair = false;
+    } else if (pending) {
         const auto answer =
             questionDialog->ask(tr("Do you want to run advance repair on the severely corrupted video before leaving "
                                    "this page?"));
@@ -225,7 +233,7 @@ void VideoRepairWin::OnBackBtnClicked() {
         helpTopicRepair = false;
     } else {
         const auto answer = questionDialog->ask(
-            tr("This action will clear repair results.\nDo you want to go back to previous screen?"));
+            unsaved + tr("This action will clear repair results.\nDo you want to go back to previous screen?"));
         if (answer != QuestionDlg::Answer::Yes)
             return;
         helpTopicRepair = true;
@@ -273,7 +281,7 @@ void VideoRepairWin::closeEvent(QCloseEvent* event) {
     bool pending = false;
     if (resultsShown)
         for (int i = 0; i < resultsTree->topLevelItemCount() && !pending; ++i)
-            pending = resultsTree->topLevelItem(i)->text(kOutcome) == QLatin1String("0");
+            pending = resultsTree->topLevelItem(i)->text(kResRepaired) == QLatin1String("0");
     ui::centerWidgetOnRect(closeDialog, geometry());
     const QString unsaved = unsavedWarning();
     // No button (Escape) means stay, on either question.

@@ -118,7 +118,8 @@ public slots:
     void OnWriteProcessingStatus(QString name);
     void OnFileNameLabel(QString name);
     void OnWriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
-    void OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes);
+    void OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures,
+                        quint64 soundFrames);
     void OnWriteAVIFileStatus(bool repaired, QString name);
     void OnOutputPathChosen(QString source, QString output);
     void OnShowProgressBar();
@@ -222,6 +223,8 @@ public:
         QString name;
         quint64 pictureBytes = 0;
         quint64 soundBytes = 0;
+        quint64 pictures = 0;
+        quint64 soundFrames = 0;
     };
     std::optional<LeftOut> pendingLeftOut;
     // Which stop the open stop question offers, and a stop promised after the file in work.

@@ -324,6 +324,7 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     uint32_t lastSendTime = 0;
     int64_t chainEnd = -1;
     uint64_t gapBytes = 0, cutBytes = 0;
+    uint64_t packetsLost = 0;  // whole packets damage took, each with a piece of a picture or sound frame
     for (int64_t p = 0; p < fileSize && !stopFlag; ++p) {
         if (in.u8(p) != 0x82 || in.u8(p + 1) != 0 || in.u8(p + 2) != 0)
             continue;
@@ -356,8 +357,10 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
             ++p;  // go on at p + 2
             continue;
         }
-        if (chainEnd >= 0 && p > chainEnd)
+        if (chainEnd >= 0 && p > chainEnd) {
             gapBytes += uint64_t(p - chainEnd);  // damage between two packets
+            packetsLost += uint64_t(p - chainEnd) / uint64_t(packetSize);
+        }
         in.readAt(p, packet.data(), size_t(packetSize));
         out.write(packet);
         packetBytes += uint64_t(packetSize);
@@ -388,7 +391,7 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     set.clear();
     if (written) {
         // Packets carry pictures and sound mixed: what was lost is counted with the pictures.
-        thread.containerLeftOut = {gapBytes + cutBytes, 0, true};
+        thread.containerLeftOut = {gapBytes + cutBytes, 0, true, packetsLost, 0};
     } else {
         // A header without packets plays nothing: no output rather than an empty one.
         QFile::remove(outPath);

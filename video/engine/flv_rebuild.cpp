@@ -141,6 +141,12 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     int logged = 0;
     uint32_t firstTime = 0, lastTime = 0;
     uint64_t progress = 0, soundSkipped = 0;
+    uint64_t picturesLost = 0, soundTagsSkipped = 0;
+    // A stretch off the chain of tags took at least the tag it went through, unless it is
+    // one whole script tag.
+    const auto tagLost = [&](int64_t from, int64_t to) {
+        return from < to && !(in.u8(from) == kScriptTag && from + kTagHeader + in.u24be(from + 1) + 4 == to);
+    };
     int64_t chainNext = -1;  // where the tag after the last logged one starts
     for (int64_t i = 0, count = fileSize; count > 0 && !stopFlag; ++i, --count) {
         const uint8_t type = in.u8(i);
@@ -166,10 +172,16 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         thread.reportProgress(static_cast<unsigned long>(progress));
         progress += tagSize;
         if (!log) {
-            if (type == kAudioTag)
+            if (type == kAudioTag) {
                 soundSkipped += tagSize + 4;  // sound before the first picture that can be shown
+                ++soundTagsSkipped;
+            } else {
+                ++picturesLost;
+            }
             continue;
         }
+        if (chainNext >= 0 && tagLost(chainNext, i))
+            ++picturesLost;
         thread.logHandle.writeLine(QStringLiteral("%1 %2").arg(i).arg(tagSize));
         chainNext = i + tagSize + 4;
         const uint32_t time = in.u24be(i + 4) | uint32_t(in.u8(i + 7)) << 24;
@@ -222,7 +234,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         // damage or pictures that could not be shown, and sound ahead of them.
         const uint64_t kept = copiedBytes + soundSkipped + kFileHeader + scriptBytes;
         const uint64_t rest = uint64_t(fileSize) > kept ? uint64_t(fileSize) - kept : 0;
-        thread.containerLeftOut = {rest, soundSkipped, true};
+        thread.containerLeftOut = {rest, soundSkipped, true, picturesLost, soundTagsSkipped};
     } else if (!stopFlag) {
         // Only a header and a script tag: nothing to play.
         QFile::remove(outPath);

@@ -246,10 +246,13 @@ bool trackKnown(const MkvLayout& layout, uint64_t number) {
 
 void countLeftOut(MkvLayout& layout, uint64_t track, int64_t bytes) {
     const uint64_t type = trackType(layout, track);
-    if (type == kVideoTrack)
+    if (type == kVideoTrack) {
         layout.pictureBytesLeftOut += uint64_t(bytes);
-    else if (type == kAudioTrack)
+        ++layout.picturesLeftOut;
+    } else if (type == kAudioTrack) {
         layout.soundBytesLeftOut += uint64_t(bytes);
+        ++layout.soundFramesLeftOut;
+    }
 }
 
 // What a block says of itself.
@@ -564,8 +567,11 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     int64_t limit = 0;            // where that cluster's blocks must end
     int64_t damageStart = -1;     // first byte of the damaged stretch being skipped
     const auto endDamage = [&](int64_t p) {
-        if (damageStart >= 0)
+        if (damageStart >= 0) {
             layout.pictureBytesLeftOut += uint64_t(p - damageStart);
+            if (p < size)
+                ++layout.picturesLeftOut;  // a stretch the file's end closes may be only a cut block
+        }
         damageStart = -1;
     };
     const auto addBlock = [&](int64_t p, const BlockFacts& b) {
@@ -782,7 +788,8 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
     }
     readTracks(stream, layout.tracksPosition, layout.tracksSize, layout);
     ScanMkvBlocks(t, layout);
-    t.containerLeftOut = {layout.pictureBytesLeftOut, layout.soundBytesLeftOut, true};
+    t.containerLeftOut = {layout.pictureBytesLeftOut, layout.soundBytesLeftOut, true, layout.picturesLeftOut,
+                          layout.soundFramesLeftOut};
     if (stopFlag || layout.clusterCount == 0) {
         // Header elements alone play nothing.
         t.logHandle.close();

@@ -49,6 +49,10 @@ struct MkvLayout {
     // tracks that were left out, and damaged stretches (counted as pictures).
     uint64_t pictureBytesLeftOut = 0;
     uint64_t soundBytesLeftOut = 0;
+    // ... and the blocks: one for each left out, at least one for each damaged stretch that
+    // data follows.
+    uint64_t picturesLeftOut = 0;
+    uint64_t soundFramesLeftOut = 0;
 };
 
 // Header scan of the header source (size bytes of stream), then the cluster scan and the

@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr uint32_t kPictureCode = 0x00000100;
 constexpr uint32_t kPackCode = 0x000001BA;
 constexpr uint32_t kSystemHeaderCode = 0x000001BB;
 constexpr uint32_t kSequenceHeaderCode = 0x000001B3;
@@ -49,6 +50,14 @@ int64_t findCode(ByteReader& r, uint32_t code, int64_t from, int64_t to) {
         if (r.u32be(p) == code)
             return p;
     return -1;
+}
+
+// Pictures that begin in [0, end): those a head the copy leaves out surely held.
+uint64_t picturesBefore(ByteReader& r, int64_t end) {
+    uint64_t n = 0;
+    for (int64_t p = findCode(r, kPictureCode, 0, end); p >= 0; p = findCode(r, kPictureCode, p + 4, end))
+        ++n;
+    return n;
 }
 
 // Length of the pack header at p: MPEG-2 packs are 14 bytes plus their stuffing,
@@ -271,6 +280,23 @@ public:
         }
         const int64_t size = r_.size();
         return walkedTo_ >= size || CopyFileRange(r_, out, uint64_t(size - walkedTo_), walkedTo_);
+    }
+
+    // Units the damage took: at least one picture per damaged stretch (its bytes held
+    // pictures even where no cut unit could be told), and each sound frame cut out.
+    uint64_t picturesCut() const {
+        uint64_t cut = 0;
+        for (const auto& d : drops_)
+            if (isVideo(d.first))
+                cut += d.second.size();
+        return std::max<uint64_t>(cut, spans_.size());
+    }
+    uint64_t soundFramesCut() const {
+        uint64_t cut = 0;
+        for (const auto& d : drops_)
+            if (isAudio(d.first))
+                cut += d.second.size();
+        return cut;
     }
 
 private:
@@ -530,7 +556,7 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
             !out.write(kUserDataText, sizeof kUserDataText - 1) || !CopyFileRange(d, out, uint64_t(size - g), g))
             return output.abandon();
         // What stands before the first group of pictures cannot be shown without it.
-        t.containerLeftOut = {uint64_t(g), 0, true};
+        t.containerLeftOut = {uint64_t(g), 0, true, picturesBefore(d, g), 0};
         return output.finish();
     }
 
@@ -563,16 +589,20 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
         !out.write(headers.sequenceHeader))
         return output.abandon();
     // From the first pack behind the group of pictures on, damage in the middle takes the
-    // units it cut along.
+    // units it cut along. Whatever stands before the first pack took at least one
+    // picture's data with it.
+    const int64_t headLeftOut = dataStart > packPos ? packPos : dataStart;
     const int64_t nextPackPos = findCode(d, kPackCode, g, size);
     DamageEdit edit(d);
-    uint64_t pictureBytes = uint64_t(dataStart > packPos ? packPos : dataStart), soundBytes = 0;
+    uint64_t pictureBytes = uint64_t(headLeftOut), soundBytes = 0;
     if (nextPackPos < 0 || !edit.walk(nextPackPos)) {
         if (stopFlag || !CopyFileRange(d, out, uint64_t(size - g), g))
             return output.abandon();
     } else if (!CopyFileRange(d, out, uint64_t(nextPackPos - g), g) || !edit.write(out, pictureBytes, soundBytes)) {
         return output.abandon();
     }
-    t.containerLeftOut = {pictureBytes, soundBytes, true};
+    t.containerLeftOut = {pictureBytes, soundBytes, true,
+                          std::max<uint64_t>(picturesBefore(d, headLeftOut), headLeftOut > 0) + edit.picturesCut(),
+                          edit.soundFramesCut()};
     return output.finish();
 }

@@ -80,6 +80,7 @@ struct MtsRebuild {
     std::vector<int64_t> dropped;  // sorted once the first walk is done
     size_t nextDropped = 0;
     uint64_t damageBytes = 0, droppedPictureBytes = 0, droppedSoundBytes = 0;
+    uint64_t droppedPictures = 0, droppedSoundUnits = 0;  // whole units left out, counted once each
 
     // Progress and the stop flag are looked at once per block of input, not per packet or
     // byte: reading the clock for every byte of damage made the resync crawl.
@@ -164,6 +165,8 @@ struct MtsRebuild {
             u.started = true;
             u.damaged = false;
         } else if (!u.started) {
+            if (u.lastCounter < 0)
+                ++(pid == kVideoPid ? droppedPictures : droppedSoundUnits);
             dropPacket(pid, p);  // the rest of a unit whose head was lost
             u.lastCounter = counter;
             return;
@@ -180,7 +183,9 @@ struct MtsRebuild {
         dropped.push_back(p);
         (pid == kVideoPid ? droppedPictureBytes : droppedSoundBytes) += kMtsPacketSize;
     }
-    void finishUnit(uint16_t pid, UnitTrack& u) {
+    void finishUnit(uint16_t pid, UnitTrack& u, bool wasWhole = true) {
+        if (u.damaged && wasWhole && !u.packets.empty())
+            ++(pid == kVideoPid ? droppedPictures : droppedSoundUnits);
         if (u.damaged)
             for (int64_t p : u.packets)
                 dropPacket(pid, p);
@@ -199,8 +204,9 @@ struct MtsRebuild {
         // The last unit of each stream is whole only when the file ends where a packet ends.
         const bool cut = size % int64_t(kMtsPacketSize) != 0;
         for (auto& [pid, u] : units) {
+            const bool wasWhole = u.damaged || !cut;  // the file never held the cut one whole
             u.damaged = u.damaged || cut;
-            finishUnit(pid, u);
+            finishUnit(pid, u, wasWhole);
         }
         std::sort(dropped.begin(), dropped.end());
         damageBytes = 0;  // counted again by the copying walk
@@ -302,7 +308,8 @@ bool RebuildMts(QVideoRepairThread& t) {
         repairedVideoPaths.append(outputPath);
         // Damage that no longer says what it held is counted with the pictures, which make
         // up nearly all of a recording.
-        t.containerLeftOut = {job.damageBytes + job.droppedPictureBytes, job.droppedSoundBytes, true};
+        t.containerLeftOut = {job.damageBytes + job.droppedPictureBytes, job.droppedSoundBytes, true,
+                              job.droppedPictures, job.droppedSoundUnits};
     }
     mtsRebuilt = success;
     repairResult = success;

@@ -329,7 +329,7 @@ bool outputDecodes(Thread& t, const FileRun& run) {
 void reportLeftOut(Thread& t, bool repaired) {
     const QVideoRepairThread::LeftOut counts = std::exchange(t.containerLeftOut, {});
     if (repaired && counts.counted)
-        emit t.WriteLeftOut(t.fileName, counts.pictureBytes, counts.soundBytes);
+        emit t.WriteLeftOut(t.fileName, counts.pictureBytes, counts.soundBytes, counts.pictures, counts.soundFrames);
 }
 
 void finishContainer(Thread& t, const FileRun& run, bool handlerWrote, bool checkPicture = false) {
@@ -603,7 +603,8 @@ void repairIsoFile(Thread& t, FileRun& run) {
     const bool streamCut = !run.imkh && (flags == 0 || flags == kHevc) && t.stream.cutFinished;
     t.stream.cutFinished = false;
     if (repaired && streamCut)
-        emit t.WriteLeftOut(t.fileName, t.stream.videoBytesDropped, t.stream.audioBytesDropped);
+        emit t.WriteLeftOut(t.fileName, t.stream.videoBytesDropped, t.stream.audioBytesDropped,
+                            t.stream.videoPicturesDropped, t.stream.audioFramesDropped);
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
     t.damagedFile.close();
     t.moovWriterLists.videoChunkRuns.clear();

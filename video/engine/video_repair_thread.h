@@ -134,12 +134,16 @@ public:
     StreamPathState stream;           // H.264/HEVC stream path working state
     AsfHeaderSet asfHeaders;          // filled by ScanAsfHeader, used by the RebuildAsf that follows
     // What a container rebuild could not carry into its output, in bytes of the damaged
-    // file: damage and cut-off units, with the pictures when nothing says they were sound.
+    // file: damage and cut-off units, with the pictures when nothing says they were sound;
+    // and in pictures and sound frames the file held whole, at least as many as surely went
+    // (damage that data follows takes at least one; the piece a cut file ends in is none).
     // The driver clears it per file and reports it with a repaired result.
     struct LeftOut {
         uint64_t pictureBytes = 0;
         uint64_t soundBytes = 0;
         bool counted = false;  // the rebuild ran to its end and counted
+        uint64_t pictures = 0;
+        uint64_t soundFrames = 0;
     } containerLeftOut;
 
     VideoHandlers handlers = VideoHandlers::defaults();
@@ -150,10 +154,10 @@ signals:
     void ProcessAborted();
     void FileNamelabel(QString name);
     void WriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
-    // What a repaired file lacks: bytes of pictures and of sound that could not be placed
-    // (0 and 0: nothing). Sent just before the file's WriteStatus by the paths that count
-    // them; the others send nothing.
-    void WriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes);
+    // What a repaired file lacks: bytes of pictures and of sound that could not be placed,
+    // and how many whole pictures and sound frames they held (all 0: nothing). Sent just
+    // before the file's WriteStatus by the paths that count them; the others send nothing.
+    void WriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 soundFrames);
     void ShowProgressBar();
     void SetProgressBarRange(unsigned long maximum);
     void setProgressvalue(unsigned long value);

@@ -409,6 +409,8 @@ private:
         if (lost >= end_)
             return;
         t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - std::max(lost, data_.start));
+        if (end_ > std::max(lost, data_.start))
+            ++t_.stream.videoPicturesDropped;  // at least the one the end went through
         end_ = std::max(lost, data_.start);
         data_.complete = false;
         cutZone_ = cutZone();
@@ -615,6 +617,8 @@ private:
                 ++t_.stream.unitsBeforeKeyframe;
                 startLost_ = true;
                 t_.stream.videoBytesDropped += uint64_t(length) + 4;
+                if (rules_.beginsPicture(unit))
+                    ++t_.stream.videoPicturesDropped;
                 auto kept = std::remove_if(leading_.begin(), leading_.end(), [this](const std::pair<int64_t, uint32_t>& u) {
                     if (rules_.isParameterSet(rules_.type(at(u.first + 4, 2))))
                         return false;
@@ -631,8 +635,10 @@ private:
         // picture: where the decoding starts there, a decoder skips them, so they go.
         if (skippedLeading_ && rules_.isSkippedLeading(type)) {
             ++t_.stream.unitsBeforeKeyframe;
-            if (rules_.beginsPicture(unit))
+            if (rules_.beginsPicture(unit)) {
                 ++leadingLeftOut_;
+                ++t_.stream.videoPicturesDropped;
+            }
             t_.stream.videoBytesDropped += uint64_t(length) + 4;
             return;
         }
@@ -789,8 +795,11 @@ private:
                 // the cut leaves out, not sound; only a picture among such counts, as pictures.
                 const uint32_t length = unitAt(x);
                 if (length != 0 && x + 4 + int64_t(length) == to) {
-                    if (rules_.isSlice(rules_.type(at(x + 4, 2))))
+                    if (rules_.isSlice(rules_.type(at(x + 4, 2)))) {
                         t_.stream.videoBytesDropped += uint64_t(length) + 4;
+                        if (rules_.beginsPicture(at(x + 4, 3)))
+                            ++t_.stream.videoPicturesDropped;
+                    }
                     chained = false;
                     x = to;
                     continue;
@@ -910,6 +919,7 @@ private:
         }
         if (!aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n))) {
             dropAudio(static_cast<int64_t>(n));  // a frame with nowhere to go is sound left out
+            ++t_.stream.audioFramesDropped;
             return;
         }
         std::fwrite(adtsHeaderBytes, 1, 7, aacStream);
@@ -1020,13 +1030,23 @@ int64_t decodeLead(const StreamPathState& s, const PictureTiming& timing) {
 // the camera's timecode and telemetry tracks, whose samples lie there too, and the
 // repair writes none of those. The sample's own sound frames per picture give the
 // length; without them, or without a count of the pictures, the count stands.
+// Bytes no frame claimed count as whole frames only as far as they would fill ones of the
+// sample's average size: a few stray bytes are no sound anyone misses. Without that size
+// any sound left out is at least one frame.
 void capSoundLeftOut(StreamPathState& s, uint64_t pictures) {
+    if (averageAudioSampleSize > 0)
+        s.audioFramesDropped = std::max<uint64_t>(s.audioFramesDropped, s.audioBytesDropped / averageAudioSampleSize);
+    else if (s.audioBytesDropped > 0)
+        s.audioFramesDropped = std::max<uint64_t>(s.audioFramesDropped, 1);
     if (s.audioBytesDropped == 0 || pictures == 0 || videoSampleCount == 0 || s.sampleSoundFrames == 0 ||
         averageAudioSampleSize == 0)
         return;
     const uint64_t expected = (pictures + s.unitsBeforeKeyframe) * s.sampleSoundFrames / videoSampleCount + 1;
     const uint64_t missing = expected > s.audioFramesWritten ? expected - s.audioFramesWritten : 0;
     s.audioBytesDropped = std::min<uint64_t>(s.audioBytesDropped, missing * averageAudioSampleSize);
+    // A count from the sample's ratio may be a frame off at either end of the recording:
+    // only what falls short beyond that is a frame surely gone.
+    s.audioFramesDropped = std::min<uint64_t>(s.audioFramesDropped, missing > 2 ? missing - 2 : 0);
 }
 
 bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
@@ -1064,6 +1084,8 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                 const int64_t end = x.pictures.keepWhole(t.stream.videoPayloadStart, x.brokenAt(), x.queuedEnd());
                 videoStream->truncate(end);
                 t.stream.videoBytesDropped += static_cast<uint64_t>(x.queuedEnd() - end);
+                if (x.queuedEnd() > end)
+                    ++t.stream.videoPicturesDropped;  // at least the one the break went through
             }
             const StreamPathState& s = t.stream;
             if (videoStream && s.videoPayloadStart >= 0 && !stopped) {

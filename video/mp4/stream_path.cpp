@@ -389,6 +389,7 @@ std::vector<std::pair<int64_t, int64_t>> mediaPayloads(ByteReader& in) {
 struct TrackCoverage {
     int64_t kept = -1;        // samples the remux keeps; -1: all of them
     uint64_t bytesLost = 0;   // bytes of the samples not lying whole in the media data
+    uint64_t samplesLost = 0; // ... and how many of them the file held whole elsewhere
 };
 
 TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<std::pair<int64_t, int64_t>>& payloads) {
@@ -414,8 +415,11 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
         // Cut by the end: it begins in the media data (or where it ends) and does not end there.
         if (c.kept < 0 && end > uint64_t(size) && inPayload(offset, offset))
             c.kept = int64_t(sample);
-        if (!whole || c.kept >= 0)
+        if (!whole || c.kept >= 0) {
             c.bytesLost += length;
+            if (c.kept < 0)
+                ++c.samplesLost;  // those from the cut on went with the file's end
+        }
         ++sample;
     });
     return c;
@@ -439,10 +443,12 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
             video = true;
             s.remuxPictures = c.kept;
             s.videoBytesDropped = c.bytesLost;
+            s.videoPicturesDropped = c.samplesLost;
         } else {
             sound = true;
             s.remuxSoundFrames = c.kept;
             s.audioBytesDropped = c.bytesLost;
+            s.audioFramesDropped = c.samplesLost;
         }
     }
     s.cutFinished = video;

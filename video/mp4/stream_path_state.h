@@ -66,6 +66,10 @@ struct StreamPathState {
     uint64_t audioFramesWritten = 0;
     uint64_t audioBytesDropped = 0;    // sound that could not be cut into frames
     uint64_t videoBytesDropped = 0;    // pictures that could not be placed: before the first key picture, cut by the end
+    // ... and as pictures and sound frames the damaged file held whole: at least as many as
+    // surely went. The piece of one a cut file ends in is none: the file never held it whole.
+    uint64_t videoPicturesDropped = 0;
+    uint64_t audioFramesDropped = 0;
     // The cut ran to its end and its streams make the output (or, without a sample, the
     // damaged file's own index was measured against its media data for the remux), so the
     // counts above tell what the repaired file lacks; a frame scanner that takes over clears it.

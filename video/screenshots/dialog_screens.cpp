@@ -7,6 +7,7 @@
 #include "video/app_state/app_state.h"
 #include "video/ui/advance_repair_dlg.h"
 #include "video/ui/close_application_dlg.h"
+#include "video/ui/close_form.h"
 #include "video/ui/message_dlg.h"
 #include "video/ui/question_dlg.h"
 #include "video/ui/repair_finish_dialog.h"
@@ -95,6 +96,17 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
         auto* d = new QuestionDlg;
         d->form.label_2->setText(QCoreApplication::translate(
             "VideoRepairWin", "Do you want to run advance repair on the severely corrupted video before leaving this page?"));
+        return d;
+    });
+    catalogue.add("question-unsaved", [] {
+        // Back's longest question: unsaved results and a file still waiting.
+        auto* d = new QuestionDlg;
+        d->form.label_2->setText(
+            QCoreApplication::translate("VideoRepairWin", "Repaired videos have not been saved and will be deleted.") +
+            QLatin1Char('\n') +
+            QCoreApplication::translate("VideoRepairWin",
+                                        "Some videos still wait for Advance Repair.\nDo you want to go back anyway?"));
+        videoui::fitCloseQuestion(d, d->form);
         return d;
     });
     catalogue.add("advance-repair", [] { return new AdvancedRepairDlg(nullptr, QString(), nullptr); });

@@ -1246,6 +1246,13 @@
         <translation>Deseja executar o reparo avançado no vídeo muito danificado antes de sair desta página?</translation>
     </message>
     <message>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <source>Some videos still wait for Advance Repair.
+Do you want to go back anyway?</source>
+        <translation>Alguns vídeos ainda aguardam o reparo avançado.
+Deseja voltar mesmo assim?</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>

@@ -1246,6 +1246,13 @@
         <translation>离开此页面前是否要对严重损坏的视频运行高级修复？</translation>
     </message>
     <message>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <source>Some videos still wait for Advance Repair.
+Do you want to go back anyway?</source>
+        <translation>仍有视频在等待高级修复。
+仍要返回吗？</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>

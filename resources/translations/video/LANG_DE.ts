@@ -1246,6 +1246,13 @@
         <translation>Möchten Sie die erweiterte Reparatur für das stark beschädigte Video ausführen, bevor Sie diese Seite verlassen?</translation>
     </message>
     <message>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <source>Some videos still wait for Advance Repair.
+Do you want to go back anyway?</source>
+        <translation>Einige Videos warten noch auf die Erweiterte Reparatur.
+Möchten Sie trotzdem zurückgehen?</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>

@@ -1246,6 +1246,13 @@
         <translation>Wilt u grondig herstel uitvoeren op de ernstig beschadigde video voordat u deze pagina verlaat?</translation>
     </message>
     <message>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <source>Some videos still wait for Advance Repair.
+Do you want to go back anyway?</source>
+        <translation>Er wachten nog video's op grondig herstel.
+Toch teruggaan?</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>

@@ -1246,6 +1246,13 @@
         <translation>¿Ejecutar la reparación avanzada en el vídeo muy dañado antes de salir de esta página?</translation>
     </message>
     <message>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <source>Some videos still wait for Advance Repair.
+Do you want to go back anyway?</source>
+        <translation>Algunos vídeos aún esperan la reparación avanzada.
+¿Volver atrás de todos modos?</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>

@@ -1246,6 +1246,13 @@
         <translation>Voulez-vous lancer la réparation avancée sur la vidéo gravement endommagée avant de quitter cette page ?</translation>
     </message>
     <message>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <source>Some videos still wait for Advance Repair.
+Do you want to go back anyway?</source>
+        <translation>Des vidéos attendent encore la réparation avancée.
+Voulez-vous revenir en arrière quand même ?</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>

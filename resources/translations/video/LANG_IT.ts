@@ -1246,6 +1246,13 @@
         <translation>Eseguire la riparazione avanzata sul video gravemente danneggiato prima di lasciare questa pagina?</translation>
     </message>
     <message>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <source>Some videos still wait for Advance Repair.
+Do you want to go back anyway?</source>
+        <translation>Alcuni video attendono ancora la riparazione avanzata.
+Tornare indietro comunque?</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>

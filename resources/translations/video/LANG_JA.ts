@@ -1246,6 +1246,13 @@
         <translation>このページを離れる前に、重度に破損した動画に高度な修復を実行しますか？</translation>
     </message>
     <message>
+        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <source>Some videos still wait for Advance Repair.
+Do you want to go back anyway?</source>
+        <translation>高度な修復を待っている動画がまだあります。
+それでも前の画面に戻りますか？</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>

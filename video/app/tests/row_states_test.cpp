@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -405,11 +406,104 @@ TEST(RowStates, ResultsAndTheExitQuestionFitAtEveryScale) {
     }
 }
 
+namespace {
+
+// The columns of a painted row band that hold ink: pixels well apart from the band's
+// background (taken at its left end), between from and to.
+std::pair<int, int> inkSpan(const QImage& image, const QRect& band, int from, int to) {
+    const QRgb background = image.pixel(band.left() + 1, band.center().y());
+    int first = -1, last = -1;
+    for (int x = std::max(from, 0); x < std::min(to, image.width()); ++x)
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            const QRgb p = image.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+                    std::abs(qBlue(p) - qBlue(background)) > 150) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+}  // namespace
+
+// At 1.5 in scripts whose bold glyphs come from other faces, the status "Awaiting Action"
+// is painted whole inside its column with room to spare before the Action link, and every
+// link lies inside the list. The text is measured as painted: the list is drawn without
+// its links, once with the status column wide enough for any text and once as fitted.
+TEST(ResultsList, BoldStatusAndLinksFitAtOneAndAHalfInEveryScript) {
+    for (const ui::Lang lang : {ui::Lang::HI, ui::Lang::KO}) {
+        SCOPED_TRACE(ui::langCode(lang).toStdString());
+        const QString dir = scratchDir() + "/bold-status";
+        QDir().mkpath(dir);
+        QStringList files;
+        for (const char* name : {"Birthday party.mp4", "Beach at sunset.MOV"}) {
+            files << dir + "/" + name;
+            testsupport::writeAll(files.last(), QByteArray(180000, '\0'));
+        }
+        Window w(144);
+        w.switchTo(lang);
+        w.add(files);
+        QObject::disconnect(&w->repairThread, nullptr, w.w.get(), nullptr);
+        w->RepairBtn->click();
+        ASSERT_TRUE(w->repairThread.wait(60000));
+        w->OnWriteProcessingStatus("Birthday party.mp4");
+        w->OnWriteStatus(true, false, "Birthday party.mp4", false);
+        w->OnWriteProcessingStatus("Beach at sunset.MOV");
+        w->OnWriteStatus(false, false, "Beach at sunset.MOV", false);
+        ModalSteps steps;
+        steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
+        w->OnRepairFinish();
+        w->show();
+        QCoreApplication::processEvents();
+
+        QTreeWidget* tree = w->resultsTree;
+        QTreeWidgetItem* waiting = w.row("Beach at sunset.MOV");
+        ASSERT_EQ(waiting->text(8), testsupport::catalogueTranslation(testsupport::Catalogue::Video,
+                                                                      ui::langCode(lang), "VideoRepairWin",
+                                                                      "Awaiting Action"));
+        std::vector<QWidget*> links;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (QWidget* link = tree->itemWidget(tree->topLevelItem(i), 9))
+                links.push_back(link);
+        ASSERT_EQ(links.size(), 2u);
+        for (QWidget* link : links)
+            link->hide();
+        const QRect band = tree->visualItemRect(waiting);
+        const int fitted = tree->columnWidth(8);
+        const int statusX = tree->header()->sectionViewportPosition(8);
+        tree->setColumnWidth(8, fitted + 400);
+        const std::pair<int, int> whole =
+            inkSpan(tree->viewport()->grab().toImage(), band, statusX, statusX + fitted + 400);
+        tree->setColumnWidth(8, fitted);
+        const std::pair<int, int> shown = inkSpan(tree->viewport()->grab().toImage(), band, statusX, statusX + fitted);
+        for (QWidget* link : links)
+            link->show();
+        ASSERT_GE(whole.first, statusX) << "no status text painted";
+        EXPECT_EQ(shown, whole) << "the status is painted whole, not elided";
+        EXPECT_LT(whole.second, statusX + fitted - 1) << "the status keeps a margin before the Action column: ink to "
+                                                     << whole.second - statusX << " of " << fitted;
+
+        const int actionX = tree->header()->sectionViewportPosition(9);
+        for (QWidget* link : links) {
+            const QRect r(link->mapTo(tree->viewport(), QPoint(0, 0)), link->size());
+            EXPECT_GE(r.left(), actionX);
+            EXPECT_LT(r.right(), tree->viewport()->width() - 1) << "the link ends inside the list";
+            const auto* button = static_cast<QPushButton*>(link);
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), r.width());
+        }
+    }
+}
+
 // A repair that left pictures or sound out still reads "Completed"; the row tells how much
 // is missing in the tooltips of its name and status and shows a warning mark before its
-// name, in German too. A loss below 0.01 MB (a cut picture's tail, a few milliseconds of
-// sound) is not worth a mark. A row that lost nothing, that came without counts, or whose
-// repair failed looks as before; the name's tooltip always holds the whole name.
+// name, in German too. The mark follows whole pictures and sound frames, not bytes: one
+// sound frame left out earns it, with a figure below 0.01 MB reading "<0.01"; bytes that held
+// no whole picture or frame (a cut picture's tail, stray bytes) do not, however many. A row
+// that lost nothing, that came without counts, or whose repair failed looks as before; the
+// name's tooltip always holds the whole name.
 TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
     const char* const both =
         "Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.";
@@ -418,20 +512,22 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
     struct Case {
         const char* name;
         bool counted;
-        quint64 pictureBytes, soundBytes;
+        quint64 pictureBytes, soundBytes, pictureCount, soundFrames;
         bool repaired;
         const char* note;  // nullptr: none
         QStringList sizes;
     };
     const Case cases[] = {
-        {"Cut short.mp4", true, 42000000, 3000, true, pictures, {"40.05"}},
-        {"Both.mp4", true, 42000000, 20972, true, both, {"40.05", "0.02"}},
-        {"Crumbs.mp4", true, 10485, 10485, true, nullptr, {}},
-        {"Pictures.mp4", true, 1572864, 0, true, pictures, {"1.5"}},
-        {"Sound.mp4", true, 0, 2097152, true, sound, {"2"}},
-        {"Whole.mp4", true, 0, 0, true, nullptr, {}},
-        {"Failed.mp4", true, 5000000, 0, false, nullptr, {}},
-        {"Holiday.avi", false, 0, 0, true, nullptr, {}},  // right after a failed file's counts
+        {"Cut short.mp4", true, 42000000, 3000, 40, 0, true, pictures, {"40.05"}},
+        {"Both.mp4", true, 42000000, 20972, 800, 5, true, both, {"40.05", "0.02"}},
+        {"Crumbs.mp4", true, 10485, 10485, 0, 0, true, nullptr, {}},
+        {"Unplaced.mp4", true, 3000000, 3000000, 0, 0, true, nullptr, {}},
+        {"One frame.mp4", true, 0, 371, 0, 1, true, sound, {"<0.01"}},
+        {"Pictures.mp4", true, 1572864, 0, 30, 0, true, pictures, {"1.5"}},
+        {"Sound.mp4", true, 0, 2097152, 0, 500, true, sound, {"2"}},
+        {"Whole.mp4", true, 0, 0, 0, 0, true, nullptr, {}},
+        {"Failed.mp4", true, 5000000, 0, 90, 0, false, nullptr, {}},
+        {"Holiday.avi", false, 0, 0, 0, 0, true, nullptr, {}},  // right after a failed file's counts
     };
     struct Look {
         int dpi;
@@ -465,7 +561,7 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
         for (const Case& c : cases) {
             w->OnWriteProcessingStatus(c.name);
             if (c.counted)
-                w->OnWriteLeftOut(c.name, c.pictureBytes, c.soundBytes);
+                w->OnWriteLeftOut(c.name, c.pictureBytes, c.soundBytes, c.pictureCount, c.soundFrames);
             w->OnWriteStatus(c.repaired, false, c.name, false);
         }
         ModalSteps steps;
@@ -822,4 +918,51 @@ TEST(RowStates, ExitWithUnsavedAndAwaitingVideosLeavesOnlyOnYes) {
     EXPECT_TRUE(w->close());
     EXPECT_FALSE(QFileInfo::exists(dir + "/Repaired")) << "Yes leaves and removes what the program made";
     EXPECT_TRUE(QFileInfo::exists(avi));
+}
+
+// Back with unsaved repaired videos and videos awaiting Advance Repair asks whether to go
+// back anyway: No (or closing the question) stays and deletes nothing; Yes goes back.
+TEST(RowStates, BackWithUnsavedAndAwaitingVideosGoesBackOnlyOnYes) {
+    const QString dir = scratchDir() + "/back-both";
+    const QString avi = damagedAvi(dir, "holiday.avi");
+    const QString clip = headlessMp4(dir, "party.mp4");
+    ASSERT_FALSE(avi.isEmpty());
+    ASSERT_FALSE(clip.isEmpty());
+    Window w;
+    w.add({avi, clip});
+    w.repair();
+    ASSERT_EQ(w.row("holiday.avi")->text(8), "Completed");
+    ASSERT_EQ(w.row("party.mp4")->text(8), "Awaiting Action");
+    const QString output = dir + "/Repaired/holiday.avi";
+    ASSERT_TRUE(QFileInfo::exists(output));
+    const QByteArray outputHash = fileHash(output);
+
+    for (const char* answer : {"NoBtn", "Escape"}) {
+        SCOPED_TRACE(answer);
+        QString asked;
+        ModalSteps steps;
+        steps.on<QuestionDlg>([&](QuestionDlg* q) {
+            asked = q->form.label_2->text();
+            if (QString(answer) == "Escape")
+                q->reject();
+            else
+                q->findChild<QPushButton*>(answer)->click();
+        });
+        w->BackBtn->click();
+        ASSERT_EQ(steps.pending(), 0);
+        EXPECT_EQ(asked, "Repaired videos have not been saved and will be deleted.\nSome videos still wait for "
+                         "Advance Repair.\nDo you want to go back anyway?");
+        EXPECT_EQ(w->resultsTree->topLevelItemCount(), 2) << "the results stay";
+        EXPECT_FALSE(w->frame_2->isHidden());
+        EXPECT_EQ(fileHash(output), outputHash) << "the unsaved result stays";
+    }
+
+    ModalSteps steps;
+    steps.on<QuestionDlg>([](QuestionDlg* q) { q->findChild<QPushButton*>("YesBtn")->click(); });
+    w->BackBtn->click();
+    ASSERT_EQ(steps.pending(), 0);
+    EXPECT_EQ(w->resultsTree->topLevelItemCount(), 0);
+    EXPECT_FALSE(w->AddFile_frame->isHidden());
+    EXPECT_TRUE(QFileInfo::exists(avi));
+    EXPECT_TRUE(QFileInfo::exists(clip));
 }

@@ -70,9 +70,15 @@ struct Harness {
         QObject::connect(t, &QVideoRepairThread::WriteStatus, [this](bool a, bool b, QString n, bool d) {
             log(QStringLiteral("WriteStatus(%1,%2,%3,%4)").arg(num(a), num(b), n, num(d)));
         });
-        QObject::connect(t, &QVideoRepairThread::WriteLeftOut, [this](QString n, quint64 pictures, quint64 sound) {
-            log(QStringLiteral("WriteLeftOut(%1,%2,%3)").arg(n).arg(pictures).arg(sound));
-        });
+        QObject::connect(t, &QVideoRepairThread::WriteLeftOut,
+                         [this](QString n, quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 frames) {
+                             log(QStringLiteral("WriteLeftOut(%1,%2,%3,%4,%5)")
+                                     .arg(n)
+                                     .arg(pictureBytes)
+                                     .arg(soundBytes)
+                                     .arg(pictures)
+                                     .arg(frames));
+                         });
         QObject::connect(t, &QVideoRepairThread::ShowProgressBar, [this] { log("ShowProgressBar"); });
         QObject::connect(t, &QVideoRepairThread::SetProgressBarRange,
                          [this](unsigned long r) { log(QStringLiteral("SetProgressBarRange(%1)").arg(r)); });
@@ -596,11 +602,13 @@ TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
             h.thread.stream.cutFinished = c.cutFinished;
             h.thread.stream.videoBytesDropped = 5000;
             h.thread.stream.audioBytesDropped = 70;
+            h.thread.stream.videoPicturesDropped = 3;
+            h.thread.stream.audioFramesDropped = 1;
         };
         h.run({mp4Copy("a.mp4", scratchDir())});
         QStringList expected;
         if (c.sends)
-            expected << "WriteLeftOut(a.mp4,5000,70)";
+            expected << "WriteLeftOut(a.mp4,5000,70,3,1)";
         expected << QStringLiteral("WriteStatus(%1,false,a.mp4,%2)").arg(num(c.rebuildWrites), num(c.flags == 0));
         QStringList results = h.eventsStartingWith("WriteLeftOut");
         results += h.eventsStartingWith("WriteStatus");

@@ -231,6 +231,7 @@ TEST(RealFileRepairNotes, TracksTheSampleLacksAreNoLostSound) {
     constexpr quint64 kLargestFrame = 1536;  // stereo AAC
     EXPECT_LE(o.soundBytesLeftOut, kLargestFrame);
     EXPECT_EQ(o.pictureBytesLeftOut, 0u);
+    EXPECT_EQ(o.picturesLeftOut + o.soundFramesLeftOut, 0u) << "nothing a viewer misses";
 }
 
 // A phone's 3GPP clip with AMR sound whose head was lost: its only intra picture for

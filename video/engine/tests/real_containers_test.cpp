@@ -72,9 +72,10 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     const int frames = r.repaired ? countFrames(r.output) : 0;
     const QString errors = r.repaired ? decodeErrors(r.output) : QString();
     const int sound = r.repaired && row.sound ? countFrames(r.output, QStringLiteral("a")) : 0;
-    std::printf("| %-34s | %-27s | %-6s | %-8s | %5d | %5d | %5d | %3d | %7llu |\n", row.fixture,
+    std::printf("| %-34s | %-27s | %-6s | %-8s | %5d | %5d | %5d | %3d | %7llu | %4llu |\n", row.fixture,
                 damageName(row.damage), row.sample ? "sample" : "-", r.repaired ? "repaired" : "not", frames, remux,
-                sound, lineCount(errors), static_cast<unsigned long long>(r.pictureBytesLeftOut + r.soundBytesLeftOut));
+                sound, lineCount(errors), static_cast<unsigned long long>(r.pictureBytesLeftOut + r.soundBytesLeftOut),
+                static_cast<unsigned long long>(r.picturesLeftOut + r.soundFramesLeftOut));
 
     ASSERT_EQ(r.statusReports(), 1);
     EXPECT_EQ(row.repaired, r.repaired);
@@ -107,6 +108,15 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
         EXPECT_GT(sound, 0) << "the sound that survived was lost";
     }
     EXPECT_EQ(1, r.leftOutReports());
+    // Damage inside a recording takes whole pictures or sound frames with what it left out;
+    // a cut end takes only the piece of one the file ends in.
+    const quint64 units = r.picturesLeftOut + r.soundFramesLeftOut;
+    if (row.damage == Damage::MiddleZeroed && r.pictureBytesLeftOut + r.soundBytesLeftOut > 0) {
+        EXPECT_GT(units, 0u);
+    }
+    if (row.damage == Damage::Cut70) {
+        EXPECT_EQ(units, 0u);
+    }
 }
 
 const char* const kMts = "video/sony-ilce-7m3.mts";

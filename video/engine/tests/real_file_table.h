@@ -61,6 +61,7 @@ struct DriverRun {
     QStringList events;  // "left out" and "status", as the driver sent them
     bool repaired = false;
     quint64 pictureBytesLeftOut = 0, soundBytesLeftOut = 0;
+    quint64 picturesLeftOut = 0, soundFramesLeftOut = 0;
     QString output;
     int statusReports() const { return int(events.count(QStringLiteral("status"))); }
     int leftOutReports() const { return int(events.count(QStringLiteral("left out"))); }
@@ -79,11 +80,14 @@ inline DriverRun repairThroughDriver(const QString& damaged, const QString& samp
     advanceRepairMode = !sample.isEmpty();
     {
         QVideoRepairThread t;
-        QObject::connect(&t, &QVideoRepairThread::WriteLeftOut, [&](QString, quint64 pictures, quint64 sound) {
-            r.events << QStringLiteral("left out");
-            r.pictureBytesLeftOut = pictures;
-            r.soundBytesLeftOut = sound;
-        });
+        QObject::connect(&t, &QVideoRepairThread::WriteLeftOut,
+                         [&](QString, quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 frames) {
+                             r.events << QStringLiteral("left out");
+                             r.pictureBytesLeftOut = pictureBytes;
+                             r.soundBytesLeftOut = soundBytes;
+                             r.picturesLeftOut = pictures;
+                             r.soundFramesLeftOut = frames;
+                         });
         QObject::connect(&t, &QVideoRepairThread::WriteStatus, [&](bool repaired, bool second, QString, bool) {
             r.events << QStringLiteral("status");
             r.repaired = repaired || second;

@@ -30,6 +30,8 @@ struct Outcome {
     bool leftOutBeforeStatus = false;
     quint64 pictureBytesLeftOut = 0;
     quint64 soundBytesLeftOut = 0;
+    quint64 picturesLeftOut = 0;
+    quint64 soundFramesLeftOut = 0;
 };
 
 // Decoder errors of one stream kind ("v" or "a"); the timestamp notes ffmpeg prints for raw
@@ -51,11 +53,14 @@ Outcome repairWithSample(const QString& damaged, const QString& sample, QVideoRe
     QStringList order;
     {
         QObject scope;  // the connections end with this repair, even on a shared thread
-        QObject::connect(&t, &QVideoRepairThread::WriteLeftOut, &scope, [&](QString, quint64 pictures, quint64 sound) {
-            order << "left out";
-            o.pictureBytesLeftOut = pictures;
-            o.soundBytesLeftOut = sound;
-        });
+        QObject::connect(&t, &QVideoRepairThread::WriteLeftOut, &scope,
+                         [&](QString, quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 frames) {
+                             order << "left out";
+                             o.pictureBytesLeftOut = pictureBytes;
+                             o.soundBytesLeftOut = soundBytes;
+                             o.picturesLeftOut = pictures;
+                             o.soundFramesLeftOut = frames;
+                         });
         QObject::connect(&t, &QVideoRepairThread::WriteStatus, &scope, [&] { order << "status"; });
         t.RepairFiles({damaged}, sample);
     }
@@ -340,6 +345,8 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
         EXPECT_EQ(packetSizes(o.output, "a"), packetSizes(healthy, "a"));
         EXPECT_EQ(o.pictureBytesLeftOut, 0u);
         EXPECT_EQ(o.soundBytesLeftOut, 0u);
+        EXPECT_EQ(o.picturesLeftOut, 0u);
+        EXPECT_EQ(o.soundFramesLeftOut, 0u);
     }
     // The stream path says once what it left out; the frame scanner counts nothing and says nothing.
     EXPECT_EQ(o.leftOutReports, cut ? 1 : 0);
@@ -382,6 +389,9 @@ TEST(StreamRepairEndToEnd, CameraMetadataIsNoLostSound) {
         const int64_t missing = packetBytes(healthy, "a") - packetBytes(o.output, "a");
         constexpr int64_t kLargestFrame = 1536;  // stereo AAC
         EXPECT_LE(int64_t(o.soundBytesLeftOut), std::max<int64_t>(missing, 0) + kLargestFrame);
+        EXPECT_EQ(o.picturesLeftOut, 0u);
+        const int missingFrames = countFrames(healthy, "a") - countFrames(o.output, "a");
+        EXPECT_LE(int64_t(o.soundFramesLeftOut), std::max(missingFrames, 0) + 1);
     }
 }
 
@@ -457,6 +467,7 @@ TEST(StreamRepairEndToEnd, FileThatGivesOutDuringTheCut) {
     EXPECT_LT(countFrames(o.output, "v"), c.frames);
     EXPECT_TRUE(o.leftOutBeforeStatus);
     EXPECT_GE(o.pictureBytesLeftOut + o.soundBytesLeftOut, quint64(size * 3 / 10));
+    EXPECT_GE(o.picturesLeftOut, 1u);
 }
 
 // Without a sample the damaged file's own index is remuxed. One written ahead of its media
@@ -471,6 +482,7 @@ TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
     EXPECT_EQ(countFrames(c.output, "v"), cut.frames);
     EXPECT_TRUE(c.leftOutBeforeStatus);
     EXPECT_GT(c.pictureBytesLeftOut, 0u);
+    EXPECT_EQ(c.picturesLeftOut, 0u) << "what the cut took was never whole in the file";
 
     const QString pointing = scratchDir() + "/pointing.mp4";
     ASSERT_TRUE(copyFile(media("sp_h264_aac_a.mp4"), pointing));
@@ -479,7 +491,9 @@ TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
     ASSERT_TRUE(p.repaired);
     EXPECT_TRUE(p.leftOutBeforeStatus);
     EXPECT_GT(p.pictureBytesLeftOut, 0u);
+    EXPECT_GT(p.picturesLeftOut, 0u);
     EXPECT_EQ(p.soundBytesLeftOut, 0u);
+    EXPECT_EQ(p.soundFramesLeftOut, 0u);
 }
 
 // x264's settings text in the first picture holds "fast_pskip=": with a size in front of
@@ -522,7 +536,8 @@ TEST(StreamRepairEndToEnd, RecordingOverFourGiB) {
 }
 
 // The result says what could not be placed: nothing for a clip whose media data is
-// whole, and for a clip cut through a picture that picture's surviving bytes, no more.
+// whole, and for a clip cut through a picture that picture's surviving bytes, no more,
+// and no whole picture: nothing for the window to mark.
 TEST(StreamRepairEndToEnd, SaysWhatItLeftOut) {
     const QString healthy = media("sp_h264_aac_a.mp4");
     const QString sample = media("sp_h264_aac_b.mp4");
@@ -533,6 +548,7 @@ TEST(StreamRepairEndToEnd, SaysWhatItLeftOut) {
     EXPECT_TRUE(w.leftOutBeforeStatus);
     EXPECT_EQ(w.pictureBytesLeftOut, 0u);
     EXPECT_EQ(w.soundBytesLeftOut, 0u);
+    EXPECT_EQ(w.picturesLeftOut + w.soundFramesLeftOut, 0u);
 
     // A picture past the middle, large enough that half of it holds more than a header.
     const std::vector<Packet> packets = videoPackets(healthy);
@@ -548,6 +564,7 @@ TEST(StreamRepairEndToEnd, SaysWhatItLeftOut) {
     EXPECT_TRUE(c.leftOutBeforeStatus);
     EXPECT_GT(c.pictureBytesLeftOut, 0u);
     EXPECT_LE(c.pictureBytesLeftOut, quint64(cut->size / 2));
+    EXPECT_EQ(c.picturesLeftOut + c.soundFramesLeftOut, 0u) << "the file never held the cut picture whole";
 }
 
 TEST(StreamRepairEndToEnd, HevcSampleUnderOneSecond) {

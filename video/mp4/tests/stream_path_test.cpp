@@ -400,6 +400,7 @@ TEST(StreamPath, UnframeableAudioIsDroppedNotMangled) {
     EXPECT_EQ(rig.calls[0].step, "MuxH264Only");
     EXPECT_TRUE(rig.t->stream.audioDropped);
     EXPECT_GT(rig.t->stream.audioBytesDropped, 189u * 200) << "the recording's sound counts as left out";
+    EXPECT_GT(rig.t->stream.audioFramesDropped, 0u) << "... as whole frames a viewer misses";
     EXPECT_GE(countFrames(rig.work("video.h264")), 95);
     EXPECT_EQ(fileHash(sample), hash);
 }
