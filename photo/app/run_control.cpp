@@ -27,6 +27,8 @@
 #include <QHeaderView>
 #include <QTreeWidgetItemIterator>
 
+using brimlow::RowStatus;
+
 namespace {
 
 // The patterns of the file chooser's filter; its name is translated where it is shown.
@@ -413,14 +415,14 @@ void BrowseRepairDlg::OnAbortProcess() {
     bool anyOutput = false;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
         QTreeWidgetItem* item = *it;
-        const unsigned status = brimlow::rowStatus(item);
-        anyOutput = anyOutput || status == brimlow::kStatusOutput;
+        const RowStatus status = brimlow::rowStatus(item);
+        anyOutput = anyOutput || status == RowStatus::Output;
         if (item->text(6) != QLatin1String("1"))
             continue;
-        if (status == 2 || status == 7 || status == 6) {
+        if (brimlow::awaitsSample(status)) {
             if (buttonOf(item))
-                item->setText(4, QStringLiteral("6"));
-        } else if (status == 5 || status == 4) {
+                brimlow::setRowStatus(item, RowStatus::AwaitingSample);
+        } else if (status == RowStatus::Repaired || status == RowStatus::Output) {
             if (CustomButton* b = buttonOf(item)) {
                 b->hide();
                 b->setEnabled(false);
@@ -596,15 +598,15 @@ void BrowseRepairDlg::RepairProcess() {
         TempWiper().WipeTempFolder(s.workFolderName);
     s.batchRunning = 1;
 
-    auto setStatus = [this](QTreeWidgetItem* item, const QString& status) {
-        postToGui([item, status] { item->setText(4, status); });
+    auto setStatus = [this](QTreeWidgetItem* item, RowStatus status) {
+        postToGui([item, status] { brimlow::setRowStatus(item, status); });
     };
     bool marking = false;
     for (int p = 0; p < rows.size(); ++p) {
         const BatchRow& row = rows[p];
         QTreeWidgetItem* item = row.item;
         if (s.stopRequested) {
-            setStatus(item, QStringLiteral("1"));
+            setStatus(item, RowStatus::Stopped);
             s.batchRunning = 0;
             marking = true;
             break;
@@ -626,7 +628,7 @@ void BrowseRepairDlg::RepairProcess() {
         emit ShowProgressLabel(text, percent);
         if (s.stopRequested) {
             // Not processed: marked like every row after it, so none of them stays ticked.
-            setStatus(item, QStringLiteral("1"));
+            setStatus(item, RowStatus::Stopped);
             s.batchRunning = 0;
             marking = true;
             break;
@@ -641,7 +643,7 @@ void BrowseRepairDlg::RepairProcess() {
         // A file no repair can use gets no engine run and no Advance Repair link.
         if (const QString reason = brimlow::unrepairableReason(path, S); !reason.isEmpty()) {
             postToGui([item, reason] {
-                item->setText(4, QString::number(brimlow::kStatusNoOutput));
+                brimlow::setRowStatus(item, RowStatus::NoOutput);
                 item->setToolTip(0, reason);
             });
             continue;
@@ -674,24 +676,24 @@ void BrowseRepairDlg::RepairProcess() {
             }
         }
         if (stoppedInEngine || (failed && s.stopRequested)) {
-            setStatus(item, QStringLiteral("1"));
+            setStatus(item, RowStatus::Stopped);
             s.batchRunning = 0;
             marking = true;
             break;
         }
-        QString status;
+        RowStatus status = RowStatus::None;
         if (failed) {
-            status = QStringLiteral("2");
+            status = RowStatus::Failed;
             setStatus(item, status);
             emit setCustomButton(unsigned(p + 1));
         }
         const QStringList order = brimlow::withoutCopiesOfMain(s.workFolderPath, QFileInfo(row.name).suffix().toUpper(),
                                                                brimlow::listingOrder(s.repairedFiles));
-        if (order.isEmpty() && status.isEmpty()) {
-            status = QStringLiteral("3");
+        if (order.isEmpty() && status == RowStatus::None) {
+            status = RowStatus::NoOutput;
             const QString reason = brimlow::noOutputReason();
             postToGui([item, status, reason] {
-                item->setText(4, status);
+                brimlow::setRowStatus(item, status);
                 item->setToolTip(0, reason);
             });
         }
@@ -713,10 +715,10 @@ void BrowseRepairDlg::RepairProcess() {
             images.append({name, std::max(0, size.width()), std::max(0, size.height()), s.rowsLost.value(name)});
         }
         const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
-        if (listing.undecodable && status.isEmpty() && !stopSeen)
-            setStatus(item, QStringLiteral("3"));
+        if (listing.undecodable && status == RowStatus::None && !stopSeen)
+            setStatus(item, RowStatus::NoOutput);
         if (listing.repaired && !stopSeen) {
-            setStatus(item, QStringLiteral("5"));
+            setStatus(item, RowStatus::Repaired);
             emit showCustomButton(unsigned(p));
         }
         if (!listing.children.isEmpty()) {
@@ -730,7 +732,7 @@ void BrowseRepairDlg::RepairProcess() {
                     child->setText(0, c.name);
                     child->setText(1, c.kind);
                     child->setText(3, c.resolution);
-                    child->setText(4, c.status);
+                    brimlow::setRowStatus(child, c.status);
                     child->setCheckState(0, Qt::Unchecked);
                     child->setIcon(0, gState.fileIcons[size_t(icon)]);
                     if (!c.lostNote.isEmpty()) {
@@ -745,7 +747,7 @@ void BrowseRepairDlg::RepairProcess() {
             emit ExpandThumb(item);
         postToGui([item] { item->setData(0, Qt::CheckStateRole, QVariant()); });
         if (stopSeen) {
-            setStatus(item, QStringLiteral("1"));
+            setStatus(item, RowStatus::Stopped);
             s.batchRunning = 0;
             marking = true;
             break;
@@ -757,9 +759,9 @@ void BrowseRepairDlg::RepairProcess() {
         postToGui([this] {
             bool from = false;
             for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
-                from = from || brimlow::rowStatus(*it) == brimlow::kStatusStopped;
+                from = from || brimlow::rowStatus(*it) == RowStatus::Stopped;
                 if (from)
-                    (*it)->setText(4, QStringLiteral("1"));
+                    brimlow::setRowStatus(*it, RowStatus::Stopped);
             }
         });
     }
@@ -779,8 +781,8 @@ void BrowseRepairDlg::RepairProcess() {
     postToGui([this] {
         for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
             QTreeWidgetItem* item = *it;
-            const unsigned status = brimlow::rowStatus(item);
-            if (status == brimlow::kStatusRepaired || status == brimlow::kStatusFailed) {
+            const RowStatus status = brimlow::rowStatus(item);
+            if (status == RowStatus::Repaired || status == RowStatus::Failed) {
                 item->setText(1, QString());
                 item->setText(3, QString());
                 item->setData(0, Qt::CheckStateRole, QVariant());

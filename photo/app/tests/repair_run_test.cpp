@@ -131,7 +131,7 @@ TEST(BatchLabels, OutputsBecomeChildRowsAsTheEngineNamedThem) {
     auto kinds = [](const brimlow::RowListing& l) {
         QStringList out;
         for (const auto& c : l.children)
-            out << c.name + "|" + c.kind + "|" + c.resolution + "|" + c.status;
+            out << c.name + "|" + c.kind + "|" + c.resolution + "|" + brimlow::statusText(c.status);
         return out;
     };
     // Thumbnails first: listed last first.
