@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QTransform>
 
 namespace {
 
@@ -38,7 +39,7 @@ public:
         opt.state &= ~QStyle::State_HasFocus;
         painter->save();
         painter->setClipRect(textRect, Qt::IntersectClip);
-        painter->translate(0, down);
+        painter->setTransform(QTransform::fromTranslate(0, down), true);
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         painter->restore();
     }
