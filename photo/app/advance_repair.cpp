@@ -195,8 +195,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
 
         if (s.stopRequested != 0)
             break;
-        const QString text = tr("Repairing file ") + QString::number(k) + QLatin1Char(' ') + tr("of") +
-                             QLatin1Char(' ') + QString::number(total);
+        const QString text = repairingText(k, total);
         const QString percent = QString::number(unsigned(100 * k) / unsigned(total)) + QStringLiteral(" %");
         emit ShowProgressLabel(text, percent);
         if (s.stopRequested != 0)

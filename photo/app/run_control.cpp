@@ -433,14 +433,8 @@ void BrowseRepairDlg::OnAbortProcess() {
     SaveRepairBtn->setEnabled(anyOutput);
     if (repairThread.isRunning())
         qDebug() << "Thread still Running";
-    if (s.outputImageCount != 0 && s.resultsPageShown == 0 && (s.invalidFileCount != 0 || s.absentThumbnailCount != 0)) {
-        QString text;
-        if (s.invalidFileCount != 0)
-            text += QString::number(s.invalidFileCount) + QStringLiteral(" Invalid Files");
-        if (s.absentThumbnailCount != 0)
-            text += QStringLiteral("\n") + QString::number(s.absentThumbnailCount) + QStringLiteral(" Thumbnail Absent");
-        emit msgShow(text);
-    }
+    if (s.outputImageCount != 0 && s.resultsPageShown == 0 && (s.invalidFileCount != 0 || s.absentThumbnailCount != 0))
+        emit msgShow(countSummary(s.invalidFileCount, s.absentThumbnailCount, true));
     checkBox1_2->setEnabled(true);
     label_2->setEnabled(true);
     SelectAll_labl->setEnabled(true);
@@ -459,6 +453,21 @@ void BrowseRepairDlg::OnAbortProcess() {
     s.mainOutputPath.clear();
     s.tempImagePath.clear();
     s.rebuiltFilePath.clear();
+}
+
+QString BrowseRepairDlg::countSummary(int invalidFiles, int absentThumbnails, bool stopped) {
+    QStringList lines;
+    if (invalidFiles != 0)
+        lines << (invalidFiles == 1 && !stopped ? tr("%1 Invalid File") : tr("%1 Invalid Files")).arg(invalidFiles);
+    if (absentThumbnails != 0)
+        lines << (absentThumbnails == 1 || stopped ? tr("%1 Thumbnail Absent") : tr("%1 Thumbnails Absent"))
+                     .arg(absentThumbnails);
+    const QString text = lines.join(QLatin1Char('\n'));
+    return stopped && invalidFiles != 0 ? text : QLatin1Char('\n') + text;
+}
+
+QString BrowseRepairDlg::repairingText(int file, int total) {
+    return tr("Repairing file %1 of %2").arg(file).arg(total);
 }
 
 // --- What the job asks of the widgets
@@ -621,8 +630,7 @@ void BrowseRepairDlg::RepairProcess() {
         s.selectedFileName = QLatin1Char('/') + info.fileName();
         s.fileSuffix = info.suffix();
         const QString S = s.fileSuffix.toUpper();
-        const QString text = tr("Repairing file ") + QString::number(count) + QLatin1Char(' ') + tr("of") +
-                             QLatin1Char(' ') + QString::number(total);
+        const QString text = repairingText(int(count), int(total));
         const QString percent =
             total == 0 ? QString() : QString::number(count * 100 / total) + QLatin1Char(' ') + QLatin1Char('%');
         emit ShowProgressLabel(text, percent);
@@ -767,17 +775,8 @@ void BrowseRepairDlg::RepairProcess() {
     }
 
     s.dhtReplacement.length = 0;
-    if (s.invalidFileCount != 0 || s.absentThumbnailCount != 0) {
-        QString text;
-        if (s.invalidFileCount != 0)
-            text += QStringLiteral("\n") + QString::number(s.invalidFileCount) +
-                    (s.invalidFileCount == 1 ? QStringLiteral(" Invalid File") : QStringLiteral(" Invalid Files"));
-        if (s.absentThumbnailCount != 0)
-            text += QStringLiteral("\n") + QString::number(s.absentThumbnailCount) +
-                    (s.absentThumbnailCount == 1 ? QStringLiteral(" Thumbnail Absent")
-                                                 : QStringLiteral(" Thumbnails Absent"));
-        emit msgShow(text);
-    }
+    if (s.invalidFileCount != 0 || s.absentThumbnailCount != 0)
+        emit msgShow(countSummary(s.invalidFileCount, s.absentThumbnailCount, false));
     postToGui([this] {
         for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
             QTreeWidgetItem* item = *it;

@@ -154,8 +154,7 @@ BrowseRepairDlg* whileRunning() {
     w->OnShowString();
     w->OnShowProgress();
     w->OnShowlabel();
-    w->OnShowProgresslabel(BrowseRepairDlg::tr("Repairing file ") + "2 " + BrowseRepairDlg::tr("of") + " 3",
-                           QStringLiteral("66 %"));
+    w->OnShowProgresslabel(BrowseRepairDlg::repairingText(2, 3), QStringLiteral("66 %"));
     w->OnSetProgressBarValue(3);
     w->OnEnableProgressBar();
     w->OnSetOverAllProgressOne(2);
