@@ -273,7 +273,7 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
         <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation>Dateien speichern</translation>
     </message>
@@ -665,17 +665,17 @@ Versuchen Sie es mit einem anderen Foto, das mit derselben Kamera aufgenommen wu
         <translation>Reparatur läuft: Datei %1 von %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation>Diese Dateien konnten nicht gespeichert werden:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation>Ordner auswählen</translation>
     </message>
@@ -911,7 +911,7 @@ Klicken Sie auf „Weiter“ und fügen Sie ein Beispiel-HEIC-Bild (&apos;%1&apo
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="202"/>
         <source>Unable to save the file %1 : %2</source>
-        <translation>Die Datei %1 kann nicht gespeichert werden: %2</translation>
+        <translation>Die Datei kann nicht gespeichert werden: %1 : %2</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="220"/>

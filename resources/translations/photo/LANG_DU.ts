@@ -273,7 +273,7 @@ Wilt u teruggaan naar het vorige scherm?</translation>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
         <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation>Bestanden opslaan</translation>
     </message>
@@ -665,17 +665,17 @@ Probeer een andere foto die met dezelfde camera is gemaakt.</translation>
         <translation>Herstellen van bestand %1 van %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... en nog %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation>Deze bestanden konden niet worden opgeslagen:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation>Map selecteren</translation>
     </message>
@@ -911,7 +911,7 @@ Klik op Volgende en voeg een referentie-HEIC-afbeelding (&apos;%1&apos;) in deze
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="202"/>
         <source>Unable to save the file %1 : %2</source>
-        <translation>Kan het bestand %1 niet opslaan: %2</translation>
+        <translation>Kan het bestand niet opslaan %1 : %2</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="220"/>

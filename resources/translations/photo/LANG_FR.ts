@@ -273,7 +273,7 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
         <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation>Enregistrer</translation>
     </message>
@@ -664,17 +664,17 @@ Essayez avec une autre photo prise avec le même appareil.</translation>
         <translation>Réparation du fichier %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... et %1 autre(s)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation>Ces fichiers n&apos;ont pas pu être enregistrés :</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation>Sélectionner un dossier</translation>
     </message>

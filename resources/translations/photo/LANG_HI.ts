@@ -273,7 +273,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
         <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation>फ़ाइलें सहेजें</translation>
     </message>
@@ -665,17 +665,17 @@ Try another photo taken with the same camera.</source>
         <translation>मरम्मत हो रही है: %2 में से फ़ाइल %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... और %1 अन्य</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation>ये फ़ाइलें सहेजी नहीं जा सकीं:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation>फ़ोल्डर चुनें</translation>
     </message>
@@ -911,7 +911,7 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="202"/>
         <source>Unable to save the file %1 : %2</source>
-        <translation>फ़ाइल %1 सहेजी नहीं जा सकी: %2</translation>
+        <translation>फ़ाइल सहेजी नहीं जा सकी %1 : %2</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="220"/>

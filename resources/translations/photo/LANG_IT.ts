@@ -273,7 +273,7 @@ Tornare alla schermata precedente?</translation>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
         <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation>Salva file riparati</translation>
     </message>
@@ -665,17 +665,17 @@ Provare con un&apos;altra foto scattata con la stessa fotocamera.</translation>
         <translation>Riparazione del file %1 di %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... e altri %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation>Impossibile salvare questi file:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation>Seleziona cartella</translation>
     </message>

@@ -273,7 +273,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
         <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation>修復済みファイルを保存</translation>
     </message>
@@ -665,17 +665,17 @@ Try another photo taken with the same camera.</source>
         <translation>ファイルを修復中 %1 / %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... ほか %1 件</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation>次のファイルを保存できませんでした:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation>フォルダーの選択</translation>
     </message>
@@ -910,7 +910,7 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="202"/>
         <source>Unable to save the file %1 : %2</source>
-        <translation>ファイル %1 を保存できません: %2</translation>
+        <translation>ファイルを保存できません %1 : %2</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="220"/>
