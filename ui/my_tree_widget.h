@@ -1,6 +1,6 @@
 #pragma once
 // The file list and results tree: Space does nothing (rows are ticked with the mouse
-// only) and there is no context menu.
+// only), there is no context menu, and text of every script sits in the middle of its row.
 #include <QTreeWidget>
 
 class MyTreeWidget : public QTreeWidget {

@@ -1,6 +1,7 @@
 // Advance Repair: the sample-file request from a results row and the two sample jobs.
 #include "photo/app/browse_repair_dlg.h"
 
+#include "photo/app/batch_rows.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/advance_repair_dialogs.h"
@@ -20,13 +21,12 @@
 
 namespace {
 
-constexpr int kStatusColumn = 4;
 constexpr int kIdColumn = 5;
 
-unsigned rowStatus(const QTreeWidgetItem* item) { return item->text(kStatusColumn).toUInt(); }
-
-// Failed rows that Advance Repair may still try.
-bool awaitsSample(unsigned status) { return status == 2 || status == 6 || status == 7; }
+using brimlow::RowStatus;
+using brimlow::awaitsSample;
+using brimlow::rowStatus;
+using brimlow::setRowStatus;
 
 QTreeWidgetItem* rowById(QTreeWidget* tree, int id) {
     const QString text = QString::number(id);
@@ -170,7 +170,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
         QMetaObject::invokeMethod(this, [this, ids] {
             for (int id : ids)
                 if (QTreeWidgetItem* row = rowById(resultsTree, id))
-                    row->setText(kStatusColumn, QStringLiteral("6"));
+                    setRowStatus(row, RowStatus::AwaitingSample);
         }, Qt::QueuedConnection);
     }
     const int total = paths.size();
@@ -184,7 +184,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
         sampleRepairSucceeded = false;
         QMetaObject::invokeMethod(this, [this, id] {
             if (QTreeWidgetItem* row = rowById(resultsTree, id))
-                row->setText(kStatusColumn, QStringLiteral("7"));
+                setRowStatus(row, RowStatus::SampleTried);
         }, Qt::QueuedConnection);
 
         const bool ok = jpg_repair().RebuildJpegFromSample(sample, target);
@@ -195,8 +195,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
 
         if (s.stopRequested != 0)
             break;
-        const QString text = tr("Repairing file ") + QString::number(k) + QLatin1Char(' ') + tr("of") +
-                             QLatin1Char(' ') + QString::number(total);
+        const QString text = repairingText(k, total);
         const QString percent = QString::number(unsigned(100 * k) / unsigned(total)) + QStringLiteral(" %");
         emit ShowProgressLabel(text, percent);
         if (s.stopRequested != 0)
@@ -229,9 +228,9 @@ void BrowseRepairDlg::RepairJpegWithSample() {
             if (thumbnail) {
                 child->setText(1, tr("Thumbnail"));
             } else {
-                row->setText(kStatusColumn, QStringLiteral("5"));
+                setRowStatus(row, RowStatus::Repaired);
                 child->setText(1, tr("Repaired"));
-                child->setText(kStatusColumn, QStringLiteral("4"));
+                setRowStatus(child, RowStatus::Output);
             }
             child->setText(0, QString(name).remove(QLatin1Char('/')));
             child->setText(3, resolution);
@@ -267,10 +266,10 @@ void BrowseRepairDlg::RepairHeicWithSample() {
             if (!row)
                 return;
             auto* child = new QTreeWidgetItem(row);
-            row->setText(kStatusColumn, QStringLiteral("5"));
+            setRowStatus(row, RowStatus::Repaired);
             child->setText(0, name);
             child->setText(1, tr("Repaired"));
-            child->setText(kStatusColumn, QStringLiteral("4"));
+            setRowStatus(child, RowStatus::Output);
             child->setIcon(0, gState.fileIcons[1]);
             child->setCheckState(0, Qt::Checked);
             const int index = buttonIndex(rowButtons, id);

@@ -248,10 +248,10 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
                 if (out.name.contains(QLatin1String("_[T4]")))
                     continue;
                 c.kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
-                c.status = QStringLiteral("4");
+                c.status = RowStatus::Output;
             } else {
                 r.repaired = true;
-                c.status = QStringLiteral("4");
+                c.status = RowStatus::Output;
             }
             // A picture with rows lost is never labelled like a whole one.
             if (out.lostRows > 0)
@@ -266,12 +266,12 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
             if (ch.size() == 1) {
                 r.repaired = true;
                 ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Repaired");
-                ch[0].status = QStringLiteral("4");
+                ch[0].status = RowStatus::Output;
             }
         } else if (out.width > 0 && out.height > 0) {
             // A preview that does not decode is no picture: it is not listed.
             c.resolution = w;
-            c.status = QStringLiteral("4");
+            c.status = RowStatus::Output;
             ch.append(c);
             areas.append(int64_t(out.width) * out.height);
             r.repaired = true;
@@ -317,8 +317,24 @@ QString placeholderPath(Placeholder family, float scale, ui::Lang lang) {
     return QString();
 }
 
-unsigned rowStatus(const QTreeWidgetItem* item) {
-    return item->text(4).toUInt();
+namespace {
+constexpr int kStatusColumn = 4;
+}
+
+RowStatus rowStatus(const QTreeWidgetItem* item) {
+    return RowStatus(item->text(kStatusColumn).toUInt());
+}
+
+void setRowStatus(QTreeWidgetItem* item, RowStatus status) {
+    item->setText(kStatusColumn, statusText(status));
+}
+
+QString statusText(RowStatus status) {
+    return status == RowStatus::None ? QString() : QString::number(unsigned(status));
+}
+
+bool awaitsSample(RowStatus status) {
+    return status == RowStatus::Failed || status == RowStatus::AwaitingSample || status == RowStatus::SampleTried;
 }
 
 void setButtonTextColour(QPushButton* button, const QColor& colour) {

@@ -23,12 +23,18 @@ namespace brimlow {
 // Outputs bigger than any camera frame are not decoded: a damaged header may claim them.
 constexpr int64_t kMaxPreviewPixels = int64_t(200) * 1000 * 1000;
 
-// The three row statuses the pages test most.
-constexpr unsigned kStatusStopped = 1;
-constexpr unsigned kStatusFailed = 2;
-constexpr unsigned kStatusNoOutput = 3;
-constexpr unsigned kStatusOutput = 4;
-constexpr unsigned kStatusRepaired = 5;
+// A results row's status. The tree keeps it in the hidden column 4 as these decimal
+// digits (None as empty text); only rowStatus and setRowStatus read and write it there.
+enum class RowStatus : unsigned {
+    None = 0,            // made, not processed yet
+    Stopped = 1,         // not processed: the run stopped at this item or before it
+    Failed = 2,          // the engine could not repair the file; Advance Repair is offered
+    NoOutput = 3,        // processed, nothing made
+    Output = 4,          // a child row: one output file
+    Repaired = 5,        // processed, at least one main, extracted or HEIC output
+    AwaitingSample = 6,  // failed and still offered Advance Repair: after a stop, or queued by apply to all
+    SampleTried = 7,     // a sample rebuild was started on it and has not succeeded (yet)
+};
 
 // The 22 suffixes (upper case) the JPEG engine takes: JPEG, TIFF and the RAW families.
 bool isEngineSuffix(const QString& upperSuffix);
@@ -86,7 +92,7 @@ struct OutputChild {
     QString name;        // every "/" removed
     QString kind;        // Repaired, Thumbnail, Extracted or empty
     QString resolution;  // height first, or empty
-    QString status;      // "4" for an output row, or empty
+    RowStatus status = RowStatus::None;  // Output for an output row
     bool checked = false;  // ticked when made (thumbnails and HEIC/RAW outputs)
     // A picture with lost rows: what its warning mark's tool tip says; empty when whole.
     QString lostNote;
@@ -109,8 +115,13 @@ enum class Placeholder { NoPreview, NotSupported, ClickToPreview };
 // scale without a picture folder or no language.
 QString placeholderPath(Placeholder family, float scale, ui::Lang lang);
 
-// A results row's status code (column 4); empty reads as 0.
-unsigned rowStatus(const QTreeWidgetItem* item);
+// A results row's status; empty text reads as None.
+RowStatus rowStatus(const QTreeWidgetItem* item);
+void setRowStatus(QTreeWidgetItem* item, RowStatus status);
+// The text the tree keeps for a status.
+QString statusText(RowStatus status);
+// Failed rows that Advance Repair may still try.
+bool awaitsSample(RowStatus status);
 // The button's text colour in every colour group.
 void setButtonTextColour(QPushButton* button, const QColor& colour);
 

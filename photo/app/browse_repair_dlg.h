@@ -119,6 +119,11 @@ public:
     // run's other counts (summary) under it.
     static repairFinishDialog* MakeCompletionMessage(QWidget* parent, RunEnd end, const QString& summary,
                                                      const RunCounts& counts);
+    // The summary msgShow carries: a line for each count that is not 0. A stopped run's
+    // summary has its own wording (no break before the first line, "Files", "Thumbnail").
+    static QString countSummary(int invalidFiles, int absentThumbnails, bool stopped);
+    // The progress text while file `file` of `total` is repaired.
+    static QString repairingText(int file, int total);
 
     // --- File list, repair run and results page
     bool IsFileAlreadyAdded(const QString& path);

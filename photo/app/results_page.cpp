@@ -20,6 +20,8 @@
 #include <QTreeWidgetItemIterator>
 #include <memory>
 
+using brimlow::RowStatus;
+
 namespace {
 
 // Shows the placeholder of the family; a scale or language without one keeps the old picture.
@@ -45,15 +47,15 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
     if (!item)
         return;
     item->setExpanded(!item->isExpanded());
-    if (brimlow::rowStatus(item) == brimlow::kStatusFailed)
+    if (brimlow::rowStatus(item) == RowStatus::Failed)
         SaveRepairBtn->setEnabled(true);
     int k = 0, l = 0, m = 0;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
-        const unsigned status = brimlow::rowStatus(*it);
+        const RowStatus status = brimlow::rowStatus(*it);
         const bool checked = (*it)->checkState(0) == Qt::Checked;
-        k += status == 1 || status == 2 || status == 4;
-        l += checked && status == 4;
-        m += checked && (status == 4 || status == 1);
+        k += status == RowStatus::Stopped || status == RowStatus::Failed || status == RowStatus::Output;
+        l += checked && status == RowStatus::Output;
+        m += checked && (status == RowStatus::Output || status == RowStatus::Stopped);
     }
     checkBox1_2->setTristate(true);
     SaveRepairBtn->setEnabled(l > 0 || k == 0);
@@ -73,7 +75,7 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
                              : work + QLatin1Char('/') + name;
     const QString type = QFileInfo(name).completeSuffix().toUpper();
     // Only output rows are pictures; the header check keeps a lying size from being decoded.
-    const QImage image = item->text(4) == QLatin1String("4") ? brimlow::loadOutputImage(path) : QImage();
+    const QImage image = brimlow::rowStatus(item) == RowStatus::Output ? brimlow::loadOutputImage(path) : QImage();
     if (image.isNull()) {
         showPlaceholder(Preview_Label, type == QLatin1String("HEIC") ? brimlow::Placeholder::NotSupported
                                                                       : brimlow::Placeholder::NoPreview);
@@ -121,11 +123,11 @@ void BrowseRepairDlg::OnThumbnailHideChkBox(bool checked) {
         QTreeWidgetItem* row = *it;
         if (row->childCount() == 0)
             continue;
-        const unsigned s = brimlow::rowStatus(row);
+        const RowStatus s = brimlow::rowStatus(row);
         QTreeWidgetItem* first = row->child(0);
-        if (s == brimlow::kStatusRepaired)
+        if (s == RowStatus::Repaired)
             first->setHidden(false);
-        else if (brimlow::rowStatus(first) == brimlow::kStatusOutput)
+        else if (brimlow::rowStatus(first) == RowStatus::Output)
             first->setHidden(true);
         if (row->childCount() < 2) {
             first->setHidden(false);
@@ -134,9 +136,9 @@ void BrowseRepairDlg::OnThumbnailHideChkBox(bool checked) {
         // The further outputs (thumbnails, smaller previews) hide; the first stays.
         for (int k = 1; k < row->childCount() && k < 5; ++k) {
             QTreeWidgetItem* child = row->child(k);
-            if (brimlow::rowStatus(child) == brimlow::kStatusOutput)
+            if (brimlow::rowStatus(child) == RowStatus::Output)
                 child->setHidden(true);
-            else if (s == brimlow::kStatusRepaired)
+            else if (s == RowStatus::Repaired)
                 child->setHidden(false);
         }
     }
@@ -149,13 +151,14 @@ void BrowseRepairDlg::OnSaveCheckBoxbtnClicked(bool checked) {
     bool saveable = false;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
         QTreeWidgetItem* item = *it;
-        const unsigned status = brimlow::rowStatus(item);
+        const RowStatus status = brimlow::rowStatus(item);
         // A file row itself is never saved: only its outputs are.
-        if (!item->parent() || status == 2 || status == 5 || status == 6)
+        if (!item->parent() || status == RowStatus::Failed || status == RowStatus::Repaired ||
+            status == RowStatus::AwaitingSample)
             item->setData(0, Qt::CheckStateRole, QVariant());
         else
             item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-        saveable = saveable || (item->checkState(0) == Qt::Checked && status != brimlow::kStatusStopped);
+        saveable = saveable || (item->checkState(0) == Qt::Checked && status != RowStatus::Stopped);
     }
     SaveRepairBtn->setEnabled(saveable);
 }
@@ -204,13 +207,13 @@ void BrowseRepairDlg::OnClickedBackBtn() {
 BrowseRepairDlg::RunCounts BrowseRepairDlg::countRows(QTreeWidget* tree) {
     RunCounts c;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const unsigned status = brimlow::rowStatus(tree->topLevelItem(i));
+        const RowStatus status = brimlow::rowStatus(tree->topLevelItem(i));
         ++c.files;
-        if (status == brimlow::kStatusRepaired)
+        if (status == RowStatus::Repaired)
             ++c.repaired;
-        else if (status == brimlow::kStatusFailed || status == 6 || status == 7)
+        else if (brimlow::awaitsSample(status))
             ++c.needSample;
-        else if (status == brimlow::kStatusNoOutput)
+        else if (status == RowStatus::NoOutput)
             ++c.failed;
     }
     return c;
@@ -312,8 +315,8 @@ void BrowseRepairDlg::ShowRowOutcome(QTreeWidgetItem* item) {
         button->show();
         button->setEnabled(false);
     };
-    const unsigned status = brimlow::rowStatus(item);
-    if (status == 2 || status == 7 || status == 6) {
+    const RowStatus status = brimlow::rowStatus(item);
+    if (brimlow::awaitsSample(status)) {
         button->setText(QString());
         button->setStyleSheet(QStringLiteral("Text-align:left;background:transparent"));
         button->setText(tr("Advance Repair"));
@@ -322,13 +325,13 @@ void BrowseRepairDlg::ShowRowOutcome(QTreeWidgetItem* item) {
         brimlow::setButtonTextColour(button, Qt::blue);
         button->show();
         button->setEnabled(true);
-    } else if (status == 5 || status == 4) {
+    } else if (status == RowStatus::Repaired || status == RowStatus::Output) {
         button->setText(QString());
         button->hide();
         button->setEnabled(false);
-    } else if (status == brimlow::kStatusNoOutput) {
+    } else if (status == RowStatus::NoOutput) {
         showWord(tr("Failed"), item->toolTip(0));
-    } else if (status == brimlow::kStatusStopped) {
+    } else if (status == RowStatus::Stopped) {
         showWord(tr("Aborted"), QString());
     }
 }
@@ -374,7 +377,7 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
 
     bool anyOutput = false;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
-        anyOutput = anyOutput || brimlow::rowStatus(*it) == brimlow::kStatusOutput;
+        anyOutput = anyOutput || brimlow::rowStatus(*it) == RowStatus::Output;
         ShowRowOutcome(*it);
     }
     SaveRepairBtn->setEnabled(anyOutput);

@@ -27,6 +27,8 @@
 #include <QHeaderView>
 #include <QTreeWidgetItemIterator>
 
+using brimlow::RowStatus;
+
 namespace {
 
 // The patterns of the file chooser's filter; its name is translated where it is shown.
@@ -413,14 +415,14 @@ void BrowseRepairDlg::OnAbortProcess() {
     bool anyOutput = false;
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
         QTreeWidgetItem* item = *it;
-        const unsigned status = brimlow::rowStatus(item);
-        anyOutput = anyOutput || status == brimlow::kStatusOutput;
+        const RowStatus status = brimlow::rowStatus(item);
+        anyOutput = anyOutput || status == RowStatus::Output;
         if (item->text(6) != QLatin1String("1"))
             continue;
-        if (status == 2 || status == 7 || status == 6) {
+        if (brimlow::awaitsSample(status)) {
             if (buttonOf(item))
-                item->setText(4, QStringLiteral("6"));
-        } else if (status == 5 || status == 4) {
+                brimlow::setRowStatus(item, RowStatus::AwaitingSample);
+        } else if (status == RowStatus::Repaired || status == RowStatus::Output) {
             if (CustomButton* b = buttonOf(item)) {
                 b->hide();
                 b->setEnabled(false);
@@ -431,14 +433,8 @@ void BrowseRepairDlg::OnAbortProcess() {
     SaveRepairBtn->setEnabled(anyOutput);
     if (repairThread.isRunning())
         qDebug() << "Thread still Running";
-    if (s.outputImageCount != 0 && s.resultsPageShown == 0 && (s.invalidFileCount != 0 || s.absentThumbnailCount != 0)) {
-        QString text;
-        if (s.invalidFileCount != 0)
-            text += QString::number(s.invalidFileCount) + QStringLiteral(" Invalid Files");
-        if (s.absentThumbnailCount != 0)
-            text += QStringLiteral("\n") + QString::number(s.absentThumbnailCount) + QStringLiteral(" Thumbnail Absent");
-        emit msgShow(text);
-    }
+    if (s.outputImageCount != 0 && s.resultsPageShown == 0 && (s.invalidFileCount != 0 || s.absentThumbnailCount != 0))
+        emit msgShow(countSummary(s.invalidFileCount, s.absentThumbnailCount, true));
     checkBox1_2->setEnabled(true);
     label_2->setEnabled(true);
     SelectAll_labl->setEnabled(true);
@@ -457,6 +453,21 @@ void BrowseRepairDlg::OnAbortProcess() {
     s.mainOutputPath.clear();
     s.tempImagePath.clear();
     s.rebuiltFilePath.clear();
+}
+
+QString BrowseRepairDlg::countSummary(int invalidFiles, int absentThumbnails, bool stopped) {
+    QStringList lines;
+    if (invalidFiles != 0)
+        lines << (invalidFiles == 1 && !stopped ? tr("%1 Invalid File") : tr("%1 Invalid Files")).arg(invalidFiles);
+    if (absentThumbnails != 0)
+        lines << (absentThumbnails == 1 || stopped ? tr("%1 Thumbnail Absent") : tr("%1 Thumbnails Absent"))
+                     .arg(absentThumbnails);
+    const QString text = lines.join(QLatin1Char('\n'));
+    return stopped && invalidFiles != 0 ? text : QLatin1Char('\n') + text;
+}
+
+QString BrowseRepairDlg::repairingText(int file, int total) {
+    return tr("Repairing file %1 of %2").arg(file).arg(total);
 }
 
 // --- What the job asks of the widgets
@@ -596,15 +607,15 @@ void BrowseRepairDlg::RepairProcess() {
         TempWiper().WipeTempFolder(s.workFolderName);
     s.batchRunning = 1;
 
-    auto setStatus = [this](QTreeWidgetItem* item, const QString& status) {
-        postToGui([item, status] { item->setText(4, status); });
+    auto setStatus = [this](QTreeWidgetItem* item, RowStatus status) {
+        postToGui([item, status] { brimlow::setRowStatus(item, status); });
     };
     bool marking = false;
     for (int p = 0; p < rows.size(); ++p) {
         const BatchRow& row = rows[p];
         QTreeWidgetItem* item = row.item;
         if (s.stopRequested) {
-            setStatus(item, QStringLiteral("1"));
+            setStatus(item, RowStatus::Stopped);
             s.batchRunning = 0;
             marking = true;
             break;
@@ -619,14 +630,13 @@ void BrowseRepairDlg::RepairProcess() {
         s.selectedFileName = QLatin1Char('/') + info.fileName();
         s.fileSuffix = info.suffix();
         const QString S = s.fileSuffix.toUpper();
-        const QString text = tr("Repairing file ") + QString::number(count) + QLatin1Char(' ') + tr("of") +
-                             QLatin1Char(' ') + QString::number(total);
+        const QString text = repairingText(int(count), int(total));
         const QString percent =
             total == 0 ? QString() : QString::number(count * 100 / total) + QLatin1Char(' ') + QLatin1Char('%');
         emit ShowProgressLabel(text, percent);
         if (s.stopRequested) {
             // Not processed: marked like every row after it, so none of them stays ticked.
-            setStatus(item, QStringLiteral("1"));
+            setStatus(item, RowStatus::Stopped);
             s.batchRunning = 0;
             marking = true;
             break;
@@ -641,7 +651,7 @@ void BrowseRepairDlg::RepairProcess() {
         // A file no repair can use gets no engine run and no Advance Repair link.
         if (const QString reason = brimlow::unrepairableReason(path, S); !reason.isEmpty()) {
             postToGui([item, reason] {
-                item->setText(4, QString::number(brimlow::kStatusNoOutput));
+                brimlow::setRowStatus(item, RowStatus::NoOutput);
                 item->setToolTip(0, reason);
             });
             continue;
@@ -674,24 +684,24 @@ void BrowseRepairDlg::RepairProcess() {
             }
         }
         if (stoppedInEngine || (failed && s.stopRequested)) {
-            setStatus(item, QStringLiteral("1"));
+            setStatus(item, RowStatus::Stopped);
             s.batchRunning = 0;
             marking = true;
             break;
         }
-        QString status;
+        RowStatus status = RowStatus::None;
         if (failed) {
-            status = QStringLiteral("2");
+            status = RowStatus::Failed;
             setStatus(item, status);
             emit setCustomButton(unsigned(p + 1));
         }
         const QStringList order = brimlow::withoutCopiesOfMain(s.workFolderPath, QFileInfo(row.name).suffix().toUpper(),
                                                                brimlow::listingOrder(s.repairedFiles));
-        if (order.isEmpty() && status.isEmpty()) {
-            status = QStringLiteral("3");
+        if (order.isEmpty() && status == RowStatus::None) {
+            status = RowStatus::NoOutput;
             const QString reason = brimlow::noOutputReason();
             postToGui([item, status, reason] {
-                item->setText(4, status);
+                brimlow::setRowStatus(item, status);
                 item->setToolTip(0, reason);
             });
         }
@@ -713,10 +723,10 @@ void BrowseRepairDlg::RepairProcess() {
             images.append({name, std::max(0, size.width()), std::max(0, size.height()), s.rowsLost.value(name)});
         }
         const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
-        if (listing.undecodable && status.isEmpty() && !stopSeen)
-            setStatus(item, QStringLiteral("3"));
+        if (listing.undecodable && status == RowStatus::None && !stopSeen)
+            setStatus(item, RowStatus::NoOutput);
         if (listing.repaired && !stopSeen) {
-            setStatus(item, QStringLiteral("5"));
+            setStatus(item, RowStatus::Repaired);
             emit showCustomButton(unsigned(p));
         }
         if (!listing.children.isEmpty()) {
@@ -730,7 +740,7 @@ void BrowseRepairDlg::RepairProcess() {
                     child->setText(0, c.name);
                     child->setText(1, c.kind);
                     child->setText(3, c.resolution);
-                    child->setText(4, c.status);
+                    brimlow::setRowStatus(child, c.status);
                     child->setCheckState(0, Qt::Unchecked);
                     child->setIcon(0, gState.fileIcons[size_t(icon)]);
                     if (!c.lostNote.isEmpty()) {
@@ -745,7 +755,7 @@ void BrowseRepairDlg::RepairProcess() {
             emit ExpandThumb(item);
         postToGui([item] { item->setData(0, Qt::CheckStateRole, QVariant()); });
         if (stopSeen) {
-            setStatus(item, QStringLiteral("1"));
+            setStatus(item, RowStatus::Stopped);
             s.batchRunning = 0;
             marking = true;
             break;
@@ -757,30 +767,21 @@ void BrowseRepairDlg::RepairProcess() {
         postToGui([this] {
             bool from = false;
             for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
-                from = from || brimlow::rowStatus(*it) == brimlow::kStatusStopped;
+                from = from || brimlow::rowStatus(*it) == RowStatus::Stopped;
                 if (from)
-                    (*it)->setText(4, QStringLiteral("1"));
+                    brimlow::setRowStatus(*it, RowStatus::Stopped);
             }
         });
     }
 
     s.dhtReplacement.length = 0;
-    if (s.invalidFileCount != 0 || s.absentThumbnailCount != 0) {
-        QString text;
-        if (s.invalidFileCount != 0)
-            text += QStringLiteral("\n") + QString::number(s.invalidFileCount) +
-                    (s.invalidFileCount == 1 ? QStringLiteral(" Invalid File") : QStringLiteral(" Invalid Files"));
-        if (s.absentThumbnailCount != 0)
-            text += QStringLiteral("\n") + QString::number(s.absentThumbnailCount) +
-                    (s.absentThumbnailCount == 1 ? QStringLiteral(" Thumbnail Absent")
-                                                 : QStringLiteral(" Thumbnails Absent"));
-        emit msgShow(text);
-    }
+    if (s.invalidFileCount != 0 || s.absentThumbnailCount != 0)
+        emit msgShow(countSummary(s.invalidFileCount, s.absentThumbnailCount, false));
     postToGui([this] {
         for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
             QTreeWidgetItem* item = *it;
-            const unsigned status = brimlow::rowStatus(item);
-            if (status == brimlow::kStatusRepaired || status == brimlow::kStatusFailed) {
+            const RowStatus status = brimlow::rowStatus(item);
+            if (status == RowStatus::Repaired || status == RowStatus::Failed) {
                 item->setText(1, QString());
                 item->setText(3, QString());
                 item->setData(0, Qt::CheckStateRole, QVariant());

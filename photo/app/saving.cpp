@@ -2,12 +2,14 @@
 #include "photo/app/browse_repair_dlg.h"
 
 #include "photo/state/global_state.h"
+#include "photo/ui/dialog_geometry.h"
 #include "photo/ui/message_dialog.h"
 #include "photo/ui/save_prompt_dialogs.h"
 #include "photo/ui/saving_finish_dlg.h"
 #include "ui/chrome.h"
 #include "ui/file_picker.h"
 #include "ui/my_tree_widget.h"
+#include "ui/pictures.h"
 
 #include <QDir>
 #include <QLabel>
@@ -34,6 +36,9 @@ repairFinishDialog* BrowseRepairDlg::MakeNotSavedMessage(QWidget* parent, const 
     message->repairedLabl->setWordWrap(true);
     message->repairedLabl->setText(tr("These files could not be saved:") + QLatin1Char('\n') +
                                    namesForMessage(names));
+    // A failure, never the form's tick.
+    if (const QString folder = photoui::scaleFolderPrefix(); !folder.isEmpty())
+        message->label_2->setPixmap(ui::picture(folder + QStringLiteral("Error.png")));
     return message;
 }
 

@@ -262,6 +262,7 @@ void StopDlg::setTexts() {
     label_6->setText(tr("You can't resume the process from this point. The photos repaired so far are kept."));
     label_4->setStyleSheet(QStringLiteral("background-color:white;"));
     styleButtons(OkBtn_2, OkBtn, ui::uiFont(10), tr("Yes"), tr("No"));
+    ui::fitText(label_6);
 }
 
 void StopDlg::SetLayout() {
@@ -283,6 +284,8 @@ void StopDlg::SetLayout() {
                                 {label_3, {10, 2, 24, 24}},
                                 {label, {160, 40, 281, 41}},
                                 {label_6, {130, 80, 341, 41}}});
+    // The explanation keeps to its two lines at every scale (German needs three at 1.5 otherwise).
+    ui::fitText(label_6);
 }
 
 void StopDlg::OnCancle() {

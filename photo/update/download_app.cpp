@@ -101,17 +101,16 @@ void Ui_DownloadUpdate::retranslateUi(QDialog* dialog) {
                                     13));
     label->setText(QString());
     RestartLabel->setText(
-        QStringLiteral("<html><body style=\"font-family:'%1'; %8\">"
+        QStringLiteral("<html><body style=\"font-family:'%1'; %5\">"
                        "<p style=\"margin:0px; font-weight:600;\">%2</p><p style=\"margin:0px;\"><br/></p>"
                        "<p style=\"margin:0px;\">%3</p><p style=\"margin:0px;\"><br/></p>"
-                       "<p style=\"margin:0px;\">%4%5%6%7.</p></body></html>")
+                       "<p style=\"margin:0px;\">%4</p></body></html>")
             .arg(ui::kUiFontFamily, QCoreApplication::translate("DownloadUpdate", "Update successfully installed"),
                  QCoreApplication::translate("DownloadUpdate",
                                              "Update of Brimlow  downloaded and installed successfully."),
-                 QCoreApplication::translate("DownloadUpdate", "Click on OK and restart "),
-                 QCoreApplication::translate("DownloadUpdate", "Brimlow "),
-                 QCoreApplication::translate("DownloadUpdate", " to run updated "),
-                 QCoreApplication::translate("DownloadUpdate", "Brimlow "), brimlow_update::fontSize(10)));
+                 QCoreApplication::translate("DownloadUpdate", "Click on OK and restart %1 to run updated %1.")
+                     .arg(QStringLiteral("Brimlow")),
+                 brimlow_update::fontSize(10)));
     OkButton->setText(QCoreApplication::translate("DownloadUpdate", "OK"));
 }
 
@@ -200,8 +199,7 @@ void QDownloadApp::showLinkError() {
     DownLoadProgressLabel->setWordWrap(true);
     DownLoadProgressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::applyRect(DownLoadProgressLabel, QRect(150, 96, 331, 220), brimlow_update::scale());
-    DownLoadProgressLabel->setText(tr("Unable to save the file ") + linkErrorUrl_ + QStringLiteral(" : ") +
-                                   linkErrorReason_);
+    DownLoadProgressLabel->setText(tr("Unable to save the file %1 : %2").arg(linkErrorUrl_, linkErrorReason_));
     OkButton->show();
 }
 
@@ -219,8 +217,7 @@ void QDownloadApp::OnTimerLoadSlot() {
     ExeDownLoadProgressBar->setValue(int(qMin<qint64>(bytes, ExeDownLoadProgressBar->maximum())));
     const qint64 seconds = elapsedTimer.isValid() ? elapsedTimer.elapsed() / 1000 : 0;
     const QString megabytes = QString::number(double(bytes) / 1048576.0, 'f', 2);
-    TimeElapsedLabel->setText(tr("Time Elapsed: ") + QString::number(seconds) + tr(" sec ") + QStringLiteral("(") +
-                              megabytes + tr(" MB copied) "));
+    TimeElapsedLabel->setText(tr("Time Elapsed: %1 sec (%2 MB copied)").arg(seconds).arg(megabytes));
 }
 
 void QDownloadApp::blankProgress() {
@@ -263,8 +260,8 @@ void QDownloadApp::OnDownloadFinish(const QString& strDownloadPath) {
     if (!brimlow_update::hooks().launch(strDownloadPath)) {
         // The verified installer stays where it is, so the user can start it by hand.
         QMessageBox::information(nullptr, QString(),
-                                 QObject::tr("Update failed \n\n The installer could not be started. It was kept at ") +
-                                     strDownloadPath,
+                                 QObject::tr("Update failed \n\n The installer could not be started. It was kept at %1")
+                                     .arg(strDownloadPath),
                                  QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }

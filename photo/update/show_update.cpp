@@ -126,11 +126,11 @@ void QShowUpdate::ShowUpdateText() {
     QString text;
     // The check records one kind per found version, and says which in the sentence.
     if (state.minorUpdateFound)
-        text = tr("A new minor update ") + state.minorVersionText +
-               tr(" is available. Click Update to proceed further.") + QLatin1Char('\n');
+        text = tr("A new minor update %1 is available. Click Update to proceed further.").arg(state.minorVersionText) +
+               QLatin1Char('\n');
     else if (state.majorUpdateFound)
-        text = tr("A new major release ") + state.majorVersionText +
-               tr(" is available. Click Update to proceed further.") + QLatin1Char('\n');
+        text = tr("A new major release %1 is available. Click Update to proceed further.").arg(state.majorVersionText) +
+               QLatin1Char('\n');
     else
         return;
     textEdit->append(text);

@@ -1,12 +1,15 @@
 #include "ui/custom_button.h"
 #include "ui/my_tree_widget.h"
 #include "ui/popup_menu.h"
+#include "ui/scale.h"
+#include "ui/style.h"
 
 #include "tests/support/gui_harness.h"
 #include "tests/support/scripted_file_picker.h"
 #include "ui/file_picker.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -209,4 +212,71 @@ TEST(FilePicker, ScriptedAnswersReplaceTheDialogsWhileInstalled) {
         EXPECT_EQ(picker.captions, (QStringList{"Add Files", "Save", "Sample"}));
     }
     EXPECT_EQ(&ui::filePicker(), real);
+}
+
+namespace {
+// The rows of a cell holding ink (pixels darker than mid grey), as [top, bottom].
+std::pair<int, int> inkRows(const QImage& image, const QRect& cell) {
+    int top = -1, bottom = -1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return {top, bottom};
+}
+}  // namespace
+
+TEST(MyTreeWidget, TextOfEveryScriptSitsInTheMiddleOfItsRow) {
+    // Rows as Brimlow's lists make them, in Hindi with its own words. The last one's vowel
+    // signs hang below the letters, as a Latin descender does: it is not centred by its ink,
+    // but must not be cut off at the row's foot.
+    const struct {
+        const char* text;
+        bool devanagari;
+        bool centred;
+    } texts[] = {{"Repaired", false, true},       {"Repariert", false, true},  {"修復済み", false, true},
+                 {"복구됨", false, true},           {"已修复", false, true},       {"IMG_0412.jpg", false, true},
+                 {"मरम्मत की गई", true, true},    {"थंबनेल", true, true},       {"विफल", true, true},
+                 {"शुरू करें पुनः", true, false}};
+    for (int dpi : {96, 120, 144}) {
+        ui::ScopedDpiOverride override(dpi);
+        const float s = ui::measureUiScale();
+        auto shoot = [&](QTreeWidget& tree) {
+            tree.setColumnCount(2);
+            tree.setHeaderHidden(true);
+            tree.setFont(ui::uiFont(10));
+            tree.setColumnWidth(0, ui::S(30, s));
+            tree.setColumnWidth(1, ui::S(200, s));
+            for (const auto& t : texts) {
+                auto* item = new QTreeWidgetItem(&tree, QStringList{QString(), QString::fromUtf8(t.text)});
+                item->setSizeHint(0, QSize(ui::S(20, s), ui::S(20, s)));
+                item->setFont(1, ui::uiFont(10));
+            }
+            tree.resize(ui::S(300, s), ui::S(300, s));
+            tree.show();
+            return tree.viewport()->grab().toImage();
+        };
+        MyTreeWidget mine;
+        QTreeWidget plain;
+        const QImage image = shoot(mine);
+        const QImage styleOnly = shoot(plain);
+        for (int i = 0; i < mine.topLevelItemCount(); ++i) {
+            SCOPED_TRACE(QString("%1 dpi, %2").arg(dpi).arg(QString::fromUtf8(texts[i].text)).toStdString());
+            const QRect cell = mine.visualRect(mine.model()->index(i, 1));
+            ASSERT_EQ(cell, plain.visualRect(plain.model()->index(i, 1)));
+            const auto [top, bottom] = inkRows(image, cell);
+            ASSERT_GE(top, 0);
+            if (texts[i].centred) {  // within a pixel and a half
+                EXPECT_LE(std::abs((top + bottom) - (cell.top() + cell.bottom())), 3) << "ink " << top << ".." << bottom;
+            }
+            const auto [styleTop, styleBottom] = inkRows(styleOnly, cell);
+            if (texts[i].devanagari)
+                EXPECT_EQ(bottom - top, styleBottom - styleTop) << "cut off";
+            else
+                EXPECT_EQ(image.copy(cell), styleOnly.copy(cell)) << "moved";
+        }
+    }
 }

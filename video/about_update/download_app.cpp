@@ -169,8 +169,8 @@ void QDownloadApp::OnTimerLoadSlot() {
     ExeDownLoadProgressBar->setValue(percent);
     const qint64 seconds = elapsedTimer_.isValid() ? elapsedTimer_.elapsed() / 1000 : 0;
     const double megabytes = double(bytes) / (1024.0 * 1024.0);
-    TimeElapsedLabel->setText(tr("Time Elapsed: ") + QString::number(seconds) + tr(" sec ") + "(" +
-                              QString::number(megabytes, 'f', 2) + tr(" MB copied) "));
+    TimeElapsedLabel->setText(
+        tr("Time Elapsed: %1 sec (%2 MB copied)").arg(seconds).arg(QString::number(megabytes, 'f', 2)));
 }
 
 void QDownloadApp::showError(const QString& text) {
@@ -179,7 +179,7 @@ void QDownloadApp::showError(const QString& text) {
     for (QLabel* l : {InfoLabel, DownLoadLabel, TimeElapsedLabel, TransferRateLabel})
         l->setText(QStringLiteral(" "));
     ExeDownLoadProgressBar->hide();
-    DownLoadProgressLabel->setText(tr("Unable to save the file ") + text);
+    DownLoadProgressLabel->setText(tr("Unable to save the file %1").arg(text));
     // The reason may take a few lines; the progress widgets above it are gone now.
     ui::applyRect(DownLoadProgressLabel, QRect(130, 235, 260, 80), uiScale);
     DownLoadProgressLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

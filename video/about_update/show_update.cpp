@@ -102,9 +102,11 @@ void QShowUpdate::ShowUpdateText() {
     const UpdateState& state = updateState();
     QString text;
     if (state.minorUpdateFound)
-        text = tr("A new minor update ") + state.minorVersionText + tr(" is available. Click Update to proceed further.") + "\n";
+        text = tr("A new minor update %1 is available. Click Update to proceed further.").arg(state.minorVersionText) +
+               "\n";
     else if (state.majorUpdateFound)
-        text = tr("A new major release ") + state.majorVersionText + tr(" is available. Click Update to proceed further.") + "\n";
+        text = tr("A new major release %1 is available. Click Update to proceed further.").arg(state.majorVersionText) +
+               "\n";
     if (!text.isEmpty())
         textEdit->append(text);
 }

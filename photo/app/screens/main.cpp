@@ -106,7 +106,7 @@ BrowseRepairDlg* withFiles() {
 // Results rows as a run makes them; the first photo is repaired, with its thumbnail.
 struct ResultRow {
     const char* name;
-    const char* status;
+    brimlow::RowStatus status;
 };
 void addResultRows(BrowseRepairDlg* w, std::initializer_list<ResultRow> rows) {
     platform::setWorkBase(sampleFolder() + QStringLiteral("/work"));
@@ -117,7 +117,7 @@ void addResultRows(BrowseRepairDlg* w, std::initializer_list<ResultRow> rows) {
         auto* item = new QTreeWidgetItem(w->resultsTree);
         item->setText(0, QLatin1String(r.name));
         item->setText(2, sampleFolder() + "/" + r.name);
-        item->setText(4, QLatin1String(r.status));
+        brimlow::setRowStatus(item, r.status);
         item->setText(5, QString::number(10000 + w->rowButtons.size()));
         item->setText(6, QStringLiteral("1"));
         auto* b = new CustomButton(w->resultsTree);
@@ -134,7 +134,7 @@ void addResultRows(BrowseRepairDlg* w, std::initializer_list<ResultRow> rows) {
         child->setText(0, QLatin1String(c[0]));
         child->setText(1, BrowseRepairDlg::tr(c[1]));
         child->setText(3, QLatin1String(c[2]));
-        child->setText(4, QStringLiteral("4"));
+        brimlow::setRowStatus(child, brimlow::RowStatus::Output);
         child->setCheckState(0, Qt::Checked);
     }
     done->setExpanded(true);
@@ -147,12 +147,14 @@ BrowseRepairDlg* whileRunning() {
     w->form().frame->hide();
     w->form().frame2->show();
     w->form().SaveRepairBtn->hide();
-    addResultRows(w, {{"IMG_0412.jpg", "5"}, {"IMG_0413.jpg", "1"}, {"DSC_1001.JPG", "1"}});
+    using brimlow::RowStatus;
+    addResultRows(w, {{"IMG_0412.jpg", RowStatus::Repaired},
+                      {"IMG_0413.jpg", RowStatus::Stopped},
+                      {"DSC_1001.JPG", RowStatus::Stopped}});
     w->OnShowString();
     w->OnShowProgress();
     w->OnShowlabel();
-    w->OnShowProgresslabel(BrowseRepairDlg::tr("Repairing file ") + "2 " + BrowseRepairDlg::tr("of") + " 3",
-                           QStringLiteral("66 %"));
+    w->OnShowProgresslabel(BrowseRepairDlg::repairingText(2, 3), QStringLiteral("66 %"));
     w->OnSetProgressBarValue(3);
     w->OnEnableProgressBar();
     w->OnSetOverAllProgressOne(2);
@@ -165,7 +167,11 @@ BrowseRepairDlg* withResults(BrowseRepairDlg::RunEnd end = BrowseRepairDlg::RunE
     auto* w = new BrowseRepairDlg(nullptr);
     w->runEnd = end;
     w->CreateLanguageMenu2();  // as every run start does
-    addResultRows(w, {{"IMG_0412.jpg", "5"}, {"IMG_0413.jpg", "2"}, {"DSC_1001.JPG", "1"}, {"notes.jpg", "3"}});
+    using brimlow::RowStatus;
+    addResultRows(w, {{"IMG_0412.jpg", RowStatus::Repaired},
+                      {"IMG_0413.jpg", RowStatus::Failed},
+                      {"DSC_1001.JPG", RowStatus::Stopped},
+                      {"notes.jpg", RowStatus::NoOutput}});
     QTreeWidgetItem* done = w->resultsTree->topLevelItem(0);
     w->resultsTree->topLevelItem(3)->setToolTip(0, brimlow::noOutputReason());
     emit w->displayItem();

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <atomic>
 #include <sys/stat.h>
 
@@ -131,7 +132,7 @@ TEST(BatchLabels, OutputsBecomeChildRowsAsTheEngineNamedThem) {
     auto kinds = [](const brimlow::RowListing& l) {
         QStringList out;
         for (const auto& c : l.children)
-            out << c.name + "|" + c.kind + "|" + c.resolution + "|" + c.status;
+            out << c.name + "|" + c.kind + "|" + c.resolution + "|" + brimlow::statusText(c.status);
         return out;
     };
     // Thumbnails first: listed last first.
@@ -604,4 +605,64 @@ TEST(BatchRun, ACopyOfTheMainPictureIsNoThumbnail) {
             EXPECT_NE(testsupport::readAll(gState.workFolderPath + "/Thumbnail Repaired/" + name), mainBytes)
                 << name.toStdString();
     }
+}
+
+// The German catalogue the build puts beside the program.
+QString germanCatalogue() {
+    return QCoreApplication::applicationDirPath() + "/PhotoTranslation/DE/LANG_DE.qm";
+}
+
+// The progress text and the run's counts are whole sentences of the catalogue, so a
+// language can put the numbers where its grammar wants them. A stopped run keeps the
+// wording it has always had ("Files", "Thumbnail" whatever the count).
+TEST(RunTexts, ProgressAndCountsAreWholeSentencesInEveryLanguage) {
+    const struct {
+        int invalid, absent;
+        bool stopped;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {1, 0, false, "\n1 Invalid File", "\n1 ungültige Datei"},
+        {2, 1, false, "\n2 Invalid Files\n1 Thumbnail Absent", "\n2 ungültige Dateien\n1 Miniaturansicht fehlt"},
+        {0, 3, false, "\n3 Thumbnails Absent", "\n3 Miniaturansichten fehlen"},
+        {1, 2, true, "1 Invalid Files\n2 Thumbnail Absent", "1 ungültige Dateien\n2 Miniaturansicht fehlt"},
+        {0, 1, true, "\n1 Thumbnail Absent", "\n1 Miniaturansicht fehlt"},
+    };
+    for (bool german : {false, true}) {
+        QTranslator catalogue;
+        if (german) {
+            ASSERT_TRUE(catalogue.load(germanCatalogue()));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        EXPECT_EQ(BrowseRepairDlg::repairingText(2, 13).toStdString(),
+                  german ? "Reparatur läuft: Datei 2 von 13" : "Repairing file 2 of 13");
+        for (const auto& c : cases)
+            EXPECT_EQ(BrowseRepairDlg::countSummary(c.invalid, c.absent, c.stopped).toStdString(),
+                      german ? c.german : c.english)
+                << c.invalid << " " << c.absent << " " << c.stopped;
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+}
+
+TEST(RunTexts, AGermanRunShowsItsProgressAndCountsInGerman) {
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(germanCatalogue()));
+    QCoreApplication::installTranslator(&catalogue);
+    auto w = makeWindow(ui::Lang::DE);
+    w->show();
+    QStringList progress;
+    QObject::connect(w.get(), &BrowseRepairDlg::ShowProgressLabel, w.get(),
+                     [&](const QString& text) { progress << text; });
+    const QString dir = scratch("german");
+    // The count of absent thumbnails lives as long as the process; one is left over here.
+    gState.absentThumbnailCount = 1;
+    const RunResult r = runBatch(w.get(), {garbageInScan(copyOf(kKonica, dir, "a.jpg")),
+                                           garbageInScan(copyOf(kIxus, dir, "b.jpg"))});
+    gState.absentThumbnailCount = 0;
+    QCoreApplication::removeTranslator(&catalogue);
+    ASSERT_TRUE(r.ended);
+    EXPECT_EQ(progress, QStringList({"Reparatur läuft: Datei 1 von 2", "Reparatur läuft: Datei 2 von 2"}));
+    EXPECT_EQ(w->form().label_RepairFileName->text(), "Reparatur läuft: Datei 2 von 2");
+    ASSERT_EQ(r.modals.size(), 1u);
+    EXPECT_TRUE(r.modals[0].text.contains("\n1 Miniaturansicht fehlt")) << r.modals[0].text.toStdString();
 }

@@ -7,10 +7,12 @@
 #include "tests/support/media.h"
 #include "tests/support/scripted_file_picker.h"
 #include "ui/my_tree_widget.h"
+#include "ui/pictures.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidgetItem>
@@ -134,8 +136,10 @@ TEST_F(WindowSave, UnsavedFilesAreNamedBeforeTheFinishingDialog) {
         picker.answer({dest});
         ModalAutoCloser closer;
         QString message;
+        QImage picture;
         closer.act([&](QWidget* w) {
             message = w->findChild<QLabel*>("repairedLabl")->text();
+            picture = w->findChild<QLabel*>("label_2")->pixmap(Qt::ReturnByValue).toImage();
             w->findChild<QPushButton*>("OkBtn")->click();
         });
         closer.clickButton("OkBtn");
@@ -146,6 +150,7 @@ TEST_F(WindowSave, UnsavedFilesAreNamedBeforeTheFinishingDialog) {
         EXPECT_TRUE(message.contains("could not be saved")) << message.toStdString();
         EXPECT_TRUE(message.contains("gone.jpg"));
         EXPECT_FALSE(message.contains("kept.jpg"));
+        EXPECT_EQ(picture, ui::picture(":/images/96-DPI/Error.png").toImage()) << "a failure shows no tick";
         EXPECT_FALSE(QFileInfo::exists(dest + "/RepairedFiles/gone.jpg"));
     }
 }

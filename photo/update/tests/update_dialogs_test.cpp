@@ -583,7 +583,7 @@ TEST_F(UpdateDialogs, TransferShowsProgressSurvivesLanguageChangeAndAbortsWhenDe
     EXPECT_FALSE(stale.exists());
     EXPECT_EQ(d->stage(), QDownloadApp::Stage::Transferring);
     EXPECT_EQ(d->ExeDownLoadProgressBar->maximum(), 4096);
-    ASSERT_TRUE(waitFor([&] { return d->TimeElapsedLabel->text().contains("(0.00 MB copied) ") &&
+    ASSERT_TRUE(waitFor([&] { return d->TimeElapsedLabel->text().contains("(0.00 MB copied)") &&
                                      d->ExeDownLoadProgressBar->value() == 2048; }))
         << d->TimeElapsedLabel->text().toStdString();
     EXPECT_TRUE(d->TimeElapsedLabel->text().startsWith("Time Elapsed: "));

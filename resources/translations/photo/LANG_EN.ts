@@ -205,27 +205,15 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="622"/>
-        <source>Repairing file </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="622"/>
-        <source>of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
         <source>Thumbnail</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="271"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
         <source>Repaired</source>
@@ -269,22 +257,22 @@ Do you want to go back to previous screen?</source>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="113"/>
         <source>Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="501"/>
+        <location filename="../../../photo/app/run_control.cpp" line="512"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="502"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/run_control.cpp" line="513"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -292,7 +280,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> File Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -400,13 +388,13 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="110"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
@@ -448,60 +436,60 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Size (KB)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source>FileID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>ParentID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>TemporaryPath</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source> Modified Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="138"/>
         <source> Created Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="350"/>
+        <location filename="../../../photo/app/results_page.cpp" line="353"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="292"/>
         <source>Repair process completed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -517,7 +505,7 @@ Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -525,136 +513,161 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="232"/>
-        <location filename="../../../photo/app/results_page.cpp" line="319"/>
-        <location filename="../../../photo/app/run_control.cpp" line="475"/>
+        <location filename="../../../photo/app/results_page.cpp" line="235"/>
+        <location filename="../../../photo/app/results_page.cpp" line="322"/>
+        <location filename="../../../photo/app/run_control.cpp" line="486"/>
         <source>Advance Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="227"/>
+        <location filename="../../../photo/app/results_page.cpp" line="230"/>
         <source>Repair Stopped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="228"/>
+        <location filename="../../../photo/app/results_page.cpp" line="231"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="233"/>
+        <location filename="../../../photo/app/results_page.cpp" line="236"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="249"/>
         <source>Repair Incomplete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="243"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
         <source>Some photos could not be repaired.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="247"/>
+        <location filename="../../../photo/app/results_page.cpp" line="250"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="251"/>
+        <location filename="../../../photo/app/results_page.cpp" line="254"/>
         <source>Repair Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="252"/>
+        <location filename="../../../photo/app/results_page.cpp" line="255"/>
         <source>No photo could be repaired.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <location filename="../../../photo/app/results_page.cpp" line="264"/>
         <source>Repaired: %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="263"/>
+        <location filename="../../../photo/app/results_page.cpp" line="266"/>
         <source>Need Advance Repair: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="283"/>
+        <location filename="../../../photo/app/results_page.cpp" line="286"/>
         <source>Repair process stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <location filename="../../../photo/app/results_page.cpp" line="288"/>
         <source>The sample file did not help.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="330"/>
+        <location filename="../../../photo/app/results_page.cpp" line="333"/>
         <source>Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="332"/>
+        <location filename="../../../photo/app/results_page.cpp" line="335"/>
         <source>Aborted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="81"/>
+        <location filename="../../../photo/app/run_control.cpp" line="83"/>
         <source>Already added files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="83"/>
+        <location filename="../../../photo/app/run_control.cpp" line="85"/>
         <source>File name already added to list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="106"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
         <source>Select Images</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Images</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="356"/>
-        <location filename="../../../photo/app/run_control.cpp" line="555"/>
+        <location filename="../../../photo/app/run_control.cpp" line="358"/>
+        <location filename="../../../photo/app/run_control.cpp" line="566"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="360"/>
-        <location filename="../../../photo/app/run_control.cpp" line="559"/>
+        <location filename="../../../photo/app/run_control.cpp" line="362"/>
+        <location filename="../../../photo/app/run_control.cpp" line="570"/>
         <source>Repairing selected photos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <source>%1 Invalid File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <source>%1 Invalid Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <source>%1 Thumbnail Absent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <source>%1 Thumbnails Absent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <source>Repairing file %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -790,22 +803,11 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="111"/>
-        <source>Click on OK and restart </source>
+        <source>Click on OK and restart %1 to run updated %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="112"/>
         <location filename="../../../photo/update/download_app.cpp" line="114"/>
-        <source>Brimlow </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="113"/>
-        <source> to run updated </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="115"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -874,38 +876,28 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="163"/>
+        <location filename="../../../photo/update/download_app.cpp" line="162"/>
         <source>the update link is empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="170"/>
+        <location filename="../../../photo/update/download_app.cpp" line="169"/>
         <source>the update link is not a valid address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="174"/>
+        <location filename="../../../photo/update/download_app.cpp" line="173"/>
         <source>only secure (https) update links are accepted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="203"/>
-        <source>Unable to save the file </source>
+        <location filename="../../../photo/update/download_app.cpp" line="202"/>
+        <source>Unable to save the file %1 : %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="222"/>
-        <source>Time Elapsed: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="222"/>
-        <source> sec </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="223"/>
-        <source> MB copied) </source>
+        <location filename="../../../photo/update/download_app.cpp" line="220"/>
+        <source>Time Elapsed: %1 sec (%2 MB copied)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -917,24 +909,24 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="241"/>
+        <location filename="../../../photo/update/download_app.cpp" line="238"/>
         <source>Update failed 
 
  The downloaded installer could not be verified and was deleted. Nothing was installed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="251"/>
+        <location filename="../../../photo/update/download_app.cpp" line="248"/>
         <source>Update failed 
 
  Update failed due to partial download.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="266"/>
+        <location filename="../../../photo/update/download_app.cpp" line="263"/>
         <source>Update failed 
 
- The installer could not be started. It was kept at </source>
+ The installer could not be started. It was kept at %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -948,18 +940,12 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="129"/>
-        <source>A new minor update </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/show_update.cpp" line="130"/>
-        <location filename="../../../photo/update/show_update.cpp" line="133"/>
-        <source> is available. Click Update to proceed further.</source>
+        <source>A new minor update %1 is available. Click Update to proceed further.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="132"/>
-        <source>A new major release </source>
+        <source>A new major release %1 is available. Click Update to proceed further.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

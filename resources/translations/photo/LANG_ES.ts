@@ -206,27 +206,15 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="622"/>
-        <source>Repairing file </source>
-        <translation>Reparando archivo </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="622"/>
-        <source>of</source>
-        <translation>de</translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
         <source>Thumbnail</source>
         <translation>Miniatura</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="271"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
         <source>Repaired</source>
@@ -270,22 +258,22 @@ Do you want to go back to previous screen?</source>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="113"/>
         <source>Repair</source>
         <translation>Reparar</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="501"/>
+        <location filename="../../../photo/app/run_control.cpp" line="512"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="502"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/run_control.cpp" line="513"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation>Guardar archivos</translation>
     </message>
@@ -293,7 +281,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> File Name</source>
         <translation> Nombre</translation>
     </message>
@@ -401,13 +389,13 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="110"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -449,60 +437,60 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Path</source>
         <translation> Ruta</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Size (KB)</source>
         <translation> Tamaño (KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source> Modified Date</source>
         <translation> Modificado</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="138"/>
         <source> Created Date</source>
         <translation> Creado</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="350"/>
+        <location filename="../../../photo/app/results_page.cpp" line="353"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Hacer clic en «Guardar archivos» para guardar todas las fotos reparadas. Hacer clic en un archivo para ver su vista previa. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="292"/>
         <source>Repair process completed.</source>
         <translation>Reparación completada.</translation>
     </message>
@@ -518,7 +506,7 @@ Do you want to go back to previous screen?</source>
         <translation>No se ha podido iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -529,19 +517,19 @@ Las miniaturas, si las hay, aparecen como «nombre_Tx».
 Las miniaturas son imágenes pequeñas de archivos JPEG grandes.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="232"/>
-        <location filename="../../../photo/app/results_page.cpp" line="319"/>
-        <location filename="../../../photo/app/run_control.cpp" line="475"/>
+        <location filename="../../../photo/app/results_page.cpp" line="235"/>
+        <location filename="../../../photo/app/results_page.cpp" line="322"/>
+        <location filename="../../../photo/app/run_control.cpp" line="486"/>
         <source>Advance Repair</source>
         <translation>Reparación avanzada</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="227"/>
+        <location filename="../../../photo/app/results_page.cpp" line="230"/>
         <source>Repair Stopped</source>
         <translation>Reparación detenida</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="228"/>
+        <location filename="../../../photo/app/results_page.cpp" line="231"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -550,7 +538,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 Los archivos que no se han procesado aparecen como «Interrumpido».</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="233"/>
+        <location filename="../../../photo/app/results_page.cpp" line="236"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -559,110 +547,135 @@ Try another photo taken with the same camera.</source>
 Conviene probar con otra foto hecha con la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="249"/>
         <source>Repair Incomplete</source>
         <translation>Reparación incompleta</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="243"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
         <source>Some photos could not be repaired.</source>
         <translation>Algunas fotos no se han podido reparar.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="247"/>
+        <location filename="../../../photo/app/results_page.cpp" line="250"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation>Todavía no se ha podido reparar ninguna foto. Hacer clic en «Reparación avanzada» en la fila de una foto para repararla con una foto de muestra de la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="251"/>
+        <location filename="../../../photo/app/results_page.cpp" line="254"/>
         <source>Repair Failed</source>
         <translation>Reparación fallida</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="252"/>
+        <location filename="../../../photo/app/results_page.cpp" line="255"/>
         <source>No photo could be repaired.</source>
         <translation>No se ha podido reparar ninguna foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <location filename="../../../photo/app/results_page.cpp" line="264"/>
         <source>Repaired: %1 of %2</source>
         <translation>Reparadas: %1 de %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="263"/>
+        <location filename="../../../photo/app/results_page.cpp" line="266"/>
         <source>Need Advance Repair: %1</source>
         <translation>Necesitan reparación avanzada: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Failed: %1</source>
         <translation>Con error: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="283"/>
+        <location filename="../../../photo/app/results_page.cpp" line="286"/>
         <source>Repair process stopped.</source>
         <translation>Reparación detenida.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <location filename="../../../photo/app/results_page.cpp" line="288"/>
         <source>The sample file did not help.</source>
         <translation>El archivo de muestra no ha servido.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="330"/>
+        <location filename="../../../photo/app/results_page.cpp" line="333"/>
         <source>Failed</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="332"/>
+        <location filename="../../../photo/app/results_page.cpp" line="335"/>
         <source>Aborted</source>
         <translation>Interrumpido</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="81"/>
+        <location filename="../../../photo/app/run_control.cpp" line="83"/>
         <source>Already added files</source>
         <translation>Archivos ya añadidos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="83"/>
+        <location filename="../../../photo/app/run_control.cpp" line="85"/>
         <source>File name already added to list.</source>
         <translation>Este nombre de archivo ya está en la lista.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="106"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
         <source>Select Images</source>
         <translation>Seleccionar imágenes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Images</source>
         <translation>Imágenes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="356"/>
-        <location filename="../../../photo/app/run_control.cpp" line="555"/>
+        <location filename="../../../photo/app/run_control.cpp" line="358"/>
+        <location filename="../../../photo/app/run_control.cpp" line="566"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Puede tardar un poco, según el número de fotos y su tamaño. Un momento, por favor, hasta que termine el proceso.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="360"/>
-        <location filename="../../../photo/app/run_control.cpp" line="559"/>
+        <location filename="../../../photo/app/run_control.cpp" line="362"/>
+        <location filename="../../../photo/app/run_control.cpp" line="570"/>
         <source>Repairing selected photos</source>
         <translation>Reparando las fotos seleccionadas</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <source>%1 Invalid File</source>
+        <translation>%1 archivo no válido</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <source>%1 Invalid Files</source>
+        <translation>%1 archivos no válidos</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <source>%1 Thumbnail Absent</source>
+        <translation>%1 miniatura ausente</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <source>%1 Thumbnails Absent</source>
+        <translation>%1 miniaturas ausentes</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <source>Repairing file %1 of %2</source>
+        <translation>Reparando archivo %1 de %2</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... y %1 más</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation>No se han podido guardar estos archivos:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation>Seleccionar carpeta</translation>
     </message>
@@ -808,22 +821,11 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&ap
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="111"/>
-        <source>Click on OK and restart </source>
-        <translation>Hacer clic en «Aceptar» y reiniciar </translation>
+        <source>Click on OK and restart %1 to run updated %1.</source>
+        <translation>Hacer clic en «Aceptar» y reiniciar %1 para usar la versión actualizada de %1.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="112"/>
         <location filename="../../../photo/update/download_app.cpp" line="114"/>
-        <source>Brimlow </source>
-        <translation>Brimlow </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="113"/>
-        <source> to run updated </source>
-        <translation> para usar la versión actualizada de </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="115"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -892,39 +894,29 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&ap
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="163"/>
+        <location filename="../../../photo/update/download_app.cpp" line="162"/>
         <source>the update link is empty</source>
         <translation>el enlace de actualización está vacío</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="170"/>
+        <location filename="../../../photo/update/download_app.cpp" line="169"/>
         <source>the update link is not a valid address</source>
         <translation>el enlace de actualización no es una dirección válida</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="174"/>
+        <location filename="../../../photo/update/download_app.cpp" line="173"/>
         <source>only secure (https) update links are accepted</source>
         <translation>solo se aceptan enlaces de actualización seguros (https)</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="203"/>
-        <source>Unable to save the file </source>
-        <translation>No se puede guardar el archivo </translation>
+        <location filename="../../../photo/update/download_app.cpp" line="202"/>
+        <source>Unable to save the file %1 : %2</source>
+        <translation>No se puede guardar el archivo %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="222"/>
-        <source>Time Elapsed: </source>
-        <translation>Tiempo transcurrido: </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="222"/>
-        <source> sec </source>
-        <translation> s </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="223"/>
-        <source> MB copied) </source>
-        <translation> MB copiados) </translation>
+        <location filename="../../../photo/update/download_app.cpp" line="220"/>
+        <source>Time Elapsed: %1 sec (%2 MB copied)</source>
+        <translation>Tiempo transcurrido: %1 s (%2 MB copiados)</translation>
     </message>
 </context>
 <context>
@@ -935,7 +927,7 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&ap
         <translation>Brimlow ya se está ejecutando.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="241"/>
+        <location filename="../../../photo/update/download_app.cpp" line="238"/>
         <source>Update failed 
 
  The downloaded installer could not be verified and was deleted. Nothing was installed.</source>
@@ -944,7 +936,7 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&ap
  No se ha podido verificar el instalador descargado y se ha eliminado. No se ha instalado nada.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="251"/>
+        <location filename="../../../photo/update/download_app.cpp" line="248"/>
         <source>Update failed 
 
  Update failed due to partial download.</source>
@@ -953,13 +945,13 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&ap
  La actualización ha fallado porque la descarga está incompleta.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="266"/>
+        <location filename="../../../photo/update/download_app.cpp" line="263"/>
         <source>Update failed 
 
- The installer could not be started. It was kept at </source>
+ The installer could not be started. It was kept at %1</source>
         <translation>Error en la actualización 
 
- No se ha podido iniciar el instalador. Se ha conservado en </translation>
+ No se ha podido iniciar el instalador. Se ha conservado en %1</translation>
     </message>
 </context>
 <context>
@@ -972,19 +964,13 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&ap
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="129"/>
-        <source>A new minor update </source>
-        <translation>Una nueva actualización menor </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/show_update.cpp" line="130"/>
-        <location filename="../../../photo/update/show_update.cpp" line="133"/>
-        <source> is available. Click Update to proceed further.</source>
-        <translation> está disponible. Hacer clic en «Actualizar» para continuar.</translation>
+        <source>A new minor update %1 is available. Click Update to proceed further.</source>
+        <translation>Una nueva actualización menor %1 está disponible. Hacer clic en «Actualizar» para continuar.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="132"/>
-        <source>A new major release </source>
-        <translation>Una nueva versión principal </translation>
+        <source>A new major release %1 is available. Click Update to proceed further.</source>
+        <translation>Una nueva versión principal %1 está disponible. Hacer clic en «Actualizar» para continuar.</translation>
     </message>
 </context>
 <context>

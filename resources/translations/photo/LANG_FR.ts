@@ -206,27 +206,15 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="622"/>
-        <source>Repairing file </source>
-        <translation>Réparation du fichier </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="622"/>
-        <source>of</source>
-        <translation>sur</translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
         <source>Thumbnail</source>
         <translation>Miniature</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="271"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
         <source>Repaired</source>
@@ -270,22 +258,22 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="113"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="501"/>
+        <location filename="../../../photo/app/run_control.cpp" line="512"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="502"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/run_control.cpp" line="513"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation>Enregistrer</translation>
     </message>
@@ -293,7 +281,7 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
@@ -401,13 +389,13 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="110"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
@@ -449,60 +437,60 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Size (KB)</source>
         <translation> Taille (Ko)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="138"/>
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="350"/>
+        <location filename="../../../photo/app/results_page.cpp" line="353"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos photos réparées. Cliquez sur un fichier pour afficher son aperçu. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="292"/>
         <source>Repair process completed.</source>
         <translation>Réparation terminée.</translation>
     </message>
@@ -518,7 +506,7 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
         <translation>Impossible de lancer le programme.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -528,19 +516,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 Les miniatures éventuelles, nommées «&#xa0;nomdufichier_Tx&#xa0;», sont de petites images contenues dans les grands JPEG.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="232"/>
-        <location filename="../../../photo/app/results_page.cpp" line="319"/>
-        <location filename="../../../photo/app/run_control.cpp" line="475"/>
+        <location filename="../../../photo/app/results_page.cpp" line="235"/>
+        <location filename="../../../photo/app/results_page.cpp" line="322"/>
+        <location filename="../../../photo/app/run_control.cpp" line="486"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="227"/>
+        <location filename="../../../photo/app/results_page.cpp" line="230"/>
         <source>Repair Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="228"/>
+        <location filename="../../../photo/app/results_page.cpp" line="231"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -549,7 +537,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 Les fichiers non traités sont marqués «&#xa0;Interrompu&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="233"/>
+        <location filename="../../../photo/app/results_page.cpp" line="236"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -558,110 +546,135 @@ Try another photo taken with the same camera.</source>
 Essayez avec une autre photo prise avec le même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="249"/>
         <source>Repair Incomplete</source>
         <translation>Réparation incomplète</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="243"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
         <source>Some photos could not be repaired.</source>
         <translation>Certaines photos n&apos;ont pas pu être réparées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="247"/>
+        <location filename="../../../photo/app/results_page.cpp" line="250"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation>Aucune photo n&apos;a encore pu être réparée. Cliquez sur « Réparation avancée » dans la ligne d&apos;une photo pour la réparer à l&apos;aide d&apos;une photo d&apos;exemple prise avec le même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="251"/>
+        <location filename="../../../photo/app/results_page.cpp" line="254"/>
         <source>Repair Failed</source>
         <translation>Échec de la réparation</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="252"/>
+        <location filename="../../../photo/app/results_page.cpp" line="255"/>
         <source>No photo could be repaired.</source>
         <translation>Aucune photo n&apos;a pu être réparée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <location filename="../../../photo/app/results_page.cpp" line="264"/>
         <source>Repaired: %1 of %2</source>
         <translation>Réparées : %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="263"/>
+        <location filename="../../../photo/app/results_page.cpp" line="266"/>
         <source>Need Advance Repair: %1</source>
         <translation>Réparation avancée nécessaire : %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Failed: %1</source>
         <translation>Échecs : %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="283"/>
+        <location filename="../../../photo/app/results_page.cpp" line="286"/>
         <source>Repair process stopped.</source>
         <translation>Réparation arrêtée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <location filename="../../../photo/app/results_page.cpp" line="288"/>
         <source>The sample file did not help.</source>
         <translation>Le fichier d&apos;exemple n&apos;a pas permis la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="330"/>
+        <location filename="../../../photo/app/results_page.cpp" line="333"/>
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="332"/>
+        <location filename="../../../photo/app/results_page.cpp" line="335"/>
         <source>Aborted</source>
         <translation>Interrompu</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="81"/>
+        <location filename="../../../photo/app/run_control.cpp" line="83"/>
         <source>Already added files</source>
         <translation>Fichiers déjà ajoutés</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="83"/>
+        <location filename="../../../photo/app/run_control.cpp" line="85"/>
         <source>File name already added to list.</source>
         <translation>Ce nom de fichier figure déjà dans la liste.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="106"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
         <source>Select Images</source>
         <translation>Sélectionner des images</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Images</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="356"/>
-        <location filename="../../../photo/app/run_control.cpp" line="555"/>
+        <location filename="../../../photo/app/run_control.cpp" line="358"/>
+        <location filename="../../../photo/app/run_control.cpp" line="566"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Cela peut prendre un certain temps selon le nombre et la taille des photos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="360"/>
-        <location filename="../../../photo/app/run_control.cpp" line="559"/>
+        <location filename="../../../photo/app/run_control.cpp" line="362"/>
+        <location filename="../../../photo/app/run_control.cpp" line="570"/>
         <source>Repairing selected photos</source>
         <translation>Réparation des photos sélectionnées</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <source>%1 Invalid File</source>
+        <translation>%1 fichier non valide</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <source>%1 Invalid Files</source>
+        <translation>%1 fichiers non valides</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <source>%1 Thumbnail Absent</source>
+        <translation>%1 miniature absente</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <source>%1 Thumbnails Absent</source>
+        <translation>%1 miniatures absentes</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <source>Repairing file %1 of %2</source>
+        <translation>Réparation du fichier %1 sur %2</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... et %1 autre(s)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation>Ces fichiers n&apos;ont pas pu être enregistrés :</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation>Sélectionner un dossier</translation>
     </message>
@@ -807,22 +820,11 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&a
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="111"/>
-        <source>Click on OK and restart </source>
-        <translation>Cliquez sur OK et redémarrez </translation>
+        <source>Click on OK and restart %1 to run updated %1.</source>
+        <translation>Cliquez sur OK et redémarrez %1 pour utiliser la nouvelle version de %1.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="112"/>
         <location filename="../../../photo/update/download_app.cpp" line="114"/>
-        <source>Brimlow </source>
-        <translation>Brimlow </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="113"/>
-        <source> to run updated </source>
-        <translation> pour utiliser la nouvelle version de </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="115"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -891,39 +893,29 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&a
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="163"/>
+        <location filename="../../../photo/update/download_app.cpp" line="162"/>
         <source>the update link is empty</source>
         <translation>le lien de mise à jour est vide</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="170"/>
+        <location filename="../../../photo/update/download_app.cpp" line="169"/>
         <source>the update link is not a valid address</source>
         <translation>le lien de mise à jour n&apos;est pas une adresse valide</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="174"/>
+        <location filename="../../../photo/update/download_app.cpp" line="173"/>
         <source>only secure (https) update links are accepted</source>
         <translation>seuls les liens de mise à jour sécurisés (https) sont acceptés</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="203"/>
-        <source>Unable to save the file </source>
-        <translation>Impossible d&apos;enregistrer le fichier </translation>
+        <location filename="../../../photo/update/download_app.cpp" line="202"/>
+        <source>Unable to save the file %1 : %2</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="222"/>
-        <source>Time Elapsed: </source>
-        <translation>Temps écoulé : </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="222"/>
-        <source> sec </source>
-        <translation> s </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="223"/>
-        <source> MB copied) </source>
-        <translation> Mo copiés) </translation>
+        <location filename="../../../photo/update/download_app.cpp" line="220"/>
+        <source>Time Elapsed: %1 sec (%2 MB copied)</source>
+        <translation>Temps écoulé : %1 s (%2 Mo copiés)</translation>
     </message>
 </context>
 <context>
@@ -934,7 +926,7 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&a
         <translation>Brimlow est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="241"/>
+        <location filename="../../../photo/update/download_app.cpp" line="238"/>
         <source>Update failed 
 
  The downloaded installer could not be verified and was deleted. Nothing was installed.</source>
@@ -943,7 +935,7 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&a
  Le programme d&apos;installation téléchargé n&apos;a pas pu être vérifié et a été supprimé. Rien n&apos;a été installé.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="251"/>
+        <location filename="../../../photo/update/download_app.cpp" line="248"/>
         <source>Update failed 
 
  Update failed due to partial download.</source>
@@ -952,13 +944,13 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&a
  La mise à jour a échoué car le téléchargement est incomplet.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="266"/>
+        <location filename="../../../photo/update/download_app.cpp" line="263"/>
         <source>Update failed 
 
- The installer could not be started. It was kept at </source>
+ The installer could not be started. It was kept at %1</source>
         <translation>Échec de la mise à jour 
 
- Le programme d&apos;installation n&apos;a pas pu être lancé. Il a été conservé ici : </translation>
+ Le programme d&apos;installation n&apos;a pas pu être lancé. Il a été conservé ici : %1</translation>
     </message>
 </context>
 <context>
@@ -971,19 +963,13 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&a
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="129"/>
-        <source>A new minor update </source>
-        <translation>Une nouvelle mise à jour mineure </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/show_update.cpp" line="130"/>
-        <location filename="../../../photo/update/show_update.cpp" line="133"/>
-        <source> is available. Click Update to proceed further.</source>
-        <translation> est disponible. Cliquez sur « Mettre à jour » pour continuer.</translation>
+        <source>A new minor update %1 is available. Click Update to proceed further.</source>
+        <translation>Une nouvelle mise à jour mineure %1 est disponible. Cliquez sur « Mettre à jour » pour continuer.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="132"/>
-        <source>A new major release </source>
-        <translation>Une nouvelle version majeure </translation>
+        <source>A new major release %1 is available. Click Update to proceed further.</source>
+        <translation>Une nouvelle version majeure %1 est disponible. Cliquez sur « Mettre à jour » pour continuer.</translation>
     </message>
 </context>
 <context>

@@ -206,27 +206,15 @@ Tornare alla schermata precedente?</translation>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="622"/>
-        <source>Repairing file </source>
-        <translation>Riparazione del file </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="622"/>
-        <source>of</source>
-        <translation>di</translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
         <source>Thumbnail</source>
         <translation>Miniatura</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="271"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
         <source>Repaired</source>
@@ -270,22 +258,22 @@ Tornare alla schermata precedente?</translation>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="113"/>
         <source>Repair</source>
         <translation>Ripara</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="501"/>
+        <location filename="../../../photo/app/run_control.cpp" line="512"/>
         <source>Stop</source>
         <translation>Interrompi</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="502"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/run_control.cpp" line="513"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation>Salva file riparati</translation>
     </message>
@@ -293,7 +281,7 @@ Tornare alla schermata precedente?</translation>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> File Name</source>
         <translation> Nome file</translation>
     </message>
@@ -401,13 +389,13 @@ Tornare alla schermata precedente?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="110"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
@@ -449,60 +437,60 @@ Tornare alla schermata precedente?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Path</source>
         <translation> Percorso</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Size (KB)</source>
         <translation> Dim. (KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source> Modified Date</source>
         <translation> Data modifica</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="138"/>
         <source> Created Date</source>
         <translation> Data creazione</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="350"/>
+        <location filename="../../../photo/app/results_page.cpp" line="353"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Fare clic su &apos;Salva file riparati&apos; per salvare tutte le foto riparate. Fare clic su un file per visualizzarne l&apos;anteprima. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="292"/>
         <source>Repair process completed.</source>
         <translation>Riparazione completata.</translation>
     </message>
@@ -518,7 +506,7 @@ Tornare alla schermata precedente?</translation>
         <translation>Impossibile avviare il programma.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -529,19 +517,19 @@ Le miniature, se disponibili, sono elencate come &apos;nomefile_Tx&apos;.
 Le miniature sono versioni ridotte dei JPEG di grandi dimensioni.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="232"/>
-        <location filename="../../../photo/app/results_page.cpp" line="319"/>
-        <location filename="../../../photo/app/run_control.cpp" line="475"/>
+        <location filename="../../../photo/app/results_page.cpp" line="235"/>
+        <location filename="../../../photo/app/results_page.cpp" line="322"/>
+        <location filename="../../../photo/app/run_control.cpp" line="486"/>
         <source>Advance Repair</source>
         <translation>Riparazione avanzata</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="227"/>
+        <location filename="../../../photo/app/results_page.cpp" line="230"/>
         <source>Repair Stopped</source>
         <translation>Riparazione interrotta</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="228"/>
+        <location filename="../../../photo/app/results_page.cpp" line="231"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -550,7 +538,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 I file non elaborati sono contrassegnati come &apos;Annullato&apos;.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="233"/>
+        <location filename="../../../photo/app/results_page.cpp" line="236"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -559,110 +547,135 @@ Try another photo taken with the same camera.</source>
 Provare con un&apos;altra foto scattata con la stessa fotocamera.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="249"/>
         <source>Repair Incomplete</source>
         <translation>Riparazione incompleta</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="243"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
         <source>Some photos could not be repaired.</source>
         <translation>Non è stato possibile riparare alcune foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="247"/>
+        <location filename="../../../photo/app/results_page.cpp" line="250"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation>Non è stato ancora possibile riparare alcuna foto. Fare clic su &apos;Riparazione avanzata&apos; nella riga di una foto per ripararla con una foto di esempio della stessa fotocamera.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="251"/>
+        <location filename="../../../photo/app/results_page.cpp" line="254"/>
         <source>Repair Failed</source>
         <translation>Riparazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="252"/>
+        <location filename="../../../photo/app/results_page.cpp" line="255"/>
         <source>No photo could be repaired.</source>
         <translation>Non è stato possibile riparare alcuna foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <location filename="../../../photo/app/results_page.cpp" line="264"/>
         <source>Repaired: %1 of %2</source>
         <translation>Riparate: %1 di %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="263"/>
+        <location filename="../../../photo/app/results_page.cpp" line="266"/>
         <source>Need Advance Repair: %1</source>
         <translation>Serve la riparazione avanzata: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Failed: %1</source>
         <translation>Non riuscite: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="283"/>
+        <location filename="../../../photo/app/results_page.cpp" line="286"/>
         <source>Repair process stopped.</source>
         <translation>Riparazione interrotta.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <location filename="../../../photo/app/results_page.cpp" line="288"/>
         <source>The sample file did not help.</source>
         <translation>Il file di esempio non è stato utile.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="330"/>
+        <location filename="../../../photo/app/results_page.cpp" line="333"/>
         <source>Failed</source>
         <translation>Non riuscita</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="332"/>
+        <location filename="../../../photo/app/results_page.cpp" line="335"/>
         <source>Aborted</source>
         <translation>Annullato</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="81"/>
+        <location filename="../../../photo/app/run_control.cpp" line="83"/>
         <source>Already added files</source>
         <translation>File già aggiunti</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="83"/>
+        <location filename="../../../photo/app/run_control.cpp" line="85"/>
         <source>File name already added to list.</source>
         <translation>Nome file già presente nell&apos;elenco.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="106"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
         <source>Select Images</source>
         <translation>Seleziona immagini</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Images</source>
         <translation>Immagini</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="356"/>
-        <location filename="../../../photo/app/run_control.cpp" line="555"/>
+        <location filename="../../../photo/app/run_control.cpp" line="358"/>
+        <location filename="../../../photo/app/run_control.cpp" line="566"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>L&apos;operazione può richiedere del tempo, a seconda del numero di foto e delle loro dimensioni. Attendere il completamento del processo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="360"/>
-        <location filename="../../../photo/app/run_control.cpp" line="559"/>
+        <location filename="../../../photo/app/run_control.cpp" line="362"/>
+        <location filename="../../../photo/app/run_control.cpp" line="570"/>
         <source>Repairing selected photos</source>
         <translation>Riparazione delle foto selezionate</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <source>%1 Invalid File</source>
+        <translation>%1 file non valido</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <source>%1 Invalid Files</source>
+        <translation>%1 file non validi</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <source>%1 Thumbnail Absent</source>
+        <translation>%1 miniatura assente</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <source>%1 Thumbnails Absent</source>
+        <translation>%1 miniature assenti</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <source>Repairing file %1 of %2</source>
+        <translation>Riparazione del file %1 di %2</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... e altri %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation>Impossibile salvare questi file:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation>Seleziona cartella</translation>
     </message>
@@ -808,22 +821,11 @@ Fare clic su Avanti per aggiungere un&apos;immagine HEIC di esempio (&apos;%1&ap
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="111"/>
-        <source>Click on OK and restart </source>
-        <translation>Fare clic su OK e riavviare </translation>
+        <source>Click on OK and restart %1 to run updated %1.</source>
+        <translation>Fare clic su OK e riavviare %1 per avviare la versione aggiornata di %1.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="112"/>
         <location filename="../../../photo/update/download_app.cpp" line="114"/>
-        <source>Brimlow </source>
-        <translation>Brimlow </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="113"/>
-        <source> to run updated </source>
-        <translation> per avviare la versione aggiornata di </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="115"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -892,39 +894,29 @@ Fare clic su Avanti per aggiungere un&apos;immagine HEIC di esempio (&apos;%1&ap
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="163"/>
+        <location filename="../../../photo/update/download_app.cpp" line="162"/>
         <source>the update link is empty</source>
         <translation>il link di aggiornamento è vuoto</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="170"/>
+        <location filename="../../../photo/update/download_app.cpp" line="169"/>
         <source>the update link is not a valid address</source>
         <translation>il link di aggiornamento non è un indirizzo valido</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="174"/>
+        <location filename="../../../photo/update/download_app.cpp" line="173"/>
         <source>only secure (https) update links are accepted</source>
         <translation>sono accettati solo link di aggiornamento sicuri (https)</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="203"/>
-        <source>Unable to save the file </source>
-        <translation>Impossibile salvare il file </translation>
+        <location filename="../../../photo/update/download_app.cpp" line="202"/>
+        <source>Unable to save the file %1 : %2</source>
+        <translation>Impossibile salvare il file %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="222"/>
-        <source>Time Elapsed: </source>
-        <translation>Tempo trascorso: </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="222"/>
-        <source> sec </source>
-        <translation> sec </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="223"/>
-        <source> MB copied) </source>
-        <translation> MB copiati) </translation>
+        <location filename="../../../photo/update/download_app.cpp" line="220"/>
+        <source>Time Elapsed: %1 sec (%2 MB copied)</source>
+        <translation>Tempo trascorso: %1 sec (%2 MB copiati)</translation>
     </message>
 </context>
 <context>
@@ -935,7 +927,7 @@ Fare clic su Avanti per aggiungere un&apos;immagine HEIC di esempio (&apos;%1&ap
         <translation>Brimlow è già in esecuzione.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="241"/>
+        <location filename="../../../photo/update/download_app.cpp" line="238"/>
         <source>Update failed 
 
  The downloaded installer could not be verified and was deleted. Nothing was installed.</source>
@@ -944,7 +936,7 @@ Fare clic su Avanti per aggiungere un&apos;immagine HEIC di esempio (&apos;%1&ap
  Impossibile verificare il programma di installazione scaricato, che è stato eliminato. Non è stato installato nulla.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="251"/>
+        <location filename="../../../photo/update/download_app.cpp" line="248"/>
         <source>Update failed 
 
  Update failed due to partial download.</source>
@@ -953,13 +945,13 @@ Fare clic su Avanti per aggiungere un&apos;immagine HEIC di esempio (&apos;%1&ap
  Aggiornamento non riuscito a causa di un download incompleto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="266"/>
+        <location filename="../../../photo/update/download_app.cpp" line="263"/>
         <source>Update failed 
 
- The installer could not be started. It was kept at </source>
+ The installer could not be started. It was kept at %1</source>
         <translation>Aggiornamento non riuscito 
 
- Impossibile avviare il programma di installazione. È stato conservato in </translation>
+ Impossibile avviare il programma di installazione. È stato conservato in %1</translation>
     </message>
 </context>
 <context>
@@ -972,19 +964,13 @@ Fare clic su Avanti per aggiungere un&apos;immagine HEIC di esempio (&apos;%1&ap
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="129"/>
-        <source>A new minor update </source>
-        <translation>Un nuovo aggiornamento minore </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/show_update.cpp" line="130"/>
-        <location filename="../../../photo/update/show_update.cpp" line="133"/>
-        <source> is available. Click Update to proceed further.</source>
-        <translation> è disponibile. Fare clic su Aggiorna per continuare.</translation>
+        <source>A new minor update %1 is available. Click Update to proceed further.</source>
+        <translation>Un nuovo aggiornamento minore %1 è disponibile. Fare clic su Aggiorna per continuare.</translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="132"/>
-        <source>A new major release </source>
-        <translation>Una nuova versione principale </translation>
+        <source>A new major release %1 is available. Click Update to proceed further.</source>
+        <translation>Una nuova versione principale %1 è disponibile. Fare clic su Aggiorna per continuare.</translation>
     </message>
 </context>
 <context>

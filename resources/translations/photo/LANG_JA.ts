@@ -206,27 +206,15 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="622"/>
-        <source>Repairing file </source>
-        <translation>ファイルを修復中 </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="198"/>
-        <location filename="../../../photo/app/run_control.cpp" line="622"/>
-        <source>of</source>
-        <translation>/</translation>
-    </message>
-    <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="230"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
         <source>Thumbnail</source>
         <translation>サムネイル</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="233"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="272"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="271"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
         <source>Repaired</source>
@@ -270,22 +258,22 @@ Do you want to go back to previous screen?</source>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="113"/>
         <source>Repair</source>
         <translation>修復</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="501"/>
+        <location filename="../../../photo/app/run_control.cpp" line="512"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="502"/>
-        <location filename="../../../photo/app/saving.cpp" line="33"/>
+        <location filename="../../../photo/app/run_control.cpp" line="513"/>
+        <location filename="../../../photo/app/saving.cpp" line="35"/>
         <source>Save Repaired Files</source>
         <translation>修復済みファイルを保存</translation>
     </message>
@@ -293,7 +281,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> File Name</source>
         <translation> ファイル名</translation>
     </message>
@@ -401,13 +389,13 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="110"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
@@ -449,60 +437,60 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Path</source>
         <translation> パス</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source> Size (KB)</source>
         <translation> サイズ (KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="134"/>
+        <location filename="../../../photo/app/run_control.cpp" line="136"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="135"/>
+        <location filename="../../../photo/app/run_control.cpp" line="137"/>
         <source> Modified Date</source>
         <translation> 更新日時</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="138"/>
         <source> Created Date</source>
         <translation> 作成日時</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="350"/>
+        <location filename="../../../photo/app/results_page.cpp" line="353"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>「修復済みファイルを保存」ですべての写真を保存できます。ファイルをクリックするとプレビューします。 </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="292"/>
         <source>Repair process completed.</source>
         <translation>修復処理が完了しました。</translation>
     </message>
@@ -518,7 +506,7 @@ Do you want to go back to previous screen?</source>
         <translation>プログラムを起動できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="239"/>
+        <location filename="../../../photo/app/results_page.cpp" line="242"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -529,19 +517,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 サムネイルは大きな JPEG 内の小さな画像です。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="232"/>
-        <location filename="../../../photo/app/results_page.cpp" line="319"/>
-        <location filename="../../../photo/app/run_control.cpp" line="475"/>
+        <location filename="../../../photo/app/results_page.cpp" line="235"/>
+        <location filename="../../../photo/app/results_page.cpp" line="322"/>
+        <location filename="../../../photo/app/run_control.cpp" line="486"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="227"/>
+        <location filename="../../../photo/app/results_page.cpp" line="230"/>
         <source>Repair Stopped</source>
         <translation>修復を停止しました</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="228"/>
+        <location filename="../../../photo/app/results_page.cpp" line="231"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -550,7 +538,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 処理されなかったファイルには「中止」と表示されます。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="233"/>
+        <location filename="../../../photo/app/results_page.cpp" line="236"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -559,110 +547,135 @@ Try another photo taken with the same camera.</source>
 同じカメラで撮影した別の写真をお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="249"/>
         <source>Repair Incomplete</source>
         <translation>修復未完了</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="243"/>
+        <location filename="../../../photo/app/results_page.cpp" line="246"/>
         <source>Some photos could not be repaired.</source>
         <translation>一部の写真を修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="247"/>
+        <location filename="../../../photo/app/results_page.cpp" line="250"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation>まだ修復できた写真はありません。写真の行の「高度な修復」をクリックすると、同じカメラで撮影したサンプル写真を使って修復できます。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="251"/>
+        <location filename="../../../photo/app/results_page.cpp" line="254"/>
         <source>Repair Failed</source>
         <translation>修復失敗</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="252"/>
+        <location filename="../../../photo/app/results_page.cpp" line="255"/>
         <source>No photo could be repaired.</source>
         <translation>写真を修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <location filename="../../../photo/app/results_page.cpp" line="264"/>
         <source>Repaired: %1 of %2</source>
         <translation>修復済み: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="263"/>
+        <location filename="../../../photo/app/results_page.cpp" line="266"/>
         <source>Need Advance Repair: %1</source>
         <translation>高度な修復が必要: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Failed: %1</source>
         <translation>失敗: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="283"/>
+        <location filename="../../../photo/app/results_page.cpp" line="286"/>
         <source>Repair process stopped.</source>
         <translation>修復処理を停止しました。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <location filename="../../../photo/app/results_page.cpp" line="288"/>
         <source>The sample file did not help.</source>
         <translation>サンプルファイルを使用しても修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="330"/>
+        <location filename="../../../photo/app/results_page.cpp" line="333"/>
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="332"/>
+        <location filename="../../../photo/app/results_page.cpp" line="335"/>
         <source>Aborted</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="81"/>
+        <location filename="../../../photo/app/run_control.cpp" line="83"/>
         <source>Already added files</source>
         <translation>追加済みのファイル</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="83"/>
+        <location filename="../../../photo/app/run_control.cpp" line="85"/>
         <source>File name already added to list.</source>
         <translation>このファイル名は既にリストに追加されています。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="106"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
         <source>Select Images</source>
         <translation>画像の選択</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="107"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Images</source>
         <translation>画像</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="356"/>
-        <location filename="../../../photo/app/run_control.cpp" line="555"/>
+        <location filename="../../../photo/app/run_control.cpp" line="358"/>
+        <location filename="../../../photo/app/run_control.cpp" line="566"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>写真の数とファイルサイズによっては、時間がかかる場合があります。処理が完了するまでお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="360"/>
-        <location filename="../../../photo/app/run_control.cpp" line="559"/>
+        <location filename="../../../photo/app/run_control.cpp" line="362"/>
+        <location filename="../../../photo/app/run_control.cpp" line="570"/>
         <source>Repairing selected photos</source>
         <translation>選択した写真を修復しています</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="24"/>
+        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <source>%1 Invalid File</source>
+        <translation>無効なファイル %1 件</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <source>%1 Invalid Files</source>
+        <translation>無効なファイル %1 件</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <source>%1 Thumbnail Absent</source>
+        <translation>サムネイルなし %1 件</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <source>%1 Thumbnails Absent</source>
+        <translation>サムネイルなし %1 件</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <source>Repairing file %1 of %2</source>
+        <translation>ファイルを修復中 %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... ほか %1 件</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/saving.cpp" line="37"/>
         <source>These files could not be saved:</source>
         <translation>次のファイルを保存できませんでした:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="41"/>
+        <location filename="../../../photo/app/saving.cpp" line="46"/>
         <source>Select Folder</source>
         <translation>フォルダーの選択</translation>
     </message>
@@ -807,22 +820,11 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="111"/>
-        <source>Click on OK and restart </source>
-        <translation>「OK」をクリックして </translation>
+        <source>Click on OK and restart %1 to run updated %1.</source>
+        <translation>「OK」をクリックして %1 を再起動すると、更新版の %1 を使用できます。</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="112"/>
         <location filename="../../../photo/update/download_app.cpp" line="114"/>
-        <source>Brimlow </source>
-        <translation>Brimlow </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="113"/>
-        <source> to run updated </source>
-        <translation> を再起動してください。再起動後は更新版の </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="115"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -891,39 +893,29 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="163"/>
+        <location filename="../../../photo/update/download_app.cpp" line="162"/>
         <source>the update link is empty</source>
         <translation>更新リンクが空です</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="170"/>
+        <location filename="../../../photo/update/download_app.cpp" line="169"/>
         <source>the update link is not a valid address</source>
         <translation>更新リンクが有効なアドレスではありません</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="174"/>
+        <location filename="../../../photo/update/download_app.cpp" line="173"/>
         <source>only secure (https) update links are accepted</source>
         <translation>安全な (https) 更新リンクのみ使用できます</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="203"/>
-        <source>Unable to save the file </source>
-        <translation>ファイルを保存できません </translation>
+        <location filename="../../../photo/update/download_app.cpp" line="202"/>
+        <source>Unable to save the file %1 : %2</source>
+        <translation>ファイルを保存できません %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="222"/>
-        <source>Time Elapsed: </source>
-        <translation>経過時間: </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="222"/>
-        <source> sec </source>
-        <translation> 秒 </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/download_app.cpp" line="223"/>
-        <source> MB copied) </source>
-        <translation> MB コピー済み) </translation>
+        <location filename="../../../photo/update/download_app.cpp" line="220"/>
+        <source>Time Elapsed: %1 sec (%2 MB copied)</source>
+        <translation>経過時間: %1 秒 (%2 MB コピー済み)</translation>
     </message>
 </context>
 <context>
@@ -934,7 +926,7 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
         <translation>Brimlow は既に実行中です。</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="241"/>
+        <location filename="../../../photo/update/download_app.cpp" line="238"/>
         <source>Update failed 
 
  The downloaded installer could not be verified and was deleted. Nothing was installed.</source>
@@ -943,7 +935,7 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
  ダウンロードしたインストーラーを検証できなかったため、削除しました。何もインストールされていません。</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="251"/>
+        <location filename="../../../photo/update/download_app.cpp" line="248"/>
         <source>Update failed 
 
  Update failed due to partial download.</source>
@@ -952,13 +944,13 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
  ダウンロードが完了しなかったため、更新に失敗しました。</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="266"/>
+        <location filename="../../../photo/update/download_app.cpp" line="263"/>
         <source>Update failed 
 
- The installer could not be started. It was kept at </source>
+ The installer could not be started. It was kept at %1</source>
         <translation>更新に失敗しました 
 
- インストーラーを起動できませんでした。インストーラーは次の場所に保存されています: </translation>
+ インストーラーを起動できませんでした。インストーラーは次の場所に保存されています: %1</translation>
     </message>
 </context>
 <context>
@@ -971,19 +963,13 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="129"/>
-        <source>A new minor update </source>
-        <translation>新しいマイナー更新 </translation>
-    </message>
-    <message>
-        <location filename="../../../photo/update/show_update.cpp" line="130"/>
-        <location filename="../../../photo/update/show_update.cpp" line="133"/>
-        <source> is available. Click Update to proceed further.</source>
-        <translation> を利用できます。「更新」をクリックして続行してください。</translation>
+        <source>A new minor update %1 is available. Click Update to proceed further.</source>
+        <translation>新しいマイナー更新 %1 を利用できます。「更新」をクリックして続行してください。</translation>
     </message>
     <message>
         <location filename="../../../photo/update/show_update.cpp" line="132"/>
-        <source>A new major release </source>
-        <translation>新しいメジャー リリース </translation>
+        <source>A new major release %1 is available. Click Update to proceed further.</source>
+        <translation>新しいメジャー リリース %1 を利用できます。「更新」をクリックして続行してください。</translation>
     </message>
 </context>
 <context>

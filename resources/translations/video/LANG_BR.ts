@@ -205,12 +205,12 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="34"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -279,24 +279,14 @@
         <translation>somente links seguros são usados</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="172"/>
-        <source>Time Elapsed: </source>
-        <translation>Tempo decorrido: </translation>
-    </message>
-    <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="172"/>
-        <source> sec </source>
-        <translation> s </translation>
-    </message>
-    <message>
         <location filename="../../../video/about_update/download_app.cpp" line="173"/>
-        <source> MB copied) </source>
-        <translation> MB copiados) </translation>
+        <source>Time Elapsed: %1 sec (%2 MB copied)</source>
+        <translation>Tempo decorrido: %1 s (%2 MB copiados)</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="182"/>
-        <source>Unable to save the file </source>
-        <translation>Não foi possível salvar o arquivo </translation>
+        <source>Unable to save the file %1</source>
+        <translation>Não foi possível salvar o arquivo %1</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="197"/>
@@ -327,23 +317,17 @@
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
-        <source>A new minor update </source>
-        <translation>Uma nova atualização secundária </translation>
+        <source>A new minor update %1 is available. Click Update to proceed further.</source>
+        <translation>Uma nova atualização secundária %1 está disponível. Clique em Atualizar para continuar.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="105"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="107"/>
-        <source> is available. Click Update to proceed further.</source>
-        <translation> está disponível. Clique em Atualizar para continuar.</translation>
+        <location filename="../../../video/about_update/show_update.cpp" line="108"/>
+        <source>A new major release %1 is available. Click Update to proceed further.</source>
+        <translation>Uma nova versão principal %1 está disponível. Clique em Atualizar para continuar.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="107"/>
-        <source>A new major release </source>
-        <translation>Uma nova versão principal </translation>
-    </message>
-    <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="124"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="161"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="126"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="163"/>
         <source>Update</source>
         <translation>Atualização</translation>
     </message>
@@ -420,17 +404,17 @@
 <context>
     <name>RepairSuccessDlg</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
         <source>Video file repaired successfully!</source>
         <translation>Arquivo de vídeo reparado com sucesso!</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -438,42 +422,42 @@
 <context>
     <name>SaveDlg</name>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="81"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
         <source>Save Repaired Files</source>
         <translation>Salvar arquivos</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
         <source>Save repaired file at source location.</source>
         <translation>Salvar no local original.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="84"/>
         <source>Save file at custom location.</source>
         <translation>Salvar o arquivo em outro local.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="108"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
         <source>Browse</source>
         <translation>Procurar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="112"/>
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="158"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="159"/>
         <source>Select Folder</source>
         <translation>Selecionar pasta</translation>
     </message>
@@ -508,27 +492,27 @@
 <context>
     <name>StopDlg</name>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="31"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="32"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="33"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>Não será possível retomar o processo. Todas as alterações serão perdidas. </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="36"/>
         <source>No</source>
         <translation>Não</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="50"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="51"/>
         <source>Do you want to stop the current process?</source>
         <translation>Deseja parar o processo atual?</translation>
     </message>

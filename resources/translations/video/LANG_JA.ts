@@ -205,12 +205,12 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="34"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -279,24 +279,14 @@
         <translation>安全なリンクのみ使用されます</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="172"/>
-        <source>Time Elapsed: </source>
-        <translation>経過時間: </translation>
-    </message>
-    <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="172"/>
-        <source> sec </source>
-        <translation> 秒 </translation>
-    </message>
-    <message>
         <location filename="../../../video/about_update/download_app.cpp" line="173"/>
-        <source> MB copied) </source>
-        <translation> MB コピー済み) </translation>
+        <source>Time Elapsed: %1 sec (%2 MB copied)</source>
+        <translation>経過時間: %1 秒 (%2 MB コピー済み)</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="182"/>
-        <source>Unable to save the file </source>
-        <translation>ファイルを保存できません </translation>
+        <source>Unable to save the file %1</source>
+        <translation>ファイルを保存できません: %1</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="197"/>
@@ -327,23 +317,17 @@
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
-        <source>A new minor update </source>
-        <translation>新しいマイナー更新 </translation>
+        <source>A new minor update %1 is available. Click Update to proceed further.</source>
+        <translation>新しいマイナー更新 %1 を利用できます。「更新」をクリックして続行してください。</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="105"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="107"/>
-        <source> is available. Click Update to proceed further.</source>
-        <translation> を利用できます。「更新」をクリックして続行してください。</translation>
+        <location filename="../../../video/about_update/show_update.cpp" line="108"/>
+        <source>A new major release %1 is available. Click Update to proceed further.</source>
+        <translation>新しいメジャー リリース %1 を利用できます。「更新」をクリックして続行してください。</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="107"/>
-        <source>A new major release </source>
-        <translation>新しいメジャー リリース </translation>
-    </message>
-    <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="124"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="161"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="126"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="163"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
@@ -420,17 +404,17 @@
 <context>
     <name>RepairSuccessDlg</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
         <source>Video file repaired successfully!</source>
         <translation>動画ファイルを修復しました。</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -438,42 +422,42 @@
 <context>
     <name>SaveDlg</name>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="81"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
         <source>Save Repaired Files</source>
         <translation>修復済みファイルを保存</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
         <source>Save repaired file at source location.</source>
         <translation>修復済みファイルを元の場所に保存する</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="84"/>
         <source>Save file at custom location.</source>
         <translation>指定した場所にファイルを保存する</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="108"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
         <source>Browse</source>
         <translation>参照</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="112"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="158"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="159"/>
         <source>Select Folder</source>
         <translation>フォルダーの選択</translation>
     </message>
@@ -508,27 +492,27 @@
 <context>
     <name>StopDlg</name>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="31"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="32"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="33"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>ここから処理を再開することはできません。すべての変更は破棄されます。 </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="36"/>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="50"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="51"/>
         <source>Do you want to stop the current process?</source>
         <translation>現在の処理を停止しますか？</translation>
     </message>

@@ -205,12 +205,12 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="34"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
         <source>OK</source>
         <translation>확인</translation>
     </message>
@@ -279,24 +279,14 @@
         <translation>보안 링크만 사용됨</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="172"/>
-        <source>Time Elapsed: </source>
-        <translation>경과 시간: </translation>
-    </message>
-    <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="172"/>
-        <source> sec </source>
-        <translation> 초 </translation>
-    </message>
-    <message>
         <location filename="../../../video/about_update/download_app.cpp" line="173"/>
-        <source> MB copied) </source>
-        <translation> MB 복사됨) </translation>
+        <source>Time Elapsed: %1 sec (%2 MB copied)</source>
+        <translation>경과 시간: %1초 (%2 MB 복사됨)</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="182"/>
-        <source>Unable to save the file </source>
-        <translation>파일을 저장할 수 없습니다 </translation>
+        <source>Unable to save the file %1</source>
+        <translation>파일을 저장할 수 없습니다: %1</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/download_app.cpp" line="197"/>
@@ -327,23 +317,17 @@
     </message>
     <message>
         <location filename="../../../video/about_update/show_update.cpp" line="105"/>
-        <source>A new minor update </source>
-        <translation>새 마이너 업데이트 </translation>
+        <source>A new minor update %1 is available. Click Update to proceed further.</source>
+        <translation>새 마이너 업데이트 %1 버전을 사용할 수 있습니다. 계속하려면 &apos;업데이트&apos;를 클릭하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="105"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="107"/>
-        <source> is available. Click Update to proceed further.</source>
-        <translation> 버전을 사용할 수 있습니다. 계속하려면 &apos;업데이트&apos;를 클릭하십시오.</translation>
+        <location filename="../../../video/about_update/show_update.cpp" line="108"/>
+        <source>A new major release %1 is available. Click Update to proceed further.</source>
+        <translation>새 주요 릴리스 %1 버전을 사용할 수 있습니다. 계속하려면 &apos;업데이트&apos;를 클릭하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="107"/>
-        <source>A new major release </source>
-        <translation>새 주요 릴리스 </translation>
-    </message>
-    <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="124"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="161"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="126"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="163"/>
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
@@ -420,17 +404,17 @@
 <context>
     <name>RepairSuccessDlg</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
         <source>Video file repaired successfully!</source>
         <translation>동영상 파일을 복구했습니다!</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30"/>
         <source>OK</source>
         <translation>확인</translation>
     </message>
@@ -438,42 +422,42 @@
 <context>
     <name>SaveDlg</name>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="81"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
         <source>Save Repaired Files</source>
         <translation>복구 파일 저장</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
         <source>Save repaired file at source location.</source>
         <translation>복구된 파일을 원본 위치에 저장</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="84"/>
         <source>Save file at custom location.</source>
         <translation>사용자 지정 위치에 파일 저장</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="108"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
         <source>Browse</source>
         <translation>찾아보기</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="112"/>
         <source>Save</source>
         <translation>저장</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="158"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="159"/>
         <source>Select Folder</source>
         <translation>폴더 선택</translation>
     </message>
@@ -508,27 +492,27 @@
 <context>
     <name>StopDlg</name>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="31"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="32"/>
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="33"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다. </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
         <source>Yes</source>
         <translation>예</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="36"/>
         <source>No</source>
         <translation>아니요</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="50"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="51"/>
         <source>Do you want to stop the current process?</source>
         <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
