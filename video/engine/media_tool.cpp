@@ -577,6 +577,36 @@ struct FinalizeRequest {
     bool scanWhenOutputIsSmall;
 };
 
+// The media tool's expression that drops the remux's pictures by their number (n, from 0):
+// the runs the damage made undecodable and, when the end of a cut file goes through a
+// picture (kept: those before it; -1: none), everything from there on. Empty when
+// there are no runs; past kMostRuns the rest of the file goes with the last one, so the
+// argument stays short.
+QString droppedExpression(const std::vector<std::pair<int64_t, int64_t>>& runs, int64_t kept) {
+    constexpr size_t kMostRuns = 1000;
+    if (runs.empty())
+        return {};
+    QStringList terms;
+    const auto term = [](int64_t first, int64_t end) {
+        // Commas inside a filter's options are escaped for the tool's option parser.
+        return end < 0 ? QStringLiteral("gte(n\\,%1)").arg(first)
+                       : QStringLiteral("between(n\\,%1\\,%2)").arg(first).arg(end - 1);
+    };
+    for (size_t k = 0; k < runs.size(); ++k) {
+        const auto& [first, end] = runs[k];
+        if (kept >= 0 && first >= kept)
+            break;
+        if (k + 1 == kMostRuns) {
+            terms << term(first, -1);
+            return terms.join(QLatin1Char('+'));
+        }
+        terms << term(first, end);
+    }
+    if (kept >= 0)
+        terms << term(kept, -1);
+    return terms.join(QLatin1Char('+'));
+}
+
 bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& request) {
     outputWritten = true;
     mediaToolPathUsed = true;
@@ -592,11 +622,16 @@ bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& re
                       << QStringLiteral("copy");
         if (request.copyAudio)
             job.arguments << QStringLiteral("-c:a") << QStringLiteral("copy");
-        // A picture or sound frame that the end of a cut file goes through does not decode.
-        if (thread.stream.remuxPictures >= 0)
-            job.arguments << QStringLiteral("-frames:v") << QString::number(thread.stream.remuxPictures);
-        if (request.copyAudio && thread.stream.remuxSoundFrames >= 0)
-            job.arguments << QStringLiteral("-frames:a") << QString::number(thread.stream.remuxSoundFrames);
+        // A picture or sound frame that the end of a cut file goes through does not decode,
+        // nor does one the damage zeroed part of, or one that refers to it.
+        const StreamPathState& s = thread.stream;
+        const QString pictures = droppedExpression(s.remuxDroppedPictures, s.remuxPictures);
+        if (!pictures.isEmpty())
+            job.arguments << QStringLiteral("-bsf:v") << QStringLiteral("noise=drop=") + pictures;
+        else if (s.remuxPictures >= 0)
+            job.arguments << QStringLiteral("-frames:v") << QString::number(s.remuxPictures);
+        if (request.copyAudio && s.remuxSoundFrames >= 0)
+            job.arguments << QStringLiteral("-frames:a") << QString::number(s.remuxSoundFrames);
         job.arguments << QStringLiteral("-movflags") << QStringLiteral("faststart") << QStringLiteral("-f")
                       << mediaToolMuxerFor(output, request.hevc);
         remux = runMediaTool(job);

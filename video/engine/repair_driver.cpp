@@ -599,12 +599,17 @@ void repairIsoFile(Thread& t, FileRun& run) {
         repaired = false;
     }
     repaired = repaired && outputStands(run);
-    // Only the H.264/HEVC cut counts what it could not place; its head reset the counts.
+    // The H.264/HEVC cut counts what it could not place (its head reset the counts); a
+    // rebuild from the scan log counts what lies between the frames it carried.
     const bool streamCut = !run.imkh && (flags == 0 || flags == kHevc) && t.stream.cutFinished;
     t.stream.cutFinished = false;
-    if (repaired && streamCut)
+    if (repaired && streamCut) {
+        t.containerLeftOut = {};
         emit t.WriteLeftOut(t.fileName, t.stream.videoBytesDropped, t.stream.audioBytesDropped,
                             t.stream.videoPicturesDropped, t.stream.audioFramesDropped);
+    } else {
+        reportLeftOut(t, repaired);
+    }
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
     t.damagedFile.close();
     t.moovWriterLists.videoChunkRuns.clear();

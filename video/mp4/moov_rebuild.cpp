@@ -1,13 +1,23 @@
 #include "video/mp4/moov_rebuild.h"
 
+#include "video/mp4/sample_tracks.h"
+
 #include "common/output_file.h"
+#include "video/engine/adts.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/frame_scanners.h"
 #include "video/mp4/pcm_paths.h"
+#include "video/mp4/sample_tracks.h"
+#include "video/mp4/sample_walk.h"
 #include "video/mp4/scan_log.h"
 
 #include <QFile>
 #include <QVector>
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -396,6 +406,78 @@ Layout planLayout(const QVector<LogFrame>& logged, uint64_t fileSize, uint64_t f
     return l;
 }
 
+// Whether [from, to) holds a byte that is not zero: fill between frames is no media.
+bool holdsNonZero(ByteReader& in, uint64_t from, uint64_t to) {
+    constexpr uint64_t kBlock = 64 * 1024;
+    for (uint64_t pos = from; pos < to && !stopFlag; pos += kBlock) {
+        const size_t n = size_t(std::min(kBlock, to - pos));
+        const uint8_t* b = in.window(int64_t(pos), n);
+        if (std::any_of(b, b + n, [](uint8_t x) { return x != 0; }))
+            return true;
+    }
+    return false;
+}
+
+// Bytes of media in a stretch between two carried frames: the boxes of the file's
+// structure at its start (the moov, the media data's own header) and fill of zero bytes
+// are none; anything else is, all of it, since a frame the damage cut is lost whole.
+uint64_t mediaBytesIn(ByteReader& in, uint64_t from, uint64_t to) {
+    static constexpr const char* kStructure[] = {"moov", "ftyp", "free", "skip", "wide", "uuid", "meta", "udta", "pdin"};
+    while (from + 8 <= to) {
+        char type[4];
+        std::memcpy(type, in.window(int64_t(from + 4), 4), 4);
+        uint64_t size = in.u32be(int64_t(from));
+        const uint64_t header = size == 1 ? 16 : 8;
+        if (size == 1)
+            size = in.u64be(int64_t(from + 8));
+        if (std::memcmp(type, "mdat", 4) == 0) {
+            from = std::min(to, from + header);
+            continue;
+        }
+        const bool structure = std::any_of(std::begin(kStructure), std::end(kStructure),
+                                           [&type](const char* code) { return std::memcmp(type, code, 4) == 0; });
+        if (!structure || size < header)
+            break;
+        from = size > to - from ? to : from + size;  // one cut by the damage runs to the next frame
+    }
+    return from < to && holdsNonZero(in, from, to) ? to - from : 0;
+}
+
+// What the rebuilt file lacks of the damaged one: the media between the frames it
+// carries, before the first and after the last, counts as pictures, since nothing says it
+// was sound (pictures ahead of the first key picture lie among sound frames too); sound
+// frames the file gets no track for are sound left out.
+QVideoRepairThread::LeftOut leftOutOf(ByteReader& in, uint64_t fileSize, const QVector<LogFrame>& carried,
+                                      bool withSound) {
+    QVideoRepairThread::LeftOut left;
+    left.counted = true;
+    std::vector<LogFrame> frames(carried.begin(), carried.end());
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const LogFrame& a, const LogFrame& b) { return a.offset < b.offset; });
+    uint64_t covered = 0;  // where the frames so far end
+    for (const LogFrame& f : frames) {
+        if (stopFlag)
+            return left;
+        // A gap that held media took at least one picture; sound with no track, each frame.
+        if (f.offset > covered) {
+            const uint64_t gap = mediaBytesIn(in, covered, f.offset);
+            left.pictureBytes += gap;
+            left.pictures += gap > 0;
+        }
+        if (!f.video && !withSound) {
+            left.soundBytes += uint64_t(f.size);
+            ++left.soundFrames;
+        }
+        covered = std::max(covered, f.offset + uint64_t(f.size));
+    }
+    if (fileSize > covered) {
+        const uint64_t tail = mediaBytesIn(in, covered, fileSize);
+        left.pictureBytes += tail;
+        left.pictures += tail > 0;
+    }
+    return left;
+}
+
 }  // namespace
 
 bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
@@ -440,7 +522,18 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     uint64_t copied = 0;
     std::vector<char> buffer;
     // MPEG-4 Visual marks its intra pictures; other codecs' frames all stand alone here.
-    const bool mpeg4Visual = sampleEntryType(m.videoStsdCopy) == "mp4v";
+    const QByteArray videoType = sampleEntryType(m.videoStsdCopy);
+    const bool mpeg4Visual = videoType == "mp4v";
+    const bool shortZeros = mpeg4Visual || videoType == "s263" || videoType == "h263" || videoType == "avc1" ||
+                            videoType == "hvc1" || videoType == "hev1";
+    // A scanner that found AAC frames by their first bytes may have cut one wrongly: what
+    // does not parse as one whole frame was not placed, and what runs on past a frame's
+    // end is no sound.
+    sampletracks::AacConfig aac;
+    if (withSound && sampleEntryType(m.soundStsdCopy) == "mp4a")
+        aac = sampletracks::aacConfigOfDescription(m.soundStsdCopy);
+    const bool cutsAac = aac.cutsAsLowComplexity();
+    QVideoRepairThread::LeftOut misplaced;
     uint32_t videoFrames = 0;
     for (const LogFrame& f : layout.frames) {
         if (stopFlag)
@@ -449,6 +542,22 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
         t.damagedFile.readAt(int64_t(f.offset), buffer.data(), buffer.size());
         if (f.video && ++videoFrames && (!mpeg4Visual || isIntraPicture(buffer.data(), buffer.size())))
             layout.syncSamples.append(videoFrames);
+        if (f.video && shortZeros) {
+            const uint64_t zeroed = samplewalk::zeroedBytes(t.damagedFile, f.offset, f.offset + uint64_t(f.size));
+            misplaced.pictureBytes += zeroed;
+            misplaced.pictures += zeroed > 0;
+        }
+        if (!f.video && cutsAac) {
+            const size_t whole = aacBlockLength(reinterpret_cast<const uint8_t*>(buffer.data()), buffer.size(),
+                                                aac.channels, aac.sampleRate);
+            if (whole == 0) {
+                misplaced.soundBytes += buffer.size();
+                ++misplaced.soundFrames;
+            } else if (buffer.size() > whole) {
+                misplaced.pictureBytes += buffer.size() - whole;
+                ++misplaced.pictures;
+            }
+        }
         out.write(buffer.data(), buffer.size());
         copied += uint64_t(f.size);
         t.reportProgress(static_cast<unsigned long>(copied * 500000 / std::max<uint64_t>(layout.payload, 1)));
@@ -465,6 +574,11 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     }
     if (t.isSowt)
         FinishSowtOutput(t);
+    t.containerLeftOut = leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound);
+    t.containerLeftOut.pictureBytes += misplaced.pictureBytes;
+    t.containerLeftOut.soundBytes += misplaced.soundBytes;
+    t.containerLeftOut.pictures += misplaced.pictures;
+    t.containerLeftOut.soundFrames += misplaced.soundFrames;
     outputFilePath = output;
     repairedVideoPaths.append(output);
     return true;

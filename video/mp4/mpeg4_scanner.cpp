@@ -95,6 +95,7 @@ public:
         // In MPEG-4 Visual data and in the sound beside it, 00 00 8x turns up by chance:
         // H.263 start codes count only when the sample's video is not MPEG-4 Visual.
         h263_ = sampleEntryType(t.mp4.videoStsdCopy) != "mp4v";
+        headZeroed_ = end_ >= 8 && in_.u64be(0) == 0;
     }
 
     bool run() {
@@ -108,6 +109,7 @@ public:
             } else if (w == fourcc("mdat")) {
                 step = pos >= 4 && in_.u32be(int64_t(pos - 4)) == 1 ? 12 : 4;
                 scanned_ = pos + step;
+                noteDataEnd(pos);
             } else if (w == fourcc("moov")) {
                 // A moov in front of the media data (phones write it first) is stepped
                 // over; one cut by the end of the file ends the scan.
@@ -278,10 +280,11 @@ private:
                 vopAt = next;
             }
         }
-        if (next >= end_ || stopFlag) {
+        if (stopFlag || (next >= end_ && !dataEndsWithFile())) {
             logSound(soundFrom, start);
-            return end_;  // a picture still open at the end is not written
+            return end_;  // a picture cut by the end of the file is not written
         }
+        next = std::min(next, end_);
         const uint64_t pictureEnd = aacChannels_ ? aacRunBefore(start, next) : walkBackOverSound(start, next);
         const uint64_t size = pictureEnd - start;
         // Pictures ahead of the first intra VOP refer to pictures that are lost.
@@ -310,6 +313,26 @@ private:
             return next;
         }
         return logSound(pictureEnd, next);
+    }
+
+    // The media data box whose type field is at pos says where it ends; a size of 0 (a
+    // recorder that never closed the box) says nothing. Phones open their media data with
+    // a second, empty header: inside the box already known, it changes nothing.
+    void noteDataEnd(uint64_t pos) {
+        if (mdatSeen_ && pos < dataEnd_)
+            return;
+        mdatSeen_ = true;
+        dataEnd_ = intactBoxEnd(in_, pos, UINT64_MAX);
+    }
+
+    // Whether a picture running to the end of the file is whole: the media data box says
+    // it ends there, or the head that held the box headers was zeroed (a file that lost its
+    // head kept its length). AAC sound may follow it in a last, short frame that begins
+    // like none of the sample's, and cannot be told from the picture's end.
+    bool dataEndsWithFile() const {
+        if (aacChannels_)
+            return false;
+        return mdatSeen_ ? dataEnd_ == end_ : headZeroed_;
     }
 
     // Logs the sound frames in [pos, next), which the walk back found, when they are kept;
@@ -352,6 +375,9 @@ private:
     bool intraSeen_ = false;
     bool startLost_ = false;  // a picture ahead of the first intra picture was left out
     uint64_t scanned_ = 0;  // where the bytes not yet logged or stepped over begin
+    bool headZeroed_ = false;  // the file begins with zeros where its first box stood
+    bool mdatSeen_ = false;
+    uint64_t dataEnd_ = 0;  // where the last media data box met ends by its size; 0: not said
     uint32_t progressSum_ = 0;
     int pictures_ = 0;
     uint32_t soundLines_ = 0;  // AMR frames logged

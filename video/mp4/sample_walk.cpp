@@ -191,4 +191,22 @@ std::vector<uint8_t> trackMatrix(ByteReader& in, int64_t typePos) {
     return in.bytesAt(at, kMatrixBytes);
 }
 
+uint64_t zeroedBytes(ByteReader& in, uint64_t from, uint64_t to) {
+    constexpr uint64_t kShortestRun = 16;
+    constexpr uint64_t kBlock = 64 * 1024;
+    uint64_t zeroed = 0, run = 0;
+    for (uint64_t pos = from; pos < to && !stopFlag; pos += kBlock) {
+        const size_t n = static_cast<size_t>(std::min(kBlock, to - pos));
+        const uint8_t* b = in.window(static_cast<int64_t>(pos), n);
+        for (size_t i = 0; i < n; ++i) {
+            run = b[i] == 0 ? run + 1 : 0;
+            if (run == kShortestRun)
+                zeroed += kShortestRun;
+            else if (run > kShortestRun)
+                ++zeroed;
+        }
+    }
+    return zeroed;
+}
+
 }  // namespace samplewalk

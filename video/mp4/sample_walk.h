@@ -93,4 +93,9 @@ size_t windowFor(const QString& path);
 // bytes start at firstPos, bounded by the box (size at typePos - 4) and the file.
 uint64_t boundedCount(ByteReader& in, int64_t typePos, int64_t countPos, int64_t firstPos, uint32_t width);
 
+// Bytes of the runs of zero bytes at least 16 long within [from, to): inside a picture of
+// a codec whose start codes or emulation prevention keep zeros short (H.264, HEVC, MPEG-4
+// Visual, H.263), such a run is damage that zeroed part of it.
+uint64_t zeroedBytes(ByteReader& in, uint64_t from, uint64_t to);
+
 }  // namespace samplewalk

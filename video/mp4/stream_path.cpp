@@ -332,8 +332,10 @@ bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc) {
     const samplewalk::ChunkTable table = samplewalk::chunkTable(in, typePos);
     ByteReader data(in.path(), samplewalk::kProbeWindow);
     const uint64_t n = table.count;
-    if (n <= 1)
+    if (n == 0)
         return false;
+    if (n == 1)  // one chunk holds every picture: it must begin with a unit
+        return unitStarts(data, static_cast<int64_t>(table.entry(in, 0)), hevc);
     if (!hevc) {
         for (uint64_t k = 0; k + 1 < n; ++k)
             if (data.u8(static_cast<int64_t>(table.entry(in, k))) != 0)
@@ -390,10 +392,51 @@ struct TrackCoverage {
     int64_t kept = -1;        // samples the remux keeps; -1: all of them
     uint64_t bytesLost = 0;   // bytes of the samples not lying whole in the media data
     uint64_t samplesLost = 0; // ... and how many of them the file held whole elsewhere
+    // Pictures the remux leaves out, as runs [first, end) of sample numbers from 0: those
+    // the damage zeroed part of, with those that follow them up to the next sync sample,
+    // which refer to them. (Sound frames may hold long runs of zeros of their own.)
+    std::vector<std::pair<int64_t, int64_t>> dropped;
 };
 
-TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<std::pair<int64_t, int64_t>>& payloads) {
-    constexpr uint64_t kMostSamples = 50'000'000;  // a day at 60 pictures a second, with room
+constexpr uint64_t kMostSamples = 50'000'000;  // a day at 60 pictures a second, with room
+
+// The sync samples of the track (numbers from 0, ascending) from its sync sample table
+// inside [trakPos, trakEnd); empty when it has none, as every sample is then one.
+std::vector<uint64_t> syncSamples(ByteReader& in, int64_t trakPos, int64_t trakEnd) {
+    int which = 0;
+    const int64_t stss = samplewalk::findEitherCode(in, trakPos, "stss", "stss", &which, trakEnd);
+    std::vector<uint64_t> sync;
+    if (stss < 0)
+        return sync;
+    const uint64_t count = std::min(samplewalk::boundedCount(in, stss, stss + 8, stss + 12, 4), kMostSamples);
+    for (uint64_t k = 0; k < count && !stopFlag; ++k)
+        if (const uint32_t number = in.u32be(stss + 12 + static_cast<int64_t>(4 * k)))
+            sync.push_back(number - 1);
+    std::sort(sync.begin(), sync.end());
+    return sync;
+}
+
+// Runs of pictures that cannot decode: each damaged one up to the next sync sample after
+// it (or the end), merged. With no sync table every picture stands alone.
+std::vector<std::pair<int64_t, int64_t>> droppedRuns(const std::vector<uint64_t>& damaged,
+                                                     const std::vector<uint64_t>& sync, uint64_t samples) {
+    std::vector<std::pair<int64_t, int64_t>> runs;
+    for (const uint64_t d : damaged) {
+        uint64_t end = d + 1;
+        if (!sync.empty()) {
+            const auto next = std::upper_bound(sync.begin(), sync.end(), d);
+            end = next == sync.end() ? samples : *next;
+        }
+        if (!runs.empty() && int64_t(d) <= runs.back().second)
+            runs.back().second = std::max(runs.back().second, int64_t(end));
+        else
+            runs.emplace_back(int64_t(d), int64_t(end));
+    }
+    return runs;
+}
+
+TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<std::pair<int64_t, int64_t>>& payloads,
+                            bool pictures) {
     TrackCoverage c;
     const int64_t trakEnd = std::min<int64_t>(trakPos - 4 + int64_t(in.u32be(trakPos - 4)), in.size());
     int which = 0;
@@ -404,6 +447,12 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
     if (chunks < 0 || tables.stsz == 0)
         return c;
     const int64_t size = in.size();
+    ByteReader data(in.path(), 64 * 1024);
+    std::vector<uint64_t> damaged;
+    std::vector<bool> counted;  // the picture's bytes are counted as lost already
+    // Pictures are read for damage up to twice the file's bytes: an index that names the
+    // same bytes over and over costs no more.
+    uint64_t readBudget = 2 * static_cast<uint64_t>(size);
     uint64_t sample = 0;
     samplewalk::forEachSample(in, tables, chunks, kMostSamples, [&](uint64_t offset, uint32_t length) {
         const uint64_t end = offset + length;
@@ -415,12 +464,35 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
         // Cut by the end: it begins in the media data (or where it ends) and does not end there.
         if (c.kept < 0 && end > uint64_t(size) && inPayload(offset, offset))
             c.kept = int64_t(sample);
-        if (!whole || c.kept >= 0) {
+        const bool lost = !whole || c.kept >= 0;
+        if (lost) {
             c.bytesLost += length;
             if (c.kept < 0)
                 ++c.samplesLost;  // those from the cut on went with the file's end
         }
+        if (pictures) {
+            counted.push_back(lost);
+            if (!lost && length <= readBudget) {
+                readBudget -= length;
+                if (samplewalk::zeroedBytes(data, offset, end) > 0)
+                    damaged.push_back(sample);
+            }
+        }
         ++sample;
+    });
+    if (damaged.empty() || stopFlag)
+        return c;
+    c.dropped = droppedRuns(damaged, syncSamples(in, trakPos, trakEnd), sample);
+    size_t run = 0;
+    uint64_t k = 0;
+    samplewalk::forEachSample(in, tables, chunks, sample, [&](uint64_t, uint32_t length) {
+        while (run < c.dropped.size() && int64_t(k) >= c.dropped[run].second)
+            ++run;
+        if (run < c.dropped.size() && int64_t(k) >= c.dropped[run].first && !counted[size_t(k)]) {
+            c.bytesLost += length;
+            ++c.samplesLost;  // held whole, but zeroed in part or resting on one that was
+        }
+        ++k;
     });
     return c;
 }
@@ -438,10 +510,11 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
         const int kind = samplewalk::kindOfTrack(in, p);
         if ((kind == 0 && video) || (kind == 1 && sound) || kind < 0)
             continue;
-        const TrackCoverage c = trackCoverage(in, p, payloads);
+        const TrackCoverage c = trackCoverage(in, p, payloads, kind == 0);
         if (kind == 0) {
             video = true;
             s.remuxPictures = c.kept;
+            s.remuxDroppedPictures = c.dropped;
             s.videoBytesDropped = c.bytesLost;
             s.videoPicturesDropped = c.samplesLost;
         } else {

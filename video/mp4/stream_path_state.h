@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class EarlyDecodeCheck;
@@ -78,4 +79,7 @@ struct StreamPathState {
     // remux keeps, those before the first one the end of a cut file goes through; -1: all.
     int64_t remuxPictures = -1;
     int64_t remuxSoundFrames = -1;
+    // ... and the runs [first, end) of pictures (numbers from 0) it leaves out as they
+    // cannot decode: the damage zeroed part of them or of a picture they refer to.
+    std::vector<std::pair<int64_t, int64_t>> remuxDroppedPictures;
 };

@@ -577,7 +577,8 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
 
 // What the H.264/HEVC cut could not place reaches the window just before the file's
 // result, only when the cut's streams became the repaired file: a scanner that took over,
-// a failed repair or another codec's handler (after a cut of an earlier file) send nothing.
+// a failed repair or another codec's handler (after a cut of an earlier file) send
+// nothing of the cut's counts. A rebuild from the scan log that counted sends its own.
 TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
     struct Case {
         const char* what;
@@ -585,6 +586,7 @@ TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
         bool cutFinished;
         bool rebuildWrites;
         bool sends;
+        bool rebuildCounted = false;  // the rebuild from the scan log counted 300 and 9
     };
     const Case cases[] = {
         {"H.264 cut", 0, true, true, true},
@@ -592,6 +594,9 @@ TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
         {"the scanner took over", 0, false, true, false},
         {"no repaired file", 0, true, false, false},
         {"MPEG-4 scanner", kMpeg4, true, true, false},
+        {"the scanner took over and counted", 0, false, true, true, true},
+        {"MPEG-4 scanner that counted", kMpeg4, true, true, true, true},
+        {"no repaired file from the scanner", kMpeg4, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -604,11 +609,13 @@ TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
             h.thread.stream.audioBytesDropped = 70;
             h.thread.stream.videoPicturesDropped = 3;
             h.thread.stream.audioFramesDropped = 1;
+            if (c.rebuildCounted)
+                h.thread.containerLeftOut = {300, 9, true, 2, 1};
         };
         h.run({mp4Copy("a.mp4", scratchDir())});
         QStringList expected;
         if (c.sends)
-            expected << "WriteLeftOut(a.mp4,5000,70,3,1)";
+            expected << (c.rebuildCounted ? "WriteLeftOut(a.mp4,300,9,2,1)" : "WriteLeftOut(a.mp4,5000,70,3,1)");
         expected << QStringLiteral("WriteStatus(%1,false,a.mp4,%2)").arg(num(c.rebuildWrites), num(c.flags == 0));
         QStringList results = h.eventsStartingWith("WriteLeftOut");
         results += h.eventsStartingWith("WriteStatus");
@@ -773,7 +780,12 @@ TEST_F(Driver, NotBuiltHandlersReportNotRepaired) {
                      [&](bool ok, bool, QString n, bool) { results << n + ":" + num(ok); });
     QObject::connect(&thread, &QVideoRepairThread::WriteAVIFileStatus,
                      [&](bool ok, QString n) { results << n + ":" + num(ok); });
-    const QStringList files = {mp4Copy("a.mp4"), garbageFile("b.avi"), garbageFile("c.flv"), garbageFile("d.mts"),
+    // The MP4 keeps its index, but its media data is lost: a remux of the index shows nothing.
+    const QString mp4 = mp4Copy("a.mp4");
+    const BoxSpan data = findTopLevelBox(mp4, "mdat");
+    ASSERT_GT(data.size, 16);
+    ASSERT_TRUE(zeroRange(mp4, data.offset + 8, data.size - 8));
+    const QStringList files = {mp4, garbageFile("b.avi"), garbageFile("c.flv"), garbageFile("d.mts"),
                                garbageFile("e.mkv"), garbageFile("f.mpg"), garbageFile("g.wmv")};
     thread.StartProcess(files, 0);
     ASSERT_TRUE(thread.wait(60000));

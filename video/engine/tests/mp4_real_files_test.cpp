@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -98,7 +99,9 @@ struct Row {
     Sample sample;
     bool repaired;
     bool clean;
-    bool shortOfRemux = false;  // not repaired although the plain remux keeps pictures that decode
+    // The pictures decode cleanly and are those that survived, the sound frames the damage
+    // hit still stand (a clean row's pictures are so too).
+    bool picturesClean = false;
 };
 std::ostream& operator<<(std::ostream& os, const Row& r) {
     return os << r.file << ", " << name(r.damage) << ", " << name(r.sample);
@@ -112,9 +115,12 @@ constexpr Sample kNone = Sample::None, kFirst = Sample::FirstSeconds, kItself = 
 // the file type and media data headers the index is found behind (the phone clip keeps
 // its index in front, where the zeroed head takes it).
 // With 64 KiB zeroed in the middle the pictures whose bytes were zeroed, and those that
-// refer to them up to the next key picture, still stand in the index (no sample) or are
-// cut by their surviving lengths (sample): a player shows them with blocks and says so,
-// as it does for a plain remux of the same file, so those rows are not clean.
+// refer to them up to the next key picture, are left out of the remux of a surviving
+// index (no sample), whose pictures then decode cleanly where a plain remux shows them
+// with blocks; the sound frames the damage hit stay, and the decoder says so. The
+// sample's cut keeps the pictures by their surviving lengths, and a player shows them with
+// blocks and says so, as it does for a plain remux of the same file. Those rows are not
+// clean.
 // The ffmpeg cut of the 3GPP clip fails (AMR in a 3GPP muxer), so the clip is its own sample.
 const Row kRows[] = {
     {"video/portrait-4k60-rotate-90.mp4", kCut, kNone, false, true},
@@ -122,10 +128,11 @@ const Row kRows[] = {
     // The first 64 KiB hold the only key picture of this 18-picture clip: nothing decodes.
     {"video/portrait-4k60-rotate-90.mp4", kHead, kNone, false, true},
     {"video/portrait-4k60-rotate-90.mp4", kHead, kFirst, false, true},
-    // The index survives, yet the no-sample path refuses this 4K clip with zeroed bytes
-    // in the middle, where its plain remux keeps 17 pictures (9 decodable): a shortfall
-    // left open. The sample's cut brings the clip back.
-    {"video/portrait-4k60-rotate-90.mp4", kMiddle, kNone, false, true, true},
+    // Its index survives, with every picture in one chunk: the remux keeps the 9 pictures
+    // ahead of the zeroed bytes and leaves out those the damage hit and those that refer
+    // to them, where a plain remux keeps all 17 and 8 of them decode only as errors. The
+    // sample's cut brings the clip back.
+    {"video/portrait-4k60-rotate-90.mp4", kMiddle, kNone, true, true},
     {"video/portrait-4k60-rotate-90.mp4", kMiddle, kFirst, true, false},
     {"video/sample.3gp", kCut, kNone, true, true},
     {"video/sample.3gp", kCut, kItself, true, true},
@@ -138,13 +145,13 @@ const Row kRows[] = {
     {"video/gopro-hero5-karma.mp4", kHead, kNone, false, true},
     {"video/gopro-hero5-karma.mp4", kHead, kFirst, true, true},
     {"video/gopro-hero5-karma.mp4", kHead, kItself, true, true},
-    {"video/gopro-hero5-karma.mp4", kMiddle, kNone, true, false},
+    {"video/gopro-hero5-karma.mp4", kMiddle, kNone, true, false, true},
     {"video/gopro-hero5-karma.mp4", kMiddle, kFirst, true, false},
     {"video/apple-iphone-6-with-gps.mov", kCut, kNone, false, true},
     {"video/apple-iphone-6-with-gps.mov", kCut, kFirst, true, true},
     {"video/apple-iphone-6-with-gps.mov", kHead, kNone, false, true},
     {"video/apple-iphone-6-with-gps.mov", kHead, kFirst, true, true},
-    {"video/apple-iphone-6-with-gps.mov", kMiddle, kNone, true, false},
+    {"video/apple-iphone-6-with-gps.mov", kMiddle, kNone, true, false, true},
     {"video/apple-iphone-6-with-gps.mov", kMiddle, kFirst, true, false},
     // Three 1080p pictures, one key picture: a cut keeps it, zeroing the head or the
     // middle takes it (the plain remux keeps two pictures that decode only as errors, and
@@ -160,7 +167,7 @@ const Row kRows[] = {
     {"sp_hevc_aac_a.mp4", kHead, kNone, false, true},
     {"sp_hevc_aac_a.mp4", kHead, kFirst, true, true},
     {"sp_hevc_aac_a.mp4", kHead, kItself, true, true},
-    {"sp_hevc_aac_a.mp4", kMiddle, kNone, true, false},
+    {"sp_hevc_aac_a.mp4", kMiddle, kNone, true, false, true},
     {"sp_hevc_aac_a.mp4", kMiddle, kFirst, true, false},
     // MPEG-4 Visual with AAC in 3GPP: without a sample the frames are known by the file's
     // own index, and its sound stays.
@@ -185,6 +192,14 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
     const QByteArray sampleHash = sample.isEmpty() ? QByteArray() : fileHash(sample);
     const int remuxed = remuxFrameCount(c.path);
     const realfiles::DriverRun o = repair(c.path, sample);
+    // The row's figures beside the plain remux's: pictures kept, the remux's, those that
+    // survived, decoder error lines and bytes said to be left out.
+    const int kept = o.repaired ? countFrames(o.output, "v") : 0;
+    const QString errors = o.repaired ? decodeErrors(o.output) : QString();
+    std::printf("| %-36s | %-27s | %-24s | %-8s | %3d | %3d | %3d | %3d | %8llu |\n", row.file, name(row.damage),
+                name(row.sample), o.repaired ? "repaired" : "not", kept, remuxed, c.frames,
+                int(errors.isEmpty() ? 0 : errors.count('\n') + 1),
+                static_cast<unsigned long long>(o.pictureBytesLeftOut + o.soundBytesLeftOut));
     ASSERT_EQ(o.statusReports(), 1);
     ASSERT_EQ(o.repaired, row.repaired);
     if (!sample.isEmpty())
@@ -192,21 +207,23 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
     if (!o.repaired) {
         EXPECT_FALSE(QFileInfo::exists(o.output));
         // Nothing a player could show survived where the plain remux keeps frames.
-        if (remuxed > 0 && !row.shortOfRemux)
+        if (remuxed > 0)
             EXPECT_EQ(c.frames, 0) << "a remux keeps " << remuxed;
         return;
     }
     const int frames = countFrames(o.output, "v");
     EXPECT_GE(frames, 1);
-    EXPECT_GE(frames, remuxed) << "the plain remux keeps more";
-    if (row.clean) {
-        EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
+    // Of the remux only the pictures that survived whole decode as they should.
+    const bool wholePictures = row.clean || row.picturesClean;
+    EXPECT_GE(frames, wholePictures ? std::min(remuxed, c.frames) : remuxed) << "the plain remux keeps more";
+    if (wholePictures) {
+        EXPECT_EQ(decodeErrors(o.output, "v").toStdString(), "");
         // Every picture after the first key picture that survived, and none that cannot
-        // decode; the last picture of a file whose box headers are gone runs to the end
-        // of the file, where it cannot be told from a cut one, and is left out.
-        EXPECT_GE(frames, c.frames - 1) << "of " << c.frames;
-        EXPECT_LE(frames, c.frames);
+        // decode; the last one too where it runs to the end of a file that kept its length.
+        EXPECT_EQ(frames, c.frames);
     }
+    if (row.clean)
+        EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
     if (c.soundFrames > 0)
         EXPECT_GT(countPackets(o.output, "a"), 0) << "the sound stays";
     EXPECT_EQ(rotation(o.output), rotation(healthy)) << "the clip plays the way up it was recorded";
@@ -243,7 +260,7 @@ TEST(RealFileRepairNotes, PhoneClipKeepsItsSoundWhenItsHeadIsLost) {
     const realfiles::DriverRun o = repair(c.path, healthy);
     ASSERT_TRUE(o.repaired);
     EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
-    EXPECT_GE(countFrames(o.output, "v"), c.frames - 1);
+    EXPECT_EQ(countFrames(o.output, "v"), c.frames);
     EXPECT_NEAR(duration(o.output, "a"), c.soundFrames * 0.1, 0.15);  // five 20 ms frames a packet
     // In the recording the intra picture comes 2 s after the first sound that survived.
     const double lead = streamValue(o.output, "v", "start_time").toDouble() -

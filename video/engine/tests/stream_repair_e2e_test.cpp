@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 using namespace testsupport;
@@ -348,9 +350,9 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
         EXPECT_EQ(o.picturesLeftOut, 0u);
         EXPECT_EQ(o.soundFramesLeftOut, 0u);
     }
-    // The stream path says once what it left out; the frame scanner counts nothing and says nothing.
-    EXPECT_EQ(o.leftOutReports, cut ? 1 : 0);
-    EXPECT_EQ(o.leftOutBeforeStatus, cut);
+    // The stream path and the frame scanner's rebuild each say once what they left out.
+    EXPECT_EQ(o.leftOutReports, o.repaired ? 1 : 0);
+    EXPECT_EQ(o.leftOutBeforeStatus, o.repaired);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encoders, LongGopRepair,
@@ -472,7 +474,8 @@ TEST(StreamRepairEndToEnd, FileThatGivesOutDuringTheCut) {
 
 // Without a sample the damaged file's own index is remuxed. One written ahead of its media
 // data and cut keeps only the pictures and sound frames that lie whole in the file; one
-// that points a third of its chunks into itself keeps the rest. Each says what it lacks.
+// whose media data was zeroed in part keeps the pictures that decode; one that points a
+// third of its chunks into itself keeps the rest. Each says what it lacks.
 TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
     const DamagedClip cut = damage(media("sp_h264_faststart_a.mp4"), Damage::CutAt70Percent, QStringLiteral("cut.mp4"));
     const Outcome c = repairWithSample(cut.path, QString());
@@ -484,6 +487,26 @@ TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
     EXPECT_GT(c.pictureBytesLeftOut, 0u);
     EXPECT_EQ(c.picturesLeftOut, 0u) << "what the cut took was never whole in the file";
 
+    // A picture in the middle zeroed in part: it and those that refer to it, up to the
+    // next key picture, stay out; the rest decodes without an error.
+    const QString healthy = media("sp_h264_aac_a.mp4");
+    const std::vector<Packet> pictures = videoPackets(healthy);
+    ASSERT_GE(pictures.size(), 60u);
+    ASSERT_TRUE(pictures[25].key && pictures[50].key && !pictures[30].key);
+    const QString zeroed = scratchDir() + "/zeroed.mp4";
+    ASSERT_TRUE(copyFile(healthy, zeroed));
+    ASSERT_TRUE(zeroRange(zeroed, pictures[30].pos + pictures[30].size / 2, 64));
+    const Outcome z = repairWithSample(zeroed, QString());
+    ASSERT_TRUE(z.repaired);
+    EXPECT_EQ(decodeErrors(z.output, "v"), "");
+    EXPECT_EQ(countFrames(z.output, "v"), int(pictures.size()) - 20);
+    EXPECT_EQ(countPackets(z.output, "a"), countPackets(healthy, "a"));
+    EXPECT_TRUE(z.leftOutBeforeStatus);
+    int64_t droppedBytes = 0;
+    for (size_t k = 30; k < 50; ++k)
+        droppedBytes += pictures[k].size;
+    EXPECT_EQ(z.pictureBytesLeftOut, quint64(droppedBytes));
+
     const QString pointing = scratchDir() + "/pointing.mp4";
     ASSERT_TRUE(copyFile(media("sp_h264_aac_a.mp4"), pointing));
     ASSERT_TRUE(pointChunksAtMovieBox(pointing, 0, 3));
@@ -494,6 +517,57 @@ TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
     EXPECT_GT(p.picturesLeftOut, 0u);
     EXPECT_EQ(p.soundBytesLeftOut, 0u);
     EXPECT_EQ(p.soundFramesLeftOut, 0u);
+}
+
+// A moov whose own tables cannot be trusted (counts of 2^32-1, chunks that point into the
+// moov itself) leads no remux to a picture: the frame scanner takes over. Its result is
+// reported once and says what it could not place; without pictures that decode it is no
+// repair, and nothing stays behind.
+TEST(StreamRepairEndToEnd, HostileOwnIndexWithoutASample) {
+    const QString healthy = media("sp_h264_aac_a.mp4");
+    const auto hostileCounts = [](const QString& path) {
+        QByteArray b = readAll(path);
+        for (const auto& [table, countAt] : {std::pair<const char*, int>{"stsz", 12}, {"stco", 8}})
+            for (int at = b.indexOf(table); at >= 0; at = b.indexOf(table, at + 4))
+                qToBigEndian<quint32>(0xFFFFFFFFu, reinterpret_cast<uchar*>(b.data()) + at + countAt);
+        return writeAll(path, b);
+    };
+    const auto keyPicturesZeroed = [&](const QString& path) {
+        for (const Packet& p : videoPackets(healthy))
+            if (p.key && !zeroRange(path, p.pos, p.size))
+                return false;
+        return hostileCounts(path);
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> damage;
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"sample and chunk counts of 2^32-1", hostileCounts, true},
+        {"every video chunk inside the moov", [](const QString& path) { return pointChunksAtMovieBox(path, 0, 1); },
+         true},
+        {"hostile counts, every key picture zeroed", keyPicturesZeroed, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = scratchDir() + "/hostile.mp4";
+        ASSERT_TRUE(copyFile(healthy, path));
+        ASSERT_TRUE(c.damage(path));
+        const Outcome o = repairWithSample(path, QString());
+        ASSERT_TRUE(o.reported);
+        ASSERT_EQ(o.repaired, c.repaired);
+        if (!o.repaired) {
+            EXPECT_FALSE(QFileInfo::exists(o.output));
+            EXPECT_EQ(o.leftOutReports, 0);
+            continue;
+        }
+        EXPECT_GT(countFrames(o.output, "v"), 0);
+        // The scanner cuts this clip's sound by the first bytes of its frames, and some of
+        // what it cuts is no whole frame: the result says so.
+        EXPECT_TRUE(o.leftOutBeforeStatus);
+        EXPECT_GT(o.pictureBytesLeftOut + o.soundBytesLeftOut, 0u);
+    }
 }
 
 // x264's settings text in the first picture holds "fast_pskip=": with a size in front of

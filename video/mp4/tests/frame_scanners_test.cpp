@@ -151,6 +151,13 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
          {V(16, 100), V(116, 100)}},
         {"a moov cut by the end of the file ends the scan",
          be32(5000) + "moov" + picture(100) + picture(100) + picture(10), {}},
+        // A picture running to the end of the file is whole where the media data ends
+        // there, or where the head that held the box headers was zeroed; it is cut where the
+        // media data goes on past the end.
+        {"the media data ends with the file", be32(208) + "mdat" + picture(100) + picture(100),
+         {V(8, 100), V(108, 100)}},
+        {"the media data goes on past the end", be32(300) + "mdat" + picture(100) + picture(100), {V(8, 100)}},
+        {"the head was zeroed", QByteArray(16, 0) + picture(100) + picture(100), {V(16, 100), V(116, 100)}},
     };
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -346,7 +346,17 @@ TEST(StreamPath, NormalModeChecksTheChunkTable) {
              b[int(first)] = char(0x7F);
          }),
          false, false, nullptr},
-        {"one-entry table", patchedCopy(h264, [&](QByteArray& b) { put32(b, videoStco(b) + 8, 1); }), false, false, nullptr},
+        // One chunk may hold every picture: it must begin with a unit.
+        {"one-entry table", patchedCopy(h264, [&](QByteArray& b) { put32(b, videoStco(b) + 8, 1); }), false, false,
+         "FinalizeH264Output"},
+        {"one-entry table not at a unit", patchedCopy(h264, [&](QByteArray& b) {
+             const int table = videoStco(b);
+             put32(b, table + 8, 1);
+             const uint32_t first = uint8_t(b[table + 12]) << 24 | uint8_t(b[table + 13]) << 16 |
+                                    uint8_t(b[table + 14]) << 8 | uint8_t(b[table + 15]);
+             b[int(first)] = char(0x7F);
+         }),
+         false, false, nullptr},
         {"index lost", damagedCopy(h264), false, false, nullptr},
         {"stop requested", h264, false, true, nullptr},
     };
