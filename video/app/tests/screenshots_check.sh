@@ -26,6 +26,12 @@ if [ "$status" != 0 ]; then
 fi
 
 failed=0
+# One identify over every picture: started once per picture, ImageMagick's start-up took
+# most of this check's time.
+declare -A colours_of=()
+while IFS='|' read -r png colours; do
+  colours_of[$png]=$colours
+done < <(identify -format '%i|%k\n' "$out"/*.png 2>/dev/null)
 declare -A seen=()
 while read -r file; do
   [ -n "$file" ] || continue
@@ -33,7 +39,7 @@ while read -r file; do
   entry=${name%-*-*}
   seen[$entry]=$(( ${seen[$entry]:-0} + 1 ))
   # A blank grab is one flat colour; any real screen has text with smoothed edges.
-  colours=$(convert "$file" -format '%k' info: 2>/dev/null || echo 0)
+  colours=${colours_of[$file]:-0}
   if [ "${colours:-0}" -lt 16 ]; then
     echo "blank picture: $file ($colours colours)" >&2
     failed=1
