@@ -35,12 +35,7 @@ bool decodesCleanly(const QString& path, QString* errors) {
     return r.exitCode == 0 && r.err.trimmed().isEmpty();
 }
 
-QString decodeErrors(const QString& path, const QString& kind) {
-    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path};
-    if (!kind.isEmpty())
-        args << QStringLiteral("-map") << QStringLiteral("0:") + kind + QStringLiteral(":0?");
-    args << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
-    const ToolResult r = runTool(QStringLiteral("ffmpeg"), args);
+static QString decodeErrorsOf(const ToolResult& r) {
     QStringList errors;
     for (const QString& line : r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (!line.contains(QLatin1String("non monotonically increasing dts")))
@@ -48,6 +43,37 @@ QString decodeErrors(const QString& path, const QString& kind) {
     if (r.exitCode != 0)
         errors << QStringLiteral("exit code %1").arg(r.exitCode);
     return errors.join(QLatin1Char('\n'));
+}
+
+static ToolResult decodeToNull(const QString& path, const QString& kind, const QStringList& extra = {}) {
+    QStringList args{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path};
+    if (!kind.isEmpty())
+        args << QStringLiteral("-map") << QStringLiteral("0:") + kind + QStringLiteral(":0?");
+    args << extra << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
+    return runTool(QStringLiteral("ffmpeg"), args);
+}
+
+QString decodeErrors(const QString& path, const QString& kind) {
+    return decodeErrorsOf(decodeToNull(path, kind));
+}
+
+Decoded decodeStream(const QString& path, const QString& kind) {
+    // The null muxer passes every decoded picture through (no frame is dropped or doubled
+    // for timing), so the count ffmpeg reports at the end is what the decoder gave.
+    const ToolResult r = decodeToNull(path, kind,
+                                      {QStringLiteral("-nostats"), QStringLiteral("-progress"), QStringLiteral("pipe:1")});
+    Decoded d;
+    d.errors = decodeErrorsOf(r);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it)
+        if (it->startsWith(QLatin1String("frame="))) {
+            bool ok = false;
+            const int n = it->mid(6).trimmed().toInt(&ok);
+            if (ok && kind == QLatin1String("v"))
+                d.frames = n;
+            break;
+        }
+    return d;
 }
 
 static QString probeEntry(const QString& path, const QString& kind, const QStringList& extra, const QString& entry) {

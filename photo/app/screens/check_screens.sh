@@ -30,7 +30,14 @@ if ! QT_QPA_PLATFORM=offscreen timeout 600 "$exe" "$out" --lang "$(IFS=,; echo "
 fi
 
 fail=0
-size() { identify -format '%wx%h' "$1" 2>/dev/null; }
+# One identify over every picture: started once per picture, ImageMagick's start-up took
+# most of this check's time.
+declare -A colours_of=() size_of=()
+while IFS='|' read -r png colours width height; do
+  colours_of[$png]=$colours
+  size_of[$png]=${width}x$height
+done < <(identify -format '%i|%k|%w|%h\n' "$out"/*.png 2>/dev/null)
+size() { echo "${size_of[$1]:-}"; }
 for name in "${screens[@]}"; do
   for lang in "${langs[@]}"; do
     for scale in 1.0 1.5; do
@@ -38,7 +45,7 @@ for name in "${screens[@]}"; do
       if [ ! -f "$png" ]; then
         echo "FAIL: missing $png"; fail=1; continue
       fi
-      colours=$(identify -format '%k' "$png" 2>/dev/null || echo 0)
+      colours=${colours_of[$png]:-0}
       if [ "${colours:-0}" -le 1 ]; then
         echo "FAIL: $png is blank ($colours colour)"; fail=1
       fi

@@ -8,12 +8,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtEndian>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <ostream>
 #include <utility>
@@ -105,17 +109,80 @@ std::vector<Packet> videoPackets(const QString& path, const char* kind = "v") {
     return out;
 }
 
-// The sizes of a clip's packets of the kind, in decode order.
-std::vector<int64_t> packetSizes(const QString& path, const char* kind) {
+// What one ffprobe run reads of a clip: the packets of its first picture and first sound
+// stream in decode order, their durations and the picture stream's codec and rate. The
+// large clips are read once per file instead of once per question.
+struct Probe {
+    std::vector<Packet> v, a;
+    double seconds = -1;  // of the container
+    double vSeconds = -1, aSeconds = -1;
+    QString codec, frameRate;  // of the picture stream
+    const std::vector<Packet>& packets(const char* kind) const { return kind[0] == 'a' ? a : v; }
+};
+
+Probe probe(const QString& path) {
+    const ToolResult r =
+        runTool("ffprobe", {"-v", "error", "-show_entries",
+                            "stream=index,codec_type,codec_name,duration,avg_frame_rate:format=duration:"
+                            "packet=stream_index,pts,pts_time,duration_time,pos,size,flags",
+                            "-of", "json", path});
+    const QJsonObject root = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    auto text = [](const QJsonObject& o, const char* key) { return o.value(key).toVariant().toString(); };
+    auto seconds = [&](const QJsonObject& o) {
+        bool ok = false;
+        const double d = text(o, "duration").toDouble(&ok);
+        return ok ? d : -1.0;
+    };
+    Probe out;
+    int vIndex = -1, aIndex = -1;
+    for (const QJsonValue& value : root.value("streams").toArray()) {
+        const QJsonObject st = value.toObject();
+        const QString type = text(st, "codec_type");
+        if (type == "video" && vIndex < 0) {
+            vIndex = st.value("index").toInt();
+            out.vSeconds = seconds(st);
+            out.codec = text(st, "codec_name");
+            out.frameRate = text(st, "avg_frame_rate");
+        } else if (type == "audio" && aIndex < 0) {
+            aIndex = st.value("index").toInt();
+            out.aSeconds = seconds(st);
+        }
+    }
+    out.seconds = seconds(root.value("format").toObject());
+    for (const QJsonValue& value : root.value("packets").toArray()) {
+        const QJsonObject p = value.toObject();
+        const int index = p.value("stream_index").toInt(-1);
+        if (index < 0 || (index != vIndex && index != aIndex))
+            continue;
+        const QString flags = text(p, "flags");
+        (index == vIndex ? out.v : out.a)
+            .push_back({text(p, "pos").toLongLong(), text(p, "size").toLongLong(), flags.startsWith('K'),
+                        text(p, "pts").toLongLong(), text(p, "pts_time").toDouble(),
+                        text(p, "duration_time").toDouble(), flags.contains('D')});
+    }
+    return out;
+}
+
+// The probe of a generated clip or fixture, which no test changes: read once per run.
+const Probe& healthyProbe(const QString& path) {
+    static std::map<QString, Probe> probes;
+    auto it = probes.find(path);
+    if (it == probes.end())
+        it = probes.emplace(path, probe(path)).first;
+    return it->second;
+}
+
+// The sizes of packets, in decode order.
+std::vector<int64_t> packetSizes(const std::vector<Packet>& packets) {
     std::vector<int64_t> sizes;
-    for (const Packet& p : videoPackets(path, kind))
+    for (const Packet& p : packets)
         sizes.push_back(p.size);
     return sizes;
 }
 
 // The last n bytes of a clip's first video packet.
-QByteArray tailOfFirstPacket(const QString& path, int64_t n) {
-    const std::vector<Packet> packets = videoPackets(path);
+QByteArray tailOfFirstPacket(const QString& path, const Probe& seen, int64_t n) {
+    const std::vector<Packet>& packets = seen.v;
     QFile f(path);
     if (packets.empty() || packets[0].size < n || !f.open(QIODevice::ReadOnly) ||
         !f.seek(packets[0].pos + packets[0].size - n))
@@ -127,30 +194,27 @@ QByteArray tailOfFirstPacket(const QString& path, int64_t n) {
 // shown and the first sound heard are found in the original by their bytes (the first
 // picture ends with the original's), and their times there are set against their times
 // in the repair. NaN when either is not found.
-double soundAhead(const QString& original, const QString& repaired) {
+double soundAhead(const QString& original, const Probe& originalSeen, const QString& repaired,
+                  const Probe& repairedSeen) {
     struct Timed { double time; QByteArray bytes; };
-    auto timed = [](const QString& path, const char* kind) {
-        const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
-                                                 "packet=pts_time,pos,size,flags", "-of", "csv=p=0", path});
+    auto timed = [](const QString& path, const Probe& seen, const char* kind) {
         QFile f(path);
         std::vector<Timed> out;
         if (!f.open(QIODevice::ReadOnly))
             return out;
-        for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
-            const QStringList v = line.trimmed().split(',');  // pts_time,size,pos,flags
-            if (v.size() >= 4 && !v[3].contains('D') && f.seek(v[2].toLongLong()))
-                out.push_back({v[0].toDouble(), f.read(v[1].toLongLong())});
-        }
+        for (const Packet& p : seen.packets(kind))
+            if (!p.discard && f.seek(p.pos))
+                out.push_back({p.time, f.read(p.size)});
         return out;
     };
     double shift[2] = {std::nan(""), std::nan("")};
     const char* kinds[2] = {"v", "a"};
     for (int k = 0; k < 2; ++k) {
-        const std::vector<Timed> out = timed(repaired, kinds[k]);
+        const std::vector<Timed> out = timed(repaired, repairedSeen, kinds[k]);
         if (out.empty())
             return std::nan("");
         const Timed first = *std::min_element(out.begin(), out.end(), [](const Timed& a, const Timed& b) { return a.time < b.time; });
-        for (const Timed& o : timed(original, kinds[k]))
+        for (const Timed& o : timed(original, originalSeen, kinds[k]))
             if (!o.bytes.isEmpty() && first.bytes.endsWith(o.bytes)) {
                 shift[k] = o.time - first.time;
                 break;
@@ -160,17 +224,15 @@ double soundAhead(const QString& original, const QString& repaired) {
 }
 
 // Bytes of all packets of the first stream of the kind.
-int64_t packetBytes(const QString& path, const char* kind) {
-    const std::vector<int64_t> sizes = packetSizes(path, kind);
+int64_t packetBytes(const Probe& seen, const char* kind) {
+    const std::vector<int64_t> sizes = packetSizes(seen.packets(kind));
     return std::accumulate(sizes.begin(), sizes.end(), int64_t(0));
 }
 
 // The time stamp of the first sound packet: below 0 by the encoder's delay that an edit list
 // leaves out.
-QString firstSoundTime(const QString& path) {
-    return runTool("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pts", "-read_intervals",
-                               "%+#1", "-of", "csv=p=0", path})
-        .out.trimmed();
+QString firstSoundTime(const Probe& seen) {
+    return seen.a.empty() ? QString() : QString::number(seen.a.front().pts);
 }
 
 // Where each of the first n pictures (decode order) is shown: its rank by time stamp.
@@ -227,7 +289,8 @@ DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
         EXPECT_TRUE(zeroRange(c.path, 0, from));
         break;
     }
-    const std::vector<Packet> packets = videoPackets(healthy);
+    const Probe& seen = healthyProbe(healthy);
+    const std::vector<Packet>& packets = seen.v;
     int64_t key = -1, keyPts = 0;
     double keyTime = 0;
     for (const Packet& p : packets)
@@ -241,13 +304,13 @@ DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
             c.pts.push_back(p.pts);
     c.frames = static_cast<int>(c.pts.size());
     const int all = static_cast<int>(packets.size());
-    c.seconds = all ? duration(healthy, "v") * c.frames / all : 0;
+    c.seconds = all ? seen.vSeconds * c.frames / all : 0;
     // Sound that lies whole in the intact bytes; where a camera writes it ahead of the
     // pictures, more of it survives a cut than of them. When the start is lost, the sound
     // before the first key picture goes with the pictures that cannot be shown: kept, it
     // would start with the key picture and play ahead of the pictures all through. The
     // sound of the key picture's place in the file that plays before it is shown goes too.
-    const std::vector<Packet> sound = videoPackets(healthy, "a");
+    const std::vector<Packet>& sound = seen.a;
     const int64_t soundFrom = from > 0 ? key : from;
     const double heardFrom = from > 0 ? keyTime : -1e9;
     for (const Packet& p : sound)
@@ -260,8 +323,10 @@ DamagedClip damage(const QString& healthy, Damage d, const QString& fileName) {
 }
 
 // What a user checks: repaired only with pictures to show; then nearly every frame that
-// survived, pictures and sound that decode cleanly, and the length of what survived.
-void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound, bool soundDuration = false) {
+// survived, pictures and sound that decode cleanly, and the length of what survived. What
+// was read of the output goes to seen, for the caller's own checks.
+void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound, bool soundDuration = false,
+                              Probe* seen = nullptr) {
     ASSERT_TRUE(o.reported);
     if (c.frames == 0) {
         EXPECT_FALSE(o.repaired) << "no key picture survived: nothing to show";
@@ -269,23 +334,27 @@ void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound
         return;
     }
     ASSERT_TRUE(o.repaired);
-    EXPECT_EQ(decodeErrors(o.output, "v"), "");
-    const int frames = countFrames(o.output, "v");
+    const Decoded pictures = decodeStream(o.output, "v");
+    EXPECT_EQ(pictures.errors.toStdString(), "");
+    const int frames = pictures.frames;
     EXPECT_GE(frames * 100, c.frames * 99) << frames << " of " << c.frames << " frames";
     EXPECT_LE(frames, c.frames);
-    EXPECT_NEAR(duration(o.output), c.seconds, 1.0);
+    const Probe out = probe(o.output);
+    EXPECT_NEAR(out.seconds, c.seconds, 1.0);
     // Shown in the order the original shows them (B-frames, open GOPs).
     std::vector<int64_t> pts;
-    for (const Packet& p : videoPackets(o.output))
+    for (const Packet& p : out.v)
         pts.push_back(p.pts);
     EXPECT_EQ(displayRanks(pts, c.pts.size()), displayRanks(c.pts, pts.size()));
     if (sound && c.soundFrames > 0) {
-        EXPECT_GT(countPackets(o.output, "a"), 0) << "sound present";
+        EXPECT_GT(out.a.size(), 0u) << "sound present";
         EXPECT_EQ(decodeErrors(o.output, "a"), "");
         // Every sound frame that survived, each once.
         if (soundDuration)
-            EXPECT_NEAR(duration(o.output, "a"), c.soundSeconds, 0.05);
+            EXPECT_NEAR(out.aSeconds, c.soundSeconds, 0.05);
     }
+    if (seen)
+        *seen = out;
 }
 
 // --- Clips from real encoders, long GOPs with and without B-frames, each with a 10 s
@@ -322,29 +391,32 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     const QString sample = media(clip.sample);
     const QByteArray sampleHash = fileHash(sample);
     const Outcome o = repairWithSample(c.path, sample);
-    expectRepairedAsUserSees(o, c, true, true);
+    Probe out;
+    expectRepairedAsUserSees(o, c, true, true, &out);
     EXPECT_EQ(fileHash(sample), sampleHash) << "the sample is never written";
+    const Probe& original = healthyProbe(healthy);
     // The encoder's delay stays out of the sound, which starts with the pictures as it did,
     // where the stream path writes the file itself (H.264 and HEVC).
-    const QString codec = o.repaired ? streamValue(o.output, "v", "codec_name") : QString();
+    const QString codec = o.repaired ? out.codec : QString();
     const bool cut = codec == "h264" || codec == "hevc";
     if (d != Damage::HeadZeroed && cut)
-        EXPECT_EQ(firstSoundTime(o.output), firstSoundTime(healthy));
+        EXPECT_EQ(firstSoundTime(out), firstSoundTime(original));
     // A lost start leaves out pictures and their sound: what remains plays together, to
     // within a sound frame.
     if (d == Damage::HeadZeroed && o.repaired)
-        EXPECT_NEAR(soundAhead(healthy, o.output), 0.0, 0.04);
+        EXPECT_NEAR(soundAhead(healthy, original, o.output, out), 0.0, 0.04);
     // Only the index was lost: every picture and sound frame comes back whole, the
     // encoder's settings SEI and the last short sound frames included.
     if (d == Damage::CutBeforeMoov && cut) {
-        std::vector<int64_t> pictures = packetSizes(o.output, "v");
-        const std::vector<int64_t> original = packetSizes(healthy, "v");
-        ASSERT_EQ(pictures.size(), original.size());
+        std::vector<int64_t> pictures = packetSizes(out.v);
+        const std::vector<int64_t> originalSizes = packetSizes(original.v);
+        ASSERT_EQ(pictures.size(), originalSizes.size());
         // The first picture carries the sample's parameter sets ahead of its own units.
-        EXPECT_EQ(tailOfFirstPacket(o.output, original[0]), tailOfFirstPacket(healthy, original[0]));
-        pictures[0] = original[0];
-        EXPECT_EQ(pictures, original);
-        EXPECT_EQ(packetSizes(o.output, "a"), packetSizes(healthy, "a"));
+        EXPECT_EQ(tailOfFirstPacket(o.output, out, originalSizes[0]),
+                  tailOfFirstPacket(healthy, original, originalSizes[0]));
+        pictures[0] = originalSizes[0];
+        EXPECT_EQ(pictures, originalSizes);
+        EXPECT_EQ(packetSizes(out.a), packetSizes(original.a));
         EXPECT_EQ(o.pictureBytesLeftOut, 0u);
         EXPECT_EQ(o.soundBytesLeftOut, 0u);
         EXPECT_EQ(o.picturesLeftOut, 0u);
@@ -388,7 +460,7 @@ TEST(StreamRepairEndToEnd, CameraMetadataIsNoLostSound) {
         ASSERT_TRUE(o.repaired);
         EXPECT_TRUE(o.leftOutBeforeStatus);
         EXPECT_EQ(o.pictureBytesLeftOut, 0u);
-        const int64_t missing = packetBytes(healthy, "a") - packetBytes(o.output, "a");
+        const int64_t missing = packetBytes(healthyProbe(healthy), "a") - packetBytes(probe(o.output), "a");
         constexpr int64_t kLargestFrame = 1536;  // stereo AAC
         EXPECT_LE(int64_t(o.soundBytesLeftOut), std::max<int64_t>(missing, 0) + kLargestFrame);
         EXPECT_EQ(o.picturesLeftOut, 0u);
@@ -660,8 +732,10 @@ TEST(StreamRepairEndToEnd, EachFileKeepsItsOwnFrameRate) {
         const DamagedClip c = damage(healthy, Damage::CutBeforeMoov, QString(clip) + ".mp4");
         const Outcome o = repairWithSample(c.path, media(QString(clip) + "_b.mp4"), &thread);
         ASSERT_TRUE(o.repaired);
-        EXPECT_NEAR(duration(o.output, "v"), duration(healthy, "v"), 0.2);
-        EXPECT_EQ(streamValue(o.output, "v", "avg_frame_rate"), streamValue(healthy, "v", "avg_frame_rate"));
+        const Probe out = probe(o.output);
+        const Probe& original = healthyProbe(healthy);
+        EXPECT_NEAR(out.vSeconds, original.vSeconds, 0.2);
+        EXPECT_EQ(out.frameRate, original.frameRate);
         // The mux of a raw stream with B-frames may leave out the last delayed pictures.
         EXPECT_GE(countFrames(o.output, "v"), countFrames(healthy, "v") - 2);
     }
