@@ -893,21 +893,32 @@ TEST(StopQuestion, YesDoesWhatTheQuestionSaid) {
     }
 }
 
+// One video repaired and not saved beside one awaiting Advance Repair, in dir.
+struct RepairedAndAwaiting {
+    QString dir, avi, clip, output;
+    bool ready = false;
+};
+RepairedAndAwaiting repairOneLeaveOneAwaiting(Window& w, const QString& dir) {
+    RepairedAndAwaiting r{dir, damagedAvi(dir, "holiday.avi"), headlessMp4(dir, "party.mp4"),
+                          dir + "/Repaired/holiday.avi"};
+    if (r.avi.isEmpty() || r.clip.isEmpty())
+        return r;
+    w.add({r.avi, r.clip});
+    w.repair();
+    EXPECT_EQ(w.row("holiday.avi")->text(8), "Completed");
+    EXPECT_EQ(w.row("party.mp4")->text(8), "Awaiting Action");
+    r.ready = w.row("holiday.avi")->text(8) == "Completed" && w.row("party.mp4")->text(8) == "Awaiting Action" &&
+              QFileInfo::exists(r.output);
+    return r;
+}
+
 // Closing with unsaved repaired videos and videos awaiting Advance Repair asks whether to
 // exit anyway: No stays and deletes nothing; only Yes exits and removes what the program made.
 TEST(RowStates, ExitWithUnsavedAndAwaitingVideosLeavesOnlyOnYes) {
-    const QString dir = scratchDir() + "/exit-both";
-    const QString avi = damagedAvi(dir, "holiday.avi");
-    const QString clip = headlessMp4(dir, "party.mp4");
-    ASSERT_FALSE(avi.isEmpty());
-    ASSERT_FALSE(clip.isEmpty());
     Window w;
-    w.add({avi, clip});
-    w.repair();
-    ASSERT_EQ(w.row("holiday.avi")->text(8), "Completed");
-    ASSERT_EQ(w.row("party.mp4")->text(8), "Awaiting Action");
-    const QString output = dir + "/Repaired/holiday.avi";
-    ASSERT_TRUE(QFileInfo::exists(output));
+    const RepairedAndAwaiting run = repairOneLeaveOneAwaiting(w, scratchDir() + "/exit-both");
+    ASSERT_TRUE(run.ready);
+    const QString &dir = run.dir, &avi = run.avi, &output = run.output;
 
     EXPECT_EQ(w.exitQuestion(), "Repaired videos have not been saved and will be deleted.\nSome videos still wait for "
                                 "Advance Repair.\nDo you want to exit anyway?");
@@ -923,18 +934,10 @@ TEST(RowStates, ExitWithUnsavedAndAwaitingVideosLeavesOnlyOnYes) {
 // Back with unsaved repaired videos and videos awaiting Advance Repair asks whether to go
 // back anyway: No (or closing the question) stays and deletes nothing; Yes goes back.
 TEST(RowStates, BackWithUnsavedAndAwaitingVideosGoesBackOnlyOnYes) {
-    const QString dir = scratchDir() + "/back-both";
-    const QString avi = damagedAvi(dir, "holiday.avi");
-    const QString clip = headlessMp4(dir, "party.mp4");
-    ASSERT_FALSE(avi.isEmpty());
-    ASSERT_FALSE(clip.isEmpty());
     Window w;
-    w.add({avi, clip});
-    w.repair();
-    ASSERT_EQ(w.row("holiday.avi")->text(8), "Completed");
-    ASSERT_EQ(w.row("party.mp4")->text(8), "Awaiting Action");
-    const QString output = dir + "/Repaired/holiday.avi";
-    ASSERT_TRUE(QFileInfo::exists(output));
+    const RepairedAndAwaiting run = repairOneLeaveOneAwaiting(w, scratchDir() + "/back-both");
+    ASSERT_TRUE(run.ready);
+    const QString &avi = run.avi, &clip = run.clip, &output = run.output;
     const QByteArray outputHash = fileHash(output);
 
     for (const char* answer : {"NoBtn", "Escape"}) {
