@@ -718,8 +718,10 @@ void expectReadable(Window& w, const QStringList& files, ui::Lang lang) {
         if (tree->isColumnHidden(c))
             continue;
         total += tree->columnWidth(c);
-        if (c != 9)  // the link column's header is the last one, stretched to the edge
+        // The link column's header is the last one, stretched to the edge.
+        if (c != 9) {
             EXPECT_EQ(shownHeader(tree, c), tree->headerItem()->text(c)) << "header " << c;
+        }
     }
     EXPECT_LE(total, tree->viewport()->width()) << "nothing hides past the list's edge";
     for (const QString& f : files) {

@@ -350,8 +350,9 @@ void expectRepairedAsUserSees(const Outcome& o, const DamagedClip& c, bool sound
         EXPECT_GT(out.a.size(), 0u) << "sound present";
         EXPECT_EQ(decodeErrors(o.output, "a"), "");
         // Every sound frame that survived, each once.
-        if (soundDuration)
+        if (soundDuration) {
             EXPECT_NEAR(out.aSeconds, c.soundSeconds, 0.05);
+        }
     }
     if (seen)
         *seen = out;
@@ -399,12 +400,14 @@ TEST_P(LongGopRepair, BringsBackWhatSurvived) {
     // where the stream path writes the file itself (H.264 and HEVC).
     const QString codec = o.repaired ? out.codec : QString();
     const bool cut = codec == "h264" || codec == "hevc";
-    if (d != Damage::HeadZeroed && cut)
+    if (d != Damage::HeadZeroed && cut) {
         EXPECT_EQ(firstSoundTime(out), firstSoundTime(original));
+    }
     // A lost start leaves out pictures and their sound: what remains plays together, to
     // within a sound frame.
-    if (d == Damage::HeadZeroed && o.repaired)
+    if (d == Damage::HeadZeroed && o.repaired) {
         EXPECT_NEAR(soundAhead(healthy, original, o.output, out), 0.0, 0.04);
+    }
     // Only the index was lost: every picture and sound frame comes back whole, the
     // encoder's settings SEI and the last short sound frames included.
     if (d == Damage::CutBeforeMoov && cut) {
