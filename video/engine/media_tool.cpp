@@ -3,7 +3,7 @@
 #include "platform/app_paths.h"
 #include "platform/work_base.h"
 #include "common/byte_reader.h"
-#include "video/mp4/media_header.h"
+#include "video/engine/media_header.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QDebug>

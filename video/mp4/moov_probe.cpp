@@ -2,7 +2,7 @@
 
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/sample_walk.h"
-#include "video/mp4/media_header.h"
+#include "video/engine/media_header.h"
 #include "video/mp4/scan_log.h"
 
 #include <algorithm>

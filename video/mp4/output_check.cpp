@@ -4,7 +4,7 @@
 #include "common/byte_reader.h"
 #include "video/engine/media_tool.h"
 #include "video/engine/video_repair_thread.h"
-#include "video/mp4/media_header.h"
+#include "video/engine/media_header.h"
 #include "video/mp4/pcm_paths.h"
 
 #include <QDebug>

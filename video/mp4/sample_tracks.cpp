@@ -2,7 +2,7 @@
 
 #include "video/engine/adts.h"
 #include "video/engine/video_state.h"
-#include "video/mp4/media_header.h"
+#include "video/engine/media_header.h"
 
 #include <algorithm>
 #include <cstring>

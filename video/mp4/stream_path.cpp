@@ -9,7 +9,7 @@
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
-#include "video/mp4/media_header.h"
+#include "video/engine/media_header.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
 #include "tests/support/run_tool.h"
-#include "video/mp4/media_header.h"
+#include "video/engine/media_header.h"
 #include "video/mp4/moov_probe.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "video/mp4/media_header.h"
+#include "video/engine/media_header.h"
 
 MediaHeaderTimes readMediaHeaderTimes(ByteReader& in, int64_t typePos) {
     const int64_t body = typePos + 4;  // version byte

@@ -2,19 +2,19 @@
 // path is wired in one place and tests can replace any of them.
 #include "video/engine/media_tool.h"
 #include "platform/app_paths.h"
-#include "video/engine/avi_rebuild.h"
-#include "video/engine/mpeg_ps_rebuild.h"
-#include "video/engine/mkv_rebuild.h"
-#include "video/engine/mts_rebuild.h"
-#include "video/mp4/stream_path.h"
 #include "video/engine/asf_rebuild.h"
+#include "video/engine/avi_rebuild.h"
 #include "video/engine/flv_rebuild.h"
+#include "video/engine/mkv_rebuild.h"
+#include "video/engine/mpeg_ps_rebuild.h"
+#include "video/engine/mts_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/avc_scanner.h"
 #include "video/mp4/frame_scanners.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
 #include "video/mp4/pcm_paths.h"
+#include "video/mp4/stream_path.h"
 
 VideoHandlers VideoHandlers::defaults() {
     VideoHandlers h;
