@@ -282,16 +282,9 @@ TEST(AdvanceRepairAndPreview, ApplyToAllTakesTheSuffixOfTheSampleChosenLast) {
     EXPECT_FALSE(advanceRepairMode);
 }
 
-TEST(SavingAndExit, CustomSaveCopiesOnlyTickedOutputsAndNamesWhatWasNotSaved) {
-    Win w;
-    testsupport::ScriptedFilePicker picker;
-    const QString root = scratchDir();
-    const QString src = root + "/save-src";
-    const QString dest = root + "/save-dest";
-    for (const char* n : {"a.mp4", "b.mp4", "c.mp4", "logFile.txt"})
-        makeFile(src + "/Repaired/" + n, QByteArray("repaired ") + n);
-    makeFile(dest + "/b.mp4", "the user's own b");
-    addRows(*w.w, {{src + "/a.mp4", "1", true}, {src + "/b.mp4", "1", true}, {src + "/c.mp4", "1", false}});
+// Saves the ticked rows to dest through the Save dialog's own folder choice and returns
+// the notice that ends the save; a null string when the save did not end in time.
+QString saveToChosenFolder(Win& w, testsupport::ScriptedFilePicker& picker, const QString& dest) {
     QString notice;
     ModalSteps closer;
     closer.on<SaveDlg>([&](SaveDlg* d) {
@@ -305,7 +298,23 @@ TEST(SavingAndExit, CustomSaveCopiesOnlyTickedOutputsAndNamesWhatWasNotSaved) {
         m->findChild<QPushButton*>("OkBtn")->click();
     });
     w->OnClickedSaveButton();
-    ASSERT_TRUE(waitFor([&] { return closer.pending() == 0 && !w->saveThread.isRunning(); }, 10000));
+    if (!waitFor([&] { return closer.pending() == 0 && !w->saveThread.isRunning(); }, 10000))
+        return QString();
+    return notice.isNull() ? QStringLiteral("") : notice;
+}
+
+TEST(SavingAndExit, CustomSaveCopiesOnlyTickedOutputsAndNamesWhatWasNotSaved) {
+    Win w;
+    testsupport::ScriptedFilePicker picker;
+    const QString root = scratchDir();
+    const QString src = root + "/save-src";
+    const QString dest = root + "/save-dest";
+    for (const char* n : {"a.mp4", "b.mp4", "c.mp4", "logFile.txt"})
+        makeFile(src + "/Repaired/" + n, QByteArray("repaired ") + n);
+    makeFile(dest + "/b.mp4", "the user's own b");
+    addRows(*w.w, {{src + "/a.mp4", "1", true}, {src + "/b.mp4", "1", true}, {src + "/c.mp4", "1", false}});
+    const QString notice = saveToChosenFolder(w, picker, dest);
+    ASSERT_FALSE(notice.isNull()) << "the save did not end with its notice";
     EXPECT_EQ(readAll(dest + "/a.mp4"), QByteArray("repaired a.mp4"));
     EXPECT_EQ(readAll(dest + "/b.mp4"), QByteArray("the user's own b"));
     EXPECT_EQ(QDir(dest).entryList(QDir::Files), QStringList({"a.mp4", "b.mp4"}));
@@ -331,20 +340,8 @@ TEST(SavingAndExit, ASaveOfNoneLeavesSelectAllTicked) {
         makeFile(dest + "/" + n, "the user's own");
     }
     addRows(*w.w, {{src + "/a.mp4", "1", true}, {src + "/b.mp4", "1", true}});
-    QString notice;
-    ModalSteps closer;
-    closer.on<SaveDlg>([&](SaveDlg* d) {
-        d->customLoc->click();
-        picker.answer({dest});
-        d->LocBrowse_Btn->click();
-        d->Save->click();
-    });
-    closer.on<QDialog>([&](QDialog* m) {
-        notice = m->findChild<QLabel*>("label_2")->text();
-        m->findChild<QPushButton*>("OkBtn")->click();
-    });
-    w->OnClickedSaveButton();
-    ASSERT_TRUE(waitFor([&] { return closer.pending() == 0 && !w->saveThread.isRunning(); }, 10000));
+    const QString notice = saveToChosenFolder(w, picker, dest);
+    ASSERT_FALSE(notice.isNull()) << "the save did not end with its notice";
     EXPECT_TRUE(notice.contains("0 of 2")) << notice.toStdString();
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(w->resultsTree->topLevelItem(i)->checkState(0), Qt::Checked);
