@@ -42,6 +42,9 @@ public:
     void ConnectSignals();
     void SetStyleSheets();
     void SetLayout();
+    // Fits both lists' columns to their texts: names keep their start and extension, and
+    // sizes, dates, links and headers show whole.
+    void fitListColumns();
     void SetAddFileButtonStyle();
     void InitResultsTree();
     void CreateMoreToolsMenu();

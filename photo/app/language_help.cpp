@@ -314,6 +314,7 @@ void BrowseRepairDlg::changeEvent(QEvent* event) {
         if (wideSize && !ui::imageScaleFolder(gState.uiScale, ui::kBrimlowFolders).isEmpty())
             fileListTree->header()->resizeSection(2, ui::S(110, gState.uiScale));
         SetLayout();
+        fitListColumns();
     }
     QDialog::changeEvent(event);
 }

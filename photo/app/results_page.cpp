@@ -381,4 +381,5 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
         ShowRowOutcome(*it);
     }
     SaveRepairBtn->setEnabled(anyOutput);
+    fitListColumns();
 }

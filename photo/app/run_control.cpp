@@ -12,6 +12,7 @@
 #include "ui/chrome.h"
 #include "ui/custom_button.h"
 #include "ui/file_picker.h"
+#include "ui/list_columns.h"
 #include "ui/my_tree_widget.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
@@ -229,6 +230,28 @@ void BrowseRepairDlg::AddFilesProcess() {
         }
     }
     gState.helpTopicAddFiles = 1;
+    fitListColumns();
+}
+
+void BrowseRepairDlg::fitListColumns() {
+    if (fileListReady) {
+        ui::ListColumns files;
+        files.name = 0;
+        files.path = 1;
+        files.whole = {2};
+        files.dates = {7, 8};
+        ui::fitListColumns(fileListTree, files);
+    }
+    // A row's link is never shorter than its word.
+    for (CustomButton* b : rowButtons)
+        if (!b->isHidden() && b->minimumWidth() == b->maximumWidth() && ui::linkWidthNeeded(b) > b->width())
+            b->setFixedWidth(ui::linkWidthNeeded(b));
+    // The type column holds the row's link or its output's kind.
+    ui::ListColumns results;
+    results.name = 0;
+    results.links = 1;
+    results.whole = {3};
+    ui::fitListColumns(resultsTree, results);
 }
 
 void BrowseRepairDlg::OnCheckBoxbtnClicked(bool checked) {
@@ -295,6 +318,7 @@ void BrowseRepairDlg::RemoveFrmListProcess() {
     }
     if (!anyChecked)
         StartRepairFilesBtnN->setEnabled(false);
+    fitListColumns();
 }
 
 // --- Starting, stopping and ending a run
@@ -543,6 +567,7 @@ void BrowseRepairDlg::OnEnableProgressBar() {
 void BrowseRepairDlg::OnExpandThumb(QTreeWidgetItem* item) {
     if (item)
         item->setExpanded(true);
+    fitListColumns();
 }
 
 void BrowseRepairDlg::OnSetCheckBoxEnabled() {

@@ -5,10 +5,17 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <QWidget>
 #include <QXmlStreamReader>
 
@@ -245,6 +252,51 @@ UrlRecorder::UrlRecorder() {
 UrlRecorder::~UrlRecorder() {
     for (const char* scheme : kSchemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+
+namespace {
+
+struct OptionProbe : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+};
+
+QModelIndex indexOf(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
+    const QTreeWidgetItem* parent = row->parent();
+    if (!parent)
+        return tree->model()->index(tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(row)), column);
+    return tree->model()->index(parent->indexOfChild(const_cast<QTreeWidgetItem*>(row)), column,
+                                indexOf(tree, parent, 0));
+}
+
+}  // namespace
+
+QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column) {
+    const QModelIndex cell = indexOf(tree, row, column);
+    QStyleOptionViewItem opt;
+    opt.initFrom(tree);
+    opt.font = tree->font();
+    opt.fontMetrics = QFontMetrics(opt.font);
+    opt.decorationSize = tree->iconSize();
+    opt.widget = tree;
+    OptionProbe().initStyleOption(&opt, cell);
+    // The view's own rectangle of the cell: the first column starts after the branch lines.
+    const QRect cellRect = tree->visualRect(cell);
+    opt.rect = QRect(0, 0, cellRect.width(), cellRect.height());
+    const QRect text = tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, tree);
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    return QFontMetrics(opt.font).elidedText(opt.text, tree->textElideMode(), text.width() - 2 * margin);
+}
+
+QString shownHeader(QTreeWidget* tree, int column) {
+    QHeaderView* header = tree->header();
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.section = column;
+    opt.text = tree->headerItem()->text(column);
+    opt.rect = QRect(0, 0, header->sectionSize(column), header->height());
+    const QRect text = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+    return header->fontMetrics().elidedText(opt.text, Qt::ElideRight, text.width());
 }
 
 }  // namespace testsupport

@@ -16,9 +16,17 @@
 #include <functional>
 #include <vector>
 
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace testsupport {
+
+// What a list cell paints at its column's width: the view's text rectangle (after the
+// branch lines, check box and icon, inside the style's margins) and the list's elision.
+QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column);
+// What a header section paints at its width.
+QString shownHeader(QTreeWidget* tree, int column);
 
 // What a modal looked like when it was answered.
 struct ModalSeen {

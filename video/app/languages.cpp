@@ -8,7 +8,7 @@
 #include "ui/pictures.h"
 #include "ui/scale.h"
 #include "ui/style.h"
-#include "video/app/results_columns.h"
+#include "ui/list_columns.h"
 #include "video/app/results_rows.h"
 #include "video/app/start_up.h"
 #include "video/app_state/app_state.h"
@@ -298,7 +298,7 @@ void VideoRepairWin::retranslateResultRows() {
             }
         }
     }
-    videoapp::rewriteDates(resultsTree, {kResModified, kResCreated}, videoapp::layoutLanguage());
+    ui::rewriteDates(resultsTree, {kResModified, kResCreated}, videoapp::layoutLanguage());
 }
 
 void VideoRepairWin::changeEvent(QEvent* event) {
@@ -379,7 +379,7 @@ void VideoRepairWin::changeEvent(QEvent* event) {
 
     if (fileListPrepared) {
         fileListTree->setHeaderLabels(translated(fileHeaders()));
-        videoapp::rewriteDates(fileListTree, {7, 8}, videoapp::layoutLanguage());
+        ui::rewriteDates(fileListTree, {7, 8}, videoapp::layoutLanguage());
     }
     if (resultsShown) {
         resultsTree->setHeaderLabels(translated(resultHeaders()));

@@ -1,11 +1,11 @@
 #pragma once
 // The results rows' columns and the look of their status texts and link buttons, shared
 // by the window's feature files.
+#include "ui/list_columns.h"
 #include "ui/style.h"
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
 #include <QPalette>
 #include <QPushButton>
 
@@ -41,7 +41,7 @@ inline void setCaption(QPushButton* b, const QColor& colour) {
 // A link as wide as its text: a wider button would take the list's room, a narrower one
 // would cut it.
 inline void fitLinkToText(QPushButton* b) {
-    b->setFixedWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 8);
+    b->setFixedWidth(ui::linkWidthNeeded(b));
 }
 
 }  // namespace resultsrows

@@ -1,7 +1,7 @@
 // The file list, the repair run, its progress and the results.
 #include "video/app/video_repair_win.h"
 
-#include "video/app/results_columns.h"
+#include "ui/list_columns.h"
 #include "video/app/results_rows.h"
 
 #include "common/safe_files.h"
@@ -293,22 +293,22 @@ void centreOver(QWidget* dialog, const QWidget* window) {
 }  // namespace
 
 void VideoRepairWin::fitResultsColumns() {
-    videoapp::ListColumns roles;
+    ui::ListColumns roles;
     roles.name = kResName;
     roles.path = kResPath;
     roles.whole = {kResSize, kResStatus};
     roles.dates = {kResModified, kResCreated};
     roles.links = kResAction;
-    videoapp::fitListColumns(resultsTree, roles);
+    ui::fitListColumns(resultsTree, roles);
 }
 
 void VideoRepairWin::fitFileListColumns() {
-    videoapp::ListColumns roles;
+    ui::ListColumns roles;
     roles.name = kFileName;
     roles.path = kFilePath;
     roles.whole = {kFileSize};
     roles.dates = {kFileModified, kFileCreated};
-    videoapp::fitListColumns(fileListTree, roles);
+    ui::fitListColumns(fileListTree, roles);
 }
 
 QString VideoRepairWin::FormatFileSize(qint64 bytes) {
@@ -414,8 +414,8 @@ void VideoRepairWin::OnAddMOVFile() {
         row->setText(4, QStringLiteral("1"));
         row->setText(5, QString::number(info.size()));
         row->setText(6, path);
-        videoapp::setDateCell(row, kFileModified, info.lastModified(), videoapp::layoutLanguage());
-        videoapp::setDateCell(row, kFileCreated, info.birthTime(), videoapp::layoutLanguage());
+        ui::setDateCell(row, kFileModified, info.lastModified(), videoapp::layoutLanguage());
+        ui::setDateCell(row, kFileCreated, info.birthTime(), videoapp::layoutLanguage());
         for (int c : {0, 2, 3, 4, 5, 6})
             row->setSizeHint(c, rowHint);
         for (int c = 0; c <= 6; ++c)
@@ -610,8 +610,8 @@ void VideoRepairWin::OnRepairMOVFiles() {
         row->setText(kResProgress, QStringLiteral("0"));
         row->setText(kResSize, source->text(kFileSize));
         row->setTextAlignment(kResSize, kSizeAlignment);
-        videoapp::setDateCell(row, kResModified, videoapp::cellDate(source, kFileModified), lang);
-        videoapp::setDateCell(row, kResCreated, videoapp::cellDate(source, kFileCreated), lang);
+        ui::setDateCell(row, kResModified, ui::cellDate(source, kFileModified), lang);
+        ui::setDateCell(row, kResCreated, ui::cellDate(source, kFileCreated), lang);
         const Refusal refusal = refusalFor(sourcePath);
         if (refusal == Refusal::None) {
             row->setText(kResStatus, tr("Queued"));

@@ -137,7 +137,7 @@ void addResultRows(BrowseRepairDlg* w, std::initializer_list<ResultRow> rows) {
         brimlow::setRowStatus(child, brimlow::RowStatus::Output);
         child->setCheckState(0, Qt::Checked);
     }
-    done->setExpanded(true);
+    w->OnExpandThumb(done);
 }
 
 // The results page while a run goes on: the first photo done, the second being repaired.
@@ -185,6 +185,7 @@ BrowseRepairDlg* withResults(BrowseRepairDlg::RunEnd end = BrowseRepairDlg::RunE
                                                      w->form().SelectAll_labl, w->form().checkBox1_2})
         c->setEnabled(true);
     w->show();
+    w->fitListColumns();  // as the run's end does
     emit w->resultsTree->itemClicked(done->child(0), 0);
     return w;
 }

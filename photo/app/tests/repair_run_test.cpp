@@ -12,8 +12,12 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTreeWidgetItemIterator>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QThread>
@@ -665,4 +669,79 @@ TEST(RunTexts, AGermanRunShowsItsProgressAndCountsInGerman) {
     EXPECT_EQ(w->form().label_RepairFileName->text(), "Reparatur läuft: Datei 2 von 2");
     ASSERT_EQ(r.modals.size(), 1u);
     EXPECT_TRUE(r.modals[0].text.contains("\n1 Miniaturansicht fehlt")) << r.modals[0].text.toStdString();
+}
+
+namespace {
+
+// Every header whole, no column past the list's edge, and each row's cells as a user reads
+// them: names with their start and extension, the other columns whole.
+void expectReadableList(QTreeWidget* tree, int nameColumn, const std::vector<int>& wholeColumns) {
+    int total = 0;
+    for (int c = 0; c < tree->columnCount(); ++c) {
+        if (tree->isColumnHidden(c))
+            continue;
+        total += tree->columnWidth(c);
+        EXPECT_EQ(testsupport::shownHeader(tree, c), tree->headerItem()->text(c)) << "header " << c;
+    }
+    // Where even the narrowest fit is wider than the list (a thumbnail's long name two levels
+    // deep beside German's longest link at 96 dpi), the list scrolls sideways to the rest.
+    QCoreApplication::processEvents();
+    EXPECT_GE(tree->viewport()->width() + tree->horizontalScrollBar()->maximum(), total)
+        << "nothing hides past the list's edge";
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem* r = *it;
+        const QString name = r->text(nameColumn);
+        SCOPED_TRACE(name.toStdString());
+        const QString shown = testsupport::shownText(tree, r, nameColumn);
+        EXPECT_TRUE(shown.startsWith(name.left(3))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(name.mid(name.lastIndexOf('.')))) << shown.toStdString();
+        for (int c : wholeColumns) {
+            EXPECT_EQ(testsupport::shownText(tree, r, c), r->text(c)) << "column " << c;
+        }
+        // A row's link shows its whole word, inside its column.
+        if (auto* link = qobject_cast<QPushButton*>(tree->itemWidget(r, 1)); link && link->isVisible()) {
+            EXPECT_LE(QFontMetrics(link->font()).horizontalAdvance(link->text()), link->width() - 4)
+                << link->text().toStdString();
+            const int wordEnd = link->x() + 4 + QFontMetrics(link->font()).horizontalAdvance(link->text());
+            EXPECT_LE(wordEnd, tree->header()->sectionViewportPosition(1) + tree->columnWidth(1))
+                << link->text().toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+// Long names, sizes, dates, kinds and links of both lists can be read at each scale in
+// languages of each script: before the run on the file list, after it on the results.
+TEST(ListColumns, BothListsShowWhatAUserReadsAtEveryScale) {
+    const struct {
+        ui::Lang lang;
+        int dpi;
+    } looks[] = {{ui::Lang::EN, 96}, {ui::Lang::EN, 144}, {ui::Lang::DE, 96}, {ui::Lang::CN, 120}, {ui::Lang::HI, 144}};
+    for (const auto& look : looks) {
+        const QString code = ui::langCode(look.lang);
+        SCOPED_TRACE(code.toStdString() + " " + std::to_string(look.dpi));
+        QTranslator catalogue;
+        if (look.lang != ui::Lang::EN) {
+            ASSERT_TRUE(catalogue.load(QCoreApplication::applicationDirPath() +
+                                       QString("/PhotoTranslation/%1/LANG_%1.qm").arg(code)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        auto w = makeWindow(look.lang, look.dpi);
+        w->show();
+        const QString dir = scratch(qPrintable("columns-" + code));
+        const QString text = dir + "/notes.jpg";
+        testsupport::writeAll(text, QByteArray("shopping list\n").repeated(200));
+        testsupport::ScriptedFilePicker picker;
+        picker.answer({copyOf(kIxus, dir, "Family holiday at the lake house, second week, evening fireworks.jpg"),
+                       headerZeroed(copyOf(kKonica, dir, "DSC_1001.JPG")), text});
+        w->AddFilesProcess();
+        QCoreApplication::processEvents();
+        expectReadableList(w->fileListTree, 0, {2, 7, 8});
+        const RunResult r = runBatch(w.get(), {});
+        ASSERT_TRUE(r.ended);
+        ASSERT_GT(row(w.get(), 0)->childCount(), 1) << "a repaired photo and its thumbnail";
+        expectReadableList(w->resultsTree, 0, {1, 3});
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }

@@ -635,37 +635,8 @@ TEST(RowStates, AnAdvanceRepairOfACutRecordingMarksNoUnnoticedLoss) {
 
 namespace {
 
-struct OptionProbe : QStyledItemDelegate {
-    using QStyledItemDelegate::initStyleOption;
-};
-
-// What a cell paints at its column's width: the view's text rectangle (after check box and
-// icon, inside the style's margins) and the list's elision.
-QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column) {
-    QStyleOptionViewItem opt;
-    opt.initFrom(tree);
-    opt.font = tree->font();
-    opt.fontMetrics = QFontMetrics(opt.font);
-    opt.decorationSize = tree->iconSize();
-    opt.widget = tree;
-    OptionProbe().initStyleOption(&opt, tree->model()->index(tree->indexOfTopLevelItem(row), column));
-    opt.rect = QRect(0, 0, tree->columnWidth(column), tree->visualItemRect(row).height());
-    const QRect text = tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, tree);
-    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
-    return QFontMetrics(opt.font).elidedText(opt.text, tree->textElideMode(), text.width() - 2 * margin);
-}
-
-// What a header section paints at its width.
-QString shownHeader(QTreeWidget* tree, int column) {
-    QHeaderView* header = tree->header();
-    QStyleOptionHeader opt;
-    opt.initFrom(header);
-    opt.section = column;
-    opt.text = tree->headerItem()->text(column);
-    opt.rect = QRect(0, 0, header->sectionSize(column), header->height());
-    const QRect text = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
-    return header->fontMetrics().elidedText(opt.text, Qt::ElideRight, text.width());
-}
+using testsupport::shownHeader;
+using testsupport::shownText;
 
 QLocale localeFor(ui::Lang lang) {
     switch (lang) {

@@ -8,9 +8,10 @@
 #include <vector>
 
 class QTreeWidget;
+class QWidget;
 class QTreeWidgetItem;
 
-namespace videoapp {
+namespace ui {
 
 // A file's date in the short form of the UI language; empty for an unknown date.
 QString dateText(const QDateTime& when, ui::Lang lang);
@@ -33,6 +34,8 @@ struct ListColumns {
 // Width a cell needs to show its text whole, measured as the view paints it (the item's
 // own font, its check box and icon, the style's text margins).
 int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);
+// Width a link button needs to show its whole text.
+int linkWidthNeeded(const QWidget* link);
 // Width a header section needs, measured by the header itself (its style sheet included).
 int headerWidthNeeded(const QTreeWidget* tree, int column);
 // Fits the columns into the list's width: whole columns first, then the dates (shrinking
@@ -40,4 +43,4 @@ int headerWidthNeeded(const QTreeWidget* tree, int column);
 // and path share what is left.
 void fitListColumns(QTreeWidget* tree, const ListColumns& roles);
 
-}  // namespace videoapp
+}  // namespace ui

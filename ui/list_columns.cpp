@@ -1,5 +1,6 @@
-#include "video/app/results_columns.h"
+#include "ui/list_columns.h"
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -13,7 +14,7 @@
 #include <QTreeWidgetItem>
 #include <algorithm>
 
-namespace videoapp {
+namespace ui {
 
 namespace {
 
@@ -56,10 +57,30 @@ int visibleWidth(const QTreeWidget* tree) {
     return width;
 }
 
+QModelIndex modelIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
+    const QTreeWidgetItem* parent = row->parent();
+    if (!parent)
+        return tree->model()->index(tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(row)), column);
+    return tree->model()->index(parent->indexOfChild(const_cast<QTreeWidgetItem*>(row)), column,
+                                modelIndex(tree, parent, 0));
+}
+
+// Every row, the children of a tree's rows too.
+std::vector<const QTreeWidgetItem*> allRows(const QTreeWidget* tree) {
+    std::vector<const QTreeWidgetItem*> rows;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        rows.push_back(tree->topLevelItem(i));
+        for (size_t j = rows.size() - 1; j < rows.size(); ++j)
+            for (int k = 0; k < rows[j]->childCount(); ++k)
+                rows.push_back(rows[j]->child(k));
+    }
+    return rows;
+}
+
 int widestCell(const QTreeWidget* tree, int column) {
     int need = 0;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        need = std::max(need, cellWidthNeeded(tree, tree->topLevelItem(i), column));
+    for (const QTreeWidgetItem* row : allRows(tree))
+        need = std::max(need, cellWidthNeeded(tree, row, column));
     return need;
 }
 
@@ -104,8 +125,7 @@ void rewriteDates(QTreeWidget* tree, const std::vector<int>& columns, ui::Lang l
 }
 
 int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
-    const int index = tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(row));
-    const QModelIndex cell = tree->model()->index(index, column);
+    const QModelIndex cell = modelIndex(tree, row, column);
     QStyleOptionViewItem option;
     option.initFrom(tree);
     option.font = tree->font();
@@ -122,8 +142,25 @@ int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int col
     // Bold glyphs, and those of scripts the first face lacks, may reach past their advance.
     const QFontMetrics metrics(option.font);
     const int painted = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+    // The first column of a tree starts after the branch lines of the row's depth.
+    int indent = 0;
+    if (tree->header()->visualIndex(column) == 0) {
+        int depth = tree->rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = row->parent(); up; up = up->parent())
+            ++depth;
+        indent = depth * tree->indentation();
+    }
     // The painter lays text out with its own rounding: one pixel more never cuts it.
-    return textRect.left() + painted + 2 * margin + 2;
+    return indent + textRect.left() + painted + 2 * margin + 2;
+}
+
+int linkWidthNeeded(const QWidget* link) {
+    const auto* button = qobject_cast<const QAbstractButton*>(link);
+    if (!button)
+        return link->width();
+    // A flat link button paints its text a few pixels in from its left edge; what lies past
+    // its text is empty, and a view sizes a button to its column, so its width says nothing.
+    return QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8;
 }
 
 int headerWidthNeeded(const QTreeWidget* tree, int column) {
@@ -153,19 +190,19 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     if (roles.links >= 0) {
         // A link ends the cells' margin short of the next column or the list's edge.
         const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
-        int links = headerWidthNeeded(tree, roles.links);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            if (const QWidget* link = tree->itemWidget(tree->topLevelItem(i), roles.links))
+        int links = need(roles.links);
+        for (const QTreeWidgetItem* row : allRows(tree))
+            if (const QWidget* link = tree->itemWidget(const_cast<QTreeWidgetItem*>(row), roles.links))
                 if (!link->isHidden())
-                    links = std::max(links, link->width() + margin);
+                    links = std::max(links, linkWidthNeeded(link) + margin);
         tree->setColumnWidth(roles.links, links);
         fixed += links;
     }
     int nameLeast = 0, nameWhole = 0;
     if (roles.name >= 0) {
         nameLeast = headerWidthNeeded(tree, roles.name);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            nameLeast = std::max(nameLeast, nameStartAndEnd(tree, tree->topLevelItem(i), roles.name));
+        for (const QTreeWidgetItem* row : allRows(tree))
+            nameLeast = std::max(nameLeast, nameStartAndEnd(tree, row, roles.name));
         nameWhole = std::max(nameLeast, need(roles.name));
     }
     const int pathLeast = roles.path >= 0 ? headerWidthNeeded(tree, roles.path) : 0;
@@ -231,4 +268,4 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
         tree->setColumnWidth(roles.path, pathLeast + left);
 }
 
-}  // namespace videoapp
+}  // namespace ui
