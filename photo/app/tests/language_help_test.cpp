@@ -372,8 +372,9 @@ TEST(Help, WithoutAnAddressOpensTheInstalledGuideOrSaysItIsMissing) {
         ASSERT_EQ(urls.urls.size(), 1);
         EXPECT_EQ(urls.urls[0].toLocalFile(), guide);
         EXPECT_EQ(urls.urls[0].fragment(), c.section);
-        if (!c.section.isEmpty())
+        if (!c.section.isEmpty()) {
             EXPECT_TRUE(html.contains("id=\"" + c.section.toUtf8() + "\"")) << "the guide has no such section";
+        }
     }
     // Not installed: the program's own message says so, and nothing opens.
     QTemporaryDir empty;

@@ -46,8 +46,9 @@ protected:
     }
     // A ticked results row; with a source, its output lies in the work folder.
     QTreeWidgetItem* output(const QString& name, const QString& source) {
-        if (!source.isEmpty())
+        if (!source.isEmpty()) {
             EXPECT_TRUE(copyFile(source, work + "/" + name));
+        }
         auto* row = new QTreeWidgetItem(window->resultsTree, QStringList{name});
         row->setCheckState(0, Qt::Checked);
         return row;

@@ -60,8 +60,9 @@ TEST(Startup, LanguageTypeSelectsFlagAndTranslators) {
         EXPECT_EQ(brimlow::readStartLanguage(), c.lang);
         EXPECT_EQ(brimlow::installStartTranslations(), c.lang);
         EXPECT_EQ(setFlagCount(), c.lang == ui::Lang::None ? 0 : 1);
-        if (c.lang != ui::Lang::None)
+        if (c.lang != ui::Lang::None) {
             EXPECT_EQ(gState.languageFlags[size_t(ui::flagIndex(c.lang, ui::kBrimlowFlagOrder))], 1);
+        }
         // Only the chosen language's pair is installed, none for an unknown type. (A pair
         // loaded for an earlier case keeps its catalogue: installed, not loaded, is the rule.)
         for (int t = 0; t < ui::kLanguageCount; ++t) {

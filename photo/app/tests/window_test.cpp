@@ -326,12 +326,15 @@ TEST(MainWindowToolbar, FirstScreenRevealAndFold) {
     w->toolbarTimer->stop();
     for (int i = 1; i <= 20; ++i) {
         w->OnToolBarTimerSlot();
-        if (i == 5)
+        if (i == 5) {
             EXPECT_FALSE(f.SeperateLbl_5->isHidden());
-        if (i == 6)
+        }
+        if (i == 6) {
             EXPECT_TRUE(f.SeperateLbl_5->isHidden());
-        if (i == 19)
+        }
+        if (i == 19) {
             EXPECT_FALSE(f.SeperateLbl->isHidden());
+        }
     }
     EXPECT_TRUE(f.SeperateLbl->isHidden());
 }

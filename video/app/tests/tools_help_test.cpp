@@ -399,8 +399,9 @@ TEST(Help, WithoutAnAddressOpensTheInstalledGuideOrSaysItIsMissing) {
         ASSERT_FALSE(urls.urls.isEmpty());
         EXPECT_EQ(urls.urls.last().toLocalFile(), guide);
         EXPECT_EQ(urls.urls.last().fragment(), QString(c.section));
-        if (*c.section)
+        if (*c.section) {
             EXPECT_TRUE(html.contains(QByteArray("id=\"") + c.section + "\"")) << "the guide has no such section";
+        }
     }
     EXPECT_EQ(urls.urls.size(), int(std::size(cases)));
     // Not installed: the program's message says so, and nothing opens.
