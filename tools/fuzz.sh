@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # tools/fuzz.sh [seconds per target, default 60] [target ...]
 # Runs the libFuzzer targets built by tools/sanitize.sh (in build-sanitize/), each for the
-# given time, seeded from the shared camera fixtures and the generated test media of
-# build/. A crash, a hang (an input running past the per-input time-out) or an allocation
-# past the cap fails the run; the input that did it is kept in
-# build-sanitize/fuzz/artifacts/<target>/ (replay: build-sanitize/bin/<target> <file>).
-# Inputs that found new paths stay in build-sanitize/fuzz/corpus/<target>/ for next time.
+# given time on a core of its own (as many at once as there are cores, or CORVESSA_JOBS),
+# seeded from the shared camera fixtures and the generated test media of build/. A crash,
+# a hang (an input running past the per-input time-out) or an allocation past the cap
+# fails the run; the input that did it is kept in build-sanitize/fuzz/artifacts/<target>/
+# (replay: build-sanitize/bin/<target> <file>). Inputs that found new paths stay in
+# build-sanitize/fuzz/corpus/<target>/ for next time.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-sanitize"
@@ -56,27 +57,55 @@ make_seeds() {
   [ "$n" -gt 0 ] || { echo "no seeds for $target" >&2; return 1; }
 }
 
-failed=()
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
-for target in "${targets[@]}"; do
-  bin="$build/bin/$target"
-  [ -x "$bin" ] || { echo "missing $bin: run tools/sanitize.sh first" >&2; exit 1; }
-  seeds="$build/fuzz/seeds/$target" corpus="$build/fuzz/corpus/$target" artifacts="$build/fuzz/artifacts/$target"
-  rm -rf "$seeds"
+
+# One target for the full time on one core; its verdict goes to <log>.ok or <log>.failed.
+run_target() {
+  local target=$1 bin="$build/bin/$1"
+  local seeds="$build/fuzz/seeds/$target" corpus="$build/fuzz/corpus/$target" artifacts="$build/fuzz/artifacts/$target"
+  local log="$build/fuzz/$target.log" max_len
+  rm -rf "$seeds" "$log.ok" "$log.failed"
   make_seeds "$target" "$seeds"
   max_len=$(max_len_for "$target")
   mkdir -p "$corpus" "$artifacts"
-  echo "== $target for ${seconds}s"
-  if ! "$bin" -max_total_time="$seconds" -timeout="$per_input_timeout" -malloc_limit_mb="$malloc_cap_mb" \
+  if "$bin" -max_total_time="$seconds" -timeout="$per_input_timeout" -malloc_limit_mb="$malloc_cap_mb" \
       -rss_limit_mb="$rss_cap_mb" -max_len="$max_len" -detect_leaks=0 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" "$corpus" "$seeds" > "$build/fuzz/$target.log" 2>&1; then
-    echo "FAILED: $target (see $build/fuzz/$target.log; input kept in $artifacts/)" >&2
-    tail -40 "$build/fuzz/$target.log" >&2
-    failed+=("$target")
+      -artifact_prefix="$artifacts/" "$corpus" "$seeds" > "$log" 2>&1; then
+    touch "$log.ok"
   else
-    grep -E '^(Done|stat::number_of_executed_units)' "$build/fuzz/$target.log" | tail -2 || true
+    touch "$log.failed"
+  fi
+}
+
+for target in "${targets[@]}"; do
+  [ -x "$build/bin/$target" ] || { echo "missing $build/bin/$target: run tools/sanitize.sh first" >&2; exit 1; }
+done
+mkdir -p "$build/fuzz"
+# Every target gets its whole time on a core of its own, as many at once as there are cores.
+jobs=${CORVESSA_JOBS:-$(nproc)}
+running=0
+for target in "${targets[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  echo "== $target for ${seconds}s"
+  run_target "$target" &
+  running=$((running + 1))
+done
+wait || true
+
+failed=()
+for target in "${targets[@]}"; do
+  log="$build/fuzz/$target.log"
+  if [ -e "$log.ok" ]; then
+    echo "$target: $(grep -E '^stat::number_of_executed_units' "$log" | tail -1)"
+  else
+    echo "FAILED: $target (see $log; input kept in $build/fuzz/artifacts/$target/)" >&2
+    tail -40 "$log" >&2 || true
+    failed+=("$target")
   fi
 done
 if [ ${#failed[@]} -gt 0 ]; then
