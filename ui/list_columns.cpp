@@ -57,14 +57,6 @@ int visibleWidth(const QTreeWidget* tree) {
     return width;
 }
 
-QModelIndex modelIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
-    const QTreeWidgetItem* parent = row->parent();
-    if (!parent)
-        return tree->model()->index(tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(row)), column);
-    return tree->model()->index(parent->indexOfChild(const_cast<QTreeWidgetItem*>(row)), column,
-                                modelIndex(tree, parent, 0));
-}
-
 // Every row, the children of a tree's rows too.
 std::vector<const QTreeWidgetItem*> allRows(const QTreeWidget* tree) {
     std::vector<const QTreeWidgetItem*> rows;
@@ -124,8 +116,16 @@ void rewriteDates(QTreeWidget* tree, const std::vector<int>& columns, ui::Lang l
     }
 }
 
+QModelIndex cellIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
+    const QTreeWidgetItem* parent = row->parent();
+    if (!parent)
+        return tree->model()->index(tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(row)), column);
+    return tree->model()->index(parent->indexOfChild(const_cast<QTreeWidgetItem*>(row)), column,
+                                cellIndex(tree, parent, 0));
+}
+
 int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
-    const QModelIndex cell = modelIndex(tree, row, column);
+    const QModelIndex cell = cellIndex(tree, row, column);
     QStyleOptionViewItem option;
     option.initFrom(tree);
     option.font = tree->font();

@@ -4,6 +4,7 @@
 #include "platform/lang.h"
 
 #include <QDateTime>
+#include <QModelIndex>
 #include <QString>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct ListColumns {
     int links = -1;              // a column of link buttons: as wide as the widest shown link
 };
 
+// The model index of a row's cell, a child row's too (a tree widget keeps its own private).
+QModelIndex cellIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);
 // Width a cell needs to show its text whole, measured as the view paints it (the item's
 // own font, its check box and icon, the style's text margins).
 int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);

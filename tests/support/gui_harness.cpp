@@ -1,4 +1,5 @@
 #include "tests/support/gui_harness.h"
+#include "ui/list_columns.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -254,25 +255,16 @@ UrlRecorder::~UrlRecorder() {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
-
 namespace {
 
 struct OptionProbe : QStyledItemDelegate {
     using QStyledItemDelegate::initStyleOption;
 };
 
-QModelIndex indexOf(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
-    const QTreeWidgetItem* parent = row->parent();
-    if (!parent)
-        return tree->model()->index(tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(row)), column);
-    return tree->model()->index(parent->indexOfChild(const_cast<QTreeWidgetItem*>(row)), column,
-                                indexOf(tree, parent, 0));
-}
-
 }  // namespace
 
 QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column) {
-    const QModelIndex cell = indexOf(tree, row, column);
+    const QModelIndex cell = ui::cellIndex(tree, row, column);
     QStyleOptionViewItem opt;
     opt.initFrom(tree);
     opt.font = tree->font();
