@@ -233,8 +233,12 @@ TEST(LanguageChange, CheckBoxWordsShowWholeInEveryLanguageAndScale) {
             SCOPED_TRACE(ui::langCode(photoui::currentLanguage()).toStdString() + " dpi " + std::to_string(dpi));
             for (QWidget* word : std::initializer_list<QWidget*>{w->form().label_2, w->form().SelectAll_labl,
                                                                  w->form().ShowLabl})
-                EXPECT_LE(word->sizeHint().width(), word->width())
-                    << word->objectName().toStdString();
+            {
+                EXPECT_LE(word->sizeHint().width(), word->width()) << word->objectName().toStdString();
+                const QVariant asked = word->property("askedPixelSize");
+                if (asked.isValid())
+                    EXPECT_EQ(word->font().pixelSize(), asked.toInt()) << word->objectName().toStdString() << " set smaller";
+            }
         }
     }
 }
