@@ -85,7 +85,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {760, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
-        {22, 180, 80, 17},  // SelectAllBtn
+        {22, 180, 150, 17},  // SelectAllBtn
         {57, 42, 1, 16},  // SeperateLbl_1
         {750, 42, 1, 16},  // SeperateLbl_10
         {102, 42, 1, 16},  // SeperateLbl_3
@@ -415,7 +415,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {760, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
-        {22, 180, 70, 17},  // SelectAllBtn
+        {22, 180, 150, 17},  // SelectAllBtn
         {57, 37, 1, 28},  // SeperateLbl_1
         {750, 42, 1, 16},  // SeperateLbl_10
         {102, 42, 1, 16},  // SeperateLbl_3
@@ -547,7 +547,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {760, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
-        {22, 180, 100, 20},  // SelectAllBtn
+        {22, 180, 150, 20},  // SelectAllBtn
         {57, 42, 1, 16},  // SeperateLbl_1
         {750, 42, 1, 16},  // SeperateLbl_10
         {102, 42, 1, 16},  // SeperateLbl_3
@@ -679,7 +679,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {760, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
-        {22, 180, 120, 17},  // SelectAllBtn
+        {22, 180, 150, 17},  // SelectAllBtn
         {57, 42, 1, 16},  // SeperateLbl_1
         {750, 42, 1, 16},  // SeperateLbl_10
         {102, 42, 1, 16},  // SeperateLbl_3
@@ -745,7 +745,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {760, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
-        {22, 180, 140, 17},  // SelectAllBtn
+        {22, 180, 150, 17},  // SelectAllBtn
         {57, 42, 1, 16},  // SeperateLbl_1
         {750, 42, 1, 16},  // SeperateLbl_10
         {102, 42, 1, 16},  // SeperateLbl_3

@@ -94,6 +94,8 @@ VideoRepairWin::VideoRepairWin(QWidget* parent) : QWidget(parent) {
     label_6->setFont(ui::uiFont(12, QFont::Bold));
     label_7->setText(tr("Click 'Repair' button to fix corrupted videos. This may take a while depending on the "
                         "number of videos and their size"));
+    // Its rectangle holds two lines: the layout's fit wraps it there before it sets it smaller.
+    label_7->setWordWrap(true);
     saveBtn->setText(tr("Save Repaired Files"));
     stopBtn->setText(tr("Stop"));
 
