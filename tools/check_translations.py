@@ -8,7 +8,8 @@ Always: lupdate over each program's folders finds no text that a LANG_XX.ts lack
 local `tr` helper or a translate() whose context is not a literal (lupdate would file
 such a text under another context than the one the program asks for, so it could never
 translate). With --finished also: every text of every language but English (the source
-language) is translated and keeps the source's %1 placeholders and HTML tags.
+language) is translated, keeps the source's %1 placeholders and HTML tags, and is not the
+English source itself (a sentence left in English shows up in a translated window).
 Prints one line per fault and exits 1 when there is any.
 """
 import os
@@ -29,6 +30,13 @@ LOCAL_HELPER = re.compile(r"\bauto\s+tr\s*=|^\s*(static\s+)?QString\s+tr\s*\(", 
 DYNAMIC_CONTEXT = re.compile(r"\btranslate\(\s*(?![\s\"])")
 PLACEHOLDER = re.compile(r"%L?\d+")
 TAG = re.compile(r"</?[A-Za-z][^>]*>")
+MARKUP = re.compile(r"<style.*?</style>|<[^>]*>", re.S)
+ENGLISH_WORD = re.compile(r"[A-Za-z]{3,}")
+
+
+def english_sentence(source):
+    """A source of two words or more once its markup is gone: a name alone may stay."""
+    return len(ENGLISH_WORD.findall(MARKUP.sub(" ", source))) >= 2
 
 
 def sources(root, kind):
@@ -92,6 +100,8 @@ def main():
                 if translation is None:
                     faults.append("%s: unfinished %s" % (name, shown(key)))
                     continue
+                if translation == key[1] and english_sentence(key[1]):
+                    faults.append("%s: left in English %s" % (name, shown(key)))
                 for pattern, what in ((PLACEHOLDER, "placeholders"), (TAG, "HTML tags")):
                     if sorted(pattern.findall(key[1])) != sorted(pattern.findall(translation)):
                         faults.append("%s: %s differ in %s" % (name, what, shown(key)))

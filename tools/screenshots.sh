@@ -17,4 +17,22 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j3 --target "$exe" translations
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-exec xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb "$build/bin/$exe" "$out" "$@"
+# The program takes its scale from the screen's DPI, and so do the forms' point-sized fonts:
+# each scale gets a screen of its own DPI, or those fonts would stay at their 96-DPI size.
+scales=1.0,1.5
+args=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = --scale ] && [ $# -gt 1 ]; then
+    scales=$2
+    shift 2
+  else
+    args+=("$1")
+    shift
+  fi
+done
+IFS=, read -ra scale_list <<<"$scales"
+for scale in "${scale_list[@]}"; do
+  dpi=$(awk -v s="$scale" 'BEGIN { printf "%d", 96 * s + 0.5 }')
+  xvfb-run -a -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb QT_FONT_DPI="$dpi" \
+    "$build/bin/$exe" "$out" ${args[@]+"${args[@]}"} --scale "$scale"
+done

@@ -100,9 +100,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 76, 281, 36},  // label
         {22, 105, 743, 27},  // label_7
         {22, 140, 16, 20},  // checkBox1_2
-        {40, 140, 52, 20},  // SelectAll_labl
+        {40, 140, 76, 20},  // SelectAll_labl
         {120, 140, 16, 20},  // ThumbChkbx
-        {140, 140, 92, 20},  // ShowLabl
+        {140, 140, 120, 20},  // ShowLabl
         {410, 160, 420, 310},  // graphicsView
         {410, 160, 420, 310},  // Preview_Label
         {18, 500, 409, 21},  // label_RepairFileName
@@ -153,9 +153,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 72, 281, 35},  // label
         {22, 100, 743, 40},  // label_7
         {21, 140, 20, 20},  // checkBox1_2
-        {40, 140, 90, 20},  // SelectAll_labl
-        {138, 140, 20, 20},  // ThumbChkbx
-        {155, 140, 130, 20},  // ShowLabl
+        {40, 140, 100, 20},  // SelectAll_labl
+        {145, 140, 20, 20},  // ThumbChkbx
+        {165, 140, 130, 20},  // ShowLabl
         {410, 160, 420, 310},  // graphicsView
         {410, 160, 420, 310},  // Preview_Label
         {18, 500, 409, 21},  // label_RepairFileName
@@ -235,7 +235,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {755, 1, 45, 29},  // MinimiseBtn
         {804, 1, 45, 29},  // CloseBtn
         {22, 227, 16, 20},  // checkBox1
-        {45, 227, 90, 20},  // label_2
+        {45, 227, 100, 20},  // label_2
         {24, 512, 697, 31},  // Add_FilesmainString
         {320, 7, 201, 20},  // label_3
         {8, 5, 28, 24},  // label_5
@@ -341,7 +341,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {755, 1, 45, 29},  // MinimiseBtn
         {804, 1, 45, 29},  // CloseBtn
         {22, 227, 16, 20},  // checkBox1
-        {45, 227, 50, 20},  // label_2
+        {45, 227, 70, 20},  // label_2
         {24, 512, 697, 31},  // Add_FilesmainString
         {320, 7, 201, 20},  // label_3
         {8, 5, 30, 24},  // label_5
@@ -394,7 +394,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {755, 1, 45, 29},  // MinimiseBtn
         {804, 1, 45, 29},  // CloseBtn
         {22, 227, 16, 20},  // checkBox1
-        {45, 227, 50, 20},  // label_2
+        {45, 227, 70, 20},  // label_2
         {24, 512, 697, 31},  // Add_FilesmainString
         {320, 7, 201, 20},  // label_3
         {8, 5, 24, 24},  // label_5
@@ -447,7 +447,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {755, 1, 45, 29},  // MinimiseBtn
         {804, 1, 45, 29},  // CloseBtn
         {22, 227, 16, 20},  // checkBox1
-        {45, 227, 50, 20},  // label_2
+        {45, 227, 70, 20},  // label_2
         {24, 512, 697, 31},  // Add_FilesmainString
         {320, 7, 201, 20},  // label_3
         {8, 5, 28, 24},  // label_5
@@ -500,7 +500,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {755, 1, 45, 29},  // MinimiseBtn
         {804, 1, 45, 29},  // CloseBtn
         {22, 227, 16, 20},  // checkBox1
-        {45, 227, 90, 20},  // label_2
+        {45, 227, 110, 20},  // label_2
         {24, 512, 697, 31},  // Add_FilesmainString
         {320, 7, 201, 20},  // label_3
         {8, 5, 28, 24},  // label_5
@@ -524,9 +524,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 70, 281, 32},  // label
         {22, 100, 743, 38},  // label_7
         {22, 140, 16, 20},  // checkBox1_2
-        {40, 140, 90, 20},  // SelectAll_labl
+        {40, 140, 106, 20},  // SelectAll_labl
         {150, 140, 16, 20},  // ThumbChkbx
-        {170, 140, 92, 20},  // ShowLabl
+        {170, 140, 130, 20},  // ShowLabl
         {410, 160, 420, 310},  // graphicsView
         {410, 160, 420, 310},  // Preview_Label
         {18, 500, 409, 21},  // label_RepairFileName
@@ -579,7 +579,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 140, 16, 20},  // checkBox1_2
         {40, 140, 90, 20},  // SelectAll_labl
         {150, 140, 16, 20},  // ThumbChkbx
-        {170, 140, 92, 20},  // ShowLabl
+        {170, 140, 130, 20},  // ShowLabl
         {410, 160, 420, 310},  // graphicsView
         {410, 160, 420, 310},  // Preview_Label
         {18, 500, 409, 21},  // label_RepairFileName

@@ -154,6 +154,11 @@ void repairFinishDialog::fitMessage() {
     const int room = width() - repairedLabl->x() - ui::S(10, gState.uiScale);
     if (repairedLabl->width() > room && room > 0)
         repairedLabl->setFixedWidth(room);
+    // Some tables also run it into the white bar, which paints over its last lines: it
+    // ends where the bar starts.
+    const int roomDown = lower_barlabel->y() - repairedLabl->y();
+    if (repairedLabl->height() > roomDown && roomDown > 0)
+        repairedLabl->setFixedHeight(roomDown);
     const int needed = repairedLabl->heightForWidth(repairedLabl->width());
     const int extra = needed - repairedLabl->height();
     if (extra <= 0)

@@ -96,6 +96,7 @@ void VideoRepairWin::restyleRows() {
             link->show();
         }
     }
+    fitResultsColumns();
 }
 
 void VideoRepairWin::OnRepairRefrenceFile() {

@@ -85,7 +85,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {760, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
-        {22, 180, 80, 17},  // SelectAllBtn
+        {22, 180, 150, 17},  // SelectAllBtn
         {57, 42, 1, 16},  // SeperateLbl_1
         {750, 42, 1, 16},  // SeperateLbl_10
         {102, 42, 1, 16},  // SeperateLbl_3
@@ -95,7 +95,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 190, 25},  // label
-        {275, 120, 350, 40},  // label_5
+        {126, 120, 600, 40},  // label_5
         {22, 90, 350, 30},  // label_6
         {22, 118, 780, 40},  // label_7
         {1, 30, 848, 40},  // label_3
@@ -161,7 +161,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 190, 25},  // label
-        {200, 120, 600, 40},  // label_5
+        {126, 120, 600, 40},  // label_5
         {22, 90, 350, 30},  // label_6
         {22, 118, 760, 40},  // label_7
         {1, 30, 848, 40},  // label_3
@@ -227,7 +227,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 190, 25},  // label
-        {250, 120, 350, 40},  // label_5
+        {126, 120, 600, 40},  // label_5
         {22, 90, 350, 30},  // label_6
         {22, 118, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
@@ -293,7 +293,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 190, 25},  // label
-        {230, 120, 500, 40},  // label_5
+        {126, 120, 600, 40},  // label_5
         {22, 90, 350, 30},  // label_6
         {22, 118, 790, 40},  // label_7
         {1, 30, 848, 40},  // label_3
@@ -359,7 +359,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 190, 25},  // label
-        {265, 120, 350, 40},  // label_5
+        {126, 120, 600, 40},  // label_5
         {22, 90, 350, 30},  // label_6
         {22, 118, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
@@ -415,7 +415,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {760, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
-        {22, 180, 70, 17},  // SelectAllBtn
+        {22, 180, 150, 17},  // SelectAllBtn
         {57, 37, 1, 28},  // SeperateLbl_1
         {750, 42, 1, 16},  // SeperateLbl_10
         {102, 42, 1, 16},  // SeperateLbl_3
@@ -425,7 +425,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 190, 25},  // label
-        {305, 120, 350, 40},  // label_5
+        {126, 120, 600, 40},  // label_5
         {22, 90, 350, 30},  // label_6
         {22, 118, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
@@ -491,7 +491,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 190, 25},  // label
-        {280, 120, 350, 20},  // label_5
+        {126, 120, 600, 20},  // label_5
         {22, 100, 350, 30},  // label_6
         {22, 130, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
@@ -547,7 +547,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {760, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
-        {22, 180, 100, 20},  // SelectAllBtn
+        {22, 180, 150, 20},  // SelectAllBtn
         {57, 42, 1, 16},  // SeperateLbl_1
         {750, 42, 1, 16},  // SeperateLbl_10
         {102, 42, 1, 16},  // SeperateLbl_3
@@ -557,7 +557,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 200, 25},  // label
-        {310, 120, 350, 40},  // label_5
+        {126, 120, 600, 40},  // label_5
         {22, 90, 350, 30},  // label_6
         {22, 118, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
@@ -623,7 +623,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 190, 25},  // label
-        {225, 120, 500, 40},  // label_5
+        {126, 120, 600, 40},  // label_5
         {22, 90, 350, 30},  // label_6
         {22, 118, 790, 40},  // label_7
         {1, 30, 848, 40},  // label_3
@@ -679,7 +679,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {760, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
-        {22, 180, 120, 17},  // SelectAllBtn
+        {22, 180, 150, 17},  // SelectAllBtn
         {57, 42, 1, 16},  // SeperateLbl_1
         {750, 42, 1, 16},  // SeperateLbl_10
         {102, 42, 1, 16},  // SeperateLbl_3
@@ -689,7 +689,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 190, 25},  // label
-        {225, 120, 500, 40},  // label_5
+        {126, 120, 600, 40},  // label_5
         {22, 90, 350, 30},  // label_6
         {22, 118, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
@@ -745,7 +745,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {760, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
-        {22, 180, 140, 17},  // SelectAllBtn
+        {22, 180, 150, 17},  // SelectAllBtn
         {57, 42, 1, 16},  // SeperateLbl_1
         {750, 42, 1, 16},  // SeperateLbl_10
         {102, 42, 1, 16},  // SeperateLbl_3
@@ -755,7 +755,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {50, 570, 118, 21},  // chnageLoc_Labl
         {805, 1, 44, 29},  // closeBtn
         {332, 1, 190, 25},  // label
-        {270, 120, 400, 40},  // label_5
+        {126, 120, 600, 40},  // label_5
         {22, 90, 350, 30},  // label_6
         {22, 118, 780, 40},  // label_7
         {1, 30, 848, 40},  // label_3

@@ -815,6 +815,8 @@ void VideoRepairWin::OnWriteProcessingStatus(QString) {
         row->setText(kResQueue, tr("5"));
         if (i < rowButtons.size() && rowButtons[i].button)
             rowButtons[i].button->hide();
+        // The columns were fitted to "Queued": each new status gets its room.
+        fitResultsColumns();
         break;
     }
 }
@@ -900,6 +902,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
             link->setText(QString());
             link->hide();
         }
+        fitResultsColumns();
         return;
     }
     // Links stay disabled until the run ends.
@@ -931,6 +934,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
             link->show();
         }
     }
+    fitResultsColumns();
 }
 
 void VideoRepairWin::OnWriteAVIFileStatus(bool repaired, QString name) {

@@ -90,10 +90,14 @@ VideoRepairWin::VideoRepairWin(QWidget* parent) : QWidget(parent) {
     RepairBtn->setText(tr("Repair"));
     label_5->setText(tr("Add Your Corrupt Videos to Repair"));
     label_5->setFont(ui::uiFont(14, QFont::Bold));
+    // The headline stands centred over the add button, whatever its language's length.
+    label_5->setAlignment(Qt::AlignCenter);
     label_6->setText(tr("Repair Your Videos"));
     label_6->setFont(ui::uiFont(12, QFont::Bold));
     label_7->setText(tr("Click 'Repair' button to fix corrupted videos. This may take a while depending on the "
                         "number of videos and their size"));
+    // Its rectangle holds two lines: the layout's fit wraps it there before it sets it smaller.
+    label_7->setWordWrap(true);
     saveBtn->setText(tr("Save Repaired Files"));
     stopBtn->setText(tr("Stop"));
 

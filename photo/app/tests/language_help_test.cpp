@@ -220,6 +220,29 @@ TEST(LanguageChange, SizeColumnWidensForLongLanguagesAndStaysWide) {
     }
 }
 
+// The two Select All boxes and Show Thumbnails show their whole word in every language
+// and scale (real catalogues).
+TEST(LanguageChange, CheckBoxWordsShowWholeInEveryLanguageAndScale) {
+    for (int dpi : {96, 120, 144}) {
+        ui::ScopedDpiOverride override(dpi);
+        CleanLanguage clean;
+        auto w = makeWindow(ui::Lang::EN, dpi);
+        for (int i = 0; i < w->languageActions.size(); ++i) {
+            w->languageActions[i]->trigger();
+            deliverLanguageChange();
+            SCOPED_TRACE(ui::langCode(photoui::currentLanguage()).toStdString() + " dpi " + std::to_string(dpi));
+            for (QWidget* word : std::initializer_list<QWidget*>{w->form().label_2, w->form().SelectAll_labl,
+                                                                 w->form().ShowLabl})
+            {
+                EXPECT_LE(word->sizeHint().width(), word->width()) << word->objectName().toStdString();
+                const QVariant asked = word->property("askedPixelSize");
+                if (asked.isValid())
+                    EXPECT_EQ(word->font().pixelSize(), asked.toInt()) << word->objectName().toStdString() << " set smaller";
+            }
+        }
+    }
+}
+
 TEST(LanguageChange, FrenchToItalianChangesOnlyTheAddFileImages) {
     CleanLanguage clean;
     auto w = makeWindow(ui::Lang::FR);

@@ -123,7 +123,7 @@ TEST(MainWindowLayout, ScaledValuesTruncate) {
     }
     {
         auto w = makeWindow(ui::Lang::None);  // no flag: English table
-        EXPECT_EQ(geo(w->form().ShowLabl), QRect(140, 140, 92, 20));
+        EXPECT_EQ(geo(w->form().ShowLabl), QRect(140, 140, 120, 20));
     }
 }
 
@@ -131,11 +131,11 @@ TEST(MainWindowLayout, LanguageSwitchMovesTheLanguageWidgetsAndBack) {
     auto w = makeWindow(ui::Lang::EN);
     setLanguageFlag(ui::Lang::DE);
     w->SetLayout();
-    EXPECT_EQ(geo(w->form().ShowLabl), QRect(155, 140, 130, 20));
+    EXPECT_EQ(geo(w->form().ShowLabl), QRect(165, 140, 130, 20));
     EXPECT_EQ(geo(w->form().SaveRepairBtn), QRect(630, 530, 202, 32));
     setLanguageFlag(ui::Lang::EN);
     w->SetLayout();
-    EXPECT_EQ(geo(w->form().ShowLabl), QRect(140, 140, 92, 20));
+    EXPECT_EQ(geo(w->form().ShowLabl), QRect(140, 140, 120, 20));
     EXPECT_EQ(geo(w->form().SaveRepairBtn), QRect(680, 530, 152, 32));
 }
 

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -50,6 +52,27 @@ TEST(MessageDialog, LayoutAndPicturesByLanguageAndScale) {
         EXPECT_EQ(d.repairedLabl->geometry(), QRect(150, 38, 349, 89));
         EXPECT_TRUE(ui::missingPictures(ui::styleSheetUrls(d.OkBtn->styleSheet())).isEmpty());
     }
+}
+
+TEST(MessageDialog, TheWholeMessageShowsAboveTheButtonBar) {
+    // Six lines, as the completion summary has: the tables of these languages give the
+    // message a rectangle that runs into the bar.
+    const QString text = QStringLiteral("Reparaci\u00f3n completada.\n\nLas miniaturas, si las hay, aparecen como "
+                                        "\u00abnombre_Tx\u00bb.\nLas miniaturas son im\u00e1genes peque\u00f1as de "
+                                        "archivos JPEG grandes.\n\nReparadas: 6 de 6");
+    for (ui::Lang lang : {ui::Lang::EN, ui::Lang::ES, ui::Lang::DU, ui::Lang::BR, ui::Lang::HI}) {
+        for (float scale : {1.0f, 1.5f}) {
+            SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(scale));
+            setLang(lang);
+            gState.uiScale = scale;
+            std::unique_ptr<repairFinishDialog> d(repairFinishDialog::makeMessage(nullptr, "Brimlow", text));
+            EXPECT_LE(d->repairedLabl->geometry().bottom(), d->lower_barlabel->y());
+            EXPECT_LE(d->repairedLabl->heightForWidth(d->repairedLabl->width()), d->repairedLabl->height());
+            EXPECT_LE(d->lower_barlabel->geometry().bottom(), d->height());
+        }
+    }
+    gState.uiScale = 1.0f;
+    setLang(ui::Lang::EN);
 }
 
 TEST(MessageDialog, OkCloses) {

@@ -18,7 +18,7 @@
         <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="217"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation>Copyright © Corvessa. All rights reserved.</translation>
+        <translation>Copyright © Corvessa. 無断複写・転載を禁じます。</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
@@ -76,7 +76,7 @@
     <message>
         <location filename="../../../video/about_update/about_dlg.cpp" line="403"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
-        <translation>Copyright © Corvessa. All rights reserved.</translation>
+        <translation>Copyright © Corvessa. 無断複写・転載を禁じます。</translation>
     </message>
 </context>
 <context>

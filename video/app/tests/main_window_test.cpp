@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -345,12 +346,22 @@ TEST(MainWindowDrag, OnlyALeftPressInTheTitleBandMovesTheWindow) {
 
 TEST(MainWindowLayout, LongTextsFitTheirRectanglesAtEveryScale) {
     for (int dpi : {96, 120, 144}) {
-        for (int type : {0, 1, 2, 10}) {
+        for (int type = 0; type < ui::kLanguageCount; ++type) {
             WindowAt w(dpi, type);
             SCOPED_TRACE(QStringLiteral("dpi %1 language %2").arg(dpi).arg(type).toStdString());
             for (QWidget* widget : std::initializer_list<QWidget*>{w->label_5, w->label_6, w->referenceLinkBtn,
                                                                    w->Select_All})
                 EXPECT_LE(widget->sizeHint().width(), widget->width()) << widget->objectName().toStdString();
+            // The list page's hint wraps to its second line and Select All has the room of its
+            // row: both keep the size asked for.
+            for (QWidget* widget : std::initializer_list<QWidget*>{w->label_7, w->SelectAllBtn})
+                EXPECT_EQ(widget->font().pixelSize(), widget->property("askedPixelSize").toInt())
+                    << widget->objectName().toStdString() << " set smaller";
+            // The headline's text stands centred over the add button.
+            const QRect headline = w->label_5->style()->itemTextRect(
+                w->label_5->fontMetrics(), w->label_5->contentsRect(), int(w->label_5->alignment()), true,
+                w->label_5->text());
+            EXPECT_NEAR(w->label_5->x() + headline.center().x(), w->add_filebtn->geometry().center().x(), dpi / 48);
             // Shrinking stays modest: the headline keeps at least three quarters of its size.
             EXPECT_GE(w->label_5->font().pixelSize() * 4, qRound(14 * dpi / 72.0) * 3);
         }

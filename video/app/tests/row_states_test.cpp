@@ -497,6 +497,47 @@ TEST(ResultsList, BoldStatusAndLinksFitAtOneAndAHalfInEveryScript) {
     }
 }
 
+// While the run goes on, each row's new status and its Preview link show whole: a status
+// longer than "Queued" is not elided and no link runs past the list's edge.
+TEST(ResultsList, StatusesAndLinksShowWholeWhileTheRunGoes) {
+    for (const ui::Lang lang : {ui::Lang::EN, ui::Lang::DE, ui::Lang::JA, ui::Lang::HI}) {
+        for (const int dpi : {96, 144}) {
+            SCOPED_TRACE(ui::langCode(lang).toStdString() + " dpi " + std::to_string(dpi));
+            const QString dir = scratchDir() + "/running-columns";
+            QDir().mkpath(dir);
+            QStringList files;
+            for (const char* name : {"Birthday party.mp4", "Beach at sunset.MOV", "Wedding speech.avi"}) {
+                files << dir + "/" + name;
+                testsupport::writeAll(files.last(), QByteArray(180000, '\0'));
+            }
+            Window w(dpi);
+            w.switchTo(lang);
+            w.add(files);
+            QObject::disconnect(&w->repairThread, nullptr, w.w.get(), nullptr);
+            w->RepairBtn->click();
+            ASSERT_TRUE(w->repairThread.wait(60000));
+            w->OnWriteProcessingStatus("Birthday party.mp4");
+            w->OnWriteStatus(true, false, "Birthday party.mp4", false);
+            w->OnWriteProcessingStatus("Beach at sunset.MOV");
+            w->show();
+            QCoreApplication::processEvents();
+
+            QTreeWidget* tree = w->resultsTree;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = tree->topLevelItem(i);
+                EXPECT_EQ(testsupport::shownText(tree, row, 8).toStdString(), row->text(8).toStdString())
+                    << "status of row " << i;
+                const auto* link = static_cast<QPushButton*>(tree->itemWidget(row, 9));
+                if (!link || link->isHidden() || link->text().isEmpty())  // a queued row's empty, flat button
+                    continue;
+                const QRect r(link->mapTo(tree->viewport(), QPoint(0, 0)), link->size());
+                EXPECT_LT(r.right(), tree->viewport()->width()) << "the link of row " << i << " ends inside the list";
+                EXPECT_LE(QFontMetrics(link->font()).horizontalAdvance(link->text()), r.width());
+            }
+        }
+    }
+}
+
 // A repair that left pictures or sound out still reads "Completed"; the row tells how much
 // is missing in the tooltips of its name and status and shows a warning mark before its
 // name, in German too. The mark follows whole pictures and sound frames, not bytes: one
