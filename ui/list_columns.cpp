@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
@@ -163,19 +164,36 @@ int linkWidthNeeded(const QWidget* link) {
     return QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8;
 }
 
+QFont headerPaintFont(const QHeaderView* header) {
+    // A style sheet's weight for the sections is painted on the header's own font (though
+    // the style measures it on the application's).
+    static const QRegularExpression boldRule(
+        QStringLiteral("QHeaderView::section\\s*\\{[^}]*font-weight\\s*:\\s*(bold|[6-9]00)"));
+    QFont font = header->font();
+    for (const QWidget* w = header; w; w = w->parentWidget())
+        if (boldRule.match(w->styleSheet()).hasMatch())
+            font.setBold(true);
+    return font;
+}
+
 int headerWidthNeeded(const QTreeWidget* tree, int column) {
-    // As the header paints the section: its own font (a style sheet's font wins inside the
-    // style), not the bold one its size hint assumes, plus the style's box.
+    // As the header paints the section: the style's box around the text in the font it is
+    // painted in, not the bold one the header's size hint assumes.
     const QHeaderView* header = tree->header();
     QStyleOptionHeader option;
     option.initFrom(header);
     option.section = column;
     option.orientation = Qt::Horizontal;
     option.textAlignment = header->defaultAlignment();
-    option.text = tree->headerItem()->text(column);
     option.fontMetrics = header->fontMetrics();
-    const QSize size = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
-    return size.width() + 2;
+    option.text = tree->headerItem()->text(column);
+    QStyle* style = header->style();
+    const int measured = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    // The label's rectangle inside a section: what the section's box takes from any width.
+    option.rect = QRect(0, 0, 1000, header->height());
+    const int box = option.rect.width() - style->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+    const int painted = box + QFontMetrics(headerPaintFont(header)).horizontalAdvance(option.text);
+    return std::max(measured + 2, painted + 1);
 }
 
 void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
@@ -266,6 +284,15 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     }
     if (roles.path >= 0)
         tree->setColumnWidth(roles.path, pathLeast + left);
+
+    // Where even the least of every column is wider than the list, a stretched last section
+    // would be squeezed to what is left and cut its header: the list scrolls sideways instead.
+    QHeaderView* header = tree->header();
+    const char* const stretchKey = "fitStretchesLastSection";
+    if (!header->property(stretchKey).isValid())
+        header->setProperty(stretchKey, header->stretchLastSection());
+    const int total = fixed + dates + name + (roles.path >= 0 ? pathLeast + left : 0);
+    header->setStretchLastSection(header->property(stretchKey).toBool() && total <= room);
 }
 
 }  // namespace ui

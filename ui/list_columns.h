@@ -4,10 +4,12 @@
 #include "platform/lang.h"
 
 #include <QDateTime>
+#include <QFont>
 #include <QModelIndex>
 #include <QString>
 #include <vector>
 
+class QHeaderView;
 class QTreeWidget;
 class QWidget;
 class QTreeWidgetItem;
@@ -39,6 +41,8 @@ QModelIndex cellIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int c
 int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);
 // Width a link button needs to show its whole text.
 int linkWidthNeeded(const QWidget* link);
+// The font a header's sections are painted in.
+QFont headerPaintFont(const QHeaderView* header);
 // Width a header section needs, measured by the header itself (its style sheet included).
 int headerWidthNeeded(const QTreeWidget* tree, int column);
 // Fits the columns into the list's width: whole columns first, then the dates (shrinking

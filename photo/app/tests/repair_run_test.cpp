@@ -717,7 +717,8 @@ TEST(ListColumns, BothListsShowWhatAUserReadsAtEveryScale) {
     const struct {
         ui::Lang lang;
         int dpi;
-    } looks[] = {{ui::Lang::EN, 96}, {ui::Lang::EN, 144}, {ui::Lang::DE, 96}, {ui::Lang::CN, 120}, {ui::Lang::HI, 144}};
+    } looks[] = {{ui::Lang::EN, 96},  {ui::Lang::EN, 144}, {ui::Lang::DE, 96},  {ui::Lang::CN, 120},
+                 {ui::Lang::HI, 144}, {ui::Lang::ES, 96},  {ui::Lang::IT, 144}, {ui::Lang::FR, 120}};
     for (const auto& look : looks) {
         const QString code = ui::langCode(look.lang);
         SCOPED_TRACE(code.toStdString() + " " + std::to_string(look.dpi));
