@@ -164,13 +164,14 @@ int linkWidthNeeded(const QWidget* link) {
     return QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8;
 }
 
-QFont headerPaintFont(const QHeaderView* header) {
-    // A style sheet's weight for the sections is painted on the header's own font (though
-    // the style measures it on the application's).
+QFont headerPaintFont(const QTreeWidget* tree, int column) {
+    // A section's own font wins over the header's; a style sheet's weight for the sections
+    // is painted on that font (though the style measures it on the application's).
     static const QRegularExpression boldRule(
         QStringLiteral("QHeaderView::section\\s*\\{[^}]*font-weight\\s*:\\s*(bold|[6-9]00)"));
-    QFont font = header->font();
-    for (const QWidget* w = header; w; w = w->parentWidget())
+    const QVariant own = tree->headerItem()->data(column, Qt::FontRole);
+    QFont font = own.isValid() ? own.value<QFont>() : tree->header()->font();
+    for (const QWidget* w = tree->header(); w; w = w->parentWidget())
         if (boldRule.match(w->styleSheet()).hasMatch())
             font.setBold(true);
     return font;
@@ -192,7 +193,7 @@ int headerWidthNeeded(const QTreeWidget* tree, int column) {
     // The label's rectangle inside a section: what the section's box takes from any width.
     option.rect = QRect(0, 0, 1000, header->height());
     const int box = option.rect.width() - style->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
-    const int painted = box + QFontMetrics(headerPaintFont(header)).horizontalAdvance(option.text);
+    const int painted = box + QFontMetrics(headerPaintFont(tree, column)).horizontalAdvance(option.text);
     return std::max(measured + 2, painted + 1);
 }
 

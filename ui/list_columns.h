@@ -9,7 +9,6 @@
 #include <QString>
 #include <vector>
 
-class QHeaderView;
 class QTreeWidget;
 class QWidget;
 class QTreeWidgetItem;
@@ -41,8 +40,8 @@ QModelIndex cellIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int c
 int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);
 // Width a link button needs to show its whole text.
 int linkWidthNeeded(const QWidget* link);
-// The font a header's sections are painted in.
-QFont headerPaintFont(const QHeaderView* header);
+// The font a list's header section is painted in.
+QFont headerPaintFont(const QTreeWidget* tree, int column);
 // Width a header section needs, measured by the header itself (its style sheet included).
 int headerWidthNeeded(const QTreeWidget* tree, int column);
 // Fits the columns into the list's width: whole columns first, then the dates (shrinking

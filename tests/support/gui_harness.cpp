@@ -288,7 +288,7 @@ QString shownHeader(QTreeWidget* tree, int column) {
     opt.text = tree->headerItem()->text(column);
     opt.rect = QRect(0, 0, header->sectionSize(column), header->height());
     const QRect text = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
-    return QFontMetrics(ui::headerPaintFont(header)).elidedText(opt.text, Qt::ElideRight, text.width());
+    return QFontMetrics(ui::headerPaintFont(tree, column)).elidedText(opt.text, Qt::ElideRight, text.width());
 }
 
 }  // namespace testsupport
