@@ -110,6 +110,22 @@ struct Window {
         picker.answer(paths);
         w->add_filebtn->click();
     }
+    // Adds placeholder files of these names, presses Repair and lets the worker end at once,
+    // so the test drives the rows' states by hand. Returns the files' paths.
+    QStringList startDrivenRun(const QString& folder, const QStringList& names) {
+        const QString dir = scratchDir() + "/" + folder;
+        QDir().mkpath(dir);
+        QStringList files;
+        for (const QString& name : names) {
+            files << dir + "/" + name;
+            testsupport::writeAll(files.last(), QByteArray(180000, '\0'));
+        }
+        add(files);
+        QObject::disconnect(&w->repairThread, nullptr, w.get(), nullptr);
+        w->RepairBtn->click();
+        EXPECT_TRUE(w->repairThread.wait(60000));
+        return files;
+    }
     // Repair, answering the end-of-run notice; returns what the notice said.
     QString repair() {
         QString said;
@@ -347,19 +363,9 @@ TEST(RowStates, MoreToolsLeavesNothingBehind) {
 TEST(RowStates, ResultsAndTheExitQuestionFitAtEveryScale) {
     for (int dpi : {96, 120, 144}) {
         SCOPED_TRACE(dpi);
-        const QString dir = scratchDir() + "/fit";
-        QDir().mkpath(dir);
-        QStringList files;
-        for (const char* name : {"Birthday party.mp4", "Beach at sunset with the whole family, summer holiday.MOV",
-                                 "Wedding speech.avi"}) {
-            files << dir + "/" + name;
-            testsupport::writeAll(files.last(), QByteArray(180000, '\0'));
-        }
         Window w(dpi);
-        w.add(files);
-        QObject::disconnect(&w->repairThread, nullptr, w.w.get(), nullptr);
-        w->RepairBtn->click();
-        ASSERT_TRUE(w->repairThread.wait(60000));
+        const QStringList files = w.startDrivenRun(
+            "fit", {"Birthday party.mp4", "Beach at sunset with the whole family, summer holiday.MOV", "Wedding speech.avi"});
         const bool repaired[] = {true, false, true};
         for (int i = 0; i < 3; ++i) {
             const QString name = QFileInfo(files[i]).fileName();
@@ -436,19 +442,9 @@ std::pair<int, int> inkSpan(const QImage& image, const QRect& band, int from, in
 TEST(ResultsList, BoldStatusAndLinksFitAtOneAndAHalfInEveryScript) {
     for (const ui::Lang lang : {ui::Lang::HI, ui::Lang::KO}) {
         SCOPED_TRACE(ui::langCode(lang).toStdString());
-        const QString dir = scratchDir() + "/bold-status";
-        QDir().mkpath(dir);
-        QStringList files;
-        for (const char* name : {"Birthday party.mp4", "Beach at sunset.MOV"}) {
-            files << dir + "/" + name;
-            testsupport::writeAll(files.last(), QByteArray(180000, '\0'));
-        }
         Window w(144);
         w.switchTo(lang);
-        w.add(files);
-        QObject::disconnect(&w->repairThread, nullptr, w.w.get(), nullptr);
-        w->RepairBtn->click();
-        ASSERT_TRUE(w->repairThread.wait(60000));
+        w.startDrivenRun("bold-status", {"Birthday party.mp4", "Beach at sunset.MOV"});
         w->OnWriteProcessingStatus("Birthday party.mp4");
         w->OnWriteStatus(true, false, "Birthday party.mp4", false);
         w->OnWriteProcessingStatus("Beach at sunset.MOV");
@@ -503,19 +499,9 @@ TEST(ResultsList, StatusesAndLinksShowWholeWhileTheRunGoes) {
     for (const ui::Lang lang : {ui::Lang::EN, ui::Lang::DE, ui::Lang::JA, ui::Lang::HI}) {
         for (const int dpi : {96, 144}) {
             SCOPED_TRACE(ui::langCode(lang).toStdString() + " dpi " + std::to_string(dpi));
-            const QString dir = scratchDir() + "/running-columns";
-            QDir().mkpath(dir);
-            QStringList files;
-            for (const char* name : {"Birthday party.mp4", "Beach at sunset.MOV", "Wedding speech.avi"}) {
-                files << dir + "/" + name;
-                testsupport::writeAll(files.last(), QByteArray(180000, '\0'));
-            }
             Window w(dpi);
             w.switchTo(lang);
-            w.add(files);
-            QObject::disconnect(&w->repairThread, nullptr, w.w.get(), nullptr);
-            w->RepairBtn->click();
-            ASSERT_TRUE(w->repairThread.wait(60000));
+            w.startDrivenRun("running-columns", {"Birthday party.mp4", "Beach at sunset.MOV", "Wedding speech.avi"});
             w->OnWriteProcessingStatus("Birthday party.mp4");
             w->OnWriteStatus(true, false, "Birthday party.mp4", false);
             w->OnWriteProcessingStatus("Beach at sunset.MOV");
@@ -585,20 +571,13 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
                                                            source)
                        : QString::fromUtf8(source);
         };
-        const QString dir = scratchDir() + "/left-out";
-        QDir().mkpath(dir);
-        QStringList files;
-        for (const Case& c : cases) {
-            files << dir + "/" + c.name;
-            testsupport::writeAll(files.last(), QByteArray(180000, '\0'));
-        }
+        QStringList names;
+        for (const Case& c : cases)
+            names << c.name;
         Window w(look.dpi);
         if (!english)
             w.switchTo(look.language);
-        w.add(files);
-        QObject::disconnect(&w->repairThread, nullptr, w.w.get(), nullptr);
-        w->RepairBtn->click();
-        ASSERT_TRUE(w->repairThread.wait(60000));
+        w.startDrivenRun("left-out", names);
         for (const Case& c : cases) {
             w->OnWriteProcessingStatus(c.name);
             if (c.counted)
