@@ -47,17 +47,6 @@ struct OptionProbe : QStyledItemDelegate {
     using QStyledItemDelegate::initStyleOption;
 };
 
-int visibleWidth(const QTreeWidget* tree) {
-    int width = tree->width() - 2 * tree->frameWidth();
-    int rowsHeight = tree->header()->isHidden() ? 0 : tree->header()->sizeHint().height();
-    const int rowHeight = std::max(QFontMetrics(tree->font()).height() + 4,
-                                   tree->topLevelItemCount() ? tree->topLevelItem(0)->sizeHint(0).height() : 0);
-    rowsHeight += rowHeight * tree->topLevelItemCount();
-    if (tree->verticalScrollBar()->isVisible() || rowsHeight > tree->height() - 2 * tree->frameWidth())
-        width -= tree->verticalScrollBar()->sizeHint().width();
-    return width;
-}
-
 // Every row, the children of a tree's rows too.
 std::vector<const QTreeWidgetItem*> allRows(const QTreeWidget* tree) {
     std::vector<const QTreeWidgetItem*> rows;
@@ -68,6 +57,23 @@ std::vector<const QTreeWidgetItem*> allRows(const QTreeWidget* tree) {
                 rows.push_back(rows[j]->child(k));
     }
     return rows;
+}
+
+int visibleWidth(const QTreeWidget* tree) {
+    int width = tree->width() - 2 * tree->frameWidth();
+    int rowsHeight = tree->header()->isHidden() ? 0 : tree->header()->sizeHint().height();
+    const int rowHeight = std::max(QFontMetrics(tree->font()).height() + 4,
+                                   tree->topLevelItemCount() ? tree->topLevelItem(0)->sizeHint(0).height() : 0);
+    // The rows a user sees: a tree's children count while their row is open.
+    for (const QTreeWidgetItem* row : allRows(tree)) {
+        bool shown = !row->isHidden();
+        for (const QTreeWidgetItem* up = row->parent(); up && shown; up = up->parent())
+            shown = up->isExpanded() && !up->isHidden();
+        rowsHeight += shown ? rowHeight : 0;
+    }
+    if (tree->verticalScrollBar()->isVisible() || rowsHeight > tree->height() - 2 * tree->frameWidth())
+        width -= tree->verticalScrollBar()->sizeHint().width();
+    return width;
 }
 
 int widestCell(const QTreeWidget* tree, int column) {

@@ -24,6 +24,7 @@
 #include <QDebug>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 #include <QHeaderView>
 #include <QTreeWidgetItemIterator>
@@ -244,8 +245,8 @@ void BrowseRepairDlg::fitListColumns() {
     }
     // A row's link is never shorter than its word.
     for (CustomButton* b : rowButtons)
-        if (!b->isHidden() && b->minimumWidth() == b->maximumWidth() && ui::linkWidthNeeded(b) > b->width())
-            b->setFixedWidth(ui::linkWidthNeeded(b));
+        if (!b->isHidden() && b->minimumWidth() == b->maximumWidth())
+            b->setFixedWidth(std::max(b->width(), ui::linkWidthNeeded(b)));
     // The type column holds the row's link or its output's kind.
     ui::ListColumns results;
     results.name = 0;
