@@ -198,7 +198,7 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
     const QString errors = o.repaired ? decodeErrors(o.output) : QString();
     std::printf("| %-36s | %-27s | %-24s | %-8s | %3d | %3d | %3d | %3d | %8llu |\n", row.file, name(row.damage),
                 name(row.sample), o.repaired ? "repaired" : "not", kept, remuxed, c.frames,
-                int(errors.isEmpty() ? 0 : errors.count('\n') + 1),
+                realfiles::lineCount(errors),
                 static_cast<unsigned long long>(o.pictureBytesLeftOut + o.soundBytesLeftOut));
     ASSERT_EQ(o.statusReports(), 1);
     ASSERT_EQ(o.repaired, row.repaired);
@@ -211,7 +211,7 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
             EXPECT_EQ(c.frames, 0) << "a remux keeps " << remuxed;
         return;
     }
-    const int frames = countFrames(o.output, "v");
+    const int frames = kept;
     EXPECT_GE(frames, 1);
     // Of the remux only the pictures that survived whole decode as they should.
     const bool wholePictures = row.clean || row.picturesClean;
@@ -222,8 +222,9 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
         // decode; the last one too where it runs to the end of a file that kept its length.
         EXPECT_EQ(frames, c.frames);
     }
-    if (row.clean)
-        EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
+    if (row.clean) {
+        EXPECT_EQ(errors.toStdString(), "");
+    }
     if (c.soundFrames > 0)
         EXPECT_GT(countPackets(o.output, "a"), 0) << "the sound stays";
     EXPECT_EQ(rotation(o.output), rotation(healthy)) << "the clip plays the way up it was recorded";

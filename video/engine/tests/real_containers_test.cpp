@@ -21,6 +21,7 @@ namespace {
 
 using realfiles::Damage;
 using realfiles::damageName;
+using realfiles::lineCount;
 
 // The damaged copy of a fixture, under the fixture's own suffix.
 QString damagedCopy(const QString& original, Damage damage, const QString& tag) {
@@ -40,8 +41,6 @@ QString sampleOf(const QString& original) {
     path = QDir(scratchDir()).filePath(info.completeBaseName() + QStringLiteral("-sample.") + info.suffix());
     return realfiles::cutFirstSeconds(original, path) ? path : QString();
 }
-
-int lineCount(const QString& text) { return text.isEmpty() ? 0 : text.count(QLatin1Char('\n')) + 1; }
 
 struct Row {
     const char* fixture;

@@ -26,6 +26,9 @@ inline const char* damageName(Damage d) {
     return "";
 }
 
+// Lines of a decoder's error text.
+inline int lineCount(const QString& text) { return text.isEmpty() ? 0 : text.count(QLatin1Char('\n')) + 1; }
+
 // The bytes [from, to) the damage takes of a file of `size`.
 struct Lost {
     int64_t from = 0, to = 0;

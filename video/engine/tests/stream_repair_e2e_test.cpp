@@ -95,20 +95,6 @@ struct Packet {
     bool discard = false;  // the encoder's delay, which an edit list leaves out
 };
 
-// The packets of the first stream of the kind ("v", "a") of a clip in decode order, as ffprobe sees them.
-std::vector<Packet> videoPackets(const QString& path, const char* kind = "v") {
-    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
-                                             "packet=pts,pts_time,duration_time,pos,size,flags", "-of", "csv=p=0", path});
-    std::vector<Packet> out;
-    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList f = line.trimmed().split(',');  // pts,pts_time,duration_time,size,pos,flags
-        if (f.size() >= 6)
-            out.push_back({f[4].toLongLong(), f[3].toLongLong(), f[5].startsWith('K'), f[0].toLongLong(),
-                           f[1].toDouble(), f[2].toDouble(), f[5].contains('D')});
-    }
-    return out;
-}
-
 // What one ffprobe run reads of a clip: the packets of its first picture and first sound
 // stream in decode order, their durations and the picture stream's codec and rate. The
 // large clips are read once per file instead of once per question.
@@ -489,7 +475,7 @@ TEST(StreamRepairEndToEnd, SampleWithItsVideoInOneChunk) {
 TEST(StreamRepairEndToEnd, LostFirstKeyPictureIsNoRepair) {
     const QString healthy = media("sp_one_key_a.mp4");
     const DamagedClip c = damage(healthy, Damage::CutBeforeMoov, QStringLiteral("clip.mp4"));
-    const std::vector<Packet> packets = videoPackets(healthy);
+    const std::vector<Packet> packets = healthyProbe(healthy).v;
     ASSERT_FALSE(packets.empty());
     ASSERT_TRUE(packets[0].key);
     ASSERT_TRUE(zeroRange(c.path, packets[0].pos, packets[0].size));
@@ -565,7 +551,7 @@ TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
     // A picture in the middle zeroed in part: it and those that refer to it, up to the
     // next key picture, stay out; the rest decodes without an error.
     const QString healthy = media("sp_h264_aac_a.mp4");
-    const std::vector<Packet> pictures = videoPackets(healthy);
+    const std::vector<Packet> pictures = healthyProbe(healthy).v;
     ASSERT_GE(pictures.size(), 60u);
     ASSERT_TRUE(pictures[25].key && pictures[50].key && !pictures[30].key);
     const QString zeroed = scratchDir() + "/zeroed.mp4";
@@ -573,9 +559,10 @@ TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
     ASSERT_TRUE(zeroRange(zeroed, pictures[30].pos + pictures[30].size / 2, 64));
     const Outcome z = repairWithSample(zeroed, QString());
     ASSERT_TRUE(z.repaired);
-    EXPECT_EQ(decodeErrors(z.output, "v"), "");
-    EXPECT_EQ(countFrames(z.output, "v"), int(pictures.size()) - 20);
-    EXPECT_EQ(countPackets(z.output, "a"), countPackets(healthy, "a"));
+    const Decoded shown = decodeStream(z.output, "v");
+    EXPECT_EQ(shown.errors, "");
+    EXPECT_EQ(shown.frames, int(pictures.size()) - 20);
+    EXPECT_EQ(countPackets(z.output, "a"), int(healthyProbe(healthy).a.size()));
     EXPECT_TRUE(z.leftOutBeforeStatus);
     int64_t droppedBytes = 0;
     for (size_t k = 30; k < 50; ++k)
@@ -608,7 +595,7 @@ TEST(StreamRepairEndToEnd, HostileOwnIndexWithoutASample) {
         return writeAll(path, b);
     };
     const auto keyPicturesZeroed = [&](const QString& path) {
-        for (const Packet& p : videoPackets(healthy))
+        for (const Packet& p : healthyProbe(healthy).v)
             if (p.key && !zeroRange(path, p.pos, p.size))
                 return false;
         return hostileCounts(path);
@@ -700,7 +687,7 @@ TEST(StreamRepairEndToEnd, SaysWhatItLeftOut) {
     EXPECT_EQ(w.picturesLeftOut + w.soundFramesLeftOut, 0u);
 
     // A picture past the middle, large enough that half of it holds more than a header.
-    const std::vector<Packet> packets = videoPackets(healthy);
+    const std::vector<Packet> packets = healthyProbe(healthy).v;
     auto cut = std::find_if(packets.begin() + static_cast<std::ptrdiff_t>(packets.size() / 2), packets.end(),
                             [](const Packet& p) { return p.size >= 2000; });
     ASSERT_NE(cut, packets.end());
