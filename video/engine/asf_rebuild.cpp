@@ -206,6 +206,9 @@ QByteArray salvageCutPacket(const QByteArray& cut, int64_t packetSize, uint64_t&
     if (packet.size() > packetSize)
         return {};
     const int64_t fill = packetSize - packet.size();
+    // The padding length is a word: a packet larger than that can hold is not rebuilt.
+    if (fill > 0xFFFF)
+        return {};
     packet[paddingAt] = char(fill);
     packet[paddingAt + 1] = char(fill >> 8);
     packet.append(QByteArray(int(fill), '\0'));

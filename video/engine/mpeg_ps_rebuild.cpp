@@ -246,8 +246,12 @@ public:
                 continue;
             }
             // The payload's pieces outside the dropped units, in stream offsets.
-            std::vector<std::pair<int64_t, int64_t>> keep{{it.es, it.es + (it.end - it.payload)}};
+            const int64_t esEnd = it.es + (it.end - it.payload);
+            std::vector<std::pair<int64_t, int64_t>> keep{{it.es, esEnd}};
             for (const auto& d : drops->second) {
+                // Most of a stream's drops lie elsewhere: they cost this packet nothing.
+                if (d.second <= it.es || d.first >= esEnd)
+                    continue;
                 std::vector<std::pair<int64_t, int64_t>> next;
                 for (const auto& k : keep) {
                     if (k.second <= d.first || k.first >= d.second) {

@@ -1,7 +1,5 @@
 #include "video/mp4/moov_rebuild.h"
 
-#include "video/mp4/sample_tracks.h"
-
 #include "common/output_file.h"
 #include "video/engine/adts.h"
 #include "video/engine/video_repair_thread.h"
@@ -543,7 +541,8 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
         if (f.video && ++videoFrames && (!mpeg4Visual || isIntraPicture(buffer.data(), buffer.size())))
             layout.syncSamples.append(videoFrames);
         if (f.video && shortZeros) {
-            const uint64_t zeroed = samplewalk::zeroedBytes(t.damagedFile, f.offset, f.offset + uint64_t(f.size));
+            const uint64_t zeroed =
+                samplewalk::zeroedBytes(reinterpret_cast<const uint8_t*>(buffer.data()), buffer.size());
             misplaced.pictureBytes += zeroed;
             misplaced.pictures += zeroed > 0;
         }

@@ -191,22 +191,37 @@ std::vector<uint8_t> trackMatrix(ByteReader& in, int64_t typePos) {
     return in.bytesAt(at, kMatrixBytes);
 }
 
-uint64_t zeroedBytes(ByteReader& in, uint64_t from, uint64_t to) {
+namespace {
+
+// Counts the zero runs of bytes[0, n), a run carried on from the bytes before them.
+uint64_t zeroRunBytes(const uint8_t* bytes, size_t n, uint64_t& run) {
     constexpr uint64_t kShortestRun = 16;
+    uint64_t zeroed = 0;
+    for (size_t i = 0; i < n; ++i) {
+        run = bytes[i] == 0 ? run + 1 : 0;
+        if (run == kShortestRun)
+            zeroed += kShortestRun;
+        else if (run > kShortestRun)
+            ++zeroed;
+    }
+    return zeroed;
+}
+
+}  // namespace
+
+uint64_t zeroedBytes(ByteReader& in, uint64_t from, uint64_t to) {
     constexpr uint64_t kBlock = 64 * 1024;
     uint64_t zeroed = 0, run = 0;
     for (uint64_t pos = from; pos < to && !stopFlag; pos += kBlock) {
         const size_t n = static_cast<size_t>(std::min(kBlock, to - pos));
-        const uint8_t* b = in.window(static_cast<int64_t>(pos), n);
-        for (size_t i = 0; i < n; ++i) {
-            run = b[i] == 0 ? run + 1 : 0;
-            if (run == kShortestRun)
-                zeroed += kShortestRun;
-            else if (run > kShortestRun)
-                ++zeroed;
-        }
+        zeroed += zeroRunBytes(in.window(static_cast<int64_t>(pos), n), n, run);
     }
     return zeroed;
+}
+
+uint64_t zeroedBytes(const uint8_t* bytes, size_t n) {
+    uint64_t run = 0;
+    return zeroRunBytes(bytes, n, run);
 }
 
 }  // namespace samplewalk

@@ -97,5 +97,7 @@ uint64_t boundedCount(ByteReader& in, int64_t typePos, int64_t countPos, int64_t
 // a codec whose start codes or emulation prevention keep zeros short (H.264, HEVC, MPEG-4
 // Visual, H.263), such a run is damage that zeroed part of it.
 uint64_t zeroedBytes(ByteReader& in, uint64_t from, uint64_t to);
+// The same of bytes already read.
+uint64_t zeroedBytes(const uint8_t* bytes, size_t n);
 
 }  // namespace samplewalk
