@@ -61,12 +61,12 @@ export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
-# One target for the full time on one core; its verdict goes to <log>.ok or <log>.failed.
+# One target for the full time on one core; <log>.ok marks a clean run.
 run_target() {
   local target=$1 bin="$build/bin/$1"
   local seeds="$build/fuzz/seeds/$target" corpus="$build/fuzz/corpus/$target" artifacts="$build/fuzz/artifacts/$target"
   local log="$build/fuzz/$target.log" max_len
-  rm -rf "$seeds" "$log.ok" "$log.failed"
+  rm -rf "$seeds" "$log.ok"
   make_seeds "$target" "$seeds"
   max_len=$(max_len_for "$target")
   mkdir -p "$corpus" "$artifacts"
@@ -74,8 +74,6 @@ run_target() {
       -rss_limit_mb="$rss_cap_mb" -max_len="$max_len" -detect_leaks=0 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "$corpus" "$seeds" > "$log" 2>&1; then
     touch "$log.ok"
-  else
-    touch "$log.failed"
   fi
 }
 

@@ -290,7 +290,6 @@ void VideoRepairWin::retranslateResultRows() {
         showLeftOut(item);
         if (item->text(kResQueue) == QLatin1String("-1")) {
             item->setForeground(kResStatus, QColor(QStringLiteral("red")));
-            item->setText(kResQueue, QStringLiteral("-1"));
             item->setText(kResStatus, tr("Aborted"));
             if (button) {
                 button->setText(QString());

@@ -38,6 +38,14 @@ inline void setCaption(QPushButton* b, const QColor& colour) {
     b->setPalette(p);
 }
 
+// A link the user may press, in the link font.
+inline void showLink(QPushButton* b, const QColor& colour) {
+    setCaption(b, colour);
+    b->setFont(linkFont());
+    b->show();
+    b->setEnabled(true);
+}
+
 // A link as wide as its text: a wider button would take the list's room, a narrower one
 // would cut it.
 inline void fitLinkToText(QPushButton* b) {

@@ -266,23 +266,9 @@ int uncheckedRows(const QTreeWidget* tree) {
     return n;
 }
 
-void setButtonTextColour(QPushButton* b, const QColor& colour) {
-    QPalette p = b->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setBrush(group, QPalette::ButtonText, QBrush(colour, Qt::SolidPattern));
-    b->setPalette(p);
-}
-
 void setLinkText(QPushButton* b, const QString& text) {
     b->setText(text);
     fitLinkToText(b);
-}
-
-void showLink(QPushButton* b, const QColor& colour) {
-    setButtonTextColour(b, colour);
-    b->setFont(linkFont());
-    b->show();
-    b->setEnabled(true);
 }
 
 void centreOver(QWidget* dialog, const QWidget* window) {
@@ -917,7 +903,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
             link->setFont(linkFont());
             link->setStyleSheet(QStringLiteral("text-align:left;"));
             setLinkText(link, tr("Preview"));
-            setButtonTextColour(link, Qt::gray);
+            setCaption(link, Qt::gray);
             link->show();
         }
     } else {
@@ -930,7 +916,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
             link->setStyleSheet(QStringLiteral("text-align: top left;"));
             link->setFont(linkFont());
             setLinkText(link, tr("Advance Repair"));
-            setButtonTextColour(link, Qt::gray);
+            setCaption(link, Qt::gray);
             link->show();
         }
     }

@@ -128,12 +128,8 @@ void VideoRepairWin::OnProgressFinish() {
             row->setForeground(kResStatus, QColor(QStringLiteral("black")));
             row->setText(kResStatus, tr("Completed"));
         }
-        if (link && (row->text(kResRepaired) == QLatin1String("0") || isCompleted(row))) {
-            setCaption(link, Qt::blue);
-            link->setFont(linkFont());
-            link->show();
-            link->setEnabled(true);
-        }
+        if (link && (row->text(kResRepaired) == QLatin1String("0") || isCompleted(row)))
+            showLink(link, Qt::blue);
         // A row whose video did not reach the folder stays ticked for another try.
         const bool keepTicked = isCompleted(row) && row->checkState(kResName) == Qt::Checked &&
                                 failed.contains(row->text(kResPath));
@@ -152,6 +148,7 @@ void VideoRepairWin::OnProgressFinish() {
     FileProgress->hide();
     saveBtn->setEnabled(anyTicked);
     resultsTree->setEnabled(true);
+    fitResultsColumns();
 
     if (unsavedFiles.isEmpty()) {
         showNotice(tr("Repaired files saved successfully."));
@@ -185,6 +182,13 @@ bool VideoRepairWin::unsavedOutputs() const {
     return false;
 }
 
+bool VideoRepairWin::awaitingAdvanceRepair() const {
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
+        if (resultsTree->topLevelItem(i)->text(kResRepaired) == QLatin1String("0"))
+            return true;
+    return false;
+}
+
 void VideoRepairWin::OnSavedMsg() {
     // The folders holding the results become the user's: no clean-up removes them.
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
@@ -211,9 +215,7 @@ void VideoRepairWin::OnBackBtnClicked() {
     helpTopicRepair = false;
     applySampleToAll = false;
 
-    bool pending = false;
-    for (int i = 0; i < resultsTree->topLevelItemCount() && !pending; ++i)
-        pending = resultsTree->topLevelItem(i)->text(kResRepaired) == QLatin1String("0");
+    const bool pending = awaitingAdvanceRepair();
     questionDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
     ui::centerWidgetOnRect(questionDialog, geometry());
     const QString unsaved = unsavedWarning();
@@ -223,14 +225,12 @@ void VideoRepairWin::OnBackBtnClicked() {
             unsaved + tr("Some videos still wait for Advance Repair.\nDo you want to go back anyway?"));
         if (answer != QuestionDlg::Answer::Yes)
             return;
-        helpTopicRepair = false;
     } else if (pending) {
         const auto answer =
             questionDialog->ask(tr("Do you want to run advance repair on the severely corrupted video before leaving "
                                    "this page?"));
         if (answer != QuestionDlg::Answer::No)
             return;
-        helpTopicRepair = false;
     } else {
         const auto answer = questionDialog->ask(
             unsaved + tr("This action will clear repair results.\nDo you want to go back to previous screen?"));
@@ -278,10 +278,7 @@ void VideoRepairWin::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    bool pending = false;
-    if (resultsShown)
-        for (int i = 0; i < resultsTree->topLevelItemCount() && !pending; ++i)
-            pending = resultsTree->topLevelItem(i)->text(kResRepaired) == QLatin1String("0");
+    const bool pending = resultsShown && awaitingAdvanceRepair();
     ui::centerWidgetOnRect(closeDialog, geometry());
     const QString unsaved = unsavedWarning();
     // No button (Escape) means stay, on either question.

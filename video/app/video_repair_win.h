@@ -330,6 +330,8 @@ private:
     // question to leave (empty when there are none).
     bool unsavedOutputs() const;
     QString unsavedWarning() const;
+    // Whether a results row still waits for Advance Repair.
+    bool awaitingAdvanceRepair() const;
     // What every way out does last: the folders the program made go, and the player.
     void leaveCleanly();
 };

@@ -23,8 +23,8 @@ public:
     explicit SoundBetweenFrames(QVideoRepairThread& t) : t_(t) {
         const QByteArray type = sampleEntryType(t.mp4.soundStsdCopy);
         pcm_ = type == "twos" || type == "sowt" || type == "raw " || type == "lpcm";
-        const sampletracks::AacConfig config = sampletracks::aacConfigOfDescription(t.mp4.soundStsdCopy);
-        if (type == "mp4a" && config.cutsAsLowComplexity())
+        const sampletracks::AacConfig config = sampletracks::cuttableAac(t.mp4.soundStsdCopy);
+        if (config.cutsAsLowComplexity())
             config_ = {config.sampleRate, config.channels};
     }
     void log(uint64_t from, uint64_t to) {

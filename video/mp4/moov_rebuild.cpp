@@ -527,9 +527,8 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     // A scanner that found AAC frames by their first bytes may have cut one wrongly: what
     // does not parse as one whole frame was not placed, and what runs on past a frame's
     // end is no sound.
-    sampletracks::AacConfig aac;
-    if (withSound && sampleEntryType(m.soundStsdCopy) == "mp4a")
-        aac = sampletracks::aacConfigOfDescription(m.soundStsdCopy);
+    const sampletracks::AacConfig aac =
+        withSound ? sampletracks::cuttableAac(m.soundStsdCopy) : sampletracks::AacConfig{};
     const bool cutsAac = aac.cutsAsLowComplexity();
     QVideoRepairThread::LeftOut misplaced;
     uint32_t videoFrames = 0;

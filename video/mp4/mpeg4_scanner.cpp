@@ -77,7 +77,7 @@ public:
         seekAmr_ = format == "samr" || format == "sawb";
         wideband_ = format == "sawb";
         if (format == "mp4a") {
-            const sampletracks::AacConfig config = sampletracks::aacConfigOfDescription(t.mp4.soundStsdCopy);
+            const sampletracks::AacConfig config = sampletracks::cuttableAac(t.mp4.soundStsdCopy);
             if (config.cutsAsLowComplexity()) {
                 aacRate_ = config.sampleRate;
                 aacChannels_ = config.channels;

@@ -3,6 +3,7 @@
 #include "video/engine/adts.h"
 #include "video/engine/video_state.h"
 #include "video/engine/media_header.h"
+#include "video/mp4/mp4_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -223,6 +224,13 @@ AacConfig aacConfigOfDescription(const uint8_t* stsd, size_t n) {
 
 AacConfig aacConfigOfDescription(const QByteArray& stsd) {
     return aacConfigOfDescription(reinterpret_cast<const uint8_t*>(stsd.constData()), size_t(stsd.size()));
+}
+
+AacConfig cuttableAac(const QByteArray& stsd) {
+    if (sampleEntryType(stsd) != "mp4a")
+        return {};
+    const AacConfig config = aacConfigOfDescription(stsd);
+    return config.cutsAsLowComplexity() ? config : AacConfig{};
 }
 
 const Track* Movie::first(Kind kind) const {

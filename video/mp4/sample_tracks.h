@@ -31,6 +31,9 @@ AacConfig parseAudioSpecificConfig(const uint8_t* b, size_t n);
 // through the ES and decoder config descriptors; none when there is no such config.
 AacConfig aacConfigOfDescription(const uint8_t* stsd, size_t n);
 AacConfig aacConfigOfDescription(const QByteArray& stsd);
+// The AAC config of an "mp4a" sample entry whose frames can be cut as low complexity
+// ones; an empty config (objectType 0) for any other sound.
+AacConfig cuttableAac(const QByteArray& stsd);
 
 enum class Kind { Video, Sound, Other };
 

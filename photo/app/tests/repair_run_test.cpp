@@ -611,9 +611,9 @@ TEST(BatchRun, ACopyOfTheMainPictureIsNoThumbnail) {
     }
 }
 
-// The German catalogue the build puts beside the program.
-QString germanCatalogue() {
-    return QCoreApplication::applicationDirPath() + "/PhotoTranslation/DE/LANG_DE.qm";
+// A language's catalogue as the build puts it beside the program.
+QString catalogueFile(const QString& code) {
+    return QCoreApplication::applicationDirPath() + QString("/PhotoTranslation/%1/LANG_%1.qm").arg(code);
 }
 
 // The progress text and the run's counts are whole sentences of the catalogue, so a
@@ -635,7 +635,7 @@ TEST(RunTexts, ProgressAndCountsAreWholeSentencesInEveryLanguage) {
     for (bool german : {false, true}) {
         QTranslator catalogue;
         if (german) {
-            ASSERT_TRUE(catalogue.load(germanCatalogue()));
+            ASSERT_TRUE(catalogue.load(catalogueFile("DE")));
             QCoreApplication::installTranslator(&catalogue);
         }
         EXPECT_EQ(BrowseRepairDlg::repairingText(2, 13).toStdString(),
@@ -650,7 +650,7 @@ TEST(RunTexts, ProgressAndCountsAreWholeSentencesInEveryLanguage) {
 
 TEST(RunTexts, AGermanRunShowsItsProgressAndCountsInGerman) {
     QTranslator catalogue;
-    ASSERT_TRUE(catalogue.load(germanCatalogue()));
+    ASSERT_TRUE(catalogue.load(catalogueFile("DE")));
     QCoreApplication::installTranslator(&catalogue);
     auto w = makeWindow(ui::Lang::DE);
     w->show();
@@ -724,8 +724,7 @@ TEST(ListColumns, BothListsShowWhatAUserReadsAtEveryScale) {
         SCOPED_TRACE(code.toStdString() + " " + std::to_string(look.dpi));
         QTranslator catalogue;
         if (look.lang != ui::Lang::EN) {
-            ASSERT_TRUE(catalogue.load(QCoreApplication::applicationDirPath() +
-                                       QString("/PhotoTranslation/%1/LANG_%1.qm").arg(code)));
+            ASSERT_TRUE(catalogue.load(catalogueFile(code)));
             QCoreApplication::installTranslator(&catalogue);
         }
         auto w = makeWindow(look.lang, look.dpi);
