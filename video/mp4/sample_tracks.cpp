@@ -1,5 +1,6 @@
 #include "video/mp4/sample_tracks.h"
 
+#include "video/engine/aac_books.h"
 #include "video/engine/adts.h"
 #include "video/engine/video_state.h"
 #include "video/engine/media_header.h"
@@ -16,34 +17,12 @@ namespace {
 constexpr size_t kMostTracks = 256;
 constexpr uint32_t kLargestDescription = 64 * 1024;
 
-// MSB-first bits of a bounded byte range; reads past its end give zeros and clear ok.
-class Bits {
-public:
-    Bits(const uint8_t* b, size_t n) : b_(b), n_(n) {}
-    uint32_t read(int count) {
-        uint32_t v = 0;
-        for (int i = 0; i < count; ++i, ++at_) {
-            const bool in = at_ / 8 < n_;
-            ok_ = ok_ && in;
-            v = v << 1 | (in ? uint32_t(b_[at_ / 8] >> (7 - at_ % 8) & 1) : 0u);
-        }
-        return v;
-    }
-    bool ok() const { return ok_; }
-
-private:
-    const uint8_t* b_;
-    size_t n_;
-    size_t at_ = 0;
-    bool ok_ = true;
-};
-
-int objectType(Bits& bits) {
+int objectType(aac::BlockBits& bits) {
     const int type = int(bits.read(5));
     return type == 31 ? 32 + int(bits.read(6)) : type;
 }
 
-int samplingFrequency(Bits& bits) {
+int samplingFrequency(aac::BlockBits& bits) {
     const uint32_t index = bits.read(4);
     if (index == 15)
         return int(bits.read(24));
@@ -62,37 +41,6 @@ size_t descriptorLength(const uint8_t* b, size_t n, size_t* at) {
     return length;
 }
 
-// The end of the box whose type field is at typePos (a 64-bit size after the type when its
-// size reads 1, the rest of the parent when 0), bounded by the parent's end; 0 when the
-// size cannot hold the box's own header. *children: where its payload begins.
-int64_t boxEnd(ByteReader& in, int64_t typePos, int64_t parentEnd, int64_t* children) {
-    uint64_t size = in.u32be(typePos - 4);
-    int64_t header = 8;
-    if (size == 1) {
-        size = in.u64be(typePos + 4);
-        header = 16;
-    } else if (size == 0) {
-        size = uint64_t(parentEnd - (typePos - 4));
-    }
-    if (size < uint64_t(header))
-        return 0;
-    *children = typePos - 4 + header;
-    const uint64_t room = uint64_t(parentEnd - (typePos - 4));
-    return typePos - 4 + int64_t(std::min(size, room));
-}
-
-// Visits the boxes from `from` to `end`: visit(typePos, boxEnd, childrenPos).
-template <class Visit>
-void forEachBox(ByteReader& in, int64_t from, int64_t end, Visit visit) {
-    for (int64_t pos = from; pos + 8 <= end && !stopFlag;) {
-        int64_t children = 0;
-        const int64_t after = boxEnd(in, pos + 4, end, &children);
-        if (after <= pos)
-            return;
-        visit(pos + 4, after, children);
-        pos = after;
-    }
-}
 
 bool isCode(ByteReader& in, int64_t typePos, const char* code) { return in.fourccAt(typePos, code); }
 
@@ -164,6 +112,22 @@ void readTrackFacts(ByteReader& in, Track& track) {
 
 }  // namespace
 
+int64_t boxEnd(ByteReader& in, int64_t typePos, int64_t parentEnd, int64_t* children) {
+    uint64_t size = in.u32be(typePos - 4);
+    int64_t header = 8;
+    if (size == 1) {
+        size = in.u64be(typePos + 4);
+        header = 16;
+    } else if (size == 0) {
+        size = uint64_t(parentEnd - (typePos - 4));
+    }
+    if (size < uint64_t(header))
+        return 0;
+    *children = typePos - 4 + header;
+    const uint64_t room = uint64_t(parentEnd - (typePos - 4));
+    return typePos - 4 + int64_t(std::min(size, room));
+}
+
 bool AacConfig::cutsAsLowComplexity() const {
     const auto& rates = aacSampleRates();
     return coreObjectType == 2 && channels >= 1 && channels <= 7 &&
@@ -174,7 +138,7 @@ AacConfig parseAudioSpecificConfig(const uint8_t* b, size_t n) {
     AacConfig c;
     if (!b || n < 2)
         return c;
-    Bits bits(b, n);
+    aac::BlockBits bits(b, n);
     c.objectType = objectType(bits);
     c.coreObjectType = c.objectType;
     c.sampleRate = samplingFrequency(bits);

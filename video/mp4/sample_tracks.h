@@ -4,6 +4,7 @@
 // tables, sample description and AAC configuration from here, so that for one sample they
 // all work with the same rate, channel count and frame starts.
 #include "common/byte_reader.h"
+#include "video/engine/video_state.h"
 #include "video/mp4/sample_walk.h"
 
 #include <QByteArray>
@@ -12,6 +13,25 @@
 #include <vector>
 
 namespace sampletracks {
+
+// The end of the box whose type field is at typePos (a 64-bit size after the type when its
+// size reads 1, the rest of the parent when 0), bounded by the parent's end; 0 when the
+// size cannot hold the box's own header. *children: where its payload begins.
+int64_t boxEnd(ByteReader& in, int64_t typePos, int64_t parentEnd, int64_t* children);
+
+// Visits the boxes from `from` to `end`: visit(typePos, boxEnd, childrenPos).
+template <class Visit>
+void forEachBox(ByteReader& in, int64_t from, int64_t end, Visit visit) {
+    for (int64_t pos = from; pos + 8 <= end && !stopFlag;) {
+        int64_t children = 0;
+        const int64_t after = boxEnd(in, pos + 4, end, &children);
+        if (after <= pos)
+            return;
+        visit(pos + 4, after, children);
+        pos = after;
+    }
+}
+
 
 // An AAC AudioSpecificConfig: what the raw data blocks of the sound are.
 struct AacConfig {

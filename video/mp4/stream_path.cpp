@@ -364,23 +364,10 @@ bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc) {
 // the latest: where the samples its own index names may lie.
 std::vector<std::pair<int64_t, int64_t>> mediaPayloads(ByteReader& in) {
     std::vector<std::pair<int64_t, int64_t>> payloads;
-    const int64_t size = in.size();
-    for (int64_t pos = 0; pos + 8 <= size && !stopFlag;) {
-        uint64_t box = in.u32be(pos);
-        int64_t header = 8;
-        if (box == 1) {
-            box = in.u64be(pos + 8);
-            header = 16;
-        } else if (box == 0) {
-            box = static_cast<uint64_t>(size - pos);
-        }
-        if (box < static_cast<uint64_t>(header))
-            break;
-        const int64_t end = box > static_cast<uint64_t>(size - pos) ? size : pos + static_cast<int64_t>(box);
-        if (in.fourccAt(pos + 4, "mdat"))
-            payloads.emplace_back(pos + header, end);
-        pos = end;
-    }
+    sampletracks::forEachBox(in, 0, in.size(), [&](int64_t type, int64_t after, int64_t children) {
+        if (in.fourccAt(type, "mdat"))
+            payloads.emplace_back(children, after);
+    });
     return payloads;
 }
 
