@@ -183,10 +183,12 @@ struct MtsRebuild {
         dropped.push_back(p);
         (pid == kVideoPid ? droppedPictureBytes : droppedSoundBytes) += kMtsPacketSize;
     }
-    void finishUnit(uint16_t pid, UnitTrack& u, bool wasWhole = true) {
-        if (u.damaged && wasWhole && !u.packets.empty())
+    // A unit the file's cut end goes through is dropped, but only damage counts it lost: the
+    // file never held it whole.
+    void finishUnit(uint16_t pid, UnitTrack& u, bool cutByEnd = false) {
+        if (u.damaged && !u.packets.empty())
             ++(pid == kVideoPid ? droppedPictures : droppedSoundUnits);
-        if (u.damaged)
+        if (u.damaged || cutByEnd)
             for (int64_t p : u.packets)
                 dropPacket(pid, p);
         u.packets.clear();
@@ -203,11 +205,8 @@ struct MtsRebuild {
         });
         // The last unit of each stream is whole only when the file ends where a packet ends.
         const bool cut = size % int64_t(kMtsPacketSize) != 0;
-        for (auto& [pid, u] : units) {
-            const bool wasWhole = u.damaged || !cut;  // the file never held the cut one whole
-            u.damaged = u.damaged || cut;
-            finishUnit(pid, u, wasWhole);
-        }
+        for (auto& [pid, u] : units)
+            finishUnit(pid, u, cut);
         std::sort(dropped.begin(), dropped.end());
         damageBytes = 0;  // counted again by the copying walk
     }
