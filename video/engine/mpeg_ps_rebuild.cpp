@@ -125,6 +125,11 @@ bool isPacketStart(ByteReader& r, int64_t p) {
     return r.u24be(p) == 0x000001 && (r.u8(p + 3) >= 0xBA);
 }
 
+// A pack, a PES packet or the program end code starts at p.
+bool isPacketOrEnd(ByteReader& r, int64_t p) {
+    return r.u24be(p) == 0x000001 && r.u8(p + 3) >= 0xB9;
+}
+
 // The first whole PES packet before `before` that the next pack, packet or end code
 // follows: packets a muxer wrote without a pack header of their own, behind damage that
 // took the pack header they belonged to. -1 when there is none.
@@ -136,7 +141,7 @@ int64_t firstLoosePacket(ByteReader& r, int64_t before) {
         if (id < 0xBD)
             continue;
         const int64_t next = p + 6 + r.u16be(p + 4);
-        if (next <= r.size() - 4 && r.u24be(next) == 0x000001 && r.u8(next + 3) >= 0xB9)
+        if (next <= r.size() - 4 && isPacketOrEnd(r, next))
             return p;
     }
     return -1;
@@ -181,7 +186,7 @@ public:
     bool walk(int64_t from) {
         const int64_t size = r_.size();
         for (int64_t q = from; q >= 0 && q + 4 <= size && !stopFlag;) {
-            if (!startsPacket(q)) {
+            if (!isPacketOrEnd(r_, q)) {
                 const int64_t resume = nextPack(q + 1);
                 spans_.push_back({q, resume});
                 q = resume;
@@ -207,7 +212,7 @@ public:
                 byStream_[it.id].push_back(items_.size());
             }
             items_.push_back(it);
-            if (it.end + 4 <= size && !startsPacket(it.end)) {
+            if (it.end + 4 <= size && !isPacketOrEnd(r_, it.end)) {
                 const int64_t resume = nextPack(it.end);
                 // Bytes behind the last packet (the zeros of a file never closed, an end
                 // code's stuffing) cut nothing that could be told: copied as they stand.
@@ -317,7 +322,6 @@ private:
     static bool isAudio(uint8_t id) { return (id & 0xE0) == 0xC0; }
     static bool carriesUnits(uint8_t id) { return isVideo(id) || isAudio(id); }
 
-    bool startsPacket(int64_t p) { return r_.u24be(p) == 0x000001 && r_.u8(p + 3) >= 0xB9; }
     int64_t nextPack(int64_t from) {
         const int64_t p = findCode(r_, kPackCode, from, r_.size());
         return p < 0 ? r_.size() : p;
