@@ -165,6 +165,10 @@ bool isCodedPicture(uint32_t type) {
     return type == 0x68766331 || type == 0x68657631;  // hvc1, hev1: NAL units with 4-byte lengths
 }
 
+// NAL units the search for a moved picture may read in all: a hostile file must not make
+// every one of its positions start a long chain.
+constexpr int64_t kShiftSearchUnits = int64_t(1) << 24;
+
 // NAL units in [from, end), when they fill it exactly; 0 otherwise.
 int unitCount(ByteReader& f, int64_t from, int64_t end) {
     int n = 0;
@@ -180,10 +184,12 @@ int unitCount(ByteReader& f, int64_t from, int64_t end) {
 }
 
 // The bytes `units` NAL units take from `at` (the first of HEVC type `firstType`), ending
-// by `end`; 0 when they are not there.
-int64_t unitsLength(ByteReader& f, int64_t at, int64_t end, int units, int firstType) {
+// by `end`; 0 when they are not there. `budget`, when given, is charged a unit per unit read.
+int64_t unitsLength(ByteReader& f, int64_t at, int64_t end, int units, int firstType, int64_t* budget = nullptr) {
     int64_t p = at;
     for (int k = 0; k < units; ++k) {
+        if (budget && --*budget < 0)
+            return 0;
         const uint32_t length = f.u32be(p);
         const uint8_t header = f.u8(p + 4);
         if (length < 2 || int64_t(length) > end - p - 4 || (header & 0x80) != 0 ||
@@ -304,11 +310,12 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
             // nearest place first.
             if (length == 0 && i > 0 && !codedPicture(placed[i - 1])) {
                 const int64_t expected = dAt;
-                for (int64_t shift = 1; shift <= kShiftWindow && length == 0; ++shift) {
+                int64_t budget = kShiftSearchUnits;
+                for (int64_t shift = 1; shift <= kShiftWindow && length == 0 && budget > 0; ++shift) {
                     for (const int64_t at : {expected + shift, expected - shift}) {
                         if (at - gap[i] <= placed[i - 1].at || at >= dEnd)
                             continue;
-                        length = unitsLength(d, at, dEnd, units, firstType);
+                        length = unitsLength(d, at, dEnd, units, firstType, &budget);
                         if (length != 0) {
                             placed[i - 1].length = uint64_t(at - gap[i] - placed[i - 1].at);
                             dAt = at;

@@ -296,13 +296,15 @@ struct ExifShape {
 };
 ExifShape exifShape(ByteReader& f) {
     ExifShape shape;
-    const int64_t exif = findType(f, 0, "Exif");
-    if (exif < 0 || f.u16be(exif + 4) != 0)
+    // "Exif" also names the item's type in the header: the block is the one that a TIFF
+    // header follows.
+    int64_t tiff = -1;
+    for (int64_t at = findType(f, 0, "Exif"); at >= 0 && tiff < 0; at = findType(f, at + 1, "Exif"))
+        if (f.u16be(at + 4) == 0 && (f.fourccAt(at + 6, "MM\0*") || f.fourccAt(at + 6, "II*\0")))
+            tiff = at + 6;
+    if (tiff < 0)
         return shape;
-    const int64_t tiff = exif + 6;
     const bool big = f.fourccAt(tiff, "MM\0*");
-    if (!big && !f.fourccAt(tiff, "II*\0"))
-        return shape;
     auto u16 = [&](int64_t at) { return big ? uint32_t(f.u16be(at)) : uint32_t(f.u16le(at)); };
     auto u32 = [&](int64_t at) { return big ? f.u32be(at) : f.u32le(at); };
     // An entry's value: SHORT values sit in the field's first two bytes.
