@@ -261,14 +261,22 @@ void BrowseRepairDlg::RepairHeicWithSample() {
         ok = ok && output.isFile() && output.size() > 0;
     }
     if (ok) {
-        QMetaObject::invokeMethod(this, [this, id, name] {
+        // Labelled as the batch labels a HEIC output: a cut file's is partly repaired.
+        const brimlow::OutputChild c =
+            brimlow::labelOutputs(QStringLiteral("HEIC"), {{name, 0, 0, s.rowsLost.value(name)}}).children.value(0);
+        QMetaObject::invokeMethod(this, [this, id, c] {
             QTreeWidgetItem* row = rowById(resultsTree, id);
             if (!row)
                 return;
             auto* child = new QTreeWidgetItem(row);
             setRowStatus(row, RowStatus::Repaired);
-            child->setText(0, name);
-            child->setText(1, tr("Repaired"));
+            child->setText(0, c.name);
+            child->setText(1, c.kind);
+            if (!c.lostNote.isEmpty()) {
+                child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
+                child->setToolTip(0, c.lostNote);
+                child->setToolTip(1, c.lostNote);
+            }
             setRowStatus(child, RowStatus::Output);
             child->setIcon(0, gState.fileIcons[1]);
             child->setCheckState(0, Qt::Checked);

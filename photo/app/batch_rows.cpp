@@ -85,8 +85,13 @@ bool isEngineSuffix(const QString& upperSuffix) {
     return false;
 }
 
+bool isHeifSuffix(const QString& upperSuffix) {
+    return upperSuffix == QLatin1String("HEIC") || upperSuffix == QLatin1String("HEIF") ||
+           upperSuffix == QLatin1String("HIF");
+}
+
 bool isListableSuffix(const QString& upperSuffix) {
-    return isEngineSuffix(upperSuffix) || upperSuffix == QLatin1String("HEIC");
+    return isEngineSuffix(upperSuffix) || isHeifSuffix(upperSuffix);
 }
 
 QString unrepairableReason(const QString& path, const QString& upperSuffix) {
@@ -95,7 +100,7 @@ QString unrepairableReason(const QString& path, const QString& upperSuffix) {
         return QCoreApplication::translate("BrowseRepairDlg", "The file cannot be read.");
     if (file.size() == 0)
         return QCoreApplication::translate("BrowseRepairDlg", "The file is empty.");
-    if (!holdsPhotoData(file, upperSuffix == QLatin1String("HEIC")))
+    if (!holdsPhotoData(file, isHeifSuffix(upperSuffix)))
         return QCoreApplication::translate("BrowseRepairDlg", "The file does not contain a photo.");
     return QString();
 }
@@ -235,7 +240,7 @@ QIcon lostRowsMark(float scale) {
 RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outputs) {
     RowListing r;
     QList<OutputChild>& ch = r.children;
-    const bool heic = rowSuffix == QLatin1String("HEIC");
+    const bool heic = isHeifSuffix(rowSuffix);
     QList<int64_t> areas;  // of the listed previews
     for (const OutputImage& out : outputs) {
         OutputChild c;
@@ -265,7 +270,11 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
             ch.append(c);
             if (ch.size() == 1) {
                 r.repaired = true;
-                ch[0].kind = QCoreApplication::translate("BrowseRepairDlg", "Repaired");
+                // A cut file's picture keeps only its top rows, as a cut JPEG's does.
+                ch[0].kind = out.lostRows > 0 ? QCoreApplication::translate("BrowseRepairDlg", "Partly repaired")
+                                              : QCoreApplication::translate("BrowseRepairDlg", "Repaired");
+                if (out.lostRows > 0)
+                    ch[0].lostNote = lostRowsNote(out.lostRows);
                 ch[0].status = RowStatus::Output;
             }
         } else if (out.width > 0 && out.height > 0) {

@@ -38,7 +38,9 @@ enum class RowStatus : unsigned {
 
 // The 22 suffixes (upper case) the JPEG engine takes: JPEG, TIFF and the RAW families.
 bool isEngineSuffix(const QString& upperSuffix);
-// The 23 suffixes the file list accepts (the engine's and HEIC).
+// HEIC and the other suffixes of the same format (HEIF, and HIF of cameras).
+bool isHeifSuffix(const QString& upperSuffix);
+// The suffixes the file list accepts (the engine's and HEIF's).
 bool isListableSuffix(const QString& upperSuffix);
 
 // Why a listed file cannot be repaired at all, before any engine opens it: it cannot be

@@ -77,7 +77,7 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
     // Only output rows are pictures; the header check keeps a lying size from being decoded.
     const QImage image = brimlow::rowStatus(item) == RowStatus::Output ? brimlow::loadOutputImage(path) : QImage();
     if (image.isNull()) {
-        showPlaceholder(Preview_Label, type == QLatin1String("HEIC") ? brimlow::Placeholder::NotSupported
+        showPlaceholder(Preview_Label, brimlow::isHeifSuffix(type) ? brimlow::Placeholder::NotSupported
                                                                       : brimlow::Placeholder::NoPreview);
         Preview_Label->show();
         // Over the preview, under the tree: the two overlap where the tree's scroll bar is.

@@ -37,7 +37,7 @@ namespace {
 const char* const kImagePatterns =
     " (*.jpg *.jpeg *.JPEG *.JPG *.NRW *.nrw *.raw *.RAW *.cr2 *.CR2 *.CR3 *.cr3 *.BAY *.bay *.srw *.SRW "
     "*.ARW *.arw *.DNG *.dng *.ERF *.erf *.MRW *.mrw *.NEF *.nef *.ORF *.orf *.PEF *.pef *.RW2 *.rw2 *.SR2 "
-    "*.sr2 *.SRF *.SRF *.RAF *.raf *.TIFF *.tiff *.TIF *.tif *.CRW *.crw *.HEIC *.heic *.HEIF *.heif)";
+    "*.sr2 *.SRF *.SRF *.RAF *.raf *.TIFF *.tiff *.TIF *.tif *.CRW *.crw *.HEIC *.heic *.HEIF *.heif *.HIF *.hif)";
 
 bool languageIs(std::initializer_list<ui::Lang> langs) {
     const ui::Lang current = photoui::currentLanguage();
@@ -191,7 +191,7 @@ void BrowseRepairDlg::AddFilesProcess() {
             row->setFont(c, rowFont);
         if (upper == QLatin1String("JPG") || upper == QLatin1String("JPEG"))
             gState.fileIcons[0] = icon;
-        if (upper == QLatin1String("HEIC"))
+        if (brimlow::isHeifSuffix(upper))
             gState.fileIcons[1] = icon;
         else
             gState.fileIcons[2] = icon;
@@ -692,17 +692,19 @@ void BrowseRepairDlg::RepairProcess() {
                 stoppedInEngine = true;
             } else {
                 auto rebuildHeic = [&] {
-                    // A rebuild that does not decode leaves no file: the row fails.
-                    return engine.AnalyseHeic(path) != 0 &&
-                           engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path));
+                    // A file libheif shows needs no rebuild, whoever made it. A rebuild that
+                    // does not decode leaves no file: the row fails.
+                    return engine.TakeWholeHeic(path) ||
+                           (engine.AnalyseHeic(path) != 0 && engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path)));
                 };
-                if (S == QLatin1String("HEIC") && !rebuildHeic())
+                const bool heif = brimlow::isHeifSuffix(S);
+                if (heif && !rebuildHeic())
                     failed = true;
                 if (s.invalidFileCount == 1) {
                     if (S == QLatin1String("JPG") || S == QLatin1String("JPEG")) {
                         if (!engine.RepairByDroppingAppSegment(path))
                             failed = true;
-                    } else if (S == QLatin1String("HEIC")) {
+                    } else if (heif) {
                         failed = !rebuildHeic();
                     }
                 }
@@ -756,7 +758,7 @@ void BrowseRepairDlg::RepairProcess() {
             emit showCustomButton(unsigned(p));
         }
         if (!listing.children.isEmpty()) {
-            const int icon = rowSuffix == QLatin1String("HEIC")                                     ? 1
+            const int icon = brimlow::isHeifSuffix(rowSuffix)                                         ? 1
                              : rowSuffix == QLatin1String("JPEG") || rowSuffix == QLatin1String("JPG") ? 0
                                                                                                       : 2;
             const QList<brimlow::OutputChild> children = listing.children;

@@ -58,6 +58,10 @@ public:
     QString RebuildHeicFromTemplate(QString path);
     QString RebuildHeicFromSample(QString damagedPath, QString samplePath);
     bool CopyHeicTiles(QString name);
+    // A HEIF file that libheif already shows, whatever its maker's layout, is taken as it
+    // is: copied to the HEIC output folder under its own name and recorded. False when it
+    // does not decode (or cannot be copied).
+    bool TakeWholeHeic(QString path);
 
     // RAW preview extractors, one per family; RepairFile dispatches to them by suffix. Each
     // opens the file itself and appends its outputs to repairedFiles.
@@ -98,6 +102,12 @@ public:
     QString fileName;  // name of the HEIC being walked (currentFileName)
     int64_t copyPos = 0;           // first tile's length field, found by the tile copy
     int32_t heicTileEntries = 0;   // tile entries of the item locations the rebuild wrote
+    // What the finished HEIC is checked against: its tiles' size when a sample gave the
+    // header (0 otherwise), and the rows of the picture a cut took.
+    int32_t heicSampleTileWidth = 0;
+    int32_t heicSampleTileHeight = 0;
+    int32_t heicLostRows = 0;
+    bool heicOutputComplete = false;  // the sample rebuild wrote the whole file, tiles and all
 
 signals:
     void JpgSlotCall(QString text);

@@ -43,6 +43,7 @@ const SuffixHandler kHandlers[] = {
     // The batch job runs the HEIC repair itself; the analysis's answer is not needed here.
     {"HEIC", [](jpg_repair& e, QString p) { e.AnalyseHeic(p); }},
     {"HEIF", [](jpg_repair& e, QString p) { e.AnalyseHeic(p); }},
+    {"HIF", [](jpg_repair& e, QString p) { e.AnalyseHeic(p); }},
     {"SRW", [](jpg_repair& e, QString p) { e.ExtractSrwPreview(p); }},
     {"RAW", [](jpg_repair& e, QString p) { e.ExtractRawPreview(p); }},
     {"BAY", [](jpg_repair& e, QString p) { e.ExtractBayPreview(p); }},

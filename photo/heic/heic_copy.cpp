@@ -62,31 +62,33 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     GlobalState& s = gState;
     ByteReader& src = s.heicSourceFile;
     OutputFile& out = s.heicOutputFile;
-    bool ok = !name.isEmpty() && out.isOpen() && src.isOpen() && heicTileEntries > 0;
+    // A rebuild in the sample's own layout wrote the whole file; the others wrote a header.
+    const bool complete = heicOutputComplete;
+    heicOutputComplete = false;
+    bool ok = !name.isEmpty() && out.isOpen() && src.isOpen() && (complete || heicTileEntries > 0);
 
     heicFileSize = src.size();
-    copyPos = ok ? heic::firstTile(src) : -1;
-    ok = ok && copyPos >= 0;
+    copyPos = ok && !complete ? heic::firstTile(src) : -1;
+    ok = ok && (complete || copyPos >= 0);
 
-    int64_t mdatStart = 0;
-    if (ok) {
-        mdatStart = out.tell();
+    if (ok && !complete) {
+        const int64_t mdatStart = out.tell();
         out.put32be(0);  // patched once the size is known
         out.write("mdat", 4);
-    }
-    if (ok && s.heicBoxOrderA == 1) {
-        // Only the tiles: what follows them is no item of the rebuilt file (and in a cut
-        // file, a partial tile).
-        const int64_t tileBytes = contiguousTileBytes(*this, src, copyPos, heicTileEntries);
-        ok = tileBytes > 0 && appendRange(src, copyPos, uint64_t(tileBytes), out);
-    } else if (ok && s.heicBoxOrderB == 1) {
-        ok = s.heicTileCount > 1 && copyUnits(*this, src, copyPos + 4, s.heicTileCount, heicTileEntries, out);
-    } else {
-        ok = false;
-    }
-    if (ok) {
-        const int64_t mdatSize = out.tell() - mdatStart;
-        ok = mdatSize <= int64_t(UINT32_MAX) && out.patch32be(mdatStart, uint32_t(mdatSize));
+        if (s.heicBoxOrderA == 1) {
+            // Only the tiles: what follows them is no item of the rebuilt file (and in a cut
+            // file, a partial tile).
+            const int64_t tileBytes = contiguousTileBytes(*this, src, copyPos, heicTileEntries);
+            ok = tileBytes > 0 && appendRange(src, copyPos, uint64_t(tileBytes), out);
+        } else if (s.heicBoxOrderB == 1) {
+            ok = s.heicTileCount > 1 && copyUnits(*this, src, copyPos + 4, s.heicTileCount, heicTileEntries, out);
+        } else {
+            ok = false;
+        }
+        if (ok) {
+            const int64_t mdatSize = out.tell() - mdatStart;
+            ok = mdatSize <= int64_t(UINT32_MAX) && out.patch32be(mdatStart, uint32_t(mdatSize));
+        }
     }
 
     if (s.heicBoxOrderA == 1)
@@ -99,13 +101,21 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     const bool wasOpen = out.isOpen();
     ok = out.close() && ok;
     src.close();
-    // A file libheif cannot show is no repair, however complete its boxes look.
-    ok = ok && !stopped() && heic::decodesPrimaryImage(outPath);
+    // A file libheif cannot show is no repair, however complete its boxes look; nor is a
+    // sample's grid that lays the photo's tiles out in another shape.
+    ok = ok && !stopped() && heic::decodesPrimaryImage(outPath, heicSampleTileWidth, heicSampleTileHeight);
+    const int lostRows = heicLostRows;
+    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = 0;
     if (!ok) {
         if (wasOpen)
             QFile::remove(outPath);
         return false;
     }
     s.repairedFiles.append(name);
+    // A cut file's picture keeps only its top rows: it is listed as partly repaired.
+    if (lostRows > 0)
+        s.rowsLost.insert(name, lostRows);
+    else
+        s.rowsLost.remove(name);
     return true;
 }

@@ -6,7 +6,10 @@
 
 namespace heic {
 
-bool decodesPrimaryImage(const QString& path);
+// With a tile size, the stored picture's tiles must also join where they meet as well as
+// its pixels join inside them: the grid of a sample of another shape (held the other way,
+// another size) lays the photo's tiles out where their edges do not match.
+bool decodesPrimaryImage(const QString& path, int tileWidth = 0, int tileHeight = 0);
 
 // How far the check goes. Tests that rebuild thousands of mutated files ask for libheif's
 // reading of the file and its primary item only, since each decode costs seconds of CPU;

@@ -5,6 +5,7 @@
 // template bytes in a few places: pitm names the grid item; the copied iinf and iref keep
 // only the items the new item locations describe (tiles 1..n and the grid); the meta,
 // iloc and mdat sizes are the bytes actually written; the tiles sit in an mdat box.
+#include "photo/heic/heic_decode_check.h"
 #include "photo/heic/heic_layouts.h"
 #include "photo/heic/heic_scan.h"
 
@@ -221,10 +222,6 @@ QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::
 }
 
 // The grid description at the start of the idat box whose type field is at `idat`.
-struct Grid {
-    int rows = 0, columns = 0;
-    uint32_t width = 0, height = 0;
-};
 bool gridAt(ByteReader& src, int64_t idat, Grid& g) {
     int64_t start = 0, size = 0;
     if (idat < 0 || !boxAt(src, idat, start, size) || size < 16)
@@ -239,9 +236,10 @@ bool gridAt(ByteReader& src, int64_t idat, Grid& g) {
     return g.width != 0 && g.height != 0;
 }
 
-// The type field of the ispe property that ipma gives `item`, -1 when there is none. The
-// ipco children are counted, never trusted to fit: each must lie inside the box before it.
-int64_t ispeOf(ByteReader& src, int64_t from, int item) {
+}  // namespace
+
+// The ipco children are counted, never trusted to fit: each must lie inside the box before it.
+int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type) {
     int64_t ipcoStart = 0, ipcoSize = 0, ipmaStart = 0, ipmaSize = 0;
     const int64_t ipco = findType(src, from, "ipco");
     const int64_t ipma = ipco < 0 ? -1 : findType(src, ipco, "ipma");
@@ -272,31 +270,129 @@ int64_t ispeOf(ByteReader& src, int64_t from, int item) {
             const int index = wideIndex ? (b[size_t(p)] << 8 | b[size_t(p) + 1]) & 0x7FFF : b[size_t(p)] & 0x7F;
             p += wideIndex ? 2 : 1;
             if (id == item && index >= 1 && index <= int(properties.size()) &&
-                src.fourccAt(properties[size_t(index - 1)], "ispe"))
+                src.fourccAt(properties[size_t(index - 1)], type))
                 return properties[size_t(index - 1)];
         }
     }
     return -1;
 }
 
+int64_t ispeOf(ByteReader& src, int64_t from, int item) { return propertyOf(src, from, item, "ispe"); }
+
+namespace {
+
+// The quarter turns (anticlockwise) an item's irot property asks for, 0 without one.
+int quarterTurns(ByteReader& src, int64_t from, int item) {
+    const int64_t irot = propertyOf(src, from, item, "irot");
+    return irot < 0 ? 0 : src.u8(irot + 4) & 3;
+}
+
+// What the photo's own Exif block (an item of its media data, which outlives a lost header)
+// says of its picture: the turn a viewer gives it and the stored size. Unknown fields stay
+// -1 and 0.
+struct ExifShape {
+    int quarterTurns = -1;
+    uint32_t width = 0, height = 0;
+};
+ExifShape exifShape(ByteReader& f) {
+    ExifShape shape;
+    // "Exif" also names the item's type in the header: the block is the one that a TIFF
+    // header follows.
+    int64_t tiff = -1;
+    for (int64_t at = findType(f, 0, "Exif"); at >= 0 && tiff < 0; at = findType(f, at + 1, "Exif"))
+        if (f.u16be(at + 4) == 0 && (f.fourccAt(at + 6, "MM\0*") || f.fourccAt(at + 6, "II*\0")))
+            tiff = at + 6;
+    if (tiff < 0)
+        return shape;
+    const bool big = f.fourccAt(tiff, "MM\0*");
+    auto u16 = [&](int64_t at) { return big ? uint32_t(f.u16be(at)) : uint32_t(f.u16le(at)); };
+    auto u32 = [&](int64_t at) { return big ? f.u32be(at) : f.u32le(at); };
+    // An entry's value: SHORT values sit in the field's first two bytes.
+    auto value = [&](int64_t entry) { return u16(entry + 2) == 3 ? u16(entry + 8) : u32(entry + 8); };
+    auto walk = [&](int64_t ifd, auto&& visit) {
+        const uint32_t count = u16(ifd);
+        for (uint32_t k = 0; k < count && k < 512 && f.remaining(ifd + 2 + 12 * int64_t(k)) >= 12; ++k)
+            visit(u16(ifd + 2 + 12 * int64_t(k)), ifd + 2 + 12 * int64_t(k));
+    };
+    int64_t exifIfd = -1;
+    walk(tiff + u32(tiff + 4), [&](uint32_t tag, int64_t entry) {
+        // Exif orientations without a mirror, as quarter turns anticlockwise.
+        if (tag == 0x0112) {
+            switch (value(entry)) {
+            case 1: shape.quarterTurns = 0; break;
+            case 3: shape.quarterTurns = 2; break;
+            case 6: shape.quarterTurns = 3; break;
+            case 8: shape.quarterTurns = 1; break;
+            default: break;
+            }
+        } else if (tag == 0x8769) {
+            exifIfd = tiff + value(entry);
+        }
+    });
+    if (exifIfd > tiff)
+        walk(exifIfd, [&](uint32_t tag, int64_t entry) {
+            if (tag == 0xA002)
+                shape.width = value(entry);
+            else if (tag == 0xA003)
+                shape.height = value(entry);
+        });
+    return shape;
+}
+
+}  // namespace
+
+bool fileGrid(ByteReader& f, Grid& g) {
+    const int64_t iinf = findType(f, 0, "iinf");
+    return iinf >= 0 && gridAt(f, findType(f, iinf, "idat"), g);
+}
+
+bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, int primary, const Grid* sampleGrid) {
+    Grid own;
+    const int64_t ownIinf = findType(photo, 0, "iinf");
+    const bool ownHeader = ownIinf >= 0 && gridAt(photo, findType(photo, ownIinf, "idat"), own);
+    if (ownHeader && sampleGrid && own != *sampleGrid)
+        return false;
+    const int turns = quarterTurns(sample, sampleFrom, primary);
+    const ExifShape exif = exifShape(photo);
+    if (ownHeader && propertyOf(photo, ownIinf, primary, "ispe") >= 0)
+        return quarterTurns(photo, ownIinf, primary) == turns;
+    if (exif.quarterTurns >= 0 && exif.quarterTurns != turns)
+        return false;
+    // The stored size, either way round: some phones keep a turned photo's own.
+    if (sampleGrid && exif.width != 0 && exif.height != 0 &&
+        !(exif.width == sampleGrid->width && exif.height == sampleGrid->height) &&
+        !(exif.width == sampleGrid->height && exif.height == sampleGrid->width))
+        return false;
+    return true;
+}
+
+namespace {
+
 // Whether the grid the header describes is one its n tiles can make: no more tiles than the
 // file holds, and an output no larger than the tiles cover (nor a whole row or column of
 // tiles larger). A damaged or hostile grid may claim 16000 square over a few dozen tiles;
 // libheif would compose a canvas of that size around them.
-bool gridFitsTiles(ByteReader& src, const HeaderPlan& plan, int n) {
-    Grid g;
+// `g` receives the grid as the header describes it (before any cut) and `tileWidth` and
+// `tileHeight` its tiles' size.
+bool gridFitsTiles(ByteReader& src, const HeaderPlan& plan, int n, Grid& g, uint32_t& tileWidth,
+                   uint32_t& tileHeight) {
     const int64_t idat = findType(src, plan.iinfType, "idat");
     const int64_t tileIspe = ispeOf(src, plan.iinfType, 1);
     if (!gridAt(src, idat, g) || tileIspe < 0 || src.remaining(tileIspe) < 16)
         return false;
     const int rows = plan.keptRows > 0 ? plan.keptRows : g.rows;
     const uint64_t height = plan.keptRows > 0 ? plan.keptHeight : g.height;
-    const uint64_t tileWidth = src.u32be(tileIspe + 8), tileHeight = src.u32be(tileIspe + 12);
+    tileWidth = src.u32be(tileIspe + 8);
+    tileHeight = src.u32be(tileIspe + 12);
     if (tileWidth == 0 || tileHeight == 0 || rows * g.columns > n)
         return false;
-    return g.width <= g.columns * tileWidth && g.width > (g.columns - 1) * tileWidth &&
-           height <= rows * tileHeight && height > (rows - 1) * tileHeight;
+    return g.width <= g.columns * uint64_t(tileWidth) && g.width > (g.columns - 1) * uint64_t(tileWidth) &&
+           height <= rows * uint64_t(tileHeight) && height > (rows - 1) * uint64_t(tileHeight);
 }
+
+}  // namespace
+
+namespace {
 
 // Tiles the damaged file holds whole, from the first one on, by the lengths the scan found.
 int wholeTiles(const jpg_repair& engine) {
@@ -344,6 +440,7 @@ void planCutGrid(const jpg_repair& engine, ByteReader& src, BoxOrder order, Head
     plan.tileEntries = rows * g.columns;
     plan.keptRows = rows;
     plan.keptHeight = uint32_t(height);
+    plan.fullHeight = g.height;
     plan.gridIdat = idat;
     plan.gridIspe = gridIspe;
 }
@@ -375,8 +472,8 @@ bool appendPatched(ByteReader& src, int64_t start, int64_t size, const HeaderPla
 
 // Writes the header from `src` into gState.heicOutputFile; false when nothing usable
 // could be written. `iinfOffset` is the recorded offset that picks the order-A prefix; it
-// is used up here.
-bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset) {
+// is used up here. `photo` is the damaged file when `src` is a sample.
+bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReader* photo = nullptr) {
     GlobalState& s = gState;
     OutputFile& out = s.heicOutputFile;
     const int recordedOffset = iinfOffset;
@@ -388,8 +485,17 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset) {
     if (plan.itemCount == 0)
         return false;
     const int n = plan.tileEntries;
-    if (!gridFitsTiles(src, plan, n))
+    Grid g;
+    uint32_t tileWidth = 0, tileHeight = 0;
+    if (!gridFitsTiles(src, plan, n, g, tileWidth, tileHeight))
         return false;
+    // A sample's grid or turn that would turn the photo or give it another size is no
+    // guess worth keeping.
+    if (photo && !keepsPhotoShape(*photo, src, plan.iinfType, plan.itemCount, &g))
+        return false;
+    engine.heicSampleTileWidth = photo ? int32_t(tileWidth) : 0;
+    engine.heicSampleTileHeight = photo ? int32_t(tileHeight) : 0;
+    engine.heicLostRows = plan.keptRows > 0 ? int32_t(plan.fullHeight - plan.keptHeight) : 0;
     const int gridItem = plan.itemCount;
     const QByteArray prefix = metaPrefix(order, recordedOffset, gridItem);
     if (prefix.isEmpty())
@@ -556,6 +662,7 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
 QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     GlobalState& s = gState;
     heicTileEntries = 0;
+    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = 0;
     QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!s.heicSourceFile.isOpen() || !heic::openOutput(name, {path}))
         return heic::finishHeader(false, name);
@@ -565,6 +672,7 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
 QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePath) {
     GlobalState& s = gState;
     heicTileEntries = 0;
+    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = 0;
     // The header comes from the sample, so its order is the one to use, not one left by
     // an earlier file.
     s.heicBoxOrderA = 0;
@@ -576,7 +684,38 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     QString name = QFileInfo(damagedPath).fileName();
     const bool outputOpen = heic::openOutput(name, {damagedPath, samplePath});
     CountHeicTiles(damagedPath);
+    heicOutputComplete = false;
     if (!sampleOpen || !outputOpen || !s.heicSourceFile.isOpen())
         return heic::finishHeader(false, name);
-    return heic::finishHeader(heic::writeHeader(*this, sample, s.heicSampleIinfOffset), name);
+    if (heic::writeHeader(*this, sample, s.heicSampleIinfOffset, &s.heicSourceFile))
+        return name;
+    // No phone template fits the pair: the sample's own layout, whoever made it, as long as
+    // it keeps the photo's shape.
+    OutputFile& out = s.heicOutputFile;
+    int tileWidth = 0, tileHeight = 0;
+    heicOutputComplete = !heic::stopped() && out.truncate(0) &&
+                         heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight);
+    heicSampleTileWidth = tileWidth;
+    heicSampleTileHeight = tileHeight;
+    heicLostRows = 0;
+    return heic::finishHeader(heicOutputComplete, name);
+}
+
+bool jpg_repair::TakeWholeHeic(QString path) {
+    if (!heic::decodesPrimaryImage(path))
+        return false;
+    ByteReader in;
+    QString name = QFileInfo(path).fileName();
+    OutputFile& out = gState.heicOutputFile;
+    const bool opened = in.open(path) && in.size() > 0 && heic::openOutput(name, {path});
+    const bool copied = opened && appendRange(in, 0, uint64_t(in.size()), out);
+    const QString outPath = out.path();
+    if (!(out.close() && copied)) {
+        if (opened)
+            QFile::remove(outPath);
+        return false;
+    }
+    gState.repairedFiles.append(name);
+    gState.rowsLost.remove(name);
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class ByteReader;
+class OutputFile;
 class jpg_repair;
 
 namespace heic {
@@ -41,10 +42,37 @@ struct HeaderPlan {
     // picture height they make, and where the header keeps the fields that change.
     int keptRows = 0;
     uint32_t keptHeight = 0;
+    uint32_t fullHeight = 0;   // the whole grid's
     int64_t gridIdat = -1;     // type field of the idat box holding the grid description
     int64_t gridIspe = -1;     // type field of the grid item's ispe property
 };
 HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order);
+
+// A grid item's description: tiles across and down, and the picture they make.
+struct Grid {
+    int rows = 0, columns = 0;
+    uint32_t width = 0, height = 0;
+    bool operator!=(const Grid& o) const {
+        return rows != o.rows || columns != o.columns || width != o.width || height != o.height;
+    }
+};
+// The type field of the property of `type` that ipma (found from `from` on) gives `item`,
+// -1 when there is none; ispeOf for "ispe".
+int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type);
+int64_t ispeOf(ByteReader& src, int64_t from, int item);
+// The first grid description a file's header holds (in the idat after its iinf).
+bool fileGrid(ByteReader& f, Grid& g);
+// Whether a sample's header keeps the damaged photo's shape: its grid (when given) and its
+// primary item's turn (the sample's, from `sampleFrom` on) against what the photo still
+// tells of itself: its own header's grid and turn where they survive, else its Exif
+// block's orientation and stored size. True when the photo tells nothing.
+bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, int primary, const Grid* sampleGrid);
+
+// A file of any maker's layout rebuilt from a sample of it: the sample's boxes, whose item
+// locations are moved onto the damaged file's media data (each coded picture measured
+// by its own NAL units), written whole into `out`. Tiles of a grid, when the primary
+// picture is one, receive their size in `tileWidth` and `tileHeight` (0 otherwise).
+bool rebuildLikeSample(ByteReader& photo, ByteReader& sample, OutputFile& out, int& tileWidth, int& tileHeight);
 // The order the rebuild uses: A when its flag is set, else B; false when neither is.
 bool chosenOrder(BoxOrder& order);
 

@@ -146,7 +146,6 @@ void jpg_repair::ExtractCr3Preview(QString path) {
     if (!f.isOpen())
         return;
     PreviewWriter w(f, path);
-    w.holdNames();
     const BoxWalk walk = f.size() == 0 ? BoxWalk{} : walkTopLevel(f);
     if (walk.isCr3) {
         bool found = false;
@@ -164,5 +163,4 @@ void jpg_repair::ExtractCr3Preview(QString path) {
     } else {
         byteScan(f, w);
     }
-    w.listHeld();
 }

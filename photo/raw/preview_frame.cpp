@@ -2,6 +2,8 @@
 
 #include "common/free_name.h"
 #include "common/output_file.h"
+#include "photo/engine/image_check.h"
+#include "photo/engine/scan_check.h"
 #include "photo/state/global_state.h"
 
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <set>
 
 namespace rawpreview {
 
@@ -108,12 +111,14 @@ QString baseName(const QString& path) {
 PreviewWriter::PreviewWriter(RawFile& file, const QString& path, const QString& extension)
     : file_(file), stem_(baseName(path)), extension_(extension) {}
 
-QString PreviewWriter::freeName(int slot, const QString& folder) const {
+PreviewWriter::~PreviewWriter() { finish(); }
+
+QString PreviewWriter::freeName(int n, const QString& folder) const {
     // Two inputs of a run with one base name (x.CR2 and x.NEF) must not overwrite each
     // other's outputs: the later one takes the next free "(k)". The list holds only this
     // file's outputs, so the work folder (emptied when the run starts) says what the
     // earlier files of the run wrote.
-    const QString stem = stem_ + QStringLiteral("_%1").arg(slot);
+    const QString stem = stem_ + QStringLiteral("_%1").arg(n);
     return freename::FreeName(
         stem + extension_, [&](int k) { return stem + QStringLiteral("(%1)").arg(k) + extension_; }, 1, INT_MAX,
         [&](const QString& name) {
@@ -123,7 +128,7 @@ QString PreviewWriter::freeName(int slot, const QString& folder) const {
 
 bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
     const int64_t size = file_.size();
-    if (length <= 0 || length >= size || start < 0 || start >= size)
+    if (length <= 0 || length >= size || start < 0 || start >= size || length > size - start)
         return false;
     const QString folder = gState.workFolderPath;
     if (folder.isEmpty() || !QDir().mkpath(folder))
@@ -133,38 +138,66 @@ bool PreviewWriter::write(int slot, int64_t start, int64_t length) {
     for (const Written& earlier : written_)
         if (sameBytes(earlier, start, length))
             return false;
-    const QString name = freeName(slot, folder);
-    if (name.isEmpty())
+    // Written under a hidden name until every preview of the file is known and ranked.
+    const QString part = freename::FreeName(
+        QStringLiteral(".%1.part").arg(stem_), [&](int k) { return QStringLiteral(".%1(%2).part").arg(stem_).arg(k); },
+        1, INT_MAX, [&](const QString& name) { return freename::PathTaken(folder + QLatin1Char('/') + name); });
+    if (part.isEmpty())
         return false;
-    const QString path = folder + QLatin1Char('/') + name;
+    const QString path = folder + QLatin1Char('/') + part;
     {
         OutputFile out(path);
         if (!out.isOpen())
             return false;
         if (hasPrefix_)
             out.put8(prefix_);
-        // Streamed from the file; what a truncated file lacks is written as zeros so the
-        // output keeps the length the file states.
-        const int64_t present = std::min(length, size - start);
-        std::vector<uint8_t> buf(size_t(std::min<int64_t>(present, kCopyBlock)));
-        for (int64_t done = 0; done < present && out.ok();) {
-            const size_t n = size_t(std::min<int64_t>(present - done, kCopyBlock));
+        std::vector<uint8_t> buf(size_t(std::min<int64_t>(length, kCopyBlock)));
+        for (int64_t done = 0; done < length && out.ok();) {
+            const size_t n = size_t(std::min<int64_t>(length - done, kCopyBlock));
             file_.reader().readAt(start + done, buf.data(), n);
             out.write(buf.data(), n);
             done += int64_t(n);
         }
-        out.writeZeros(uint64_t(length - present));
         if (!out.close()) {
             QFile::remove(path);
             return false;
         }
     }
-    written_.push_back({start, length});
-    if (holding_ && slot >= 1 && slot <= 3)
-        held_[slot] = name;
-    else
-        gState.repairedFiles.append(name);
+    const scancheck::Result decoded = scancheck::decode(path, imagecheck::pixelBudget(path));
+    if (!decoded.clean()) {
+        QFile::remove(path);
+        return false;
+    }
+    written_.push_back({start, length, slot, int64_t(decoded.frame.width) * decoded.frame.height, part});
     return true;
+}
+
+void PreviewWriter::finish() {
+    int slot = 0;
+    for (const Written& w : written_)
+        slot = std::max(slot, w.slot);
+    for (const Candidate& c : directoryJpegs(file_)) {
+        if (RawFile::stopped())
+            break;
+        if (file_.startsJpeg(c.start) && write(slot + 1, c))
+            ++slot;
+    }
+    std::stable_sort(written_.begin(), written_.end(), [](const Written& a, const Written& b) {
+        return a.area != b.area ? a.area > b.area : a.slot < b.slot;
+    });
+    const QString folder = gState.workFolderPath;
+    int n = 0;
+    for (const Written& w : written_) {
+        const QString part = folder + QLatin1Char('/') + w.part;
+        const QString name = freeName(n + 1, folder);
+        if (name.isEmpty() || !QFile::rename(part, folder + QLatin1Char('/') + name)) {
+            QFile::remove(part);
+            continue;
+        }
+        ++n;
+        gState.repairedFiles.append(name);
+    }
+    written_.clear();
 }
 
 bool PreviewWriter::sameBytes(const Written& earlier, int64_t start, int64_t length) {
@@ -172,7 +205,6 @@ bool PreviewWriter::sameBytes(const Written& earlier, int64_t start, int64_t len
         return false;
     if (earlier.start == start)
         return true;
-    // Read as the copy reads: zeros past the end of the file.
     constexpr int64_t kBlock = 1 << 20;
     std::vector<uint8_t> a(size_t(std::min(length, kBlock))), b(a.size());
     for (int64_t done = 0; done < length; done += kBlock) {
@@ -183,15 +215,6 @@ bool PreviewWriter::sameBytes(const Written& earlier, int64_t start, int64_t len
             return false;
     }
     return true;
-}
-
-void PreviewWriter::listHeld() {
-    for (QString& name : held_) {
-        if (!name.isEmpty())
-            gState.repairedFiles.append(name);
-        name.clear();
-    }
-    holding_ = false;
 }
 
 uint32_t ifdCount(RawFile& f, int64_t ifdPos, uint32_t bound) {
@@ -239,6 +262,76 @@ uint32_t firstTagValue(RawFile& f, int64_t ifdPos, uint16_t tag, uint32_t bound)
 void orderFromHeader(RawFile& f) {
     f.bigEndian = f.has(0, {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08});
     f.bothTagOrders = true;
+}
+
+std::vector<Candidate> directoryJpegs(RawFile& f) {
+    // Bounds of the walk: a directory is read only where it lies wholly inside the file,
+    // each once, and no more of them than a camera writes.
+    constexpr int kMaxIfds = 64;
+    constexpr uint32_t kMaxEntries = 1024;
+    constexpr uint32_t kMaxSubIfds = 16;
+    std::vector<Candidate> found;
+    const bool ii = f.has(0, {0x49, 0x49}), mm = f.has(0, {0x4D, 0x4D});
+    if (!ii && !mm)
+        return found;
+    f.bigEndian = mm;
+    f.bothTagOrders = false;
+    struct Dir {
+        int64_t pos;
+        bool makerNote;  // a maker note's own tags: 3 is the preview's length, 4 its start
+        bool bigEndian;
+    };
+    std::vector<Dir> queue{{int64_t(f.u32(4)), false, mm}};
+    std::set<int64_t> seen;
+    for (size_t i = 0; i < queue.size() && int(seen.size()) < kMaxIfds && !RawFile::stopped(); ++i) {
+        const Dir d = queue[i];
+        if (d.pos <= 0 || !seen.insert(d.pos).second)
+            continue;
+        f.bigEndian = d.bigEndian;
+        const uint32_t count = ifdCount(f, d.pos, kMaxEntries);
+        if (count == 0 || entryPos(d.pos, count) + 4 > f.size())
+            continue;
+        uint32_t jpegStart = 0, jpegLength = 0, strip = 0, stripLength = 0, noteLength = 0, noteStart = 0;
+        for (uint32_t k = 0; k < count; ++k) {
+            const int64_t e = entryPos(d.pos, k);
+            const uint32_t tag = f.u16(e), n = entryCount(f, e), v = entryValue(f, e);
+            if (d.makerNote) {
+                if (tag == 3)
+                    noteLength = v;
+                else if (tag == 4)
+                    noteStart = v;
+                continue;
+            }
+            switch (tag) {
+            case 513: jpegStart = v; break;
+            case 514: jpegLength = v; break;
+            case 273: strip = n == 1 ? v : 0; break;
+            case 279: stripLength = n == 1 ? v : 0; break;
+            case 34665: queue.push_back({v, false, mm}); break;
+            case 330:
+                if (n == 1)
+                    queue.push_back({v, false, mm});
+                else
+                    for (uint32_t s = 0; s < std::min(n, kMaxSubIfds); ++s)
+                        queue.push_back({f.u32(int64_t(v) + 4 * s), false, mm});
+                break;
+            case 37500:
+                // "AOC\0" and the maker note's own byte order, then its directory; its
+                // offsets count from the start of the file.
+                if (f.has(v, {'A', 'O', 'C', 0x00}))
+                    queue.push_back({int64_t(v) + 6, true, f.has(int64_t(v) + 4, {0x4D, 0x4D})});
+                break;
+            default: break;
+            }
+        }
+        for (const Candidate c : {Candidate{jpegStart, jpegLength}, Candidate{strip, stripLength},
+                                  Candidate{noteStart, noteLength}})
+            if (c.start != 0 && c.length != 0)
+                found.push_back(c);
+        if (!d.makerNote)
+            queue.push_back({nextIfd(f, d.pos, count), false, mm});
+    }
+    return found;
 }
 
 int64_t findTiffHeader(RawFile& f, int64_t from) {

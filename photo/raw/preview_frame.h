@@ -78,34 +78,42 @@ private:
 // File name without folder, split at "." with empty pieces dropped: the first piece.
 QString baseName(const QString& path);
 
-// Writes previews into the work folder and lists each one that was written completely.
+// Writes previews into the work folder. Only a whole preview that decodes cleanly is kept:
+// one that runs past the end of the file, or that a viewer could not show without
+// complaint, is no picture. When the writer goes out of scope (the extractor's end), the
+// previews the file's directories name besides are added, and every kept preview is named
+// and listed by its size, the largest first: <stem>_1, <stem>_2, ...
 class PreviewWriter {
 public:
     PreviewWriter(RawFile& file, const QString& path, const QString& extension = QStringLiteral(".jpg"));
+    ~PreviewWriter();
+    PreviewWriter(const PreviewWriter&) = delete;
+    PreviewWriter& operator=(const PreviewWriter&) = delete;
     // A stem other than the base name (for the members that name outputs differently).
     void setStem(const QString& stem) { stem_ = stem; }
     // A byte written before the preview's own bytes (for previews stored without their FF).
     void setPrefix(uint8_t byte) { prefix_ = byte; hasPrefix_ = true; }
 
-    // Writes slot n from start with the given length: nothing when the length is 0 or not
-    // below the file size, or the start is not below it; a tail past the end of the file is
-    // written as zeros. True when the file was written and listed; nothing is written for
-    // bytes equal to an output this writer already made.
+    // Keeps the preview of slot n from start with the given length: nothing when the length
+    // is 0 or not below the file size, or the preview does not lie wholly inside the file,
+    // or it does not decode cleanly. True when it was kept; nothing is kept for bytes equal
+    // to a preview this writer already kept. Among previews of one size, the lower slot
+    // comes first.
     bool write(int slot, int64_t start, int64_t length);
     bool write(int slot, const Candidate& c) { return write(slot, c.start, c.length); }
 
-    // For members that list their outputs together at the end: written names are held until
-    // listHeld() appends them in slot order.
-    void holdNames() { holding_ = true; }
-    void listHeld();
-
 private:
-    // "<stem>_<slot><ext>", or its next free "(k)" spelling; empty when every one is taken.
-    QString freeName(int slot, const QString& folder) const;
+    // "<stem>_<n><ext>", or its next free "(k)" spelling; empty when every one is taken.
+    QString freeName(int n, const QString& folder) const;
+    // Adds the directories' previews, then names and lists every kept one.
+    void finish();
 
     struct Written {
         int64_t start;
         int64_t length;
+        int slot = 0;
+        int64_t area = 0;  // decoded pixels
+        QString part;      // where it waits for its name
     };
     // Whether the range holds the same bytes as an earlier output.
     bool sameBytes(const Written& earlier, int64_t start, int64_t length);
@@ -115,9 +123,7 @@ private:
     QString extension_;
     uint8_t prefix_ = 0;
     bool hasPrefix_ = false;
-    bool holding_ = false;
-    QString held_[4];  // by slot
-    std::vector<Written> written_;  // this file's outputs so far
+    std::vector<Written> written_;  // this file's kept previews so far
 };
 
 // --- TIFF directories
@@ -155,6 +161,11 @@ void orderFromHeader(RawFile& f);
 // IFD0 at 8 -> Exif IFD (34665) -> MakerNote (37500): the maker note's position, 0 when the
 // chain breaks (an entry missing or a count outside 1..76).
 int64_t makerNotePosition(RawFile& f);
+
+// Every JPEG the TIFF directories of the file name (513/514 pairs and single strips, in the
+// IFD chain, its SubIFDs, the Exif IFD and a Pentax-style maker note's preview tags), for
+// a file that starts with a TIFF header; candidates are not checked here.
+std::vector<Candidate> directoryJpegs(RawFile& f);
 
 // First position >= from of an 8-byte TIFF header ("II", 42, IFD0 at 8, or the same in
 // "MM"), -1 when none; sets the file's byte order from it and lets tags match both orders.

@@ -32,7 +32,7 @@ bool isJpegName(const QString& suffix) {
 
 bool isHeicName(const QString& suffix) {
     const QString u = suffix.toUpper();
-    return u == QLatin1String("HEIC") || u == QLatin1String("HEIF");
+    return u == QLatin1String("HEIC") || u == QLatin1String("HEIF") || u == QLatin1String("HIF");
 }
 
 QString heicLayoutName(int n) {
@@ -299,7 +299,7 @@ void ReferenceFileDlg::OnBrowseRefrenceFile() {
         }
     } else if (photoui::isHeicName(suffix)) {
         chosen = ui::filePicker().openFile(this, tr("Add File"), QDir::homePath(),
-                                           tr("Images") + QStringLiteral(" (*.HEIC *.HEIF *.heic *.heif)"));
+                                           tr("Images") + QStringLiteral(" (*.HEIC *.HEIF *.HIF *.heic *.heif *.hif)"));
         refe_CheckBox->hide();
         label_2->hide();
         if (!chosen.isEmpty()) {

@@ -96,7 +96,7 @@ private:
 namespace photoui {
 
 bool isJpegName(const QString& suffix);  // JPG or JPEG in any letter case
-bool isHeicName(const QString& suffix);  // HEIC or HEIF in any letter case
+bool isHeicName(const QString& suffix);  // HEIC, HEIF or HIF in any letter case
 // The camera layout named by a HEIC's tile count; empty for a count not in the table.
 QString heicLayoutName(int tileCount);
 // The introduction's explanation for a failed file of this suffix (tileCount only for

@@ -50,7 +50,7 @@ bool isJpegSuffix(const QString& s) {
 
 bool isHeicSuffix(const QString& s) {
     const QString u = s.toUpper();
-    return u == QLatin1String("HEIC") || u == QLatin1String("HEIF");
+    return u == QLatin1String("HEIC") || u == QLatin1String("HEIF") || u == QLatin1String("HIF");
 }
 
 bool isThumbnailName(const QString& name) {

@@ -21,6 +21,7 @@ inline void resetHeicState() {
     s.heicSourceFile.close();
     s.heicOutputFile.close();
     s.repairedFiles.clear();
+    s.rowsLost.clear();
 }
 
 // A phone file of the shared fixtures; fails the test at once, with its name, when absent.

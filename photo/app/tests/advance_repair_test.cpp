@@ -311,12 +311,17 @@ TEST_F(WindowAdvanceRepair, StopEndsTheJobAtTheNextCheck) {
     gState.stopRequested = 0;
 }
 
-// A phone HEIC whose header boxes were wiped, rebuilt from the undamaged original.
+// A phone HEIC whose header boxes were wiped, rebuilt from the undamaged original; cut
+// short too, it keeps its top rows and says so.
 TEST_F(WindowAdvanceRepair, HeicRowIsRebuiltWithItsLayoutAndGetsItsChild) {
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut short" : "whole");
     heictest::resetHeicState();
     const QString original = heictest::phoneFile(heictest::kIphone8);
-    const QString damaged = in + "/IMG_0042.HEIC";
+    const QString damaged = in + (cut ? "/IMG_0043.HEIC" : "/IMG_0042.HEIC");
     ASSERT_TRUE(copyFile(original, damaged));
+    if (cut)
+        ASSERT_TRUE(QFile::resize(damaged, QFileInfo(original).size() * 9 / 10));
     const BoxSpan boxes[] = {findTopLevelBox(damaged, "ftyp"), findTopLevelBox(damaged, "meta")};
     for (const BoxSpan& span : boxes) {
         ASSERT_GE(span.offset, 0);
@@ -326,15 +331,19 @@ TEST_F(WindowAdvanceRepair, HeicRowIsRebuiltWithItsLayoutAndGetsItsChild) {
     QTreeWidgetItem* item = row(damaged, 2);
     QString explanation;
     requestWithSample(item, original, false, &explanation);
-    EXPECT_TRUE(explanation.contains("sample HEIC image ('standard') of the same format. The sample"))
-        << explanation.toStdString();
+    // A cut file's tiles name no layout.
+    if (!cut)
+        EXPECT_TRUE(explanation.contains("sample HEIC image ('standard') of the same format. The sample"))
+            << explanation.toStdString();
     ASSERT_TRUE(waitFor([&] { return status(item) == 5; })) << "status " << status(item);
     ASSERT_EQ(item->childCount(), 1);
-    EXPECT_EQ(item->child(0)->text(0), "IMG_0042.HEIC");
-    EXPECT_EQ(item->child(0)->text(1), "Repaired");
+    EXPECT_EQ(item->child(0)->text(0), QFileInfo(damaged).fileName());
+    EXPECT_EQ(item->child(0)->text(1), cut ? "Partly repaired" : "Repaired");
+    EXPECT_EQ(item->child(0)->icon(1).isNull(), !cut) << "the warning mark";
     EXPECT_EQ(item->child(0)->text(4), "4");
     EXPECT_EQ(item->child(0)->checkState(0), Qt::Checked);
-    EXPECT_GT(QFileInfo(gState.workFolderPath + "/HEIC_Repaired/IMG_0042.HEIC").size(), 0);
+    EXPECT_GT(QFileInfo(gState.workFolderPath + "/HEIC_Repaired/" + QFileInfo(damaged).fileName()).size(), 0);
     EXPECT_EQ(fileHash(original), originalHash);
     heictest::resetHeicState();
+  }
 }

@@ -70,11 +70,14 @@ TEST(HeicBatch, RepairedOnlyWhenTheOutputDecodes) {
     ASSERT_TRUE(r.ended);
     ASSERT_EQ(w->resultsTree->topLevelItemCount(), 3);
 
-    // Cut at 90 %: five whole rows of 512-pixel tiles survive.
+    // Cut at 90 %: five whole rows of 512-pixel tiles survive, and the row says the rest
+    // was lost, as a cut JPEG's does.
     QTreeWidgetItem* cut = row(w.get(), 0);
     EXPECT_EQ(cut->text(4), "5");
     ASSERT_EQ(cut->childCount(), 1);
-    EXPECT_EQ(cut->child(0)->text(1), "Repaired");
+    EXPECT_EQ(cut->child(0)->text(1), "Partly repaired");
+    EXPECT_FALSE(cut->child(0)->icon(1).isNull()) << "the warning mark";
+    EXPECT_EQ(cut->child(0)->toolTip(1), "464 rows of the photo could not be recovered.");
     const QImage picture = heifPicture(gState.workFolderPath + "/HEIC_Repaired/" + cut->child(0)->text(0));
     EXPECT_EQ(picture.size(), QSize(4032, 5 * 512));
 
@@ -86,6 +89,30 @@ TEST(HeicBatch, RepairedOnlyWhenTheOutputDecodes) {
     }
     EXPECT_EQ(QDir(gState.workFolderPath + "/HEIC_Repaired").entryList(QDir::Files),
               QStringList({cut->child(0)->text(0)}));
+}
+
+// HEIF files of other makers and suffixes that libheif shows are taken as they are: a grid
+// of another count (.heif), a single picture with its thumbnail (.hif), a phone's (.HEIC).
+TEST(HeicBatch, FilesThatDecodeAreTakenWhateverTheirMaker) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("heif-makers");
+    const QStringList paths = {copyOf("heic/hmd-nokia-8.3-5g-hdr.heif", dir, "nokia.heif"),
+                               copyOf("heic/nokia-sample-cheers-1440x960.heic", dir, "camera.HIF"),
+                               copyOf("heic/apple-iphone-11-pro-img-2927.heic", dir, "phone.HEIC")};
+    const RunResult r = runBatch(w.get(), paths);
+    ASSERT_TRUE(r.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(paths[i].toStdString());
+        QTreeWidgetItem* item = row(w.get(), i);
+        EXPECT_EQ(item->text(4), "5");
+        ASSERT_EQ(item->childCount(), 1);
+        EXPECT_EQ(item->child(0)->text(0), QFileInfo(paths[i]).fileName());
+        EXPECT_EQ(item->child(0)->text(1), "Repaired");
+        EXPECT_EQ(testsupport::readAll(gState.workFolderPath + "/HEIC_Repaired/" + QFileInfo(paths[i]).fileName()),
+                  testsupport::readAll(paths[i]));
+    }
 }
 
 // Phones whose first 4 KiB are zeroed (box heads, header and the start of the media data
@@ -134,12 +161,13 @@ QList<QStringList> rawRun(const char* folder, const QList<QPair<QString, QString
 }
 
 TEST(RawBatch, EachOutputIsLabelledByItsOwnSize) {
-    // A JPEG export named .nef: the thumbnail (106x160) comes first, the preview (425x640)
-    // second. An Olympus photo named .pef: the thumbnail, then the whole picture.
+    // The largest picture first: a JPEG export named .nef gives its preview (425x640), then
+    // its thumbnail (106x160); an Olympus photo named .pef the whole picture, then the
+    // thumbnail.
     const QList<QStringList> rows = rawRun("raw-labels", {{"raw/nikon-d70s-jpeg-named-nef-1.nef", "d70s.nef"},
                                                           {"camera-jpeg/olympus-mju-760.jpg", "olympus.pef"}});
-    EXPECT_EQ(rows, QList<QStringList>({{"d70s_1.jpg|Thumbnail|160x106", "d70s_2.jpg|Extracted|640x425"},
-                                        {"olympus_1.jpeg|Thumbnail|120x160", "olympus_2.jpeg|Extracted|2304x3072"}}));
+    EXPECT_EQ(rows, QList<QStringList>({{"d70s_1.jpg|Extracted|640x425", "d70s_2.jpg|Thumbnail|160x106"},
+                                        {"olympus_1.jpeg|Extracted|2304x3072", "olympus_2.jpeg|Thumbnail|120x160"}}));
 }
 
 TEST(RawBatch, APreviewThatDoesNotDecodeIsNoRepair) {
@@ -159,7 +187,7 @@ TEST(RawBatch, FilesOfOneBaseNameKeepTheirOwnOutputs) {
     // still the pictures its row shows.
     const QList<QStringList> rows =
         rawRun("raw-names", {{"raw/nikon-d70s-jpeg-named-nef-1.nef", "x.NEF"}, {"raw/canon-powershot-s40.crw", "x.CRW"}});
-    EXPECT_EQ(rows, QList<QStringList>({{"x_1.jpg|Thumbnail|160x106", "x_2.jpg|Extracted|640x425"},
+    EXPECT_EQ(rows, QList<QStringList>({{"x_1.jpg|Extracted|640x425", "x_2.jpg|Thumbnail|160x106"},
                                         {"x_1(1).jpg|Extracted|120x160"}}));
 }
 

@@ -50,19 +50,23 @@ TEST(FileList, SizeTextIsWholeUnitsInKB) {
         EXPECT_EQ(BrowseRepairDlg::FormatSizeKB(bytes), text) << bytes;
 }
 
-TEST(FileList, DuplicatesHeifAndFoldersAddNoRow) {
+TEST(FileList, DuplicatesAndFoldersAddNoRow) {
     auto w = makeWindow();
     w->show();
     const QString dir = scratch("adding");
     const QString photo = copyOf(kKonica, dir, "a.jpg");
-    const QString heif = copyOf(kKonica, dir, "b.heif");
+    // HEIF files under the format's other names are listed like HEIC files.
+    const QString heif = copyOf("heic/nokia-sample-cheers-1440x960.heic", dir, "b.heif");
+    const QString hif = copyOf("heic/nokia-sample-cheers-1440x960.heic", dir, "c.HIF");
     QDir().mkpath(dir + "/folder.jpg");
     testsupport::ScriptedFilePicker picker;
-    picker.answer({photo, dir + "/./a.jpg", heif, dir + "/folder.jpg"});
+    picker.answer({photo, dir + "/./a.jpg", heif, hif, dir + "/folder.jpg"});
     testsupport::ModalAutoCloser closer(5000);
     closer.clickButton("OkBtn");
     w->form().AddFilesBtnN->click();
-    ASSERT_EQ(w->fileListTree->topLevelItemCount(), 1);
+    ASSERT_EQ(w->fileListTree->topLevelItemCount(), 3);
+    EXPECT_EQ(w->fileListTree->topLevelItem(1)->text(0), "b.heif");
+    EXPECT_EQ(w->fileListTree->topLevelItem(2)->text(0), "c.HIF");
     QTreeWidgetItem* r = w->fileListTree->topLevelItem(0);
     EXPECT_EQ(r->text(0), "a.jpg");
     EXPECT_EQ(r->text(1), photo);
@@ -72,14 +76,15 @@ TEST(FileList, DuplicatesHeifAndFoldersAddNoRow) {
     ASSERT_EQ(closer.seen().size(), 1u);
     EXPECT_TRUE(closer.seen()[0].text.contains("Already added files"));
     EXPECT_TRUE(closer.seen()[0].text.contains("a.jpg\nFile name already added to list."));
-    EXPECT_EQ(picker.filters.value(0).count("*."), 48);
+    EXPECT_EQ(picker.filters.value(0).count("*."), 50);
+    EXPECT_TRUE(picker.filters.value(0).contains("*.hif"));
     EXPECT_TRUE(w->form().StartRepairFilesBtnN->isEnabled());
     EXPECT_EQ(w->form().checkBox1->checkState(), Qt::Checked);
     EXPECT_TRUE(w->addFileButton->isHidden());
 
     // Cancelling once rows exist changes nothing.
     w->form().AddFilesBtnN->click();
-    EXPECT_EQ(w->fileListTree->topLevelItemCount(), 1);
+    EXPECT_EQ(w->fileListTree->topLevelItemCount(), 3);
     EXPECT_TRUE(w->addFileButton->isHidden());
 }
 

@@ -288,6 +288,131 @@ TEST_F(HeicRebuild, SampleRebuildOfAFileWithoutHeader) {
     }
 }
 
+// The original with its primary picture turned a quarter (its irot angle byte set): the
+// header a phone of the same model writes for a photo held the other way.
+QByteArray heldTheOtherWay(QByteArray b, char angle) {
+    const int irot = b.indexOf("irot");
+    EXPECT_GT(irot, 0);
+    b[irot + 4] = angle;
+    return b;
+}
+
+// The original whose grid lays its 48 tiles out 6 across and 8 down, 3024 by 4032: a
+// phone that stores a turned photo turned.
+QByteArray turnedGrid(QByteArray b) {
+    const int grid = int(gridheic::findBox(b, "idat")) + 8;  // version, flags, rows - 1, columns - 1, sizes
+    b[grid + 2] = char(7), b[grid + 3] = char(5);
+    b.replace(grid + 4, 4, QByteArray("\x0B\xD0\x0F\xC0", 4));
+    const int ispe = b.indexOf(QByteArray("ispe\0\0\0\0\0\0\x0F\xC0\0\0\x0B\xD0", 16));
+    EXPECT_GT(ispe, 0);
+    b.replace(ispe + 8, 8, QByteArray("\0\0\x0B\xD0\0\0\x0F\xC0", 8));
+    return b;
+}
+
+// The batch without a sample, and the Advance Repair with the photo's own original or with
+// a sample of the same phone held the other way: a sample may give back the photo, never
+// turn it or give it another shape ("the sample did not help").
+TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
+    const QString iphone = phoneFile(kIphone8), samsung = phoneFile(kMdatFirst);
+    const QByteArray bytes = readAll(iphone);
+    const QByteArray cut = bytes.left(bytes.size() * 9 / 10);  // five whole rows of 512-pixel tiles
+    const QStringList iphoneTurned = {write(heldTheOtherWay(bytes, 3), QStringLiteral("portrait.heic")),
+                                      write(turnedGrid(bytes), QStringLiteral("grid6x8.heic")), phoneFile(kIphone11)};
+    const QStringList samsungTurned = {write(heldTheOtherWay(readAll(samsung), 0), QStringLiteral("landscape.heic"))};
+    enum Outcome { Nothing, Whole, FiveRows };
+    struct Case {
+        const char* what;
+        QString original;
+        QByteArray damagedFile;
+        Outcome none, same;
+        QStringList turned;  // samples that must never help
+    };
+    const Case cases[] = {
+        {"item locations zeroed", iphone, damaged(bytes, IlocPayload), Whole, Whole, iphoneTurned},
+        {"header boxes zeroed", iphone, damaged(bytes, HeaderBoxes), Nothing, Whole, iphoneTurned},
+        {"cut short", iphone, cut, FiveRows, FiveRows, iphoneTurned},
+        {"cut short, header boxes zeroed", iphone, damaged(cut, HeaderBoxes), Nothing, FiveRows, iphoneTurned},
+        {"mdat-first, header boxes zeroed", samsung, damaged(readAll(samsung), HeaderBoxes), Nothing, Whole,
+         samsungTurned},
+    };
+    for (const Case& c : cases) {
+        const QImage expected = originalPicture(c.original);
+        ASSERT_FALSE(expected.isNull());
+        for (const QString& sample : QStringList{QString(), c.original} + c.turned) {
+            SCOPED_TRACE(std::string(c.what) + " with sample " + QFileInfo(sample).fileName().toStdString());
+            resetHeicState();
+            const Outcome want = sample.isEmpty() ? c.none : sample == c.original ? c.same : Nothing;
+            const QString input = write(c.damagedFile, QStringLiteral("IMG_0042.HEIC"));
+            jpg_repair engine;
+            QString name;
+            if (sample.isEmpty()) {
+                if (engine.AnalyseHeic(input) != 0)
+                    name = engine.RebuildHeicFromTemplate(input);
+            } else {
+                jpg_repair prompt;
+                prompt.CountSampleTiles(input);
+                name = engine.RebuildHeicFromSample(input, sample);
+            }
+            const bool made = engine.CopyHeicTiles(name);
+            gState.heicSourceFile.close();
+            ASSERT_EQ(made, want != Nothing);
+            if (!made) {
+                expectNoOutput();
+                continue;
+            }
+            // The picture libheif shows is the original's (its top rows for a cut file).
+            const QString output = outputDir() + QLatin1Char('/') + name;
+            const QImage rebuilt = gridheic::decode(output);
+            const bool turned = expected.height() > expected.width();  // the stored rows are its columns
+            const int kept = want == Whole ? (turned ? expected.width() : expected.height()) : 5 * 512;
+            const QRect top = turned ? QRect(expected.width() - kept, 0, kept, expected.height())
+                                     : QRect(0, 0, expected.width(), kept);
+            EXPECT_EQ(rebuilt.size(), top.size());
+            EXPECT_TRUE(rebuilt == expected.copy(top)) << "pixels differ";
+            // The rows the cut took are recorded for the listing.
+            EXPECT_EQ(gState.rowsLost.value(name), want == FiveRows ? 3024 - kept : 0);
+            QFile::remove(output);
+        }
+    }
+}
+
+// Files of other makers' layouts (a grid of another count, a single picture with its
+// thumbnail, libheif's own): a file libheif shows is taken as it is, and with its item
+// locations zeroed it comes back from its original as the sample, pixel for pixel.
+TEST_F(HeicRebuild, OtherLayoutsAreTakenAndRebuiltFromASample) {
+    const QString files[] = {phoneFile("hmd-nokia-8.3-5g-hdr.heif"), phoneFile("nokia-sample-cheers-1440x960.heic"),
+                             testsupport::media(QStringLiteral("heif_single.heic"))};
+    for (const QString& original : files) {
+        SCOPED_TRACE(original.toStdString());
+        const QImage expected = originalPicture(original);
+        ASSERT_FALSE(expected.isNull());
+        const QString suffix = QFileInfo(original).suffix();
+        QDir(outputDir()).removeRecursively();
+
+        resetHeicState();
+        const QString whole = write(readAll(original), QStringLiteral("whole.") + suffix);
+        jpg_repair batch;
+        ASSERT_TRUE(batch.TakeWholeHeic(whole));
+        EXPECT_EQ(gState.repairedFiles, QStringList{QStringLiteral("whole.") + suffix});
+        EXPECT_EQ(readAll(outputDir() + QStringLiteral("/whole.") + suffix), readAll(original));
+
+        resetHeicState();
+        const QString input = write(damaged(readAll(original), IlocPayload), QStringLiteral("IMG_0042.") + suffix);
+        jpg_repair check;
+        ASSERT_FALSE(check.TakeWholeHeic(input)) << "the damage must break the file";
+        EXPECT_TRUE(QDir(outputDir()).entryList({"IMG_0042*"}, QDir::Files).isEmpty());
+        jpg_repair prompt;
+        prompt.CountSampleTiles(input);
+        jpg_repair job;
+        const QString name = job.RebuildHeicFromSample(input, original);
+        ASSERT_TRUE(job.CopyHeicTiles(name));
+        EXPECT_EQ(gState.repairedFiles, QStringList{name});
+        const QImage rebuilt = gridheic::decode(outputDir() + QLatin1Char('/') + name);
+        EXPECT_EQ(rebuilt.size(), expected.size());
+        EXPECT_TRUE(rebuilt == expected) << "pixels differ";
+    }
+}
+
 TEST_F(HeicRebuild, FailuresLeaveNoOutput) {
     const QByteArray iphone = readAll(phoneFile(kIphone8));
     const QString sampleB = phoneFile(kMdatFirst);

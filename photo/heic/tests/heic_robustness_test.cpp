@@ -87,7 +87,9 @@ TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
     } restore;
     const QString dir = scratchDir();
     std::vector<QString> sources;
-    for (const char* f : {kIphone8, kIphone11, kMdatFirst, kMalformed[0], kMalformed[1]})
+    // With the other makers' layouts, which the sample rebuild takes from the sample itself.
+    for (const char* f : {kIphone8, kIphone11, kMdatFirst, kMalformed[0], kMalformed[1], "hmd-nokia-8.3-5g-hdr.heif",
+                          "nokia-sample-cheers-1440x960.heic"})
         sources.push_back(phoneFile(f));
     const QString sample = phoneFile(kIphone8);
     // The phone file without its ftyp and meta boxes: what the sample rebuilds repair.
@@ -104,11 +106,13 @@ TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
         std::mt19937 rng(20261214);
         for (const QString& src : sources) {
             const QByteArray healthy = readAll(src);
-            runAll(src, sample, headerless);
+            // Another maker's file is rebuilt from its own original.
+            const QString own = src.endsWith(".heif") || src.contains("nokia-sample") ? src : sample;
+            runAll(src, own, headerless);
             for (int i = 0; i < 100; ++i) {
                 const QString path = dir + QStringLiteral("/m%1.heic").arg(i);
                 writeAll(path, mutate(healthy, rng));
-                runAll(path, sample, headerless);
+                runAll(path, own, headerless);
                 resetHeicState();
             }
         }

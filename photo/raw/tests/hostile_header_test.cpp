@@ -94,6 +94,73 @@ QByteArray jpegSea() {
     return b;
 }
 
+// A file of 256 KiB whose only JPEG bytes are the first 64 of a real one, in its last 64
+// bytes, and whose headers say a preview starts there and runs on for the rest of the file
+// (size - 1 bytes): in TIFF directories of either order (IFD0 and IFD1 pairs, a strip), in
+// the ORF and RW2 heads, in a CR2's strip, in a RAF header and in a CIFF heap record.
+QByteArray previewPastTheEnd(const char* layout) {
+    constexpr int kSize = 256 * 1024;
+    const int at = kSize - 64;
+    const QByteArray head = jpeg(QStringLiteral("raw_bare.jpg")).left(64);
+    const QByteArray name(layout);
+    QByteArray b;
+    if (name == "raf") {
+        b = QByteArray("FUJIFILMCCD-RAW 0201FF383501", 28).leftJustified(84, '\0');
+        testsupport::put_u32_be(b, uint32_t(at));
+        testsupport::put_u32_be(b, uint32_t(kSize - 1));
+    } else if (name == "crw") {
+        // The heap's table right at its start, as the file's last four bytes (zeros) say.
+        b = QByteArray("II\x1A\x00\x00\x00HEAPCCDR", 14).leftJustified(26, '\0');
+        testsupport::put_u16_le(b, 1);
+        testsupport::put_u16_le(b, 0x2007);
+        testsupport::put_u32_le(b, uint32_t(kSize - 1));
+        testsupport::put_u32_le(b, uint32_t(at - 26));
+    } else if (name == "cr2") {
+        TiffBuilder t;
+        t.header(16);
+        t.append(QByteArray("CR\x02\x00\x00\x00\x00\x00", 8));
+        const int ifd0 = t.ifd({{256, 3, 1, 64}, {273, 4, 1, uint32_t(at)}, {279, 4, 1, uint32_t(kSize - 1)}});
+        t.setNext(ifd0, 3, uint32_t(t.ifd({{513, 4, 1, uint32_t(at)}, {514, 4, 1, uint32_t(kSize - 1)}})));
+        b = t.bytes();
+    } else {
+        TiffBuilder t(name == "mm");
+        t.header(8);
+        const int ifd0 = t.ifd({{513, 4, 1, uint32_t(at)}, {514, 4, 1, uint32_t(kSize - 1)},
+                                {273, 4, 1, uint32_t(at)}, {279, 4, 1, uint32_t(kSize - 1)}, {259, 3, 1, 6}});
+        t.setNext(ifd0, 5, uint32_t(t.ifd({{513, 4, 1, uint32_t(at)}, {514, 4, 1, uint32_t(kSize - 1)}})));
+        b = t.bytes();
+        if (name == "orf")
+            b.replace(0, 4, "IIRO");
+        if (name == "rw2")
+            b.replace(0, 4, QByteArray("IIU\0", 4));
+    }
+    b = b.leftJustified(at, '\0', true) + head;
+    if (name == "crw")
+        b.replace(kSize - 4, 4, QByteArray(4, '\0'));
+    return b;
+}
+
+// A preview that runs past the end of the file is no picture: nothing listed anywhere
+// would make a viewer complain, whatever the extractor.
+TEST(RawHostileHeaders, NothingListedThatDoesNotDecodeCleanly) {
+    for (const char* layout : {"ii", "mm", "orf", "rw2", "cr2", "raf", "crw"}) {
+        const QByteArray bytes = previewPastTheEnd(layout);
+        ASSERT_EQ(bytes.size(), 256 * 1024);
+        for (const char* suffix : kSuffixes) {
+            SCOPED_TRACE(std::string(layout) + " as " + suffix);
+            newRun();
+            gState.selectedFilePath = writeInput(bytes, QStringLiteral("tail.") + QLatin1String(suffix));
+            jpg_repair engine;
+            engine.RepairFile(gState.selectedFilePath);
+            for (const QString& out : gState.repairedFiles)
+                EXPECT_EQ(djpegExit(outPath(out)), 0) << out.toStdString();
+            // Nothing half-written is left behind either.
+            EXPECT_EQ(QDir(gState.workFolderPath).entryList(QDir::Files | QDir::Hidden).size(),
+                      gState.repairedFiles.size());
+        }
+    }
+}
+
 TEST(RawHostileHeaders, WorkStaysBoundedByTheFileSize) {
     struct Case {
         const char* what;

@@ -143,12 +143,34 @@ TEST(RawMakerNote, DngModes) {
         t.zeros(16);
         return t.bytes();
     };
+    // A converter's layout: IFD0's JPEG strip is the small preview; the raw picture and the
+    // large preview are SubIFDs.
+    auto subIfds = [&](const QByteArray& small, const QByteArray& large) {
+        TiffBuilder t;
+        t.header(8);
+        const int ifd0 = t.ifd({{254, 4, 1, 1}, {259, 3, 1, 7}, {273, 4, 1, 0}, {279, 4, 1, uint32_t(small.size())},
+                                {330, 4, 2, 0}});
+        const int subs = t.zeros(8);
+        t.setValue(ifd0, 4, uint32_t(subs));
+        const int raw = t.ifd({{254, 4, 1, 0}, {259, 3, 1, 1}});
+        const int preview = t.ifd({{254, 4, 1, 1}, {259, 3, 1, 7}, {273, 4, 1, 0}, {279, 4, 1, uint32_t(large.size())}});
+        t.set32(subs, uint32_t(raw));
+        t.set32(subs + 4, uint32_t(preview));
+        t.setValue(ifd0, 2, uint32_t(t.append(small)));
+        t.zeros(8);
+        t.setValue(preview, 2, uint32_t(t.append(large)));
+        t.zeros(16);
+        return t.bytes();
+    };
+    const QByteArray large = jpeg("raw_bare_large.jpg");
     struct Case {
         const char* name;
         QByteArray file;
         Expected expected;
     };
     const std::vector<Case> cases = {
+        {"little-endian with SubIFDs: every directory's preview, the largest first", subIfds(a, large),
+         {{"d_1.jpg", large}, {"d_2.jpg", a}}},
         {"little-endian: the APP14 JPEG", le(a + gap + rgb, gap), {{"d_1.jpg", rgb}}},
         {"little-endian without APP14: the first table-led JPEG", le(a, gap), {{"d_1.jpg", a}}},
         {"little-endian, its FF D9 in the last six bytes", le(a, "zz"), {}},

@@ -8,10 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace rawtest {
 
@@ -115,7 +119,40 @@ inline QByteArray dhtFirst(const QByteArray& j) {
 // Output name -> its expected bytes.
 using Expected = std::map<QString, QByteArray>;
 
-inline void expectOutputs(const QStringList& listed, const Expected& expected) {
+// Expectations are written by the slot each search fills ("x_2.jpg" for a thumbnail); the
+// outputs are numbered by picture size, the largest first, equal sizes in slot order.
+inline Expected bySize(const Expected& bySlot) {
+    static const QRegularExpression slotName(QStringLiteral("^(.*)_(\\d)(\\(\\d+\\))?(\\.[a-z]+)$"));
+    struct Entry {
+        int slot;
+        int64_t area;
+        QByteArray bytes;
+    };
+    std::map<QString, std::vector<Entry>> groups;  // by stem, "(k)" and extension
+    Expected out;
+    for (const auto& e : bySlot) {
+        const QRegularExpressionMatch m = slotName.match(e.first);
+        if (!m.hasMatch()) {
+            out.insert(e);
+            continue;
+        }
+        const QSize size = QImage::fromData(e.second).size();
+        groups[m.captured(1) + QLatin1Char('|') + m.captured(3) + QLatin1Char('|') + m.captured(4)].push_back(
+            {m.captured(2).toInt(), int64_t(size.width()) * size.height(), e.second});
+    }
+    for (auto& g : groups) {
+        std::stable_sort(g.second.begin(), g.second.end(), [](const Entry& a, const Entry& b) {
+            return a.area != b.area ? a.area > b.area : a.slot < b.slot;
+        });
+        const QStringList parts = g.first.split(QLatin1Char('|'));
+        for (size_t i = 0; i < g.second.size(); ++i)
+            out[parts[0] + QStringLiteral("_%1").arg(i + 1) + parts[1] + parts[2]] = g.second[i].bytes;
+    }
+    return out;
+}
+
+inline void expectOutputs(const QStringList& listed, const Expected& bySlot) {
+    const Expected expected = bySize(bySlot);
     QStringList names;
     for (const auto& e : expected)
         names << e.first;

@@ -68,7 +68,9 @@ TEST(RawFrame, ArwDirectoryCasesAndFallback) {
         {"IFD0 and IFD1 pairs", {}, {{"x_1.jpg", a}, {"x_2.jpg", b}}},
         {"IFD0 513 without 514: no slot 1, no fallback", {[] { Layout l; l.ifd0Length = false; return l; }()},
          {{"x_2.jpg", b}}},
-        {"IFD0 count 77: IFD1 still read", {[] { Layout l; l.ifd0Count = 77; return l; }()}, {{"x_2.jpg", b}}},
+        // The member skips the long IFD0; the walk of every directory still finds its preview.
+        {"IFD0 count 77: both still read", {[] { Layout l; l.ifd0Count = 77; return l; }()},
+         {{"x_1.jpg", a}, {"x_2.jpg", b}}},
         {"IFD0 count 0: fallback", {[] { Layout l; l.ifd0Count = 0; l.length0 = 50; l.length1 = 50; return l; }()},
          {{"x_1.jpg", a}, {"x_2.jpg", b}}},
         {"514 past the end of the file", {[] { Layout l; l.length0 = 0xFFFFFF; return l; }()}, {{"x_2.jpg", b}}},
@@ -94,12 +96,15 @@ TEST(RawFrame, Sr2NrwAndSrfMembers) {
     sr2.lone513First = true;
     expectOutputs(extract(&jpg_repair::ExtractSr2Preview, twoIfdTiff(a, b, sr2), "s.SR2"),
                   {{"s_1.jpg", a}, {"s_2.jpg", b}});
-    // ARW ends its IFD0 walk at that lone 513 (start not FF D8): slot 1 is dropped.
+    // ARW ends its IFD0 walk at that lone 513 (start not FF D8), SRF reads IFD1 only: the
+    // walk of every directory still finds IFD0's preview.
     sr2.headerIfd0 = 8;
-    expectOutputs(extract(&jpg_repair::ExtractArwPreview, twoIfdTiff(a, b, sr2), "s.ARW"), {{"s_2.jpg", b}});
+    expectOutputs(extract(&jpg_repair::ExtractArwPreview, twoIfdTiff(a, b, sr2), "s.ARW"),
+                  {{"s_1.jpg", a}, {"s_2.jpg", b}});
+    expectOutputs(extract(&jpg_repair::ExtractSrfPreview, twoIfdTiff(a, b, {}), "f.SRF"),
+                  {{"f_1.jpg", a}, {"f_2.jpg", b}});
 
-    // SRF: IFD1 only, one slot; a 513 there without 514 writes nothing and no fallback.
-    expectOutputs(extract(&jpg_repair::ExtractSrfPreview, twoIfdTiff(a, b, {}), "f.SRF"), {{"f_1.jpg", b}});
+    // SRF: a 513 in IFD1 without 514 writes nothing and no fallback.
     {
         TiffBuilder t;
         t.header(8);
@@ -206,9 +211,10 @@ TEST(RawFrame, Cr2Searches) {
     };
     const std::vector<Case> cases = {
         {"strip preview and IFD1 thumbnail", cr2(a, b), {{"c_1.jpg", a}, {"c_2.jpg", b}}},
-        {"IFD1 count 55: only the strip", cr2(a, b, 55), {{"c_1.jpg", a}}},
+        {"IFD1 count 55: the member's strip, the walk's thumbnail", cr2(a, b, 55), {{"c_1.jpg", a}, {"c_2.jpg", b}}},
         {"IFD1 count 0: two-JPEG scan, reversed", cr2(a, b, 0), {{"c_1.jpg", b}, {"c_2.jpg", a}}},
-        {"an earlier 11 01 is taken as the strip", cr2(a, b, -1, true), {{"c_2.jpg", b}}},
+        {"an earlier 11 01 taken as the strip: the walk finds the real one", cr2(a, b, -1, true),
+         {{"c_1.jpg", a}, {"c_2.jpg", b}}},
         {"no CR mark: two-JPEG scan, reversed", plainTiff, {{"c_1.jpg", b}, {"c_2.jpg", a}}},
         {"only a JFIF JPEG", gap + jpeg(QStringLiteral("raw_jfif.jpg")) + gap, {}},
     };
@@ -230,15 +236,17 @@ TEST(RawFrame, Cr2StubWithPlaceholdersGivesNothing) {
     EXPECT_FALSE(QDir(gState.workFolderPath).exists() && !QDir(gState.workFolderPath).isEmpty());
 }
 
-TEST(RawFrame, TruncatedPreviewKeepsItsLengthWithZeroTail) {
+TEST(RawFrame, APreviewCutShortIsNotWritten) {
     const QByteArray a = previewA(), b = thumbB();
     // Slot 2 (IFD1) points at the JPEG that ends the file; the file is cut 300 bytes into it.
     QByteArray file = twoIfdTiff(b, a, {});
     file.chop(16 + 300);
-    EXPECT_EQ(extract(&jpg_repair::ExtractArwPreview, file, "t.ARW"), QStringList({"t_1.jpg", "t_2.jpg"}));
-    EXPECT_EQ(output("t_1.jpg"), b);
-    EXPECT_EQ(output("t_2.jpg"), a.left(a.size() - 300) + QByteArray(300, '\0'));
-    EXPECT_EQ(djpegExit(outPath("t_2.jpg")), 2);  // decodes, with a warning about the lost tail
+    expectOutputs(extract(&jpg_repair::ExtractArwPreview, file, "t.ARW"), {{"t_1.jpg", b}});
+    // Inside the file by its length, but zeros after its first 64 bytes: no picture either.
+    QByteArray zeroed = twoIfdTiff(b, a, {});
+    const int at = zeroed.indexOf(a);
+    zeroed.replace(at + 64, a.size() - 64, QByteArray(a.size() - 64, '\0'));
+    expectOutputs(extract(&jpg_repair::ExtractArwPreview, zeroed, "z.ARW"), {{"z_1.jpg", b}});
 }
 
 TEST(RawFrame, FrameNamingAndFailures) {
@@ -269,7 +277,7 @@ TEST(RawFrame, FrameNamingAndFailures) {
     EXPECT_EQ(first, QStringList({"x_1.jpg", "x_2.jpg"}));
     EXPECT_EQ(second, QStringList({"x_1(1).jpg", "x_2(1).jpg"}));
     EXPECT_EQ(output("x_1.jpg"), a);
-    EXPECT_EQ(output("x_1(1).jpg"), b);
+    EXPECT_EQ(output("x_2(1).jpg"), b);  // the CR2's strip is its smaller picture
 
     // Anything at an output's name holds it, a folder or a dangling link too: the output
     // takes the next free name and nothing is written through the link.

@@ -1,0 +1,382 @@
+// Rebuilding a HEIF file of any maker's layout from a sample of the same kind: grids and
+// single pictures, stereo pairs, thumbnails and metadata items alike. The sample gives every
+// box; only its item locations change, moved onto the damaged file's media data. A coded
+// picture is measured by its own NAL units (the count the sample's item holds), so a
+// sample of another photo still fits; an item that is no picture keeps the sample's length
+// unless the picture after it is found a little earlier or later.
+#include "photo/heic/heic_layouts.h"
+#include "photo/heic/heic_scan.h"
+
+#include "common/copy_range.h"
+#include "common/output_file.h"
+#include "photo/state/global_state.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace heic {
+
+namespace {
+
+bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
+
+// How far from where the sample puts it the next picture is looked for, when a metadata
+// item before it (Exif, XMP) is longer or shorter in the damaged file.
+constexpr int64_t kShiftWindow = 64 * 1024;
+// Items of a HEIF file: a phone grid has a few hundred.
+constexpr size_t kMaxItems = 4096;
+
+struct Box {
+    int64_t start = -1, size = 0, header = 8;
+    bool found() const { return start >= 0; }
+    int64_t payload() const { return start + header; }
+    int64_t end() const { return start + size; }
+};
+
+// The first box of `type` among the sibling boxes in [from, end), each of which must fit.
+Box childBox(ByteReader& f, int64_t from, int64_t end, const char* type) {
+    for (int64_t p = from; p + 8 <= end && !stopped();) {
+        uint64_t size = f.u32be(p);
+        int64_t header = 8;
+        if (size == 1) {
+            size = f.u64be(p + 8);
+            header = 16;
+        } else if (size == 0) {
+            size = uint64_t(end - p);
+        }
+        if (size < uint64_t(header) || size > uint64_t(end - p))
+            return {};
+        if (f.fourccAt(p + 4, type))
+            return {p, int64_t(size), header};
+        p += int64_t(size);
+    }
+    return {};
+}
+
+// The damaged file's media data: its top-level box when the walk reaches it, else the first
+// "mdat" whose size fits (a file whose first boxes were wiped). A box that claims more than
+// the file holds (a cut file) ends at the end of the file.
+Box mediaData(ByteReader& f) {
+    Box m = childBox(f, 0, f.size(), "mdat");
+    if (m.found())
+        return m;
+    for (int64_t p = 4; p + 4 <= f.size() && !stopped(); ++p) {
+        if (!f.fourccAt(p, "mdat"))
+            continue;
+        const uint32_t size = f.u32be(p - 4);
+        if (size == 0 || size >= 8) {
+            const int64_t fits = f.remaining(p - 4);
+            return {p - 4, size == 0 ? fits : std::min<int64_t>(size, fits), 8};
+        }
+    }
+    return {};
+}
+
+struct Extent {
+    int64_t offsetField = 0, lengthField = 0;  // positions of the fields in the sample
+    uint64_t offset = 0, length = 0;
+};
+struct Item {
+    uint32_t id = 0;
+    int method = 0;
+    uint64_t base = 0;
+    std::vector<Extent> extents;
+};
+struct Iloc {
+    int offsetSize = 0, lengthSize = 0, baseSize = 0, indexSize = 0;
+    std::vector<Item> items;
+};
+
+uint64_t field(ByteReader& f, int64_t at, int size) {
+    uint64_t v = 0;
+    for (int i = 0; i < size; ++i)
+        v = v << 8 | f.u8(at + i);
+    return v;
+}
+
+bool readIloc(ByteReader& f, const Box& box, Iloc& iloc) {
+    const int64_t end = box.end();
+    int64_t p = box.payload();
+    const int version = f.u8(p);
+    if (version > 2)
+        return false;
+    p += 4;
+    iloc.offsetSize = f.u8(p) >> 4;
+    iloc.lengthSize = f.u8(p) & 15;
+    iloc.baseSize = f.u8(p + 1) >> 4;
+    iloc.indexSize = version >= 1 ? f.u8(p + 1) & 15 : 0;
+    p += 2;
+    for (int s : {iloc.offsetSize, iloc.lengthSize, iloc.baseSize, iloc.indexSize})
+        if (s != 0 && s != 4 && s != 8)
+            return false;
+    const uint32_t count = version < 2 ? f.u16be(p) : f.u32be(p);
+    p += version < 2 ? 2 : 4;
+    if (count == 0 || count > kMaxItems)
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        Item item;
+        item.id = version < 2 ? f.u16be(p) : f.u32be(p);
+        p += version < 2 ? 2 : 4;
+        if (version >= 1) {
+            item.method = f.u8(p + 1) & 15;
+            p += 2;
+        }
+        p += 2;  // data reference index
+        item.base = field(f, p, iloc.baseSize);
+        p += iloc.baseSize;
+        const int extents = f.u16be(p);
+        p += 2;
+        for (int e = 0; e < extents && p <= end; ++e) {
+            Extent x;
+            p += iloc.indexSize;
+            x.offsetField = p;
+            x.offset = field(f, p, iloc.offsetSize);
+            p += iloc.offsetSize;
+            x.lengthField = p;
+            x.length = field(f, p, iloc.lengthSize);
+            p += iloc.lengthSize;
+            item.extents.push_back(x);
+        }
+        if (p > end)
+            return false;
+        iloc.items.push_back(item);
+    }
+    return true;
+}
+
+// Item types by ID, from the infe entries of version 2 and 3.
+std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf) {
+    std::map<uint32_t, uint32_t> types;
+    const int64_t first = iinf.payload() + (f.u8(iinf.payload()) == 0 ? 6 : 8);
+    for (int64_t p = first; p + 8 <= iinf.end() && types.size() < kMaxItems;) {
+        const uint32_t size = f.u32be(p);
+        if (size < 8 || size > uint64_t(iinf.end() - p))
+            break;
+        const int version = f.u8(p + 8);
+        if (f.fourccAt(p + 4, "infe") && version >= 2)
+            types[version == 2 ? f.u16be(p + 12) : f.u32be(p + 12)] = f.u32be(p + (version == 2 ? 16 : 18));
+        p += size;
+    }
+    return types;
+}
+
+bool isCodedPicture(uint32_t type) {
+    return type == 0x68766331 || type == 0x68657631;  // hvc1, hev1: NAL units with 4-byte lengths
+}
+
+// NAL units the search for a moved picture may read in all: a hostile file must not make
+// every one of its positions start a long chain.
+constexpr int64_t kShiftSearchUnits = int64_t(1) << 24;
+
+// NAL units in [from, end), when they fill it exactly; 0 otherwise.
+int unitCount(ByteReader& f, int64_t from, int64_t end) {
+    int n = 0;
+    for (int64_t p = from; p < end; ++n) {
+        const uint32_t length = f.u32be(p);
+        if (length < 2 || int64_t(length) > end - p - 4)
+            return 0;
+        p += 4 + length;
+        if (p == end)
+            return n + 1;
+    }
+    return 0;
+}
+
+// The bytes `units` NAL units take from `at` (the first of HEVC type `firstType`), ending
+// by `end`; 0 when they are not there. `budget`, when given, is charged a unit per unit read.
+int64_t unitsLength(ByteReader& f, int64_t at, int64_t end, int units, int firstType, int64_t* budget = nullptr) {
+    int64_t p = at;
+    for (int k = 0; k < units; ++k) {
+        if (budget && --*budget < 0)
+            return 0;
+        const uint32_t length = f.u32be(p);
+        const uint8_t header = f.u8(p + 4);
+        if (length < 2 || int64_t(length) > end - p - 4 || (header & 0x80) != 0 ||
+            (k == 0 && ((header >> 1) & 0x3F) != firstType))
+            return 0;
+        p += 4 + length;
+    }
+    return p - at;
+}
+
+// An item of the media data: where it lies and how long it is, first in the sample, then
+// in the damaged file.
+struct Placed {
+    const Item* item;
+    const Extent* extent;
+    uint64_t length;
+    int64_t at;
+};
+
+bool fits(uint64_t v, int size) { return size == 8 || (size == 4 && v <= UINT32_MAX); }
+
+void patchField(std::vector<uint8_t>& b, int64_t at, uint64_t v, int size) {
+    for (int i = size - 1; i >= 0; --i, v >>= 8)
+        b[size_t(at + i)] = uint8_t(v);
+}
+
+// The primary item, and the tiles' size when it is a grid: the ispe of the first picture it
+// is made of (0 otherwise).
+uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHeight) {
+    tileWidth = tileHeight = 0;
+    const Box pitm = childBox(s, meta.payload() + 4, meta.end(), "pitm");
+    const Box iref = childBox(s, meta.payload() + 4, meta.end(), "iref");
+    const Box iinf = childBox(s, meta.payload() + 4, meta.end(), "iinf");
+    if (!pitm.found())
+        return 0;
+    const bool wide = s.u8(pitm.payload()) != 0;
+    const uint32_t primary = wide ? s.u32be(pitm.payload() + 4) : s.u16be(pitm.payload() + 4);
+    if (!iref.found() || !iinf.found())
+        return primary;
+    const int idBytes = s.u8(iref.payload()) == 0 ? 2 : 4;
+    auto id = [&](int64_t at) { return idBytes == 2 ? uint32_t(s.u16be(at)) : s.u32be(at); };
+    for (int64_t p = iref.payload() + 4; p + 8 + idBytes + 2 + idBytes <= iref.end();) {
+        const uint32_t size = s.u32be(p);
+        if (size < 8 || size > uint64_t(iref.end() - p))
+            return primary;
+        if (s.fourccAt(p + 4, "dimg") && id(p + 8) == primary && s.u16be(p + 8 + idBytes) > 0) {
+            const int64_t ispe = ispeOf(s, iinf.start + 4, int(id(p + 10 + idBytes)));
+            if (ispe >= 0 && s.remaining(ispe) >= 16) {
+                tileWidth = int(std::min<uint32_t>(s.u32be(ispe + 8), INT32_MAX));
+                tileHeight = int(std::min<uint32_t>(s.u32be(ispe + 12), INT32_MAX));
+            }
+            return primary;
+        }
+        p += size;
+    }
+    return primary;
+}
+
+}  // namespace
+
+bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileWidth, int& tileHeight) {
+    const Box meta = childBox(s, 0, s.size(), "meta");
+    const Box sMdat = childBox(s, 0, s.size(), "mdat");
+    const Box dMdat = mediaData(d);
+    if (!meta.found() || !sMdat.found() || !dMdat.found() || meta.size > kMaxRewrittenBoxBytes)
+        return false;
+    const Box iloc = childBox(s, meta.payload() + 4, meta.end(), "iloc");
+    const Box iinf = childBox(s, meta.payload() + 4, meta.end(), "iinf");
+    Iloc loc;
+    if (!iloc.found() || !iinf.found() || !readIloc(s, iloc, loc))
+        return false;
+    const std::map<uint32_t, uint32_t> types = itemTypes(s, iinf);
+
+    // The sample's items in its media data, in the order they lie there.
+    std::vector<Placed> placed;
+    for (const Item& item : loc.items) {
+        if (item.method == 1)
+            continue;  // in the meta box's idat: copied with it
+        if (item.method != 0 || item.extents.size() != 1)
+            return false;
+        const Extent& x = item.extents.front();
+        const uint64_t at = item.base + x.offset;
+        if (x.length == 0 || at < uint64_t(sMdat.payload()) || at > uint64_t(sMdat.end()) ||
+            x.length > uint64_t(sMdat.end()) - at)
+            return false;
+        placed.push_back({&item, &x, x.length, int64_t(at)});
+    }
+    if (placed.empty())
+        return false;
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.at < b.at; });
+
+    // Each item moved onto the damaged file: a picture measured by its units, another item
+    // by the sample's length, or by where the picture after it is found.
+    std::vector<int64_t> gap(placed.size(), 0);  // the sample's bytes before each item
+    for (size_t i = 1; i < placed.size(); ++i) {
+        gap[i] = placed[i].at - (placed[i - 1].at + int64_t(placed[i - 1].length));
+        if (gap[i] < 0)
+            return false;  // items that share bytes
+    }
+    auto codedPicture = [&](const Placed& p) {
+        const auto type = types.find(p.item->id);
+        return type != types.end() && isCodedPicture(type->second);
+    };
+    const int64_t dEnd = std::min(dMdat.end(), d.size());
+    int64_t dAt = dMdat.payload() + (placed.front().at - sMdat.payload());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (stopped())
+            return false;
+        Placed& p = placed[i];
+        dAt += gap[i];
+        if (codedPicture(p)) {
+            const int units = unitCount(s, p.at, p.at + int64_t(p.length));
+            if (units == 0)
+                return false;
+            const int firstType = (s.u8(p.at + 4) >> 1) & 0x3F;
+            int64_t length = unitsLength(d, dAt, dEnd, units, firstType);
+            // A metadata item before it of another length: the picture starts nearby, the
+            // nearest place first.
+            if (length == 0 && i > 0 && !codedPicture(placed[i - 1])) {
+                const int64_t expected = dAt;
+                int64_t budget = kShiftSearchUnits;
+                for (int64_t shift = 1; shift <= kShiftWindow && length == 0 && budget > 0; ++shift) {
+                    for (const int64_t at : {expected + shift, expected - shift}) {
+                        if (at - gap[i] <= placed[i - 1].at || at >= dEnd)
+                            continue;
+                        length = unitsLength(d, at, dEnd, units, firstType, &budget);
+                        if (length != 0) {
+                            placed[i - 1].length = uint64_t(at - gap[i] - placed[i - 1].at);
+                            dAt = at;
+                            break;
+                        }
+                    }
+                }
+            }
+            if (length == 0)
+                return false;
+            p.length = uint64_t(length);
+        } else if (int64_t(p.length) > dEnd - dAt) {
+            return false;
+        }
+        p.at = dAt;
+        dAt += int64_t(p.length);
+    }
+    const int64_t dPayloadEnd = dAt;
+
+    // The sample's bytes around its media data, with the new locations.
+    if (sMdat.start > kMaxRewrittenBoxBytes || s.remaining(sMdat.end()) > kMaxRewrittenBoxBytes)
+        return false;
+    std::vector<uint8_t> head = s.bytesAt(0, size_t(sMdat.start));
+    std::vector<uint8_t> tail = s.bytesAt(sMdat.end(), size_t(s.remaining(sMdat.end())));
+    const int64_t payloadLength = dPayloadEnd - dMdat.payload();
+    const int64_t newPayload = sMdat.payload();
+    const bool metaFirst = meta.start < sMdat.start;
+    for (const Placed& p : placed) {
+        const uint64_t abs = uint64_t(newPayload + (p.at - dMdat.payload()));
+        if (abs < p.item->base || !fits(abs - p.item->base, loc.offsetSize) || !fits(p.length, loc.lengthSize) ||
+            loc.offsetSize == 0 || loc.lengthSize == 0)
+            return false;
+        std::vector<uint8_t>& b = metaFirst ? head : tail;
+        const int64_t shift = metaFirst ? 0 : sMdat.end();
+        const int64_t offsetAt = p.extent->offsetField - shift, lengthAt = p.extent->lengthField - shift;
+        if (offsetAt < 0 || lengthAt < 0 || lengthAt + loc.lengthSize > int64_t(b.size()))
+            return false;
+        patchField(b, offsetAt, abs - p.item->base, loc.offsetSize);
+        patchField(b, lengthAt, p.length, loc.lengthSize);
+    }
+
+    // The sample's turn and grid must be the photo's.
+    const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight);
+    Grid grid;
+    const bool gridPrimary = tileWidth > 0 && fileGrid(s, grid);
+    if (primary == 0 || primary > INT32_MAX ||
+        !keepsPhotoShape(d, s, iinf.start + 4, int(primary), gridPrimary ? &grid : nullptr))
+        return false;
+    out.write(head.data(), head.size());
+    if (sMdat.header == 16) {
+        out.put32be(1);
+        out.write("mdat", 4);
+        out.put64be(uint64_t(16 + payloadLength));
+    } else {
+        if (8 + payloadLength > int64_t(UINT32_MAX))
+            return false;
+        out.put32be(uint32_t(8 + payloadLength));
+        out.write("mdat", 4);
+    }
+    return appendRange(d, dMdat.payload(), uint64_t(payloadLength), out) && out.write(tail.data(), tail.size()) &&
+           out.ok();
+}
+
+}  // namespace heic
