@@ -102,9 +102,9 @@ struct OutputChild {
 
 struct RowListing {
     QList<OutputChild> children;
-    // The row got its first main, extracted or HEIC output: status 5, button hidden.
+    // The row got its first main, extracted or HEIC output: Repaired, button hidden.
     bool repaired = false;
-    // A RAW row whose every output failed to decode: it found nothing (status 3).
+    // A RAW row whose every output failed to decode: it found nothing (NoOutput).
     bool undecodable = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -20,8 +21,17 @@ QString media(const QString& recipe) {
     const QString out = dir + QLatin1Char('/') + recipe;
     if (QFileInfo(out).size() > 0)
         return out;
-    // Several test processes may want the same file: make it under a unique name, then
-    // rename into place, so nobody ever sees half a file.
+    // Several test processes may want the same file at once: one makes it while the others
+    // wait for it, rather than all encoding the same clip side by side.
+    QLockFile lock(out + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);  // only a lock whose process died is taken over
+    if (!lock.tryLock(15 * 60 * 1000)) {
+        ADD_FAILURE() << "media recipe " << recipe.toStdString() << ": another process held it too long";
+        return {};
+    }
+    if (QFileInfo(out).size() > 0)
+        return out;
+    // Made under a unique name, then renamed into place, so nobody ever sees half a file.
     const QString tmp = out + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::Id128);
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);

@@ -84,6 +84,7 @@ TEST(Startup, LanguageTypeSelectsFlagAndTranslators) {
 }
 
 TEST(Startup, SecondInstanceIsToldAndStartsNoWindow) {
+    removeAllTranslators();  // the message is read in English whatever ran before
     QTemporaryDir dir;
     const QString path = dir.filePath("brimlow.lock");
     brimlow::setSingleInstanceLockPath(path);

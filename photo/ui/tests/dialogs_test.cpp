@@ -79,11 +79,13 @@ TEST(MessageDialog, OkCloses) {
     gState.uiScale = 1.0f;
     repairFinishDialog d(nullptr);
     QTimer::singleShot(0, [&] { d.OkBtn->click(); });
-    QTimer::singleShot(3000, &d, &QDialog::reject);  // deadline
-    QElapsedTimer t;
-    t.start();
+    bool deadlineClosedIt = false;
+    QTimer::singleShot(3000, &d, [&] {
+        deadlineClosedIt = true;
+        d.reject();
+    });
     d.exec();
-    EXPECT_LT(t.elapsed(), 2500);
+    EXPECT_FALSE(deadlineClosedIt) << "OK did not close the box";
 }
 
 TEST(ConfirmDialogs, ButtonsLeaveTheirNameAndEscapeLeavesNone) {

@@ -29,3 +29,11 @@ recipe_h264_nob_aac_mp4() {
   ff -f lavfi -i "$(vsrc 320x240 25 3)" -f lavfi -i "$(asrc 48000 3)" \
      -c:v libx264 -preset veryfast -bf 0 -g 25 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f mp4 "$out"
 }
+
+# Samples cut from a real camera clip, as a user would cut one from another recording.
+recipe_karma_first_4s_mp4() {
+  ff -i "$fixtures/video/gopro-hero5-karma.mp4" -map 0:v:0 -map 0:a:0 -c copy -t 4 -f mp4 "$out"
+}
+recipe_karma_first_2s_mp4() {
+  ff -i "$fixtures/video/gopro-hero5-karma.mp4" -c copy -t 2 -f mp4 "$out"
+}

@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -222,10 +221,8 @@ TEST(AdvanceRepairAndPreview, AwaitingRowOpensTheIntroductionCentredWithAFreshSa
     // While a run is busy, no request opens (a dialog would wait here for its deadline).
     busyFlag = true;
     ModalSteps none(100);
-    QElapsedTimer t;
-    t.start();
     w->OnClickPreviewBtn(6);
-    EXPECT_LT(t.elapsed(), 100);
+    EXPECT_EQ(none.unanswered(), 0) << "a request opened while the run was busy";
 }
 
 TEST(AdvanceRepairAndPreview, ApplyToAllTakesTheSuffixOfTheSampleChosenLast) {

@@ -205,10 +205,7 @@ TEST(QuorrinEndToEnd, DamagedVideosRepairedSavedAndTheUsersFilesSpared) {
     const QString mp4Sample = samples + "/same-settings.mp4";
     ASSERT_TRUE(copyFile(generatedSample, mp4Sample));
     const QString karmaSample = samples + "/karma-first-4s.mp4";
-    ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", karma, "-map", "0:v:0", "-map", "0:a:0", "-c",
-                                 "copy", "-t", "4", karmaSample})
-                  .exitCode,
-              0);
+    ASSERT_TRUE(copyFile(media("karma_first_4s.mp4"), karmaSample));
 
     std::vector<Input> inputs = {
         {own + "/party.mp4", generated, "Awaiting Action", mp4Sample, true},

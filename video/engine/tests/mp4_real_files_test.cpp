@@ -240,8 +240,8 @@ TEST(RealFileRepairNotes, TracksTheSampleLacksAreNoLostSound) {
     const QString damaged = scratchDir() + "/GOPR0001.mp4";
     ASSERT_TRUE(copyFile(healthy, damaged));
     ASSERT_TRUE(truncateBeforeBox(damaged, "moov"));
-    const QString sample = scratchDir() + "/sample.mp4";
-    ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", healthy, "-c", "copy", "-t", "2", sample}).exitCode, 0);
+    const QString sample = media("karma_first_2s.mp4");
+    ASSERT_FALSE(sample.isEmpty());
     const realfiles::DriverRun o = repair(damaged, sample);
     ASSERT_TRUE(o.repaired);
     EXPECT_EQ(o.leftOutReports(), 1);

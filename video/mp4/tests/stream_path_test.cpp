@@ -449,11 +449,8 @@ TEST(StreamPath, ShortHevcSample) {
 TEST(StreamPath, GoProClip) {
     const QString healthy = fixture("video/gopro-hero5-karma.mp4");
     ASSERT_TRUE(QFileInfo::exists(healthy)) << "missing fixture " << healthy.toStdString();
-    const QString sample = scratchDir() + "/sample.mp4";
-    ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", healthy, "-map", "0:v:0", "-map", "0:a:0", "-c", "copy",
-                                 "-t", "4", sample})
-                  .exitCode,
-              0);
+    const QString sample = media("karma_first_4s.mp4");
+    ASSERT_FALSE(sample.isEmpty());
     Rig rig(damagedCopy(healthy), sample, true);
     ASSERT_TRUE(rig.run(false));
     const QString video = rig.work("video.h264");
