@@ -70,7 +70,7 @@ QByteArray LogCipher::encryptBytes(const QByteArray& plain) {
     if (compressionMode == CompressionAlways) {
         payload = qCompress(plain, 9);
         flags |= FlagCompression;
-    } else if (compressionMode == CompressionAuto) {
+    } else if (compressionMode == CompressionAuto && plain.size() >= kShortestCompressed) {
         const QByteArray compressed = qCompress(plain, 9);
         if (compressed.size() < plain.size()) {
             payload = compressed;

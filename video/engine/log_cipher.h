@@ -16,6 +16,10 @@ public:
 
     enum Flag : uint8_t { FlagCompression = 0x01, FlagChecksum = 0x02, FlagHash = 0x04 };
     static constexpr uint8_t kVersion = 0x03;
+    // Shorter lines (every frame line of a scan log) are stored as they are in the automatic
+    // mode: zlib's framing eats what deflate could save on them, and a compressor set up per
+    // line costed more than the rest of a container rebuild.
+    static constexpr int kShortestCompressed = 128;
 
     explicit LogCipher(uint64_t key);
 

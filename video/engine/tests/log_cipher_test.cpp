@@ -139,3 +139,15 @@ TEST(LogCipher, KeyByteOrderMatters) {
     EXPECT_NE(a.encryptBytes("line"), swapped.encryptBytes("line"));
     EXPECT_TRUE(swapped.decryptBytes(a.encryptBytes("line")).isEmpty());
 }
+
+TEST(LogCipher, AutomaticModeCompressesOnlyLongLines) {
+    // A frame line stays as it is even where deflate would win a few bytes; a long one is packed.
+    LogCipher c = fixedSalt(0x11);
+    const QByteArray shortLine(100, 'x');
+    const QByteArray longLine(500, 'x');
+    EXPECT_EQ(uint8_t(c.encryptBytes(shortLine)[1]), LogCipher::FlagChecksum);
+    const QByteArray packed = c.encryptBytes(longLine);
+    EXPECT_EQ(uint8_t(packed[1]), LogCipher::FlagChecksum | LogCipher::FlagCompression);
+    EXPECT_LT(packed.size(), longLine.size());
+    EXPECT_EQ(c.decryptBytes(packed), longLine);
+}

@@ -1,0 +1,127 @@
+// Each container repair through the whole per-file driver (scan, scan log, writing, output
+// check) side by side with `ffmpeg -c copy` of the same damaged file: the plain tool a user
+// would try first. Median of five, the two alternating, warm page cache.
+// Usage: container_remux_bench [seconds of 1080p, default 120] [folder, default /tmp] [suffix ...]
+// Suffixes: avi flv asf mts mkv mpg (default all). The source clips are made with ffmpeg once
+// per folder and kept there, so later runs time the same files.
+#include "video/engine/video_repair_thread.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+bool ffmpeg(const QStringList& args, int timeoutMs = 30 * 60 * 1000) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error", "-y"} + args);
+    return p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Video and sound codecs each container carries in the field.
+QStringList codecsFor(const QString& suffix) {
+    if (suffix == QLatin1String("asf"))
+        return {"-c:v", "wmv2", "-b:v", "16M", "-c:a", "wmav2"};
+    if (suffix == QLatin1String("mpg"))
+        return {"-c:v", "mpeg2video", "-b:v", "16M", "-c:a", "mp2", "-f", "vob"};
+    if (suffix == QLatin1String("mts"))
+        return {"-c:v", "libx264", "-preset", "ultrafast", "-b:v", "16M", "-c:a", "ac3", "-f", "mpegts"};
+    return {"-c:v", "libx264", "-preset", "ultrafast", "-b:v", "16M", "-c:a", "aac"};
+}
+
+QString makeSource(const QString& folder, const QString& suffix, int seconds) {
+    const QString path = QStringLiteral("%1/source-%2s.%3").arg(folder).arg(seconds).arg(suffix);
+    if (QFileInfo::exists(path))
+        return path;
+    const QString duration = QString::number(seconds);
+    const QStringList input{"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=" + duration,
+                            "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + duration};
+    QStringList args = input + codecsFor(suffix);
+    if (suffix == QLatin1String("flv"))
+        args += {"-ar", "44100"};
+    const QString part = QStringLiteral("%1/part.%2").arg(folder, suffix);
+    args += part;
+    if (!ffmpeg(args) || !QFile::rename(part, path))
+        return {};
+    return path;
+}
+
+// The user's damage: the transfer cut at 70 %.
+QString cutCopy(const QString& source, const QString& folder) {
+    const QString path = folder + QStringLiteral("/cut.") + QFileInfo(source).suffix();
+    QFile::remove(path);
+    if (!QFile::copy(source, path))
+        return {};
+    QFile f(path);
+    return f.resize(f.size() * 7 / 10) ? path : QString();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 120;
+    const QString folder = (argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp")) +
+                           QStringLiteral("/container_remux_bench");
+    QStringList suffixes;
+    for (int i = 3; i < argc; ++i)
+        suffixes << QString::fromLocal8Bit(argv[i]);
+    if (suffixes.isEmpty())
+        suffixes = QStringList{"avi", "flv", "asf", "mts", "mkv", "mpg"};
+    QDir().mkpath(folder);
+
+    std::printf("%-5s %9s %10s %10s %7s\n", "", "cut MB", "repair s", "remux s", "ratio");
+    for (const QString& suffix : suffixes) {
+        const QString source = makeSource(folder, suffix, seconds);
+        const QString damaged = source.isEmpty() ? QString() : cutCopy(source, folder);
+        if (damaged.isEmpty()) {
+            std::fprintf(stderr, "%s: could not make the damaged file\n", qPrintable(suffix));
+            return 1;
+        }
+        const QString remuxed = folder + QStringLiteral("/remux.") + suffix;
+        std::vector<double> repair, remux;
+        bool repaired = true;
+        for (int run = 0; run < 6; ++run) {  // the first pair warms the cache and is not counted
+            QVideoRepairThread thread;
+            bool ok = false;
+            QObject::connect(&thread, &QVideoRepairThread::WriteStatus,
+                             [&ok](bool done, bool, QString, bool) { ok = ok || done; });
+            QObject::connect(&thread, &QVideoRepairThread::WriteAVIFileStatus,
+                             [&ok](bool done, QString) { ok = ok || done; });
+            QElapsedTimer t;
+            t.start();
+            thread.RepairFiles({damaged}, QString());
+            const double a = double(t.nsecsElapsed()) / 1e9;
+            repaired = repaired && ok;
+            t.restart();
+            if (!ffmpeg({"-i", damaged, "-map", "0", "-c", "copy", remuxed}))
+                std::fprintf(stderr, "%s: ffmpeg -c copy failed\n", qPrintable(suffix));
+            const double b = double(t.nsecsElapsed()) / 1e9;
+            if (run > 0) {
+                repair.push_back(a);
+                remux.push_back(b);
+            }
+        }
+        const double r = median(repair), c = median(remux);
+        std::printf("%-5s %9.1f %10.3f %10.3f %6.2fx%s\n", qPrintable(suffix), double(QFileInfo(damaged).size()) / 1e6, r,
+                    c, r / c, repaired ? "" : "  (not repaired)");
+        std::fflush(stdout);
+        QFile::remove(remuxed);
+        QFile::remove(damaged);
+    }
+    QVideoRepairThread::RemoveCreatedWorkFolders();
+    return 0;
+}
