@@ -371,7 +371,7 @@ TEST(SavingAndExit, KeptFoldersSurviveExitAndOnlyTheProgramsOwnAreRemoved) {
     });
     w->OnClickedSaveButton();
     ASSERT_TRUE(waitFor([&] { return closer.pending() == 0; }, 5000));
-    EXPECT_EQ(notice, "Repaired files saved successfully.");
+    EXPECT_EQ(notice, "The repaired videos are kept in " + kept + ".") << "the notice says where";
     // A later click on the custom choice, cancelled, takes nothing back.
     ModalSteps cancelled;
     cancelled.on<SaveDlg>([](SaveDlg* d) {
