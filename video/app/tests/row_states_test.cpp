@@ -127,6 +127,17 @@ struct Window {
         EXPECT_TRUE(w->repairThread.wait(60000));
         return files;
     }
+    // Ends a hand-driven run, answering the end-of-run notice; returns what it said.
+    QString finishDrivenRun() {
+        QString said;
+        ModalSteps steps;
+        steps.on<repairFinishDialog>([&](repairFinishDialog* d) {
+            said = d->form.repairedLabl->text();
+            d->form.OkBtn->click();
+        });
+        w->OnRepairFinish();
+        return said;
+    }
     // Repair, answering the end-of-run notice; returns what the notice said.
     QString repair() {
         QString said;
@@ -267,12 +278,7 @@ TEST(RowStates, AVideoWithNowhereToGoSaysWhyAndWhere) {
             ASSERT_TRUE(QDir(dir).removeRecursively());
             w->OnWriteProcessingStatus("holiday.avi");
             w->OnWriteStatus(false, false, "holiday.avi", false);
-            ModalSteps steps;
-            steps.on<repairFinishDialog>([&](repairFinishDialog* d) {
-                notice = d->form.repairedLabl->text();
-                d->form.OkBtn->click();
-            });
-            w->OnRepairFinish();
+            notice = w.finishDrivenRun();
             where = dir;
         }
         QTreeWidgetItem* r = w.row("holiday.avi");
@@ -862,9 +868,7 @@ TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
             w.startDrivenRun("one clip", {name});
             w->OnWriteProcessingStatus(name);
             w->OnWriteStatus(true, false, name, false);
-            ModalSteps steps;
-            steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
-            w->OnRepairFinish();
+            w.finishDrivenRun();
             w->show();
             QCoreApplication::processEvents();
             QTreeWidget* tree = w->resultsTree;
