@@ -238,8 +238,8 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     // whole name, up to two fifths of the list, and a path whose start and end a user can
     // still tell apart (an eighth of the list, or all of it); its tooltip holds the rest.
     const int nameGoal = roles.name >= 0 ? std::min(nameWhole, std::max(nameLeast, room * 2 / 5)) : 0;
-    const int pathGoal =
-        roles.path >= 0 ? std::min(std::max(pathLeast, need(roles.path)), std::max(pathLeast, room / 8)) : 0;
+    const int pathGoal = roles.path >= 0 ? std::min(std::max(pathLeast, need(roles.path)), std::max(pathLeast, room / 8))
+                                         : 0;
 
     // The dates give first: their font shrinks, never below three quarters.
     int dates = 0;
@@ -296,12 +296,15 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
         }
     }
 
-    // The name shows at least its start and extension and the path its header; the name
-    // takes what it needs of what is left but the path's share, and the path the rest.
+    // The name shows at least its start and extension and the path its header. Of what is
+    // left the name takes up to its goal (leaving the path its share), the path up to all
+    // it needs, the name what it still lacks, and the path the rest.
     const int rest = std::max(room - fixed - dates, 0);
+    const int pathWhole = roles.path >= 0 ? std::max(pathLeast, need(roles.path)) : 0;
     int name = nameLeast;
     if (roles.name >= 0) {
-        name = std::min(nameWhole, std::max(nameLeast, rest - pathGoal));
+        name = std::min(nameGoal, std::max(nameLeast, rest - pathGoal));
+        name = std::max(name, std::min(nameWhole, rest - std::max(pathLeast, std::min(pathWhole, rest - name))));
         tree->setColumnWidth(roles.name, name);
     }
     const int path = std::max(pathLeast, rest - name);

@@ -45,9 +45,9 @@ QFont headerPaintFont(const QTreeWidget* tree, int column);
 // Width a header section needs, measured by the header itself (its style sheet included).
 int headerWidthNeeded(const QTreeWidget* tree, int column);
 // Fits the columns into the list's width: whole columns first; the dates shrink their font
-// (down to three quarters) so the name can show whole, up to two fifths of the list, and
-// the path an eighth; the name then takes what it needs of the rest, never less than its
-// start and extension, and the path what remains.
+// and headers (down to three quarters) so the name can show whole, up to two fifths of the
+// list, and the path an eighth; of the rest the name takes up to that goal (never less than
+// its start and extension), the path up to all it needs, then the name what it still lacks.
 void fitListColumns(QTreeWidget* tree, const ListColumns& roles);
 
 }  // namespace ui
