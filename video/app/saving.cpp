@@ -105,6 +105,14 @@ void VideoRepairWin::OnCustomLocation(QString folder) {
     savedFiles.clear();
     unsavedFiles.clear();
     saveFolder = folder;
+    // Copies saved inside a folder the repair made are the user's: Back and exit, which
+    // remove what the program made, must leave that folder.
+    const QString chosen = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (const QString& made : QVideoRepairThread::CreatedWorkFolders()) {
+        const QString ours = QDir::cleanPath(QFileInfo(made).absoluteFilePath());
+        if (chosen == ours || chosen.startsWith(ours + QLatin1Char('/')))
+            QVideoRepairThread::KeepCreatedWorkFolder(made);
+    }
     saveThread.StartProcess(outputs, folder);
 }
 
