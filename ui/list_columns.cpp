@@ -192,7 +192,9 @@ int headerWidthNeeded(const QTreeWidget* tree, int column) {
     option.section = column;
     option.orientation = Qt::Horizontal;
     option.textAlignment = header->defaultAlignment();
-    option.fontMetrics = header->fontMetrics();
+    // A section's own font (a shrunk date header's) measures its text, as the header does.
+    const QVariant own = tree->headerItem()->data(column, Qt::FontRole);
+    option.fontMetrics = own.isValid() ? QFontMetrics(own.value<QFont>()) : header->fontMetrics();
     option.text = tree->headerItem()->text(column);
     QStyle* style = header->style();
     const int measured = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
@@ -232,6 +234,12 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     }
     const int pathLeast = roles.path >= 0 ? headerWidthNeeded(tree, roles.path) : 0;
     const int room = visibleWidth(tree);
+    // What the name and the path should show before the dates keep their full size: the
+    // whole name, up to two fifths of the list, and a path whose start and end a user can
+    // still tell apart (an eighth of the list, or all of it); its tooltip holds the rest.
+    const int nameGoal = roles.name >= 0 ? std::min(nameWhole, std::max(nameLeast, room * 2 / 5)) : 0;
+    const int pathGoal = roles.path >= 0 ? std::min(std::max(pathLeast, need(roles.path)), std::max(pathLeast, room / 8))
+                                         : 0;
 
     // The dates give first: their font shrinks, never below three quarters.
     int dates = 0;
@@ -248,12 +256,25 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
                 }
         const QFont asked = first->data(column0, kAskedFontRole).value<QFont>();
         const int askedPx = QFontInfo(asked).pixelSize();
-        const int dateRoom = room - fixed - nameLeast - pathLeast;
+        // Their headers shrink with them, or a header would keep the column wide.
+        QTreeWidgetItem* headerRow = tree->headerItem();
+        for (int column : roles.dates)
+            if (!headerRow->data(column, kAskedFontRole).isValid()) {
+                const QVariant own = headerRow->data(column, Qt::FontRole);
+                headerRow->setData(column, kAskedFontRole, own.isValid() ? own : QVariant(tree->header()->font()));
+            }
+        const int dateRoom = room - fixed - nameGoal - pathGoal;
         QFont font = asked;
         const auto datesNeed = [&](const QFont& f) {
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
                 for (int column : roles.dates)
                     tree->topLevelItem(i)->setFont(column, f);
+            for (int column : roles.dates) {
+                QFont h = headerRow->data(column, kAskedFontRole).value<QFont>();
+                const int px = QFontInfo(h).pixelSize();
+                h.setPixelSize(std::max(1, px * f.pixelSize() / std::max(askedPx, 1)));
+                headerRow->setData(column, Qt::FontRole, h);
+            }
             int sum = 0;
             for (int column : roles.dates)
                 sum += need(column);
@@ -275,22 +296,20 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
         }
     }
 
-    // The name shows its start and extension and the path its header; what is left goes
-    // to both alike, a column that needs less leaving the rest to the other, and the path
-    // takes what remains.
-    int left = std::max(room - fixed - dates - nameLeast - pathLeast, 0);
+    // The name shows at least its start and extension and the path its header. Of what is
+    // left the name takes up to its goal (leaving the path its share), the path up to all
+    // it needs, the name what it still lacks, and the path the rest.
+    const int rest = std::max(room - fixed - dates, 0);
+    const int pathWhole = roles.path >= 0 ? std::max(pathLeast, need(roles.path)) : 0;
     int name = nameLeast;
     if (roles.name >= 0) {
-        const int nameWants = nameWhole - nameLeast;
-        const int pathWants = roles.path >= 0 ? std::max(need(roles.path) - pathLeast, 0) : 0;
-        const int half = left / 2;
-        const int grow = std::min(nameWants, std::max(half, left - pathWants));
-        name += grow;
-        left -= grow;
+        name = std::min(nameGoal, std::max(nameLeast, rest - pathGoal));
+        name = std::max(name, std::min(nameWhole, rest - std::max(pathLeast, std::min(pathWhole, rest - name))));
         tree->setColumnWidth(roles.name, name);
     }
+    const int path = std::max(pathLeast, rest - name);
     if (roles.path >= 0)
-        tree->setColumnWidth(roles.path, pathLeast + left);
+        tree->setColumnWidth(roles.path, path);
 
     // Where even the least of every column is wider than the list, a stretched last section
     // would be squeezed to what is left and cut its header: the list scrolls sideways instead.
@@ -298,7 +317,7 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     const char* const stretchKey = "fitStretchesLastSection";
     if (!header->property(stretchKey).isValid())
         header->setProperty(stretchKey, header->stretchLastSection());
-    const int total = fixed + dates + name + (roles.path >= 0 ? pathLeast + left : 0);
+    const int total = fixed + dates + name + (roles.path >= 0 ? path : 0);
     header->setStretchLastSection(header->property(stretchKey).toBool() && total <= room);
 }
 

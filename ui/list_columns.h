@@ -44,9 +44,10 @@ int linkWidthNeeded(const QWidget* link);
 QFont headerPaintFont(const QTreeWidget* tree, int column);
 // Width a header section needs, measured by the header itself (its style sheet included).
 int headerWidthNeeded(const QTreeWidget* tree, int column);
-// Fits the columns into the list's width: whole columns first, then the dates (shrinking
-// their font down to three quarters), then the start and extension of every name; name
-// and path share what is left.
+// Fits the columns into the list's width: whole columns first; the dates shrink their font
+// and headers (down to three quarters) so the name can show whole, up to two fifths of the
+// list, and the path an eighth; of the rest the name takes up to that goal (never less than
+// its start and extension), the path up to all it needs, then the name what it still lacks.
 void fitListColumns(QTreeWidget* tree, const ListColumns& roles);
 
 }  // namespace ui

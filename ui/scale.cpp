@@ -4,11 +4,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace ui {
 
 namespace {
 int dpiOverride = 0;
+QRect areaOverride;
 }
 
 const ScaleFolders kBrimlowFolders{QStringLiteral("96-DPI"), QStringLiteral("120-DPI"), QStringLiteral("144-DPI")};
@@ -69,7 +71,48 @@ QString imagePath(float scale, const ScaleFolders& folders, const QString& file)
     return folder.isEmpty() ? QString() : QStringLiteral(":/images/") + folder + QLatin1Char('/') + file;
 }
 
+QRect availableScreenArea() {
+    if (!areaOverride.isEmpty())
+        return areaOverride;
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+void setScreenAreaOverride(const QRect& area) { areaOverride = area; }
+
+float fittingScale(float scale, const QSize& designSize, const QSize& available) {
+    const auto fits = [&](float s) {
+        return S(designSize.width(), s) <= available.width() && S(designSize.height(), s) <= available.height();
+    };
+    if (fits(scale))
+        return scale;
+    float smallest = scale;
+    for (float step : {1.5f, 1.25f, 1.0f}) {
+        if (step >= scale)
+            continue;
+        if (fits(step))
+            return step;
+        smallest = step;
+    }
+    return smallest;
+}
+
+QPoint placeInside(const QPoint& wanted, const QSize& size, const QRect& area) {
+    const auto axis = [](int want, int length, int start, int room) {
+        return std::max(start, std::min(want, start + room - length));
+    };
+    return QPoint(axis(wanted.x(), size.width(), area.x(), area.width()),
+                  axis(wanted.y(), size.height(), area.y(), area.height()));
+}
+
 ScopedDpiOverride::ScopedDpiOverride(int dpi) : previous_(dpiOverride) { setScreenDpiOverride(dpi); }
 ScopedDpiOverride::~ScopedDpiOverride() { setScreenDpiOverride(previous_); }
+
+ScopedScreenAreaOverride::ScopedScreenAreaOverride(const QRect& area) : previous_(areaOverride) {
+    setScreenAreaOverride(area);
+}
+ScopedScreenAreaOverride::~ScopedScreenAreaOverride() { setScreenAreaOverride(previous_); }
 
 }  // namespace ui

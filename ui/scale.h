@@ -43,6 +43,21 @@ QString imageScaleFolder(float scale, const ScaleFolders& folders);
 // ":/images/<folder>/<file>", or empty when the scale has no folder.
 QString imagePath(float scale, const ScaleFolders& folders, const QString& file);
 
+// The part of the primary screen a window may take (without panels and task bars), or
+// the override when set; 1920x1080 without a screen.
+QRect availableScreenArea();
+// Tests (and the screenshot tool) pretend another screen; an empty rectangle removes it.
+void setScreenAreaOverride(const QRect& area);
+
+// The largest of the scale steps 1.5, 1.25 and 1 that is no larger than scale and at
+// which a window of designSize (96-DPI units) fits in available; scale itself when it
+// fits, the smallest step when none does.
+float fittingScale(float scale, const QSize& designSize, const QSize& available);
+// Where a window of this size may stand so that it lies inside area: wanted, moved in as
+// little as needed. A window larger than the area keeps its top-left corner (title bar and
+// buttons) inside it.
+QPoint placeInside(const QPoint& wanted, const QSize& size, const QRect& area);
+
 // Sets the override for the lifetime of the object.
 class ScopedDpiOverride {
 public:
@@ -53,6 +68,17 @@ public:
 
 private:
     int previous_;
+};
+
+class ScopedScreenAreaOverride {
+public:
+    explicit ScopedScreenAreaOverride(const QRect& area);
+    ~ScopedScreenAreaOverride();
+    ScopedScreenAreaOverride(const ScopedScreenAreaOverride&) = delete;
+    ScopedScreenAreaOverride& operator=(const ScopedScreenAreaOverride&) = delete;
+
+private:
+    QRect previous_;
 };
 
 }  // namespace ui

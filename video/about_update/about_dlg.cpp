@@ -23,6 +23,8 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 static_assert(aboutLayout_count == AboutDlg::kLayoutEntries, "one rectangle per laid-out widget");
 
@@ -328,6 +330,7 @@ void AboutDlg::SetLayout() {
             ui::applyRect(w, layoutTable[i].rect(), s);
         }
     }
+    alignRows();
     fitHeading(label_18, QCoreApplication::translate("AboutDialog", "Quorrin"), 10);
     fitHeading(label_20, QCoreApplication::translate("AboutDialog", "Product Information"), 10,
                QStringLiteral("#000000"));
@@ -341,6 +344,22 @@ void AboutDlg::SetLayout() {
         l->setPalette(text);
     GetSystemInformation();
     InitSupportLink();
+}
+
+void AboutDlg::alignRows() {
+    // The values of the rows start in one column, past the widest caption with its colon,
+    // so no caption runs into its value in any language; each value keeps its right edge.
+    const std::pair<QLabel*, QLabel*> rows[] = {
+        {label_6, label_17}, {label_19, UserLabel}, {label_22, OSLabel}, {label_15, VersionLabel}};
+    int column = 0;
+    for (const auto& [captionLabel, value] : rows)
+        column = std::max({column, value->x(), captionLabel->x() + captionLabel->sizeHint().width()});
+    for (const auto& [captionLabel, value] : rows) {
+        const int right = value->x() + value->width();
+        captionLabel->setFixedWidth(column - captionLabel->x());
+        value->move(column, value->y());
+        value->setFixedWidth(std::max(right - column, 0));
+    }
 }
 
 void AboutDlg::SetButtonStyles() {

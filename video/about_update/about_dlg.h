@@ -66,6 +66,8 @@ public:
     // support link again.
     void SetLayout();
     void SetButtonStyles();
+    // Puts every row's value in one column past the widest caption.
+    void alignRows();
     void GetSystemInformation();
     void InitSupportLink();
     void SetEnglishGeometry();

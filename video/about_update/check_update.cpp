@@ -16,7 +16,7 @@
 QCheckUpdate::QCheckUpdate(QWidget* parent, int timeoutMs)
     : QDialog(parent), network_(new QNetworkAccessManager(this)) {
     setObjectName(QStringLiteral("CheckUpdate"));
-    setWindowTitle(tr("Quorrin "));
+    setWindowTitle(tr("Quorrin"));
     label_ = new QLabel(tr("Checking For Update ..."), this);
     // Shown while a check the user asked for runs, so a slow server never looks like nothing.
     auto* layout = new QVBoxLayout(this);

@@ -85,7 +85,9 @@ void VideoRepairWin::CreateLanguageMenu() {
         languageActions[static_cast<int>(l)] = action;
     }
     languageMenu = new QMenu(this);
-    for (Lang l : {Lang::EN, Lang::DE, Lang::FR, Lang::IT, Lang::ES, Lang::JA, Lang::KO, Lang::HI, Lang::DU, Lang::BR})
+    // Every language the program has a catalogue for, Chinese too.
+    for (Lang l : {Lang::EN, Lang::DE, Lang::FR, Lang::IT, Lang::ES, Lang::JA, Lang::CN, Lang::KO, Lang::HI, Lang::DU,
+                   Lang::BR})
         languageMenu->addAction(languageActions[static_cast<int>(l)]);
     languageButton->setMenu(languageMenu);
     using Slot = void (VideoRepairWin::*)();
@@ -288,6 +290,7 @@ void VideoRepairWin::retranslateResultRows() {
             }
         }
         showLeftOut(item);
+        showWriteFailure(item);
         if (item->text(kResQueue) == QLatin1String("-1")) {
             item->setForeground(kResStatus, QColor(QStringLiteral("red")));
             item->setText(kResStatus, tr("Aborted"));

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -36,6 +37,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <utility>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace resultsrows;
@@ -112,6 +114,66 @@ QString refusalReason(Refusal r) {
     return QString();
 }
 
+// Why a repaired video could not be written where it belongs, found after the file failed:
+// the repair itself is not to blame when its folder cannot take the file.
+enum class WriteFailure { None, ReadOnly, Full, Gone, NotFolder };
+// Where a row that could not be written keeps the reason and the folder (status cell).
+constexpr int kWriteFailureRole = Qt::UserRole + 4;
+constexpr int kWriteFolderRole = Qt::UserRole + 5;
+
+// The output goes to <root>/Repaired/<name>, which the repair makes when missing. A disk
+// with less room than the damaged file takes could not hold its repaired copy.
+WriteFailure writeFailureFor(const QString& outputPath, qint64 sourceSize, QString* folder) {
+    const QString repaired = QFileInfo(outputPath).absolutePath();
+    const QFileInfo made(repaired);
+    *folder = made.exists() || made.isSymLink() ? repaired : QFileInfo(repaired).absolutePath();
+    const QFileInfo where(*folder);
+    if (!where.exists() && !where.isSymLink())
+        return WriteFailure::Gone;
+    if (where.isSymLink() || !where.isDir())
+        return WriteFailure::NotFolder;
+    const QByteArray native = QFile::encodeName(*folder);
+    if (::access(native.constData(), W_OK) != 0)
+        return errno == ENOENT ? WriteFailure::Gone : WriteFailure::ReadOnly;
+    struct statvfs room {};
+    if (::statvfs(native.constData(), &room) == 0 &&
+        static_cast<qint64>(room.f_bavail) * static_cast<qint64>(room.f_frsize) < std::max<qint64>(sourceSize, 1))
+        return WriteFailure::Full;
+    return WriteFailure::None;
+}
+
+QString writeFailureReason(WriteFailure f, const QString& folder) {
+    const QString where = QDir::toNativeSeparators(folder);
+    switch (f) {
+    case WriteFailure::ReadOnly:
+        return VideoRepairWin::tr("The repaired video could not be written: the folder %1 is read-only. Choose "
+                                  "another folder for the repaired videos.")
+            .arg(where);
+    case WriteFailure::Full:
+        return VideoRepairWin::tr("The repaired video could not be written: the disk that holds %1 is full. Free "
+                                  "some space or choose another folder.")
+            .arg(where);
+    case WriteFailure::Gone:
+        return VideoRepairWin::tr("The repaired video could not be written: the folder %1 no longer exists. Choose "
+                                  "another folder.")
+            .arg(where);
+    case WriteFailure::NotFolder:
+        return VideoRepairWin::tr("The repaired video could not be written: %1 is not a folder. Move that file "
+                                  "away or choose another folder.")
+            .arg(where);
+    case WriteFailure::None: break;
+    }
+    return QString();
+}
+
+WriteFailure writeFailureOf(const QTreeWidgetItem* row) {
+    return static_cast<WriteFailure>(row->data(kResStatus, kWriteFailureRole).toInt());
+}
+
+QString writeFailureReason(const QTreeWidgetItem* row) {
+    return writeFailureReason(writeFailureOf(row), row->data(kResStatus, kWriteFolderRole).toString());
+}
+
 // Where a repaired row keeps the bytes of pictures and of sound its video lacks, and the
 // whole pictures and sound frames among them (status cell).
 constexpr int kPicturesLeftOutRole = Qt::UserRole;
@@ -163,7 +225,7 @@ QString addFileFilter() {
     QStringList patterns;
     for (const QString& s : acceptedSuffixes())
         patterns << QStringLiteral("*.") + s;
-    return QStringLiteral("Video (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return VideoRepairWin::tr("Video (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 QString settingsRegistryKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
@@ -171,6 +233,18 @@ QString settingsRegistryKey() { return settingsKey.isEmpty() ? platform::kQuorri
 QString canonicalOrSelf(const QString& path) {
     const QString c = QFileInfo(path).canonicalFilePath();
     return c.isEmpty() ? path : c;
+}
+
+// A header section tall enough for the tallest of the scripts' faces: the vowel signs of
+// Hindi reach far above the Latin letters the drawn height was made for.
+int headerHeight(float scale) {
+    int tallest = 0;
+    for (const QString& family : ui::kUiFontFamilies) {
+        QFont f = ui::uiFont(10, QFont::DemiBold);
+        f.setFamilies({family});
+        tallest = std::max(tallest, QFontMetrics(f).height());
+    }
+    return std::max(ui::S(20, scale), tallest + 6);  // the margins, and room for marks past the ascent
 }
 
 // Header, check boxes, scroll bars and selection of both lists, from the scale's folder.
@@ -183,8 +257,9 @@ QString treeStyleSheet(float scale) {
     s += QStringLiteral("QHeaderView::down-arrow{image: url(%1img_down_arrow.png);}"
                         "QHeaderView::up-arrow{image: url(%1img_up_arrow.png);}"
                         "QHeaderView::section{border: none;margin: 1px;background-color: rgb(185,185,185);"
-                        "color: black;height: 20px;}")
-             .arg(f);
+                        "color: black;height: %2px;}")
+             .arg(f)
+             .arg(headerHeight(scale));
     s += QStringLiteral("QTreeView::indicator:checked{image: url(%1img_SelectCheckBox.png);}"
                         "QTreeView::indicator:unchecked{image: url(%1img_UnSelectCheckBox.png);}"
                         "QTreeView::indicator:indeterminate{image: url(%1img_PartiallyCheckBox.png);}")
@@ -651,10 +726,11 @@ void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
     if (!item)
         return;
     const Refusal refusal = refusalOf(item);
-    if (refusal != Refusal::None) {
+    if (refusal != Refusal::None || writeFailureOf(item) != WriteFailure::None) {
         item->setCheckState(kResName, Qt::Unchecked);
         successDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
-        successDialog->form.label_2->setText(refusalReason(refusal));
+        successDialog->form.label_2->setText(refusal != Refusal::None ? refusalReason(refusal)
+                                                                      : writeFailureReason(item));
         successDialog->setTone(RepairSuccessDlg::Tone::Error);
         centreOver(successDialog, this);
         successDialog->exec();
@@ -876,6 +952,25 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setData(kResStatus, kSoundFrameCountRole, ours ? leftOut->soundFrames : quint64(0));
         showLeftOut(row);
     };
+    QString unwrittenFolder;
+    const WriteFailure failure = ok ? WriteFailure::None
+                                    : writeFailureFor(row->text(kResPath), QFileInfo(row->text(kResSource)).size(),
+                                                      &unwrittenFolder);
+    if (failure != WriteFailure::None) {
+        // No sample can help a video that had nowhere to go: the row says where and why.
+        row->setData(kResStatus, kWriteFailureRole, static_cast<int>(failure));
+        row->setData(kResStatus, kWriteFolderRole, unwrittenFolder);
+        row->setText(kResProgress, tr("2"));
+        row->setText(kResRepaired, QString());
+        row->setCheckState(kResName, Qt::Unchecked);
+        showWriteFailure(row);
+        if (link) {
+            link->setText(QString());
+            link->hide();
+        }
+        fitResultsColumns();
+        return;
+    }
     if (row->text(kResProgress) != QLatin1String("1")) {
         // A file that waited for a sample, outside a processing row.
         if (!ok)
@@ -921,6 +1016,15 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         }
     }
     fitResultsColumns();
+}
+
+void VideoRepairWin::showWriteFailure(QTreeWidgetItem* row) {
+    if (writeFailureOf(row) == WriteFailure::None)
+        return;
+    row->setForeground(kResStatus, QColor(Qt::red));
+    row->setTextAlignment(kResStatus, Qt::AlignVCenter);
+    row->setText(kResStatus, tr("Write Failed"));
+    row->setToolTip(kResStatus, writeFailureReason(row));
 }
 
 void VideoRepairWin::OnWriteAVIFileStatus(bool repaired, QString name) {
@@ -1027,7 +1131,27 @@ void VideoRepairWin::OnRepairFinish() {
         if (advanceJob.contains(row->text(kResSource)) && row->text(kResRepaired) != QLatin1String("1"))
             ++notHelped;
     }
-    if (notHelped == 0)
+    // What the run did, said as it happened: writes that failed first, with their folder.
+    int unwritten = 0, repairedRows = 0;
+    QString firstUnwritten;
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        repairedRows += row->text(kResRepaired) == QLatin1String("1") ? 1 : 0;
+        if (writeFailureOf(row) == WriteFailure::None)
+            continue;
+        if (unwritten++ == 0)
+            firstUnwritten = writeFailureReason(row);
+    }
+    if (repairedRows == 0)
+        stringLabl_2->setText(tr("No video was repaired, so there is nothing to save."));
+    if (unwritten == 1)
+        finishDialog->setWarning(firstUnwritten);
+    else if (unwritten > 1)
+        finishDialog->setWarning(tr("%1 repaired videos could not be written.").arg(unwritten) + QLatin1Char('\n') +
+                                 firstUnwritten);
+    else if (notHelped == 0 && repairedRows == 0)
+        finishDialog->setWarning(tr("No video was repaired."));
+    else if (notHelped == 0)
         finishDialog->setWarning(QString());
     else if (advanceJob.size() == 1)
         finishDialog->setWarning(

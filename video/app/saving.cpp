@@ -104,6 +104,15 @@ void VideoRepairWin::OnCustomLocation(QString folder) {
     Select_All->setEnabled(false);
     savedFiles.clear();
     unsavedFiles.clear();
+    saveFolder = folder;
+    // Copies saved inside a folder the repair made are the user's: Back and exit, which
+    // remove what the program made, must leave that folder.
+    const QString chosen = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (const QString& made : QVideoRepairThread::CreatedWorkFolders()) {
+        const QString ours = QDir::cleanPath(QFileInfo(made).absoluteFilePath());
+        if (chosen == ours || chosen.startsWith(ours + QLatin1Char('/')))
+            QVideoRepairThread::KeepCreatedWorkFolder(made);
+    }
     saveThread.StartProcess(outputs, folder);
 }
 
@@ -151,7 +160,7 @@ void VideoRepairWin::OnProgressFinish() {
     fitResultsColumns();
 
     if (unsavedFiles.isEmpty()) {
-        showNotice(tr("Repaired files saved successfully."));
+        showNotice(tr("The repaired videos were saved in %1.").arg(QDir::toNativeSeparators(saveFolder)));
         return;
     }
     // Name the files that were not saved: a name already in the folder is never replaced.
@@ -191,10 +200,15 @@ bool VideoRepairWin::awaitingAdvanceRepair() const {
 
 void VideoRepairWin::OnSavedMsg() {
     // The folders holding the results become the user's: no clean-up removes them.
+    QStringList folders;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (isCompleted(row))
-            QVideoRepairThread::KeepCreatedWorkFolder(QFileInfo(row->text(kResPath)).absolutePath());
+        if (!isCompleted(row))
+            continue;
+        const QString folder = QFileInfo(row->text(kResPath)).absolutePath();
+        QVideoRepairThread::KeepCreatedWorkFolder(folder);
+        if (!folders.contains(folder))
+            folders << folder;
     }
     UnhideRepairedFolders();
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
@@ -203,7 +217,15 @@ void VideoRepairWin::OnSavedMsg() {
     saveBtn->setEnabled(false);
     if (saveDialog)
         saveDialog->close();
-    showNotice(tr("Repaired files saved successfully."));
+    // The notice says where the videos are.
+    for (QString& f : folders)
+        f = QDir::toNativeSeparators(f);
+    if (folders.size() == 1)
+        showNotice(tr("The repaired videos are kept in %1.").arg(folders.first()));
+    else if (folders.size() > 1)
+        showNotice(tr("The repaired videos are kept in these folders:\n%1").arg(folders.join(QLatin1Char('\n'))));
+    else
+        showNotice(tr("There are no repaired videos to keep."), RepairSuccessDlg::Tone::Warning);
 }
 
 // Linux has no hidden attribute: the folders the repair makes are never hidden.
@@ -257,9 +279,9 @@ void VideoRepairWin::OnBackBtnClicked() {
     PercentLabl->setText(QStringLiteral("0%"));
     advanceRepairMode = false;
 
-    // Only folders the repair made and nobody kept; never a folder the user had.
-    if (mediaToolPathUsed && !resultsSaved)
-        QVideoRepairThread::RemoveCreatedWorkFolders();
+    // The results are gone from the window, and with them what the repair made and nobody
+    // kept, as the question said: only folders the repair made, never one the user had.
+    QVideoRepairThread::RemoveCreatedWorkFolders();
 }
 
 void VideoRepairWin::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "platform/work_base.h"
 #include "ui/pictures.h"
+#include "ui/scale.h"
 #include "video/app/video_repair_win.h"
 #include "video/app_state/app_state.h"
 #include "video/engine/video_state.h"
@@ -22,6 +23,7 @@
 #include <QTime>
 #include <QTranslator>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace videoapp {
@@ -172,6 +174,22 @@ void installRunLog(const QString& path) {
     qInstallMessageHandler(writeRunLog);
 }
 
+VideoRepairWin* openMainWindow() {
+    // A screen too small for the window at its DPI's scale gets the window at the largest
+    // smaller scale that fits, fonts and pictures alike, as a screen of that DPI would.
+    const float screenScale = ui::measureUiScale();
+    const float scale =
+        ui::fittingScale(screenScale, QSize(VideoRepairWin::kDesignWidth, VideoRepairWin::kDesignHeight),
+                         ui::availableScreenArea().size());
+    if (scale != screenScale)
+        ui::setScreenDpiOverride(int(std::lround(96.0f * scale)));
+    auto* window = new VideoRepairWin;
+    window->CenterOnScreen();
+    window->StartFadeIn();
+    window->show();
+    return window;
+}
+
 int run() {
     QCoreApplication::processEvents();
     setStartValues();
@@ -186,10 +204,7 @@ int run() {
     if (!base.isEmpty())
         installRunLog(base + QStringLiteral("/quorrin.log"));
     qDebug("Application started successfully.");
-    auto* window = new VideoRepairWin;
-    window->CenterOnScreen();
-    window->StartFadeIn();
-    window->show();
+    VideoRepairWin* window = openMainWindow();
     window->aboutBox = new AboutDlg(window);
     // The silent check runs in the background; start-up never waits for the network.
     videoupdate::startUpdateCheck(window, false);

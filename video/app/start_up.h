@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLockFile;
+class VideoRepairWin;
 class QTranslator;
 
 namespace videoapp {
@@ -46,6 +47,10 @@ void setStartValues();
 // usable file everything stays on stderr. "quorrin.log" in the private work base at
 // start-up.
 void installRunLog(const QString& path);
+
+// Builds, places and shows the main window, at a smaller scale step when the screen's
+// free area cannot hold it at the scale of its DPI.
+VideoRepairWin* openMainWindow();
 
 // The whole start-up; the QApplication must exist. Returns the exit code.
 int run();

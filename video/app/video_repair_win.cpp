@@ -373,8 +373,10 @@ QPoint VideoRepairWin::centeredPosition(const QSize& desktop, const QSize& windo
 }
 
 void VideoRepairWin::CenterOnScreen() {
-    const QWidget* desktop = QApplication::desktop();
-    move(centeredPosition(QSize(desktop->width(), desktop->height()), size()));
+    // In the screen's free area, never past its edges or under its panels: the title bar
+    // and its buttons must stay where the user can reach them.
+    const QRect area = ui::availableScreenArea();
+    move(ui::placeInside(area.topLeft() + centeredPosition(area.size(), size()), size(), area));
 }
 
 void VideoRepairWin::StartFadeIn() {

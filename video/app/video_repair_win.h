@@ -74,8 +74,12 @@ public:
     void SetBrazilGeometry();
     void SetHindiGeometry();
 
-    // Centres the window on the desktop, 25 pixels above the middle.
+    // Centres the window in the screen's free area (without panels), 25 pixels above the
+    // middle, moved in where that would put part of it outside.
     void CenterOnScreen();
+    // The window's size at scale 1, in 96-DPI units.
+    static constexpr int kDesignWidth = 850;
+    static constexpr int kDesignHeight = 600;
     // Where CenterOnScreen puts a window of this size on a desktop of that size.
     static QPoint centeredPosition(const QSize& desktop, const QSize& window);
     // Fully transparent now, opaque after ten 30 ms ticks.
@@ -293,6 +297,8 @@ private:
     // its name and status and shows a warning mark before its name, where the name's
     // eliding makes room, so no column grows.
     void showLeftOut(QTreeWidgetItem* row);
+    // A row whose video could not be written: its status and the reason with the folder.
+    void showWriteFailure(QTreeWidgetItem* row);
     // The end of a run closes a stop question still open and forgets a promised stop.
     void closeStopQuestion();
     void slideTick(QPushButton* menuButton, bool repairPage);
@@ -310,6 +316,7 @@ public:
     // Outcome of the last copy to another folder: the files that were not saved.
     QStringList unsavedFiles;
     QStringList savedFiles;
+    QString saveFolder;  // where the last copy went
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -36,7 +36,16 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add("saved", [] {
         auto* d = new RepairSuccessDlg;
         d->form.label_2->clear();
-        d->form.label_2->setText(QCoreApplication::translate("VideoRepairWin", "Repaired files saved successfully."));
+        d->form.label_2->setText(QCoreApplication::translate("VideoRepairWin", "The repaired videos were saved in %1.")
+                                     .arg(QStringLiteral("/home/user/Videos/Saved")));
+        return d;
+    });
+    catalogue.add("write-failed", [] {
+        auto* d = new repairFinishDialog;
+        d->setWarning(QCoreApplication::translate("VideoRepairWin",
+                                                  "The repaired video could not be written: the disk that holds %1 "
+                                                  "is full. Free some space or choose another folder.")
+                          .arg(QStringLiteral("/media/user/CAMERA/DCIM/100MEDIA")));
         return d;
     });
     catalogue.add("severely-damaged", [] {

@@ -220,7 +220,7 @@ ReferenceFileDlg::ReferenceFileDlg(QWidget* parent, const QString& file) : QDial
 }
 
 void ReferenceFileDlg::writeTexts() {
-    styleTitle(label_8, tr("Quorrin "));
+    styleTitle(label_8, tr("Quorrin"));
     styleButton(RefBrowse_Btn, tr("Browse"));
     styleButton(cancle, tr("Cancel"));
     QPalette p = RefRepairBtn->palette();
@@ -261,16 +261,16 @@ QString ReferenceFileDlg::videoFilter() {
         const QString suffix = QString::fromLatin1(s);
         patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
     }
-    return QStringLiteral("Video (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return tr("Video (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 void ReferenceFileDlg::OnBrowseRefrenceFile() {
-    const QString path = ui::filePicker().openFile(this, tr("Add File"), QString(), videoFilter());
+    const QString path = ui::filePicker().openFile(this, tr("Choose a Sample Video"), QString(), videoFilter());
     if (path.isEmpty())
         return;
     if (sampleChosen)
         sampleChosen(path);
-    RefPath_Edit->setText(path);
+    showPath(RefPath_Edit, path);
     RefRepairBtn->setEnabled(true);
     refe_CheckBox->setEnabled(true);
     chosenSamplePath = path;
@@ -323,7 +323,7 @@ AdvancedRepairDlg::AdvancedRepairDlg(QWidget* parent, const QString& file, Refer
 }
 
 void AdvancedRepairDlg::writeTexts() {
-    styleTitle(label_8, tr("Quorrin "));
+    styleTitle(label_8, tr("Quorrin"));
     NextBtn->setText(tr("Next"));
     LearnMoreLink->setText(tr("Learn More"));
     cancle->setText(tr("Cancel"));

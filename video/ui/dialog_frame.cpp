@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QTextEdit>
 
 namespace videoui {
 
@@ -52,6 +55,46 @@ void setScaledSheet(QWidget* widget, const QString& sheet96) {
     const QString sheet = scaledSheet(sheet96);
     if (!sheet.isEmpty())
         widget->setStyleSheet(ui::pictureStyle(sheet));
+}
+
+namespace {
+
+constexpr const char* kFullPath = "fullPath";
+
+void elidePath(QTextEdit* box) {
+    const QString path = box->property(kFullPath).toString();
+    if (path.isEmpty() || box->toPlainText().isEmpty())
+        return;  // nothing shown, or cleared since
+    const int room = box->contentsRect().width() - 2 * int(box->document()->documentMargin()) - 4;
+    box->setPlainText(QFontMetrics(box->font()).elidedText(path, Qt::ElideMiddle, room));
+}
+
+// A box's width follows the language's table: the path is elided again for each.
+class PathElider : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            elidePath(static_cast<QTextEdit*>(watched));
+        return false;
+    }
+};
+
+}  // namespace
+
+void showPath(QTextEdit* box, const QString& path) {
+    if (!box->property(kFullPath).isValid()) {
+        box->setLineWrapMode(QTextEdit::NoWrap);
+        box->installEventFilter(new PathElider(box));
+    }
+    box->setProperty(kFullPath, path);
+    box->setToolTip(path);
+    box->setPlainText(path);
+    elidePath(box);
+}
+
+QString shownPath(const QTextEdit* box) {
+    return box->toPlainText().isEmpty() ? QString() : box->property(kFullPath).toString();
 }
 
 void setLinePixmap(QLabel* line) {

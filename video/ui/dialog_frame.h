@@ -9,6 +9,7 @@
 class QDialog;
 class QLabel;
 class QPushButton;
+class QTextEdit;
 class QWidget;
 
 namespace videoui {
@@ -34,6 +35,12 @@ QString scaledSheet(const QString& sheet96);
 void setScaledSheet(QWidget* widget, const QString& sheet96);
 // The separator picture for the current scale (nothing at a scale without folder).
 void setLinePixmap(QLabel* line);
+
+// Shows a path on the box's one line, elided in the middle where it is longer (its start
+// and its file name stay), whole in the tooltip; kept so after every resize of the box.
+void showPath(QTextEdit* box, const QString& path);
+// The path showPath was given, or empty after the box was cleared.
+QString shownPath(const QTextEdit* box);
 
 // Fixed size base * scale, then every widget of the row at the current scale.
 void applyTable(QDialog* dialog, int baseWidth, int baseHeight, const char* const* names,

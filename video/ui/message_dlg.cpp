@@ -32,7 +32,7 @@ MessageDlg::MessageDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void MessageDlg::writeTexts() {
-    styleTitle(form.label_8, tr("Quorrin "));
+    styleTitle(form.label_8, tr("Quorrin"));
     styleButton(form.OkBtn, tr("OK"));
 }
 

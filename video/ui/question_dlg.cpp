@@ -24,7 +24,7 @@ QuestionDlg::QuestionDlg(QWidget* parent) : QDialog(parent) {
     ui::WindowDrag::wholeWindow(this, true);
 }
 
-void QuestionDlg::writeTexts() { styleCloseForm(form, tr("Quorrin "), tr("Yes"), tr("No")); }
+void QuestionDlg::writeTexts() { styleCloseForm(form, tr("Quorrin"), tr("Yes"), tr("No")); }
 
 void QuestionDlg::SetLayout() {
     layoutCloseForm(this, baseWidth_, baseHeight_);

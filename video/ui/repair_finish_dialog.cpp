@@ -34,7 +34,7 @@ repairFinishDialog::repairFinishDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void repairFinishDialog::writeTexts() {
-    styleTitle(form.label_8, tr("Quorrin "));
+    styleTitle(form.label_8, tr("Quorrin"));
     form.lower_barlabel->setStyleSheet("background-color:white;");
     form.repairedLabl->setText(warning_.isEmpty() ? tr(" Repair process completed.") : warning_);
     styleButton(form.OkBtn, tr("OK"));

@@ -26,7 +26,7 @@ RepairSuccessDlg::RepairSuccessDlg(QWidget* parent) : QDialog(parent) {
 
 void RepairSuccessDlg::writeTexts() {
     form.label_2->setText(tr("Video file repaired successfully!"));
-    styleTitle(form.label_8, tr("Quorrin "));
+    styleTitle(form.label_8, tr("Quorrin"));
     styleButton(form.OkBtn, tr("OK"));
 }
 

@@ -106,7 +106,7 @@ SaveDlg::SaveDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void SaveDlg::writeTexts() {
-    styleTitle(label_8, tr("Quorrin "));
+    styleTitle(label_8, tr("Quorrin"));
     styleButton(LocBrowse_Btn, tr("Browse"));
     styleButton(cancle, tr("Cancel"));
     styleButton(Save, tr("Save"));
@@ -157,7 +157,7 @@ void SaveDlg::OnChnageLocOfRepairedFiles() {
 void SaveDlg::OnBrowseBtn() {
     // The user's home stands in for the drive root the chooser started at elsewhere.
     customFolder = ui::filePicker().pickFolder(this, tr("Select Folder"), QDir::homePath());
-    RefPath_Edit->setText(customFolder);
+    showPath(RefPath_Edit, customFolder);
     Save->setEnabled(!customFolder.isEmpty());
 }
 

@@ -29,7 +29,7 @@ StopDlg::StopDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void StopDlg::writeTexts() {
-    styleTitle(form.label_8, tr("Quorrin "));
+    styleTitle(form.label_8, tr("Quorrin"));
     form.label_4->setStyleSheet("background-color:white;");
     form.label_6->setText(tr("You can't resume the process from this point. All the changes will be discarded. "));
     styleButton(form.OkBtn_2, tr("Yes"));

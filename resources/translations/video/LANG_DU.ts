@@ -4,57 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
         <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="217"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="219"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>© Corvessa. Alle rechten voorbehouden.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="337"/>
         <source>System Information</source>
         <translation>Systeeminformatie</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
         <source>Licensed to</source>
         <translation>Licentie voor</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="332"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="335"/>
         <source>Product Information</source>
         <translation>Productinformatie</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
         <source>O. S.</source>
         <translation>OS</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="185"/>
         <source>View User License</source>
         <translation>Licentie bekijken</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="186"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -62,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="221"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="223"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="417"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="249"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="399"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="251"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="418"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="403"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="422"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>© Corvessa. Alle rechten voorbehouden.</translation>
     </message>
@@ -96,8 +96,8 @@
     <name>AdvancedRepairDlg</name>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
-        <source>Quorrin </source>
-        <translation>Quorrin </translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
@@ -205,17 +205,13 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
-        <source>Quorrin </source>
-        <translation>Quorrin </translation>
-    </message>
-    <message>
         <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../../../video/ui/message_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -247,8 +243,8 @@
     <name>QCheckUpdate</name>
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="19"/>
-        <source>Quorrin </source>
-        <translation>Quorrin </translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/about_update/check_update.cpp" line="20"/>
@@ -336,11 +332,6 @@
     <name>QuestionDlg</name>
     <message>
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
-        <source>Quorrin </source>
-        <translation>Quorrin </translation>
-    </message>
-    <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -348,6 +339,11 @@
         <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
 </context>
 <context>
@@ -377,8 +373,18 @@
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
-        <source>Quorrin </source>
-        <translation>Quorrin </translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="264"/>
+        <source>Video (%1)</source>
+        <translation>Video (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <source>Choose a Sample Video</source>
+        <translation>Een voorbeeldvideo kiezen</translation>
     </message>
     <message>
         <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
@@ -395,11 +401,6 @@
         <source>Repair</source>
         <translation>Herstellen</translation>
     </message>
-    <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
-        <source>Add File</source>
-        <translation>Bestand toevoegen</translation>
-    </message>
 </context>
 <context>
     <name>RepairSuccessDlg</name>
@@ -410,8 +411,8 @@
     </message>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
-        <source>Quorrin </source>
-        <translation>Quorrin </translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_success_dlg.cpp" line="30"/>
@@ -438,8 +439,8 @@
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
-        <source>Quorrin </source>
-        <translation>Quorrin </translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
@@ -493,8 +494,8 @@
     <name>StopDlg</name>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="32"/>
-        <source>Quorrin </source>
-        <translation>Quorrin </translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
@@ -626,8 +627,8 @@
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="8"/>
         <location filename="../../../video/app/video_repair_win.ui" line="66"/>
-        <source>Quorrin </source>
-        <translation>Quorrin </translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/app/video_repair_win.ui" line="54"/>
@@ -663,543 +664,589 @@
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="907"/>
-        <location filename="../../../video/app/run_control.cpp" line="920"/>
-        <location filename="../../../video/app/run_control.cpp" line="1027"/>
-        <location filename="../../../video/app/run_control.cpp" line="1131"/>
-        <location filename="../../../video/app/saving.cpp" line="129"/>
+        <location filename="../../../video/app/languages.cpp" line="271"/>
+        <location filename="../../../video/app/run_control.cpp" line="979"/>
+        <location filename="../../../video/app/run_control.cpp" line="993"/>
+        <location filename="../../../video/app/run_control.cpp" line="1110"/>
+        <location filename="../../../video/app/run_control.cpp" line="1234"/>
+        <location filename="../../../video/app/saving.cpp" line="130"/>
         <source>Completed</source>
         <translation>Voltooid</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="277"/>
-        <location filename="../../../video/app/run_control.cpp" line="934"/>
-        <location filename="../../../video/app/run_control.cpp" line="1019"/>
-        <location filename="../../../video/app/run_control.cpp" line="1122"/>
-        <location filename="../../../video/app/saving.cpp" line="126"/>
+        <location filename="../../../video/app/languages.cpp" line="281"/>
+        <location filename="../../../video/app/run_control.cpp" line="1007"/>
+        <location filename="../../../video/app/run_control.cpp" line="1102"/>
+        <location filename="../../../video/app/run_control.cpp" line="1225"/>
+        <location filename="../../../video/app/saving.cpp" line="127"/>
         <source>Awaiting Action</source>
         <translation>Actie vereist</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/run_control.cpp" line="1008"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="270"/>
-        <location filename="../../../video/app/run_control.cpp" line="927"/>
+        <location filename="../../../video/app/languages.cpp" line="274"/>
+        <location filename="../../../video/app/run_control.cpp" line="1000"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="280"/>
-        <location filename="../../../video/app/run_control.cpp" line="940"/>
-        <location filename="../../../video/app/run_control.cpp" line="1125"/>
+        <location filename="../../../video/app/languages.cpp" line="284"/>
+        <location filename="../../../video/app/run_control.cpp" line="1013"/>
+        <location filename="../../../video/app/run_control.cpp" line="1228"/>
         <source>Advance Repair</source>
         <translation>Grondig herstel</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
+        <location filename="../../../video/app/languages.cpp" line="351"/>
         <source>Advance Repair Running</source>
         <translation>Grondig herstel bezig</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="348"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="127"/>
+        <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>Even geduld, &apos;Grondig herstel&apos; wordt uitgevoerd.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="154"/>
         <source>No video player was found to preview the video.</source>
         <translation>Er is geen videospeler gevonden om de video te bekijken.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="170"/>
         <source>The video player could not be started.</source>
         <translation>De videospeler kan niet worden gestart.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>English</source>
         <translation>Engels</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>German</source>
         <translation>Duits</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>French</source>
         <translation>Frans</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Italian</source>
         <translation>Italiaans</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Spanish</source>
         <translation>Spaans</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Japanese</source>
         <translation>Japans</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="64"/>
         <source>Chinese</source>
         <translation>Chinees</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="64"/>
         <source>Korean</source>
         <translation>Koreaans</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="65"/>
         <source>Dutch</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="65"/>
         <source>Portuguese (Brazil)</source>
         <translation>Portugees (Brazilië)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="66"/>
         <source>Hindi</source>
         <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="77"/>
-        <location filename="../../../video/app/languages.cpp" line="104"/>
+        <location filename="../../../video/app/languages.cpp" line="79"/>
+        <location filename="../../../video/app/languages.cpp" line="108"/>
         <source>Languages</source>
         <translation>Talen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="217"/>
-        <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="221"/>
+        <location filename="../../../video/app/languages.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="619"/>
         <source> File Name</source>
         <translation> Bestandsnaam</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="218"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="222"/>
+        <location filename="../../../video/app/run_control.cpp" line="619"/>
         <source>  Path</source>
         <translation>  Pad</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="219"/>
-        <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="223"/>
+        <location filename="../../../video/app/languages.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="619"/>
         <source> Size (MB)</source>
         <translation> Grootte (MB)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="220"/>
-        <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="224"/>
+        <location filename="../../../video/app/languages.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="619"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="225"/>
+        <location filename="../../../video/app/languages.cpp" line="243"/>
+        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="619"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="226"/>
+        <location filename="../../../video/app/languages.cpp" line="245"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="227"/>
+        <location filename="../../../video/app/languages.cpp" line="246"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> Modified Date</source>
         <translation> Wijzigingsdatum</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="228"/>
+        <location filename="../../../video/app/languages.cpp" line="247"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> Created Date</source>
         <translation> Aanmaakdatum</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="229"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="230"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Action</source>
         <translation> Actie</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="231"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="232"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source>Repairing status</source>
         <translation>Herstelstatus</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="233"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source>Source Path</source>
         <translation>Bronpad</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/languages.cpp" line="240"/>
+        <location filename="../../../video/app/run_control.cpp" line="423"/>
         <source> Path</source>
         <translation> Pad</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/languages.cpp" line="244"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="292"/>
-        <location filename="../../../video/app/run_control.cpp" line="1108"/>
+        <location filename="../../../video/app/languages.cpp" line="296"/>
+        <location filename="../../../video/app/run_control.cpp" line="1211"/>
         <source>Aborted</source>
         <translation>Afgebroken</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="306"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
+        <location filename="../../../video/app/languages.cpp" line="310"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Back</source>
         <translation>Terug</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="307"/>
-        <location filename="../../../video/app/languages.cpp" line="308"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
+        <location filename="../../../video/app/languages.cpp" line="311"/>
+        <location filename="../../../video/app/languages.cpp" line="312"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="309"/>
-        <location filename="../../../video/app/languages.cpp" line="310"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
+        <location filename="../../../video/app/languages.cpp" line="313"/>
+        <location filename="../../../video/app/languages.cpp" line="314"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="136"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <source>Help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
+        <location filename="../../../video/app/languages.cpp" line="315"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="171"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="312"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
+        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
         <source>Add</source>
         <translation>Toevoegen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
-        <location filename="../../../video/app/languages.cpp" line="314"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
+        <location filename="../../../video/app/languages.cpp" line="317"/>
+        <location filename="../../../video/app/languages.cpp" line="318"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="138"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="139"/>
         <source>Update</source>
         <translation>Controleren op updates</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="319"/>
+        <location filename="../../../video/app/languages.cpp" line="320"/>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="327"/>
+        <location filename="../../../video/app/languages.cpp" line="331"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>Video&apos;s kiezen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>Meer tools</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
+        <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>Gegevens terughalen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="335"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>Schijf bewaken</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/languages.cpp" line="336"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>Foto&apos;s herstellen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
+        <location filename="../../../video/app/languages.cpp" line="337"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>Foto&apos;s terughalen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="339"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
+        <location filename="../../../video/app/languages.cpp" line="343"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
         <source>Save Repaired Files</source>
         <translation>Bestanden opslaan</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="340"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
+        <location filename="../../../video/app/languages.cpp" line="344"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="102"/>
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="341"/>
+        <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>Herstellen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="350"/>
-        <location filename="../../../video/app/run_control.cpp" line="562"/>
+        <location filename="../../../video/app/languages.cpp" line="354"/>
+        <location filename="../../../video/app/run_control.cpp" line="607"/>
         <source>Repairing selected videos</source>
         <translation>Geselecteerde video&apos;s herstellen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
-        <location filename="../../../video/app/run_control.cpp" line="563"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/run_control.cpp" line="608"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dit kan even duren, afhankelijk van het aantal video&apos;s en hun bestandsgrootte. Even geduld tot het proces is voltooid.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="998"/>
+        <location filename="../../../video/app/languages.cpp" line="358"/>
+        <location filename="../../../video/app/run_control.cpp" line="1081"/>
         <source>Repair Process Completed</source>
         <translation>Herstelproces voltooid</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
-        <location filename="../../../video/app/run_control.cpp" line="1141"/>
+        <location filename="../../../video/app/languages.cpp" line="359"/>
+        <location filename="../../../video/app/run_control.cpp" line="1082"/>
+        <location filename="../../../video/app/run_control.cpp" line="1244"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klik op &apos;Bestanden opslaan&apos; om al uw herstelde video&apos;s op te slaan. Klik op &apos;Voorbeeld&apos; in de kolom Actie om een herstelde video te bekijken. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
+        <location filename="../../../video/app/languages.cpp" line="363"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>Voeg uw beschadigde video&apos;s toe om ze te herstellen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
+        <location filename="../../../video/app/languages.cpp" line="365"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Repair Your Videos</source>
         <translation>Uw video&apos;s herstellen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
+        <location filename="../../../video/app/languages.cpp" line="367"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>Klik op &apos;Herstellen&apos; om de beschadigde video&apos;s te herstellen. Dit kan even duren, afhankelijk van het aantal video&apos;s en hun grootte</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="99"/>
         <source>Not a Video</source>
         <translation>Geen video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="100"/>
         <source>Empty File</source>
         <translation>Leeg bestand</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="101"/>
         <source>Unreadable</source>
         <translation>Onleesbaar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Dit bestand is geen video en kan dus niet worden hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="120"/>
+        <location filename="../../../video/app/run_control.cpp" line="110"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Dit bestand is leeg en kan dus niet worden hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="121"/>
+        <location filename="../../../video/app/run_control.cpp" line="111"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Dit bestand kan niet worden gelezen en dus niet worden hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="147"/>
+        <location filename="../../../video/app/run_control.cpp" line="149"/>
+        <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
+        <translation>De gerepareerde video kon niet worden geschreven: de map %1 is alleen-lezen. Kies een andere map voor de gerepareerde video&apos;s.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="153"/>
+        <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
+        <translation>De gerepareerde video kon niet worden geschreven: de schijf met %1 is vol. Maak ruimte vrij of kies een andere map.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="157"/>
+        <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
+        <translation>De gerepareerde video kon niet worden geschreven: de map %1 bestaat niet meer. Kies een andere map.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="161"/>
+        <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
+        <translation>De gerepareerde video kon niet worden geschreven: %1 is geen map. Verplaats dat bestand of kies een andere map.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
         <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
         <translation>Een deel van deze video kon niet worden hersteld: %1 MB aan beeld en %2 MB aan geluid is weggelaten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="151"/>
+        <location filename="../../../video/app/run_control.cpp" line="203"/>
         <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
         <translation>Een deel van deze video kon niet worden hersteld: %1 MB aan beeld is weggelaten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="154"/>
+        <location filename="../../../video/app/run_control.cpp" line="206"/>
         <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
         <translation>Een deel van deze video kon niet worden hersteld: %1 MB aan geluid is weggelaten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="366"/>
+        <location filename="../../../video/app/run_control.cpp" line="228"/>
+        <source>Video (%1)</source>
+        <translation>Video (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="411"/>
         <source>Add File</source>
         <translation>Bestand toevoegen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="411"/>
+        <location filename="../../../video/app/run_control.cpp" line="456"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Bestanden die al in de lijst staan, worden overgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="493"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Herstelde bestanden worden opgeslagen op de locatie van het bronbestand.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="449"/>
+        <location filename="../../../video/app/run_control.cpp" line="494"/>
         <source>To change location</source>
         <translation>om de locatie te wijzigen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="460"/>
+        <location filename="../../../video/app/run_control.cpp" line="505"/>
         <source>List of video files</source>
         <translation>Lijst met videobestanden</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="523"/>
+        <location filename="../../../video/app/run_control.cpp" line="568"/>
         <source>Choose Location</source>
         <translation>Locatie kiezen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="678"/>
         <source>Queued</source>
         <translation>In wachtrij</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="679"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="717"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Deze bestanden zijn overgeslagen: een bestand met dezelfde naam wordt in dezelfde map hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="747"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Deze video is ernstig beschadigd. Gebruik de optie Grondig herstel om de video te herstellen voordat u deze opslaat.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Het proces stopt nadat het huidige bestand is verwerkt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="724"/>
+        <location filename="../../../video/app/run_control.cpp" line="770"/>
         <source>Do you want to stop the process?</source>
         <translation>Wilt u het proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="726"/>
+        <location filename="../../../video/app/run_control.cpp" line="772"/>
         <source>Do you want to stop the current process?</source>
         <translation>Wilt u het huidige proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="728"/>
+        <location filename="../../../video/app/run_control.cpp" line="774"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>U kunt het proces hierna niet hervatten. Alle wijzigingen gaan verloren. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="802"/>
+        <location filename="../../../video/app/run_control.cpp" line="848"/>
         <source>Repairing </source>
         <translation>Bezig met herstellen: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <location filename="../../../video/app/run_control.cpp" line="875"/>
         <source>Processing</source>
         <translation>Bezig</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
-        <location filename="../../../video/app/run_control.cpp" line="908"/>
-        <location filename="../../../video/app/run_control.cpp" line="922"/>
+        <location filename="../../../video/app/run_control.cpp" line="876"/>
+        <location filename="../../../video/app/run_control.cpp" line="980"/>
+        <location filename="../../../video/app/run_control.cpp" line="995"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="877"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="921"/>
+        <location filename="../../../video/app/run_control.cpp" line="963"/>
+        <location filename="../../../video/app/run_control.cpp" line="994"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1055"/>
+        <location filename="../../../video/app/run_control.cpp" line="1026"/>
+        <source>Write Failed</source>
+        <translation>Schrijven mislukt</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1146"/>
+        <source>No video was repaired, so there is nothing to save.</source>
+        <translation>Er is geen video gerepareerd, dus er valt niets op te slaan.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1150"/>
+        <source>%1 repaired videos could not be written.</source>
+        <translation>%1 gerepareerde video&apos;s konden niet worden geschreven.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1153"/>
+        <source>No video was repaired.</source>
+        <translation>Er is geen video gerepareerd.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1158"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand kon deze video niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1057"/>
+        <location filename="../../../video/app/run_control.cpp" line="1160"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand konden %1 van de %2 video&apos;s niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1242"/>
         <source>Repair Process Stopped</source>
         <translation>Herstelproces gestopt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1144"/>
+        <location filename="../../../video/app/run_control.cpp" line="1247"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Het proces is gestopt. Er zijn geen herstelde video&apos;s om op te slaan.</translation>
     </message>
@@ -1209,72 +1256,88 @@
         <translation>Even geduld, de herstelde bestanden worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="157"/>
-        <location filename="../../../video/app/saving.cpp" line="202"/>
-        <source>Repaired files saved successfully.</source>
-        <translation>Herstelde bestanden opgeslagen.</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/saving.cpp" line="167"/>
+        <location filename="../../../video/app/saving.cpp" line="165"/>
         <source> and %1 more</source>
         <translation> en nog %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="168"/>
+        <location filename="../../../video/app/saving.cpp" line="166"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>%1 van %2 herstelde bestanden opgeslagen. Niet opgeslagen (de map bevat deze naam al, of het kopiëren is mislukt): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="221"/>
+        <location filename="../../../video/app/saving.cpp" line="244"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>Wilt u grondig herstel uitvoeren op de ernstig beschadigde video voordat u deze pagina verlaat?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <location filename="../../../video/app/saving.cpp" line="239"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
-        <translation>Er wachten nog video's op grondig herstel.
+        <translation>Er wachten nog video&apos;s op grondig herstel.
 Toch teruggaan?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="228"/>
+        <location filename="../../../video/app/saving.cpp" line="155"/>
+        <source>The repaired videos were saved in %1.</source>
+        <translation>De gerepareerde video&apos;s zijn opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="216"/>
+        <source>The repaired videos are kept in %1.</source>
+        <translation>De gerepareerde video&apos;s staan in %1.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="218"/>
+        <source>The repaired videos are kept in these folders:
+%1</source>
+        <translation>De gerepareerde video&apos;s staan in deze mappen:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="220"/>
+        <source>There are no repaired videos to keep.</source>
+        <translation>Er zijn geen gerepareerde video&apos;s om te bewaren.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="250"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>Hiermee worden de herstelresultaten gewist.
 Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="265"/>
+        <location filename="../../../video/app/saving.cpp" line="287"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>Het programma is bezig. 
 Stop eerst het huidige proces om af te sluiten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="283"/>
+        <location filename="../../../video/app/saving.cpp" line="302"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>Er wachten nog video&apos;s op grondig herstel.
 Toch afsluiten?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="286"/>
+        <location filename="../../../video/app/saving.cpp" line="305"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>Wilt u grondig herstel uitvoeren op de ernstig beschadigde bestanden voordat u afsluit?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="289"/>
+        <location filename="../../../video/app/saving.cpp" line="308"/>
         <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
         <translation>Weet u zeker dat u wilt afsluiten?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="304"/>
+        <location filename="../../../video/app/saving.cpp" line="323"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>Herstelde video&apos;s zijn niet opgeslagen en worden verwijderd.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="181"/>
+        <location filename="../../../video/app/start_up.cpp" line="199"/>
         <source>Quorrin is already running.</source>
         <translation>Quorrin is al actief.</translation>
     </message>
@@ -1289,8 +1352,8 @@ Toch afsluiten?</translation>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
         <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
-        <source>Quorrin </source>
-        <translation>Quorrin </translation>
+        <source>Quorrin</source>
+        <translation>Quorrin</translation>
     </message>
     <message>
         <location filename="../../../video/ui/repair_finish_dialog.ui" line="8"/>

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +71,36 @@ TEST(AboutBox, LanguagesWidenTheirEntriesAndKeepTheRows) {
         EXPECT_EQ(b->CloseButton->x(), 210);
         EXPECT_EQ(b->CloseButton->y(), 281);
         EXPECT_EQ(b->LicenseButton->width(), 170);
+    }
+}
+
+// In every language's own catalogue and at every scale, each row's caption shows whole
+// with its colon and the values start in one column past it.
+TEST(AboutBox, CaptionsAndValuesLineUpInEveryLanguage) {
+    for (int type = 0; type < ui::kLanguageCount; ++type) {
+        const ui::Lang lang = ui::langFromType(type);
+        QTranslator catalogue;
+        if (lang != ui::Lang::EN) {
+            const QString qm = QCoreApplication::applicationDirPath() + "/VideoTranslation/" + ui::langCode(lang) +
+                               "/LANG_" + ui::langCode(lang) + ".qm";
+            ASSERT_TRUE(catalogue.load(qm)) << qm.toStdString();
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        for (int dpi : {96, 120, 144}) {
+            SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(dpi));
+            Box b(dpi, type);
+            const std::pair<QLabel*, QLabel*> rows[] = {{b->label_6, b->label_17},
+                                                        {b->label_19, b->UserLabel},
+                                                        {b->label_22, b->OSLabel},
+                                                        {b->label_15, b->VersionLabel}};
+            for (const auto& [caption, value] : rows) {
+                EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->objectName().toStdString();
+                EXPECT_GE(value->x(), caption->x() + caption->sizeHint().width()) << value->objectName().toStdString();
+                EXPECT_EQ(value->x(), b->UserLabel->x()) << value->objectName().toStdString();
+                EXPECT_LE(value->x() + value->width(), b->frame->width()) << value->objectName().toStdString();
+            }
+        }
+        QCoreApplication::removeTranslator(&catalogue);
     }
 }
 

@@ -346,6 +346,30 @@ TEST(SavingAndExit, ASaveOfNoneLeavesSelectAllTicked) {
     EXPECT_TRUE(w->saveBtn->isEnabled());
 }
 
+// Videos saved into a folder inside the "Repaired" folder the repair made are the user's:
+// Back, which removes what the program made, leaves them and that folder.
+TEST(SavingAndExit, CopiesSavedInsideTheProgramsFolderSurviveBack) {
+    Win w;
+    testsupport::ScriptedFilePicker picker;
+    const QString src = scratchDir() + "/inside";
+    const QString made = src + "/Repaired";
+    makeFile(made + "/a.mp4", "repaired a");
+    const QString dest = made + "/keep these";
+    QDir().mkpath(dest);
+    {
+        CreatedWorkFolderRecord& r = createdWorkFolderRecord();
+        QMutexLocker lock(&r.mutex);
+        r.folders << made;
+    }
+    addRows(*w.w, {{src + "/a.mp4", "1", true}});
+    const QString notice = saveToChosenFolder(w, picker, dest);
+    EXPECT_EQ(notice, "The repaired videos were saved in " + dest + ".");
+    ModalAutoCloser yes(5000);
+    yes.clickButton("YesBtn");
+    w->OnBackBtnClicked();
+    EXPECT_EQ(readAll(dest + "/a.mp4"), QByteArray("repaired a"));
+}
+
 TEST(SavingAndExit, KeptFoldersSurviveExitAndOnlyTheProgramsOwnAreRemoved) {
     Win w;
     const QString root = scratchDir();
@@ -368,7 +392,7 @@ TEST(SavingAndExit, KeptFoldersSurviveExitAndOnlyTheProgramsOwnAreRemoved) {
     });
     w->OnClickedSaveButton();
     ASSERT_TRUE(waitFor([&] { return closer.pending() == 0; }, 5000));
-    EXPECT_EQ(notice, "Repaired files saved successfully.");
+    EXPECT_EQ(notice, "The repaired videos are kept in " + kept + ".") << "the notice says where";
     // A later click on the custom choice, cancelled, takes nothing back.
     ModalSteps cancelled;
     cancelled.on<SaveDlg>([](SaveDlg* d) {

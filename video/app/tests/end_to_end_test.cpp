@@ -289,7 +289,7 @@ TEST(QuorrinEndToEnd, DamagedVideosRepairedSavedAndTheUsersFilesSpared) {
         EXPECT_EQ(w.row(inputs[0].path)->text(1), own + "/Repaired/party.mp4") << "into the user's own folder";
 
         const QString notice = w.save(picker, chosen);
-        EXPECT_EQ(notice, "Repaired files saved successfully.");
+        EXPECT_EQ(notice, "The repaired videos were saved in " + chosen + ".");
         for (const Input& in : inputs)
             if (saved(in))
                 expectDecodes(chosen + "/" + QFileInfo(in.path).fileName());
@@ -317,7 +317,10 @@ TEST(QuorrinEndToEnd, DamagedVideosRepairedSavedAndTheUsersFilesSpared) {
         for (const QString& p : plain)
             EXPECT_EQ(w.row(p)->text(8), "Completed") << p.toStdString();
         w.expectSaveFollowsTicks();
-        EXPECT_EQ(w.save(picker, QString()), "Repaired files saved successfully.");
+        const QString kept = w.save(picker, QString());
+        EXPECT_TRUE(kept.startsWith("The repaired videos are kept in ")) << kept.toStdString();
+        for (const QString& p : plain)
+            EXPECT_TRUE(kept.contains(QFileInfo(p).absolutePath() + "/Repaired")) << kept.toStdString();
         EXPECT_TRUE(w.exit("YesBtn", "Are you sure you want to exit?"));
     }
     for (const QString& p : plain)

@@ -130,7 +130,7 @@ TEST(MainWindowForm, WidgetTreeHasEveryNameClassAndParent) {
 TEST(MainWindowForm, FormTextsAndPropertiesAfterRetranslate) {
     WindowAt w(96);
     w->retranslateUi(w.win.get());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quorrin "));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quorrin"));
     EXPECT_EQ(w->SelectAllBtn->text(), QStringLiteral("Select All"));
     EXPECT_EQ(w->Select_All->text(), QStringLiteral("Select All"));
     EXPECT_EQ(w->ChnageLoc_Btn->text(), QStringLiteral("Click here"));
@@ -138,7 +138,7 @@ TEST(MainWindowForm, FormTextsAndPropertiesAfterRetranslate) {
     EXPECT_EQ(w->OverAllProgessLabl->text(), QStringLiteral("Overall Progress"));
     EXPECT_EQ(w->referenceLinkBtn->text(), QStringLiteral("What is a reference file?"));
     EXPECT_TRUE(w->Frame2_ListLabl->text().contains(QStringLiteral("List of video files")));
-    EXPECT_EQ(w->label->text(), QStringLiteral("Quorrin "));
+    EXPECT_EQ(w->label->text(), QStringLiteral("Quorrin"));
     for (QLabel* empty : {w->PercentLabl, w->FileNameLabl, w->MainString_labl, w->stringLabl, w->label_5})
         EXPECT_TRUE(empty->text().isEmpty()) << empty->objectName().toStdString();
     // Busy indicators until the window gives them a range; no text in the bars.
@@ -266,10 +266,18 @@ TEST(MainWindowPresentation, CentresAboveTheMiddle) {
     EXPECT_EQ(VideoRepairWin::centeredPosition({1920, 1080}, {850, 600}), QPoint(535, 215));
     EXPECT_EQ(VideoRepairWin::centeredPosition({1366, 768}, {1062, 750}), QPoint(152, -16));
     EXPECT_EQ(VideoRepairWin::centeredPosition({800, 500}, {850, 600}), QPoint(-25, -75));
+    // The free area moves it in: a panel above, a window wider than the area.
     WindowAt w(96);
-    w->CenterOnScreen();
-    const QWidget* desktop = QApplication::desktop();
-    EXPECT_EQ(w->pos(), VideoRepairWin::centeredPosition(desktop->size(), QSize(850, 600)));
+    {
+        ui::ScopedScreenAreaOverride area(QRect(0, 0, 1920, 1040));
+        w->CenterOnScreen();
+        EXPECT_EQ(w->pos(), QPoint(535, 195));
+    }
+    {
+        ui::ScopedScreenAreaOverride area(QRect(0, 40, 800, 560));
+        w->CenterOnScreen();
+        EXPECT_EQ(w->pos(), QPoint(0, 40));
+    }
 }
 
 TEST(MainWindowPresentation, FadeInTakesTenTicks) {

@@ -32,6 +32,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLocale>
 #include <QLabel>
 #include <QPushButton>
@@ -125,6 +126,17 @@ struct Window {
         w->RepairBtn->click();
         EXPECT_TRUE(w->repairThread.wait(60000));
         return files;
+    }
+    // Ends a hand-driven run, answering the end-of-run notice; returns what it said.
+    QString finishDrivenRun() {
+        QString said;
+        ModalSteps steps;
+        steps.on<repairFinishDialog>([&](repairFinishDialog* d) {
+            said = d->form.repairedLabl->text();
+            d->form.OkBtn->click();
+        });
+        w->OnRepairFinish();
+        return said;
     }
     // Repair, answering the end-of-run notice; returns what the notice said.
     QString repair() {
@@ -233,6 +245,62 @@ TEST(RowStates, FilesNoRepairCanHelpSayWhyAndOfferNothing) {
     }
     EXPECT_EQ(w.row("holiday.avi")->checkState(0), Qt::Checked);
     EXPECT_TRUE(w->saveBtn->isEnabled());
+}
+
+// A video the repair could not write says so in its row and in the notice, with the folder
+// and what to do, in place of waiting for a sample that would not help: a file where the
+// "Repaired" folder belongs (the real engine), a source folder gone before the result.
+TEST(RowStates, AVideoWithNowhereToGoSaysWhyAndWhere) {
+    struct Case {
+        const char* folder;
+        bool realEngine;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"file-in-the-way", true, "is not a folder. Move that file away or choose another folder."},
+        {"folder-gone", false, "no longer exists. Choose another folder."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        Window w;
+        QString notice;
+        QString where;
+        if (c.realEngine) {
+            const QString dir = scratchDir() + "/" + c.folder;
+            const QString avi = damagedAvi(dir, "holiday.avi");
+            ASSERT_FALSE(avi.isEmpty());
+            testsupport::writeAll(dir + "/Repaired", "not a folder");
+            w.add({avi});
+            notice = w.repair();
+            where = dir + "/Repaired";
+        } else {
+            const QString dir = QFileInfo(w.startDrivenRun(c.folder, {"holiday.avi"}).value(0)).absolutePath();
+            ASSERT_TRUE(QDir(dir).removeRecursively());
+            w->OnWriteProcessingStatus("holiday.avi");
+            w->OnWriteStatus(false, false, "holiday.avi", false);
+            notice = w.finishDrivenRun();
+            where = dir;
+        }
+        QTreeWidgetItem* r = w.row("holiday.avi");
+        EXPECT_EQ(r->text(8), "Write Failed");
+        const QString reason = r->toolTip(8);
+        EXPECT_TRUE(reason.contains(where + " ") && reason.endsWith(c.why)) << reason.toStdString();
+        EXPECT_EQ(notice, reason);
+        EXPECT_EQ(r->text(11), QString()) << "no sample can help";
+        EXPECT_EQ(r->checkState(0), Qt::Unchecked);
+        EXPECT_FALSE(w.link("holiday.avi")->isVisible());
+        EXPECT_FALSE(w->saveBtn->isEnabled());
+        EXPECT_EQ(w->stringLabl_2->text(), "No video was repaired, so there is nothing to save.");
+
+        QString said;
+        ModalSteps steps;
+        steps.on<RepairSuccessDlg>([&](RepairSuccessDlg* d) {
+            said = d->form.label_2->text();
+            d->form.OkBtn->click();
+        });
+        emit w->resultsTree->itemClicked(r, 0);
+        EXPECT_EQ(said, reason);
+    }
 }
 
 // A "Repaired" folder the user kept from an earlier save holds the first result; the
@@ -769,6 +837,61 @@ TEST(ResultsList, SizesHeadersAndNameEndsShowWholeAtEveryScale) {
     }
 }
 
+// No header section paints a mark on its outermost rows: a text taller than its section
+// would be cut there (the vowel signs of Hindi above, descenders below).
+void expectHeadersUnclipped(QTreeWidget* tree) {
+    QHeaderView* header = tree->header();
+    const QImage image = header->grab().toImage();
+    for (int c = 0; c < tree->columnCount(); ++c) {
+        if (tree->isColumnHidden(c) || tree->headerItem()->text(c).trimmed().isEmpty())
+            continue;
+        const int x0 = header->sectionViewportPosition(c);
+        int marks = 0;
+        for (int y : {1, image.height() - 2})
+            for (int x = x0 + 2; x < std::min(x0 + header->sectionSize(c) - 2, image.width()); ++x)
+                marks += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+        EXPECT_EQ(marks, 0) << "header " << c << " cut at its edge: " << tree->headerItem()->text(c).toStdString();
+    }
+}
+
+// One clip, as a user repairing it sees it: its name, a path that shows its start and end, and
+// headers neither cut short nor clipped above or below, in every language at every scale.
+TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
+    const QString name = "long clip with damage-cut.mp4";
+    for (int type = 0; type < ui::kLanguageCount; ++type) {
+        const ui::Lang lang = ui::langFromType(type);
+        for (int dpi : {96, 120, 144}) {
+            SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(dpi));
+            Window w(dpi);
+            if (lang != ui::Lang::EN)
+                w.switchTo(lang);
+            w.startDrivenRun("one clip", {name});
+            w->OnWriteProcessingStatus(name);
+            w->OnWriteStatus(true, false, name, false);
+            w.finishDrivenRun();
+            w->show();
+            QCoreApplication::processEvents();
+            QTreeWidget* tree = w->resultsTree;
+            QTreeWidgetItem* r = w.row(name);
+            // Whole where the scale gives the list room; else no more than a few letters go.
+            const QString shownName = shownText(tree, r, 0);
+            if (dpi == 144)
+                EXPECT_EQ(shownName, name);
+            EXPECT_TRUE(shownName.size() >= 20 && shownName.startsWith("long clip") && shownName.endsWith("cut.mp4"))
+                << shownName.toStdString();
+            const QString path = shownText(tree, r, 1);
+            EXPECT_TRUE(path.size() >= 10 && path.startsWith(r->text(1).left(5)) && path.endsWith(".mp4")) << path.toStdString();
+            for (int c : {2, 6, 7, 8})
+                EXPECT_EQ(shownText(tree, r, c), r->text(c)) << "column " << c;
+            for (int c = 0; c < 9; ++c)
+                if (!tree->isColumnHidden(c))
+                    EXPECT_EQ(shownHeader(tree, c), tree->headerItem()->text(c)) << "header " << c;
+            expectHeadersUnclipped(tree);
+            expectHeadersUnclipped(w->fileListTree);
+        }
+    }
+}
+
 // A language switch on the results page writes the dates in the new language and fits the
 // columns again; both language menus name the languages in it.
 TEST(ResultsList, ALanguageSwitchKeepsTheColumnsFitted) {
@@ -961,4 +1084,7 @@ TEST(RowStates, BackWithUnsavedAndAwaitingVideosGoesBackOnlyOnYes) {
     EXPECT_FALSE(w->AddFile_frame->isHidden());
     EXPECT_TRUE(QFileInfo::exists(avi));
     EXPECT_TRUE(QFileInfo::exists(clip));
+    // As the question said: the unsaved result goes with the folder the repair made.
+    EXPECT_FALSE(QFileInfo::exists(output));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(output).absolutePath()));
 }

@@ -138,6 +138,15 @@ TEST(FileList, AddsAcceptedSuffixesOnceAndSaysSoForADuplicate) {
     EXPECT_TRUE(filter.startsWith("Video (*.MOV *.mov ")) << filter.toStdString();
     EXPECT_EQ(filter.count("*."), 33);
     EXPECT_FALSE(filter.contains("*.Mov"));
+    // The filter's name is in the user's language.
+    {
+        testsupport::TagTranslator tag(testsupport::Catalogue::Video, QStringLiteral("ja"));
+        QCoreApplication::installTranslator(&tag);
+        w.add({});
+        QCoreApplication::removeTranslator(&tag);
+        ASSERT_EQ(w.picker.filters.size(), 3);
+        EXPECT_TRUE(w.picker.filters[2].startsWith("[ja]Video (*.MOV")) << w.picker.filters[2].toStdString();
+    }
 
     MyTreeWidget* list = w->fileListTree;
     ASSERT_EQ(list->topLevelItemCount(), 2);

@@ -33,7 +33,7 @@ pid=$!
 echo "$pid" > "$state/program.pid"
 found=0
 for ((i = 0; i < deadline * 2; i++)); do
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Quorrin "'; then
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Quorrin"'; then
     found=1
     break
   fi
@@ -45,7 +45,7 @@ if [ "$found" = 1 ]; then
   sleep 1  # the window fades in
   import -window root "$shots/run-sh-EN-1.0.png" || status=3
 else
-  echo "no window named \"Quorrin \" within ${deadline}s" >&2
+  echo "no window named \"Quorrin\" within ${deadline}s" >&2
   status=2
 fi
 # run.sh execs the program, so this pid is the program's (or run.sh's while still building).

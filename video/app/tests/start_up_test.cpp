@@ -16,6 +16,7 @@
 #include "video/ui/repair_success_dlg.h"
 #include "video/ui/stop_dlg.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QApplication>
 #include <QLabel>
@@ -82,6 +83,43 @@ TEST(StartUp, ScaleAndPictureSetFollowTheDpi) {
     // Every picture the window asked for is in the bundle.
     EXPECT_TRUE(ui::missingPictures(ui::requestedPictures()).isEmpty())
         << ui::missingPictures(ui::requestedPictures()).join(", ").toStdString();
+}
+
+// A screen whose free area cannot hold the window at its DPI's scale gets it at the
+// largest scale step that fits, fonts with it; the window and every button of both pages
+// lie inside the free area, title bar and close button included.
+TEST(StartUp, TheWindowOpensWholeInsideTheScreensFreeArea) {
+    struct Case {
+        int dpi;
+        QRect area;
+        float scale;
+    };
+    const Case cases[] = {
+        {144, {0, 0, 1366, 728}, 1.0f},      // 1366x768 with a task bar: 1.25 is 750 high
+        {144, {0, 0, 1366, 768}, 1.25f},
+        {120, {0, 32, 1366, 736}, 1.0f},     // a panel at the top
+        {144, {0, 0, 1920, 1040}, 1.5f},
+        {96, {0, 0, 1366, 728}, 1.0f},
+    };
+    setLanguageType(QVariant());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dpi) + " DPI, " + std::to_string(c.area.height()) + " high");
+        ui::ScopedDpiOverride dpi(c.dpi);
+        ui::ScopedScreenAreaOverride area(c.area);
+        std::unique_ptr<VideoRepairWin> w(videoapp::openMainWindow());
+        EXPECT_FLOAT_EQ(uiScale, c.scale);
+        EXPECT_EQ(w->size(), ui::scaledRect(QRect(0, 0, 850, 600), c.scale).size());
+        EXPECT_TRUE(c.area.contains(w->frameGeometry())) << w->frameGeometry().y();
+        // The texts are set for the window's scale, not the screen's DPI.
+        EXPECT_EQ(w->label_5->font().pixelSize(), qRound(14 * 96 * c.scale / 72));
+        for (QFrame* page : {w->AddFile_frame, w->frame_2})
+            for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+                if (!b->isVisibleTo(page))
+                    continue;
+                const QRect onScreen(b->mapTo(w.get(), QPoint(0, 0)) + w->pos(), b->size());
+                EXPECT_TRUE(c.area.contains(onScreen)) << b->objectName().toStdString();
+            }
+    }
 }
 
 TEST(StartUp, AddFilePictureFollowsTheLanguage) {

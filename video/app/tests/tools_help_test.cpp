@@ -84,8 +84,8 @@ TEST(Languages, MenusListTheirEntriesAndMarkTheStoredLanguage) {
     QStringList first;
     for (QAction* a : w->languageButton->menu()->actions())
         first << a->text();
-    EXPECT_EQ(first, QStringList({"English", "German", "French", "Italian", "Spanish", "Japanese", "Korean", "Hindi",
-                                  "Dutch", "Portuguese (Brazil)"}));
+    EXPECT_EQ(first, QStringList({"English", "German", "French", "Italian", "Spanish", "Japanese", "Chinese", "Korean",
+                                  "Hindi", "Dutch", "Portuguese (Brazil)"}));
     EXPECT_EQ(w->languageButton2->menu()->actions().size(), 11);
     EXPECT_TRUE(action(w->languageActions, ui::Lang::EN)->isChecked());
     EXPECT_TRUE(action(w->languageActions2, ui::Lang::EN)->isChecked());

@@ -197,6 +197,51 @@ TEST(AdvanceSaveDialogs, SampleBrowseHandsOverTheLastChosenFile) {
     EXPECT_EQ(chosenSamplePath, "/v/second.mov");
 }
 
+// A long sample path or save folder shows on its box's one line with its start and its
+// end, elided between, and whole in the tooltip, in every language at every scale; the
+// choosers say what they are for, in the language's catalogue.
+TEST(AdvanceSaveDialogs, ChosenPathsShowTheirStartAndEnd) {
+    const QString sample = "/media/user/CAMERA CARD/DCIM/100MEDIA/orig/flir-thermal-walkthrough-recording-cut.mp4";
+    const QString folder = "/home/user/Videos/Family holidays/2026 summer at the lake house/Repaired videos";
+    const auto expectShown = [](QTextEdit* box, const QString& path) {
+        const QString shown = box->toPlainText();
+        EXPECT_TRUE(shown.startsWith(path.left(12)) && shown.endsWith(path.right(12)) && shown.contains(QChar(0x2026)))
+            << shown.toStdString();
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(shown), box->contentsRect().width());
+        EXPECT_EQ(box->toolTip(), path);
+    };
+    for (int type = 0; type < ui::kLanguageCount; ++type) {
+        const ui::Lang lang = ui::langFromType(type);
+        Language l(lang);
+        for (int dpi : {96, 120, 144}) {
+            SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(dpi));
+            ui::ScopedDpiOverride o(dpi);
+            testsupport::ScriptedFilePicker picker;
+            picker.answer({sample});
+            picker.answer({folder});
+            ReferenceFileDlg d;
+            d.show();
+            d.RefBrowse_Btn->click();
+            expectShown(d.RefPath_Edit, sample);
+            SaveDlg save;
+            save.show();
+            save.customLoc->click();
+            save.LocBrowse_Btn->click();
+            expectShown(save.RefPath_Edit, folder);
+        }
+    }
+    testsupport::TagTranslator tag(testsupport::Catalogue::Video, QStringLiteral("ja"));
+    QCoreApplication::installTranslator(&tag);
+    testsupport::ScriptedFilePicker picker;
+    picker.cancel();
+    ReferenceFileDlg d;
+    d.RefBrowse_Btn->click();
+    QCoreApplication::removeTranslator(&tag);
+    ASSERT_EQ(picker.captions.size(), 1);
+    EXPECT_EQ(picker.captions[0], "[ja]Choose a Sample Video");
+    EXPECT_TRUE(picker.filters[0].startsWith("[ja]Video (*.mov *.MOV")) << picker.filters[0].toStdString();
+}
+
 TEST(AdvanceSaveDialogs, LearnMoreOpensOnlyTheLanguagesOwnLink) {
     Language ko(ui::Lang::KO);
     ui::ScopedDpiOverride o(96);

@@ -145,7 +145,7 @@ TEST(QuorrinDialogs, FormsKeepTheirNamesAndTexts) {
     RepairSuccessDlg success;
     EXPECT_EQ(success.objectName(), "RefDialog");
     EXPECT_EQ(success.form.label_2->text(), "Video file repaired successfully!");
-    EXPECT_EQ(success.form.label_8->text(), "Quorrin ");
+    EXPECT_EQ(success.form.label_8->text(), "Quorrin");
     CloseApplicationDlg exitDlg;
     EXPECT_EQ(exitDlg.objectName(), "CloseDlg");
     EXPECT_EQ(exitDlg.form.label_8->text(), "Exit");
@@ -200,7 +200,7 @@ TEST(QuorrinDialogs, ExitAndQuestionTellYesNoAndDismissedApart) {
         }
     }
     EXPECT_EQ(question.windowTitle(), "Quorrin");
-    EXPECT_EQ(question.form.label_8->text(), "Quorrin ");
+    EXPECT_EQ(question.form.label_8->text(), "Quorrin");
 }
 
 // A taskbar shows every dialog's title: the program's name, never a placeholder.
@@ -247,7 +247,7 @@ TEST(QuorrinDialogs, LanguageChangeRewritesTexts) {
     QCoreApplication::installTranslator(&tagger);  // posts the language change to every window
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_EQ(message.form.label_2->text(), "");
-    EXPECT_EQ(message.form.label_8->text(), "[fr]Quorrin ");
+    EXPECT_EQ(message.form.label_8->text(), "[fr]Quorrin");
     EXPECT_EQ(message.form.OkBtn->text(), "[fr]OK");
     EXPECT_EQ(message.windowTitle(), "[fr]Quorrin");
     EXPECT_EQ(success.form.label_2->text(), "[fr]Video file repaired successfully!");
@@ -259,7 +259,7 @@ TEST(QuorrinDialogs, LanguageChangeRewritesTexts) {
     EXPECT_EQ(finish.form.repairedLabl->text(), "[fr] Repair process completed.");
     EXPECT_EQ(geo(finish.form.repairedLabl), QRect(107, 65, 330, 65)) << "the French table";
     EXPECT_FALSE(finish.form.referenceBtn->isVisibleTo(&finish));
-    EXPECT_EQ(question.form.label_8->text(), "[fr]Quorrin ");
+    EXPECT_EQ(question.form.label_8->text(), "[fr]Quorrin");
     EXPECT_EQ(geo(exitDlg.form.label_2), QRect(102, 56, 350, 55));
     // The saved-files notice sets its pictures again, still from the 96-DPI folder.
     const QStringList asked = ui::requestedPictures();
