@@ -9,6 +9,7 @@ namespace ui {
 
 namespace {
 int dpiOverride = 0;
+QRect areaOverride;
 }
 
 const ScaleFolders kBrimlowFolders{QStringLiteral("96-DPI"), QStringLiteral("120-DPI"), QStringLiteral("144-DPI")};
@@ -24,6 +25,42 @@ int screenDpi() {
 }
 
 void setScreenDpiOverride(int dpi) { dpiOverride = dpi > 0 ? dpi : 0; }
+
+QRect availableArea() {
+    if (!areaOverride.isNull())
+        return areaOverride;
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+
+void setAvailableAreaOverride(const QRect& area) { areaOverride = area; }
+
+float fittingScale(float scale, const QSize& design, const QSize& area) {
+    for (float step : {scale, 1.5f, 1.25f}) {
+        if (step > scale || step <= 1.0f)
+            continue;
+        if (S(design.width(), step) <= area.width() && S(design.height(), step) <= area.height())
+            return step;
+    }
+    return qMin(scale, 1.0f);
+}
+
+void fitDpiToScreen(const QSize& design) {
+    const float scale = measureUiScale();
+    const float fit = fittingScale(scale, design, availableArea().size());
+    if (fit < scale)
+        setScreenDpiOverride(qRound(96.0f * fit));
+}
+
+void keepOnScreen(QWidget* window) {
+    const QRect area = availableArea();
+    const QRect frame = window->frameGeometry();
+    int x = qMax(area.left(), qMin(frame.x(), area.right() + 1 - frame.width()));
+    int y = qMax(area.top(), qMin(frame.y(), area.bottom() + 1 - frame.height()));
+    window->move(x, y);
+}
 
 void prepareApplication() {
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);

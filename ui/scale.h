@@ -3,6 +3,7 @@
 // int(float(value) * scale), truncated, never rounded. The scale comes from the
 // screen's logical DPI, snapped up to 1.25 or 1.5 when it falls strictly between steps.
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -42,6 +43,22 @@ extern const ScaleFolders kQuorrinFolders;  // 96-DPI, 125-DPI, 144-DPI
 QString imageScaleFolder(float scale, const ScaleFolders& folders);
 // ":/images/<folder>/<file>", or empty when the scale has no folder.
 QString imagePath(float scale, const ScaleFolders& folders, const QString& file);
+
+// The primary screen's area without its panels (800x600 without a screen), or the
+// override when set; tests and the screenshot tool pretend a smaller screen with it.
+QRect availableArea();
+// A null rect removes the override.
+void setAvailableAreaOverride(const QRect& area);
+// The largest scale step (the scale itself, 1.5, 1.25, 1), no larger than scale, at which
+// a window of design size (96-DPI units) fits area; 1 when none does.
+float fittingScale(float scale, const QSize& design, const QSize& area);
+// A window that cannot fit the screen at its design size is drawn for a smaller scale
+// step: the DPI override is lowered to that step, so geometry, pictures and fonts shrink
+// together into sizes their layout tables were made for. Call it before the window is built.
+void fitDpiToScreen(const QSize& design);
+// Moves a top-level window so that it lies inside the available area, its title strip
+// first when it is larger than the area: it never opens off screen.
+void keepOnScreen(QWidget* window);
 
 // Sets the override for the lifetime of the object.
 class ScopedDpiOverride {

@@ -326,7 +326,7 @@ TEST_F(WindowAdvanceRepair, HeicRowIsRebuiltWithItsLayoutAndGetsItsChild) {
     QTreeWidgetItem* item = row(damaged, 2);
     QString explanation;
     requestWithSample(item, original, false, &explanation);
-    EXPECT_TRUE(explanation.contains("sample HEIC image ('standard') of the same format. The sample"))
+    EXPECT_TRUE(explanation.contains("sample HEIC image ('standard photo') of the same format. The sample"))
         << explanation.toStdString();
     ASSERT_TRUE(waitFor([&] { return status(item) == 5; })) << "status " << status(item);
     ASSERT_EQ(item->childCount(), 1);

@@ -212,10 +212,14 @@ TEST(ResultsPage, TicksDecideSaveAndTheSelectAllBox) {
         EXPECT_EQ(done->child(0)->checkState(0), state ? Qt::Checked : Qt::Unchecked);
         EXPECT_EQ(f.SaveRepairBtn->isEnabled(), state);
     }
-    failed->setText(4, "3");  // no row at 1 or 2 left
+    // Clicking a row to preview it counts only rows with a box: a failed file row has none.
     emit w->resultsTree->itemClicked(done->child(0), 0);
     EXPECT_TRUE(f.SaveRepairBtn->isEnabled());
     EXPECT_EQ(f.checkBox1_2->checkState(), Qt::Checked);
+    done->child(1)->setCheckState(0, Qt::Unchecked);
+    emit w->resultsTree->itemClicked(done->child(1), 0);
+    EXPECT_TRUE(f.SaveRepairBtn->isEnabled());
+    EXPECT_EQ(f.checkBox1_2->checkState(), Qt::PartiallyChecked);
 }
 
 TEST(ResultsPage, ShowThumbnailHidesFurtherOutputs) {

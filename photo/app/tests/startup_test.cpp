@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "platform/work_base.h"
 #include "tests/support/gui_harness.h"
+#include "ui/scale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -131,6 +133,44 @@ TEST(Startup, LockOfADeadProcessIsTakenOver) {
 }
 
 // Quitting for another program goes the way Exit does: nothing of ours stays in the cache.
+TEST(Startup, WindowFitsTheScreenItOpensOn) {
+    // A 1366x768 screen at 144 DPI, the same with a 40-pixel panel, and one large enough.
+    const struct {
+        int dpi;
+        QRect area;
+        float scale;
+    } cases[] = {{144, QRect(0, 0, 1366, 768), 1.25f},
+                 {144, QRect(0, 40, 1366, 728), 1.0f},
+                 {120, QRect(0, 0, 1366, 728), 1.0f},
+                 {144, QRect(0, 0, 1920, 1080), 1.5f}};
+    QTemporaryDir dir;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " DPI, " << c.area.width() << "x" << c.area.height());
+        brimlow::setSingleInstanceLockPath(dir.filePath("brimlow.lock"));
+        ui::ScopedDpiOverride dpi(c.dpi);
+        ui::setAvailableAreaOverride(c.area);
+        gMainWindow = nullptr;
+        EXPECT_EQ(brimlow::runBrimlow(*app, false), 0);
+        ASSERT_NE(gMainWindow, nullptr);
+        EXPECT_FLOAT_EQ(gState.uiScale, c.scale);
+        EXPECT_EQ(gMainWindow->size(), QSize(ui::S(850, c.scale), ui::S(600, c.scale)));
+        EXPECT_TRUE(c.area.contains(gMainWindow->frameGeometry())) << gMainWindow->frameGeometry().y();
+        EXPECT_EQ(gMainWindowRect, gMainWindow->geometry());
+        // Every button of both screens, shown now or later, lies on the screen.
+        for (QPushButton* b : gMainWindow->findChildren<QPushButton*>()) {
+            if (b->window() != gMainWindow)
+                continue;  // a dialog's own button
+            const QRect r(b->mapTo(gMainWindow, QPoint(0, 0)) + gMainWindow->pos(), b->size());
+            EXPECT_TRUE(c.area.contains(r)) << b->objectName().toStdString();
+        }
+        delete gMainWindow;
+        ui::setAvailableAreaOverride(QRect());
+        brimlow::setSingleInstanceLockPath(QString());
+        removeAllTranslators();
+    }
+}
+
 TEST(Startup, MoreToolsQuitLeavesNoWorkFoldersBehind) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -4,57 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170" />
         <source>About</source>
         <translation>Sobre</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174" />
         <source>Version</source>
         <translation>Versão</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="217"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="217" />
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>© Corvessa. Todos os direitos reservados.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="334" />
         <source>System Information</source>
         <translation>Informações do sistema</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178" />
         <source>Licensed to</source>
         <translation>Licenciado para</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="332"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="332" />
         <source>Product Information</source>
         <translation>Informações do produto</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182" />
         <source>O. S.</source>
         <translation>S. O.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183" />
         <source>View User License</source>
         <translation>Ver licença de uso</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="184" />
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -62,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="221"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="221" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="249"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="399"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="249" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="399" />
         <source>About</source>
         <translation>Sobre</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="403"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="403" />
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>© Corvessa. Todos os direitos reservados.</translation>
     </message>
@@ -82,40 +82,40 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144" />
         <source>Advance Repair</source>
         <translation>Reparo avançado</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Reparo avançado&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use esta opção para reparar vídeos muito danificados. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Clique em &amp;quot;Avançar&amp;quot; para adicionar um &apos;vídeo de exemplo&apos; do mesmo formato, gravado com o mesmo dispositivo.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;O exemplo e o vídeo danificado não são alterados durante o reparo.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif'; font-weight:600;"&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Click &amp;quot;Next&amp;quot; to add a 'sample video' of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif'; font-weight:600;"&gt;Reparo avançado&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Use esta opção para reparar vídeos muito danificados. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Clique em &amp;quot;Avançar&amp;quot; para adicionar um 'vídeo de exemplo' do mesmo formato, gravado com o mesmo dispositivo.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;O exemplo e o vídeo danificado não são alterados durante o reparo.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327" />
         <source>Next</source>
         <translation>Avançar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328" />
         <source>Learn More</source>
         <translation>Saiba mais</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329" />
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410" />
         <source>Repair</source>
         <translation>Reparar</translation>
     </message>
@@ -123,27 +123,27 @@
 <context>
     <name>CloseApplicationDlg</name>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="65"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="65" />
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73" />
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73" />
         <source>No</source>
         <translation>Não</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="74"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="74" />
         <source>Are you sure you want to exit?</source>
         <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="119"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="119" />
         <source>Exit </source>
         <translation>Sair </translation>
     </message>
@@ -151,12 +151,12 @@
 <context>
     <name>CloseDlg</name>
     <message>
-        <location filename="../../../video/ui/close_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/close_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_dlg.ui" line="8"/>
+        <location filename="../../../video/ui/close_dlg.ui" line="8" />
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -164,27 +164,27 @@
 <context>
     <name>DownloadUpdate</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="84"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="84" />
         <source>Software Update</source>
         <translation>Atualização de software</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="85"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="85" />
         <source>Downloading Files</source>
         <translation>Baixando arquivos</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="86"/>
-        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Atualização instalada com sucesso&lt;/span&gt;&lt;br/&gt;A atualização do Quorrin foi baixada e instalada com sucesso.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Clique em OK e reinicie o Quorrin para usar a versão atualizada.&lt;/p&gt;</translation>
+        <location filename="../../../video/about_update/download_app.cpp" line="86" />
+        <source>&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Atualização instalada com sucesso&lt;/span&gt;&lt;br/&gt;A atualização do Quorrin foi baixada e instalada com sucesso.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Clique em OK e reinicie o Quorrin para usar a versão atualizada.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="91"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="91" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="92"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="92" />
         <source>Downloading under progress...</source>
         <translation>Download em andamento...</translation>
     </message>
@@ -192,12 +192,12 @@
 <context>
     <name>InstalledDocuments</name>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <location filename="../../../ui/installed_docs.cpp" line="40" />
         <source>The user guide is not installed.</source>
         <translation>O guia do usuário não está instalado.</translation>
     </message>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <location filename="../../../ui/installed_docs.cpp" line="44" />
         <source>The user license is not installed.</source>
         <translation>A licença de uso não está instalada.</translation>
     </message>
@@ -205,17 +205,17 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="35" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="36" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/message_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -223,22 +223,22 @@
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../../../ui/picture_words.h" line="10"/>
+        <location filename="../../../ui/picture_words.h" line="10" />
         <source>Add File</source>
         <translation>Adicionar arquivo</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="11"/>
+        <location filename="../../../ui/picture_words.h" line="11" />
         <source>Click the File to Preview</source>
         <translation>Clique no arquivo para visualizar</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="12"/>
+        <location filename="../../../ui/picture_words.h" line="12" />
         <source>No Preview Available</source>
         <translation>Visualização indisponível</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="13"/>
+        <location filename="../../../ui/picture_words.h" line="13" />
         <source>Preview Not Supported</source>
         <translation>Visualização não suportada</translation>
     </message>
@@ -246,12 +246,12 @@
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="19"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="19" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="20"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="20" />
         <source>Checking For Update ...</source>
         <translation>Procurando atualizações...</translation>
     </message>
@@ -259,43 +259,43 @@
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="115"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="115" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="139"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="139" />
         <source>no private download folder</source>
         <translation>nenhuma pasta de download privada</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="151"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="151" />
         <source>no usable update link</source>
         <translation>nenhum link de atualização utilizável</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="155"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="155" />
         <source>only secure links are used</source>
         <translation>somente links seguros são usados</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="173"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="173" />
         <source>Time Elapsed: %1 sec (%2 MB copied)</source>
         <translation>Tempo decorrido: %1 s (%2 MB copiados)</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="182"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="182" />
         <source>Unable to save the file %1</source>
         <translation>Não foi possível salvar o arquivo %1</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="197"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="197" />
         <source>the installer could not be started</source>
         <translation>não foi possível iniciar o instalador</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="215"/>
-        <location filename="../../../video/about_update/download_app.cpp" line="233"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="215" />
+        <location filename="../../../video/about_update/download_app.cpp" line="233" />
         <source>Update</source>
         <translation>Atualização</translation>
     </message>
@@ -303,7 +303,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="49"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="49" />
         <source>No update available.</source>
         <translation>Nenhuma atualização disponível.</translation>
     </message>
@@ -311,23 +311,23 @@
 <context>
     <name>QShowUpdate</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="89"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="89" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="105"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="105" />
         <source>A new minor update %1 is available. Click Update to proceed further.</source>
         <translation>Uma nova atualização secundária %1 está disponível. Clique em Atualizar para continuar.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="108"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="108" />
         <source>A new major release %1 is available. Click Update to proceed further.</source>
         <translation>Uma nova versão principal %1 está disponível. Clique em Atualizar para continuar.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="126"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="163"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="126" />
+        <location filename="../../../video/about_update/show_update.cpp" line="163" />
         <source>Update</source>
         <translation>Atualização</translation>
     </message>
@@ -335,17 +335,17 @@
 <context>
     <name>QuestionDlg</name>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>No</source>
         <translation>Não</translation>
     </message>
@@ -353,7 +353,7 @@
 <context>
     <name>RefDialog</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/repair_success_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -361,42 +361,42 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194" />
         <source>Advance Repair</source>
         <translation>Reparo avançado</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicione um vídeo de exemplo:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197" />
         <source>Apply to all files of same format.</source>
         <translation>Aplicar a todos os arquivos do mesmo formato.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224" />
         <source>Browse</source>
         <translation>Procurar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225" />
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229" />
         <source>Repair</source>
         <translation>Reparar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268" />
         <source>Add File</source>
         <translation>Adicionar arquivo</translation>
     </message>
@@ -404,17 +404,17 @@
 <context>
     <name>RepairSuccessDlg</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28" />
         <source>Video file repaired successfully!</source>
         <translation>Arquivo de vídeo reparado com sucesso!</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -422,42 +422,42 @@
 <context>
     <name>SaveDlg</name>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="82" />
         <source>Save Repaired Files</source>
         <translation>Salvar arquivos</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="83" />
         <source>Save repaired file at source location.</source>
         <translation>Salvar no local original.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="84"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="84" />
         <source>Save file at custom location.</source>
         <translation>Salvar o arquivo em outro local.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="109" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="110" />
         <source>Browse</source>
         <translation>Procurar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="111" />
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="112"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="112" />
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="159"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="159" />
         <source>Select Folder</source>
         <translation>Selecionar pasta</translation>
     </message>
@@ -465,18 +465,18 @@
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="75"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="78"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="75" />
+        <location filename="../../../video/about_update/show_update.cpp" line="78" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="76"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="76" />
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="77"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="77" />
         <source>Update</source>
         <translation>Atualizar</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>StopDialog</name>
     <message>
-        <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
+        <location filename="../../../video/ui/stop_dialog.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -492,27 +492,27 @@
 <context>
     <name>StopDlg</name>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="32"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="32" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="34" />
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
         <translation>Não será possível retomar o processo. Todas as alterações serão perdidas. </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="35" />
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="36" />
         <source>No</source>
         <translation>Não</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="51"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="51" />
         <source>Do you want to stop the current process?</source>
         <translation>Deseja parar o processo atual?</translation>
     </message>
@@ -520,37 +520,37 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../../update/update_check.cpp" line="32"/>
+        <location filename="../../../update/update_check.cpp" line="32" />
         <source>Updates cannot be checked: no update address is set up.</source>
         <translation>Não é possível verificar atualizações: nenhum endereço de atualização foi configurado.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="35"/>
+        <location filename="../../../update/update_check.cpp" line="35" />
         <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
         <translation>Não é possível verificar atualizações: o endereço de atualização foi recusado porque não é seguro (ele deve começar com https://).</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="40"/>
+        <location filename="../../../update/update_check.cpp" line="40" />
         <source>Could not check for updates: the update server was not found.</source>
         <translation>Não foi possível verificar se há atualizações: o servidor de atualização não foi encontrado.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="43"/>
+        <location filename="../../../update/update_check.cpp" line="43" />
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>Não foi possível verificar se há atualizações: o servidor de atualização recusou a conexão.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="47"/>
+        <location filename="../../../update/update_check.cpp" line="47" />
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>Não foi possível verificar se há atualizações: o servidor de atualização não respondeu a tempo.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="51"/>
-        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <location filename="../../../update/update_check.cpp" line="51" />
+        <source>Could not check for updates: the update server's answer was not understood.</source>
         <translation>Não foi possível buscar atualizações: o servidor deu uma resposta incompreensível.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="54"/>
+        <location filename="../../../update/update_check.cpp" line="54" />
         <source>Could not check for updates.</source>
         <translation>Não foi possível verificar se há atualizações.</translation>
     </message>
@@ -558,65 +558,65 @@
 <context>
     <name>UpdateTransfer</name>
     <message>
-        <location filename="../../../update/transfer.cpp" line="33"/>
+        <location filename="../../../update/transfer.cpp" line="33" />
         <source>the transfer timed out</source>
         <translation>o tempo limite da transferência se esgotou</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="35"/>
+        <location filename="../../../update/transfer.cpp" line="35" />
         <source>the server answered %1</source>
         <translation>o servidor respondeu %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="101"/>
-        <location filename="../../../update/transfer.cpp" line="183"/>
+        <location filename="../../../update/transfer.cpp" line="101" />
+        <location filename="../../../update/transfer.cpp" line="183" />
         <source>refused URL %1</source>
         <translation>URL recusada: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="117"/>
+        <location filename="../../../update/transfer.cpp" line="117" />
         <source>the version file is too large</source>
         <translation>o arquivo de versão é grande demais</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="126"/>
+        <location filename="../../../update/transfer.cpp" line="126" />
         <source>the version file is empty</source>
         <translation>o arquivo de versão está vazio</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="132"/>
-        <location filename="../../../update/transfer.cpp" line="188"/>
-        <location filename="../../../update/transfer.cpp" line="209"/>
+        <location filename="../../../update/transfer.cpp" line="132" />
+        <location filename="../../../update/transfer.cpp" line="188" />
+        <location filename="../../../update/transfer.cpp" line="209" />
         <source>cannot write %1</source>
         <translation>não foi possível gravar %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="205"/>
+        <location filename="../../../update/transfer.cpp" line="205" />
         <source>the installer is larger than 2 GiB</source>
         <translation>o instalador tem mais de 2 GiB</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="233"/>
+        <location filename="../../../update/transfer.cpp" line="233" />
         <source>partial download: %1 of %2 bytes</source>
         <translation>download incompleto: %1 de %2 bytes</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="239"/>
+        <location filename="../../../update/transfer.cpp" line="239" />
         <source>partial download: %1 bytes, at least %2 expected</source>
         <translation>download incompleto: %1 bytes, pelo menos %2 esperados</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="258"/>
+        <location filename="../../../update/transfer.cpp" line="258" />
         <source>no checksum for the installer: %1</source>
         <translation>nenhuma soma de verificação para o instalador: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="266"/>
-        <source>the installer&apos;s checksum does not match</source>
+        <location filename="../../../update/transfer.cpp" line="266" />
+        <source>the installer's checksum does not match</source>
         <translation>a soma de verificação do instalador não confere</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="270"/>
+        <location filename="../../../update/transfer.cpp" line="270" />
         <source>cannot move the installer into place</source>
         <translation>não foi possível mover o instalador para o local definitivo</translation>
     </message>
@@ -624,662 +624,662 @@
 <context>
     <name>VideoRepairWin</name>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="8"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="66"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="8" />
+        <location filename="../../../video/app/video_repair_win.ui" line="66" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="54"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="319"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="54" />
+        <location filename="../../../video/app/video_repair_win.ui" line="319" />
         <source>Click here</source>
         <translation>Clique aqui</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="111"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="362"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="111" />
+        <location filename="../../../video/app/video_repair_win.ui" line="362" />
         <source>Select All</source>
         <translation>Marcar tudo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="222"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="222" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;List of video files&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lista de arquivos de vídeo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="250"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="250" />
         <source>Overall Progress</source>
         <translation>Progresso geral</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="256"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="256" />
         <source>What is a reference file?</source>
         <translation>O que é um arquivo de exemplo?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="277"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="277" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="907"/>
-        <location filename="../../../video/app/run_control.cpp" line="920"/>
-        <location filename="../../../video/app/run_control.cpp" line="1027"/>
-        <location filename="../../../video/app/run_control.cpp" line="1131"/>
-        <location filename="../../../video/app/saving.cpp" line="129"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86" />
+        <location filename="../../../video/app/languages.cpp" line="267" />
+        <location filename="../../../video/app/run_control.cpp" line="907" />
+        <location filename="../../../video/app/run_control.cpp" line="920" />
+        <location filename="../../../video/app/run_control.cpp" line="1027" />
+        <location filename="../../../video/app/run_control.cpp" line="1131" />
+        <location filename="../../../video/app/saving.cpp" line="129" />
         <source>Completed</source>
         <translation>Concluído</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="277"/>
-        <location filename="../../../video/app/run_control.cpp" line="934"/>
-        <location filename="../../../video/app/run_control.cpp" line="1019"/>
-        <location filename="../../../video/app/run_control.cpp" line="1122"/>
-        <location filename="../../../video/app/saving.cpp" line="126"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86" />
+        <location filename="../../../video/app/languages.cpp" line="277" />
+        <location filename="../../../video/app/run_control.cpp" line="934" />
+        <location filename="../../../video/app/run_control.cpp" line="1019" />
+        <location filename="../../../video/app/run_control.cpp" line="1122" />
+        <location filename="../../../video/app/saving.cpp" line="126" />
         <source>Awaiting Action</source>
         <translation>Requer ação</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="88" />
+        <location filename="../../../video/app/run_control.cpp" line="935" />
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="270"/>
-        <location filename="../../../video/app/run_control.cpp" line="927"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95" />
+        <location filename="../../../video/app/languages.cpp" line="270" />
+        <location filename="../../../video/app/run_control.cpp" line="927" />
         <source>Preview</source>
         <translation>Visualizar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="280"/>
-        <location filename="../../../video/app/run_control.cpp" line="940"/>
-        <location filename="../../../video/app/run_control.cpp" line="1125"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95" />
+        <location filename="../../../video/app/languages.cpp" line="280" />
+        <location filename="../../../video/app/run_control.cpp" line="940" />
+        <location filename="../../../video/app/run_control.cpp" line="1125" />
         <source>Advance Repair</source>
         <translation>Reparo avançado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="125" />
+        <location filename="../../../video/app/languages.cpp" line="347" />
         <source>Advance Repair Running</source>
         <translation>Reparo avançado em andamento</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="348"/>
-        <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
-        <translation>Aguarde enquanto o &apos;Reparo avançado&apos; está em andamento.</translation>
+        <location filename="../../../video/app/advance_repair.cpp" line="126" />
+        <location filename="../../../video/app/languages.cpp" line="348" />
+        <source>Please wait while the 'Advance Repair' process is running.</source>
+        <translation>Aguarde enquanto o 'Reparo avançado' está em andamento.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="153" />
         <source>No video player was found to preview the video.</source>
         <translation>Nenhum reprodutor de vídeo foi encontrado para visualizar o vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="169" />
         <source>The video player could not be started.</source>
         <translation>Não foi possível iniciar o reprodutor de vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="59" />
         <source>English</source>
         <translation>Inglês</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="59" />
         <source>German</source>
         <translation>Alemão</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="60" />
         <source>French</source>
         <translation>Francês</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="60" />
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="61" />
         <source>Spanish</source>
         <translation>Espanhol</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="61" />
         <source>Japanese</source>
         <translation>Japonês</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="62" />
         <source>Chinese</source>
         <translation>Chinês</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="62" />
         <source>Korean</source>
         <translation>Coreano</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="63" />
         <source>Dutch</source>
         <translation>Holandês</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="63" />
         <source>Portuguese (Brazil)</source>
         <translation>Português (Brasil)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="64" />
         <source>Hindi</source>
         <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="77"/>
-        <location filename="../../../video/app/languages.cpp" line="104"/>
+        <location filename="../../../video/app/languages.cpp" line="77" />
+        <location filename="../../../video/app/languages.cpp" line="104" />
         <source>Languages</source>
         <translation>Idiomas</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="217"/>
-        <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="217" />
+        <location filename="../../../video/app/languages.cpp" line="235" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source> File Name</source>
         <translation> Nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="218"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="218" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>  Path</source>
         <translation>  Caminho</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="219"/>
-        <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="219" />
+        <location filename="../../../video/app/languages.cpp" line="237" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source> Size (MB)</source>
         <translation> Tamanho (MB)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="220"/>
-        <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="220" />
+        <location filename="../../../video/app/languages.cpp" line="238" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="221" />
+        <location filename="../../../video/app/languages.cpp" line="239" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="222" />
+        <location filename="../../../video/app/languages.cpp" line="241" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="223" />
+        <location filename="../../../video/app/languages.cpp" line="242" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Modified Date</source>
         <translation> Modificado em</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="224" />
+        <location filename="../../../video/app/languages.cpp" line="243" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Created Date</source>
         <translation> Criado em</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="225" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="226" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source> Action</source>
         <translation> Ação</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="227" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="228" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source>Repairing status</source>
         <translation>Status do reparo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="229" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source>Source Path</source>
         <translation>Caminho de origem</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/languages.cpp" line="236" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
         <source> Path</source>
         <translation> Caminho</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/languages.cpp" line="240" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="292"/>
-        <location filename="../../../video/app/run_control.cpp" line="1108"/>
+        <location filename="../../../video/app/languages.cpp" line="292" />
+        <location filename="../../../video/app/run_control.cpp" line="1108" />
         <source>Aborted</source>
         <translation>Cancelado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="306"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
+        <location filename="../../../video/app/languages.cpp" line="306" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="129" />
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="307"/>
-        <location filename="../../../video/app/languages.cpp" line="308"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
+        <location filename="../../../video/app/languages.cpp" line="307" />
+        <location filename="../../../video/app/languages.cpp" line="308" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="130" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="131" />
         <source>About</source>
         <translation>Sobre</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="309"/>
-        <location filename="../../../video/app/languages.cpp" line="310"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
+        <location filename="../../../video/app/languages.cpp" line="309" />
+        <location filename="../../../video/app/languages.cpp" line="310" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="132" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="133" />
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
+        <location filename="../../../video/app/languages.cpp" line="311" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="167" />
         <source>Remove</source>
         <translation>Remover</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="312"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
+        <location filename="../../../video/app/languages.cpp" line="312" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="166" />
         <source>Add</source>
         <translation>Adicionar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
-        <location filename="../../../video/app/languages.cpp" line="314"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
+        <location filename="../../../video/app/languages.cpp" line="313" />
+        <location filename="../../../video/app/languages.cpp" line="314" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="134" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="135" />
         <source>Update</source>
         <translation>Verificar atualizações</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="315" />
+        <location filename="../../../video/app/languages.cpp" line="316" />
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
+        <location filename="../../../video/app/languages.cpp" line="327" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="89" />
         <source>Add Videos</source>
         <translation>Adicionar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
-        <location filename="../../../video/app/tools_help.cpp" line="134"/>
+        <location filename="../../../video/app/languages.cpp" line="328" />
+        <location filename="../../../video/app/tools_help.cpp" line="134" />
         <source>More Tools</source>
         <translation>Mais ferramentas</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
-        <location filename="../../../video/app/tools_help.cpp" line="151"/>
+        <location filename="../../../video/app/languages.cpp" line="330" />
+        <location filename="../../../video/app/tools_help.cpp" line="151" />
         <source>Recover Data</source>
         <translation>Recuperar dados</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/languages.cpp" line="331" />
+        <location filename="../../../video/app/tools_help.cpp" line="150" />
         <source>Monitor Drive</source>
         <translation>Monitorar unidade</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
-        <location filename="../../../video/app/tools_help.cpp" line="152"/>
+        <location filename="../../../video/app/languages.cpp" line="332" />
+        <location filename="../../../video/app/tools_help.cpp" line="152" />
         <source>Repair Photo</source>
         <translation>Reparar fotos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/tools_help.cpp" line="153"/>
+        <location filename="../../../video/app/languages.cpp" line="333" />
+        <location filename="../../../video/app/tools_help.cpp" line="153" />
         <source>Recover Photo</source>
         <translation>Recuperar fotos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="339"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
+        <location filename="../../../video/app/languages.cpp" line="339" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="97" />
         <source>Save Repaired Files</source>
         <translation>Salvar arquivos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="340"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
+        <location filename="../../../video/app/languages.cpp" line="340" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="98" />
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="341"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
+        <location filename="../../../video/app/languages.cpp" line="341" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="90" />
         <source>Repair</source>
         <translation>Reparar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="350"/>
-        <location filename="../../../video/app/run_control.cpp" line="562"/>
+        <location filename="../../../video/app/languages.cpp" line="350" />
+        <location filename="../../../video/app/run_control.cpp" line="562" />
         <source>Repairing selected videos</source>
         <translation>Reparando os vídeos selecionados</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
-        <location filename="../../../video/app/run_control.cpp" line="563"/>
+        <location filename="../../../video/app/languages.cpp" line="351" />
+        <location filename="../../../video/app/run_control.cpp" line="563" />
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Isso pode levar algum tempo, dependendo da quantidade de vídeos e do tamanho dos arquivos. Aguarde até que o processo seja concluído.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="998"/>
+        <location filename="../../../video/app/languages.cpp" line="354" />
+        <location filename="../../../video/app/run_control.cpp" line="998" />
         <source>Repair Process Completed</source>
         <translation>Reparo concluído</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
-        <location filename="../../../video/app/run_control.cpp" line="1141"/>
-        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
-        <translation>Clique em &apos;Salvar arquivos&apos; para salvar todos os vídeos reparados. Clique em &apos;Visualizar&apos; na coluna Ação para ver os vídeos reparados. </translation>
+        <location filename="../../../video/app/languages.cpp" line="355" />
+        <location filename="../../../video/app/run_control.cpp" line="999" />
+        <location filename="../../../video/app/run_control.cpp" line="1141" />
+        <source>Click on the 'Save Repaired Files' to save all your repaired videos. Click the 'Preview' under Action column to preview repaired videos. </source>
+        <translation>Clique em 'Salvar arquivos' para salvar todos os vídeos reparados. Clique em 'Visualizar' na coluna Ação para ver os vídeos reparados. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
+        <location filename="../../../video/app/languages.cpp" line="359" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="91" />
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>Adicione os vídeos danificados para reparar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
+        <location filename="../../../video/app/languages.cpp" line="361" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="93" />
         <source>Repair Your Videos</source>
         <translation>Repare seus vídeos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
-        <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
-        <translation>Clique em &apos;Reparar&apos; para corrigir os vídeos danificados. Isso pode levar algum tempo, dependendo da quantidade e do tamanho dos vídeos</translation>
+        <location filename="../../../video/app/languages.cpp" line="363" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="95" />
+        <source>Click 'Repair' button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
+        <translation>Clique em 'Reparar' para corrigir os vídeos danificados. Isso pode levar algum tempo, dependendo da quantidade e do tamanho dos vídeos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="109" />
         <source>Not a Video</source>
         <translation>Não é um vídeo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="110" />
         <source>Empty File</source>
         <translation>Arquivo vazio</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="111" />
         <source>Unreadable</source>
         <translation>Ilegível</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="119" />
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Este arquivo não é um vídeo, portanto não pode ser reparado.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="120"/>
+        <location filename="../../../video/app/run_control.cpp" line="120" />
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Este arquivo está vazio, portanto não pode ser reparado.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="121"/>
+        <location filename="../../../video/app/run_control.cpp" line="121" />
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Não é possível ler este arquivo, portanto ele não pode ser reparado.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="147"/>
+        <location filename="../../../video/app/run_control.cpp" line="147" />
         <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
         <translation>Não foi possível reparar parte deste vídeo: %1 MB de imagem e %2 MB de som ficaram de fora.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="151"/>
+        <location filename="../../../video/app/run_control.cpp" line="151" />
         <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
         <translation>Não foi possível reparar parte deste vídeo: %1 MB de imagem ficaram de fora.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="154"/>
+        <location filename="../../../video/app/run_control.cpp" line="154" />
         <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
         <translation>Não foi possível reparar parte deste vídeo: %1 MB de som ficaram de fora.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="366"/>
+        <location filename="../../../video/app/run_control.cpp" line="366" />
         <source>Add File</source>
         <translation>Adicionar arquivo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="411"/>
+        <location filename="../../../video/app/run_control.cpp" line="411" />
         <source>Files already added to list will be skipped.</source>
         <translation>Os arquivos já adicionados à lista serão ignorados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="448" />
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Os arquivos reparados serão salvos no local do arquivo original.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="449"/>
+        <location filename="../../../video/app/run_control.cpp" line="449" />
         <source>To change location</source>
         <translation>Para mudar o local</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="460"/>
+        <location filename="../../../video/app/run_control.cpp" line="460" />
         <source>List of video files</source>
         <translation>Lista de arquivos de vídeo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="523"/>
+        <location filename="../../../video/app/run_control.cpp" line="523" />
         <source>Choose Location</source>
         <translation>Escolher local</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="633" />
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="634" />
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="672" />
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Estes arquivos foram deixados de fora: um arquivo com o mesmo nome já será reparado na mesma pasta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="701" />
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Este vídeo está muito danificado. Use a opção de reparo avançado para repará-lo antes de salvar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="723" />
         <source>This process will stop after processing the current file.</source>
         <translation>O processo será interrompido depois do arquivo atual.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="724"/>
+        <location filename="../../../video/app/run_control.cpp" line="724" />
         <source>Do you want to stop the process?</source>
         <translation>Deseja parar o processo?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="726"/>
+        <location filename="../../../video/app/run_control.cpp" line="726" />
         <source>Do you want to stop the current process?</source>
         <translation>Deseja parar o processo atual?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="728"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <location filename="../../../video/app/run_control.cpp" line="728" />
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
         <translation>Não será possível retomar o processo. Todas as alterações serão perdidas. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="802"/>
+        <location filename="../../../video/app/run_control.cpp" line="802" />
         <source>Repairing </source>
         <translation>Reparando </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <location filename="../../../video/app/run_control.cpp" line="829" />
         <source>Processing</source>
         <translation>Processando</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
-        <location filename="../../../video/app/run_control.cpp" line="908"/>
-        <location filename="../../../video/app/run_control.cpp" line="922"/>
+        <location filename="../../../video/app/run_control.cpp" line="830" />
+        <location filename="../../../video/app/run_control.cpp" line="908" />
+        <location filename="../../../video/app/run_control.cpp" line="922" />
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="831" />
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="921"/>
+        <location filename="../../../video/app/run_control.cpp" line="921" />
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1055"/>
+        <location filename="../../../video/app/run_control.cpp" line="1055" />
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>O exemplo não ajudou a reparar este vídeo. Tente outro exemplo da mesma câmera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1057"/>
+        <location filename="../../../video/app/run_control.cpp" line="1057" />
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>O exemplo não ajudou a reparar %1 dos %2 vídeos. Tente outro exemplo da mesma câmera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139" />
         <source>Repair Process Stopped</source>
         <translation>Reparo interrompido</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1144"/>
+        <location filename="../../../video/app/run_control.cpp" line="1144" />
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>O processo foi interrompido. Não há vídeos reparados para salvar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="82"/>
+        <location filename="../../../video/app/saving.cpp" line="82" />
         <source>Wait while repaired files are being saved.</source>
         <translation>Aguarde enquanto os arquivos reparados são salvos.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="157"/>
-        <location filename="../../../video/app/saving.cpp" line="202"/>
+        <location filename="../../../video/app/saving.cpp" line="157" />
+        <location filename="../../../video/app/saving.cpp" line="202" />
         <source>Repaired files saved successfully.</source>
         <translation>Arquivos reparados salvos com sucesso.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="167"/>
+        <location filename="../../../video/app/saving.cpp" line="167" />
         <source> and %1 more</source>
         <translation> e mais %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="168"/>
+        <location filename="../../../video/app/saving.cpp" line="168" />
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>%1 de %2 arquivos reparados foram salvos. Não salvos (a pasta já contém esse nome ou a cópia falhou): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="221"/>
+        <location filename="../../../video/app/saving.cpp" line="221" />
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>Deseja executar o reparo avançado no vídeo muito danificado antes de sair desta página?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <location filename="../../../video/app/saving.cpp" line="223" />
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>Alguns vídeos ainda aguardam o reparo avançado.
 Deseja voltar mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="228"/>
+        <location filename="../../../video/app/saving.cpp" line="228" />
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>Esta ação apagará os resultados do reparo.
 Deseja voltar à tela anterior?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="265"/>
+        <location filename="../../../video/app/saving.cpp" line="265" />
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>O aplicativo está em execução! 
 Interrompa o processo atual para sair.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="283"/>
+        <location filename="../../../video/app/saving.cpp" line="283" />
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>Alguns vídeos ainda aguardam o reparo avançado.
 Deseja sair mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="286"/>
+        <location filename="../../../video/app/saving.cpp" line="286" />
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>Deseja executar o reparo avançado nos arquivos muito danificados antes de sair?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="289"/>
-        <location filename="../../../video/app/tools_help.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="289" />
+        <location filename="../../../video/app/tools_help.cpp" line="181" />
         <source>Are you sure you want to exit?</source>
         <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="304"/>
+        <location filename="../../../video/app/saving.cpp" line="304" />
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>Os vídeos reparados não foram salvos e serão excluídos.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="181"/>
+        <location filename="../../../video/app/start_up.cpp" line="181" />
         <source>Quorrin is already running.</source>
         <translation>O Quorrin já está em execução.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="187"/>
+        <location filename="../../../video/app/tools_help.cpp" line="187" />
         <source>The program could not be started.</source>
         <translation>Não foi possível iniciar o programa.</translation>
     </message>
@@ -1287,23 +1287,23 @@ Deseja sair mesmo assim?</translation>
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
+        <location filename="../../../video/ui/repair_finish_dialog.ui" line="7" />
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.ui" line="8"/>
+        <location filename="../../../video/ui/repair_finish_dialog.ui" line="8" />
         <source>What is a reference file?</source>
         <translation>O que é um arquivo de exemplo?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39" />
         <source> Repair process completed.</source>
         <translation> Reparo concluído.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40" />
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -4,57 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170" />
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174" />
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="217"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="217" />
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Tous droits réservés.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="334" />
         <source>System Information</source>
         <translation>Informations système</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178" />
         <source>Licensed to</source>
         <translation>Titulaire</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="332"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="332" />
         <source>Product Information</source>
         <translation>Informations sur le produit</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182" />
         <source>O. S.</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183" />
         <source>View User License</source>
         <translation>Voir la licence</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="184" />
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -62,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="221"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="221" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="249"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="399"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="249" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="399" />
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="403"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="403" />
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Tous droits réservés.</translation>
     </message>
@@ -82,40 +82,40 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144" />
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Réparation avancée&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Utilisez cette option pour réparer des vidéos gravement endommagées. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Cliquez sur &amp;quot;Suivant&amp;quot; pour ajouter une « vidéo d&apos;exemple » du même format, filmée avec le même appareil.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;L&apos;exemple et la vidéo endommagée ne sont pas modifiés pendant la réparation.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif'; font-weight:600;"&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Click &amp;quot;Next&amp;quot; to add a 'sample video' of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif'; font-weight:600;"&gt;Réparation avancée&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Utilisez cette option pour réparer des vidéos gravement endommagées. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Cliquez sur &amp;quot;Suivant&amp;quot; pour ajouter une « vidéo d'exemple » du même format, filmée avec le même appareil.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;L'exemple et la vidéo endommagée ne sont pas modifiés pendant la réparation.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327" />
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328" />
         <source>Learn More</source>
         <translation>En savoir plus</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329" />
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410" />
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
@@ -123,27 +123,27 @@
 <context>
     <name>CloseApplicationDlg</name>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="65"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="65" />
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73" />
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73" />
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="74"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="74" />
         <source>Are you sure you want to exit?</source>
         <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="119"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="119" />
         <source>Exit </source>
         <translation>Quitter </translation>
     </message>
@@ -151,12 +151,12 @@
 <context>
     <name>CloseDlg</name>
     <message>
-        <location filename="../../../video/ui/close_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/close_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_dlg.ui" line="8"/>
+        <location filename="../../../video/ui/close_dlg.ui" line="8" />
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -164,27 +164,27 @@
 <context>
     <name>DownloadUpdate</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="84"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="84" />
         <source>Software Update</source>
         <translation>Mise à jour du logiciel</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="85"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="85" />
         <source>Downloading Files</source>
         <translation>Téléchargement des fichiers</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="86"/>
-        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Mise à jour installée&lt;/span&gt;&lt;br/&gt;La mise à jour de Quorrin a été téléchargée et installée.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Cliquez sur OK et redémarrez Quorrin pour utiliser la nouvelle version.&lt;/p&gt;</translation>
+        <location filename="../../../video/about_update/download_app.cpp" line="86" />
+        <source>&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Mise à jour installée&lt;/span&gt;&lt;br/&gt;La mise à jour de Quorrin a été téléchargée et installée.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Cliquez sur OK et redémarrez Quorrin pour utiliser la nouvelle version.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="91"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="91" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="92"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="92" />
         <source>Downloading under progress...</source>
         <translation>Téléchargement en cours...</translation>
     </message>
@@ -192,30 +192,30 @@
 <context>
     <name>InstalledDocuments</name>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <location filename="../../../ui/installed_docs.cpp" line="40" />
         <source>The user guide is not installed.</source>
-        <translation>Le guide de l&apos;utilisateur n&apos;est pas installé.</translation>
+        <translation>Le guide de l'utilisateur n'est pas installé.</translation>
     </message>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <location filename="../../../ui/installed_docs.cpp" line="44" />
         <source>The user license is not installed.</source>
-        <translation>La licence utilisateur n&apos;est pas installée.</translation>
+        <translation>La licence utilisateur n'est pas installée.</translation>
     </message>
 </context>
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="35" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="36" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/message_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -223,22 +223,22 @@
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../../../ui/picture_words.h" line="10"/>
+        <location filename="../../../ui/picture_words.h" line="10" />
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="11"/>
+        <location filename="../../../ui/picture_words.h" line="11" />
         <source>Click the File to Preview</source>
         <translation>Cliquez sur un fichier pour voir son aperçu</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="12"/>
+        <location filename="../../../ui/picture_words.h" line="12" />
         <source>No Preview Available</source>
         <translation>Aucun aperçu disponible</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="13"/>
+        <location filename="../../../ui/picture_words.h" line="13" />
         <source>Preview Not Supported</source>
         <translation>Aperçu non pris en charge</translation>
     </message>
@@ -246,12 +246,12 @@
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="19"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="19" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="20"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="20" />
         <source>Checking For Update ...</source>
         <translation>Recherche de mises à jour...</translation>
     </message>
@@ -259,43 +259,43 @@
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="115"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="115" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="139"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="139" />
         <source>no private download folder</source>
         <translation>aucun dossier de téléchargement privé</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="151"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="151" />
         <source>no usable update link</source>
         <translation>aucun lien de mise à jour utilisable</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="155"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="155" />
         <source>only secure links are used</source>
         <translation>seuls des liens sécurisés sont utilisés</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="173"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="173" />
         <source>Time Elapsed: %1 sec (%2 MB copied)</source>
         <translation>Temps écoulé : %1 s (%2 Mo copiés)</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="182"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="182" />
         <source>Unable to save the file %1</source>
-        <translation>Impossible d&apos;enregistrer le fichier %1</translation>
+        <translation>Impossible d'enregistrer le fichier %1</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="197"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="197" />
         <source>the installer could not be started</source>
-        <translation>le programme d&apos;installation n&apos;a pas pu être lancé</translation>
+        <translation>le programme d'installation n'a pas pu être lancé</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="215"/>
-        <location filename="../../../video/about_update/download_app.cpp" line="233"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="215" />
+        <location filename="../../../video/about_update/download_app.cpp" line="233" />
         <source>Update</source>
         <translation>Mise à jour</translation>
     </message>
@@ -303,7 +303,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="49"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="49" />
         <source>No update available.</source>
         <translation>Aucune mise à jour disponible.</translation>
     </message>
@@ -311,23 +311,23 @@
 <context>
     <name>QShowUpdate</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="89"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="89" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="105"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="105" />
         <source>A new minor update %1 is available. Click Update to proceed further.</source>
         <translation>Une nouvelle mise à jour mineure %1 est disponible. Cliquez sur « Mettre à jour » pour continuer.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="108"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="108" />
         <source>A new major release %1 is available. Click Update to proceed further.</source>
         <translation>Une nouvelle version majeure %1 est disponible. Cliquez sur « Mettre à jour » pour continuer.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="126"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="163"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="126" />
+        <location filename="../../../video/about_update/show_update.cpp" line="163" />
         <source>Update</source>
         <translation>Mise à jour</translation>
     </message>
@@ -335,17 +335,17 @@
 <context>
     <name>QuestionDlg</name>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>No</source>
         <translation>Non</translation>
     </message>
@@ -353,7 +353,7 @@
 <context>
     <name>RefDialog</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/repair_success_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -361,42 +361,42 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194" />
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajouter une vidéo d&apos;exemple :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajouter une vidéo d'exemple :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197" />
         <source>Apply to all files of same format.</source>
         <translation>Appliquer à tous les fichiers du même format.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224" />
         <source>Browse</source>
         <translation>Parcourir</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225" />
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229" />
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268" />
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
@@ -404,17 +404,17 @@
 <context>
     <name>RepairSuccessDlg</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28" />
         <source>Video file repaired successfully!</source>
         <translation>Fichier vidéo réparé avec succès !</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -422,42 +422,42 @@
 <context>
     <name>SaveDlg</name>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="82" />
         <source>Save Repaired Files</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="83" />
         <source>Save repaired file at source location.</source>
-        <translation>Enregistrer le fichier réparé à l&apos;emplacement d&apos;origine.</translation>
+        <translation>Enregistrer le fichier réparé à l'emplacement d'origine.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="84"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="84" />
         <source>Save file at custom location.</source>
         <translation>Enregistrer le fichier à un autre emplacement.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="109" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="110" />
         <source>Browse</source>
         <translation>Parcourir</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="111" />
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="112"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="112" />
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="159"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="159" />
         <source>Select Folder</source>
         <translation>Sélectionner un dossier</translation>
     </message>
@@ -465,18 +465,18 @@
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="75"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="78"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="75" />
+        <location filename="../../../video/about_update/show_update.cpp" line="78" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="76"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="76" />
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="77"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="77" />
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>StopDialog</name>
     <message>
-        <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
+        <location filename="../../../video/ui/stop_dialog.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -492,65 +492,65 @@
 <context>
     <name>StopDlg</name>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="32"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="32" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation>Vous ne pourrez pas reprendre l&apos;opération. Toutes les modifications seront perdues. </translation>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="34" />
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>Vous ne pourrez pas reprendre l'opération. Toutes les modifications seront perdues. </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="35" />
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="36" />
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="51"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="51" />
         <source>Do you want to stop the current process?</source>
-        <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
+        <translation>Arrêter l'opération en cours ?</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../../update/update_check.cpp" line="32"/>
+        <location filename="../../../update/update_check.cpp" line="32" />
         <source>Updates cannot be checked: no update address is set up.</source>
-        <translation>Impossible de rechercher les mises à jour&#xa0;: aucune adresse de mise à jour n&apos;est configurée.</translation>
+        <translation>Impossible de rechercher les mises à jour : aucune adresse de mise à jour n'est configurée.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="35"/>
+        <location filename="../../../update/update_check.cpp" line="35" />
         <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
-        <translation>Impossible de rechercher les mises à jour : l&apos;adresse de mise à jour est refusée car elle n&apos;est pas sécurisée (elle doit commencer par https://).</translation>
+        <translation>Impossible de rechercher les mises à jour : l'adresse de mise à jour est refusée car elle n'est pas sécurisée (elle doit commencer par https://).</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="40"/>
+        <location filename="../../../update/update_check.cpp" line="40" />
         <source>Could not check for updates: the update server was not found.</source>
-        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour est introuvable.</translation>
+        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour est introuvable.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="43"/>
+        <location filename="../../../update/update_check.cpp" line="43" />
         <source>Could not check for updates: the update server refused the connection.</source>
-        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour a refusé la connexion.</translation>
+        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour a refusé la connexion.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="47"/>
+        <location filename="../../../update/update_check.cpp" line="47" />
         <source>Could not check for updates: the update server did not answer in time.</source>
-        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
+        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour n'a pas répondu à temps.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="51"/>
-        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
-        <translation>Impossible de rechercher les mises à jour&#xa0;: la réponse du serveur de mise à jour est incompréhensible.</translation>
+        <location filename="../../../update/update_check.cpp" line="51" />
+        <source>Could not check for updates: the update server's answer was not understood.</source>
+        <translation>Impossible de rechercher les mises à jour : la réponse du serveur de mise à jour est incompréhensible.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="54"/>
+        <location filename="../../../update/update_check.cpp" line="54" />
         <source>Could not check for updates.</source>
         <translation>Impossible de rechercher les mises à jour.</translation>
     </message>
@@ -558,728 +558,728 @@
 <context>
     <name>UpdateTransfer</name>
     <message>
-        <location filename="../../../update/transfer.cpp" line="33"/>
+        <location filename="../../../update/transfer.cpp" line="33" />
         <source>the transfer timed out</source>
         <translation>le délai du transfert a expiré</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="35"/>
+        <location filename="../../../update/transfer.cpp" line="35" />
         <source>the server answered %1</source>
         <translation>le serveur a répondu %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="101"/>
-        <location filename="../../../update/transfer.cpp" line="183"/>
+        <location filename="../../../update/transfer.cpp" line="101" />
+        <location filename="../../../update/transfer.cpp" line="183" />
         <source>refused URL %1</source>
         <translation>URL refusée : %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="117"/>
+        <location filename="../../../update/transfer.cpp" line="117" />
         <source>the version file is too large</source>
         <translation>le fichier de version est trop volumineux</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="126"/>
+        <location filename="../../../update/transfer.cpp" line="126" />
         <source>the version file is empty</source>
         <translation>le fichier de version est vide</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="132"/>
-        <location filename="../../../update/transfer.cpp" line="188"/>
-        <location filename="../../../update/transfer.cpp" line="209"/>
+        <location filename="../../../update/transfer.cpp" line="132" />
+        <location filename="../../../update/transfer.cpp" line="188" />
+        <location filename="../../../update/transfer.cpp" line="209" />
         <source>cannot write %1</source>
-        <translation>impossible d&apos;écrire %1</translation>
+        <translation>impossible d'écrire %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="205"/>
+        <location filename="../../../update/transfer.cpp" line="205" />
         <source>the installer is larger than 2 GiB</source>
-        <translation>le programme d&apos;installation dépasse 2 Gio</translation>
+        <translation>le programme d'installation dépasse 2 Gio</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="233"/>
+        <location filename="../../../update/transfer.cpp" line="233" />
         <source>partial download: %1 of %2 bytes</source>
         <translation>téléchargement incomplet : %1 octets sur %2</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="239"/>
+        <location filename="../../../update/transfer.cpp" line="239" />
         <source>partial download: %1 bytes, at least %2 expected</source>
         <translation>téléchargement incomplet : %1 octets, au moins %2 attendus</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="258"/>
+        <location filename="../../../update/transfer.cpp" line="258" />
         <source>no checksum for the installer: %1</source>
-        <translation>aucune somme de contrôle pour le programme d&apos;installation : %1</translation>
+        <translation>aucune somme de contrôle pour le programme d'installation : %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="266"/>
-        <source>the installer&apos;s checksum does not match</source>
-        <translation>la somme de contrôle du programme d&apos;installation ne correspond pas</translation>
+        <location filename="../../../update/transfer.cpp" line="266" />
+        <source>the installer's checksum does not match</source>
+        <translation>la somme de contrôle du programme d'installation ne correspond pas</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="270"/>
+        <location filename="../../../update/transfer.cpp" line="270" />
         <source>cannot move the installer into place</source>
-        <translation>impossible de mettre en place le programme d&apos;installation</translation>
+        <translation>impossible de mettre en place le programme d'installation</translation>
     </message>
 </context>
 <context>
     <name>VideoRepairWin</name>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="8"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="66"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="8" />
+        <location filename="../../../video/app/video_repair_win.ui" line="66" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="54"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="319"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="54" />
+        <location filename="../../../video/app/video_repair_win.ui" line="319" />
         <source>Click here</source>
         <translation>Cliquez ici</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="111"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="362"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="111" />
+        <location filename="../../../video/app/video_repair_win.ui" line="362" />
         <source>Select All</source>
         <translation>Tout cocher</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="222"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="222" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;List of video files&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Liste des fichiers vidéo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="250"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="250" />
         <source>Overall Progress</source>
         <translation>Progression globale</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="256"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="256" />
         <source>What is a reference file?</source>
-        <translation>Qu&apos;est-ce qu&apos;un fichier d&apos;exemple ?</translation>
+        <translation>Qu'est-ce qu'un fichier d'exemple ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="277"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="277" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="907"/>
-        <location filename="../../../video/app/run_control.cpp" line="920"/>
-        <location filename="../../../video/app/run_control.cpp" line="1027"/>
-        <location filename="../../../video/app/run_control.cpp" line="1131"/>
-        <location filename="../../../video/app/saving.cpp" line="129"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86" />
+        <location filename="../../../video/app/languages.cpp" line="267" />
+        <location filename="../../../video/app/run_control.cpp" line="907" />
+        <location filename="../../../video/app/run_control.cpp" line="920" />
+        <location filename="../../../video/app/run_control.cpp" line="1027" />
+        <location filename="../../../video/app/run_control.cpp" line="1131" />
+        <location filename="../../../video/app/saving.cpp" line="129" />
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="277"/>
-        <location filename="../../../video/app/run_control.cpp" line="934"/>
-        <location filename="../../../video/app/run_control.cpp" line="1019"/>
-        <location filename="../../../video/app/run_control.cpp" line="1122"/>
-        <location filename="../../../video/app/saving.cpp" line="126"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86" />
+        <location filename="../../../video/app/languages.cpp" line="277" />
+        <location filename="../../../video/app/run_control.cpp" line="934" />
+        <location filename="../../../video/app/run_control.cpp" line="1019" />
+        <location filename="../../../video/app/run_control.cpp" line="1122" />
+        <location filename="../../../video/app/saving.cpp" line="126" />
         <source>Awaiting Action</source>
         <translation>Action requise</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="88" />
+        <location filename="../../../video/app/run_control.cpp" line="935" />
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="270"/>
-        <location filename="../../../video/app/run_control.cpp" line="927"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95" />
+        <location filename="../../../video/app/languages.cpp" line="270" />
+        <location filename="../../../video/app/run_control.cpp" line="927" />
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="280"/>
-        <location filename="../../../video/app/run_control.cpp" line="940"/>
-        <location filename="../../../video/app/run_control.cpp" line="1125"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95" />
+        <location filename="../../../video/app/languages.cpp" line="280" />
+        <location filename="../../../video/app/run_control.cpp" line="940" />
+        <location filename="../../../video/app/run_control.cpp" line="1125" />
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="125" />
+        <location filename="../../../video/app/languages.cpp" line="347" />
         <source>Advance Repair Running</source>
         <translation>Réparation avancée en cours</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="348"/>
-        <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
+        <location filename="../../../video/app/advance_repair.cpp" line="126" />
+        <location filename="../../../video/app/languages.cpp" line="348" />
+        <source>Please wait while the 'Advance Repair' process is running.</source>
         <translation>Veuillez patienter pendant la « Réparation avancée ».</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="153" />
         <source>No video player was found to preview the video.</source>
-        <translation>Aucun lecteur vidéo n&apos;a été trouvé pour afficher l&apos;aperçu de la vidéo.</translation>
+        <translation>Aucun lecteur vidéo n'a été trouvé pour afficher l'aperçu de la vidéo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="169" />
         <source>The video player could not be started.</source>
         <translation>Impossible de lancer le lecteur vidéo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="59" />
         <source>English</source>
         <translation>Anglais</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="59" />
         <source>German</source>
         <translation>Allemand</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="60" />
         <source>French</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="60" />
         <source>Italian</source>
         <translation>Italien</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="61" />
         <source>Spanish</source>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="61" />
         <source>Japanese</source>
         <translation>Japonais</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="62" />
         <source>Chinese</source>
         <translation>Chinois</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="62" />
         <source>Korean</source>
         <translation>Coréen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="63" />
         <source>Dutch</source>
         <translation>Néerlandais</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="63" />
         <source>Portuguese (Brazil)</source>
         <translation>Portugais (Brésil)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="64" />
         <source>Hindi</source>
         <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="77"/>
-        <location filename="../../../video/app/languages.cpp" line="104"/>
+        <location filename="../../../video/app/languages.cpp" line="77" />
+        <location filename="../../../video/app/languages.cpp" line="104" />
         <source>Languages</source>
         <translation>Langues</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="217"/>
-        <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="217" />
+        <location filename="../../../video/app/languages.cpp" line="235" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="218"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="218" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>  Path</source>
         <translation>  Chemin</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="219"/>
-        <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="219" />
+        <location filename="../../../video/app/languages.cpp" line="237" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source> Size (MB)</source>
         <translation> Taille (Mo)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="220"/>
-        <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="220" />
+        <location filename="../../../video/app/languages.cpp" line="238" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="221" />
+        <location filename="../../../video/app/languages.cpp" line="239" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="222" />
+        <location filename="../../../video/app/languages.cpp" line="241" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="223" />
+        <location filename="../../../video/app/languages.cpp" line="242" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="224" />
+        <location filename="../../../video/app/languages.cpp" line="243" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="225" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Status</source>
         <translation> État</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="226" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source> Action</source>
         <translation> Action</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="227" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="228" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source>Repairing status</source>
         <translation>État de la réparation</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="229" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source>Source Path</source>
         <translation>Chemin source</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/languages.cpp" line="236" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/languages.cpp" line="240" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="292"/>
-        <location filename="../../../video/app/run_control.cpp" line="1108"/>
+        <location filename="../../../video/app/languages.cpp" line="292" />
+        <location filename="../../../video/app/run_control.cpp" line="1108" />
         <source>Aborted</source>
         <translation>Interrompu</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="306"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
+        <location filename="../../../video/app/languages.cpp" line="306" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="129" />
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="307"/>
-        <location filename="../../../video/app/languages.cpp" line="308"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
+        <location filename="../../../video/app/languages.cpp" line="307" />
+        <location filename="../../../video/app/languages.cpp" line="308" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="130" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="131" />
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="309"/>
-        <location filename="../../../video/app/languages.cpp" line="310"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
+        <location filename="../../../video/app/languages.cpp" line="309" />
+        <location filename="../../../video/app/languages.cpp" line="310" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="132" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="133" />
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
+        <location filename="../../../video/app/languages.cpp" line="311" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="167" />
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="312"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
+        <location filename="../../../video/app/languages.cpp" line="312" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="166" />
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
-        <location filename="../../../video/app/languages.cpp" line="314"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
+        <location filename="../../../video/app/languages.cpp" line="313" />
+        <location filename="../../../video/app/languages.cpp" line="314" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="134" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="135" />
         <source>Update</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="315" />
+        <location filename="../../../video/app/languages.cpp" line="316" />
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
+        <location filename="../../../video/app/languages.cpp" line="327" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="89" />
         <source>Add Videos</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
-        <location filename="../../../video/app/tools_help.cpp" line="134"/>
+        <location filename="../../../video/app/languages.cpp" line="328" />
+        <location filename="../../../video/app/tools_help.cpp" line="134" />
         <source>More Tools</source>
         <translation>Autres outils</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
-        <location filename="../../../video/app/tools_help.cpp" line="151"/>
+        <location filename="../../../video/app/languages.cpp" line="330" />
+        <location filename="../../../video/app/tools_help.cpp" line="151" />
         <source>Recover Data</source>
         <translation>Récupérer des données</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/languages.cpp" line="331" />
+        <location filename="../../../video/app/tools_help.cpp" line="150" />
         <source>Monitor Drive</source>
         <translation>Surveiller le disque</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
-        <location filename="../../../video/app/tools_help.cpp" line="152"/>
+        <location filename="../../../video/app/languages.cpp" line="332" />
+        <location filename="../../../video/app/tools_help.cpp" line="152" />
         <source>Repair Photo</source>
         <translation>Réparer des photos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/tools_help.cpp" line="153"/>
+        <location filename="../../../video/app/languages.cpp" line="333" />
+        <location filename="../../../video/app/tools_help.cpp" line="153" />
         <source>Recover Photo</source>
         <translation>Récupérer des photos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="339"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
+        <location filename="../../../video/app/languages.cpp" line="339" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="97" />
         <source>Save Repaired Files</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="340"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
+        <location filename="../../../video/app/languages.cpp" line="340" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="98" />
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="341"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
+        <location filename="../../../video/app/languages.cpp" line="341" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="90" />
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="350"/>
-        <location filename="../../../video/app/run_control.cpp" line="562"/>
+        <location filename="../../../video/app/languages.cpp" line="350" />
+        <location filename="../../../video/app/run_control.cpp" line="562" />
         <source>Repairing selected videos</source>
         <translation>Réparation des vidéos sélectionnées</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
-        <location filename="../../../video/app/run_control.cpp" line="563"/>
+        <location filename="../../../video/app/languages.cpp" line="351" />
+        <location filename="../../../video/app/run_control.cpp" line="563" />
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
-        <translation>Cela peut prendre un certain temps selon le nombre et la taille des vidéos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
+        <translation>Cela peut prendre un certain temps selon le nombre et la taille des vidéos. Veuillez patienter jusqu'à la fin de l'opération.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="998"/>
+        <location filename="../../../video/app/languages.cpp" line="354" />
+        <location filename="../../../video/app/run_control.cpp" line="998" />
         <source>Repair Process Completed</source>
         <translation>Réparation terminée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
-        <location filename="../../../video/app/run_control.cpp" line="1141"/>
-        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
-        <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos vidéos réparées. Cliquez sur « Aperçu » dans la colonne Action pour afficher l&apos;aperçu des vidéos réparées. </translation>
+        <location filename="../../../video/app/languages.cpp" line="355" />
+        <location filename="../../../video/app/run_control.cpp" line="999" />
+        <location filename="../../../video/app/run_control.cpp" line="1141" />
+        <source>Click on the 'Save Repaired Files' to save all your repaired videos. Click the 'Preview' under Action column to preview repaired videos. </source>
+        <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos vidéos réparées. Cliquez sur « Aperçu » dans la colonne Action pour afficher l'aperçu des vidéos réparées. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
+        <location filename="../../../video/app/languages.cpp" line="359" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="91" />
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>Ajoutez les vidéos endommagées à réparer</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
+        <location filename="../../../video/app/languages.cpp" line="361" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="93" />
         <source>Repair Your Videos</source>
         <translation>Réparez vos vidéos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
-        <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
+        <location filename="../../../video/app/languages.cpp" line="363" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="95" />
+        <source>Click 'Repair' button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>Cliquez sur « Réparer » pour réparer les vidéos endommagées. Cela peut prendre un certain temps selon le nombre et la taille des vidéos.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="109" />
         <source>Not a Video</source>
         <translation>Pas une vidéo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="110" />
         <source>Empty File</source>
         <translation>Fichier vide</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="111" />
         <source>Unreadable</source>
         <translation>Illisible</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="119" />
         <source>This file is not a video, so it cannot be repaired.</source>
-        <translation>Ce fichier n&apos;est pas une vidéo et ne peut donc pas être réparé.</translation>
+        <translation>Ce fichier n'est pas une vidéo et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="120"/>
+        <location filename="../../../video/app/run_control.cpp" line="120" />
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Ce fichier est vide et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="121"/>
+        <location filename="../../../video/app/run_control.cpp" line="121" />
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Ce fichier est illisible et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="147"/>
+        <location filename="../../../video/app/run_control.cpp" line="147" />
         <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
-        <translation>Une partie de cette vidéo n&apos;a pas pu être réparée : %1 Mo d&apos;images et %2 Mo de son ont été omis.</translation>
+        <translation>Une partie de cette vidéo n'a pas pu être réparée : %1 Mo d'images et %2 Mo de son ont été omis.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="151"/>
+        <location filename="../../../video/app/run_control.cpp" line="151" />
         <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
-        <translation>Une partie de cette vidéo n&apos;a pas pu être réparée : %1 Mo d&apos;images ont été omis.</translation>
+        <translation>Une partie de cette vidéo n'a pas pu être réparée : %1 Mo d'images ont été omis.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="154"/>
+        <location filename="../../../video/app/run_control.cpp" line="154" />
         <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
-        <translation>Une partie de cette vidéo n&apos;a pas pu être réparée : %1 Mo de son ont été omis.</translation>
+        <translation>Une partie de cette vidéo n'a pas pu être réparée : %1 Mo de son ont été omis.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="366"/>
+        <location filename="../../../video/app/run_control.cpp" line="366" />
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="411"/>
+        <location filename="../../../video/app/run_control.cpp" line="411" />
         <source>Files already added to list will be skipped.</source>
         <translation>Les fichiers déjà présents dans la liste seront ignorés.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="448" />
         <source>Repaired files will be saved at the source file location.</source>
-        <translation>Les fichiers réparés seront enregistrés à l&apos;emplacement du fichier d&apos;origine.</translation>
+        <translation>Les fichiers réparés seront enregistrés à l'emplacement du fichier d'origine.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="449"/>
+        <location filename="../../../video/app/run_control.cpp" line="449" />
         <source>To change location</source>
         <translation>Autre emplacement :</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="460"/>
+        <location filename="../../../video/app/run_control.cpp" line="460" />
         <source>List of video files</source>
         <translation>Liste des fichiers vidéo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="523"/>
+        <location filename="../../../video/app/run_control.cpp" line="523" />
         <source>Choose Location</source>
-        <translation>Choisir l&apos;emplacement</translation>
+        <translation>Choisir l'emplacement</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="633" />
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="634" />
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="672" />
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Ces fichiers ont été écartés : un fichier du même nom est déjà réparé dans le même dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="701" />
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
-        <translation>Cette vidéo est gravement endommagée. Lancez la réparation avancée avant de l&apos;enregistrer.</translation>
+        <translation>Cette vidéo est gravement endommagée. Lancez la réparation avancée avant de l'enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="723" />
         <source>This process will stop after processing the current file.</source>
-        <translation>L&apos;opération s&apos;arrêtera après le traitement du fichier en cours.</translation>
+        <translation>L'opération s'arrêtera après le traitement du fichier en cours.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="724"/>
+        <location filename="../../../video/app/run_control.cpp" line="724" />
         <source>Do you want to stop the process?</source>
-        <translation>Voulez-vous arrêter l&apos;opération ?</translation>
+        <translation>Voulez-vous arrêter l'opération ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="726"/>
+        <location filename="../../../video/app/run_control.cpp" line="726" />
         <source>Do you want to stop the current process?</source>
-        <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
+        <translation>Arrêter l'opération en cours ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="728"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation>Vous ne pourrez pas reprendre l&apos;opération. Toutes les modifications seront perdues. </translation>
+        <location filename="../../../video/app/run_control.cpp" line="728" />
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
+        <translation>Vous ne pourrez pas reprendre l'opération. Toutes les modifications seront perdues. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="802"/>
+        <location filename="../../../video/app/run_control.cpp" line="802" />
         <source>Repairing </source>
         <translation>Réparation de </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <location filename="../../../video/app/run_control.cpp" line="829" />
         <source>Processing</source>
         <translation>En cours</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
-        <location filename="../../../video/app/run_control.cpp" line="908"/>
-        <location filename="../../../video/app/run_control.cpp" line="922"/>
+        <location filename="../../../video/app/run_control.cpp" line="830" />
+        <location filename="../../../video/app/run_control.cpp" line="908" />
+        <location filename="../../../video/app/run_control.cpp" line="922" />
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="831" />
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="921"/>
+        <location filename="../../../video/app/run_control.cpp" line="921" />
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1055"/>
+        <location filename="../../../video/app/run_control.cpp" line="1055" />
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
-        <translation>L&apos;exemple n&apos;a pas permis de réparer cette vidéo. Essayez un autre exemple provenant du même appareil.</translation>
+        <translation>L'exemple n'a pas permis de réparer cette vidéo. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1057"/>
+        <location filename="../../../video/app/run_control.cpp" line="1057" />
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
-        <translation>L&apos;exemple n&apos;a pas permis de réparer %1 des %2 vidéos. Essayez un autre exemple provenant du même appareil.</translation>
+        <translation>L'exemple n'a pas permis de réparer %1 des %2 vidéos. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139" />
         <source>Repair Process Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1144"/>
+        <location filename="../../../video/app/run_control.cpp" line="1144" />
         <source>The process was stopped. There are no repaired videos to save.</source>
-        <translation>L&apos;opération a été arrêtée. Aucune vidéo réparée à enregistrer.</translation>
+        <translation>L'opération a été arrêtée. Aucune vidéo réparée à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="82"/>
+        <location filename="../../../video/app/saving.cpp" line="82" />
         <source>Wait while repaired files are being saved.</source>
-        <translation>Veuillez patienter pendant l&apos;enregistrement des fichiers réparés.</translation>
+        <translation>Veuillez patienter pendant l'enregistrement des fichiers réparés.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="157"/>
-        <location filename="../../../video/app/saving.cpp" line="202"/>
+        <location filename="../../../video/app/saving.cpp" line="157" />
+        <location filename="../../../video/app/saving.cpp" line="202" />
         <source>Repaired files saved successfully.</source>
         <translation>Les fichiers réparés ont été enregistrés.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="167"/>
+        <location filename="../../../video/app/saving.cpp" line="167" />
         <source> and %1 more</source>
         <translation> et %1 autre(s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="168"/>
+        <location filename="../../../video/app/saving.cpp" line="168" />
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>%1 fichiers réparés sur %2 enregistrés. Non enregistrés (nom déjà présent dans le dossier ou échec de la copie) : %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="221"/>
+        <location filename="../../../video/app/saving.cpp" line="221" />
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>Voulez-vous lancer la réparation avancée sur la vidéo gravement endommagée avant de quitter cette page ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <location filename="../../../video/app/saving.cpp" line="223" />
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>Des vidéos attendent encore la réparation avancée.
 Voulez-vous revenir en arrière quand même ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="228"/>
+        <location filename="../../../video/app/saving.cpp" line="228" />
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>Cette action effacera les résultats de la réparation.
-Voulez-vous revenir à l&apos;écran précédent ?</translation>
+Voulez-vous revenir à l'écran précédent ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="265"/>
+        <location filename="../../../video/app/saving.cpp" line="265" />
         <source>Application Running! 
 Please halt the current process to Exit.</source>
-        <translation>Application en cours d&apos;exécution ! 
-Veuillez arrêter l&apos;opération en cours pour quitter.</translation>
+        <translation>Application en cours d'exécution ! 
+Veuillez arrêter l'opération en cours pour quitter.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="283"/>
+        <location filename="../../../video/app/saving.cpp" line="283" />
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>Des vidéos attendent encore la réparation avancée.
 Voulez-vous quitter quand même ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="286"/>
+        <location filename="../../../video/app/saving.cpp" line="286" />
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>Voulez-vous lancer la réparation avancée sur les fichiers gravement endommagés avant de quitter ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="289"/>
-        <location filename="../../../video/app/tools_help.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="289" />
+        <location filename="../../../video/app/tools_help.cpp" line="181" />
         <source>Are you sure you want to exit?</source>
         <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="304"/>
+        <location filename="../../../video/app/saving.cpp" line="304" />
         <source>Repaired videos have not been saved and will be deleted.</source>
-        <translation>Les vidéos réparées n&apos;ont pas été enregistrées et seront supprimées.</translation>
+        <translation>Les vidéos réparées n'ont pas été enregistrées et seront supprimées.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="181"/>
+        <location filename="../../../video/app/start_up.cpp" line="181" />
         <source>Quorrin is already running.</source>
-        <translation>Quorrin est déjà en cours d&apos;exécution.</translation>
+        <translation>Quorrin est déjà en cours d'exécution.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="187"/>
+        <location filename="../../../video/app/tools_help.cpp" line="187" />
         <source>The program could not be started.</source>
         <translation>Impossible de lancer le programme.</translation>
     </message>
@@ -1287,23 +1287,23 @@ Voulez-vous quitter quand même ?</translation>
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
+        <location filename="../../../video/ui/repair_finish_dialog.ui" line="7" />
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.ui" line="8"/>
+        <location filename="../../../video/ui/repair_finish_dialog.ui" line="8" />
         <source>What is a reference file?</source>
-        <translation>Qu&apos;est-ce qu&apos;un fichier d&apos;exemple ?</translation>
+        <translation>Qu'est-ce qu'un fichier d'exemple ?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39" />
         <source> Repair process completed.</source>
         <translation> Réparation terminée.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40" />
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -4,57 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170" />
         <source>About</source>
         <translation>परिचय</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174" />
         <source>Version</source>
         <translation>संस्करण</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="217"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="217" />
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>कॉपीराइट © Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="334" />
         <source>System Information</source>
         <translation>सिस्टम जानकारी</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178" />
         <source>Licensed to</source>
         <translation>लाइसेंसधारी</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="332"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="332" />
         <source>Product Information</source>
         <translation>उत्पाद जानकारी</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182" />
         <source>O. S.</source>
         <translation>OS</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183" />
         <source>View User License</source>
         <translation>यूज़र लाइसेंस देखें</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="184" />
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -62,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="221"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="221" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="249"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="399"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="249" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="399" />
         <source>About</source>
         <translation>परिचय</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="403"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="403" />
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>कॉपीराइट © Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
@@ -82,40 +82,40 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144" />
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;उन्नत मरम्मत&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;गंभीर रूप से क्षतिग्रस्त वीडियो की मरम्मत के लिए इस विकल्प का उपयोग करें। &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;उसी डिवाइस से शूट किया गया, उसी फ़ॉर्मेट का &apos;नमूना वीडियो&apos; जोड़ने के लिए &amp;quot;आगे&amp;quot; पर क्लिक करें।&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त वीडियो में कोई बदलाव नहीं होता।&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif'; font-weight:600;"&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Click &amp;quot;Next&amp;quot; to add a 'sample video' of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif'; font-weight:600;"&gt;उन्नत मरम्मत&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;गंभीर रूप से क्षतिग्रस्त वीडियो की मरम्मत के लिए इस विकल्प का उपयोग करें। &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;उसी डिवाइस से शूट किया गया, उसी फ़ॉर्मेट का 'नमूना वीडियो' जोड़ने के लिए &amp;quot;आगे&amp;quot; पर क्लिक करें।&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त वीडियो में कोई बदलाव नहीं होता।&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327" />
         <source>Next</source>
         <translation>आगे</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328" />
         <source>Learn More</source>
         <translation>अधिक जानें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329" />
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410" />
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
@@ -123,27 +123,27 @@
 <context>
     <name>CloseApplicationDlg</name>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="65"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="65" />
         <source>Exit</source>
         <translation>बाहर निकलें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73" />
         <source>Yes</source>
         <translation>हाँ</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73" />
         <source>No</source>
         <translation>नहीं</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="74"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="74" />
         <source>Are you sure you want to exit?</source>
         <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="119"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="119" />
         <source>Exit </source>
         <translation>बाहर निकलें </translation>
     </message>
@@ -151,12 +151,12 @@
 <context>
     <name>CloseDlg</name>
     <message>
-        <location filename="../../../video/ui/close_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/close_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_dlg.ui" line="8"/>
+        <location filename="../../../video/ui/close_dlg.ui" line="8" />
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -164,27 +164,27 @@
 <context>
     <name>DownloadUpdate</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="84"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="84" />
         <source>Software Update</source>
         <translation>सॉफ़्टवेयर अपडेट</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="85"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="85" />
         <source>Downloading Files</source>
         <translation>फ़ाइलें डाउनलोड हो रही हैं</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="86"/>
-        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;अपडेट सफलतापूर्वक इंस्टॉल हो गया&lt;/span&gt;&lt;br/&gt;Quorrin का अपडेट सफलतापूर्वक डाउनलोड और इंस्टॉल हो गया।&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;अपडेट किया गया Quorrin चलाने के लिए &apos;ठीक है&apos; पर क्लिक करें और Quorrin को फिर से शुरू करें।&lt;/p&gt;</translation>
+        <location filename="../../../video/about_update/download_app.cpp" line="86" />
+        <source>&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" font-weight:600;"&gt;अपडेट सफलतापूर्वक इंस्टॉल हो गया&lt;/span&gt;&lt;br/&gt;Quorrin का अपडेट सफलतापूर्वक डाउनलोड और इंस्टॉल हो गया।&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;अपडेट किया गया Quorrin चलाने के लिए 'ठीक है' पर क्लिक करें और Quorrin को फिर से शुरू करें।&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="91"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="91" />
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="92"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="92" />
         <source>Downloading under progress...</source>
         <translation>डाउनलोड जारी है...</translation>
     </message>
@@ -192,12 +192,12 @@
 <context>
     <name>InstalledDocuments</name>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <location filename="../../../ui/installed_docs.cpp" line="40" />
         <source>The user guide is not installed.</source>
         <translation>यूज़र गाइड इंस्टॉल नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <location filename="../../../ui/installed_docs.cpp" line="44" />
         <source>The user license is not installed.</source>
         <translation>यूज़र लाइसेंस इंस्टॉल नहीं है।</translation>
     </message>
@@ -205,17 +205,17 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="35" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="36" />
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/message_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -223,22 +223,22 @@
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../../../ui/picture_words.h" line="10"/>
+        <location filename="../../../ui/picture_words.h" line="10" />
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="11"/>
+        <location filename="../../../ui/picture_words.h" line="11" />
         <source>Click the File to Preview</source>
         <translation>पूर्वावलोकन के लिए फ़ाइल पर क्लिक करें</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="12"/>
+        <location filename="../../../ui/picture_words.h" line="12" />
         <source>No Preview Available</source>
         <translation>पूर्वावलोकन उपलब्ध नहीं</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="13"/>
+        <location filename="../../../ui/picture_words.h" line="13" />
         <source>Preview Not Supported</source>
         <translation>पूर्वावलोकन समर्थित नहीं</translation>
     </message>
@@ -246,12 +246,12 @@
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="19"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="19" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="20"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="20" />
         <source>Checking For Update ...</source>
         <translation>अपडेट की जाँच हो रही है ...</translation>
     </message>
@@ -259,43 +259,43 @@
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="115"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="115" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="139"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="139" />
         <source>no private download folder</source>
         <translation>कोई निजी डाउनलोड फ़ोल्डर नहीं</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="151"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="151" />
         <source>no usable update link</source>
         <translation>उपयोग योग्य कोई अपडेट लिंक नहीं</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="155"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="155" />
         <source>only secure links are used</source>
         <translation>केवल सुरक्षित लिंक उपयोग किए जाते हैं</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="173"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="173" />
         <source>Time Elapsed: %1 sec (%2 MB copied)</source>
         <translation>बीता समय: %1 सेकंड (%2 MB कॉपी हुए)</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="182"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="182" />
         <source>Unable to save the file %1</source>
         <translation>फ़ाइल सहेजी नहीं जा सकी: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="197"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="197" />
         <source>the installer could not be started</source>
         <translation>इंस्टॉलर शुरू नहीं किया जा सका</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="215"/>
-        <location filename="../../../video/about_update/download_app.cpp" line="233"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="215" />
+        <location filename="../../../video/about_update/download_app.cpp" line="233" />
         <source>Update</source>
         <translation>अपडेट</translation>
     </message>
@@ -303,7 +303,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="49"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="49" />
         <source>No update available.</source>
         <translation>कोई अपडेट उपलब्ध नहीं है।</translation>
     </message>
@@ -311,23 +311,23 @@
 <context>
     <name>QShowUpdate</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="89"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="89" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="105"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="105" />
         <source>A new minor update %1 is available. Click Update to proceed further.</source>
-        <translation>एक नया छोटा अपडेट %1 उपलब्ध है। आगे बढ़ने के लिए &apos;अपडेट करें&apos; पर क्लिक करें।</translation>
+        <translation>एक नया छोटा अपडेट %1 उपलब्ध है। आगे बढ़ने के लिए 'अपडेट करें' पर क्लिक करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="108"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="108" />
         <source>A new major release %1 is available. Click Update to proceed further.</source>
-        <translation>एक नया बड़ा संस्करण %1 उपलब्ध है। आगे बढ़ने के लिए &apos;अपडेट करें&apos; पर क्लिक करें।</translation>
+        <translation>एक नया बड़ा संस्करण %1 उपलब्ध है। आगे बढ़ने के लिए 'अपडेट करें' पर क्लिक करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="126"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="163"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="126" />
+        <location filename="../../../video/about_update/show_update.cpp" line="163" />
         <source>Update</source>
         <translation>अपडेट</translation>
     </message>
@@ -335,17 +335,17 @@
 <context>
     <name>QuestionDlg</name>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>Yes</source>
         <translation>हाँ</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>No</source>
         <translation>नहीं</translation>
     </message>
@@ -353,7 +353,7 @@
 <context>
     <name>RefDialog</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/repair_success_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -361,42 +361,42 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194" />
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;नमूना वीडियो जोड़ें:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197" />
         <source>Apply to all files of same format.</source>
         <translation>उसी फ़ॉर्मेट की सभी फ़ाइलों पर लागू करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224" />
         <source>Browse</source>
         <translation>ब्राउज़ करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225" />
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229" />
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268" />
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
     </message>
@@ -404,17 +404,17 @@
 <context>
     <name>RepairSuccessDlg</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28" />
         <source>Video file repaired successfully!</source>
         <translation>वीडियो फ़ाइल की मरम्मत सफलतापूर्वक हो गई!</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30" />
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
@@ -422,42 +422,42 @@
 <context>
     <name>SaveDlg</name>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="82" />
         <source>Save Repaired Files</source>
         <translation>फ़ाइलें सहेजें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="83" />
         <source>Save repaired file at source location.</source>
         <translation>मरम्मत की गई फ़ाइल मूल स्थान पर सहेजें।</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="84"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="84" />
         <source>Save file at custom location.</source>
         <translation>फ़ाइल अपनी पसंद के स्थान पर सहेजें।</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="109" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="110" />
         <source>Browse</source>
         <translation>ब्राउज़ करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="111" />
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="112"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="112" />
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="159"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="159" />
         <source>Select Folder</source>
         <translation>फ़ोल्डर चुनें</translation>
     </message>
@@ -465,18 +465,18 @@
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="75"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="78"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="75" />
+        <location filename="../../../video/about_update/show_update.cpp" line="78" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="76"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="76" />
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="77"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="77" />
         <source>Update</source>
         <translation>अपडेट करें</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>StopDialog</name>
     <message>
-        <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
+        <location filename="../../../video/ui/stop_dialog.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -492,27 +492,27 @@
 <context>
     <name>StopDlg</name>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="32"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="32" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="34" />
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
         <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे। </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="35" />
         <source>Yes</source>
         <translation>हाँ</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="36" />
         <source>No</source>
         <translation>नहीं</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="51"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="51" />
         <source>Do you want to stop the current process?</source>
         <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
@@ -520,37 +520,37 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../../update/update_check.cpp" line="32"/>
+        <location filename="../../../update/update_check.cpp" line="32" />
         <source>Updates cannot be checked: no update address is set up.</source>
         <translation>अपडेट की जाँच नहीं की जा सकती: कोई अपडेट पता सेट नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="35"/>
+        <location filename="../../../update/update_check.cpp" line="35" />
         <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
         <translation>अपडेट की जाँच नहीं हो सकती: अपडेट पता सुरक्षित नहीं है, इसलिए अस्वीकार किया गया (यह https:// से शुरू होना चाहिए)।</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="40"/>
+        <location filename="../../../update/update_check.cpp" line="40" />
         <source>Could not check for updates: the update server was not found.</source>
         <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर नहीं मिला।</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="43"/>
+        <location filename="../../../update/update_check.cpp" line="43" />
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर ने कनेक्शन अस्वीकार कर दिया।</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="47"/>
+        <location filename="../../../update/update_check.cpp" line="47" />
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर ने समय पर जवाब नहीं दिया।</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="51"/>
-        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <location filename="../../../update/update_check.cpp" line="51" />
+        <source>Could not check for updates: the update server's answer was not understood.</source>
         <translation>अपडेट की जाँच नहीं की जा सकी: अपडेट सर्वर का जवाब समझा नहीं जा सका।</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="54"/>
+        <location filename="../../../update/update_check.cpp" line="54" />
         <source>Could not check for updates.</source>
         <translation>अपडेट की जाँच नहीं की जा सकी।</translation>
     </message>
@@ -558,65 +558,65 @@
 <context>
     <name>UpdateTransfer</name>
     <message>
-        <location filename="../../../update/transfer.cpp" line="33"/>
+        <location filename="../../../update/transfer.cpp" line="33" />
         <source>the transfer timed out</source>
         <translation>ट्रांसफ़र का समय समाप्त हो गया</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="35"/>
+        <location filename="../../../update/transfer.cpp" line="35" />
         <source>the server answered %1</source>
         <translation>सर्वर का जवाब: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="101"/>
-        <location filename="../../../update/transfer.cpp" line="183"/>
+        <location filename="../../../update/transfer.cpp" line="101" />
+        <location filename="../../../update/transfer.cpp" line="183" />
         <source>refused URL %1</source>
         <translation>URL अस्वीकार किया गया: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="117"/>
+        <location filename="../../../update/transfer.cpp" line="117" />
         <source>the version file is too large</source>
         <translation>संस्करण फ़ाइल बहुत बड़ी है</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="126"/>
+        <location filename="../../../update/transfer.cpp" line="126" />
         <source>the version file is empty</source>
         <translation>संस्करण फ़ाइल खाली है</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="132"/>
-        <location filename="../../../update/transfer.cpp" line="188"/>
-        <location filename="../../../update/transfer.cpp" line="209"/>
+        <location filename="../../../update/transfer.cpp" line="132" />
+        <location filename="../../../update/transfer.cpp" line="188" />
+        <location filename="../../../update/transfer.cpp" line="209" />
         <source>cannot write %1</source>
         <translation>%1 लिखा नहीं जा सका</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="205"/>
+        <location filename="../../../update/transfer.cpp" line="205" />
         <source>the installer is larger than 2 GiB</source>
         <translation>इंस्टॉलर 2 GiB से बड़ा है</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="233"/>
+        <location filename="../../../update/transfer.cpp" line="233" />
         <source>partial download: %1 of %2 bytes</source>
         <translation>अधूरा डाउनलोड: %2 में से %1 बाइट</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="239"/>
+        <location filename="../../../update/transfer.cpp" line="239" />
         <source>partial download: %1 bytes, at least %2 expected</source>
         <translation>अधूरा डाउनलोड: %1 बाइट, कम से कम %2 अपेक्षित</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="258"/>
+        <location filename="../../../update/transfer.cpp" line="258" />
         <source>no checksum for the installer: %1</source>
         <translation>इंस्टॉलर का कोई चेकसम नहीं: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="266"/>
-        <source>the installer&apos;s checksum does not match</source>
+        <location filename="../../../update/transfer.cpp" line="266" />
+        <source>the installer's checksum does not match</source>
         <translation>इंस्टॉलर का चेकसम मेल नहीं खाता</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="270"/>
+        <location filename="../../../update/transfer.cpp" line="270" />
         <source>cannot move the installer into place</source>
         <translation>इंस्टॉलर को उसकी जगह पर नहीं रखा जा सका</translation>
     </message>
@@ -624,662 +624,662 @@
 <context>
     <name>VideoRepairWin</name>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="8"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="66"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="8" />
+        <location filename="../../../video/app/video_repair_win.ui" line="66" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="54"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="319"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="54" />
+        <location filename="../../../video/app/video_repair_win.ui" line="319" />
         <source>Click here</source>
         <translation>क्लिक करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="111"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="362"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="111" />
+        <location filename="../../../video/app/video_repair_win.ui" line="362" />
         <source>Select All</source>
         <translation>सभी चुनें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="222"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="222" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;List of video files&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;वीडियो फ़ाइलों की सूची&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="250"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="250" />
         <source>Overall Progress</source>
         <translation>कुल प्रगति</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="256"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="256" />
         <source>What is a reference file?</source>
         <translation>नमूना फ़ाइल क्या है?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="277"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="277" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="907"/>
-        <location filename="../../../video/app/run_control.cpp" line="920"/>
-        <location filename="../../../video/app/run_control.cpp" line="1027"/>
-        <location filename="../../../video/app/run_control.cpp" line="1131"/>
-        <location filename="../../../video/app/saving.cpp" line="129"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86" />
+        <location filename="../../../video/app/languages.cpp" line="267" />
+        <location filename="../../../video/app/run_control.cpp" line="907" />
+        <location filename="../../../video/app/run_control.cpp" line="920" />
+        <location filename="../../../video/app/run_control.cpp" line="1027" />
+        <location filename="../../../video/app/run_control.cpp" line="1131" />
+        <location filename="../../../video/app/saving.cpp" line="129" />
         <source>Completed</source>
         <translation>पूर्ण</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="277"/>
-        <location filename="../../../video/app/run_control.cpp" line="934"/>
-        <location filename="../../../video/app/run_control.cpp" line="1019"/>
-        <location filename="../../../video/app/run_control.cpp" line="1122"/>
-        <location filename="../../../video/app/saving.cpp" line="126"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86" />
+        <location filename="../../../video/app/languages.cpp" line="277" />
+        <location filename="../../../video/app/run_control.cpp" line="934" />
+        <location filename="../../../video/app/run_control.cpp" line="1019" />
+        <location filename="../../../video/app/run_control.cpp" line="1122" />
+        <location filename="../../../video/app/saving.cpp" line="126" />
         <source>Awaiting Action</source>
         <translation>कार्रवाई बाकी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="88" />
+        <location filename="../../../video/app/run_control.cpp" line="935" />
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="270"/>
-        <location filename="../../../video/app/run_control.cpp" line="927"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95" />
+        <location filename="../../../video/app/languages.cpp" line="270" />
+        <location filename="../../../video/app/run_control.cpp" line="927" />
         <source>Preview</source>
         <translation>पूर्वावलोकन</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="280"/>
-        <location filename="../../../video/app/run_control.cpp" line="940"/>
-        <location filename="../../../video/app/run_control.cpp" line="1125"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95" />
+        <location filename="../../../video/app/languages.cpp" line="280" />
+        <location filename="../../../video/app/run_control.cpp" line="940" />
+        <location filename="../../../video/app/run_control.cpp" line="1125" />
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="125" />
+        <location filename="../../../video/app/languages.cpp" line="347" />
         <source>Advance Repair Running</source>
         <translation>उन्नत मरम्मत जारी है</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="348"/>
-        <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
-        <translation>कृपया प्रतीक्षा करें, &apos;उन्नत मरम्मत&apos; प्रक्रिया चल रही है।</translation>
+        <location filename="../../../video/app/advance_repair.cpp" line="126" />
+        <location filename="../../../video/app/languages.cpp" line="348" />
+        <source>Please wait while the 'Advance Repair' process is running.</source>
+        <translation>कृपया प्रतीक्षा करें, 'उन्नत मरम्मत' प्रक्रिया चल रही है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="153" />
         <source>No video player was found to preview the video.</source>
         <translation>वीडियो का पूर्वावलोकन दिखाने के लिए कोई वीडियो प्लेयर नहीं मिला।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="169" />
         <source>The video player could not be started.</source>
         <translation>वीडियो प्लेयर शुरू नहीं किया जा सका।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="59" />
         <source>English</source>
         <translation>अंग्रेज़ी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="59" />
         <source>German</source>
         <translation>जर्मन</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="60" />
         <source>French</source>
         <translation>फ़्रेंच</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="60" />
         <source>Italian</source>
         <translation>इतालवी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="61" />
         <source>Spanish</source>
         <translation>स्पेनिश</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="61" />
         <source>Japanese</source>
         <translation>जापानी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="62" />
         <source>Chinese</source>
         <translation>चीनी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="62" />
         <source>Korean</source>
         <translation>कोरियाई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="63" />
         <source>Dutch</source>
         <translation>डच</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="63" />
         <source>Portuguese (Brazil)</source>
         <translation>पुर्तगाली (ब्राज़ील)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="64" />
         <source>Hindi</source>
         <translation>हिन्दी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="77"/>
-        <location filename="../../../video/app/languages.cpp" line="104"/>
+        <location filename="../../../video/app/languages.cpp" line="77" />
+        <location filename="../../../video/app/languages.cpp" line="104" />
         <source>Languages</source>
         <translation>भाषाएँ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="217"/>
-        <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="217" />
+        <location filename="../../../video/app/languages.cpp" line="235" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source> File Name</source>
         <translation> फ़ाइल का नाम</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="218"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="218" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>  Path</source>
         <translation>  पथ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="219"/>
-        <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="219" />
+        <location filename="../../../video/app/languages.cpp" line="237" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source> Size (MB)</source>
         <translation> आकार (MB)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="220"/>
-        <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="220" />
+        <location filename="../../../video/app/languages.cpp" line="238" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="221" />
+        <location filename="../../../video/app/languages.cpp" line="239" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="222" />
+        <location filename="../../../video/app/languages.cpp" line="241" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="223" />
+        <location filename="../../../video/app/languages.cpp" line="242" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Modified Date</source>
         <translation> संशोधन तिथि</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="224" />
+        <location filename="../../../video/app/languages.cpp" line="243" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Created Date</source>
         <translation> निर्माण तिथि</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="225" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Status</source>
         <translation> स्थिति</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="226" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source> Action</source>
         <translation> कार्रवाई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="227" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="228" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source>Repairing status</source>
         <translation>मरम्मत की स्थिति</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="229" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source>Source Path</source>
         <translation>मूल पथ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/languages.cpp" line="236" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
         <source> Path</source>
         <translation> पथ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/languages.cpp" line="240" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="292"/>
-        <location filename="../../../video/app/run_control.cpp" line="1108"/>
+        <location filename="../../../video/app/languages.cpp" line="292" />
+        <location filename="../../../video/app/run_control.cpp" line="1108" />
         <source>Aborted</source>
         <translation>रद्द किया गया</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="306"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
+        <location filename="../../../video/app/languages.cpp" line="306" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="129" />
         <source>Back</source>
         <translation>पीछे</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="307"/>
-        <location filename="../../../video/app/languages.cpp" line="308"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
+        <location filename="../../../video/app/languages.cpp" line="307" />
+        <location filename="../../../video/app/languages.cpp" line="308" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="130" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="131" />
         <source>About</source>
         <translation>परिचय</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="309"/>
-        <location filename="../../../video/app/languages.cpp" line="310"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
+        <location filename="../../../video/app/languages.cpp" line="309" />
+        <location filename="../../../video/app/languages.cpp" line="310" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="132" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="133" />
         <source>Help</source>
         <translation>सहायता</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
+        <location filename="../../../video/app/languages.cpp" line="311" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="167" />
         <source>Remove</source>
         <translation>हटाएँ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="312"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
+        <location filename="../../../video/app/languages.cpp" line="312" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="166" />
         <source>Add</source>
         <translation>जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
-        <location filename="../../../video/app/languages.cpp" line="314"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
+        <location filename="../../../video/app/languages.cpp" line="313" />
+        <location filename="../../../video/app/languages.cpp" line="314" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="134" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="135" />
         <source>Update</source>
         <translation>अपडेट जाँचें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="315" />
+        <location filename="../../../video/app/languages.cpp" line="316" />
         <source>Language</source>
         <translation>भाषा</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
+        <location filename="../../../video/app/languages.cpp" line="327" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="89" />
         <source>Add Videos</source>
         <translation>वीडियो जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
-        <location filename="../../../video/app/tools_help.cpp" line="134"/>
+        <location filename="../../../video/app/languages.cpp" line="328" />
+        <location filename="../../../video/app/tools_help.cpp" line="134" />
         <source>More Tools</source>
         <translation>अन्य टूल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
-        <location filename="../../../video/app/tools_help.cpp" line="151"/>
+        <location filename="../../../video/app/languages.cpp" line="330" />
+        <location filename="../../../video/app/tools_help.cpp" line="151" />
         <source>Recover Data</source>
         <translation>डेटा रिकवर करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/languages.cpp" line="331" />
+        <location filename="../../../video/app/tools_help.cpp" line="150" />
         <source>Monitor Drive</source>
         <translation>ड्राइव मॉनिटर करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
-        <location filename="../../../video/app/tools_help.cpp" line="152"/>
+        <location filename="../../../video/app/languages.cpp" line="332" />
+        <location filename="../../../video/app/tools_help.cpp" line="152" />
         <source>Repair Photo</source>
         <translation>फ़ोटो मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/tools_help.cpp" line="153"/>
+        <location filename="../../../video/app/languages.cpp" line="333" />
+        <location filename="../../../video/app/tools_help.cpp" line="153" />
         <source>Recover Photo</source>
         <translation>फ़ोटो रिकवर करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="339"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
+        <location filename="../../../video/app/languages.cpp" line="339" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="97" />
         <source>Save Repaired Files</source>
         <translation>फ़ाइलें सहेजें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="340"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
+        <location filename="../../../video/app/languages.cpp" line="340" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="98" />
         <source>Stop</source>
         <translation>रोकें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="341"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
+        <location filename="../../../video/app/languages.cpp" line="341" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="90" />
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="350"/>
-        <location filename="../../../video/app/run_control.cpp" line="562"/>
+        <location filename="../../../video/app/languages.cpp" line="350" />
+        <location filename="../../../video/app/run_control.cpp" line="562" />
         <source>Repairing selected videos</source>
         <translation>चुने गए वीडियो की मरम्मत हो रही है</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
-        <location filename="../../../video/app/run_control.cpp" line="563"/>
+        <location filename="../../../video/app/languages.cpp" line="351" />
+        <location filename="../../../video/app/run_control.cpp" line="563" />
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>वीडियो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="998"/>
+        <location filename="../../../video/app/languages.cpp" line="354" />
+        <location filename="../../../video/app/run_control.cpp" line="998" />
         <source>Repair Process Completed</source>
         <translation>मरम्मत प्रक्रिया पूरी हुई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
-        <location filename="../../../video/app/run_control.cpp" line="1141"/>
-        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
-        <translation>मरम्मत किए गए अपने सभी वीडियो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। मरम्मत किए गए वीडियो का पूर्वावलोकन देखने के लिए &apos;कार्रवाई&apos; कॉलम में &apos;पूर्वावलोकन&apos; पर क्लिक करें। </translation>
+        <location filename="../../../video/app/languages.cpp" line="355" />
+        <location filename="../../../video/app/run_control.cpp" line="999" />
+        <location filename="../../../video/app/run_control.cpp" line="1141" />
+        <source>Click on the 'Save Repaired Files' to save all your repaired videos. Click the 'Preview' under Action column to preview repaired videos. </source>
+        <translation>मरम्मत किए गए अपने सभी वीडियो सहेजने के लिए 'फ़ाइलें सहेजें' पर क्लिक करें। मरम्मत किए गए वीडियो का पूर्वावलोकन देखने के लिए 'कार्रवाई' कॉलम में 'पूर्वावलोकन' पर क्लिक करें। </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
+        <location filename="../../../video/app/languages.cpp" line="359" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="91" />
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>मरम्मत के लिए अपने क्षतिग्रस्त वीडियो जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
+        <location filename="../../../video/app/languages.cpp" line="361" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="93" />
         <source>Repair Your Videos</source>
         <translation>अपने वीडियो की मरम्मत करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
-        <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
-        <translation>क्षतिग्रस्त वीडियो ठीक करने के लिए &apos;मरम्मत करें&apos; बटन पर क्लिक करें। वीडियो की संख्या और उनके आकार के अनुसार इसमें कुछ समय लग सकता है।</translation>
+        <location filename="../../../video/app/languages.cpp" line="363" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="95" />
+        <source>Click 'Repair' button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
+        <translation>क्षतिग्रस्त वीडियो ठीक करने के लिए 'मरम्मत करें' बटन पर क्लिक करें। वीडियो की संख्या और उनके आकार के अनुसार इसमें कुछ समय लग सकता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="109" />
         <source>Not a Video</source>
         <translation>वीडियो नहीं है</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="110" />
         <source>Empty File</source>
         <translation>खाली फ़ाइल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="111" />
         <source>Unreadable</source>
         <translation>पढ़ने योग्य नहीं</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="119" />
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>यह फ़ाइल वीडियो नहीं है, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="120"/>
+        <location filename="../../../video/app/run_control.cpp" line="120" />
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>यह फ़ाइल खाली है, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="121"/>
+        <location filename="../../../video/app/run_control.cpp" line="121" />
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>यह फ़ाइल पढ़ी नहीं जा सकती, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="147"/>
+        <location filename="../../../video/app/run_control.cpp" line="147" />
         <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
         <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी: %1 MB चित्र-डेटा और %2 MB ध्वनि-डेटा शामिल नहीं किया जा सका।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="151"/>
+        <location filename="../../../video/app/run_control.cpp" line="151" />
         <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
         <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी: %1 MB चित्र-डेटा शामिल नहीं किया जा सका।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="154"/>
+        <location filename="../../../video/app/run_control.cpp" line="154" />
         <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
         <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी: %1 MB ध्वनि-डेटा शामिल नहीं किया जा सका।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="366"/>
+        <location filename="../../../video/app/run_control.cpp" line="366" />
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="411"/>
+        <location filename="../../../video/app/run_control.cpp" line="411" />
         <source>Files already added to list will be skipped.</source>
         <translation>सूची में पहले से जोड़ी गई फ़ाइलें छोड़ दी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="448" />
         <source>Repaired files will be saved at the source file location.</source>
         <translation>मरम्मत की गई फ़ाइलें मूल फ़ाइल के स्थान पर सहेजी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="449"/>
+        <location filename="../../../video/app/run_control.cpp" line="449" />
         <source>To change location</source>
         <translation>स्थान बदलने के लिए</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="460"/>
+        <location filename="../../../video/app/run_control.cpp" line="460" />
         <source>List of video files</source>
         <translation>वीडियो फ़ाइलों की सूची</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="523"/>
+        <location filename="../../../video/app/run_control.cpp" line="523" />
         <source>Choose Location</source>
         <translation>स्थान चुनें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="633" />
         <source>Queued</source>
         <translation>कतार में</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="634" />
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="672" />
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>ये फ़ाइलें छोड़ दी गईं: इसी नाम की एक दूसरी फ़ाइल की मरम्मत करके उसे उसी फ़ोल्डर में रखा जाता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="701" />
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
-        <translation>यह वीडियो गंभीर रूप से क्षतिग्रस्त है। सहेजने से पहले इसकी मरम्मत के लिए &apos;उन्नत मरम्मत&apos; चलाएँ।</translation>
+        <translation>यह वीडियो गंभीर रूप से क्षतिग्रस्त है। सहेजने से पहले इसकी मरम्मत के लिए 'उन्नत मरम्मत' चलाएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="723" />
         <source>This process will stop after processing the current file.</source>
         <translation>मौजूदा फ़ाइल की प्रोसेसिंग पूरी होने के बाद यह प्रक्रिया रुक जाएगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="724"/>
+        <location filename="../../../video/app/run_control.cpp" line="724" />
         <source>Do you want to stop the process?</source>
         <translation>क्या आप प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="726"/>
+        <location filename="../../../video/app/run_control.cpp" line="726" />
         <source>Do you want to stop the current process?</source>
         <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="728"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <location filename="../../../video/app/run_control.cpp" line="728" />
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
         <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे। </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="802"/>
+        <location filename="../../../video/app/run_control.cpp" line="802" />
         <source>Repairing </source>
         <translation>मरम्मत हो रही है: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <location filename="../../../video/app/run_control.cpp" line="829" />
         <source>Processing</source>
         <translation>प्रोसेसिंग</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
-        <location filename="../../../video/app/run_control.cpp" line="908"/>
-        <location filename="../../../video/app/run_control.cpp" line="922"/>
+        <location filename="../../../video/app/run_control.cpp" line="830" />
+        <location filename="../../../video/app/run_control.cpp" line="908" />
+        <location filename="../../../video/app/run_control.cpp" line="922" />
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="831" />
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="921"/>
+        <location filename="../../../video/app/run_control.cpp" line="921" />
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1055"/>
+        <location filename="../../../video/app/run_control.cpp" line="1055" />
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>नमूने से इस वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1057"/>
+        <location filename="../../../video/app/run_control.cpp" line="1057" />
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>नमूने से %2 में से %1 वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139" />
         <source>Repair Process Stopped</source>
         <translation>मरम्मत प्रक्रिया रोकी गई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1144"/>
+        <location filename="../../../video/app/run_control.cpp" line="1144" />
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>प्रक्रिया रोक दी गई। सहेजने के लिए मरम्मत किया गया कोई वीडियो नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="82"/>
+        <location filename="../../../video/app/saving.cpp" line="82" />
         <source>Wait while repaired files are being saved.</source>
         <translation>कृपया प्रतीक्षा करें, मरम्मत की गई फ़ाइलें सहेजी जा रही हैं।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="157"/>
-        <location filename="../../../video/app/saving.cpp" line="202"/>
+        <location filename="../../../video/app/saving.cpp" line="157" />
+        <location filename="../../../video/app/saving.cpp" line="202" />
         <source>Repaired files saved successfully.</source>
         <translation>मरम्मत की गई फ़ाइलें सफलतापूर्वक सहेजी गईं।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="167"/>
+        <location filename="../../../video/app/saving.cpp" line="167" />
         <source> and %1 more</source>
         <translation> और %1 अन्य</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="168"/>
+        <location filename="../../../video/app/saving.cpp" line="168" />
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>मरम्मत की गई %2 में से %1 फ़ाइलें सहेजी गईं। ये नहीं सहेजी गईं (फ़ोल्डर में इस नाम की फ़ाइल पहले से है, या कॉपी विफल रही): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="221"/>
+        <location filename="../../../video/app/saving.cpp" line="221" />
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>क्या आप यह पेज छोड़ने से पहले गंभीर रूप से क्षतिग्रस्त वीडियो पर उन्नत मरम्मत चलाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <location filename="../../../video/app/saving.cpp" line="223" />
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>कुछ वीडियो अभी भी उन्नत मरम्मत की प्रतीक्षा में हैं।
 क्या आप फिर भी वापस जाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="228"/>
+        <location filename="../../../video/app/saving.cpp" line="228" />
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>इससे मरम्मत के परिणाम मिट जाएँगे।
 क्या आप पिछली स्क्रीन पर वापस जाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="265"/>
+        <location filename="../../../video/app/saving.cpp" line="265" />
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>एप्लिकेशन चल रहा है! 
 बाहर निकलने के लिए कृपया मौजूदा प्रक्रिया रोकें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="283"/>
+        <location filename="../../../video/app/saving.cpp" line="283" />
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>कुछ वीडियो अभी भी उन्नत मरम्मत की प्रतीक्षा में हैं।
 क्या आप फिर भी बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="286"/>
+        <location filename="../../../video/app/saving.cpp" line="286" />
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>क्या आप बाहर निकलने से पहले गंभीर रूप से क्षतिग्रस्त फ़ाइलों पर उन्नत मरम्मत चलाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="289"/>
-        <location filename="../../../video/app/tools_help.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="289" />
+        <location filename="../../../video/app/tools_help.cpp" line="181" />
         <source>Are you sure you want to exit?</source>
         <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="304"/>
+        <location filename="../../../video/app/saving.cpp" line="304" />
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>मरम्मत किए गए वीडियो सहेजे नहीं गए हैं और हटा दिए जाएँगे।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="181"/>
+        <location filename="../../../video/app/start_up.cpp" line="181" />
         <source>Quorrin is already running.</source>
         <translation>Quorrin पहले से चल रहा है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="187"/>
+        <location filename="../../../video/app/tools_help.cpp" line="187" />
         <source>The program could not be started.</source>
         <translation>प्रोग्राम शुरू नहीं किया जा सका।</translation>
     </message>
@@ -1287,23 +1287,23 @@ Do you want to exit anyway?</source>
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
+        <location filename="../../../video/ui/repair_finish_dialog.ui" line="7" />
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.ui" line="8"/>
+        <location filename="../../../video/ui/repair_finish_dialog.ui" line="8" />
         <source>What is a reference file?</source>
         <translation>नमूना फ़ाइल क्या है?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39" />
         <source> Repair process completed.</source>
         <translation> मरम्मत प्रक्रिया पूरी हुई।</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40" />
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>

@@ -4,57 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170" />
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174" />
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="217"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="217" />
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="334" />
         <source>System Information</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178" />
         <source>Licensed to</source>
         <translation>Licenziatario</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="332"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="332" />
         <source>Product Information</source>
         <translation>Prodotto</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182" />
         <source>O. S.</source>
         <translation>S. O.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183" />
         <source>View User License</source>
-        <translation>Vedi licenza d&apos;uso</translation>
+        <translation>Vedi licenza d'uso</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="184" />
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -62,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="221"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="221" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="249"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="399"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="249" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="399" />
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="403"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="403" />
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. Tutti i diritti riservati.</translation>
     </message>
@@ -82,40 +82,40 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144" />
         <source>Advance Repair</source>
         <translation>Riparazione avanzata</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Riparazione avanzata&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Usare questa opzione per riparare video gravemente danneggiati. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Fare clic su &amp;quot;Avanti&amp;quot; per aggiungere un &apos;video di esempio&apos; dello stesso formato, girato con lo stesso dispositivo.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Il video di esempio e il video danneggiato non vengono modificati durante la riparazione.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif'; font-weight:600;"&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Click &amp;quot;Next&amp;quot; to add a 'sample video' of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif'; font-weight:600;"&gt;Riparazione avanzata&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Usare questa opzione per riparare video gravemente danneggiati. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Fare clic su &amp;quot;Avanti&amp;quot; per aggiungere un 'video di esempio' dello stesso formato, girato con lo stesso dispositivo.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Il video di esempio e il video danneggiato non vengono modificati durante la riparazione.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327" />
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328" />
         <source>Learn More</source>
         <translation>Scopri di più</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329" />
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410" />
         <source>Repair</source>
         <translation>Ripara</translation>
     </message>
@@ -123,27 +123,27 @@
 <context>
     <name>CloseApplicationDlg</name>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="65"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="65" />
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73" />
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73" />
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="74"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="74" />
         <source>Are you sure you want to exit?</source>
         <translation>Uscire dal programma?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="119"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="119" />
         <source>Exit </source>
         <translation>Esci </translation>
     </message>
@@ -151,12 +151,12 @@
 <context>
     <name>CloseDlg</name>
     <message>
-        <location filename="../../../video/ui/close_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/close_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_dlg.ui" line="8"/>
+        <location filename="../../../video/ui/close_dlg.ui" line="8" />
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -164,27 +164,27 @@
 <context>
     <name>DownloadUpdate</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="84"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="84" />
         <source>Software Update</source>
         <translation>Aggiornamento software</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="85"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="85" />
         <source>Downloading Files</source>
         <translation>Download dei file</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="86"/>
-        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Aggiornamento installato&lt;/span&gt;&lt;br/&gt;L&apos;aggiornamento di Quorrin è stato scaricato e installato correttamente.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Fare clic su OK e riavviare Quorrin per avviare la versione aggiornata di Quorrin.&lt;/p&gt;</translation>
+        <location filename="../../../video/about_update/download_app.cpp" line="86" />
+        <source>&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Aggiornamento installato&lt;/span&gt;&lt;br/&gt;L'aggiornamento di Quorrin è stato scaricato e installato correttamente.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Fare clic su OK e riavviare Quorrin per avviare la versione aggiornata di Quorrin.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="91"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="91" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="92"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="92" />
         <source>Downloading under progress...</source>
         <translation>Download in corso...</translation>
     </message>
@@ -192,30 +192,30 @@
 <context>
     <name>InstalledDocuments</name>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <location filename="../../../ui/installed_docs.cpp" line="40" />
         <source>The user guide is not installed.</source>
         <translation>La guida utente non è installata.</translation>
     </message>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <location filename="../../../ui/installed_docs.cpp" line="44" />
         <source>The user license is not installed.</source>
-        <translation>La licenza d&apos;uso non è installata.</translation>
+        <translation>La licenza d'uso non è installata.</translation>
     </message>
 </context>
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="35" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="36" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/message_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -223,22 +223,22 @@
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../../../ui/picture_words.h" line="10"/>
+        <location filename="../../../ui/picture_words.h" line="10" />
         <source>Add File</source>
         <translation>Aggiungi file</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="11"/>
+        <location filename="../../../ui/picture_words.h" line="11" />
         <source>Click the File to Preview</source>
-        <translation>Fare clic sul file per l&apos;anteprima</translation>
+        <translation>Fare clic sul file per l'anteprima</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="12"/>
+        <location filename="../../../ui/picture_words.h" line="12" />
         <source>No Preview Available</source>
         <translation>Anteprima non disponibile</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="13"/>
+        <location filename="../../../ui/picture_words.h" line="13" />
         <source>Preview Not Supported</source>
         <translation>Anteprima non supportata</translation>
     </message>
@@ -246,12 +246,12 @@
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="19"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="19" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="20"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="20" />
         <source>Checking For Update ...</source>
         <translation>Ricerca aggiornamenti...</translation>
     </message>
@@ -259,43 +259,43 @@
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="115"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="115" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="139"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="139" />
         <source>no private download folder</source>
         <translation>nessuna cartella di download privata</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="151"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="151" />
         <source>no usable update link</source>
         <translation>nessun link di aggiornamento utilizzabile</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="155"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="155" />
         <source>only secure links are used</source>
         <translation>vengono usati solo link sicuri</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="173"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="173" />
         <source>Time Elapsed: %1 sec (%2 MB copied)</source>
         <translation>Tempo trascorso: %1 sec (%2 MB copiati)</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="182"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="182" />
         <source>Unable to save the file %1</source>
         <translation>Impossibile salvare il file %1</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="197"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="197" />
         <source>the installer could not be started</source>
         <translation>impossibile avviare il programma di installazione</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="215"/>
-        <location filename="../../../video/about_update/download_app.cpp" line="233"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="215" />
+        <location filename="../../../video/about_update/download_app.cpp" line="233" />
         <source>Update</source>
         <translation>Aggiornamento</translation>
     </message>
@@ -303,7 +303,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="49"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="49" />
         <source>No update available.</source>
         <translation>Nessun aggiornamento disponibile.</translation>
     </message>
@@ -311,23 +311,23 @@
 <context>
     <name>QShowUpdate</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="89"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="89" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="105"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="105" />
         <source>A new minor update %1 is available. Click Update to proceed further.</source>
         <translation>Un nuovo aggiornamento minore %1 è disponibile. Fare clic su Aggiorna per continuare.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="108"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="108" />
         <source>A new major release %1 is available. Click Update to proceed further.</source>
         <translation>Una nuova versione principale %1 è disponibile. Fare clic su Aggiorna per continuare.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="126"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="163"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="126" />
+        <location filename="../../../video/about_update/show_update.cpp" line="163" />
         <source>Update</source>
         <translation>Aggiornamento</translation>
     </message>
@@ -335,17 +335,17 @@
 <context>
     <name>QuestionDlg</name>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -353,7 +353,7 @@
 <context>
     <name>RefDialog</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/repair_success_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -361,42 +361,42 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194" />
         <source>Advance Repair</source>
         <translation>Riparazione avanzata</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aggiungere un video di esempio:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197" />
         <source>Apply to all files of same format.</source>
         <translation>Applica a tutti i file dello stesso formato.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224" />
         <source>Browse</source>
         <translation>Sfoglia</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225" />
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229" />
         <source>Repair</source>
         <translation>Ripara</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268" />
         <source>Add File</source>
         <translation>Aggiungi file</translation>
     </message>
@@ -404,17 +404,17 @@
 <context>
     <name>RepairSuccessDlg</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28" />
         <source>Video file repaired successfully!</source>
         <translation>File video riparato correttamente!</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30" />
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -422,42 +422,42 @@
 <context>
     <name>SaveDlg</name>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="82" />
         <source>Save Repaired Files</source>
         <translation>Salva file riparati</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="83" />
         <source>Save repaired file at source location.</source>
         <translation>Salva il file riparato nella posizione originale.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="84"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="84" />
         <source>Save file at custom location.</source>
-        <translation>Salva il file in un&apos;altra posizione.</translation>
+        <translation>Salva il file in un'altra posizione.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="109" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="110" />
         <source>Browse</source>
         <translation>Sfoglia</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="111" />
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="112"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="112" />
         <source>Save</source>
         <translation>Salva</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="159"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="159" />
         <source>Select Folder</source>
         <translation>Seleziona cartella</translation>
     </message>
@@ -465,18 +465,18 @@
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="75"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="78"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="75" />
+        <location filename="../../../video/about_update/show_update.cpp" line="78" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="76"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="76" />
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="77"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="77" />
         <source>Update</source>
         <translation>Aggiorna</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>StopDialog</name>
     <message>
-        <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
+        <location filename="../../../video/ui/stop_dialog.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -492,27 +492,27 @@
 <context>
     <name>StopDlg</name>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="32"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="32" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="34" />
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
         <translation>Non si potrà riprendere il processo. Le modifiche andranno perse. </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="35" />
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="36" />
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="51"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="51" />
         <source>Do you want to stop the current process?</source>
         <translation>Interrompere il processo in corso?</translation>
     </message>
@@ -520,37 +520,37 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../../update/update_check.cpp" line="32"/>
+        <location filename="../../../update/update_check.cpp" line="32" />
         <source>Updates cannot be checked: no update address is set up.</source>
         <translation>Impossibile cercare aggiornamenti: nessun indirizzo di aggiornamento configurato.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="35"/>
+        <location filename="../../../update/update_check.cpp" line="35" />
         <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
-        <translation>Impossibile cercare aggiornamenti: l&apos;indirizzo di aggiornamento è rifiutato perché non è sicuro (deve iniziare con https://).</translation>
+        <translation>Impossibile cercare aggiornamenti: l'indirizzo di aggiornamento è rifiutato perché non è sicuro (deve iniziare con https://).</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="40"/>
+        <location filename="../../../update/update_check.cpp" line="40" />
         <source>Could not check for updates: the update server was not found.</source>
         <translation>Impossibile cercare aggiornamenti: il server degli aggiornamenti non è stato trovato.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="43"/>
+        <location filename="../../../update/update_check.cpp" line="43" />
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>Impossibile cercare aggiornamenti: il server degli aggiornamenti ha rifiutato la connessione.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="47"/>
+        <location filename="../../../update/update_check.cpp" line="47" />
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>Impossibile cercare aggiornamenti: il server degli aggiornamenti non ha risposto in tempo.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="51"/>
-        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <location filename="../../../update/update_check.cpp" line="51" />
+        <source>Could not check for updates: the update server's answer was not understood.</source>
         <translation>Impossibile cercare aggiornamenti: la risposta del server degli aggiornamenti non è comprensibile.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="54"/>
+        <location filename="../../../update/update_check.cpp" line="54" />
         <source>Could not check for updates.</source>
         <translation>Impossibile cercare aggiornamenti.</translation>
     </message>
@@ -558,65 +558,65 @@
 <context>
     <name>UpdateTransfer</name>
     <message>
-        <location filename="../../../update/transfer.cpp" line="33"/>
+        <location filename="../../../update/transfer.cpp" line="33" />
         <source>the transfer timed out</source>
         <translation>tempo scaduto per il trasferimento</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="35"/>
+        <location filename="../../../update/transfer.cpp" line="35" />
         <source>the server answered %1</source>
         <translation>il server ha risposto %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="101"/>
-        <location filename="../../../update/transfer.cpp" line="183"/>
+        <location filename="../../../update/transfer.cpp" line="101" />
+        <location filename="../../../update/transfer.cpp" line="183" />
         <source>refused URL %1</source>
         <translation>URL rifiutato: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="117"/>
+        <location filename="../../../update/transfer.cpp" line="117" />
         <source>the version file is too large</source>
         <translation>il file della versione è troppo grande</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="126"/>
+        <location filename="../../../update/transfer.cpp" line="126" />
         <source>the version file is empty</source>
         <translation>il file della versione è vuoto</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="132"/>
-        <location filename="../../../update/transfer.cpp" line="188"/>
-        <location filename="../../../update/transfer.cpp" line="209"/>
+        <location filename="../../../update/transfer.cpp" line="132" />
+        <location filename="../../../update/transfer.cpp" line="188" />
+        <location filename="../../../update/transfer.cpp" line="209" />
         <source>cannot write %1</source>
         <translation>impossibile scrivere %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="205"/>
+        <location filename="../../../update/transfer.cpp" line="205" />
         <source>the installer is larger than 2 GiB</source>
         <translation>il programma di installazione supera 2 GiB</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="233"/>
+        <location filename="../../../update/transfer.cpp" line="233" />
         <source>partial download: %1 of %2 bytes</source>
         <translation>download incompleto: %1 di %2 byte</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="239"/>
+        <location filename="../../../update/transfer.cpp" line="239" />
         <source>partial download: %1 bytes, at least %2 expected</source>
         <translation>download incompleto: %1 byte, previsti almeno %2</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="258"/>
+        <location filename="../../../update/transfer.cpp" line="258" />
         <source>no checksum for the installer: %1</source>
         <translation>nessun checksum per il programma di installazione: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="266"/>
-        <source>the installer&apos;s checksum does not match</source>
+        <location filename="../../../update/transfer.cpp" line="266" />
+        <source>the installer's checksum does not match</source>
         <translation>il checksum del programma di installazione non corrisponde</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="270"/>
+        <location filename="../../../update/transfer.cpp" line="270" />
         <source>cannot move the installer into place</source>
         <translation>impossibile spostare il programma di installazione nella posizione prevista</translation>
     </message>
@@ -624,662 +624,662 @@
 <context>
     <name>VideoRepairWin</name>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="8"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="66"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="8" />
+        <location filename="../../../video/app/video_repair_win.ui" line="66" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="54"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="319"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="54" />
+        <location filename="../../../video/app/video_repair_win.ui" line="319" />
         <source>Click here</source>
         <translation>Clicca qui</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="111"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="362"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="111" />
+        <location filename="../../../video/app/video_repair_win.ui" line="362" />
         <source>Select All</source>
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="222"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="222" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;List of video files&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Elenco dei file video&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="250"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="250" />
         <source>Overall Progress</source>
         <translation>Avanzamento totale</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="256"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="256" />
         <source>What is a reference file?</source>
-        <translation>Che cos&apos;è un file di esempio?</translation>
+        <translation>Che cos'è un file di esempio?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="277"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="277" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="907"/>
-        <location filename="../../../video/app/run_control.cpp" line="920"/>
-        <location filename="../../../video/app/run_control.cpp" line="1027"/>
-        <location filename="../../../video/app/run_control.cpp" line="1131"/>
-        <location filename="../../../video/app/saving.cpp" line="129"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86" />
+        <location filename="../../../video/app/languages.cpp" line="267" />
+        <location filename="../../../video/app/run_control.cpp" line="907" />
+        <location filename="../../../video/app/run_control.cpp" line="920" />
+        <location filename="../../../video/app/run_control.cpp" line="1027" />
+        <location filename="../../../video/app/run_control.cpp" line="1131" />
+        <location filename="../../../video/app/saving.cpp" line="129" />
         <source>Completed</source>
         <translation>Completato</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="277"/>
-        <location filename="../../../video/app/run_control.cpp" line="934"/>
-        <location filename="../../../video/app/run_control.cpp" line="1019"/>
-        <location filename="../../../video/app/run_control.cpp" line="1122"/>
-        <location filename="../../../video/app/saving.cpp" line="126"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86" />
+        <location filename="../../../video/app/languages.cpp" line="277" />
+        <location filename="../../../video/app/run_control.cpp" line="934" />
+        <location filename="../../../video/app/run_control.cpp" line="1019" />
+        <location filename="../../../video/app/run_control.cpp" line="1122" />
+        <location filename="../../../video/app/saving.cpp" line="126" />
         <source>Awaiting Action</source>
         <translation>Azione richiesta</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="88" />
+        <location filename="../../../video/app/run_control.cpp" line="935" />
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="270"/>
-        <location filename="../../../video/app/run_control.cpp" line="927"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95" />
+        <location filename="../../../video/app/languages.cpp" line="270" />
+        <location filename="../../../video/app/run_control.cpp" line="927" />
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="280"/>
-        <location filename="../../../video/app/run_control.cpp" line="940"/>
-        <location filename="../../../video/app/run_control.cpp" line="1125"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95" />
+        <location filename="../../../video/app/languages.cpp" line="280" />
+        <location filename="../../../video/app/run_control.cpp" line="940" />
+        <location filename="../../../video/app/run_control.cpp" line="1125" />
         <source>Advance Repair</source>
         <translation>Riparazione avanzata</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="125" />
+        <location filename="../../../video/app/languages.cpp" line="347" />
         <source>Advance Repair Running</source>
         <translation>Riparazione avanzata in corso</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="348"/>
-        <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
-        <translation>Attendere il completamento della &apos;Riparazione avanzata&apos;.</translation>
+        <location filename="../../../video/app/advance_repair.cpp" line="126" />
+        <location filename="../../../video/app/languages.cpp" line="348" />
+        <source>Please wait while the 'Advance Repair' process is running.</source>
+        <translation>Attendere il completamento della 'Riparazione avanzata'.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="153" />
         <source>No video player was found to preview the video.</source>
-        <translation>Nessun lettore video trovato per l&apos;anteprima del video.</translation>
+        <translation>Nessun lettore video trovato per l'anteprima del video.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="169" />
         <source>The video player could not be started.</source>
         <translation>Impossibile avviare il lettore video.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="59" />
         <source>English</source>
         <translation>Inglese</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="59" />
         <source>German</source>
         <translation>Tedesco</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="60" />
         <source>French</source>
         <translation>Francese</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="60" />
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="61" />
         <source>Spanish</source>
         <translation>Spagnolo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="61" />
         <source>Japanese</source>
         <translation>Giapponese</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="62" />
         <source>Chinese</source>
         <translation>Cinese</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="62" />
         <source>Korean</source>
         <translation>Coreano</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="63" />
         <source>Dutch</source>
         <translation>Olandese</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="63" />
         <source>Portuguese (Brazil)</source>
         <translation>Portoghese (Brasile)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="64" />
         <source>Hindi</source>
         <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="77"/>
-        <location filename="../../../video/app/languages.cpp" line="104"/>
+        <location filename="../../../video/app/languages.cpp" line="77" />
+        <location filename="../../../video/app/languages.cpp" line="104" />
         <source>Languages</source>
         <translation>Lingue</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="217"/>
-        <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="217" />
+        <location filename="../../../video/app/languages.cpp" line="235" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source> File Name</source>
         <translation> Nome file</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="218"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="218" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>  Path</source>
         <translation>  Percorso</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="219"/>
-        <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="219" />
+        <location filename="../../../video/app/languages.cpp" line="237" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source> Size (MB)</source>
         <translation> Dim. (MB)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="220"/>
-        <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="220" />
+        <location filename="../../../video/app/languages.cpp" line="238" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="221" />
+        <location filename="../../../video/app/languages.cpp" line="239" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="222" />
+        <location filename="../../../video/app/languages.cpp" line="241" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="223" />
+        <location filename="../../../video/app/languages.cpp" line="242" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Modified Date</source>
         <translation> Data modifica</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="224" />
+        <location filename="../../../video/app/languages.cpp" line="243" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Created Date</source>
         <translation> Data creazione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="225" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Status</source>
         <translation> Stato</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="226" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source> Action</source>
         <translation> Azione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="227" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="228" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source>Repairing status</source>
         <translation>Stato riparazione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="229" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source>Source Path</source>
         <translation>Percorso di origine</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/languages.cpp" line="236" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
         <source> Path</source>
         <translation> Percorso</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/languages.cpp" line="240" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="292"/>
-        <location filename="../../../video/app/run_control.cpp" line="1108"/>
+        <location filename="../../../video/app/languages.cpp" line="292" />
+        <location filename="../../../video/app/run_control.cpp" line="1108" />
         <source>Aborted</source>
         <translation>Annullato</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="306"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
+        <location filename="../../../video/app/languages.cpp" line="306" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="129" />
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="307"/>
-        <location filename="../../../video/app/languages.cpp" line="308"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
+        <location filename="../../../video/app/languages.cpp" line="307" />
+        <location filename="../../../video/app/languages.cpp" line="308" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="130" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="131" />
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="309"/>
-        <location filename="../../../video/app/languages.cpp" line="310"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
+        <location filename="../../../video/app/languages.cpp" line="309" />
+        <location filename="../../../video/app/languages.cpp" line="310" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="132" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="133" />
         <source>Help</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
+        <location filename="../../../video/app/languages.cpp" line="311" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="167" />
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="312"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
+        <location filename="../../../video/app/languages.cpp" line="312" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="166" />
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
-        <location filename="../../../video/app/languages.cpp" line="314"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
+        <location filename="../../../video/app/languages.cpp" line="313" />
+        <location filename="../../../video/app/languages.cpp" line="314" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="134" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="135" />
         <source>Update</source>
         <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="315" />
+        <location filename="../../../video/app/languages.cpp" line="316" />
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
+        <location filename="../../../video/app/languages.cpp" line="327" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="89" />
         <source>Add Videos</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
-        <location filename="../../../video/app/tools_help.cpp" line="134"/>
+        <location filename="../../../video/app/languages.cpp" line="328" />
+        <location filename="../../../video/app/tools_help.cpp" line="134" />
         <source>More Tools</source>
         <translation>Altri strumenti</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
-        <location filename="../../../video/app/tools_help.cpp" line="151"/>
+        <location filename="../../../video/app/languages.cpp" line="330" />
+        <location filename="../../../video/app/tools_help.cpp" line="151" />
         <source>Recover Data</source>
         <translation>Recupera dati</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/languages.cpp" line="331" />
+        <location filename="../../../video/app/tools_help.cpp" line="150" />
         <source>Monitor Drive</source>
         <translation>Monitora unità</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
-        <location filename="../../../video/app/tools_help.cpp" line="152"/>
+        <location filename="../../../video/app/languages.cpp" line="332" />
+        <location filename="../../../video/app/tools_help.cpp" line="152" />
         <source>Repair Photo</source>
         <translation>Ripara foto</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/tools_help.cpp" line="153"/>
+        <location filename="../../../video/app/languages.cpp" line="333" />
+        <location filename="../../../video/app/tools_help.cpp" line="153" />
         <source>Recover Photo</source>
         <translation>Recupera foto</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="339"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
+        <location filename="../../../video/app/languages.cpp" line="339" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="97" />
         <source>Save Repaired Files</source>
         <translation>Salva file riparati</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="340"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
+        <location filename="../../../video/app/languages.cpp" line="340" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="98" />
         <source>Stop</source>
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="341"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
+        <location filename="../../../video/app/languages.cpp" line="341" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="90" />
         <source>Repair</source>
         <translation>Ripara</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="350"/>
-        <location filename="../../../video/app/run_control.cpp" line="562"/>
+        <location filename="../../../video/app/languages.cpp" line="350" />
+        <location filename="../../../video/app/run_control.cpp" line="562" />
         <source>Repairing selected videos</source>
         <translation>Riparazione dei video selezionati</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
-        <location filename="../../../video/app/run_control.cpp" line="563"/>
+        <location filename="../../../video/app/languages.cpp" line="351" />
+        <location filename="../../../video/app/run_control.cpp" line="563" />
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
-        <translation>L&apos;operazione può richiedere del tempo, a seconda del numero di video e delle loro dimensioni. Attendere il completamento del processo.</translation>
+        <translation>L'operazione può richiedere del tempo, a seconda del numero di video e delle loro dimensioni. Attendere il completamento del processo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="998"/>
+        <location filename="../../../video/app/languages.cpp" line="354" />
+        <location filename="../../../video/app/run_control.cpp" line="998" />
         <source>Repair Process Completed</source>
         <translation>Riparazione completata</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
-        <location filename="../../../video/app/run_control.cpp" line="1141"/>
-        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
-        <translation>Fare clic su &apos;Salva file riparati&apos; per salvare tutti i video riparati. Fare clic su &apos;Anteprima&apos; nella colonna Azione per visualizzare l&apos;anteprima dei video riparati. </translation>
+        <location filename="../../../video/app/languages.cpp" line="355" />
+        <location filename="../../../video/app/run_control.cpp" line="999" />
+        <location filename="../../../video/app/run_control.cpp" line="1141" />
+        <source>Click on the 'Save Repaired Files' to save all your repaired videos. Click the 'Preview' under Action column to preview repaired videos. </source>
+        <translation>Fare clic su 'Salva file riparati' per salvare tutti i video riparati. Fare clic su 'Anteprima' nella colonna Azione per visualizzare l'anteprima dei video riparati. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
+        <location filename="../../../video/app/languages.cpp" line="359" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="91" />
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>Aggiungi i video danneggiati da riparare</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
+        <location filename="../../../video/app/languages.cpp" line="361" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="93" />
         <source>Repair Your Videos</source>
         <translation>Riparazione dei video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
-        <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
-        <translation>Fare clic su &apos;Ripara&apos; per riparare i video danneggiati. L&apos;operazione può richiedere del tempo, a seconda del numero e delle dimensioni dei video</translation>
+        <location filename="../../../video/app/languages.cpp" line="363" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="95" />
+        <source>Click 'Repair' button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
+        <translation>Fare clic su 'Ripara' per riparare i video danneggiati. L'operazione può richiedere del tempo, a seconda del numero e delle dimensioni dei video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="109" />
         <source>Not a Video</source>
         <translation>Non è un video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="110" />
         <source>Empty File</source>
         <translation>File vuoto</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="111" />
         <source>Unreadable</source>
         <translation>Illeggibile</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="119" />
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Il file non è un video, quindi non può essere riparato.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="120"/>
+        <location filename="../../../video/app/run_control.cpp" line="120" />
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Il file è vuoto, quindi non può essere riparato.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="121"/>
+        <location filename="../../../video/app/run_control.cpp" line="121" />
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Il file non è leggibile, quindi non può essere riparato.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="147"/>
+        <location filename="../../../video/app/run_control.cpp" line="147" />
         <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
         <translation>Non è stato possibile riparare una parte di questo video: sono stati omessi %1 MB di immagini e %2 MB di audio.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="151"/>
+        <location filename="../../../video/app/run_control.cpp" line="151" />
         <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
         <translation>Non è stato possibile riparare una parte di questo video: sono stati omessi %1 MB di immagini.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="154"/>
+        <location filename="../../../video/app/run_control.cpp" line="154" />
         <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
         <translation>Non è stato possibile riparare una parte di questo video: sono stati omessi %1 MB di audio.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="366"/>
+        <location filename="../../../video/app/run_control.cpp" line="366" />
         <source>Add File</source>
         <translation>Aggiungi file</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="411"/>
+        <location filename="../../../video/app/run_control.cpp" line="411" />
         <source>Files already added to list will be skipped.</source>
-        <translation>I file già presenti nell&apos;elenco verranno ignorati.</translation>
+        <translation>I file già presenti nell'elenco verranno ignorati.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="448" />
         <source>Repaired files will be saved at the source file location.</source>
         <translation>I file riparati verranno salvati nella posizione dei file originali.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="449"/>
+        <location filename="../../../video/app/run_control.cpp" line="449" />
         <source>To change location</source>
         <translation>Per cambiare posizione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="460"/>
+        <location filename="../../../video/app/run_control.cpp" line="460" />
         <source>List of video files</source>
         <translation>Elenco dei file video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="523"/>
+        <location filename="../../../video/app/run_control.cpp" line="523" />
         <source>Choose Location</source>
         <translation>Scegli posizione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="633" />
         <source>Queued</source>
         <translation>In coda</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="634" />
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="672" />
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Questi file sono stati esclusi: un file con lo stesso nome viene riparato nella stessa cartella.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="701" />
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Questo video è gravemente danneggiato. Eseguire la riparazione avanzata prima di salvarlo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="723" />
         <source>This process will stop after processing the current file.</source>
-        <translation>Il processo verrà interrotto dopo l&apos;elaborazione del file corrente.</translation>
+        <translation>Il processo verrà interrotto dopo l'elaborazione del file corrente.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="724"/>
+        <location filename="../../../video/app/run_control.cpp" line="724" />
         <source>Do you want to stop the process?</source>
         <translation>Interrompere il processo?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="726"/>
+        <location filename="../../../video/app/run_control.cpp" line="726" />
         <source>Do you want to stop the current process?</source>
         <translation>Interrompere il processo in corso?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="728"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <location filename="../../../video/app/run_control.cpp" line="728" />
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
         <translation>Non si potrà riprendere il processo. Le modifiche andranno perse. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="802"/>
+        <location filename="../../../video/app/run_control.cpp" line="802" />
         <source>Repairing </source>
         <translation>Riparazione di </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <location filename="../../../video/app/run_control.cpp" line="829" />
         <source>Processing</source>
         <translation>In elaborazione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
-        <location filename="../../../video/app/run_control.cpp" line="908"/>
-        <location filename="../../../video/app/run_control.cpp" line="922"/>
+        <location filename="../../../video/app/run_control.cpp" line="830" />
+        <location filename="../../../video/app/run_control.cpp" line="908" />
+        <location filename="../../../video/app/run_control.cpp" line="922" />
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="831" />
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="921"/>
+        <location filename="../../../video/app/run_control.cpp" line="921" />
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1055"/>
+        <location filename="../../../video/app/run_control.cpp" line="1055" />
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Il file di esempio non è servito a riparare questo video. Provare con un altro file di esempio girato con lo stesso dispositivo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1057"/>
+        <location filename="../../../video/app/run_control.cpp" line="1057" />
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Il file di esempio non è servito a riparare %1 dei %2 video. Provare con un altro file di esempio girato con lo stesso dispositivo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139" />
         <source>Repair Process Stopped</source>
         <translation>Riparazione interrotta</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1144"/>
+        <location filename="../../../video/app/run_control.cpp" line="1144" />
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Il processo è stato interrotto. Non ci sono video riparati da salvare.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="82"/>
+        <location filename="../../../video/app/saving.cpp" line="82" />
         <source>Wait while repaired files are being saved.</source>
         <translation>Attendere il salvataggio dei file riparati.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="157"/>
-        <location filename="../../../video/app/saving.cpp" line="202"/>
+        <location filename="../../../video/app/saving.cpp" line="157" />
+        <location filename="../../../video/app/saving.cpp" line="202" />
         <source>Repaired files saved successfully.</source>
         <translation>File riparati salvati correttamente.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="167"/>
+        <location filename="../../../video/app/saving.cpp" line="167" />
         <source> and %1 more</source>
         <translation> e altri %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="168"/>
+        <location filename="../../../video/app/saving.cpp" line="168" />
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>%1 di %2 file riparati salvati. Non salvati (nella cartella esiste già un file con lo stesso nome oppure la copia non è riuscita): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="221"/>
+        <location filename="../../../video/app/saving.cpp" line="221" />
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>Eseguire la riparazione avanzata sul video gravemente danneggiato prima di lasciare questa pagina?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <location filename="../../../video/app/saving.cpp" line="223" />
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>Alcuni video attendono ancora la riparazione avanzata.
 Tornare indietro comunque?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="228"/>
+        <location filename="../../../video/app/saving.cpp" line="228" />
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>Questa operazione cancellerà i risultati della riparazione.
 Tornare alla schermata precedente?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="265"/>
+        <location filename="../../../video/app/saving.cpp" line="265" />
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>Applicazione in esecuzione! 
 Interrompere il processo in corso per uscire.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="283"/>
+        <location filename="../../../video/app/saving.cpp" line="283" />
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>Alcuni video attendono ancora la riparazione avanzata.
 Uscire comunque?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="286"/>
+        <location filename="../../../video/app/saving.cpp" line="286" />
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>Eseguire la riparazione avanzata sui file gravemente danneggiati prima di uscire?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="289"/>
-        <location filename="../../../video/app/tools_help.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="289" />
+        <location filename="../../../video/app/tools_help.cpp" line="181" />
         <source>Are you sure you want to exit?</source>
         <translation>Uscire dal programma?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="304"/>
+        <location filename="../../../video/app/saving.cpp" line="304" />
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>I video riparati non sono stati salvati e verranno eliminati.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="181"/>
+        <location filename="../../../video/app/start_up.cpp" line="181" />
         <source>Quorrin is already running.</source>
         <translation>Quorrin è già in esecuzione.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="187"/>
+        <location filename="../../../video/app/tools_help.cpp" line="187" />
         <source>The program could not be started.</source>
         <translation>Impossibile avviare il programma.</translation>
     </message>
@@ -1287,23 +1287,23 @@ Uscire comunque?</translation>
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
+        <location filename="../../../video/ui/repair_finish_dialog.ui" line="7" />
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.ui" line="8"/>
+        <location filename="../../../video/ui/repair_finish_dialog.ui" line="8" />
         <source>What is a reference file?</source>
-        <translation>Che cos&apos;è un file di esempio?</translation>
+        <translation>Che cos'è un file di esempio?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39" />
         <source> Repair process completed.</source>
         <translation> Riparazione completata.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40" />
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -4,57 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="170"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="170" />
         <source>About</source>
         <translation>정보</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="172" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174" />
         <source>Version</source>
         <translation>버전</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="217"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="217" />
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. 모든 권리 보유.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="334" />
         <source>System Information</source>
         <translation>시스템 정보</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="331"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="177" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="331" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178" />
         <source>Licensed to</source>
         <translation>사용권자</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="332"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="332" />
         <source>Product Information</source>
         <translation>제품 정보</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="182"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="182" />
         <source>O. S.</source>
         <translation>운영 체제</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183" />
         <source>View User License</source>
         <translation>사용권 계약 보기</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="184" />
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -62,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="221"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="398"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="221" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="398" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="249"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="399"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="249" />
+        <location filename="../../../video/about_update/about_dlg.cpp" line="399" />
         <source>About</source>
         <translation>정보</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="403"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="403" />
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>Copyright © Corvessa. 모든 권리 보유.</translation>
     </message>
@@ -82,40 +82,40 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144" />
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;고급 복구&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;심하게 손상된 동영상을 복구하려면 이 옵션을 사용하십시오. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;&amp;quot;다음&amp;quot;을 클릭하여 같은 장치로 촬영한 같은 형식의 &apos;샘플 동영상&apos;을 추가하십시오.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;복구 과정에서 샘플과 손상된 동영상은 변경되지 않습니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145" />
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif'; font-weight:600;"&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;Click &amp;quot;Next&amp;quot; to add a 'sample video' of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif'; font-weight:600;"&gt;고급 복구&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;심하게 손상된 동영상을 복구하려면 이 옵션을 사용하십시오. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;&amp;quot;다음&amp;quot;을 클릭하여 같은 장치로 촬영한 같은 형식의 '샘플 동영상'을 추가하십시오.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-family:'Calibri Light,sans-serif';"&gt;복구 과정에서 샘플과 손상된 동영상은 변경되지 않습니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327" />
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328" />
         <source>Learn More</source>
         <translation>자세히 알아보기</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329" />
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410" />
         <source>Repair</source>
         <translation>복구</translation>
     </message>
@@ -123,27 +123,27 @@
 <context>
     <name>CloseApplicationDlg</name>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="65"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="65" />
         <source>Exit</source>
         <translation>종료</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73" />
         <source>Yes</source>
         <translation>예</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="73"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="73" />
         <source>No</source>
         <translation>아니요</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="74"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="74" />
         <source>Are you sure you want to exit?</source>
         <translation>종료하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_application_dlg.cpp" line="119"/>
+        <location filename="../../../video/ui/close_application_dlg.cpp" line="119" />
         <source>Exit </source>
         <translation>종료 </translation>
     </message>
@@ -151,12 +151,12 @@
 <context>
     <name>CloseDlg</name>
     <message>
-        <location filename="../../../video/ui/close_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/close_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/close_dlg.ui" line="8"/>
+        <location filename="../../../video/ui/close_dlg.ui" line="8" />
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -164,27 +164,27 @@
 <context>
     <name>DownloadUpdate</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="84"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="84" />
         <source>Software Update</source>
         <translation>소프트웨어 업데이트</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="85"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="85" />
         <source>Downloading Files</source>
         <translation>파일 다운로드 중</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="86"/>
-        <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;업데이트가 설치되었습니다&lt;/span&gt;&lt;br/&gt;Quorrin 업데이트를 다운로드하여 설치했습니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;업데이트된 Quorrin을 실행하려면 &apos;확인&apos;을 클릭한 후 Quorrin을 다시 시작하십시오.&lt;/p&gt;</translation>
+        <location filename="../../../video/about_update/download_app.cpp" line="86" />
+        <source>&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=" font-weight:600;"&gt;업데이트가 설치되었습니다&lt;/span&gt;&lt;br/&gt;Quorrin 업데이트를 다운로드하여 설치했습니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;업데이트된 Quorrin을 실행하려면 '확인'을 클릭한 후 Quorrin을 다시 시작하십시오.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="91"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="91" />
         <source>OK</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="92"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="92" />
         <source>Downloading under progress...</source>
         <translation>다운로드 중...</translation>
     </message>
@@ -192,12 +192,12 @@
 <context>
     <name>InstalledDocuments</name>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="40"/>
+        <location filename="../../../ui/installed_docs.cpp" line="40" />
         <source>The user guide is not installed.</source>
         <translation>사용 설명서가 설치되어 있지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <location filename="../../../ui/installed_docs.cpp" line="44" />
         <source>The user license is not installed.</source>
         <translation>사용권 계약서가 설치되어 있지 않습니다.</translation>
     </message>
@@ -205,17 +205,17 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="35" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="36" />
         <source>OK</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/message_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/message_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -223,22 +223,22 @@
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../../../ui/picture_words.h" line="10"/>
+        <location filename="../../../ui/picture_words.h" line="10" />
         <source>Add File</source>
         <translation>파일 추가</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="11"/>
+        <location filename="../../../ui/picture_words.h" line="11" />
         <source>Click the File to Preview</source>
         <translation>파일을 클릭하여 미리 보기</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="12"/>
+        <location filename="../../../ui/picture_words.h" line="12" />
         <source>No Preview Available</source>
         <translation>미리 보기 없음</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="13"/>
+        <location filename="../../../ui/picture_words.h" line="13" />
         <source>Preview Not Supported</source>
         <translation>미리 보기 지원 안 됨</translation>
     </message>
@@ -246,12 +246,12 @@
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="19"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="19" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="20"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="20" />
         <source>Checking For Update ...</source>
         <translation>업데이트 확인 중...</translation>
     </message>
@@ -259,43 +259,43 @@
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="115"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="115" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="139"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="139" />
         <source>no private download folder</source>
         <translation>전용 다운로드 폴더 없음</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="151"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="151" />
         <source>no usable update link</source>
         <translation>사용할 수 있는 업데이트 링크 없음</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="155"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="155" />
         <source>only secure links are used</source>
         <translation>보안 링크만 사용됨</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="173"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="173" />
         <source>Time Elapsed: %1 sec (%2 MB copied)</source>
         <translation>경과 시간: %1초 (%2 MB 복사됨)</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="182"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="182" />
         <source>Unable to save the file %1</source>
         <translation>파일을 저장할 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="197"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="197" />
         <source>the installer could not be started</source>
         <translation>설치 프로그램을 시작할 수 없음</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="215"/>
-        <location filename="../../../video/about_update/download_app.cpp" line="233"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="215" />
+        <location filename="../../../video/about_update/download_app.cpp" line="233" />
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
@@ -303,7 +303,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../video/about_update/check_update.cpp" line="49"/>
+        <location filename="../../../video/about_update/check_update.cpp" line="49" />
         <source>No update available.</source>
         <translation>사용 가능한 업데이트가 없습니다.</translation>
     </message>
@@ -311,23 +311,23 @@
 <context>
     <name>QShowUpdate</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="89"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="89" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="105"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="105" />
         <source>A new minor update %1 is available. Click Update to proceed further.</source>
-        <translation>새 마이너 업데이트 %1 버전을 사용할 수 있습니다. 계속하려면 &apos;업데이트&apos;를 클릭하십시오.</translation>
+        <translation>새 마이너 업데이트 %1 버전을 사용할 수 있습니다. 계속하려면 '업데이트'를 클릭하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="108"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="108" />
         <source>A new major release %1 is available. Click Update to proceed further.</source>
-        <translation>새 주요 릴리스 %1 버전을 사용할 수 있습니다. 계속하려면 &apos;업데이트&apos;를 클릭하십시오.</translation>
+        <translation>새 주요 릴리스 %1 버전을 사용할 수 있습니다. 계속하려면 '업데이트'를 클릭하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="126"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="163"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="126" />
+        <location filename="../../../video/about_update/show_update.cpp" line="163" />
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
@@ -335,17 +335,17 @@
 <context>
     <name>QuestionDlg</name>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>Yes</source>
         <translation>예</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/question_dlg.cpp" line="27"/>
+        <location filename="../../../video/ui/question_dlg.cpp" line="27" />
         <source>No</source>
         <translation>아니요</translation>
     </message>
@@ -353,7 +353,7 @@
 <context>
     <name>RefDialog</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.ui" line="7"/>
+        <location filename="../../../video/ui/repair_success_dlg.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -361,42 +361,42 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194" />
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;샘플 동영상 추가:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197" />
         <source>Apply to all files of same format.</source>
         <translation>같은 형식의 모든 파일에 적용</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224" />
         <source>Browse</source>
         <translation>찾아보기</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225" />
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229" />
         <source>Repair</source>
         <translation>복구</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268" />
         <source>Add File</source>
         <translation>파일 추가</translation>
     </message>
@@ -404,17 +404,17 @@
 <context>
     <name>RepairSuccessDlg</name>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="28" />
         <source>Video file repaired successfully!</source>
         <translation>동영상 파일을 복구했습니다!</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="29" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30"/>
+        <location filename="../../../video/ui/repair_success_dlg.cpp" line="30" />
         <source>OK</source>
         <translation>확인</translation>
     </message>
@@ -422,42 +422,42 @@
 <context>
     <name>SaveDlg</name>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="82"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="82" />
         <source>Save Repaired Files</source>
         <translation>복구 파일 저장</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="83"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="83" />
         <source>Save repaired file at source location.</source>
         <translation>복구된 파일을 원본 위치에 저장</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="84"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="84" />
         <source>Save file at custom location.</source>
         <translation>사용자 지정 위치에 파일 저장</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="109"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="109" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="110"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="110" />
         <source>Browse</source>
         <translation>찾아보기</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="111"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="111" />
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="112"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="112" />
         <source>Save</source>
         <translation>저장</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/save_dlg.cpp" line="159"/>
+        <location filename="../../../video/ui/save_dlg.cpp" line="159" />
         <source>Select Folder</source>
         <translation>폴더 선택</translation>
     </message>
@@ -465,18 +465,18 @@
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="75"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="78"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="75" />
+        <location filename="../../../video/about_update/show_update.cpp" line="78" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="76"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="76" />
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="77"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="77" />
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
@@ -484,7 +484,7 @@
 <context>
     <name>StopDialog</name>
     <message>
-        <location filename="../../../video/ui/stop_dialog.ui" line="7"/>
+        <location filename="../../../video/ui/stop_dialog.ui" line="7" />
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -492,27 +492,27 @@
 <context>
     <name>StopDlg</name>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="32"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="32" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="34" />
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
         <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다. </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="35" />
         <source>Yes</source>
         <translation>예</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="36" />
         <source>No</source>
         <translation>아니요</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/stop_dlg.cpp" line="51"/>
+        <location filename="../../../video/ui/stop_dlg.cpp" line="51" />
         <source>Do you want to stop the current process?</source>
         <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
@@ -520,37 +520,37 @@
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../../update/update_check.cpp" line="32"/>
+        <location filename="../../../update/update_check.cpp" line="32" />
         <source>Updates cannot be checked: no update address is set up.</source>
         <translation>업데이트를 확인할 수 없습니다: 업데이트 주소가 설정되어 있지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="35"/>
+        <location filename="../../../update/update_check.cpp" line="35" />
         <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
         <translation>업데이트를 확인할 수 없습니다: 업데이트 주소가 안전하지 않아 거부되었습니다(https://로 시작해야 합니다).</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="40"/>
+        <location filename="../../../update/update_check.cpp" line="40" />
         <source>Could not check for updates: the update server was not found.</source>
         <translation>업데이트를 확인할 수 없습니다: 업데이트 서버를 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="43"/>
+        <location filename="../../../update/update_check.cpp" line="43" />
         <source>Could not check for updates: the update server refused the connection.</source>
         <translation>업데이트를 확인할 수 없습니다: 업데이트 서버가 연결을 거부했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="47"/>
+        <location filename="../../../update/update_check.cpp" line="47" />
         <source>Could not check for updates: the update server did not answer in time.</source>
         <translation>업데이트를 확인할 수 없습니다: 업데이트 서버가 제시간에 응답하지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="51"/>
-        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <location filename="../../../update/update_check.cpp" line="51" />
+        <source>Could not check for updates: the update server's answer was not understood.</source>
         <translation>업데이트를 확인할 수 없습니다: 업데이트 서버의 응답을 이해할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="54"/>
+        <location filename="../../../update/update_check.cpp" line="54" />
         <source>Could not check for updates.</source>
         <translation>업데이트를 확인할 수 없습니다.</translation>
     </message>
@@ -558,65 +558,65 @@
 <context>
     <name>UpdateTransfer</name>
     <message>
-        <location filename="../../../update/transfer.cpp" line="33"/>
+        <location filename="../../../update/transfer.cpp" line="33" />
         <source>the transfer timed out</source>
         <translation>전송 시간 초과</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="35"/>
+        <location filename="../../../update/transfer.cpp" line="35" />
         <source>the server answered %1</source>
         <translation>서버 응답: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="101"/>
-        <location filename="../../../update/transfer.cpp" line="183"/>
+        <location filename="../../../update/transfer.cpp" line="101" />
+        <location filename="../../../update/transfer.cpp" line="183" />
         <source>refused URL %1</source>
         <translation>거부된 URL %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="117"/>
+        <location filename="../../../update/transfer.cpp" line="117" />
         <source>the version file is too large</source>
         <translation>버전 파일이 너무 큼</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="126"/>
+        <location filename="../../../update/transfer.cpp" line="126" />
         <source>the version file is empty</source>
         <translation>버전 파일이 비어 있음</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="132"/>
-        <location filename="../../../update/transfer.cpp" line="188"/>
-        <location filename="../../../update/transfer.cpp" line="209"/>
+        <location filename="../../../update/transfer.cpp" line="132" />
+        <location filename="../../../update/transfer.cpp" line="188" />
+        <location filename="../../../update/transfer.cpp" line="209" />
         <source>cannot write %1</source>
         <translation>%1에 쓸 수 없음</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="205"/>
+        <location filename="../../../update/transfer.cpp" line="205" />
         <source>the installer is larger than 2 GiB</source>
         <translation>설치 프로그램이 2GiB보다 큼</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="233"/>
+        <location filename="../../../update/transfer.cpp" line="233" />
         <source>partial download: %1 of %2 bytes</source>
         <translation>불완전한 다운로드: %2바이트 중 %1바이트</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="239"/>
+        <location filename="../../../update/transfer.cpp" line="239" />
         <source>partial download: %1 bytes, at least %2 expected</source>
         <translation>불완전한 다운로드: %1바이트(최소 %2바이트 필요)</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="258"/>
+        <location filename="../../../update/transfer.cpp" line="258" />
         <source>no checksum for the installer: %1</source>
         <translation>설치 프로그램의 체크섬 없음: %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="266"/>
-        <source>the installer&apos;s checksum does not match</source>
+        <location filename="../../../update/transfer.cpp" line="266" />
+        <source>the installer's checksum does not match</source>
         <translation>설치 프로그램의 체크섬이 일치하지 않음</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="270"/>
+        <location filename="../../../update/transfer.cpp" line="270" />
         <source>cannot move the installer into place</source>
         <translation>설치 프로그램을 제자리로 옮길 수 없음</translation>
     </message>
@@ -624,662 +624,662 @@
 <context>
     <name>VideoRepairWin</name>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="8"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="66"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="8" />
+        <location filename="../../../video/app/video_repair_win.ui" line="66" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="54"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="319"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="54" />
+        <location filename="../../../video/app/video_repair_win.ui" line="319" />
         <source>Click here</source>
         <translation>여기 클릭</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="111"/>
-        <location filename="../../../video/app/video_repair_win.ui" line="362"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="111" />
+        <location filename="../../../video/app/video_repair_win.ui" line="362" />
         <source>Select All</source>
         <translation>모두 선택</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="222"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="222" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;List of video files&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;동영상 파일 목록&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="250"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="250" />
         <source>Overall Progress</source>
         <translation>전체 진행률</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="256"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="256" />
         <source>What is a reference file?</source>
         <translation>참조 파일이란?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/video_repair_win.ui" line="277"/>
+        <location filename="../../../video/app/video_repair_win.ui" line="277" />
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="907"/>
-        <location filename="../../../video/app/run_control.cpp" line="920"/>
-        <location filename="../../../video/app/run_control.cpp" line="1027"/>
-        <location filename="../../../video/app/run_control.cpp" line="1131"/>
-        <location filename="../../../video/app/saving.cpp" line="129"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86" />
+        <location filename="../../../video/app/languages.cpp" line="267" />
+        <location filename="../../../video/app/run_control.cpp" line="907" />
+        <location filename="../../../video/app/run_control.cpp" line="920" />
+        <location filename="../../../video/app/run_control.cpp" line="1027" />
+        <location filename="../../../video/app/run_control.cpp" line="1131" />
+        <location filename="../../../video/app/saving.cpp" line="129" />
         <source>Completed</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="277"/>
-        <location filename="../../../video/app/run_control.cpp" line="934"/>
-        <location filename="../../../video/app/run_control.cpp" line="1019"/>
-        <location filename="../../../video/app/run_control.cpp" line="1122"/>
-        <location filename="../../../video/app/saving.cpp" line="126"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="86" />
+        <location filename="../../../video/app/languages.cpp" line="277" />
+        <location filename="../../../video/app/run_control.cpp" line="934" />
+        <location filename="../../../video/app/run_control.cpp" line="1019" />
+        <location filename="../../../video/app/run_control.cpp" line="1122" />
+        <location filename="../../../video/app/saving.cpp" line="126" />
         <source>Awaiting Action</source>
         <translation>조치 대기</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="88" />
+        <location filename="../../../video/app/run_control.cpp" line="935" />
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="270"/>
-        <location filename="../../../video/app/run_control.cpp" line="927"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95" />
+        <location filename="../../../video/app/languages.cpp" line="270" />
+        <location filename="../../../video/app/run_control.cpp" line="927" />
         <source>Preview</source>
         <translation>미리 보기</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="280"/>
-        <location filename="../../../video/app/run_control.cpp" line="940"/>
-        <location filename="../../../video/app/run_control.cpp" line="1125"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="95" />
+        <location filename="../../../video/app/languages.cpp" line="280" />
+        <location filename="../../../video/app/run_control.cpp" line="940" />
+        <location filename="../../../video/app/run_control.cpp" line="1125" />
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="125" />
+        <location filename="../../../video/app/languages.cpp" line="347" />
         <source>Advance Repair Running</source>
         <translation>고급 복구 진행 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="348"/>
-        <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
-        <translation>&apos;고급 복구&apos;가 진행되는 동안 잠시 기다려 주십시오.</translation>
+        <location filename="../../../video/app/advance_repair.cpp" line="126" />
+        <location filename="../../../video/app/languages.cpp" line="348" />
+        <source>Please wait while the 'Advance Repair' process is running.</source>
+        <translation>'고급 복구'가 진행되는 동안 잠시 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="153" />
         <source>No video player was found to preview the video.</source>
         <translation>동영상을 미리 볼 수 있는 동영상 플레이어를 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="169" />
         <source>The video player could not be started.</source>
         <translation>동영상 플레이어를 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="59" />
         <source>English</source>
         <translation>영어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="59" />
         <source>German</source>
         <translation>독일어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="60" />
         <source>French</source>
         <translation>프랑스어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="60" />
         <source>Italian</source>
         <translation>이탈리아어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="61" />
         <source>Spanish</source>
         <translation>스페인어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="61" />
         <source>Japanese</source>
         <translation>일본어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="62" />
         <source>Chinese</source>
         <translation>중국어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="62" />
         <source>Korean</source>
         <translation>한국어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="63" />
         <source>Dutch</source>
         <translation>네덜란드어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="63" />
         <source>Portuguese (Brazil)</source>
         <translation>포르투갈어(브라질)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="64" />
         <source>Hindi</source>
         <translation>힌디어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="77"/>
-        <location filename="../../../video/app/languages.cpp" line="104"/>
+        <location filename="../../../video/app/languages.cpp" line="77" />
+        <location filename="../../../video/app/languages.cpp" line="104" />
         <source>Languages</source>
         <translation>언어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="217"/>
-        <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="217" />
+        <location filename="../../../video/app/languages.cpp" line="235" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source> File Name</source>
         <translation> 파일 이름</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="218"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="218" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>  Path</source>
         <translation>  경로</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="219"/>
-        <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="219" />
+        <location filename="../../../video/app/languages.cpp" line="237" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source> Size (MB)</source>
         <translation> 크기(MB)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="220"/>
-        <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="220" />
+        <location filename="../../../video/app/languages.cpp" line="238" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="221" />
+        <location filename="../../../video/app/languages.cpp" line="239" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
+        <location filename="../../../video/app/run_control.cpp" line="574" />
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="222" />
+        <location filename="../../../video/app/languages.cpp" line="241" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="223" />
+        <location filename="../../../video/app/languages.cpp" line="242" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Modified Date</source>
         <translation> 수정한 날짜</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="224" />
+        <location filename="../../../video/app/languages.cpp" line="243" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Created Date</source>
         <translation> 만든 날짜</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="225" />
+        <location filename="../../../video/app/run_control.cpp" line="575" />
         <source> Status</source>
         <translation> 상태</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="226" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source> Action</source>
         <translation> 작업</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="227" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="228" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source>Repairing status</source>
         <translation>복구 상태</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="229" />
+        <location filename="../../../video/app/run_control.cpp" line="576" />
         <source>Source Path</source>
         <translation>원본 경로</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/languages.cpp" line="236" />
+        <location filename="../../../video/app/run_control.cpp" line="378" />
         <source> Path</source>
         <translation> 경로</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/languages.cpp" line="240" />
+        <location filename="../../../video/app/run_control.cpp" line="379" />
         <source>Status</source>
         <translation>상태</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="292"/>
-        <location filename="../../../video/app/run_control.cpp" line="1108"/>
+        <location filename="../../../video/app/languages.cpp" line="292" />
+        <location filename="../../../video/app/run_control.cpp" line="1108" />
         <source>Aborted</source>
         <translation>중단됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="306"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
+        <location filename="../../../video/app/languages.cpp" line="306" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="129" />
         <source>Back</source>
         <translation>뒤로</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="307"/>
-        <location filename="../../../video/app/languages.cpp" line="308"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
+        <location filename="../../../video/app/languages.cpp" line="307" />
+        <location filename="../../../video/app/languages.cpp" line="308" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="130" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="131" />
         <source>About</source>
         <translation>정보</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="309"/>
-        <location filename="../../../video/app/languages.cpp" line="310"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
+        <location filename="../../../video/app/languages.cpp" line="309" />
+        <location filename="../../../video/app/languages.cpp" line="310" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="132" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="133" />
         <source>Help</source>
         <translation>도움말</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
+        <location filename="../../../video/app/languages.cpp" line="311" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="167" />
         <source>Remove</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="312"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
+        <location filename="../../../video/app/languages.cpp" line="312" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="166" />
         <source>Add</source>
         <translation>추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
-        <location filename="../../../video/app/languages.cpp" line="314"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
+        <location filename="../../../video/app/languages.cpp" line="313" />
+        <location filename="../../../video/app/languages.cpp" line="314" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="134" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="135" />
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="315" />
+        <location filename="../../../video/app/languages.cpp" line="316" />
         <source>Language</source>
         <translation>언어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="327"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
+        <location filename="../../../video/app/languages.cpp" line="327" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="89" />
         <source>Add Videos</source>
         <translation>동영상 추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
-        <location filename="../../../video/app/tools_help.cpp" line="134"/>
+        <location filename="../../../video/app/languages.cpp" line="328" />
+        <location filename="../../../video/app/tools_help.cpp" line="134" />
         <source>More Tools</source>
         <translation>기타 도구</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
-        <location filename="../../../video/app/tools_help.cpp" line="151"/>
+        <location filename="../../../video/app/languages.cpp" line="330" />
+        <location filename="../../../video/app/tools_help.cpp" line="151" />
         <source>Recover Data</source>
         <translation>데이터 복원</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/languages.cpp" line="331" />
+        <location filename="../../../video/app/tools_help.cpp" line="150" />
         <source>Monitor Drive</source>
         <translation>드라이브 모니터링</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
-        <location filename="../../../video/app/tools_help.cpp" line="152"/>
+        <location filename="../../../video/app/languages.cpp" line="332" />
+        <location filename="../../../video/app/tools_help.cpp" line="152" />
         <source>Repair Photo</source>
         <translation>사진 복구</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/tools_help.cpp" line="153"/>
+        <location filename="../../../video/app/languages.cpp" line="333" />
+        <location filename="../../../video/app/tools_help.cpp" line="153" />
         <source>Recover Photo</source>
         <translation>사진 복원</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="339"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
+        <location filename="../../../video/app/languages.cpp" line="339" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="97" />
         <source>Save Repaired Files</source>
         <translation>복구 파일 저장</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="340"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
+        <location filename="../../../video/app/languages.cpp" line="340" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="98" />
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="341"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
+        <location filename="../../../video/app/languages.cpp" line="341" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="90" />
         <source>Repair</source>
         <translation>복구</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="350"/>
-        <location filename="../../../video/app/run_control.cpp" line="562"/>
+        <location filename="../../../video/app/languages.cpp" line="350" />
+        <location filename="../../../video/app/run_control.cpp" line="562" />
         <source>Repairing selected videos</source>
         <translation>선택한 동영상 복구 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
-        <location filename="../../../video/app/run_control.cpp" line="563"/>
+        <location filename="../../../video/app/languages.cpp" line="351" />
+        <location filename="../../../video/app/run_control.cpp" line="563" />
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>동영상의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="998"/>
+        <location filename="../../../video/app/languages.cpp" line="354" />
+        <location filename="../../../video/app/run_control.cpp" line="998" />
         <source>Repair Process Completed</source>
         <translation>복구 완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
-        <location filename="../../../video/app/run_control.cpp" line="1141"/>
-        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
-        <translation>복구된 동영상을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 복구된 동영상을 미리 보려면 작업 열에서 &apos;미리 보기&apos;를 클릭하십시오. </translation>
+        <location filename="../../../video/app/languages.cpp" line="355" />
+        <location filename="../../../video/app/run_control.cpp" line="999" />
+        <location filename="../../../video/app/run_control.cpp" line="1141" />
+        <source>Click on the 'Save Repaired Files' to save all your repaired videos. Click the 'Preview' under Action column to preview repaired videos. </source>
+        <translation>복구된 동영상을 모두 저장하려면 '복구 파일 저장'을 클릭하십시오. 복구된 동영상을 미리 보려면 작업 열에서 '미리 보기'를 클릭하십시오. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
+        <location filename="../../../video/app/languages.cpp" line="359" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="91" />
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>복구할 손상된 동영상을 추가하십시오</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
+        <location filename="../../../video/app/languages.cpp" line="361" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="93" />
         <source>Repair Your Videos</source>
         <translation>동영상 복구</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
-        <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
-        <translation>손상된 동영상을 복구하려면 &apos;복구&apos; 버튼을 클릭하십시오. 동영상의 수와 크기에 따라 시간이 걸릴 수 있습니다</translation>
+        <location filename="../../../video/app/languages.cpp" line="363" />
+        <location filename="../../../video/app/video_repair_win.cpp" line="95" />
+        <source>Click 'Repair' button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
+        <translation>손상된 동영상을 복구하려면 '복구' 버튼을 클릭하십시오. 동영상의 수와 크기에 따라 시간이 걸릴 수 있습니다</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="109" />
         <source>Not a Video</source>
         <translation>동영상 아님</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="110" />
         <source>Empty File</source>
         <translation>빈 파일</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="111" />
         <source>Unreadable</source>
         <translation>읽을 수 없음</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="119" />
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>이 파일은 동영상이 아니므로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="120"/>
+        <location filename="../../../video/app/run_control.cpp" line="120" />
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>이 파일은 비어 있으므로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="121"/>
+        <location filename="../../../video/app/run_control.cpp" line="121" />
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>이 파일은 읽을 수 없으므로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="147"/>
+        <location filename="../../../video/app/run_control.cpp" line="147" />
         <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
         <translation>이 동영상의 일부를 복구하지 못했습니다. 영상 %1 MB와 오디오 %2 MB가 제외되었습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="151"/>
+        <location filename="../../../video/app/run_control.cpp" line="151" />
         <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
         <translation>이 동영상의 일부를 복구하지 못했습니다. 영상 %1 MB가 제외되었습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="154"/>
+        <location filename="../../../video/app/run_control.cpp" line="154" />
         <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
         <translation>이 동영상의 일부를 복구하지 못했습니다. 오디오 %1 MB가 제외되었습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="366"/>
+        <location filename="../../../video/app/run_control.cpp" line="366" />
         <source>Add File</source>
         <translation>파일 추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="411"/>
+        <location filename="../../../video/app/run_control.cpp" line="411" />
         <source>Files already added to list will be skipped.</source>
         <translation>이미 목록에 추가된 파일은 건너뜁니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="448" />
         <source>Repaired files will be saved at the source file location.</source>
         <translation>복구된 파일은 원본 파일 위치에 저장됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="449"/>
+        <location filename="../../../video/app/run_control.cpp" line="449" />
         <source>To change location</source>
         <translation>위치를 변경하려면</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="460"/>
+        <location filename="../../../video/app/run_control.cpp" line="460" />
         <source>List of video files</source>
         <translation>동영상 파일 목록</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="523"/>
+        <location filename="../../../video/app/run_control.cpp" line="523" />
         <source>Choose Location</source>
         <translation>위치 선택</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="633" />
         <source>Queued</source>
         <translation>대기 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="634" />
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="672" />
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>다음 파일은 제외되었습니다: 같은 이름의 파일이 같은 폴더에 복구됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="701" />
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>이 동영상은 심하게 손상되었습니다. 저장하기 전에 고급 복구를 실행하여 복구하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="723" />
         <source>This process will stop after processing the current file.</source>
         <translation>현재 파일을 처리한 후 작업이 중지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="724"/>
+        <location filename="../../../video/app/run_control.cpp" line="724" />
         <source>Do you want to stop the process?</source>
         <translation>작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="726"/>
+        <location filename="../../../video/app/run_control.cpp" line="726" />
         <source>Do you want to stop the current process?</source>
         <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="728"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
+        <location filename="../../../video/app/run_control.cpp" line="728" />
+        <source>You can't resume the process from this point. All the changes will be discarded. </source>
         <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="802"/>
+        <location filename="../../../video/app/run_control.cpp" line="802" />
         <source>Repairing </source>
         <translation>복구 중: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <location filename="../../../video/app/run_control.cpp" line="829" />
         <source>Processing</source>
         <translation>처리 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
-        <location filename="../../../video/app/run_control.cpp" line="908"/>
-        <location filename="../../../video/app/run_control.cpp" line="922"/>
+        <location filename="../../../video/app/run_control.cpp" line="830" />
+        <location filename="../../../video/app/run_control.cpp" line="908" />
+        <location filename="../../../video/app/run_control.cpp" line="922" />
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="831" />
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="921"/>
+        <location filename="../../../video/app/run_control.cpp" line="921" />
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1055"/>
+        <location filename="../../../video/app/run_control.cpp" line="1055" />
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>샘플로 이 동영상을 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1057"/>
+        <location filename="../../../video/app/run_control.cpp" line="1057" />
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>샘플로 동영상 %2개 중 %1개를 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139" />
         <source>Repair Process Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1144"/>
+        <location filename="../../../video/app/run_control.cpp" line="1144" />
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>작업이 중지되었습니다. 저장할 복구된 동영상이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="82"/>
+        <location filename="../../../video/app/saving.cpp" line="82" />
         <source>Wait while repaired files are being saved.</source>
         <translation>복구된 파일을 저장하는 동안 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="157"/>
-        <location filename="../../../video/app/saving.cpp" line="202"/>
+        <location filename="../../../video/app/saving.cpp" line="157" />
+        <location filename="../../../video/app/saving.cpp" line="202" />
         <source>Repaired files saved successfully.</source>
         <translation>복구된 파일을 저장했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="167"/>
+        <location filename="../../../video/app/saving.cpp" line="167" />
         <source> and %1 more</source>
         <translation> 외 %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="168"/>
+        <location filename="../../../video/app/saving.cpp" line="168" />
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>복구된 파일 %2개 중 %1개를 저장했습니다. 저장되지 않은 파일(폴더에 같은 이름이 이미 있거나 복사에 실패함): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="221"/>
+        <location filename="../../../video/app/saving.cpp" line="221" />
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>이 페이지를 나가기 전에 심하게 손상된 동영상에 고급 복구를 실행하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <location filename="../../../video/app/saving.cpp" line="223" />
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>고급 복구를 기다리는 동영상이 아직 있습니다.
 그래도 돌아가시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="228"/>
+        <location filename="../../../video/app/saving.cpp" line="228" />
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>이 작업을 하면 복구 결과가 지워집니다.
 이전 화면으로 돌아가시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="265"/>
+        <location filename="../../../video/app/saving.cpp" line="265" />
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>프로그램이 작업 중입니다! 
 종료하려면 현재 작업을 중지하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="283"/>
+        <location filename="../../../video/app/saving.cpp" line="283" />
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>고급 복구를 기다리는 동영상이 아직 있습니다.
 그래도 종료하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="286"/>
+        <location filename="../../../video/app/saving.cpp" line="286" />
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>종료하기 전에 심하게 손상된 파일에 고급 복구를 실행하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="289"/>
-        <location filename="../../../video/app/tools_help.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="289" />
+        <location filename="../../../video/app/tools_help.cpp" line="181" />
         <source>Are you sure you want to exit?</source>
         <translation>종료하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="304"/>
+        <location filename="../../../video/app/saving.cpp" line="304" />
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>복구된 동영상이 저장되지 않았으며 삭제됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="181"/>
+        <location filename="../../../video/app/start_up.cpp" line="181" />
         <source>Quorrin is already running.</source>
         <translation>Quorrin이 이미 실행 중입니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="187"/>
+        <location filename="../../../video/app/tools_help.cpp" line="187" />
         <source>The program could not be started.</source>
         <translation>프로그램을 시작할 수 없습니다.</translation>
     </message>
@@ -1287,23 +1287,23 @@ Do you want to exit anyway?</source>
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.ui" line="7"/>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37"/>
+        <location filename="../../../video/ui/repair_finish_dialog.ui" line="7" />
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="37" />
         <source>Quorrin </source>
         <translation>Quorrin </translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.ui" line="8"/>
+        <location filename="../../../video/ui/repair_finish_dialog.ui" line="8" />
         <source>What is a reference file?</source>
         <translation>참조 파일이란?</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="39" />
         <source> Repair process completed.</source>
         <translation> 복구가 완료되었습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40"/>
+        <location filename="../../../video/ui/repair_finish_dialog.cpp" line="40" />
         <source>OK</source>
         <translation>확인</translation>
     </message>
