@@ -242,6 +242,12 @@ void addSaveScreens(ui::ScreenshotCatalogue& catalogue) {
         scaleNow();
         return static_cast<QWidget*>(new SavingFinishDlg(nullptr, QDir::homePath() + QStringLiteral("/RepairedFiles")));
     });
+    catalogue.add(QStringLiteral("saving-nothing-saved"), [] {
+        scaleNow();
+        auto* d = new SavingFinishDlg(nullptr, QDir::homePath() + QStringLiteral("/RepairedFiles"));
+        d->setCounts(0, 17);
+        return static_cast<QWidget*>(d);
+    });
     catalogue.add(QStringLiteral("save-not-saved"), [] {
         scaleNow();
         return static_cast<QWidget*>(BrowseRepairDlg::MakeNotSavedMessage(
@@ -261,7 +267,8 @@ void addAdvanceRepairScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add(QStringLiteral("advance-repair-heic"), [] {
         scaleNow();
         auto* d = new AdvancedRepairDlg(nullptr, QString(), nullptr);
-        d->label->setText(photoui::advanceRepairText(QStringLiteral("heic"), 48));
+        // The layout with the longest words.
+        d->label->setText(photoui::advanceRepairText(QStringLiteral("heic"), 25));
         return static_cast<QWidget*>(d);
     });
     for (const char* suffix : {"jpg", "heic"}) {
