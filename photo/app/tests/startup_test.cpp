@@ -93,12 +93,20 @@ TEST(Startup, SecondInstanceIsToldAndStartsNoWindow) {
     ASSERT_TRUE(held.tryLock(0));
     gMainWindow = nullptr;
     testsupport::ModalAutoCloser closer;
-    closer.clickStandard(QMessageBox::Ok);
+    // Every word of the box is ours, its button's too (Qt has no catalogue for Hindi).
+    testsupport::TagTranslator tags(testsupport::Catalogue::Photo, "hi");
+    QCoreApplication::installTranslator(&tags);
+    QString button;
+    closer.act([&](QWidget* box) {
+        button = static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->text();
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     EXPECT_EQ(brimlow::runBrimlow(*app, false), 0);
+    QCoreApplication::removeTranslator(&tags);
     ASSERT_EQ(closer.seen().size(), 1u);
-    EXPECT_TRUE(closer.seen()[0].answered);
-    EXPECT_EQ(closer.seen()[0].text, "Brimlow already running.");
+    EXPECT_EQ(button, "[hi]OK");
+    EXPECT_EQ(closer.seen()[0].text, "[hi]Brimlow already running.");
     EXPECT_TRUE(closer.seen()[0].title.isEmpty());
     EXPECT_EQ(gMainWindow, nullptr);
     held.unlock();
