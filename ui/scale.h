@@ -54,7 +54,8 @@ void setAvailableAreaOverride(const QRect& area);
 float fittingScale(float scale, const QSize& design, const QSize& area);
 // A window that cannot fit the screen at its design size is drawn for a smaller scale
 // step: the DPI override is lowered to that step, so geometry, pictures and fonts shrink
-// together into sizes their layout tables were made for. Call it before the window is built.
+// together into sizes their layout tables were made for (fonts a form gives in points are set
+// in pixels at that step's DPI when their widget is polished). Call it before the window is built.
 void fitDpiToScreen(const QSize& design);
 // Moves a top-level window so that it lies inside the available area, its title strip
 // first when it is larger than the area: it never opens off screen.
