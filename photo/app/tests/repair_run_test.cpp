@@ -3,6 +3,7 @@
 #include "common/byte_reader.h"
 #include "photo/app/batch_rows.h"
 #include "photo/ui/confirm_dialogs.h"
+#include "photo/ui/save_prompt_dialogs.h"
 #include "photo/app/tests/batch_fixture.h"
 #include "photo/engine/jpg_repair.h"
 #include "platform/work_base.h"
@@ -806,7 +807,9 @@ TEST(ListColumns, ResultsWordsShowWholeInEveryLanguageAndScale) {
             } files[] = {{"IMG_20240817_181502.jpg", RowStatus::Repaired},
                          {"IMG_20240817_181503.jpg", RowStatus::Failed},
                          {"notes.jpg", RowStatus::NoOutput},
+                         {"IMG_20240817_181505.jpg", RowStatus::NoOutput},  // its folder took no file
                          {"IMG_20240817_181504.jpg", RowStatus::Stopped}};
+            w->runWriteFailure = photoui::writeFailureReason("/media/card/DCIM/RepairedFiles");
             for (const auto& f : files) {
                 auto* item = new QTreeWidgetItem(w->resultsTree, QStringList{f.name});
                 brimlow::setRowStatus(item, f.status);
@@ -829,8 +832,12 @@ TEST(ListColumns, ResultsWordsShowWholeInEveryLanguageAndScale) {
                     }
                     item->setExpanded(true);
                 }
+                if (QString(f.name) == "IMG_20240817_181505.jpg")
+                    item->setToolTip(0, w->runWriteFailure);
                 w->ShowRowOutcome(item);
             }
+            ASSERT_EQ(qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), 3), 1))->text(),
+                      BrowseRepairDlg::tr("Not written"));
             w->fitListColumns();
             ASSERT_EQ(row(w.get(), 0)->child(0)->text(1), BrowseRepairDlg::tr("Partly repaired"));
             expectReadableList(w->resultsTree, 0, {1, 3});
