@@ -39,6 +39,7 @@ repairFinishDialog* BrowseRepairDlg::MakeNotSavedMessage(QWidget* parent, const 
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
     message->repairedLabl->setText(text);
+    message->fitMessage();  // the names and the reason grow the box, never run under its bar
     // A failure, never the form's tick.
     if (const QString folder = photoui::scaleFolderPrefix(); !folder.isEmpty())
         message->label_2->setPixmap(ui::picture(folder + QStringLiteral("Error.png")));

@@ -3,7 +3,9 @@
 #include "common/byte_reader.h"
 #include "photo/app/batch_rows.h"
 #include "photo/ui/confirm_dialogs.h"
+#include "photo/ui/message_dialog.h"
 #include "photo/ui/save_prompt_dialogs.h"
+#include "photo/ui/saving_finish_dlg.h"
 #include "photo/app/tests/batch_fixture.h"
 #include "photo/engine/jpg_repair.h"
 #include "platform/work_base.h"
@@ -844,4 +846,46 @@ TEST(ListColumns, ResultsWordsShowWholeInEveryLanguageAndScale) {
             QCoreApplication::removeTranslator(&catalogue);
         }
     }
+}
+
+// The finish and save boxes' new words show whole above their button bar in every language
+// at every scale: a run of partly repaired photos, a folder that took no file, nothing saved.
+TEST(MessageWords, FinishAndSaveBoxesShowTheirWholeMessage) {
+    const QString folder = "/media/card/DCIM/RepairedFiles";
+    for (int t = 0; t < ui::kLanguageCount; ++t) {
+        const ui::Lang lang = ui::langFromType(t);
+        const QString code = ui::langCode(lang);
+        QTranslator catalogue;
+        if (lang != ui::Lang::EN) {
+            ASSERT_TRUE(catalogue.load(catalogueFile(code)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        setLanguageFlag(lang);
+        for (int dpi : {96, 120, 144}) {
+            SCOPED_TRACE(code.toStdString() + " " + std::to_string(dpi));
+            ui::ScopedDpiOverride override(dpi);
+            gState.uiScale = ui::measureUiScale();
+            const QString reason = photoui::writeFailureReason(folder);
+            std::unique_ptr<repairFinishDialog> boxes[] = {
+                std::unique_ptr<repairFinishDialog>(BrowseRepairDlg::MakeCompletionMessage(
+                    nullptr, BrowseRepairDlg::RunEnd::Completed, "\n" + reason, {0, 0, 0, 216, 216})),
+                std::unique_ptr<repairFinishDialog>(BrowseRepairDlg::MakeNotSavedMessage(
+                    nullptr, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg", "IMG_0004.jpg"}, reason))};
+            for (const auto& d : boxes) {
+                EXPECT_TRUE(d->repairedLabl->text().contains(reason));
+                EXPECT_LE(d->repairedLabl->geometry().bottom(), d->lower_barlabel->y());
+                EXPECT_LE(d->repairedLabl->heightForWidth(d->repairedLabl->width()), d->repairedLabl->height())
+                    << d->repairedLabl->text().toStdString();
+            }
+            SavingFinishDlg nothing(nullptr, folder);
+            nothing.setCounts(0, 17);
+            for (const char* name : {"label_8", "label_5"}) {
+                auto* l = nothing.findChild<QLabel*>(name);
+                EXPECT_LE(l->sizeHint().width(), l->width()) << name << " " << l->text().toStdString();
+            }
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+    setLanguageFlag(ui::Lang::EN);
+    gState.uiScale = 1.0f;
 }
