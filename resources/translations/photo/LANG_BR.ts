@@ -691,7 +691,7 @@ Tente outra foto tirada com a mesma câmera.</translation>
         <translation>Não foi possível salvar estes arquivos:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="49"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>Selecionar pasta</translation>
     </message>

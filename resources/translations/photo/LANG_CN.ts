@@ -691,7 +691,7 @@ Try another photo taken with the same camera.</source>
         <translation>以下文件无法保存：</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="49"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>选择文件夹</translation>
     </message>

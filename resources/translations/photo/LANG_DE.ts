@@ -691,7 +691,7 @@ Versuchen Sie es mit einem anderen Foto, das mit derselben Kamera aufgenommen wu
         <translation>Diese Dateien konnten nicht gespeichert werden:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="49"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>Ordner auswählen</translation>
     </message>

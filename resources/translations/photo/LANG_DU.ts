@@ -691,7 +691,7 @@ Probeer een andere foto die met dezelfde camera is gemaakt.</translation>
         <translation>Deze bestanden konden niet worden opgeslagen:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="49"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>Map selecteren</translation>
     </message>

@@ -691,7 +691,7 @@ Conviene probar con otra foto hecha con la misma cámara.</translation>
         <translation>No se han podido guardar estos archivos:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="49"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>Seleccionar carpeta</translation>
     </message>

@@ -690,7 +690,7 @@ Essayez avec une autre photo prise avec le même appareil.</translation>
         <translation>Ces fichiers n&apos;ont pas pu être enregistrés :</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="49"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>Sélectionner un dossier</translation>
     </message>

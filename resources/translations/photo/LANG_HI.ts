@@ -691,7 +691,7 @@ Try another photo taken with the same camera.</source>
         <translation>ये फ़ाइलें सहेजी नहीं जा सकीं:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="49"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>फ़ोल्डर चुनें</translation>
     </message>

@@ -691,7 +691,7 @@ Provare con un&apos;altra foto scattata con la stessa fotocamera.</translation>
         <translation>Impossibile salvare questi file:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="49"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>Seleziona cartella</translation>
     </message>

@@ -691,7 +691,7 @@ Try another photo taken with the same camera.</source>
         <translation>次のファイルを保存できませんでした:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="49"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>フォルダーの選択</translation>
     </message>

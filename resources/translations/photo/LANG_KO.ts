@@ -691,7 +691,7 @@ Try another photo taken with the same camera.</source>
         <translation>다음 파일을 저장할 수 없습니다:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="49"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>폴더 선택</translation>
     </message>
