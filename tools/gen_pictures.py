@@ -95,7 +95,9 @@ def glyph(kind, w, h, colour):
     if kind == "minus":
         return pen + ["-draw", f"line {cx - q},{cy} {cx + q},{cy}"]
     if kind == "check":
-        return pen + ["-draw", f"polyline {cx - q},{cy} {cx - q / 3},{cy + q * 0.7} {cx + q},{cy - q * 0.7}"]
+        # Round ends and join: a mitred end of a thick open polyline comes out forked.
+        return pen + ["-draw", f"stroke-linejoin round stroke-linecap round "
+                      f"polyline {cx - q},{cy} {cx - q / 3},{cy + q * 0.7} {cx + q},{cy - q * 0.7}"]
     if kind == "close":
         return pen + ["-draw", f"line {cx - q},{cy - q} {cx + q},{cy + q}", "-draw", f"line {cx - q},{cy + q} {cx + q},{cy - q}"]
     if kind == "minimize":

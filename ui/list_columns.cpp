@@ -131,13 +131,20 @@ QModelIndex cellIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int c
                                 cellIndex(tree, parent, 0));
 }
 
+QSize cellIconSize(const QTreeWidget* tree) {
+    if (tree->iconSize().isValid())
+        return tree->iconSize();
+    const int side = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    return QSize(side, side);
+}
+
 int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
     const QModelIndex cell = cellIndex(tree, row, column);
     QStyleOptionViewItem option;
     option.initFrom(tree);
     option.font = tree->font();
     option.fontMetrics = QFontMetrics(option.font);
-    option.decorationSize = tree->iconSize().isValid() ? tree->iconSize() : QSize(16, 16);
+    option.decorationSize = cellIconSize(tree);
     option.showDecorationSelected = true;
     option.widget = tree;
     OptionProbe().initStyleOption(&option, cell);

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QModelIndex>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct ListColumns {
 
 // The model index of a row's cell, a child row's too (a tree widget keeps its own private).
 QModelIndex cellIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);
+// The size a view draws a cell's icon at: its own icon size, else the style's small icon
+// (which grows with the screen's DPI).
+QSize cellIconSize(const QTreeWidget* tree);
 // Width a cell needs to show its text whole, measured as the view paints it (the item's
 // own font, its check box and icon, the style's text margins).
 int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);

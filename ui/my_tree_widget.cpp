@@ -1,11 +1,15 @@
 #include "ui/my_tree_widget.h"
 
+#include "ui/list_columns.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QTransform>
 
 namespace {
@@ -74,3 +78,28 @@ void MyTreeWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void MyTreeWidget::contextMenuEvent(QContextMenuEvent*) {}
+
+QString MyTreeWidget::cellToolTip(const QModelIndex& index) const {
+    QTreeWidgetItem* row = itemFromIndex(index);
+    if (!row)
+        return QString();
+    const QString own = row->toolTip(index.column());
+    // The need counts the branch lines before a first column, as its width does.
+    if (ui::cellWidthNeeded(this, row, index.column()) <= columnWidth(index.column()))
+        return own;
+    const QString whole = row->text(index.column());
+    return own.isEmpty() ? whole : whole + QLatin1Char('\n') + own;
+}
+
+bool MyTreeWidget::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTreeWidget::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString tip = cellToolTip(index);
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+    return true;
+}

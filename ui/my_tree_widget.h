@@ -1,14 +1,18 @@
 #pragma once
 // The file list and results tree: Space does nothing (rows are ticked with the mouse
 // only), there is no context menu, and text of every script sits in the middle of its row.
+// A cell too narrow for its text shows the whole text as its tool tip, above the cell's own tip.
 #include <QTreeWidget>
 
 class MyTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
     explicit MyTreeWidget(QWidget* parent = nullptr);
+    // What a cell's tool tip says: its own tip, after its whole text when the cell cuts it.
+    QString cellToolTip(const QModelIndex& index) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 };

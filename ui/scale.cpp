@@ -1,6 +1,8 @@
 #include "ui/scale.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -26,6 +28,47 @@ int screenDpi() {
 }
 
 void setScreenDpiOverride(int dpi) { dpiOverride = dpi > 0 ? dpi : 0; }
+
+namespace {
+// A font a form asks for in points renders at the screen's DPI; a window drawn for a smaller
+// scale step wants it at the step's, like every font the style layer gives in pixels.
+class PointFontsAtOverride : public QObject {
+public:
+    using QObject::QObject;
+    int dpi = 0;  // acts only while the override is this step's
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish && watched->isWidgetType() && dpiOverride == dpi) {
+            auto* widget = static_cast<QWidget*>(watched);
+            QFont font = widget->font();
+            if (widget->testAttribute(Qt::WA_SetFont) && font.pixelSize() <= 0 && font.pointSizeF() > 0) {
+                font.setPixelSize(qMax(1, qRound(font.pointSizeF() * screenDpi() / 72.0)));
+                widget->setFont(font);
+            }
+        }
+        return false;
+    }
+};
+}  // namespace
+
+void fitDpiToScreen(const QSize& design) {
+    const float scale = measureUiScale();
+    const float fit = fittingScale(scale, design, availableScreenArea().size());
+    if (fit >= scale)
+        return;
+    setScreenDpiOverride(qRound(96.0f * fit));
+    static PointFontsAtOverride* pinner = nullptr;
+    if (!pinner && QCoreApplication::instance()) {
+        pinner = new PointFontsAtOverride(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(pinner);
+    }
+    if (pinner)
+        pinner->dpi = dpiOverride;
+}
+
+void keepOnScreen(QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    window->move(placeInside(frame.topLeft(), frame.size(), availableScreenArea()));
+}
 
 void prepareApplication() {
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);

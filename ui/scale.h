@@ -3,6 +3,7 @@
 // int(float(value) * scale), truncated, never rounded. The scale comes from the
 // screen's logical DPI, snapped up to 1.25 or 1.5 when it falls strictly between steps.
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <array>
 
@@ -57,6 +58,14 @@ float fittingScale(float scale, const QSize& designSize, const QSize& available)
 // little as needed. A window larger than the area keeps its top-left corner (title bar and
 // buttons) inside it.
 QPoint placeInside(const QPoint& wanted, const QSize& size, const QRect& area);
+// A window that cannot fit the screen at its design size is drawn for a smaller scale
+// step: the DPI override is lowered to that step, so geometry, pictures and fonts shrink
+// together into sizes their layout tables were made for (fonts a form gives in points are set
+// in pixels at that step's DPI when their widget is polished). Call it before the window is built.
+void fitDpiToScreen(const QSize& design);
+// Moves a top-level window so that it lies inside the available area, its title strip
+// first when it is larger than the area: it never opens off screen.
+void keepOnScreen(QWidget* window);
 
 // Sets the override for the lifetime of the object.
 class ScopedDpiOverride {

@@ -261,9 +261,11 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
             // A picture with rows lost is never labelled like a whole one.
             if (out.lostRows > 0)
                 c.lostNote = lostRowsNote(out.lostRows);
-            if (c.kind.isEmpty())
+            if (c.kind.isEmpty()) {
                 c.kind = out.lostRows > 0 ? QCoreApplication::translate("BrowseRepairDlg", "Partly repaired")
                                           : QCoreApplication::translate("BrowseRepairDlg", "Repaired");
+                c.output = out.lostRows > 0 ? OutputKind::MainPartly : OutputKind::MainWhole;
+            }
             c.resolution = w;
             ch.append(c);
         } else if (heic) {
@@ -273,6 +275,7 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
                 // A cut file's picture keeps only its top rows, as a cut JPEG's does.
                 ch[0].kind = out.lostRows > 0 ? QCoreApplication::translate("BrowseRepairDlg", "Partly repaired")
                                               : QCoreApplication::translate("BrowseRepairDlg", "Repaired");
+                ch[0].output = out.lostRows > 0 ? OutputKind::MainPartly : OutputKind::MainWhole;
                 if (out.lostRows > 0)
                     ch[0].lostNote = lostRowsNote(out.lostRows);
                 ch[0].status = RowStatus::Output;
@@ -292,9 +295,12 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
         // extracted, the smaller ones its thumbnails (pictures of equal size are each the
         // extracted one, never a thumbnail of the other).
         const int64_t largest = areas.isEmpty() ? 0 : *std::max_element(areas.begin(), areas.end());
-        for (int k = 0; k < ch.size(); ++k)
+        for (int k = 0; k < ch.size(); ++k) {
             ch[k].kind = areas[k] == largest ? QCoreApplication::translate("BrowseRepairDlg", "Extracted")
                                              : QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
+            if (areas[k] == largest)
+                ch[k].output = OutputKind::MainWhole;
+        }
     }
     return r;
 }
@@ -340,6 +346,25 @@ void setRowStatus(QTreeWidgetItem* item, RowStatus status) {
 
 QString statusText(RowStatus status) {
     return status == RowStatus::None ? QString() : QString::number(unsigned(status));
+}
+
+namespace {
+constexpr int kOutputKindRole = Qt::UserRole + 21;  // clear of the list fit's roles
+}
+
+void setOutputKind(QTreeWidgetItem* child, OutputKind kind) {
+    child->setData(0, kOutputKindRole, int(kind));
+}
+
+bool onlyPartlyRepaired(const QTreeWidgetItem* row) {
+    bool partly = false;
+    for (int i = 0; i < row->childCount(); ++i) {
+        const auto kind = OutputKind(row->child(i)->data(0, kOutputKindRole).toInt());
+        if (kind == OutputKind::MainWhole)
+            return false;
+        partly = partly || kind == OutputKind::MainPartly;
+    }
+    return partly;
 }
 
 bool awaitsSample(RowStatus status) {

@@ -90,6 +90,9 @@ struct OutputImage {
     int lostRows = 0;  // rows of the picture the damage took
 };
 
+// What a child row holds: the file's picture (whole, or with rows lost) or a lesser one.
+enum class OutputKind { Other, MainWhole, MainPartly };
+
 struct OutputChild {
     QString name;        // every "/" removed
     QString kind;        // Repaired, Thumbnail, Extracted or empty
@@ -98,6 +101,7 @@ struct OutputChild {
     bool checked = false;  // ticked when made (thumbnails and HEIC/RAW outputs)
     // A picture with lost rows: what its warning mark's tool tip says; empty when whole.
     QString lostNote;
+    OutputKind output = OutputKind::Other;
 };
 
 struct RowListing {
@@ -122,6 +126,10 @@ RowStatus rowStatus(const QTreeWidgetItem* item);
 void setRowStatus(QTreeWidgetItem* item, RowStatus status);
 // The text the tree keeps for a status.
 QString statusText(RowStatus status);
+// A child row's output kind, kept in the row (Other when never set).
+void setOutputKind(QTreeWidgetItem* child, OutputKind kind);
+// A repaired row whose every picture of the file lost rows to damage: partly repaired.
+bool onlyPartlyRepaired(const QTreeWidgetItem* row);
 // Failed rows that Advance Repair may still try.
 bool awaitsSample(RowStatus status);
 // The button's text colour in every colour group.

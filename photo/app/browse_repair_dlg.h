@@ -100,6 +100,8 @@ public:
     QList<QAction*> languageActions2;
     // The count summary of the last run (carried by msgShow).
     QString runSummary;
+    // Why the last run's work folder took no file, naming it; empty when it took them.
+    QString runWriteFailure;
     // How the last run ended, as its job saw it: set on the GUI thread just before the
     // completion handling, so the heading and message tell what really happened.
     enum class RunEnd { Completed, Stopped, SampleDidNotHelp };
@@ -116,6 +118,7 @@ public:
         int needSample = 0;  // rows offering Advance Repair
         int failed = 0;      // rows that gave nothing and offer nothing
         int files = 0;       // every file row, aborted ones included
+        int partly = 0;      // processed rows whose every picture lost rows to damage
     };
     static RunCounts countRows(QTreeWidget* tree);
     // The message that ends a run, for the way it ended and what it repaired, with the
@@ -289,8 +292,12 @@ public:
     // rows the paths were taken from, even when two rows share a name.
     QList<int> sampleTargetRows;
 
-    // --- Saving: the message naming the ticked results that could not be saved.
-    static repairFinishDialog* MakeNotSavedMessage(QWidget* parent, const QStringList& names);
+    // --- Saving: the message naming the ticked results that could not be saved, and why
+    // when the folder took no file.
+    static repairFinishDialog* MakeNotSavedMessage(QWidget* parent, const QStringList& names,
+                                                   const QString& reason = QString());
+    // Select All as the ticks of the rows that can be ticked stand; returns how many outputs are ticked.
+    int refreshSelectAll();
     // --- File list: the message for a file that is listed already.
     static repairFinishDialog* MakeDuplicateMessage(QWidget* parent, const QString& path);
 };

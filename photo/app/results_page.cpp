@@ -49,22 +49,11 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
     item->setExpanded(!item->isExpanded());
     if (brimlow::rowStatus(item) == RowStatus::Failed)
         SaveRepairBtn->setEnabled(true);
-    int k = 0, l = 0, m = 0;
-    for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
-        const RowStatus status = brimlow::rowStatus(*it);
-        const bool checked = (*it)->checkState(0) == Qt::Checked;
-        k += status == RowStatus::Stopped || status == RowStatus::Failed || status == RowStatus::Output;
-        l += checked && status == RowStatus::Output;
-        m += checked && (status == RowStatus::Output || status == RowStatus::Stopped);
-    }
-    checkBox1_2->setTristate(true);
-    SaveRepairBtn->setEnabled(l > 0 || k == 0);
-    if (m > 0 && m < k)
-        checkBox1_2->setCheckState(Qt::PartiallyChecked);
-    else if (m == k)
-        checkBox1_2->setCheckState(Qt::Checked);
-    else
-        checkBox1_2->setCheckState(Qt::Unchecked);
+    const int ticked = refreshSelectAll();
+    bool tickable = false;
+    for (QTreeWidgetItemIterator it(resultsTree); *it && !tickable; ++it)
+        tickable = (*it)->data(0, Qt::CheckStateRole).isValid();
+    SaveRepairBtn->setEnabled(ticked > 0 || !tickable);
 
     const QString work = gState.workFolderPath;
     if (work.isEmpty())
@@ -107,6 +96,29 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
     // Shown first: a hidden view keeps its old viewport size and would fit to that.
     graphicsView->show();
     graphicsView->fitInView(fit, Qt::IgnoreAspectRatio);
+}
+
+int BrowseRepairDlg::refreshSelectAll() {
+    // Only rows with a tick box count: a file row never has one, whatever its status.
+    int tickable = 0, ticked = 0, outputs = 0;
+    for (QTreeWidgetItemIterator it(resultsTree); *it; ++it) {
+        const RowStatus status = brimlow::rowStatus(*it);
+        if (!(*it)->data(0, Qt::CheckStateRole).isValid() ||
+            (status != RowStatus::Output && status != RowStatus::Stopped))
+            continue;
+        const bool checked = (*it)->checkState(0) == Qt::Checked;
+        ++tickable;
+        ticked += checked;
+        outputs += checked && status == RowStatus::Output;
+    }
+    checkBox1_2->setTristate(true);
+    if (ticked > 0 && ticked < tickable)
+        checkBox1_2->setCheckState(Qt::PartiallyChecked);
+    else if (ticked == tickable)
+        checkBox1_2->setCheckState(Qt::Checked);
+    else
+        checkBox1_2->setCheckState(Qt::Unchecked);
+    return outputs;
 }
 
 void BrowseRepairDlg::OnThumbnailHideChkBox(bool checked) {
@@ -209,7 +221,9 @@ BrowseRepairDlg::RunCounts BrowseRepairDlg::countRows(QTreeWidget* tree) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const RowStatus status = brimlow::rowStatus(tree->topLevelItem(i));
         ++c.files;
-        if (status == RowStatus::Repaired)
+        if (status == RowStatus::Repaired && brimlow::onlyPartlyRepaired(tree->topLevelItem(i)))
+            ++c.partly;
+        else if (status == RowStatus::Repaired)
             ++c.repaired;
         else if (brimlow::awaitsSample(status))
             ++c.needSample;
@@ -241,7 +255,12 @@ repairFinishDialog* BrowseRepairDlg::MakeCompletionMessage(QWidget* parent, RunE
         if (allRepaired || counts.files == 0) {
             text = tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\n"
                       "Thumbnails are small sized images of large JPEGs.");
-        } else if (counts.repaired > 0) {
+        } else if (counts.repaired + counts.partly == counts.files) {
+            // Every photo gave a picture, but damage took part of some of them.
+            message->label_8->setText(tr("Repair Incomplete"));
+            text = tr("Some photos could be repaired only in part: damage took part of the picture.");
+            picture = QStringLiteral("Warning.png");
+        } else if (counts.repaired + counts.partly > 0) {
             message->label_8->setText(tr("Repair Incomplete"));
             text = tr("Some photos could not be repaired.");
             picture = QStringLiteral("Warning.png");
@@ -262,6 +281,8 @@ repairFinishDialog* BrowseRepairDlg::MakeCompletionMessage(QWidget* parent, RunE
         message->label_2->setPixmap(ui::picture(folder + picture));
     if (counts.files > 0 && end != RunEnd::SampleDidNotHelp) {
         QStringList lines{tr("Repaired: %1 of %2").arg(counts.repaired).arg(counts.files)};
+        if (counts.partly > 0)
+            lines << tr("Partly repaired: %1").arg(counts.partly);
         if (counts.needSample > 0)
             lines << tr("Need Advance Repair: %1").arg(counts.needSample);
         if (counts.failed > 0)
@@ -330,7 +351,9 @@ void BrowseRepairDlg::ShowRowOutcome(QTreeWidgetItem* item) {
         button->hide();
         button->setEnabled(false);
     } else if (status == RowStatus::NoOutput) {
-        showWord(tr("Failed"), item->toolTip(0));
+        // A folder that took no file is no fault of the photo: the word says which it was.
+        const bool writeFailed = !runWriteFailure.isEmpty() && item->toolTip(0) == runWriteFailure;
+        showWord(writeFailed ? tr("Not written") : tr("Failed"), item->toolTip(0));
     } else if (status == RowStatus::Stopped) {
         showWord(tr("Aborted"), QString());
     }
@@ -355,7 +378,9 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
 
     {
         std::unique_ptr<repairFinishDialog> message(
-            MakeCompletionMessage(this, runEnd, runSummary, countRows(resultsTree)));
+            MakeCompletionMessage(this, runEnd,
+                                  runWriteFailure.isEmpty() ? runSummary : runSummary + QLatin1Char('\n') + runWriteFailure,
+                                  countRows(resultsTree)));
         ui::centerWidgetOnRect(message.get(), geometry());
         message->exec();
     }

@@ -8,6 +8,7 @@
 #include "photo/ui/confirm_dialogs.h"
 #include "photo/ui/dialog_geometry.h"
 #include "photo/ui/message_dialog.h"
+#include "photo/ui/save_prompt_dialogs.h"
 #include "platform/work_base.h"
 #include "ui/chrome.h"
 #include "ui/custom_button.h"
@@ -334,6 +335,7 @@ void BrowseRepairDlg::OnSaveWindow() {
     resultsRowCount = 0;
     batchRows.clear();
     runSummary.clear();
+    runWriteFailure.clear();
     for (int i = 0; i < fileListTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* file = fileListTree->topLevelItem(i);
         if (file->checkState(0) != Qt::Checked)
@@ -725,9 +727,20 @@ void BrowseRepairDlg::RepairProcess() {
         }
         const QStringList order = brimlow::withoutCopiesOfMain(s.workFolderPath, QFileInfo(row.name).suffix().toUpper(),
                                                                brimlow::listingOrder(s.repairedFiles));
+        // Nothing made: a work folder that takes no file is the cause, not the photo.
+        const QString writeFailure =
+            order.isEmpty() ? photoui::writeFailureReason(s.workFolderPath.isEmpty()
+                                                              ? platform::workBase() + QLatin1Char('/') + s.workFolderName
+                                                              : s.workFolderPath)
+                            : QString();
+        if (!writeFailure.isEmpty())
+            postToGui([this, item, writeFailure] {
+                runWriteFailure = writeFailure;
+                item->setToolTip(0, writeFailure);
+            });
         if (order.isEmpty() && status == RowStatus::None) {
             status = RowStatus::NoOutput;
-            const QString reason = brimlow::noOutputReason();
+            const QString reason = writeFailure.isEmpty() ? brimlow::noOutputReason() : writeFailure;
             postToGui([item, status, reason] {
                 brimlow::setRowStatus(item, status);
                 item->setToolTip(0, reason);
@@ -769,6 +782,7 @@ void BrowseRepairDlg::RepairProcess() {
                     child->setText(1, c.kind);
                     child->setText(3, c.resolution);
                     brimlow::setRowStatus(child, c.status);
+                    brimlow::setOutputKind(child, c.output);
                     child->setCheckState(0, Qt::Unchecked);
                     child->setIcon(0, gState.fileIcons[size_t(icon)]);
                     if (!c.lostNote.isEmpty()) {

@@ -29,13 +29,17 @@ QString namesForMessage(const QStringList& names) {
 
 }  // namespace
 
-repairFinishDialog* BrowseRepairDlg::MakeNotSavedMessage(QWidget* parent, const QStringList& names) {
+repairFinishDialog* BrowseRepairDlg::MakeNotSavedMessage(QWidget* parent, const QStringList& names,
+                                                         const QString& reason) {
     auto* message = new repairFinishDialog(parent);
     message->setObjectName(QStringLiteral("NotSavedMessage"));
     message->label_8->setText(tr("Save Repaired Files"));
     message->repairedLabl->setWordWrap(true);
-    message->repairedLabl->setText(tr("These files could not be saved:") + QLatin1Char('\n') +
-                                   namesForMessage(names));
+    QString text = tr("These files could not be saved:") + QLatin1Char('\n') + namesForMessage(names);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    message->repairedLabl->setText(text);
+    message->fitMessage();  // the names and the reason grow the box, never run under its bar
     // A failure, never the form's tick.
     if (const QString folder = photoui::scaleFolderPrefix(); !folder.isEmpty())
         message->label_2->setPixmap(ui::picture(folder + QStringLiteral("Error.png")));
@@ -49,12 +53,13 @@ void BrowseRepairDlg::SaveImage() {
     const photoui::SaveReport report = photoui::saveToDestination(this, chosen, resultsTree, checkBox1_2);
     if (report.cancelled)
         return;
-    // A second save needs rows ticked again; ticking a row enables the button.
+    // A second save needs rows ticked again; ticking a row enables the button. Rows the
+    // folder did not take stay ticked, ready for another folder.
     SaveRepairBtn->show();
-    SaveRepairBtn->setEnabled(false);
+    SaveRepairBtn->setEnabled(refreshSelectAll() > 0);
 
     if (!report.notSaved.isEmpty()) {
-        std::unique_ptr<repairFinishDialog> message(MakeNotSavedMessage(this, report.notSaved));
+        std::unique_ptr<repairFinishDialog> message(MakeNotSavedMessage(this, report.notSaved, report.writeFailure));
         ui::centerWidgetOnRect(message.get(), geometry());
         message->exec();
     }

@@ -5,12 +5,14 @@
 #include "photo/update/check_update.h"
 #include "photo/update/show_update.h"
 #include "platform/settings_store.h"
+#include "ui/scale.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <memory>
@@ -109,13 +111,18 @@ int runBrimlow(QApplication& app, bool exec) {
     // Only a lock whose process has ended is stale; its age never is.
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0)) {
-        QMessageBox::information(nullptr, QString(), QObject::tr("Brimlow already running."), QMessageBox::Ok,
-                                 QMessageBox::NoButton);
+        QMessageBox box(QMessageBox::Information, QString(), QObject::tr("Brimlow already running."), QMessageBox::Ok);
+        // Qt has no catalogue for every language: the button's word is ours.
+        box.button(QMessageBox::Ok)->setText(QObject::tr("OK"));
+        box.exec();
         return 0;
     }
     qDebug() << "Application started successfully.";
+    // A screen too small for the window at its DPI gets it at a smaller scale step.
+    ui::fitDpiToScreen(QSize(850, 600));
     auto* window = new BrowseRepairDlg(nullptr);
     window->show();
+    ui::keepOnScreen(window);
     // Where the window really is, now that it is shown.
     gMainWindowRect = window->geometry();
     // Update check: silent (nothing is said when no update exists) and asynchronous, so

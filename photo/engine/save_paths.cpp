@@ -2,6 +2,7 @@
 #include "photo/engine/save_file.h"
 #include "common/free_name.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +52,10 @@ bool SaveFile::EnsureOutputFolder(QString folderPath) {
     return true;
 }
 
-QString SaveFile::CopyName(int n, const QString& name) { return QString::asprintf("Copy(%d)_", n) + name; }
+QString SaveFile::CopyName(int n, const QString& name) {
+    // The prefix is a word the user reads in the clash prompts and in the folder: theirs.
+    return QCoreApplication::translate("SaveFile", "Copy(%1)_").arg(n) + name;
+}
 
 QString SaveFile::NextCopyName(const QString& name) {
     const QString folder = TargetFolder(name);

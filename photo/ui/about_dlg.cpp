@@ -297,6 +297,8 @@ void AboutDlg::GetSystemInformation() {
     ui::fitText(label_12);  // the notice runs across the frame's whole width in any language
     OSLabel->setText(info.osName);
     VersionLabel->setText(info.osVersion);
+    // There is one edition: a caption with nothing after it would look like a lost value.
+    label_7->setVisible(!label_21->text().isEmpty());
 }
 
 void AboutDlg::LoadDpiImages() {

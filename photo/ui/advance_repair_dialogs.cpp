@@ -57,6 +57,35 @@ QString heicLayoutName(int n) {
     }
 }
 
+QString heicLayoutWords(int n) {
+    // The kind of photo a layout is, as the user knows it from the camera's modes.
+    static const std::pair<const char*, const char*> words[] = {
+        {"standard_selfie", QT_TRANSLATE_NOOP("BrowseRepairDlg", "standard selfie")},
+        {"FullPhoto_selfie", QT_TRANSLATE_NOOP("BrowseRepairDlg", "full-screen selfie")},
+        {"square_selfieIphone_OR_FullPhotoAndroid",
+         QT_TRANSLATE_NOOP("BrowseRepairDlg", "square selfie or full-screen photo")},
+        {"selfie_one_ratio_one", QT_TRANSLATE_NOOP("BrowseRepairDlg", "1:1 selfie")},
+        {"selfie_nine_ratio_Sixteen", QT_TRANSLATE_NOOP("BrowseRepairDlg", "9:16 selfie")},
+        {"selfie_Nine_ratio_Sixteen", QT_TRANSLATE_NOOP("BrowseRepairDlg", "9:16 selfie")},
+        {"selfie_Three_Ratio_Four", QT_TRANSLATE_NOOP("BrowseRepairDlg", "3:4 selfie")},
+        {"FullPhoto", QT_TRANSLATE_NOOP("BrowseRepairDlg", "full-screen photo")},
+        {"square_Iphone_OR_selfieThreeRatioFour_Android",
+         QT_TRANSLATE_NOOP("BrowseRepairDlg", "square photo or 3:4 selfie")},
+        {"one_Ratio_one", QT_TRANSLATE_NOOP("BrowseRepairDlg", "1:1 photo")},
+        {"nine_ratio_Sixteen", QT_TRANSLATE_NOOP("BrowseRepairDlg", "9:16 photo")},
+        {"Nine_Ratio_Sixteen", QT_TRANSLATE_NOOP("BrowseRepairDlg", "9:16 photo")},
+        {"selfie_four_ratio_five", QT_TRANSLATE_NOOP("BrowseRepairDlg", "4:5 selfie")},
+        {"standard", QT_TRANSLATE_NOOP("BrowseRepairDlg", "standard photo")},
+        {"Three_RatioFour", QT_TRANSLATE_NOOP("BrowseRepairDlg", "3:4 photo")},
+        {"High_MP_Camera", QT_TRANSLATE_NOOP("BrowseRepairDlg", "high-resolution photo")},
+    };
+    const QString name = heicLayoutName(n);
+    for (const auto& [layout, text] : words)
+        if (name == QLatin1String(layout))
+            return QCoreApplication::translate("BrowseRepairDlg", text);
+    return QString();
+}
+
 QString advanceRepairText(const QString& suffix, int tileCount) {
     if (isJpegName(suffix))
         return QCoreApplication::translate(
@@ -65,7 +94,7 @@ QString advanceRepairText(const QString& suffix, int tileCount) {
             "JPEG' of the same format,\nshot using the same device. The sample and the damaged JPEGs remain "
             "unchanged during repair process.");
     if (isHeicName(suffix)) {
-        const QString layout = heicLayoutName(tileCount);
+        const QString layout = heicLayoutWords(tileCount);
         if (layout.isEmpty())
             return QCoreApplication::translate(
                 "BrowseRepairDlg",

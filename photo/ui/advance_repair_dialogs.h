@@ -99,6 +99,8 @@ bool isJpegName(const QString& suffix);  // JPG or JPEG in any letter case
 bool isHeicName(const QString& suffix);  // HEIC, HEIF or HIF in any letter case
 // The camera layout named by a HEIC's tile count; empty for a count not in the table.
 QString heicLayoutName(int tileCount);
+// What the user calls that layout ("3:4 selfie"), in the user's language; empty likewise.
+QString heicLayoutWords(int tileCount);
 // The introduction's explanation for a failed file of this suffix (tileCount only for
 // HEIC), translated in the main window's context; empty for other suffixes.
 QString advanceRepairText(const QString& suffix, int tileCount);

@@ -122,7 +122,7 @@ void Ui_AlreadyExistFileDlg::setupUi(QDialog* dialog) {
 }
 
 void Ui_AlreadyExistFileDlg::retranslateUi(QDialog* dialog) {
-    dialog->setWindowTitle(QCoreApplication::translate("AlreadyExistFileDlg", "Orvex"));
+    dialog->setWindowTitle(QCoreApplication::translate("AlreadyExistFileDlg", "Brimlow"));
     RenameBtn->setText(QCoreApplication::translate("AlreadyExistFileDlg", "Rename"));
     SkipAllBtn->setText(QCoreApplication::translate("AlreadyExistFileDlg", "Skip All"));
     label_2->setText(QCoreApplication::translate("AlreadyExistFileDlg", "File Name :"));
@@ -156,6 +156,10 @@ AlreadyExistFileDlg::AlreadyExistFileDlg(QWidget* parent) : QDialog(parent), ui(
 }
 
 AlreadyExistFileDlg::~AlreadyExistFileDlg() { delete ui; }
+
+// The renamed copy's prefix, translated where the save names the copy (SaveFile::CopyName);
+// listed here, where the catalogue's sources are read.
+[[maybe_unused]] static const char* const kCopyPrefix = QT_TRANSLATE_NOOP("SaveFile", "Copy(%1)_");
 
 void AlreadyExistFileDlg::InitFileNames() {
     gState.overwriteFile = 0;

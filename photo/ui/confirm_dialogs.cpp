@@ -139,7 +139,7 @@ void Ui::BackDlg::setupUi(QDialog* dialog) {
 }
 
 void Ui::BackDlg::retranslateUi(QDialog* dialog) {
-    dialog->setWindowTitle(QCoreApplication::translate("BackDlg", "Orvex"));
+    dialog->setWindowTitle(QCoreApplication::translate("BackDlg", "Brimlow"));
     for (QLabel* l : {label_2, label_4, label_5, label_3})
         l->setText(QString());
     NoBtn->setText(QString());

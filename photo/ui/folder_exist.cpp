@@ -89,7 +89,7 @@ void Ui_Dialog::setupUi(QDialog* dialog) {
 }
 
 void Ui_Dialog::retranslateUi(QDialog* dialog) {
-    dialog->setWindowTitle(QCoreApplication::translate("Dialog", "Orvex"));
+    dialog->setWindowTitle(QCoreApplication::translate("Dialog", "Brimlow"));
     lower_barlabel->clear();
     label->clear();
     label_3->clear();

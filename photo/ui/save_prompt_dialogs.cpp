@@ -8,13 +8,18 @@
 #include "ui/chrome.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace photoui {
 
@@ -88,7 +93,40 @@ bool replaceWithCopy(const QString& S, const QString& T) {
 
 }  // namespace
 
-QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selectAll, int* skipped) {
+QString writeFailureReason(const QString& folder, qint64 needed) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!QFileInfo(folder).isDir())
+        return QCoreApplication::translate("BrowseRepairDlg",
+                                           "The folder %1 is gone or cannot be made. Choose another folder.")
+            .arg(shown);
+    // A new file of our own tells what the folder allows; O_EXCL never opens one already there.
+    const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/.brimlow-write-check"));
+    int error = 0;
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.constData());
+    } else if (errno != EEXIST) {
+        error = errno;
+    }
+    if (error == EROFS || error == EACCES || error == EPERM)
+        return QCoreApplication::translate("BrowseRepairDlg", "The folder %1 is read-only. Choose another folder.")
+            .arg(shown);
+    const qint64 free = QStorageInfo(folder).bytesAvailable();
+    if (error == ENOSPC || error == EDQUOT || (free >= 0 && free < needed))
+        return QCoreApplication::translate("BrowseRepairDlg",
+                                           "The disk of the folder %1 is full. Free some space or choose another "
+                                           "folder.")
+            .arg(shown);
+    if (error != 0)
+        return QCoreApplication::translate("BrowseRepairDlg",
+                                           "Nothing can be written to the folder %1. Choose another folder.")
+            .arg(shown);
+    return QString();
+}
+
+QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selectAll, int* skipped,
+                           QString* writeFailure) {
     GlobalState& s = gState;
     QStringList notSaved;
     const bool workHasHeic = QFileInfo(W + QStringLiteral("/HEIC_Repaired")).isDir();
@@ -104,6 +142,15 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
     DialogSavePrompts prompts;
     saver.SetPrompts(&prompts);
     QSet<QString> copiedThisSave;
+    QList<QTreeWidgetItem*> failed;  // ticked again at the end
+    auto fail = [&](QTreeWidgetItem* row, const QString& name, const QString& target, qint64 needed) {
+        notSaved << name;
+        if (target.isEmpty())
+            return;
+        failed << row;  // another folder may take it
+        if (writeFailure && writeFailure->isEmpty())
+            *writeFailure = writeFailureReason(QFileInfo(target).absolutePath(), needed);
+    };
 
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem* row = *it;
@@ -133,20 +180,24 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
 
         if (copiedThisSave.contains(T))
             continue;  // a second row naming the same output
-        if (!foldersOk || !QFileInfo::exists(S)) {
-            notSaved << name;
+        if (!foldersOk) {
+            fail(row, name, T, 0);
+            continue;
+        }
+        if (!QFileInfo::exists(S)) {
+            fail(row, name, QString(), 0);
             continue;
         }
         bool replace = false;
         if (freename::PathTaken(T)) {
             if (!s.overwriteFolder) {
-                notSaved << name;
+                fail(row, name, QString(), 0);
                 continue;
             }
             T = saver.ResolveOutputPath(T);
             if (T.isEmpty()) {
                 if (!s.skipFile && !s.skipAllFiles)
-                    notSaved << name;  // the prompt was closed without an answer
+                    fail(row, name, QString(), 0);  // the prompt was closed without an answer
                 else if (skipped)
                     ++*skipped;
                 continue;
@@ -158,13 +209,15 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
             ++s.savedFileCount;
             copiedThisSave.insert(T);
         } else {
-            notSaved << name;
+            fail(row, name, T, QFileInfo(S).size());
         }
     }
     // Rows still ticked (hidden ones, children of rows without outputs) are unticked too.
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->checkState(0) == Qt::Checked)
             (*it)->setCheckState(0, Qt::Unchecked);
+    for (QTreeWidgetItem* row : failed)
+        row->setCheckState(0, Qt::Checked);
     s.overwriteFolder = 0;
     return notSaved;
 }
@@ -192,7 +245,7 @@ SaveReport saveToDestination(QWidget* window, const QString& chosen, QTreeWidget
     }
     if (s.renameFolder)
         s.chosenDirectory += QLatin1Char('/') + s.outputFolderName;
-    report.notSaved = copyTickedRows(s.workFolderPath, tree, selectAll, &report.skipped);
+    report.notSaved = copyTickedRows(s.workFolderPath, tree, selectAll, &report.skipped, &report.writeFailure);
     report.finishedPath = chosen + QLatin1Char('/') + s.outputFolderName;
     return report;
 }

@@ -72,7 +72,7 @@ void Ui_SavingFinishDlg::setupUi(QDialog* dialog) {
 }
 
 void Ui_SavingFinishDlg::retranslateUi(QDialog* dialog) {
-    dialog->setWindowTitle(QCoreApplication::translate("SavingFinishDlg", "Orvex"));
+    dialog->setWindowTitle(QCoreApplication::translate("SavingFinishDlg", "Brimlow"));
     lower_barlabel->clear();
     label->clear();
     label_2->clear();
@@ -100,8 +100,6 @@ SavingFinishDlg::SavingFinishDlg(QWidget* parent, QString destPath) : QDialog(pa
                            "QPushButton:hover { border-image: url(%2);}"
                            "QPushButton:pressed { border-image: url(%2);}")
                 .arg(normal, hot)));
-        label_2->setPixmap(ui::picture(photoui::imageFor(QStringLiteral("logo_small.png"))));
-        label_2->setScaledContents(true);
     }
     connect(OkBtn, &QPushButton::clicked, this, &SavingFinishDlg::OnOK);
     setStyleSheet(QStringLiteral("background-color: midlight;"));
@@ -112,7 +110,15 @@ SavingFinishDlg::SavingFinishDlg(QWidget* parent, QString destPath) : QDialog(pa
 }
 
 void SavingFinishDlg::dress() {
-    photoui::dressTitle(label_8, tr("Saving Complete"));
+    // Every file skipped: nothing was saved, and the box does not say it went well.
+    const bool nothingSaved = saved_ == 0 && skipped_ > 0;
+    photoui::dressTitle(label_8, nothingSaved ? tr("Nothing Saved") : tr("Saving Complete"));
+    const QString picture = photoui::imageFor(nothingSaved ? QStringLiteral("info.png") : QStringLiteral("logo_small.png"));
+    if (!picture.isEmpty())
+        label_2->setPixmap(ui::picture(picture));
+    // The logo fills its slot; the small sign stands in its middle at its own size.
+    label_2->setScaledContents(!nothingSaved);
+    label_2->setAlignment(Qt::AlignCenter);
     lower_barlabel->setStyleSheet(QStringLiteral("background-color:white;"));
     label_5->setFont(ui::uiFont(9, QFont::Bold));
     label_5->setText(skipped_ > 0 ? tr("%1 saved, %2 skipped.").arg(saved_).arg(skipped_)

@@ -269,7 +269,7 @@ QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column) {
     opt.initFrom(tree);
     opt.font = tree->font();
     opt.fontMetrics = QFontMetrics(opt.font);
-    opt.decorationSize = tree->iconSize();
+    opt.decorationSize = ui::cellIconSize(tree);
     opt.widget = tree;
     OptionProbe().initStyleOption(&opt, cell);
     // The view's own rectangle of the cell: the first column starts after the branch lines.

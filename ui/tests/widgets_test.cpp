@@ -7,6 +7,7 @@
 #include "tests/support/gui_harness.h"
 #include "tests/support/scripted_file_picker.h"
 #include "ui/file_picker.h"
+#include "ui/list_columns.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QProxyStyle>
 #include <gtest/gtest.h>
 
 TEST(CustomButton, EveryMouseButtonReportsItsIdOnceAtThePress) {
@@ -80,6 +82,55 @@ TEST(MyTreeWidget, SpaceTogglesNothingArrowsMoveNoContextMenu) {
         EXPECT_EQ(parent.menus, mine ? 0 : 1) << (mine ? "MyTreeWidget" : "plain tree");
     }
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// A cut cell tells its whole text in its tool tip, with the cell's own tip under it; a
+// whole one keeps only its own tip.
+TEST(MyTreeWidget, ACutCellShowsItsWholeTextAsItsToolTip) {
+    MyTreeWidget tree;
+    tree.setColumnCount(2);
+    tree.setTextElideMode(Qt::ElideMiddle);
+    const QString longName = "Family holiday at the lake house, second week, evening fireworks.jpg";
+    auto* cut = new QTreeWidgetItem(&tree, QStringList{longName, "x"});
+    cut->setToolTip(0, "2 rows of the photo could not be recovered.");
+    auto* whole = new QTreeWidgetItem(&tree, QStringList{"a.jpg", "x"});
+    whole->setToolTip(0, "own tip");
+    tree.setColumnWidth(0, 120);
+    tree.resize(300, 200);
+    tree.show();
+    const struct {
+        QTreeWidgetItem* row;
+        QString tip;
+    } cases[] = {{cut, longName + "\n2 rows of the photo could not be recovered."}, {whole, "own tip"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(tree.cellToolTip(tree.model()->index(tree.indexOfTopLevelItem(c.row), 0)), c.tip);
+}
+
+// A style whose small icons are larger (as at a high DPI) draws a cell's icon larger: the
+// fit makes room for the icon as drawn, so the text beside it stays whole.
+TEST(ListFit, RoomForAnIconAsTheStyleDrawsIt) {
+    struct LargeIcons : QProxyStyle {
+        int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+            return m == PM_SmallIconSize ? 24 : QProxyStyle::pixelMetric(m, o, w);
+        }
+    };
+    LargeIcons style;
+    MyTreeWidget tree;
+    tree.setStyle(&style);
+    tree.setColumnCount(3);
+    tree.setTextElideMode(Qt::ElideMiddle);
+    QPixmap mark(36, 36);
+    mark.fill(Qt::darkYellow);
+    auto* row = new QTreeWidgetItem(&tree, QStringList{"a.jpg", "Partly repaired", "2448x3264"});
+    row->setIcon(1, QIcon(mark));
+    tree.resize(500, 200);
+    tree.show();
+    ui::ListColumns roles;
+    roles.name = 0;
+    roles.whole = {1, 2};
+    ui::fitListColumns(&tree, roles);
+    EXPECT_EQ(testsupport::shownText(&tree, row, 1), "Partly repaired");
+    EXPECT_EQ(testsupport::shownText(&tree, row, 2), "2448x3264");
 }
 
 TEST(PopupMenu, OpensBelowQtsPlaceWithRightEdgeInsideMainWindow) {

@@ -15,6 +15,7 @@
 #include "ui/installed_docs.h"
 #include "ui/my_tree_widget.h"
 #include "photo/ui/saving_finish_dlg.h"
+#include "photo/ui/save_prompt_dialogs.h"
 #include "photo/update/update_screens.h"
 #include "platform/settings_store.h"
 #include "ui/pictures.h"
@@ -127,7 +128,8 @@ void addResultRows(BrowseRepairDlg* w, std::initializer_list<ResultRow> rows) {
         w->rowButtons.append(b);
     }
     QTreeWidgetItem* done = w->resultsTree->topLevelItem(0);
-    const char* const children[2][3] = {{"IMG_0412.jpg", "Repaired", "480x640"},
+    // The photo lost rows to damage, as a camera's full frame: its longest kind and size.
+    const char* const children[2][3] = {{"IMG_0412.jpg", "Partly repaired", "2448x3264"},
                                         {"IMG_0412_[T1].jpg", "Thumbnail", "120x160"}};
     for (const auto& c : children) {
         auto* child = new QTreeWidgetItem(done);
@@ -137,6 +139,8 @@ void addResultRows(BrowseRepairDlg* w, std::initializer_list<ResultRow> rows) {
         brimlow::setRowStatus(child, brimlow::RowStatus::Output);
         child->setCheckState(0, Qt::Checked);
     }
+    done->child(0)->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
+    done->child(0)->setToolTip(0, brimlow::lostRowsNote(40));
     w->OnExpandThumb(done);
 }
 
@@ -238,10 +242,17 @@ void addSaveScreens(ui::ScreenshotCatalogue& catalogue) {
         scaleNow();
         return static_cast<QWidget*>(new SavingFinishDlg(nullptr, QDir::homePath() + QStringLiteral("/RepairedFiles")));
     });
+    catalogue.add(QStringLiteral("saving-nothing-saved"), [] {
+        scaleNow();
+        auto* d = new SavingFinishDlg(nullptr, QDir::homePath() + QStringLiteral("/RepairedFiles"));
+        d->setCounts(0, 17);
+        return static_cast<QWidget*>(d);
+    });
     catalogue.add(QStringLiteral("save-not-saved"), [] {
         scaleNow();
         return static_cast<QWidget*>(BrowseRepairDlg::MakeNotSavedMessage(
-            nullptr, {QStringLiteral("IMG_0001.jpg"), QStringLiteral("IMG_0002.jpg"), QStringLiteral("IMG_0003.jpg")}));
+            nullptr, {QStringLiteral("IMG_0001.jpg"), QStringLiteral("IMG_0002.jpg"), QStringLiteral("IMG_0003.jpg")},
+            photoui::writeFailureReason(QStringLiteral("/media/card/DCIM/RepairedFiles"))));
     });
 }
 
@@ -256,7 +267,8 @@ void addAdvanceRepairScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add(QStringLiteral("advance-repair-heic"), [] {
         scaleNow();
         auto* d = new AdvancedRepairDlg(nullptr, QString(), nullptr);
-        d->label->setText(photoui::advanceRepairText(QStringLiteral("heic"), 48));
+        // The layout with the longest words.
+        d->label->setText(photoui::advanceRepairText(QStringLiteral("heic"), 25));
         return static_cast<QWidget*>(d);
     });
     for (const char* suffix : {"jpg", "heic"}) {
@@ -321,6 +333,7 @@ int main(int argc, char** argv) {
                 {"message-all-failed", RunEnd::Completed, {0, 0, 6, 6}},
                 {"message-need-sample", RunEnd::Completed, {0, 24, 0, 24}},
                 {"message-mixed", RunEnd::Completed, {1, 22, 1, 24}},
+                {"message-all-partly", RunEnd::Completed, {0, 0, 0, 216, 216}},
                 {"message-stopped", RunEnd::Stopped, {2, 1, 0, 6}},
                 {"message-sample-did-not-help", RunEnd::SampleDidNotHelp, {0, 1, 0, 1}}};
     for (const auto& e : ends) {

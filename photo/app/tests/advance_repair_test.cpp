@@ -332,9 +332,10 @@ TEST_F(WindowAdvanceRepair, HeicRowIsRebuiltWithItsLayoutAndGetsItsChild) {
     QString explanation;
     requestWithSample(item, original, false, &explanation);
     // A cut file's tiles name no layout.
-    if (!cut)
-        EXPECT_TRUE(explanation.contains("sample HEIC image ('standard') of the same format. The sample"))
+    if (!cut) {
+        EXPECT_TRUE(explanation.contains("sample HEIC image ('standard photo') of the same format. The sample"))
             << explanation.toStdString();
+    }
     ASSERT_TRUE(waitFor([&] { return status(item) == 5; })) << "status " << status(item);
     ASSERT_EQ(item->childCount(), 1);
     EXPECT_EQ(item->child(0)->text(0), QFileInfo(damaged).fileName());

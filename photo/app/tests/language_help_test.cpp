@@ -450,6 +450,12 @@ TEST(About, EachClickOpensACentredBoxScaledForTheScreen) {
             EXPECT_EQ(box->findChild<QLabel*>("blankTitle")->size(), c.blank);
             EXPECT_EQ(!box->LabelPixmap->pixmap(Qt::ReturnByValue).isNull(), c.pictures);
             EXPECT_EQ(box->CloseButton->styleSheet().isEmpty(), !c.pictures);
+            // No caption shows without its value.
+            const std::pair<const char*, const char*> rows[] = {
+                {"label_7", "label_21"}, {"label_6", "label_17"}, {"label_19", "UserLabel"}, {"label_22", "OSLabel"}};
+            for (const auto& [caption, value] : rows)
+                if (box->findChild<QLabel*>(caption)->isVisible())
+                    EXPECT_FALSE(box->findChild<QLabel*>(value)->text().isEmpty()) << caption;
         }
         boxes[0]->CloseButton->click();
         EXPECT_FALSE(boxes[0]->isVisible());

@@ -3,6 +3,9 @@
 #include "common/byte_reader.h"
 #include "photo/app/batch_rows.h"
 #include "photo/ui/confirm_dialogs.h"
+#include "photo/ui/message_dialog.h"
+#include "photo/ui/save_prompt_dialogs.h"
+#include "photo/ui/saving_finish_dlg.h"
 #include "photo/app/tests/batch_fixture.h"
 #include "photo/engine/jpg_repair.h"
 #include "platform/work_base.h"
@@ -27,6 +30,7 @@
 #include <sys/stat.h>
 
 using namespace brimtest;
+using brimlow::RowStatus;
 
 namespace {
 
@@ -237,7 +241,7 @@ TEST(BatchRun, RealDamagedFilesEndWithTheirStatusesAndOutputs) {
     // The finish box counts the rows as they ended, and does not call this a success.
     ASSERT_EQ(r.modals.size(), 1u);
     EXPECT_TRUE(r.modals[0].text.contains("Repair Incomplete")) << r.modals[0].text.toStdString();
-    EXPECT_TRUE(r.modals[0].text.contains("Repaired: 3 of 6\nNeed Advance Repair: 2\nFailed: 1"))
+    EXPECT_TRUE(r.modals[0].text.contains("Repaired: 1 of 6\nPartly repaired: 2\nNeed Advance Repair: 2\nFailed: 1"))
         << r.modals[0].text.toStdString();
 
     QTreeWidgetItem* scanRow = row(w.get(), 0);
@@ -392,7 +396,8 @@ TEST(BatchRun, AnUnansweredStopQuestionClosesWhenTheRunEnds) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return completed.count() == 1 && !QApplication::activeModalWidget(); }, 20000));
     ASSERT_TRUE(w->repairThread.wait(5000));
     EXPECT_FALSE(questionUnderMessage);
-    EXPECT_TRUE(message.contains("Repair Complete")) << message.toStdString();
+    // Both photos were cut, so the message counts them as partly repaired.
+    EXPECT_TRUE(message.contains("Partly repaired: 2")) << message.toStdString();
     EXPECT_FALSE(w->stopDialog->isVisible());
     EXPECT_EQ(gState.stopRequested, 0);
     EXPECT_EQ(w->form().label->text().toStdString(), "Repair process completed.");
@@ -537,7 +542,8 @@ TEST(BatchRun, FilesNoRepairCanUseSayWhyWithoutLinkOrTick) {
     EXPECT_EQ(row(w.get(), 5)->text(4), "5");
     ASSERT_EQ(r.modals.size(), 1u);
     EXPECT_TRUE(r.modals[0].text.contains("Some photos could not be repaired.")) << r.modals[0].text.toStdString();
-    EXPECT_TRUE(r.modals[0].text.contains("Repaired: 1 of 6\nFailed: 5")) << r.modals[0].text.toStdString();
+    EXPECT_TRUE(r.modals[0].text.contains("Repaired: 0 of 6\nPartly repaired: 1\nFailed: 5"))
+        << r.modals[0].text.toStdString();
     // Select-all ticks outputs only, never a file row.
     w->form().checkBox1_2->click();
     w->form().checkBox1_2->click();
@@ -558,6 +564,7 @@ TEST(BatchRun, FinishBoxSaysWhatHappenedWhenNothingWasRepaired) {
         QStringList paths;
         const char* title;
         const char* counts;
+        bool save = false;  // something to save
     } cases[] = {
         {"all failed", {notes, empty}, "Repair Failed", "Repaired: 0 of 2\nFailed: 2"},
         {"all need a sample",
@@ -565,6 +572,10 @@ TEST(BatchRun, FinishBoxSaysWhatHappenedWhenNothingWasRepaired) {
           headerZeroed(copyOf("heic/apple-iphone-8-img-1034.heic", dir, "iphone8.heic")),
           headerZeroed(copyOf("heic/apple-iphone-11-pro-img-2927.heic", dir, "iphone11.heic"))},
          "Repair Incomplete", "Repaired: 0 of 3\nNeed Advance Repair: 3"},
+        // Every photo cut: each gives a picture with rows lost, and none is whole.
+        {"all partly repaired",
+         {garbageInScan(copyOf(kRicoh, dir, "cut1.jpg")), garbageInScan(copyOf(kIxus, dir, "cut2.jpg"))},
+         "Repair Incomplete", "Repaired: 0 of 2\nPartly repaired: 2", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -577,8 +588,36 @@ TEST(BatchRun, FinishBoxSaysWhatHappenedWhenNothingWasRepaired) {
         EXPECT_TRUE(r.modals[0].text.contains(c.title)) << text;
         EXPECT_TRUE(r.modals[0].text.contains(c.counts)) << text;
         EXPECT_FALSE(r.modals[0].text.contains("completed")) << text;
-        EXPECT_FALSE(w->form().SaveRepairBtn->isEnabled());
+        EXPECT_EQ(w->form().SaveRepairBtn->isEnabled(), c.save);
     }
+}
+
+// A work folder that takes no file (here a file stands in its place) fails every photo;
+// each row and the finish box say it was the folder, naming it, not the photo.
+TEST(BatchRun, AWorkFolderThatTakesNoFileIsNamedInTheRowsAndTheMessage) {
+    const QString base = scratch("unwritable-base");
+    const QString folder = base + "/RepairedFiles";
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(testsupport::writeAll(folder, "not a folder"));
+    const QString photo = copyOf(kIxus, scratch("unwritable"), "whole.jpg");
+    auto w = makeWindow();
+    w->show();
+    const QString previousBase = platform::workBase();
+    platform::setWorkBase(base);
+    const RunResult r = runBatch(w.get(), {photo});
+    platform::setWorkBase(previousBase);
+    ASSERT_TRUE(r.ended);
+    const QString reason = "The folder " + folder + " is gone or cannot be made. Choose another folder.";
+    QTreeWidgetItem* item = row(w.get(), 0);
+    EXPECT_EQ(item->text(4), "3");
+    EXPECT_EQ(item->toolTip(0), reason);
+    auto* b = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(item, 1));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), "Not written");
+    EXPECT_EQ(b->toolTip(), reason);
+    ASSERT_EQ(r.modals.size(), 1u);
+    EXPECT_TRUE(r.modals[0].text.contains(reason)) << r.modals[0].text.toStdString();
+    EXPECT_EQ(testsupport::readAll(folder), "not a folder");
 }
 
 // Some cameras (an Olympus in the user tests) store the whole picture a second time after
@@ -749,4 +788,109 @@ TEST(ListColumns, BothListsShowWhatAUserReadsAtEveryScale) {
         expectReadableList(w->resultsTree, 0, {1, 3});
         QCoreApplication::removeTranslator(&catalogue);
     }
+}
+
+// The results list's words whole in every language at every scale: a partly repaired photo
+// (with its warning mark) and its thumbnail, a camera's resolution, the rows' links.
+TEST(ListColumns, ResultsWordsShowWholeInEveryLanguageAndScale) {
+    for (int t = 0; t < ui::kLanguageCount; ++t) {
+        const ui::Lang lang = ui::langFromType(t);
+        const QString code = ui::langCode(lang);
+        for (int dpi : {96, 120, 144}) {
+            SCOPED_TRACE(code.toStdString() + " " + std::to_string(dpi));
+            QTranslator catalogue;
+            if (lang != ui::Lang::EN) {
+                ASSERT_TRUE(catalogue.load(catalogueFile(code)));
+                QCoreApplication::installTranslator(&catalogue);
+            }
+            auto w = makeWindow(lang, dpi);
+            ui::ScopedDpiOverride sameDpi(dpi);  // fonts made after the window's start too
+            w->show();
+            w->form().frame->hide();
+            w->form().frame2->show();
+            const struct {
+                const char* name;
+                RowStatus status;
+            } files[] = {{"IMG_20240817_181502.jpg", RowStatus::Repaired},
+                         {"IMG_20240817_181503.jpg", RowStatus::Failed},
+                         {"notes.jpg", RowStatus::NoOutput},
+                         {"IMG_20240817_181505.jpg", RowStatus::NoOutput},  // its folder took no file
+                         {"IMG_20240817_181504.jpg", RowStatus::Stopped}};
+            w->runWriteFailure = photoui::writeFailureReason("/media/card/DCIM/RepairedFiles");
+            for (const auto& f : files) {
+                auto* item = new QTreeWidgetItem(w->resultsTree, QStringList{f.name});
+                brimlow::setRowStatus(item, f.status);
+                item->setText(5, QString::number(10000 + w->rowButtons.size()));
+                item->setText(6, "1");
+                auto* b = new CustomButton(w->resultsTree);
+                b->ID = item->text(5).toUInt();
+                b->setFlat(true);
+                w->resultsTree->setItemWidget(item, 1, b);
+                w->rowButtons.append(b);
+                if (f.status == RowStatus::Repaired) {
+                    const auto listing = brimlow::labelOutputs(
+                        "JPG", {{f.name, 3264, 2448, 40}, {"IMG_20240817_181502_[T1].jpg", 160, 120, 0}});
+                    for (const brimlow::OutputChild& c : listing.children) {
+                        auto* child = new QTreeWidgetItem(item, QStringList{c.name, c.kind, QString(), c.resolution});
+                        brimlow::setRowStatus(child, c.status);
+                        child->setCheckState(0, Qt::Checked);
+                        if (!c.lostNote.isEmpty())
+                            child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
+                    }
+                    item->setExpanded(true);
+                }
+                if (QString(f.name) == "IMG_20240817_181505.jpg")
+                    item->setToolTip(0, w->runWriteFailure);
+                w->ShowRowOutcome(item);
+            }
+            ASSERT_EQ(qobject_cast<CustomButton*>(w->resultsTree->itemWidget(row(w.get(), 3), 1))->text(),
+                      BrowseRepairDlg::tr("Not written"));
+            w->fitListColumns();
+            ASSERT_EQ(row(w.get(), 0)->child(0)->text(1), BrowseRepairDlg::tr("Partly repaired"));
+            expectReadableList(w->resultsTree, 0, {1, 3});
+            QCoreApplication::removeTranslator(&catalogue);
+        }
+    }
+}
+
+// The finish and save boxes' new words show whole above their button bar in every language
+// at every scale: a run of partly repaired photos, a folder that took no file, nothing saved.
+TEST(MessageWords, FinishAndSaveBoxesShowTheirWholeMessage) {
+    const QString folder = "/media/card/DCIM/RepairedFiles";
+    for (int t = 0; t < ui::kLanguageCount; ++t) {
+        const ui::Lang lang = ui::langFromType(t);
+        const QString code = ui::langCode(lang);
+        QTranslator catalogue;
+        if (lang != ui::Lang::EN) {
+            ASSERT_TRUE(catalogue.load(catalogueFile(code)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        setLanguageFlag(lang);
+        for (int dpi : {96, 120, 144}) {
+            SCOPED_TRACE(code.toStdString() + " " + std::to_string(dpi));
+            ui::ScopedDpiOverride override(dpi);
+            gState.uiScale = ui::measureUiScale();
+            const QString reason = photoui::writeFailureReason(folder);
+            std::unique_ptr<repairFinishDialog> boxes[] = {
+                std::unique_ptr<repairFinishDialog>(BrowseRepairDlg::MakeCompletionMessage(
+                    nullptr, BrowseRepairDlg::RunEnd::Completed, "\n" + reason, {0, 0, 0, 216, 216})),
+                std::unique_ptr<repairFinishDialog>(BrowseRepairDlg::MakeNotSavedMessage(
+                    nullptr, {"IMG_0001.jpg", "IMG_0002.jpg", "IMG_0003.jpg", "IMG_0004.jpg"}, reason))};
+            for (const auto& d : boxes) {
+                EXPECT_TRUE(d->repairedLabl->text().contains(reason));
+                EXPECT_LE(d->repairedLabl->geometry().bottom(), d->lower_barlabel->y());
+                EXPECT_LE(d->repairedLabl->heightForWidth(d->repairedLabl->width()), d->repairedLabl->height())
+                    << d->repairedLabl->text().toStdString();
+            }
+            SavingFinishDlg nothing(nullptr, folder);
+            nothing.setCounts(0, 17);
+            for (const char* name : {"label_8", "label_5"}) {
+                auto* l = nothing.findChild<QLabel*>(name);
+                EXPECT_LE(l->sizeHint().width(), l->width()) << name << " " << l->text().toStdString();
+            }
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+    setLanguageFlag(ui::Lang::EN);
+    gState.uiScale = 1.0f;
 }

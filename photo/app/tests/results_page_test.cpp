@@ -2,6 +2,7 @@
 // select-all box, Back and the completion message.
 #include "photo/app/batch_rows.h"
 #include "photo/app/tests/batch_fixture.h"
+#include "photo/ui/message_dialog.h"
 #include "platform/work_base.h"
 #include "ui/pictures.h"
 #include "ui/custom_button.h"
@@ -212,10 +213,14 @@ TEST(ResultsPage, TicksDecideSaveAndTheSelectAllBox) {
         EXPECT_EQ(done->child(0)->checkState(0), state ? Qt::Checked : Qt::Unchecked);
         EXPECT_EQ(f.SaveRepairBtn->isEnabled(), state);
     }
-    failed->setText(4, "3");  // no row at 1 or 2 left
+    // Clicking a row to preview it counts only rows with a box: a failed file row has none.
     emit w->resultsTree->itemClicked(done->child(0), 0);
     EXPECT_TRUE(f.SaveRepairBtn->isEnabled());
     EXPECT_EQ(f.checkBox1_2->checkState(), Qt::Checked);
+    done->child(1)->setCheckState(0, Qt::Unchecked);
+    emit w->resultsTree->itemClicked(done->child(1), 0);
+    EXPECT_TRUE(f.SaveRepairBtn->isEnabled());
+    EXPECT_EQ(f.checkBox1_2->checkState(), Qt::PartiallyChecked);
 }
 
 TEST(ResultsPage, ShowThumbnailHidesFurtherOutputs) {
@@ -356,4 +361,35 @@ TEST(CompletionMessage, AClosedWindowIsNotToldOfTheEnd) {
     w->OnCompletionMsgBox();
     EXPECT_TRUE(closer.seen().empty());
     EXPECT_EQ(closer.pending(), 1);
+}
+
+// The finish box's heading and picture follow what the rows hold: the form's tick only when
+// every photo is whole, the warning when some or all lost part of their picture.
+TEST(CompletionMessage, HeadingAndPictureSayHowWholeThePhotosAre) {
+    ui::ScopedDpiOverride dpi(96);
+    gState.uiScale = 1.0f;
+    const QImage tick = [] {
+        std::unique_ptr<repairFinishDialog> plain(new repairFinishDialog(nullptr));
+        return plain->label_2->pixmap(Qt::ReturnByValue).toImage();
+    }();
+    const struct {
+        const char* what;
+        BrowseRepairDlg::RunCounts counts;  // repaired, need sample, failed, files, partly
+        const char* heading;
+        QImage picture;
+    } cases[] = {
+        {"all whole", {6, 0, 0, 6, 0}, "", tick},
+        {"all partly", {0, 0, 0, 216, 216}, "Repair Incomplete", ui::picture(":/images/96-DPI/Warning.png").toImage()},
+        {"whole and partly", {2, 0, 0, 3, 1}, "Repair Incomplete", ui::picture(":/images/96-DPI/Warning.png").toImage()},
+        {"partly and failed", {0, 0, 1, 2, 1}, "Repair Incomplete", ui::picture(":/images/96-DPI/Warning.png").toImage()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<repairFinishDialog> box(
+            BrowseRepairDlg::MakeCompletionMessage(nullptr, BrowseRepairDlg::RunEnd::Completed, QString(), c.counts));
+        if (*c.heading)
+            EXPECT_EQ(box->label_8->text(), c.heading);
+        EXPECT_EQ(box->label_2->pixmap(Qt::ReturnByValue).toImage(), c.picture);
+        EXPECT_EQ(box->repairedLabl->text().contains("completed"), c.counts.partly == 0 && c.counts.repaired == c.counts.files);
+    }
 }

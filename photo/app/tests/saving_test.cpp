@@ -1,4 +1,5 @@
 // The Save button: destination chooser, copies, the not-saved message and the finishing dialog.
+#include "photo/app/batch_rows.h"
 #include "photo/app/tests/window_fixture.h"
 #include "photo/ui/folder_exist.h"
 #include "photo/ui/already_exist_file_dlg.h"
@@ -107,15 +108,21 @@ TEST_F(WindowSave, SkipAllSaysHowManyWereSavedAndSkipped) {
     picker.answer({dest});
     ModalAutoCloser closer;
     closer.clickButton("OverwriteBtn").clickButton("SkipAllBtn");
-    QString words;
+    QString words, heading;
+    QImage picture;
     closer.act([&](QWidget* w) {
         words = w->findChild<QLabel*>("label_5")->text();
+        heading = w->findChild<QLabel*>("label_8")->text();
+        picture = w->findChild<QLabel*>("label_2")->pixmap(Qt::ReturnByValue).toImage();
         w->findChild<QPushButton*>("OkBtn")->click();
     });
     window->form().SaveRepairBtn->click();
     ASSERT_EQ(closer.seen().size(), 3u);
     EXPECT_EQ(closer.seen()[2].objectName, "SavingFinishDlg");
     EXPECT_EQ(words, "0 saved, 2 skipped.");
+    // Nothing was saved: no "complete", and the sign, not the tick.
+    EXPECT_TRUE(heading.contains("Nothing Saved")) << heading.toStdString();
+    EXPECT_EQ(picture, ui::picture(":/images/96-DPI/info.png").toImage());
     EXPECT_EQ(readAll(dest + "/RepairedFiles/a.jpg"), "old");
 }
 
@@ -154,4 +161,41 @@ TEST_F(WindowSave, UnsavedFilesAreNamedBeforeTheFinishingDialog) {
         EXPECT_EQ(picture, ui::picture(":/images/96-DPI/Error.png").toImage()) << "a failure shows no tick";
         EXPECT_FALSE(QFileInfo::exists(dest + "/RepairedFiles/gone.jpg"));
     }
+}
+
+// A folder that takes no file (a file stands where it should be) is named with the reason,
+// and the rows it did not take stay ticked with Save ready for another folder.
+TEST_F(WindowSave, AFolderThatTakesNoFileIsNamedAndTheRowsStayTicked) {
+    const QString photo = fixture("camera-jpeg/canon-digital-ixus.jpg");
+    QTreeWidgetItem* row = output("a.jpg", photo);
+    brimlow::setRowStatus(row, brimlow::RowStatus::Output);
+    ASSERT_TRUE(writeAll(dest + "/RepairedFiles", "a file"));
+    picker.answer({dest});
+    ModalAutoCloser closer;
+    QString message;
+    closer.act([&](QWidget* w) {
+        message = w->findChild<QLabel*>("repairedLabl")->text();
+        w->findChild<QPushButton*>("OkBtn")->click();
+    });
+    window->SaveImage();
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].objectName, "NotSavedMessage");
+    EXPECT_TRUE(message.contains("a.jpg")) << message.toStdString();
+    EXPECT_TRUE(message.contains("The folder " + dest + "/RepairedFiles is gone or cannot be made."))
+        << message.toStdString();
+    EXPECT_EQ(row->checkState(0), Qt::Checked);
+    EXPECT_TRUE(window->form().SaveRepairBtn->isEnabled());
+    EXPECT_EQ(readAll(dest + "/RepairedFiles"), "a file");
+
+    // Another folder takes it.
+    const QString other = scratchDir();
+    picker.answer({other});
+    ModalAutoCloser again;
+    again.clickButton("OkBtn");
+    window->SaveImage();
+    ASSERT_EQ(again.seen().size(), 1u);
+    EXPECT_EQ(again.seen()[0].objectName, "SavingFinishDlg");
+    EXPECT_EQ(fileHash(other + "/RepairedFiles/a.jpg"), fileHash(photo));
+    EXPECT_EQ(row->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(window->form().SaveRepairBtn->isEnabled());
 }

@@ -8,13 +8,16 @@
 #include "platform/settings_store.h"
 #include "platform/work_base.h"
 #include "tests/support/gui_harness.h"
+#include "ui/scale.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLockFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -92,12 +95,20 @@ TEST(Startup, SecondInstanceIsToldAndStartsNoWindow) {
     ASSERT_TRUE(held.tryLock(0));
     gMainWindow = nullptr;
     testsupport::ModalAutoCloser closer;
-    closer.clickStandard(QMessageBox::Ok);
+    // Every word of the box is ours, its button's too (Qt has no catalogue for Hindi).
+    testsupport::TagTranslator tags(testsupport::Catalogue::Photo, "hi");
+    QCoreApplication::installTranslator(&tags);
+    QString button;
+    closer.act([&](QWidget* box) {
+        button = static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->text();
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     EXPECT_EQ(brimlow::runBrimlow(*app, false), 0);
+    QCoreApplication::removeTranslator(&tags);
     ASSERT_EQ(closer.seen().size(), 1u);
-    EXPECT_TRUE(closer.seen()[0].answered);
-    EXPECT_EQ(closer.seen()[0].text, "Brimlow already running.");
+    EXPECT_EQ(button, "[hi]OK");
+    EXPECT_EQ(closer.seen()[0].text, "[hi]Brimlow already running.");
     EXPECT_TRUE(closer.seen()[0].title.isEmpty());
     EXPECT_EQ(gMainWindow, nullptr);
     held.unlock();
@@ -132,6 +143,48 @@ TEST(Startup, LockOfADeadProcessIsTakenOver) {
 }
 
 // Quitting for another program goes the way Exit does: nothing of ours stays in the cache.
+TEST(Startup, WindowFitsTheScreenItOpensOn) {
+    // A 1366x768 screen at 144 DPI, the same with a 40-pixel panel, and one large enough.
+    const struct {
+        int dpi;
+        QRect area;
+        float scale;
+    } cases[] = {{144, QRect(0, 0, 1366, 768), 1.25f},
+                 {144, QRect(0, 40, 1366, 728), 1.0f},
+                 {120, QRect(0, 0, 1366, 728), 1.0f},
+                 {144, QRect(0, 0, 1920, 1080), 1.5f}};
+    QTemporaryDir dir;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " DPI, " << c.area.width() << "x" << c.area.height());
+        brimlow::setSingleInstanceLockPath(dir.filePath("brimlow.lock"));
+        ui::ScopedDpiOverride dpi(c.dpi);
+        ui::setScreenAreaOverride(c.area);
+        gMainWindow = nullptr;
+        EXPECT_EQ(brimlow::runBrimlow(*app, false), 0);
+        ASSERT_NE(gMainWindow, nullptr);
+        EXPECT_FLOAT_EQ(gState.uiScale, c.scale);
+        EXPECT_EQ(gMainWindow->size(), QSize(ui::S(850, c.scale), ui::S(600, c.scale)));
+        EXPECT_TRUE(c.area.contains(gMainWindow->frameGeometry())) << gMainWindow->frameGeometry().y();
+        EXPECT_EQ(gMainWindowRect, gMainWindow->geometry());
+        // A form's point-sized font is set at the step's DPI too, as the style layer's are.
+        const QFont title = gMainWindow->findChild<QLabel*>("label_3")->font();
+        if (c.scale < ui::snapUiScale(c.dpi))
+            EXPECT_EQ(title.pixelSize(), qRound(10 * 96 * c.scale / 72)) << title.toString().toStdString();
+        // Every button of both screens, shown now or later, lies on the screen.
+        for (QPushButton* b : gMainWindow->findChildren<QPushButton*>()) {
+            if (b->window() != gMainWindow)
+                continue;  // a dialog's own button
+            const QRect r(b->mapTo(gMainWindow, QPoint(0, 0)) + gMainWindow->pos(), b->size());
+            EXPECT_TRUE(c.area.contains(r)) << b->objectName().toStdString();
+        }
+        delete gMainWindow;
+        ui::setScreenAreaOverride(QRect());
+        brimlow::setSingleInstanceLockPath(QString());
+        removeAllTranslators();
+    }
+}
+
 TEST(Startup, MoreToolsQuitLeavesNoWorkFoldersBehind) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

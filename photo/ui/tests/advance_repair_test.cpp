@@ -45,7 +45,16 @@ TEST(AdvanceRepairText, SuffixInAnyCaseAndTheLayoutNameForHeic) {
     EXPECT_TRUE(photoui::advanceRepairText("png", 48).isEmpty());
     const QString named = photoui::advanceRepairText("heic", 48);
     const QString unnamed = photoui::advanceRepairText("HEIF", 47);
-    EXPECT_TRUE(named.contains("sample HEIC image ('standard') of the same format. The sample")) << named.toStdString();
+    EXPECT_TRUE(named.contains("sample HEIC image ('standard photo') of the same format. The sample"))
+        << named.toStdString();
+    // The layout is named as a user knows it, never by the table's own name.
+    for (int n : {6, 22, 25, 26, 28, 29, 31, 33, 36, 37, 40, 41, 43, 48, 49, 267}) {
+        const QString words = photoui::heicLayoutWords(n);
+        EXPECT_FALSE(words.isEmpty()) << n;
+        EXPECT_FALSE(words.contains('_')) << words.toStdString();
+        EXPECT_TRUE(photoui::advanceRepairText("HEIC", n).contains("('" + words + "')")) << n;
+    }
+    EXPECT_TRUE(photoui::heicLayoutWords(47).isEmpty());
     EXPECT_TRUE(unnamed.contains("sample HEIC image of the same format. The sample")) << unnamed.toStdString();
     // Sentences are spaced as written: none runs into the next, no blank before a break or
     // doubled, no blank just inside a quote.

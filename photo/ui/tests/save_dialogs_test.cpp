@@ -153,6 +153,14 @@ protected:
 
 TEST_F(FolderPrompt, ProposesTheFirstNameWithNothingAtItsPath) {
     {
+        // The copy's prefix is a word of the user's language.
+        TagTranslator tags(testsupport::Catalogue::Photo, "de");
+        QApplication::installTranslator(&tags);
+        FolderExist dlg;
+        EXPECT_EQ(dlg.RenameToText->text(), "[de]Copy(1)_RepairedFiles");
+        QApplication::removeTranslator(&tags);
+    }
+    {
         FolderExist dlg;
         EXPECT_EQ(dlg.FolderNameTxt->text(), "RepairedFiles");
         EXPECT_EQ(dlg.RenameToText->text(), "Copy(1)_RepairedFiles");

@@ -64,8 +64,8 @@
         <translation>Copyright (c) Corvessa. Todos los derechos reservados.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="319"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="396"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="321"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="169"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="198"/>
         <source>Dialog</source>
         <translation>Cuadro de diálogo</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="170"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="199"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="120"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="149"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="375"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="404"/>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="377"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="406"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="413"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="442"/>
         <source>Repair</source>
         <translation>Reparar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="415"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="444"/>
         <source>Add a sample JPEG:</source>
         <translation>Añadir un JPEG de muestra:</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="422"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="451"/>
         <source>Add a sample HEIC :</source>
         <translation>Añadir una imagen HEIC de muestra:</translation>
     </message>
@@ -120,8 +120,8 @@
     <name>AlreadyExistFileDlg</name>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126"/>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="231"/>
         <source>File Exists</source>
         <translation>El archivo ya existe</translation>
     </message>
@@ -199,81 +199,81 @@ Do you want to go back to previous screen?</source>
     <name>BackDlg</name>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="255"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
         <source>Thumbnail</source>
         <translation>Miniatura</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="271"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="266"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="277"/>
         <source>Repaired</source>
         <translation>Reparada</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="95"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="100"/>
         <source>The file cannot be read.</source>
         <translation>No se puede leer el archivo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="102"/>
         <source>The file is empty.</source>
         <translation>El archivo está vacío.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="99"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
         <source>The file does not contain a photo.</source>
         <translation>El archivo no contiene ninguna foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="109"/>
         <source>No photo could be recovered from the file.</source>
         <translation>No se ha podido recuperar ninguna foto del archivo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="225"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="230"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>No se pudieron recuperar %1 filas de la foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="260"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="265"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="276"/>
         <source>Partly repaired</source>
         <translation>Reparado en parte</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="287"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="299"/>
         <source>Extracted</source>
         <translation>Extraída</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="113"/>
+        <location filename="../../../photo/app/run_control.cpp" line="116"/>
         <source>Repair</source>
         <translation>Reparar</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="512"/>
+        <location filename="../../../photo/app/run_control.cpp" line="539"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/run_control.cpp" line="540"/>
+        <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation>Guardar archivos</translation>
     </message>
@@ -281,7 +281,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> File Name</source>
         <translation> Nombre</translation>
     </message>
@@ -389,43 +389,43 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="114"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="112"/>
+        <location filename="../../../photo/app/run_control.cpp" line="115"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/language_help.cpp" line="325"/>
+        <location filename="../../../photo/app/language_help.cpp" line="326"/>
         <source>More Tools</source>
         <translation>Más herramientas</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="345"/>
+        <location filename="../../../photo/app/language_help.cpp" line="346"/>
         <source>Monitor Drive</source>
         <translation>Supervisar unidad</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="342"/>
+        <location filename="../../../photo/app/language_help.cpp" line="343"/>
         <source>Recover Data</source>
         <translation>Recuperar datos</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="344"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Repair Video</source>
         <translation>Reparar vídeos</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/language_help.cpp" line="343"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Recover Photo</source>
         <translation>Recuperar fotos</translation>
     </message>
@@ -437,76 +437,76 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> Path</source>
         <translation> Ruta</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> Size (KB)</source>
         <translation> Tamaño (KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Modified Date</source>
         <translation> Modificado</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="138"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source> Created Date</source>
         <translation> Creado</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="353"/>
+        <location filename="../../../photo/app/results_page.cpp" line="376"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Hacer clic en «Guardar archivos» para guardar todas las fotos reparadas. Hacer clic en un archivo para ver su vista previa. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="292"/>
+        <location filename="../../../photo/app/results_page.cpp" line="313"/>
         <source>Repair process completed.</source>
         <translation>Reparación completada.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="376"/>
-        <location filename="../../../photo/app/language_help.cpp" line="422"/>
+        <location filename="../../../photo/app/language_help.cpp" line="377"/>
+        <location filename="../../../photo/app/language_help.cpp" line="423"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="377"/>
         <source>The program could not be started.</source>
         <translation>No se ha podido iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="256"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -517,19 +517,19 @@ Las miniaturas, si las hay, aparecen como «nombre_Tx».
 Las miniaturas son imágenes pequeñas de archivos JPEG grandes.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="235"/>
-        <location filename="../../../photo/app/results_page.cpp" line="322"/>
-        <location filename="../../../photo/app/run_control.cpp" line="486"/>
+        <location filename="../../../photo/app/results_page.cpp" line="249"/>
+        <location filename="../../../photo/app/results_page.cpp" line="343"/>
+        <location filename="../../../photo/app/run_control.cpp" line="513"/>
         <source>Advance Repair</source>
         <translation>Reparación avanzada</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="230"/>
+        <location filename="../../../photo/app/results_page.cpp" line="244"/>
         <source>Repair Stopped</source>
         <translation>Reparación detenida</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="231"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -538,7 +538,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 Los archivos que no se han procesado aparecen como «Interrumpido».</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="236"/>
+        <location filename="../../../photo/app/results_page.cpp" line="250"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -547,120 +547,136 @@ Try another photo taken with the same camera.</source>
 Conviene probar con otra foto hecha con la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
-        <location filename="../../../photo/app/results_page.cpp" line="249"/>
+        <location filename="../../../photo/app/results_page.cpp" line="260"/>
+        <location filename="../../../photo/app/results_page.cpp" line="264"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Repair Incomplete</source>
         <translation>Reparación incompleta</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <source>Some photos could be repaired only in part: damage took part of the picture.</source>
+        <translation>Algunas fotos solo se pudieron reparar en parte: el daño se llevó parte de la imagen.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="265"/>
         <source>Some photos could not be repaired.</source>
         <translation>Algunas fotos no se han podido reparar.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="250"/>
+        <location filename="../../../photo/app/results_page.cpp" line="269"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation>Todavía no se ha podido reparar ninguna foto. Hacer clic en «Reparación avanzada» en la fila de una foto para repararla con una foto de muestra de la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="254"/>
+        <location filename="../../../photo/app/results_page.cpp" line="273"/>
         <source>Repair Failed</source>
         <translation>Reparación fallida</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="255"/>
+        <location filename="../../../photo/app/results_page.cpp" line="274"/>
         <source>No photo could be repaired.</source>
         <translation>No se ha podido reparar ninguna foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="264"/>
+        <location filename="../../../photo/app/results_page.cpp" line="283"/>
         <source>Repaired: %1 of %2</source>
         <translation>Reparadas: %1 de %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="266"/>
+        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <source>Partly repaired: %1</source>
+        <translation>Reparadas en parte: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="287"/>
         <source>Need Advance Repair: %1</source>
         <translation>Necesitan reparación avanzada: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="268"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Failed: %1</source>
         <translation>Con error: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <location filename="../../../photo/app/results_page.cpp" line="307"/>
         <source>Repair process stopped.</source>
         <translation>Reparación detenida.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="288"/>
+        <location filename="../../../photo/app/results_page.cpp" line="309"/>
         <source>The sample file did not help.</source>
         <translation>El archivo de muestra no ha servido.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="333"/>
+        <location filename="../../../photo/app/results_page.cpp" line="356"/>
         <source>Failed</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="335"/>
+        <location filename="../../../photo/app/results_page.cpp" line="356"/>
+        <source>Not written</source>
+        <translation>No escrito</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="358"/>
         <source>Aborted</source>
         <translation>Interrumpido</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="83"/>
+        <location filename="../../../photo/app/run_control.cpp" line="86"/>
         <source>Already added files</source>
         <translation>Archivos ya añadidos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="85"/>
+        <location filename="../../../photo/app/run_control.cpp" line="88"/>
         <source>File name already added to list.</source>
         <translation>Este nombre de archivo ya está en la lista.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Select Images</source>
         <translation>Seleccionar imágenes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Images</source>
         <translation>Imágenes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="358"/>
-        <location filename="../../../photo/app/run_control.cpp" line="566"/>
+        <location filename="../../../photo/app/run_control.cpp" line="385"/>
+        <location filename="../../../photo/app/run_control.cpp" line="594"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Puede tardar un poco, según el número de fotos y su tamaño. Un momento, por favor, hasta que termine el proceso.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="362"/>
-        <location filename="../../../photo/app/run_control.cpp" line="570"/>
+        <location filename="../../../photo/app/run_control.cpp" line="389"/>
+        <location filename="../../../photo/app/run_control.cpp" line="598"/>
         <source>Repairing selected photos</source>
         <translation>Reparando las fotos seleccionadas</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <location filename="../../../photo/app/run_control.cpp" line="488"/>
         <source>%1 Invalid File</source>
         <translation>%1 archivo no válido</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <location filename="../../../photo/app/run_control.cpp" line="488"/>
         <source>%1 Invalid Files</source>
         <translation>%1 archivos no válidos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <location filename="../../../photo/app/run_control.cpp" line="490"/>
         <source>%1 Thumbnail Absent</source>
         <translation>%1 miniatura ausente</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <location filename="../../../photo/app/run_control.cpp" line="490"/>
         <source>%1 Thumbnails Absent</source>
         <translation>%1 miniaturas ausentes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <location filename="../../../photo/app/run_control.cpp" line="497"/>
         <source>Repairing file %1 of %2</source>
         <translation>Reparando archivo %1 de %2</translation>
     </message>
@@ -670,17 +686,89 @@ Conviene probar con otra foto hecha con la misma cámara.</translation>
         <translation>... y %1 más</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="37"/>
+        <location filename="../../../photo/app/saving.cpp" line="38"/>
         <source>These files could not be saved:</source>
         <translation>No se han podido guardar estos archivos:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="46"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>Seleccionar carpeta</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="63"/>
+        <source>standard selfie</source>
+        <translation>selfie estándar</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="64"/>
+        <source>full-screen selfie</source>
+        <translation>selfie a pantalla completa</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="66"/>
+        <source>square selfie or full-screen photo</source>
+        <translation>selfie cuadrado o foto a pantalla completa</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <source>1:1 selfie</source>
+        <translation>selfie 1:1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="68"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="69"/>
+        <source>9:16 selfie</source>
+        <translation>selfie 9:16</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <source>3:4 selfie</source>
+        <translation>selfie 3:4</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="71"/>
+        <source>full-screen photo</source>
+        <translation>foto a pantalla completa</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="73"/>
+        <source>square photo or 3:4 selfie</source>
+        <translation>foto cuadrada o selfie 3:4</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="74"/>
+        <source>1:1 photo</source>
+        <translation>foto 1:1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="76"/>
+        <source>9:16 photo</source>
+        <translation>foto 9:16</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="77"/>
+        <source>4:5 selfie</source>
+        <translation>selfie 4:5</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="78"/>
+        <source>standard photo</source>
+        <translation>foto estándar</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="79"/>
+        <source>3:4 photo</source>
+        <translation>foto 3:4</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="80"/>
+        <source>high-resolution photo</source>
+        <translation>foto de alta resolución</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="91"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged JPEG.
@@ -693,7 +781,7 @@ Hacer clic en «Siguiente» para añadir un «JPEG de muestra» del mismo format
 hecho con el mismo dispositivo. La muestra y los JPEG dañados no se modifican durante la reparación.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="99"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -704,7 +792,7 @@ Esta opción permite reparar imágenes HEIC muy dañadas.
 Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra del mismo formato. La muestra y la imagen HEIC dañada no se modifican durante la reparación.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="104"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -713,6 +801,26 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 
 Esta opción permite reparar imágenes HEIC muy dañadas.
 Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&apos;) del mismo formato. La muestra y la imagen HEIC dañada no se modifican durante la reparación.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="99"/>
+        <source>The folder %1 is gone or cannot be made. Choose another folder.</source>
+        <translation>La carpeta %1 ya no existe o no se puede crear. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="113"/>
+        <source>The folder %1 is read-only. Choose another folder.</source>
+        <translation>La carpeta %1 es de solo lectura. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="117"/>
+        <source>The disk of the folder %1 is full. Free some space or choose another folder.</source>
+        <translation>El disco de la carpeta %1 está lleno. Libere espacio o elija otra carpeta.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="122"/>
+        <source>Nothing can be written to the folder %1. Choose another folder.</source>
+        <translation>No se puede escribir en la carpeta %1. Elija otra carpeta.</translation>
     </message>
 </context>
 <context>
@@ -762,32 +870,32 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&ap
 <context>
     <name>Dialog</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="90"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="92"/>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Folder Name : </source>
         <translation>Nombre de carpeta: </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
         <source>Rename to : </source>
         <translation>Nuevo nombre: </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="99"/>
         <source>Rename</source>
         <translation>Renombrar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="100"/>
         <source>Overwrite</source>
         <translation>Sobrescribir</translation>
     </message>
@@ -833,8 +941,8 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&ap
 <context>
     <name>FolderExist</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="106"/>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="162"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="108"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="164"/>
         <source>Folder Exists</source>
         <translation>La carpeta ya existe</translation>
     </message>
@@ -922,9 +1030,14 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&ap
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="112"/>
+        <location filename="../../../photo/app/startup.cpp" line="114"/>
         <source>Brimlow already running.</source>
         <translation>Brimlow ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/startup.cpp" line="116"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="238"/>
@@ -1027,49 +1140,57 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="212"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="241"/>
         <source>Dialog</source>
         <translation>Cuadro de diálogo</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="214"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="243"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Añadir un JPEG de muestra:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="260"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="289"/>
         <source>Browse</source>
         <translation>Examinar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="262"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="264"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="293"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>Aplicar a todos los JPEG del mismo formato.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="290"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="301"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="319"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="330"/>
         <source>Add File</source>
         <translation>Añadir archivo</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="302"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="320"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="331"/>
         <source>Images</source>
         <translation>Imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="162"/>
+        <source>Copy(%1)_</source>
+        <translation>Copia(%1)_</translation>
     </message>
 </context>
 <context>
     <name>SavingFinishDlg</name>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
@@ -1087,17 +1208,22 @@ p, li { white-space: pre-wrap; }
         <translation>Guardado completado</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="118"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
+        <source>Nothing Saved</source>
+        <translation>No se guardó nada</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="124"/>
         <source>%1 saved, %2 skipped.</source>
         <translation>%1 guardados, %2 omitidos.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="125"/>
         <source>Image(s) saved successfully.</source>
         <translation>Imágenes guardadas.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="121"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="127"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1256,14 +1382,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="384"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="386"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="174"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="179"/>
         <source>Repair Complete</source>
         <translation>Reparación completada</translation>
     </message>

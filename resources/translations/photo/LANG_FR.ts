@@ -64,8 +64,8 @@
         <translation>Copyright (c) Corvessa. Tous droits réservés.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="319"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="396"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="321"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="169"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="198"/>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="170"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="199"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="120"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="149"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="375"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="404"/>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="377"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="406"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="413"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="442"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="415"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="444"/>
         <source>Add a sample JPEG:</source>
         <translation>Ajouter un JPEG d&apos;exemple :</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="422"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="451"/>
         <source>Add a sample HEIC :</source>
         <translation>Ajouter un HEIC d&apos;exemple :</translation>
     </message>
@@ -120,8 +120,8 @@
     <name>AlreadyExistFileDlg</name>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126"/>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="231"/>
         <source>File Exists</source>
         <translation>Fichier existant</translation>
     </message>
@@ -199,81 +199,81 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     <name>BackDlg</name>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="255"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
         <source>Thumbnail</source>
         <translation>Miniature</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="271"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="266"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="277"/>
         <source>Repaired</source>
         <translation>Réparé</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="95"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="100"/>
         <source>The file cannot be read.</source>
         <translation>Le fichier est illisible.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="102"/>
         <source>The file is empty.</source>
         <translation>Le fichier est vide.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="99"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
         <source>The file does not contain a photo.</source>
         <translation>Le fichier ne contient pas de photo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="109"/>
         <source>No photo could be recovered from the file.</source>
         <translation>Aucune photo n&apos;a pu être récupérée dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="225"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="230"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>%1 lignes de la photo n’ont pas pu être récupérées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="260"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="265"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="276"/>
         <source>Partly repaired</source>
         <translation>Partiellement réparé</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="287"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="299"/>
         <source>Extracted</source>
         <translation>Extrait</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="113"/>
+        <location filename="../../../photo/app/run_control.cpp" line="116"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="512"/>
+        <location filename="../../../photo/app/run_control.cpp" line="539"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/run_control.cpp" line="540"/>
+        <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation>Enregistrer</translation>
     </message>
@@ -281,7 +281,7 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
@@ -389,43 +389,43 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="114"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="112"/>
+        <location filename="../../../photo/app/run_control.cpp" line="115"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/language_help.cpp" line="325"/>
+        <location filename="../../../photo/app/language_help.cpp" line="326"/>
         <source>More Tools</source>
         <translation>Autres outils</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="345"/>
+        <location filename="../../../photo/app/language_help.cpp" line="346"/>
         <source>Monitor Drive</source>
         <translation>Surveiller le disque</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="342"/>
+        <location filename="../../../photo/app/language_help.cpp" line="343"/>
         <source>Recover Data</source>
         <translation>Récupérer des données</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="344"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Repair Video</source>
         <translation>Réparer des vidéos</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/language_help.cpp" line="343"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Recover Photo</source>
         <translation>Récupérer des photos</translation>
     </message>
@@ -437,76 +437,76 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> Size (KB)</source>
         <translation> Taille (Ko)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="138"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="353"/>
+        <location filename="../../../photo/app/results_page.cpp" line="376"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos photos réparées. Cliquez sur un fichier pour afficher son aperçu. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="292"/>
+        <location filename="../../../photo/app/results_page.cpp" line="313"/>
         <source>Repair process completed.</source>
         <translation>Réparation terminée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="376"/>
-        <location filename="../../../photo/app/language_help.cpp" line="422"/>
+        <location filename="../../../photo/app/language_help.cpp" line="377"/>
+        <location filename="../../../photo/app/language_help.cpp" line="423"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="377"/>
         <source>The program could not be started.</source>
         <translation>Impossible de lancer le programme.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="256"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -516,19 +516,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 Les miniatures éventuelles, nommées «&#xa0;nomdufichier_Tx&#xa0;», sont de petites images contenues dans les grands JPEG.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="235"/>
-        <location filename="../../../photo/app/results_page.cpp" line="322"/>
-        <location filename="../../../photo/app/run_control.cpp" line="486"/>
+        <location filename="../../../photo/app/results_page.cpp" line="249"/>
+        <location filename="../../../photo/app/results_page.cpp" line="343"/>
+        <location filename="../../../photo/app/run_control.cpp" line="513"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="230"/>
+        <location filename="../../../photo/app/results_page.cpp" line="244"/>
         <source>Repair Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="231"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -537,7 +537,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 Les fichiers non traités sont marqués «&#xa0;Interrompu&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="236"/>
+        <location filename="../../../photo/app/results_page.cpp" line="250"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -546,120 +546,136 @@ Try another photo taken with the same camera.</source>
 Essayez avec une autre photo prise avec le même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
-        <location filename="../../../photo/app/results_page.cpp" line="249"/>
+        <location filename="../../../photo/app/results_page.cpp" line="260"/>
+        <location filename="../../../photo/app/results_page.cpp" line="264"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Repair Incomplete</source>
         <translation>Réparation incomplète</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <source>Some photos could be repaired only in part: damage took part of the picture.</source>
+        <translation>Certaines photos n&apos;ont pu être réparées qu&apos;en partie : les dégâts ont emporté une partie de l&apos;image.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="265"/>
         <source>Some photos could not be repaired.</source>
         <translation>Certaines photos n&apos;ont pas pu être réparées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="250"/>
+        <location filename="../../../photo/app/results_page.cpp" line="269"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation>Aucune photo n&apos;a encore pu être réparée. Cliquez sur « Réparation avancée » dans la ligne d&apos;une photo pour la réparer à l&apos;aide d&apos;une photo d&apos;exemple prise avec le même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="254"/>
+        <location filename="../../../photo/app/results_page.cpp" line="273"/>
         <source>Repair Failed</source>
         <translation>Échec de la réparation</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="255"/>
+        <location filename="../../../photo/app/results_page.cpp" line="274"/>
         <source>No photo could be repaired.</source>
         <translation>Aucune photo n&apos;a pu être réparée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="264"/>
+        <location filename="../../../photo/app/results_page.cpp" line="283"/>
         <source>Repaired: %1 of %2</source>
         <translation>Réparées : %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="266"/>
+        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <source>Partly repaired: %1</source>
+        <translation>Partiellement réparées : %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="287"/>
         <source>Need Advance Repair: %1</source>
         <translation>Réparation avancée nécessaire : %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="268"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Failed: %1</source>
         <translation>Échecs : %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <location filename="../../../photo/app/results_page.cpp" line="307"/>
         <source>Repair process stopped.</source>
         <translation>Réparation arrêtée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="288"/>
+        <location filename="../../../photo/app/results_page.cpp" line="309"/>
         <source>The sample file did not help.</source>
         <translation>Le fichier d&apos;exemple n&apos;a pas permis la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="333"/>
+        <location filename="../../../photo/app/results_page.cpp" line="356"/>
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="335"/>
+        <location filename="../../../photo/app/results_page.cpp" line="356"/>
+        <source>Not written</source>
+        <translation>Non écrit</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="358"/>
         <source>Aborted</source>
         <translation>Interrompu</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="83"/>
+        <location filename="../../../photo/app/run_control.cpp" line="86"/>
         <source>Already added files</source>
         <translation>Fichiers déjà ajoutés</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="85"/>
+        <location filename="../../../photo/app/run_control.cpp" line="88"/>
         <source>File name already added to list.</source>
         <translation>Ce nom de fichier figure déjà dans la liste.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Select Images</source>
         <translation>Sélectionner des images</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Images</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="358"/>
-        <location filename="../../../photo/app/run_control.cpp" line="566"/>
+        <location filename="../../../photo/app/run_control.cpp" line="385"/>
+        <location filename="../../../photo/app/run_control.cpp" line="594"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Cela peut prendre un certain temps selon le nombre et la taille des photos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="362"/>
-        <location filename="../../../photo/app/run_control.cpp" line="570"/>
+        <location filename="../../../photo/app/run_control.cpp" line="389"/>
+        <location filename="../../../photo/app/run_control.cpp" line="598"/>
         <source>Repairing selected photos</source>
         <translation>Réparation des photos sélectionnées</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <location filename="../../../photo/app/run_control.cpp" line="488"/>
         <source>%1 Invalid File</source>
         <translation>%1 fichier non valide</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <location filename="../../../photo/app/run_control.cpp" line="488"/>
         <source>%1 Invalid Files</source>
         <translation>%1 fichiers non valides</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <location filename="../../../photo/app/run_control.cpp" line="490"/>
         <source>%1 Thumbnail Absent</source>
         <translation>%1 miniature absente</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <location filename="../../../photo/app/run_control.cpp" line="490"/>
         <source>%1 Thumbnails Absent</source>
         <translation>%1 miniatures absentes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <location filename="../../../photo/app/run_control.cpp" line="497"/>
         <source>Repairing file %1 of %2</source>
         <translation>Réparation du fichier %1 sur %2</translation>
     </message>
@@ -669,17 +685,89 @@ Essayez avec une autre photo prise avec le même appareil.</translation>
         <translation>... et %1 autre(s)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="37"/>
+        <location filename="../../../photo/app/saving.cpp" line="38"/>
         <source>These files could not be saved:</source>
         <translation>Ces fichiers n&apos;ont pas pu être enregistrés :</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="46"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>Sélectionner un dossier</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="63"/>
+        <source>standard selfie</source>
+        <translation>selfie standard</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="64"/>
+        <source>full-screen selfie</source>
+        <translation>selfie plein écran</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="66"/>
+        <source>square selfie or full-screen photo</source>
+        <translation>selfie carré ou photo plein écran</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <source>1:1 selfie</source>
+        <translation>selfie 1:1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="68"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="69"/>
+        <source>9:16 selfie</source>
+        <translation>selfie 9:16</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <source>3:4 selfie</source>
+        <translation>selfie 3:4</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="71"/>
+        <source>full-screen photo</source>
+        <translation>photo plein écran</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="73"/>
+        <source>square photo or 3:4 selfie</source>
+        <translation>photo carrée ou selfie 3:4</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="74"/>
+        <source>1:1 photo</source>
+        <translation>photo 1:1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="76"/>
+        <source>9:16 photo</source>
+        <translation>photo 9:16</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="77"/>
+        <source>4:5 selfie</source>
+        <translation>selfie 4:5</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="78"/>
+        <source>standard photo</source>
+        <translation>photo standard</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="79"/>
+        <source>3:4 photo</source>
+        <translation>photo 3:4</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="80"/>
+        <source>high-resolution photo</source>
+        <translation>photo haute résolution</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="91"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged JPEG.
@@ -692,7 +780,7 @@ Cliquez sur « Suivant » pour ajouter un « JPEG d&apos;exemple » du même for
 pris avec le même appareil. L&apos;exemple et les JPEG endommagés ne sont pas modifiés pendant la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="99"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -703,7 +791,7 @@ Utilisez cette option pour réparer une image HEIC gravement endommagée.
 Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple du même format. L&apos;exemple et l&apos;image HEIC endommagée ne sont pas modifiés pendant la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="104"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -712,6 +800,26 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 
 Utilisez cette option pour réparer une image HEIC gravement endommagée.
 Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&apos;) du même format. L&apos;exemple et l&apos;image HEIC endommagée ne sont pas modifiés pendant la réparation.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="99"/>
+        <source>The folder %1 is gone or cannot be made. Choose another folder.</source>
+        <translation>Le dossier %1 n&apos;existe plus ou ne peut pas être créé. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="113"/>
+        <source>The folder %1 is read-only. Choose another folder.</source>
+        <translation>Le dossier %1 est en lecture seule. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="117"/>
+        <source>The disk of the folder %1 is full. Free some space or choose another folder.</source>
+        <translation>Le disque du dossier %1 est plein. Libérez de l&apos;espace ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="122"/>
+        <source>Nothing can be written to the folder %1. Choose another folder.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1. Choisissez un autre dossier.</translation>
     </message>
 </context>
 <context>
@@ -761,32 +869,32 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&a
 <context>
     <name>Dialog</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="90"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="92"/>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Folder Name : </source>
         <translation>Nom du dossier : </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
         <source>Rename to : </source>
         <translation>Renommer en : </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="99"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="100"/>
         <source>Overwrite</source>
         <translation>Remplacer</translation>
     </message>
@@ -832,8 +940,8 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&a
 <context>
     <name>FolderExist</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="106"/>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="162"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="108"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="164"/>
         <source>Folder Exists</source>
         <translation>Dossier existant</translation>
     </message>
@@ -921,9 +1029,14 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&a
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="112"/>
+        <location filename="../../../photo/app/startup.cpp" line="114"/>
         <source>Brimlow already running.</source>
         <translation>Brimlow est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/startup.cpp" line="116"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="238"/>
@@ -1026,49 +1139,57 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="212"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="241"/>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="214"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="243"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajouter un JPEG d&apos;exemple :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="260"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="289"/>
         <source>Browse</source>
         <translation>Parcourir</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="262"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="264"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="293"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>Appliquer à tous les JPEG du même format.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="290"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="301"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="319"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="330"/>
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="302"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="320"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="331"/>
         <source>Images</source>
         <translation>Images</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="162"/>
+        <source>Copy(%1)_</source>
+        <translation>Copie(%1)_</translation>
     </message>
 </context>
 <context>
     <name>SavingFinishDlg</name>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
@@ -1086,17 +1207,22 @@ p, li { white-space: pre-wrap; }
         <translation>Enregistrement terminé</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="118"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
+        <source>Nothing Saved</source>
+        <translation>Rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="124"/>
         <source>%1 saved, %2 skipped.</source>
         <translation>%1 enregistré(s), %2 ignoré(s).</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="125"/>
         <source>Image(s) saved successfully.</source>
         <translation>Image(s) enregistrée(s).</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="121"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="127"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1255,14 +1381,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="384"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="386"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="174"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="179"/>
         <source>Repair Complete</source>
         <translation>Réparation terminée</translation>
     </message>

@@ -64,8 +64,8 @@
         <translation>कॉपीराइट (c) Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="319"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="396"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="321"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>परिचय</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="169"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="198"/>
         <source>Dialog</source>
         <translation>संवाद</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="170"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="199"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="120"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="149"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="375"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="404"/>
         <source>Next</source>
         <translation>आगे</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="377"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="406"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="413"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="442"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="415"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="444"/>
         <source>Add a sample JPEG:</source>
         <translation>नमूना JPEG जोड़ें:</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="422"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="451"/>
         <source>Add a sample HEIC :</source>
         <translation>नमूना HEIC जोड़ें :</translation>
     </message>
@@ -120,8 +120,8 @@
     <name>AlreadyExistFileDlg</name>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126"/>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="231"/>
         <source>File Exists</source>
         <translation>फ़ाइल पहले से मौजूद है</translation>
     </message>
@@ -199,81 +199,81 @@ Do you want to go back to previous screen?</source>
     <name>BackDlg</name>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="255"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
         <source>Thumbnail</source>
         <translation>थंबनेल</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="271"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="266"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="277"/>
         <source>Repaired</source>
         <translation>मरम्मत की गई</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="95"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="100"/>
         <source>The file cannot be read.</source>
         <translation>फ़ाइल पढ़ी नहीं जा सकती।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="102"/>
         <source>The file is empty.</source>
         <translation>फ़ाइल खाली है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="99"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
         <source>The file does not contain a photo.</source>
         <translation>इस फ़ाइल में कोई फ़ोटो नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="109"/>
         <source>No photo could be recovered from the file.</source>
         <translation>इस फ़ाइल से कोई फ़ोटो नहीं निकाली जा सकी।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="225"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="230"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>फ़ोटो की %1 पंक्तियाँ पुनर्प्राप्त नहीं की जा सकीं।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="260"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="265"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="276"/>
         <source>Partly repaired</source>
         <translation>आंशिक रूप से मरम्मत की गई</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="287"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="299"/>
         <source>Extracted</source>
         <translation>निकाली गई</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="113"/>
+        <location filename="../../../photo/app/run_control.cpp" line="116"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="512"/>
+        <location filename="../../../photo/app/run_control.cpp" line="539"/>
         <source>Stop</source>
         <translation>रोकें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/run_control.cpp" line="540"/>
+        <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation>फ़ाइलें सहेजें</translation>
     </message>
@@ -281,7 +281,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> File Name</source>
         <translation> फ़ाइल का नाम</translation>
     </message>
@@ -389,43 +389,43 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="114"/>
         <source>Add</source>
         <translation>जोड़ें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="112"/>
+        <location filename="../../../photo/app/run_control.cpp" line="115"/>
         <source>Remove</source>
         <translation>हटाएँ</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/language_help.cpp" line="325"/>
+        <location filename="../../../photo/app/language_help.cpp" line="326"/>
         <source>More Tools</source>
         <translation>अन्य टूल</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="345"/>
+        <location filename="../../../photo/app/language_help.cpp" line="346"/>
         <source>Monitor Drive</source>
         <translation>ड्राइव मॉनिटर करें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="342"/>
+        <location filename="../../../photo/app/language_help.cpp" line="343"/>
         <source>Recover Data</source>
         <translation>डेटा रिकवर करें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="344"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Repair Video</source>
         <translation>वीडियो मरम्मत</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/language_help.cpp" line="343"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Recover Photo</source>
         <translation>फ़ोटो रिकवर करें</translation>
     </message>
@@ -437,76 +437,76 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> Path</source>
         <translation> पथ</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> Size (KB)</source>
         <translation> आकार (KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Modified Date</source>
         <translation> संशोधन तिथि</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="138"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source> Created Date</source>
         <translation> निर्माण तिथि</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="353"/>
+        <location filename="../../../photo/app/results_page.cpp" line="376"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>मरम्मत की गई अपनी सभी फ़ोटो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। किसी फ़ाइल का पूर्वावलोकन देखने के लिए उस पर क्लिक करें। </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="292"/>
+        <location filename="../../../photo/app/results_page.cpp" line="313"/>
         <source>Repair process completed.</source>
         <translation>मरम्मत प्रक्रिया पूरी हुई।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="376"/>
-        <location filename="../../../photo/app/language_help.cpp" line="422"/>
+        <location filename="../../../photo/app/language_help.cpp" line="377"/>
+        <location filename="../../../photo/app/language_help.cpp" line="423"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="377"/>
         <source>The program could not be started.</source>
         <translation>प्रोग्राम शुरू नहीं किया जा सका।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="256"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -517,19 +517,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 थंबनेल बड़ी JPEG फ़ाइलों की छोटी इमेज होते हैं।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="235"/>
-        <location filename="../../../photo/app/results_page.cpp" line="322"/>
-        <location filename="../../../photo/app/run_control.cpp" line="486"/>
+        <location filename="../../../photo/app/results_page.cpp" line="249"/>
+        <location filename="../../../photo/app/results_page.cpp" line="343"/>
+        <location filename="../../../photo/app/run_control.cpp" line="513"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="230"/>
+        <location filename="../../../photo/app/results_page.cpp" line="244"/>
         <source>Repair Stopped</source>
         <translation>मरम्मत रोकी गई</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="231"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -538,7 +538,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 जिन फ़ाइलों पर प्रक्रिया नहीं हुई, उन्हें &apos;रद्द किया गया&apos; चिह्नित किया गया है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="236"/>
+        <location filename="../../../photo/app/results_page.cpp" line="250"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -547,120 +547,136 @@ Try another photo taken with the same camera.</source>
 उसी कैमरे से ली गई कोई दूसरी फ़ोटो आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
-        <location filename="../../../photo/app/results_page.cpp" line="249"/>
+        <location filename="../../../photo/app/results_page.cpp" line="260"/>
+        <location filename="../../../photo/app/results_page.cpp" line="264"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Repair Incomplete</source>
         <translation>मरम्मत अधूरी</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <source>Some photos could be repaired only in part: damage took part of the picture.</source>
+        <translation>कुछ फ़ोटो की केवल आंशिक मरम्मत हो सकी: क्षति के कारण चित्र का कुछ भाग खो गया।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="265"/>
         <source>Some photos could not be repaired.</source>
         <translation>कुछ फ़ोटो की मरम्मत नहीं हो सकी।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="250"/>
+        <location filename="../../../photo/app/results_page.cpp" line="269"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation>अभी तक किसी फ़ोटो की मरम्मत नहीं हो सकी। उसी कैमरे की नमूना फ़ोटो से मरम्मत करने के लिए फ़ोटो की पंक्ति में &apos;उन्नत मरम्मत&apos; पर क्लिक करें।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="254"/>
+        <location filename="../../../photo/app/results_page.cpp" line="273"/>
         <source>Repair Failed</source>
         <translation>मरम्मत विफल</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="255"/>
+        <location filename="../../../photo/app/results_page.cpp" line="274"/>
         <source>No photo could be repaired.</source>
         <translation>किसी फ़ोटो की मरम्मत नहीं हो सकी।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="264"/>
+        <location filename="../../../photo/app/results_page.cpp" line="283"/>
         <source>Repaired: %1 of %2</source>
         <translation>मरम्मत हुई: %2 में से %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="266"/>
+        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <source>Partly repaired: %1</source>
+        <translation>आंशिक रूप से मरम्मत हुई: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="287"/>
         <source>Need Advance Repair: %1</source>
         <translation>उन्नत मरम्मत आवश्यक: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="268"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Failed: %1</source>
         <translation>विफल: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <location filename="../../../photo/app/results_page.cpp" line="307"/>
         <source>Repair process stopped.</source>
         <translation>मरम्मत प्रक्रिया रोकी गई।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="288"/>
+        <location filename="../../../photo/app/results_page.cpp" line="309"/>
         <source>The sample file did not help.</source>
         <translation>नमूना फ़ाइल से मदद नहीं मिली।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="333"/>
+        <location filename="../../../photo/app/results_page.cpp" line="356"/>
         <source>Failed</source>
         <translation>विफल</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="335"/>
+        <location filename="../../../photo/app/results_page.cpp" line="356"/>
+        <source>Not written</source>
+        <translation>लिखा नहीं गया</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="358"/>
         <source>Aborted</source>
         <translation>रद्द किया गया</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="83"/>
+        <location filename="../../../photo/app/run_control.cpp" line="86"/>
         <source>Already added files</source>
         <translation>पहले से जोड़ी गई फ़ाइलें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="85"/>
+        <location filename="../../../photo/app/run_control.cpp" line="88"/>
         <source>File name already added to list.</source>
         <translation>इस नाम की फ़ाइल पहले ही सूची में जोड़ी जा चुकी है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Select Images</source>
         <translation>इमेज चुनें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Images</source>
         <translation>इमेज</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="358"/>
-        <location filename="../../../photo/app/run_control.cpp" line="566"/>
+        <location filename="../../../photo/app/run_control.cpp" line="385"/>
+        <location filename="../../../photo/app/run_control.cpp" line="594"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>फ़ोटो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="362"/>
-        <location filename="../../../photo/app/run_control.cpp" line="570"/>
+        <location filename="../../../photo/app/run_control.cpp" line="389"/>
+        <location filename="../../../photo/app/run_control.cpp" line="598"/>
         <source>Repairing selected photos</source>
         <translation>चुनी गई फ़ोटो की मरम्मत हो रही है</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <location filename="../../../photo/app/run_control.cpp" line="488"/>
         <source>%1 Invalid File</source>
         <translation>%1 अमान्य फ़ाइल</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <location filename="../../../photo/app/run_control.cpp" line="488"/>
         <source>%1 Invalid Files</source>
         <translation>%1 अमान्य फ़ाइलें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <location filename="../../../photo/app/run_control.cpp" line="490"/>
         <source>%1 Thumbnail Absent</source>
         <translation>%1 थंबनेल अनुपलब्ध</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <location filename="../../../photo/app/run_control.cpp" line="490"/>
         <source>%1 Thumbnails Absent</source>
         <translation>%1 थंबनेल अनुपलब्ध</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <location filename="../../../photo/app/run_control.cpp" line="497"/>
         <source>Repairing file %1 of %2</source>
         <translation>मरम्मत हो रही है: %2 में से फ़ाइल %1</translation>
     </message>
@@ -670,17 +686,89 @@ Try another photo taken with the same camera.</source>
         <translation>... और %1 अन्य</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="37"/>
+        <location filename="../../../photo/app/saving.cpp" line="38"/>
         <source>These files could not be saved:</source>
         <translation>ये फ़ाइलें सहेजी नहीं जा सकीं:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="46"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>फ़ोल्डर चुनें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="63"/>
+        <source>standard selfie</source>
+        <translation>मानक सेल्फ़ी</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="64"/>
+        <source>full-screen selfie</source>
+        <translation>फ़ुल-स्क्रीन सेल्फ़ी</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="66"/>
+        <source>square selfie or full-screen photo</source>
+        <translation>वर्गाकार सेल्फ़ी या फ़ुल-स्क्रीन फ़ोटो</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <source>1:1 selfie</source>
+        <translation>1:1 सेल्फ़ी</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="68"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="69"/>
+        <source>9:16 selfie</source>
+        <translation>9:16 सेल्फ़ी</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <source>3:4 selfie</source>
+        <translation>3:4 सेल्फ़ी</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="71"/>
+        <source>full-screen photo</source>
+        <translation>फ़ुल-स्क्रीन फ़ोटो</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="73"/>
+        <source>square photo or 3:4 selfie</source>
+        <translation>वर्गाकार फ़ोटो या 3:4 सेल्फ़ी</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="74"/>
+        <source>1:1 photo</source>
+        <translation>1:1 फ़ोटो</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="76"/>
+        <source>9:16 photo</source>
+        <translation>9:16 फ़ोटो</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="77"/>
+        <source>4:5 selfie</source>
+        <translation>4:5 सेल्फ़ी</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="78"/>
+        <source>standard photo</source>
+        <translation>मानक फ़ोटो</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="79"/>
+        <source>3:4 photo</source>
+        <translation>3:4 फ़ोटो</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="80"/>
+        <source>high-resolution photo</source>
+        <translation>उच्च-रिज़ॉल्यूशन फ़ोटो</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="91"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged JPEG.
@@ -693,7 +781,7 @@ shot using the same device. The sample and the damaged JPEGs remain unchanged du
 &apos;नमूना JPEG&apos; जोड़ें। मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त JPEG फ़ाइलों में कोई बदलाव नहीं होता।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="99"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -704,7 +792,7 @@ Click Next to add a sample HEIC image of the same format. The sample and the dam
 &apos;आगे&apos; पर क्लिक करें और उसी फ़ॉर्मेट की नमूना HEIC इमेज जोड़ें। मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त HEIC फ़ाइल में कोई बदलाव नहीं होता।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="104"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -713,6 +801,26 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 
 गंभीर रूप से क्षतिग्रस्त HEIC इमेज की मरम्मत के लिए इस विकल्प का उपयोग करें।
 &apos;आगे&apos; पर क्लिक करें और उसी फ़ॉर्मेट की नमूना HEIC इमेज (&apos;%1&apos;) जोड़ें। मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त HEIC फ़ाइल में कोई बदलाव नहीं होता।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="99"/>
+        <source>The folder %1 is gone or cannot be made. Choose another folder.</source>
+        <translation>फ़ोल्डर %1 मौजूद नहीं है या बनाया नहीं जा सकता। कोई दूसरा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="113"/>
+        <source>The folder %1 is read-only. Choose another folder.</source>
+        <translation>फ़ोल्डर %1 केवल-पढ़ने योग्य है। कोई दूसरा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="117"/>
+        <source>The disk of the folder %1 is full. Free some space or choose another folder.</source>
+        <translation>फ़ोल्डर %1 की डिस्क भर गई है। कुछ जगह खाली करें या कोई दूसरा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="122"/>
+        <source>Nothing can be written to the folder %1. Choose another folder.</source>
+        <translation>फ़ोल्डर %1 में कुछ भी लिखा नहीं जा सकता। कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
 </context>
 <context>
@@ -762,32 +870,32 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>Dialog</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="90"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="92"/>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Folder Name : </source>
         <translation>फ़ोल्डर का नाम : </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
         <source>Rename to : </source>
         <translation>नया नाम : </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="99"/>
         <source>Rename</source>
         <translation>नाम बदलें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="100"/>
         <source>Overwrite</source>
         <translation>ओवरराइट करें</translation>
     </message>
@@ -833,8 +941,8 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>FolderExist</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="106"/>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="162"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="108"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="164"/>
         <source>Folder Exists</source>
         <translation>फ़ोल्डर पहले से मौजूद है</translation>
     </message>
@@ -922,9 +1030,14 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="112"/>
+        <location filename="../../../photo/app/startup.cpp" line="114"/>
         <source>Brimlow already running.</source>
         <translation>Brimlow पहले से चल रहा है।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/startup.cpp" line="116"/>
+        <source>OK</source>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="238"/>
@@ -1027,49 +1140,57 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="212"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="241"/>
         <source>Dialog</source>
         <translation>संवाद</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="214"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="243"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;नमूना JPEG जोड़ें:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="260"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="289"/>
         <source>Browse</source>
         <translation>ब्राउज़ करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="262"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="264"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="293"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>उसी फ़ॉर्मेट की सभी JPEG पर लागू करें।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="290"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="301"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="319"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="330"/>
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="302"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="320"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="331"/>
         <source>Images</source>
         <translation>इमेज</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="162"/>
+        <source>Copy(%1)_</source>
+        <translation>प्रतिलिपि(%1)_</translation>
     </message>
 </context>
 <context>
     <name>SavingFinishDlg</name>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
@@ -1087,17 +1208,22 @@ p, li { white-space: pre-wrap; }
         <translation>सहेजना पूरा हुआ</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="118"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
+        <source>Nothing Saved</source>
+        <translation>कुछ भी सहेजा नहीं गया</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="124"/>
         <source>%1 saved, %2 skipped.</source>
         <translation>%1 सहेजी गईं, %2 छोड़ी गईं।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="125"/>
         <source>Image(s) saved successfully.</source>
         <translation>इमेज सफलतापूर्वक सहेजी गईं।</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="121"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="127"/>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
@@ -1256,14 +1382,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="384"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="386"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="174"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="179"/>
         <source>Repair Complete</source>
         <translation>मरम्मत पूरी हुई</translation>
     </message>

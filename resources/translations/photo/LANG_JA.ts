@@ -64,8 +64,8 @@
         <translation>Copyright (c) Corvessa. 無断複写・転載を禁じます。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="319"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="396"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="321"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="169"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="198"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="170"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="199"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="120"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="149"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="375"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="404"/>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="377"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="406"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="413"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="442"/>
         <source>Repair</source>
         <translation>修復</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="415"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="444"/>
         <source>Add a sample JPEG:</source>
         <translation>サンプル JPEG を追加:</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="422"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="451"/>
         <source>Add a sample HEIC :</source>
         <translation>サンプル HEIC を追加:</translation>
     </message>
@@ -120,8 +120,8 @@
     <name>AlreadyExistFileDlg</name>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126"/>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="231"/>
         <source>File Exists</source>
         <translation>ファイルが存在します</translation>
     </message>
@@ -199,81 +199,81 @@ Do you want to go back to previous screen?</source>
     <name>BackDlg</name>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="255"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
         <source>Thumbnail</source>
         <translation>サムネイル</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="271"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="266"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="277"/>
         <source>Repaired</source>
         <translation>修復済み</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="95"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="100"/>
         <source>The file cannot be read.</source>
         <translation>ファイルを読み取れません。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="102"/>
         <source>The file is empty.</source>
         <translation>ファイルが空です。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="99"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
         <source>The file does not contain a photo.</source>
         <translation>ファイルに写真が含まれていません。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="109"/>
         <source>No photo could be recovered from the file.</source>
         <translation>このファイルから写真を復元できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="225"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="230"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>写真の %1 行を復元できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="260"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="265"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="276"/>
         <source>Partly repaired</source>
         <translation>一部修復済み</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="287"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="299"/>
         <source>Extracted</source>
         <translation>抽出済み</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="113"/>
+        <location filename="../../../photo/app/run_control.cpp" line="116"/>
         <source>Repair</source>
         <translation>修復</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="512"/>
+        <location filename="../../../photo/app/run_control.cpp" line="539"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/run_control.cpp" line="540"/>
+        <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation>修復済みファイルを保存</translation>
     </message>
@@ -281,7 +281,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> File Name</source>
         <translation> ファイル名</translation>
     </message>
@@ -389,43 +389,43 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="114"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="112"/>
+        <location filename="../../../photo/app/run_control.cpp" line="115"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/language_help.cpp" line="325"/>
+        <location filename="../../../photo/app/language_help.cpp" line="326"/>
         <source>More Tools</source>
         <translation>その他のツール</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="345"/>
+        <location filename="../../../photo/app/language_help.cpp" line="346"/>
         <source>Monitor Drive</source>
         <translation>ドライブの監視</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="342"/>
+        <location filename="../../../photo/app/language_help.cpp" line="343"/>
         <source>Recover Data</source>
         <translation>データの復元</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="344"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Repair Video</source>
         <translation>動画の修復</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/language_help.cpp" line="343"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Recover Photo</source>
         <translation>写真の復元</translation>
     </message>
@@ -437,76 +437,76 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> Path</source>
         <translation> パス</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> Size (KB)</source>
         <translation> サイズ (KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Modified Date</source>
         <translation> 更新日時</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="138"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source> Created Date</source>
         <translation> 作成日時</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="353"/>
+        <location filename="../../../photo/app/results_page.cpp" line="376"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>「修復済みファイルを保存」ですべての写真を保存できます。ファイルをクリックするとプレビューします。 </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="292"/>
+        <location filename="../../../photo/app/results_page.cpp" line="313"/>
         <source>Repair process completed.</source>
         <translation>修復処理が完了しました。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="376"/>
-        <location filename="../../../photo/app/language_help.cpp" line="422"/>
+        <location filename="../../../photo/app/language_help.cpp" line="377"/>
+        <location filename="../../../photo/app/language_help.cpp" line="423"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="377"/>
         <source>The program could not be started.</source>
         <translation>プログラムを起動できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="256"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -517,19 +517,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 サムネイルは大きな JPEG 内の小さな画像です。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="235"/>
-        <location filename="../../../photo/app/results_page.cpp" line="322"/>
-        <location filename="../../../photo/app/run_control.cpp" line="486"/>
+        <location filename="../../../photo/app/results_page.cpp" line="249"/>
+        <location filename="../../../photo/app/results_page.cpp" line="343"/>
+        <location filename="../../../photo/app/run_control.cpp" line="513"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="230"/>
+        <location filename="../../../photo/app/results_page.cpp" line="244"/>
         <source>Repair Stopped</source>
         <translation>修復を停止しました</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="231"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -538,7 +538,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 処理されなかったファイルには「中止」と表示されます。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="236"/>
+        <location filename="../../../photo/app/results_page.cpp" line="250"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -547,120 +547,136 @@ Try another photo taken with the same camera.</source>
 同じカメラで撮影した別の写真をお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
-        <location filename="../../../photo/app/results_page.cpp" line="249"/>
+        <location filename="../../../photo/app/results_page.cpp" line="260"/>
+        <location filename="../../../photo/app/results_page.cpp" line="264"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Repair Incomplete</source>
         <translation>修復未完了</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <source>Some photos could be repaired only in part: damage took part of the picture.</source>
+        <translation>一部の写真は部分的にしか修復できませんでした。破損により画像の一部が失われています。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="265"/>
         <source>Some photos could not be repaired.</source>
         <translation>一部の写真を修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="250"/>
+        <location filename="../../../photo/app/results_page.cpp" line="269"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation>まだ修復できた写真はありません。写真の行の「高度な修復」をクリックすると、同じカメラで撮影したサンプル写真を使って修復できます。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="254"/>
+        <location filename="../../../photo/app/results_page.cpp" line="273"/>
         <source>Repair Failed</source>
         <translation>修復失敗</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="255"/>
+        <location filename="../../../photo/app/results_page.cpp" line="274"/>
         <source>No photo could be repaired.</source>
         <translation>写真を修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="264"/>
+        <location filename="../../../photo/app/results_page.cpp" line="283"/>
         <source>Repaired: %1 of %2</source>
         <translation>修復済み: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="266"/>
+        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <source>Partly repaired: %1</source>
+        <translation>一部修復済み: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="287"/>
         <source>Need Advance Repair: %1</source>
         <translation>高度な修復が必要: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="268"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Failed: %1</source>
         <translation>失敗: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <location filename="../../../photo/app/results_page.cpp" line="307"/>
         <source>Repair process stopped.</source>
         <translation>修復処理を停止しました。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="288"/>
+        <location filename="../../../photo/app/results_page.cpp" line="309"/>
         <source>The sample file did not help.</source>
         <translation>サンプルファイルを使用しても修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="333"/>
+        <location filename="../../../photo/app/results_page.cpp" line="356"/>
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="335"/>
+        <location filename="../../../photo/app/results_page.cpp" line="356"/>
+        <source>Not written</source>
+        <translation>書き込み失敗</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="358"/>
         <source>Aborted</source>
         <translation>中止</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="83"/>
+        <location filename="../../../photo/app/run_control.cpp" line="86"/>
         <source>Already added files</source>
         <translation>追加済みのファイル</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="85"/>
+        <location filename="../../../photo/app/run_control.cpp" line="88"/>
         <source>File name already added to list.</source>
         <translation>このファイル名は既にリストに追加されています。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Select Images</source>
         <translation>画像の選択</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Images</source>
         <translation>画像</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="358"/>
-        <location filename="../../../photo/app/run_control.cpp" line="566"/>
+        <location filename="../../../photo/app/run_control.cpp" line="385"/>
+        <location filename="../../../photo/app/run_control.cpp" line="594"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>写真の数とファイルサイズによっては、時間がかかる場合があります。処理が完了するまでお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="362"/>
-        <location filename="../../../photo/app/run_control.cpp" line="570"/>
+        <location filename="../../../photo/app/run_control.cpp" line="389"/>
+        <location filename="../../../photo/app/run_control.cpp" line="598"/>
         <source>Repairing selected photos</source>
         <translation>選択した写真を修復しています</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <location filename="../../../photo/app/run_control.cpp" line="488"/>
         <source>%1 Invalid File</source>
         <translation>無効なファイル %1 件</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <location filename="../../../photo/app/run_control.cpp" line="488"/>
         <source>%1 Invalid Files</source>
         <translation>無効なファイル %1 件</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <location filename="../../../photo/app/run_control.cpp" line="490"/>
         <source>%1 Thumbnail Absent</source>
         <translation>サムネイルなし %1 件</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <location filename="../../../photo/app/run_control.cpp" line="490"/>
         <source>%1 Thumbnails Absent</source>
         <translation>サムネイルなし %1 件</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <location filename="../../../photo/app/run_control.cpp" line="497"/>
         <source>Repairing file %1 of %2</source>
         <translation>ファイルを修復中 %1 / %2</translation>
     </message>
@@ -670,17 +686,89 @@ Try another photo taken with the same camera.</source>
         <translation>... ほか %1 件</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="37"/>
+        <location filename="../../../photo/app/saving.cpp" line="38"/>
         <source>These files could not be saved:</source>
         <translation>次のファイルを保存できませんでした:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="46"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>フォルダーの選択</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="63"/>
+        <source>standard selfie</source>
+        <translation>標準のセルフィー</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="64"/>
+        <source>full-screen selfie</source>
+        <translation>全画面のセルフィー</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="66"/>
+        <source>square selfie or full-screen photo</source>
+        <translation>正方形のセルフィーまたは全画面の写真</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <source>1:1 selfie</source>
+        <translation>1:1 のセルフィー</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="68"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="69"/>
+        <source>9:16 selfie</source>
+        <translation>9:16 のセルフィー</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <source>3:4 selfie</source>
+        <translation>3:4 のセルフィー</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="71"/>
+        <source>full-screen photo</source>
+        <translation>全画面の写真</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="73"/>
+        <source>square photo or 3:4 selfie</source>
+        <translation>正方形の写真または 3:4 のセルフィー</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="74"/>
+        <source>1:1 photo</source>
+        <translation>1:1 の写真</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="76"/>
+        <source>9:16 photo</source>
+        <translation>9:16 の写真</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="77"/>
+        <source>4:5 selfie</source>
+        <translation>4:5 のセルフィー</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="78"/>
+        <source>standard photo</source>
+        <translation>標準の写真</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="79"/>
+        <source>3:4 photo</source>
+        <translation>3:4 の写真</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="80"/>
+        <source>high-resolution photo</source>
+        <translation>高解像度の写真</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="91"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged JPEG.
@@ -692,7 +780,7 @@ shot using the same device. The sample and the damaged JPEGs remain unchanged du
 「次へ」で、同じデバイスで撮影した同じ形式の「サンプル JPEG」を追加します。サンプルと破損した JPEG は変更されません。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="99"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -703,7 +791,7 @@ Click Next to add a sample HEIC image of the same format. The sample and the dam
 「次へ」で、同じ形式のサンプル HEIC 画像を追加します。サンプルと破損した HEIC は変更されません。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="104"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -712,6 +800,26 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 
 重度に破損した HEIC 画像を修復します。
 「次へ」で、同じ形式のサンプル HEIC 画像（&apos;%1&apos;）を追加します。サンプルと破損した HEIC は変更されません。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="99"/>
+        <source>The folder %1 is gone or cannot be made. Choose another folder.</source>
+        <translation>フォルダー %1 が存在しないか、作成できません。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="113"/>
+        <source>The folder %1 is read-only. Choose another folder.</source>
+        <translation>フォルダー %1 は読み取り専用です。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="117"/>
+        <source>The disk of the folder %1 is full. Free some space or choose another folder.</source>
+        <translation>フォルダー %1 のディスクがいっぱいです。空き容量を増やすか、別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="122"/>
+        <source>Nothing can be written to the folder %1. Choose another folder.</source>
+        <translation>フォルダー %1 に書き込めません。別のフォルダーを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -761,32 +869,32 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>Dialog</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="90"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="92"/>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Folder Name : </source>
         <translation>フォルダー名: </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
         <source>Rename to : </source>
         <translation>新しい名前: </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="99"/>
         <source>Rename</source>
         <translation>名前を変更</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="100"/>
         <source>Overwrite</source>
         <translation>上書き</translation>
     </message>
@@ -832,8 +940,8 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>FolderExist</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="106"/>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="162"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="108"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="164"/>
         <source>Folder Exists</source>
         <translation>フォルダーが存在します</translation>
     </message>
@@ -921,9 +1029,14 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="112"/>
+        <location filename="../../../photo/app/startup.cpp" line="114"/>
         <source>Brimlow already running.</source>
         <translation>Brimlow は既に実行中です。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/startup.cpp" line="116"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="238"/>
@@ -1026,49 +1139,57 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="212"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="241"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="214"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="243"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;サンプル JPEG を追加:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="260"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="289"/>
         <source>Browse</source>
         <translation>参照</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="262"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="264"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="293"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>同じ形式のすべての JPEG に適用</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="290"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="301"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="319"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="330"/>
         <source>Add File</source>
         <translation>ファイルを追加</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="302"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="320"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="331"/>
         <source>Images</source>
         <translation>画像</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="162"/>
+        <source>Copy(%1)_</source>
+        <translation>コピー(%1)_</translation>
     </message>
 </context>
 <context>
     <name>SavingFinishDlg</name>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
@@ -1086,17 +1207,22 @@ p, li { white-space: pre-wrap; }
         <translation>保存完了</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="118"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
+        <source>Nothing Saved</source>
+        <translation>保存されたファイルはありません</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="124"/>
         <source>%1 saved, %2 skipped.</source>
         <translation>%1 件保存、%2 件スキップしました。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="125"/>
         <source>Image(s) saved successfully.</source>
         <translation>画像を保存しました。</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="121"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="127"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1255,14 +1381,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="384"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="386"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="174"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="179"/>
         <source>Repair Complete</source>
         <translation>修復完了</translation>
     </message>

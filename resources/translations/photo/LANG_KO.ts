@@ -64,8 +64,8 @@
         <translation>Copyright (c) Corvessa. 모든 권리 보유.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="319"/>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="396"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="321"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>정보</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="169"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="198"/>
         <source>Dialog</source>
         <translation>대화 상자</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="170"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="199"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="120"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="149"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="375"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="404"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="377"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="406"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="413"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="442"/>
         <source>Repair</source>
         <translation>복구</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="415"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="444"/>
         <source>Add a sample JPEG:</source>
         <translation>샘플 JPEG 추가:</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="422"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="451"/>
         <source>Add a sample HEIC :</source>
         <translation>샘플 HEIC 추가:</translation>
     </message>
@@ -120,8 +120,8 @@
     <name>AlreadyExistFileDlg</name>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126"/>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="234"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="231"/>
         <source>File Exists</source>
         <translation>파일이 이미 있음</translation>
     </message>
@@ -199,81 +199,81 @@ Do you want to go back to previous screen?</source>
     <name>BackDlg</name>
     <message>
         <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
 </context>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="250"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="288"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="255"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
         <source>Thumbnail</source>
         <translation>썸네일</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
-        <location filename="../../../photo/app/advance_repair.cpp" line="271"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="268"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="266"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="277"/>
         <source>Repaired</source>
         <translation>복구됨</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="95"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="100"/>
         <source>The file cannot be read.</source>
         <translation>파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="102"/>
         <source>The file is empty.</source>
         <translation>파일이 비어 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="99"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
         <source>The file does not contain a photo.</source>
         <translation>파일에 사진이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="109"/>
         <source>No photo could be recovered from the file.</source>
         <translation>이 파일에서 사진을 복원할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="225"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="230"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>사진의 %1개 행을 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="260"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="265"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="276"/>
         <source>Partly repaired</source>
         <translation>일부 복구됨</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="287"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="299"/>
         <source>Extracted</source>
         <translation>추출됨</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="113"/>
+        <location filename="../../../photo/app/run_control.cpp" line="116"/>
         <source>Repair</source>
         <translation>복구</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="512"/>
+        <location filename="../../../photo/app/run_control.cpp" line="539"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="513"/>
-        <location filename="../../../photo/app/saving.cpp" line="35"/>
+        <location filename="../../../photo/app/run_control.cpp" line="540"/>
+        <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation>복구 파일 저장</translation>
     </message>
@@ -281,7 +281,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> File Name</source>
         <translation> 파일 이름</translation>
     </message>
@@ -389,43 +389,43 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="114"/>
         <source>Add</source>
         <translation>추가</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="112"/>
+        <location filename="../../../photo/app/run_control.cpp" line="115"/>
         <source>Remove</source>
         <translation>제거</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/language_help.cpp" line="325"/>
+        <location filename="../../../photo/app/language_help.cpp" line="326"/>
         <source>More Tools</source>
         <translation>기타 도구</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="345"/>
+        <location filename="../../../photo/app/language_help.cpp" line="346"/>
         <source>Monitor Drive</source>
         <translation>드라이브 모니터링</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="342"/>
+        <location filename="../../../photo/app/language_help.cpp" line="343"/>
         <source>Recover Data</source>
         <translation>데이터 복원</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="344"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Repair Video</source>
         <translation>동영상 복구</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/language_help.cpp" line="343"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Recover Photo</source>
         <translation>사진 복원</translation>
     </message>
@@ -437,76 +437,76 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> Path</source>
         <translation> 경로</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source> Size (KB)</source>
         <translation> 크기(KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="136"/>
+        <location filename="../../../photo/app/run_control.cpp" line="139"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>Status</source>
         <translation>상태</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="137"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Modified Date</source>
         <translation> 수정한 날짜</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="138"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source> Created Date</source>
         <translation> 만든 날짜</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="353"/>
+        <location filename="../../../photo/app/results_page.cpp" line="376"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>복구된 사진을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 미리 보려면 파일을 클릭하십시오. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="292"/>
+        <location filename="../../../photo/app/results_page.cpp" line="313"/>
         <source>Repair process completed.</source>
         <translation>복구가 완료되었습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="376"/>
-        <location filename="../../../photo/app/language_help.cpp" line="422"/>
+        <location filename="../../../photo/app/language_help.cpp" line="377"/>
+        <location filename="../../../photo/app/language_help.cpp" line="423"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="377"/>
         <source>The program could not be started.</source>
         <translation>프로그램을 시작할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="242"/>
+        <location filename="../../../photo/app/results_page.cpp" line="256"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -517,19 +517,19 @@ Thumbnails are small sized images of large JPEGs.</source>
 썸네일은 큰 JPEG에 포함된 작은 크기의 이미지입니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="235"/>
-        <location filename="../../../photo/app/results_page.cpp" line="322"/>
-        <location filename="../../../photo/app/run_control.cpp" line="486"/>
+        <location filename="../../../photo/app/results_page.cpp" line="249"/>
+        <location filename="../../../photo/app/results_page.cpp" line="343"/>
+        <location filename="../../../photo/app/run_control.cpp" line="513"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="230"/>
+        <location filename="../../../photo/app/results_page.cpp" line="244"/>
         <source>Repair Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="231"/>
+        <location filename="../../../photo/app/results_page.cpp" line="245"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
@@ -538,7 +538,7 @@ Files that were not processed are marked &apos;Aborted&apos;.</source>
 처리되지 않은 파일은 &apos;중단됨&apos;으로 표시됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="236"/>
+        <location filename="../../../photo/app/results_page.cpp" line="250"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
@@ -547,120 +547,136 @@ Try another photo taken with the same camera.</source>
 같은 카메라로 촬영한 다른 사진으로 시도해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
-        <location filename="../../../photo/app/results_page.cpp" line="249"/>
+        <location filename="../../../photo/app/results_page.cpp" line="260"/>
+        <location filename="../../../photo/app/results_page.cpp" line="264"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Repair Incomplete</source>
         <translation>복구 미완료</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="246"/>
+        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <source>Some photos could be repaired only in part: damage took part of the picture.</source>
+        <translation>일부 사진은 부분적으로만 복구되었습니다. 손상으로 사진의 일부가 사라졌습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="265"/>
         <source>Some photos could not be repaired.</source>
         <translation>일부 사진을 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="250"/>
+        <location filename="../../../photo/app/results_page.cpp" line="269"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation>아직 복구된 사진이 없습니다. 사진 행의 &apos;고급 복구&apos;를 클릭하면 같은 카메라로 촬영한 샘플 사진으로 복구할 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="254"/>
+        <location filename="../../../photo/app/results_page.cpp" line="273"/>
         <source>Repair Failed</source>
         <translation>복구 실패</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="255"/>
+        <location filename="../../../photo/app/results_page.cpp" line="274"/>
         <source>No photo could be repaired.</source>
         <translation>복구할 수 있는 사진이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="264"/>
+        <location filename="../../../photo/app/results_page.cpp" line="283"/>
         <source>Repaired: %1 of %2</source>
         <translation>복구됨: %1/%2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="266"/>
+        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <source>Partly repaired: %1</source>
+        <translation>일부 복구됨: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="287"/>
         <source>Need Advance Repair: %1</source>
         <translation>고급 복구 필요: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="268"/>
+        <location filename="../../../photo/app/results_page.cpp" line="289"/>
         <source>Failed: %1</source>
         <translation>실패: %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="286"/>
+        <location filename="../../../photo/app/results_page.cpp" line="307"/>
         <source>Repair process stopped.</source>
         <translation>복구가 중지되었습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="288"/>
+        <location filename="../../../photo/app/results_page.cpp" line="309"/>
         <source>The sample file did not help.</source>
         <translation>샘플 파일로 복구하지 못했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="333"/>
+        <location filename="../../../photo/app/results_page.cpp" line="356"/>
         <source>Failed</source>
         <translation>실패</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="335"/>
+        <location filename="../../../photo/app/results_page.cpp" line="356"/>
+        <source>Not written</source>
+        <translation>쓰기 실패</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="358"/>
         <source>Aborted</source>
         <translation>중단됨</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="83"/>
+        <location filename="../../../photo/app/run_control.cpp" line="86"/>
         <source>Already added files</source>
         <translation>이미 추가된 파일</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="85"/>
+        <location filename="../../../photo/app/run_control.cpp" line="88"/>
         <source>File name already added to list.</source>
         <translation>이미 목록에 추가된 파일 이름입니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="108"/>
+        <location filename="../../../photo/app/run_control.cpp" line="111"/>
         <source>Select Images</source>
         <translation>이미지 선택</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="109"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Images</source>
         <translation>이미지</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="358"/>
-        <location filename="../../../photo/app/run_control.cpp" line="566"/>
+        <location filename="../../../photo/app/run_control.cpp" line="385"/>
+        <location filename="../../../photo/app/run_control.cpp" line="594"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>사진의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="362"/>
-        <location filename="../../../photo/app/run_control.cpp" line="570"/>
+        <location filename="../../../photo/app/run_control.cpp" line="389"/>
+        <location filename="../../../photo/app/run_control.cpp" line="598"/>
         <source>Repairing selected photos</source>
         <translation>선택한 사진 복구 중</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <location filename="../../../photo/app/run_control.cpp" line="488"/>
         <source>%1 Invalid File</source>
         <translation>잘못된 파일 %1개</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="461"/>
+        <location filename="../../../photo/app/run_control.cpp" line="488"/>
         <source>%1 Invalid Files</source>
         <translation>잘못된 파일 %1개</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <location filename="../../../photo/app/run_control.cpp" line="490"/>
         <source>%1 Thumbnail Absent</source>
         <translation>썸네일 없음 %1개</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="463"/>
+        <location filename="../../../photo/app/run_control.cpp" line="490"/>
         <source>%1 Thumbnails Absent</source>
         <translation>썸네일 없음 %1개</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="470"/>
+        <location filename="../../../photo/app/run_control.cpp" line="497"/>
         <source>Repairing file %1 of %2</source>
         <translation>파일 복구 중 %1 / %2</translation>
     </message>
@@ -670,17 +686,89 @@ Try another photo taken with the same camera.</source>
         <translation>... 외 %1개</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="37"/>
+        <location filename="../../../photo/app/saving.cpp" line="38"/>
         <source>These files could not be saved:</source>
         <translation>다음 파일을 저장할 수 없습니다:</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="46"/>
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>폴더 선택</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="63"/>
+        <source>standard selfie</source>
+        <translation>표준 셀카</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="64"/>
+        <source>full-screen selfie</source>
+        <translation>전체 화면 셀카</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="66"/>
+        <source>square selfie or full-screen photo</source>
+        <translation>정사각형 셀카 또는 전체 화면 사진</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <source>1:1 selfie</source>
+        <translation>1:1 셀카</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="68"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="69"/>
+        <source>9:16 selfie</source>
+        <translation>9:16 셀카</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <source>3:4 selfie</source>
+        <translation>3:4 셀카</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="71"/>
+        <source>full-screen photo</source>
+        <translation>전체 화면 사진</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="73"/>
+        <source>square photo or 3:4 selfie</source>
+        <translation>정사각형 사진 또는 3:4 셀카</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="74"/>
+        <source>1:1 photo</source>
+        <translation>1:1 사진</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="76"/>
+        <source>9:16 photo</source>
+        <translation>9:16 사진</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="77"/>
+        <source>4:5 selfie</source>
+        <translation>4:5 셀카</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="78"/>
+        <source>standard photo</source>
+        <translation>표준 사진</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="79"/>
+        <source>3:4 photo</source>
+        <translation>3:4 사진</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="80"/>
+        <source>high-resolution photo</source>
+        <translation>고해상도 사진</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="91"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged JPEG.
@@ -693,7 +781,7 @@ shot using the same device. The sample and the damaged JPEGs remain unchanged du
 &apos;샘플 JPEG&apos;을 추가하십시오. 복구 과정에서 샘플과 손상된 JPEG은 변경되지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="99"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -704,7 +792,7 @@ Click Next to add a sample HEIC image of the same format. The sample and the dam
 &apos;다음&apos;을 클릭하여 같은 형식의 샘플 HEIC 이미지를 추가하십시오. 복구 과정에서 샘플과 손상된 HEIC 파일은 변경되지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="104"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -713,6 +801,26 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 
 심하게 손상된 HEIC 이미지를 복구하려면 이 옵션을 사용하십시오.
 &apos;다음&apos;을 클릭하여 같은 형식의 샘플 HEIC 이미지(&apos;%1&apos;)를 추가하십시오. 복구 과정에서 샘플과 손상된 HEIC 파일은 변경되지 않습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="99"/>
+        <source>The folder %1 is gone or cannot be made. Choose another folder.</source>
+        <translation>폴더 %1이(가) 없거나 만들 수 없습니다. 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="113"/>
+        <source>The folder %1 is read-only. Choose another folder.</source>
+        <translation>폴더 %1은(는) 읽기 전용입니다. 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="117"/>
+        <source>The disk of the folder %1 is full. Free some space or choose another folder.</source>
+        <translation>폴더 %1의 디스크가 가득 찼습니다. 공간을 확보하거나 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="122"/>
+        <source>Nothing can be written to the folder %1. Choose another folder.</source>
+        <translation>폴더 %1에 쓸 수 없습니다. 다른 폴더를 선택하세요.</translation>
     </message>
 </context>
 <context>
@@ -762,32 +870,32 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>Dialog</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="90"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="92"/>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="94"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Folder Name : </source>
         <translation>폴더 이름: </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="95"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
         <source>Rename to : </source>
         <translation>새 이름: </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="99"/>
         <source>Rename</source>
         <translation>이름 변경</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="100"/>
         <source>Overwrite</source>
         <translation>덮어쓰기</translation>
     </message>
@@ -833,8 +941,8 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>FolderExist</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="106"/>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="162"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="108"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="164"/>
         <source>Folder Exists</source>
         <translation>폴더가 이미 있음</translation>
     </message>
@@ -922,9 +1030,14 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="112"/>
+        <location filename="../../../photo/app/startup.cpp" line="114"/>
         <source>Brimlow already running.</source>
         <translation>Brimlow가 이미 실행 중입니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/startup.cpp" line="116"/>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
     <message>
         <location filename="../../../photo/update/download_app.cpp" line="238"/>
@@ -1027,49 +1140,57 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="212"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="241"/>
         <source>Dialog</source>
         <translation>대화 상자</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="214"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="243"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;샘플 JPEG 추가:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="260"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="289"/>
         <source>Browse</source>
         <translation>찾아보기</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="262"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="264"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="293"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>같은 형식의 모든 JPEG에 적용</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="290"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="301"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="319"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="330"/>
         <source>Add File</source>
         <translation>파일 추가</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="302"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="320"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="331"/>
         <source>Images</source>
         <translation>이미지</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="162"/>
+        <source>Copy(%1)_</source>
+        <translation>사본(%1)_</translation>
     </message>
 </context>
 <context>
     <name>SavingFinishDlg</name>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75"/>
-        <source>Orvex</source>
-        <translation>Orvex</translation>
+        <source>Brimlow</source>
+        <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
@@ -1087,17 +1208,22 @@ p, li { white-space: pre-wrap; }
         <translation>저장 완료</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="118"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
+        <source>Nothing Saved</source>
+        <translation>저장된 파일 없음</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="124"/>
         <source>%1 saved, %2 skipped.</source>
         <translation>%1개 저장, %2개 건너뜀.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="119"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="125"/>
         <source>Image(s) saved successfully.</source>
         <translation>이미지를 저장했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="121"/>
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="127"/>
         <source>OK</source>
         <translation>확인</translation>
     </message>
@@ -1256,14 +1382,14 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="384"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="386"/>
         <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
         <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="174"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="179"/>
         <source>Repair Complete</source>
         <translation>복구 완료</translation>
     </message>

@@ -669,7 +669,7 @@
         <location filename="../../../video/app/run_control.cpp" line="993"/>
         <location filename="../../../video/app/run_control.cpp" line="1110"/>
         <location filename="../../../video/app/run_control.cpp" line="1234"/>
-        <location filename="../../../video/app/saving.cpp" line="130"/>
+        <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>Concluído</translation>
     </message>
@@ -679,7 +679,7 @@
         <location filename="../../../video/app/run_control.cpp" line="1007"/>
         <location filename="../../../video/app/run_control.cpp" line="1102"/>
         <location filename="../../../video/app/run_control.cpp" line="1225"/>
-        <location filename="../../../video/app/saving.cpp" line="127"/>
+        <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>Requer ação</translation>
     </message>
@@ -1256,83 +1256,83 @@
         <translation>Aguarde enquanto os arquivos reparados são salvos.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="165"/>
+        <location filename="../../../video/app/saving.cpp" line="173"/>
         <source> and %1 more</source>
         <translation> e mais %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="166"/>
+        <location filename="../../../video/app/saving.cpp" line="174"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>%1 de %2 arquivos reparados foram salvos. Não salvos (a pasta já contém esse nome ou a cópia falhou): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="244"/>
+        <location filename="../../../video/app/saving.cpp" line="252"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>Deseja executar o reparo avançado no vídeo muito danificado antes de sair desta página?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="239"/>
+        <location filename="../../../video/app/saving.cpp" line="247"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>Alguns vídeos ainda aguardam o reparo avançado.
 Deseja voltar mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="155"/>
+        <location filename="../../../video/app/saving.cpp" line="163"/>
         <source>The repaired videos were saved in %1.</source>
         <translation>Os vídeos reparados foram salvos em %1.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="216"/>
+        <location filename="../../../video/app/saving.cpp" line="224"/>
         <source>The repaired videos are kept in %1.</source>
         <translation>Os vídeos reparados estão em %1.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="218"/>
+        <location filename="../../../video/app/saving.cpp" line="226"/>
         <source>The repaired videos are kept in these folders:
 %1</source>
         <translation>Os vídeos reparados estão nestas pastas:
 %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="220"/>
+        <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>There are no repaired videos to keep.</source>
         <translation>Não há vídeos reparados para manter.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="250"/>
+        <location filename="../../../video/app/saving.cpp" line="258"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>Esta ação apagará os resultados do reparo.
 Deseja voltar à tela anterior?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="287"/>
+        <location filename="../../../video/app/saving.cpp" line="295"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>O aplicativo está em execução! 
 Interrompa o processo atual para sair.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="302"/>
+        <location filename="../../../video/app/saving.cpp" line="310"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>Alguns vídeos ainda aguardam o reparo avançado.
 Deseja sair mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="305"/>
+        <location filename="../../../video/app/saving.cpp" line="313"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>Deseja executar o reparo avançado nos arquivos muito danificados antes de sair?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="308"/>
+        <location filename="../../../video/app/saving.cpp" line="316"/>
         <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
         <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="323"/>
+        <location filename="../../../video/app/saving.cpp" line="331"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>Os vídeos reparados não foram salvos e serão excluídos.</translation>
     </message>

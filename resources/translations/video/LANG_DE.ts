@@ -669,7 +669,7 @@
         <location filename="../../../video/app/run_control.cpp" line="993"/>
         <location filename="../../../video/app/run_control.cpp" line="1110"/>
         <location filename="../../../video/app/run_control.cpp" line="1234"/>
-        <location filename="../../../video/app/saving.cpp" line="130"/>
+        <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
@@ -679,7 +679,7 @@
         <location filename="../../../video/app/run_control.cpp" line="1007"/>
         <location filename="../../../video/app/run_control.cpp" line="1102"/>
         <location filename="../../../video/app/run_control.cpp" line="1225"/>
-        <location filename="../../../video/app/saving.cpp" line="127"/>
+        <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>Aktion nötig</translation>
     </message>
@@ -1256,83 +1256,83 @@
         <translation>Bitte warten Sie, während die reparierten Dateien gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="165"/>
+        <location filename="../../../video/app/saving.cpp" line="173"/>
         <source> and %1 more</source>
         <translation> und %1 weitere</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="166"/>
+        <location filename="../../../video/app/saving.cpp" line="174"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>%1 von %2 reparierten Dateien gespeichert. Nicht gespeichert (der Name ist im Ordner bereits vorhanden oder das Kopieren ist fehlgeschlagen): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="244"/>
+        <location filename="../../../video/app/saving.cpp" line="252"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>Möchten Sie die erweiterte Reparatur für das stark beschädigte Video ausführen, bevor Sie diese Seite verlassen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="239"/>
+        <location filename="../../../video/app/saving.cpp" line="247"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>Einige Videos warten noch auf die Erweiterte Reparatur.
 Möchten Sie trotzdem zurückgehen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="155"/>
+        <location filename="../../../video/app/saving.cpp" line="163"/>
         <source>The repaired videos were saved in %1.</source>
         <translation>Die reparierten Videos wurden in %1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="216"/>
+        <location filename="../../../video/app/saving.cpp" line="224"/>
         <source>The repaired videos are kept in %1.</source>
         <translation>Die reparierten Videos befinden sich in %1.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="218"/>
+        <location filename="../../../video/app/saving.cpp" line="226"/>
         <source>The repaired videos are kept in these folders:
 %1</source>
         <translation>Die reparierten Videos befinden sich in diesen Ordnern:
 %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="220"/>
+        <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>There are no repaired videos to keep.</source>
         <translation>Es gibt keine reparierten Videos zum Behalten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="250"/>
+        <location filename="../../../video/app/saving.cpp" line="258"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>Dadurch werden die Reparaturergebnisse gelöscht.
 Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="287"/>
+        <location filename="../../../video/app/saving.cpp" line="295"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>Das Programm ist aktiv! 
 Bitte stoppen Sie den laufenden Vorgang, um es zu beenden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="302"/>
+        <location filename="../../../video/app/saving.cpp" line="310"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>Einige Videos warten noch auf die Erweiterte Reparatur.
 Möchten Sie trotzdem beenden?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="305"/>
+        <location filename="../../../video/app/saving.cpp" line="313"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>Möchten Sie vor dem Beenden die erweiterte Reparatur für die stark beschädigten Dateien ausführen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="308"/>
+        <location filename="../../../video/app/saving.cpp" line="316"/>
         <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
         <translation>Möchten Sie das Programm wirklich beenden?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="323"/>
+        <location filename="../../../video/app/saving.cpp" line="331"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>Die reparierten Videos wurden nicht gespeichert und werden gelöscht.</translation>
     </message>

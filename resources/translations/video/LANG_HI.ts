@@ -669,7 +669,7 @@
         <location filename="../../../video/app/run_control.cpp" line="993"/>
         <location filename="../../../video/app/run_control.cpp" line="1110"/>
         <location filename="../../../video/app/run_control.cpp" line="1234"/>
-        <location filename="../../../video/app/saving.cpp" line="130"/>
+        <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>पूर्ण</translation>
     </message>
@@ -679,7 +679,7 @@
         <location filename="../../../video/app/run_control.cpp" line="1007"/>
         <location filename="../../../video/app/run_control.cpp" line="1102"/>
         <location filename="../../../video/app/run_control.cpp" line="1225"/>
-        <location filename="../../../video/app/saving.cpp" line="127"/>
+        <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>कार्रवाई बाकी</translation>
     </message>
@@ -1256,83 +1256,83 @@
         <translation>कृपया प्रतीक्षा करें, मरम्मत की गई फ़ाइलें सहेजी जा रही हैं।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="165"/>
+        <location filename="../../../video/app/saving.cpp" line="173"/>
         <source> and %1 more</source>
         <translation> और %1 अन्य</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="166"/>
+        <location filename="../../../video/app/saving.cpp" line="174"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>मरम्मत की गई %2 में से %1 फ़ाइलें सहेजी गईं। ये नहीं सहेजी गईं (फ़ोल्डर में इस नाम की फ़ाइल पहले से है, या कॉपी विफल रही): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="244"/>
+        <location filename="../../../video/app/saving.cpp" line="252"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>क्या आप यह पेज छोड़ने से पहले गंभीर रूप से क्षतिग्रस्त वीडियो पर उन्नत मरम्मत चलाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="239"/>
+        <location filename="../../../video/app/saving.cpp" line="247"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>कुछ वीडियो अभी भी उन्नत मरम्मत की प्रतीक्षा में हैं।
 क्या आप फिर भी वापस जाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="155"/>
+        <location filename="../../../video/app/saving.cpp" line="163"/>
         <source>The repaired videos were saved in %1.</source>
         <translation>मरम्मत किए गए वीडियो %1 में सहेजे गए।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="216"/>
+        <location filename="../../../video/app/saving.cpp" line="224"/>
         <source>The repaired videos are kept in %1.</source>
         <translation>मरम्मत किए गए वीडियो %1 में रखे गए हैं।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="218"/>
+        <location filename="../../../video/app/saving.cpp" line="226"/>
         <source>The repaired videos are kept in these folders:
 %1</source>
         <translation>मरम्मत किए गए वीडियो इन फ़ोल्डरों में रखे गए हैं:
 %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="220"/>
+        <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>There are no repaired videos to keep.</source>
         <translation>रखने के लिए कोई मरम्मत किया गया वीडियो नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="250"/>
+        <location filename="../../../video/app/saving.cpp" line="258"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>इससे मरम्मत के परिणाम मिट जाएँगे।
 क्या आप पिछली स्क्रीन पर वापस जाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="287"/>
+        <location filename="../../../video/app/saving.cpp" line="295"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>एप्लिकेशन चल रहा है! 
 बाहर निकलने के लिए कृपया मौजूदा प्रक्रिया रोकें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="302"/>
+        <location filename="../../../video/app/saving.cpp" line="310"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>कुछ वीडियो अभी भी उन्नत मरम्मत की प्रतीक्षा में हैं।
 क्या आप फिर भी बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="305"/>
+        <location filename="../../../video/app/saving.cpp" line="313"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>क्या आप बाहर निकलने से पहले गंभीर रूप से क्षतिग्रस्त फ़ाइलों पर उन्नत मरम्मत चलाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="308"/>
+        <location filename="../../../video/app/saving.cpp" line="316"/>
         <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
         <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="323"/>
+        <location filename="../../../video/app/saving.cpp" line="331"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>मरम्मत किए गए वीडियो सहेजे नहीं गए हैं और हटा दिए जाएँगे।</translation>
     </message>

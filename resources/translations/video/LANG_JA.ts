@@ -669,7 +669,7 @@
         <location filename="../../../video/app/run_control.cpp" line="993"/>
         <location filename="../../../video/app/run_control.cpp" line="1110"/>
         <location filename="../../../video/app/run_control.cpp" line="1234"/>
-        <location filename="../../../video/app/saving.cpp" line="130"/>
+        <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>完了</translation>
     </message>
@@ -679,7 +679,7 @@
         <location filename="../../../video/app/run_control.cpp" line="1007"/>
         <location filename="../../../video/app/run_control.cpp" line="1102"/>
         <location filename="../../../video/app/run_control.cpp" line="1225"/>
-        <location filename="../../../video/app/saving.cpp" line="127"/>
+        <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>操作待ち</translation>
     </message>
@@ -1256,83 +1256,83 @@
         <translation>修復済みファイルを保存しています。しばらくお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="165"/>
+        <location filename="../../../video/app/saving.cpp" line="173"/>
         <source> and %1 more</source>
         <translation> ほか %1 件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="166"/>
+        <location filename="../../../video/app/saving.cpp" line="174"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>修復済みファイル %2 件中 %1 件を保存しました。保存されなかったファイル (フォルダー内に同じ名前が既にあるか、コピーに失敗しました): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="244"/>
+        <location filename="../../../video/app/saving.cpp" line="252"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>このページを離れる前に、重度に破損した動画に高度な修復を実行しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="239"/>
+        <location filename="../../../video/app/saving.cpp" line="247"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>高度な修復を待っている動画がまだあります。
 それでも前の画面に戻りますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="155"/>
+        <location filename="../../../video/app/saving.cpp" line="163"/>
         <source>The repaired videos were saved in %1.</source>
         <translation>修復したビデオを %1 に保存しました。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="216"/>
+        <location filename="../../../video/app/saving.cpp" line="224"/>
         <source>The repaired videos are kept in %1.</source>
         <translation>修復したビデオは %1 にあります。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="218"/>
+        <location filename="../../../video/app/saving.cpp" line="226"/>
         <source>The repaired videos are kept in these folders:
 %1</source>
         <translation>修復したビデオは次のフォルダーにあります:
 %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="220"/>
+        <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>There are no repaired videos to keep.</source>
         <translation>残す修復済みビデオはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="250"/>
+        <location filename="../../../video/app/saving.cpp" line="258"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>この操作を行うと修復結果が消去されます。
 前の画面に戻りますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="287"/>
+        <location filename="../../../video/app/saving.cpp" line="295"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>処理を実行中です。 
 終了するには処理を停止してください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="302"/>
+        <location filename="../../../video/app/saving.cpp" line="310"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>高度な修復を待っている動画がまだあります。
 それでも終了しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="305"/>
+        <location filename="../../../video/app/saving.cpp" line="313"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>終了する前に、重度に破損したファイルに高度な修復を実行しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="308"/>
+        <location filename="../../../video/app/saving.cpp" line="316"/>
         <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
         <translation>終了してもよろしいですか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="323"/>
+        <location filename="../../../video/app/saving.cpp" line="331"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>修復済みの動画は保存されていないため、削除されます。</translation>
     </message>

@@ -669,7 +669,7 @@
         <location filename="../../../video/app/run_control.cpp" line="993"/>
         <location filename="../../../video/app/run_control.cpp" line="1110"/>
         <location filename="../../../video/app/run_control.cpp" line="1234"/>
-        <location filename="../../../video/app/saving.cpp" line="130"/>
+        <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>완료</translation>
     </message>
@@ -679,7 +679,7 @@
         <location filename="../../../video/app/run_control.cpp" line="1007"/>
         <location filename="../../../video/app/run_control.cpp" line="1102"/>
         <location filename="../../../video/app/run_control.cpp" line="1225"/>
-        <location filename="../../../video/app/saving.cpp" line="127"/>
+        <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>조치 대기</translation>
     </message>
@@ -1256,83 +1256,83 @@
         <translation>복구된 파일을 저장하는 동안 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="165"/>
+        <location filename="../../../video/app/saving.cpp" line="173"/>
         <source> and %1 more</source>
         <translation> 외 %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="166"/>
+        <location filename="../../../video/app/saving.cpp" line="174"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>복구된 파일 %2개 중 %1개를 저장했습니다. 저장되지 않은 파일(폴더에 같은 이름이 이미 있거나 복사에 실패함): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="244"/>
+        <location filename="../../../video/app/saving.cpp" line="252"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>이 페이지를 나가기 전에 심하게 손상된 동영상에 고급 복구를 실행하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="239"/>
+        <location filename="../../../video/app/saving.cpp" line="247"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>고급 복구를 기다리는 동영상이 아직 있습니다.
 그래도 돌아가시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="155"/>
+        <location filename="../../../video/app/saving.cpp" line="163"/>
         <source>The repaired videos were saved in %1.</source>
         <translation>복구된 동영상을 %1에 저장했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="216"/>
+        <location filename="../../../video/app/saving.cpp" line="224"/>
         <source>The repaired videos are kept in %1.</source>
         <translation>복구된 동영상은 %1에 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="218"/>
+        <location filename="../../../video/app/saving.cpp" line="226"/>
         <source>The repaired videos are kept in these folders:
 %1</source>
         <translation>복구된 동영상은 다음 폴더에 있습니다:
 %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="220"/>
+        <location filename="../../../video/app/saving.cpp" line="228"/>
         <source>There are no repaired videos to keep.</source>
         <translation>보관할 복구된 동영상이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="250"/>
+        <location filename="../../../video/app/saving.cpp" line="258"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>이 작업을 하면 복구 결과가 지워집니다.
 이전 화면으로 돌아가시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="287"/>
+        <location filename="../../../video/app/saving.cpp" line="295"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>프로그램이 작업 중입니다! 
 종료하려면 현재 작업을 중지하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="302"/>
+        <location filename="../../../video/app/saving.cpp" line="310"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>고급 복구를 기다리는 동영상이 아직 있습니다.
 그래도 종료하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="305"/>
+        <location filename="../../../video/app/saving.cpp" line="313"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>종료하기 전에 심하게 손상된 파일에 고급 복구를 실행하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="308"/>
+        <location filename="../../../video/app/saving.cpp" line="316"/>
         <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
         <translation>종료하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="323"/>
+        <location filename="../../../video/app/saving.cpp" line="331"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>복구된 동영상이 저장되지 않았으며 삭제됩니다.</translation>
     </message>
