@@ -112,6 +112,31 @@ TEST_F(CameraDamage, DamagedHuffmanCountsAreReplacedByLengthAndClass) {
     }
 }
 
+// Every table of a file that keeps each in a segment of its own lost with its class and
+// id (the segments zeroed after their lengths): each is known again by its length and its
+// turn among the file's segments, and the picture is the camera's own. One segment of all
+// four tables comes back the same way.
+TEST_F(CameraDamage, ZeroedHuffmanSegmentsComeBackWhateverTheirLayout) {
+    for (const char* name : {"fujifilm-dx-10", "canon-powershot-g2-raw-converted-3", "minolta-dimage-5",
+                             "hp-photosmart-c812", "sony-cybershot"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const QByteArray clean = camera(name);
+        QByteArray damaged = clean;
+        int segments = 0;
+        for (int at; (at = segmentOffset(clean, 0xC4, segments)) > 0; ++segments) {
+            const int length = uint8_t(clean[at + 2]) << 8 | uint8_t(clean[at + 3]);
+            damaged.replace(at + 4, length - 2, QByteArray(length - 2, '\0'));
+        }
+        ASSERT_GE(segments, 1);
+        repair(writeTemp(damaged, QString(name) + ".jpg"));
+
+        EXPECT_EQ(gState.invalidFileCount, 0);
+        ASSERT_FALSE(gState.repairedFiles.isEmpty());
+        EXPECT_EQ(decoded(work + "/" + name + ".jpg"), decoded(clean));
+    }
+}
+
 // A file cut short, or padded after its image, keeps its EXIF thumbnail whole; the
 // padded file's picture is the camera's own.
 TEST_F(CameraDamage, CutAndPaddedFilesKeepTheirThumbnail) {
