@@ -1,6 +1,7 @@
 #include "photo/engine/scan_check.h"
 
 #include "common/output_file.h"
+#include "photo/engine/jpeg_limits.h"
 #include "photo/engine/libjpeg_glue.h"
 
 #include <QFile>
@@ -259,7 +260,18 @@ bool wholeFrameFits(const QString& path) {
         bytes += across * down * 128;
     }
     jpeg_destroy_decompress(&cinfo);
-    return bytes <= wholeFrameBudget(in.size());
+    if (bytes > wholeFrameBudget(in.size()))
+        return false;
+    // A scan marker cannot stand inside coded data, so every FF DA is one more scan.
+    int scans = 0;
+    std::vector<uint8_t> buf(kReadPiece + 1);
+    for (int64_t p = 0; p < in.size() && scans <= jpeglimits::kMaxScans; p += int64_t(kReadPiece)) {
+        const size_t n = size_t(std::min<int64_t>(int64_t(kReadPiece), in.size() - p));
+        in.readAt(p, buf.data(), n + 1);
+        for (size_t i = 0; i < n; ++i)
+            scans += buf[i] == 0xFF && buf[i + 1] == 0xDA;
+    }
+    return scans <= jpeglimits::kMaxScans;
 }
 
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {
