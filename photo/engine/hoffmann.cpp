@@ -140,3 +140,28 @@ const uint8_t* Hoffmann::MatchByClass(const uint8_t* segment, int length) {
     out.length = int(sameClass->size);
     return out.bytes.data();
 }
+
+uint8_t Hoffmann::UndefinedClassId(uint8_t own, int length, const std::set<uint8_t>& defined) {
+    using namespace hoffmann_tables;
+    const Row* end = kRows + kRowCount;
+    const Row* row = std::lower_bound(kRows, end, length, [](const Row& r, int l) { return r.length < l; });
+    if (row == end || row->length != length || row->size < 5)
+        return own;
+    const uint8_t tableClass = row->bytes[4] & 0xF0;
+    if ((own & 0xF0) == tableClass && (own & 0x0F) <= 3 && !defined.count(own))
+        return own;
+    for (uint8_t id = 0; id <= 3; ++id)
+        if (!defined.count(uint8_t(tableClass | id)))
+            return uint8_t(tableClass | id);
+    return own;
+}
+
+void Hoffmann::NoteDefined(const uint8_t* seg, size_t size, std::set<uint8_t>& defined) {
+    for (size_t pos = 4; pos + 17 <= size;) {
+        size_t values = 0;
+        for (size_t i = 1; i <= 16; ++i)
+            values += seg[pos + i];
+        defined.insert(seg[pos]);
+        pos += 17 + values;
+    }
+}

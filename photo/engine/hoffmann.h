@@ -3,6 +3,7 @@
 // can put intact code values behind a damaged table. Stateless; one per segment.
 #include <cstddef>
 #include <cstdint>
+#include <set>
 
 class Hoffmann {
 public:
@@ -31,6 +32,14 @@ public:
     // one-table row of the same class but another id is taken with the segment's id, as
     // the frame and scan refer to it. Leaves the result as MatchTables does.
     const uint8_t* MatchByClass(const uint8_t* segment, int length);
+
+    // The class/id byte a table of this length with damaged counts is taken as: its own
+    // where it names a table of the class the rows of its length begin with (DC or AC)
+    // that `defined` lacks, else the first such id that `defined` lacks; its own when no
+    // row has the length.
+    static uint8_t UndefinedClassId(uint8_t own, int length, const std::set<uint8_t>& defined);
+    // Adds the class/id bytes of the tables a whole segment (from its 0xFF) defines.
+    static void NoteDefined(const uint8_t* segment, size_t size, std::set<uint8_t>& defined);
 
     // Leading bytes that must equal a row's, for a length and the file's DHT count.
     static int CompareWidth(int length, int dhtSegmentCount);

@@ -30,6 +30,11 @@ constexpr uint64_t kResyncBudgetFactor = 24;
 // cannot make it allocate far beyond the file's own size.
 constexpr int64_t kRecoveryPixelsPerByte = 32;
 
+// Scans of one picture. Encoders write a dozen at most; a file of thousands keeps a decoder
+// busy for seconds per pass and viewers that cap scans refuse it, so no decode here goes
+// past this many and a picture with more is no picture.
+constexpr int kMaxScans = 500;
+
 // The result entry of a file beyond kLargestFile, behind its name as "(Invalid File)" is.
 constexpr const char* kTooLargeNote = "    (File Too Large)";
 

@@ -12,6 +12,7 @@
 #include "photo/quantization/quantization.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 using namespace jpegmarker;
@@ -107,6 +108,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     const int64_t fs = gState.fileSize;
     int dqtReplaced = 0;
     bool scanWritten = false;
+    std::set<uint8_t> huffmanDefined;  // class/id bytes of the tables written so far
     self.scanRanToEnd = false;
     self.guessedDc.clear();
 
@@ -172,11 +174,19 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             std::copy_n(seg.begin(), std::min(prefixLen, seg.size()), prefix.begin());
             // Damaged counts shift every value after them, so no prefix can match; such a
             // table is recognised by its length and class alone.
-            if (seg.size() < 21 || Hoffmann::CountsValid(seg.data(), seg.size()))
+            if (seg.size() < 21 || Hoffmann::CountsValid(seg.data(), seg.size())) {
                 Hoffmann().MatchTables(prefix.data(), length);
-            else
-                Hoffmann().MatchByClass(seg.data(), length);
+            } else {
+                // A table whose class and id byte went with its counts (a zeroed segment)
+                // takes the first of its length's class that this image has not defined:
+                // files that keep each table in a segment of its own define them in turn.
+                std::vector<uint8_t> named = seg;
+                named[4] = Hoffmann::UndefinedClassId(seg[4], length, huffmanDefined);
+                Hoffmann().MatchByClass(named.data(), length);
+            }
             const auto& r = gState.dhtReplacement;
+            Hoffmann::NoteDefined(r.length != 0 ? r.bytes.data() : seg.data(),
+                                  r.length != 0 ? size_t(r.length) : seg.size(), huffmanDefined);
             if (r.length != 0)
                 out.write(r.bytes.data(), std::min<size_t>(size_t(r.length), seg.size()));
             else

@@ -1,6 +1,7 @@
 #include "photo/engine/libjpeg_glue.h"
 
 #include "photo/engine/decoder_log.h"
+#include "photo/engine/jpeg_limits.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -122,6 +123,17 @@ void termDestination(j_compress_ptr cinfo) {
         ERREXIT(cinfo, JERR_FILE_WRITE);
 }
 
+void limitScans(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor)
+        return;
+    const int scan = reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number;
+    if (scan > jpeglimits::kMaxScans) {
+        cinfo->err->msg_code = JERR_BAD_SCAN_SCRIPT;
+        cinfo->err->msg_parm.i[0] = scan;
+        (*cinfo->err->error_exit)(cinfo);
+    }
+}
+
 }  // namespace
 
 void prepareErrors(ErrorManager& err, const QString& path) {
@@ -143,6 +155,8 @@ void attachSource(j_decompress_ptr cinfo, Source& src, ByteReader& in) {
     src.pub.bytes_in_buffer = 0;
     src.pub.next_input_byte = nullptr;
     cinfo->src = &src.pub;
+    src.progress.progress_monitor = limitScans;
+    cinfo->progress = &src.progress;
 }
 
 void attachDestination(j_compress_ptr cinfo, Destination& dst, OutputFile& out) {

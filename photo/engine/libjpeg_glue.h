@@ -38,12 +38,15 @@ struct ErrorManager {
     JDIMENSION firstWarningRow = 0;
 };
 
-// The file is read through the engine's reader, a piece at a time.
+// The file is read through the engine's reader, a piece at a time, and a decode ends with
+// an error at a scan past jpeglimits::kMaxScans.
 struct Source {
     jpeg_source_mgr pub;
     ByteReader* in;
     int64_t pos = 0;
     std::vector<JOCTET> buf;
+    // Stops the decode at the scan after jpeglimits::kMaxScans.
+    jpeg_progress_mgr progress{};
     // The file position of the next byte libjpeg will take.
     int64_t position() const { return pos - int64_t(pub.bytes_in_buffer); }
 };

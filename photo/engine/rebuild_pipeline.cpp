@@ -120,6 +120,12 @@ void SaveFile::SaveRepairedJpeg() {
         return;
 
     s.mainOutputPath = s.workFolderPath + outputName;
+    {
+        ByteReader source;
+        mainFrame_.reset();
+        if (source.open(s.readTempImage == 1 ? s.tempImagePath : s.selectedFilePath))
+            mainFrame_ = scancheck::mainFrame(source);
+    }
     if (app1Remaining == 0 && app2Remaining == 0 && app13Remaining == 0 && s.damagedFlag == 1) {
         RepairImageAndThumbnailsAlt();
         return;
@@ -206,6 +212,22 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     return loads;
 }
 
+bool SaveFile::IsMainPicture(const QString& path) const {
+    const std::optional<scancheck::Frame> frame = scancheck::firstFrame(path);
+    return mainFrame_ && frame && *frame == *mainFrame_;
+}
+
+void SaveFile::StoreAsThumbnail() {
+    GlobalState& s = gState;
+    const QString folder = s.workFolderPath + kThumbnailFolder;
+    if (s.embeddedImageFound == 1 || !platform::ensurePrivateFolder(folder)) {
+        QFile::remove(s.rebuiltFilePath);
+        return;
+    }
+    const QString name = ThumbnailName(outputName, 1);
+    StoreRebuilt(folder + name, name);
+}
+
 // The main image counts as invalid when its markers grade 0 and also when its rebuild
 // does not load: either way the batch job's fallback gets its turn.
 void SaveFile::CountMainImageInvalid(const QString& blanks) {
@@ -222,13 +244,20 @@ int SaveFile::RepairImageAndThumbnails() {
     const QString scratch = scratchFolder();
 
     const QString invalid = QStringLiteral("    ");
+    bool mainStored = false;
     if (CheckImageMarkers(0) == 0) {
         CountMainImageInvalid(invalid);
     } else if (!scratch.isEmpty() &&
                writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpeg(out, 0); })) {
-        if (!StoreRebuilt(s.mainOutputPath, outputName)) {
+        if (!IsMainPicture(s.rebuiltFilePath)) {
+            // Only the file's own main picture comes out under its name.
+            StoreAsThumbnail();
+            CountMainImageInvalid(invalid);
+        } else if (!StoreRebuilt(s.mainOutputPath, outputName)) {
             --s.outputImageCount;  // offered once, as the invalid main image
             CountMainImageInvalid(invalid);
+        } else {
+            mainStored = true;
         }
     }
 
@@ -263,8 +292,17 @@ int SaveFile::RepairImageAndThumbnails() {
                     const QString& name = slot == 1 ? thumb1Name : thumb2Name;
                     if (!name.isEmpty() && writeRebuilt(scratch + name, [&](OutputFile& out) {
                             WriteRebuiltJpeg(out, slot);
-                        }))
-                        StoreRebuilt(slot == 1 ? thumb1Path : thumb2Path, name);
+                        })) {
+                        if (!mainStored && IsMainPicture(s.rebuiltFilePath)) {
+                            // The file's own picture, taken for an embedded one where its
+                            // header was lost: it is the main output after all.
+                            --s.outputImageCount;
+                            mainStored = StoreRebuilt(s.mainOutputPath, outputName);
+                            s.invalidFileCount -= mainStored ? 1 : 0;
+                        } else {
+                            StoreRebuilt(slot == 1 ? thumb1Path : thumb2Path, name);
+                        }
+                    }
                 }
             }
             if (!single)
@@ -296,9 +334,13 @@ bool SaveFile::RebuildMainImageAlt(const QString& scratch) {
     bool stored = false;
     if (CheckImageMarkersAlt(0) == 1 &&
         writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpegAlt(out); })) {
-        stored = StoreRebuilt(s.mainOutputPath, outputName);
-        if (!stored)
-            --s.outputImageCount;  // offered once, as the invalid main image
+        if (!IsMainPicture(s.rebuiltFilePath)) {
+            QFile::remove(s.rebuiltFilePath);  // a nested picture: it gets its own turn
+        } else {
+            stored = StoreRebuilt(s.mainOutputPath, outputName);
+            if (!stored)
+                --s.outputImageCount;  // offered once, as the invalid main image
+        }
     }
     // The nested images start from empty lists and counters of their own.
     jpg_repair().FreeAltSegmentList();
@@ -312,8 +354,7 @@ bool SaveFile::RebuildMainImageAlt(const QString& scratch) {
 int SaveFile::RepairImageAndThumbnailsAlt() {
     GlobalState& s = gState;
     const QString scratch = scratchFolder();
-    if (!RebuildMainImageAlt(scratch))
-        CountMainImageInvalid(QStringLiteral("     "));
+    bool mainStored = RebuildMainImageAlt(scratch);
     // The file's own image heads the list and is counted with the nested ones, but it is
     // no embedded image: it was handled just now, and a turn for it would only make a
     // copy from nothing.
@@ -334,13 +375,25 @@ int SaveFile::RepairImageAndThumbnailsAlt() {
             if (copied && openCopy(s.tempImagePath)) {
                 engine.RescanSegmentsAlt(s.tempImagePath, s.currentFile, 0);
                 s.currentFile.close();
-                if (writeRebuilt(scratch + thumb1Name, [this](OutputFile& out) { WriteRebuiltJpegAlt(out); }))
-                    StoreRebuilt(thumb1Path, thumb1Name);
+                if (writeRebuilt(scratch + thumb1Name, [this](OutputFile& out) { WriteRebuiltJpegAlt(out); })) {
+                    if (!mainStored && IsMainPicture(s.rebuiltFilePath)) {
+                        // The file's own picture, found among the nested ones: it is the
+                        // main output, and the thumbnails keep their numbers.
+                        mainStored = StoreRebuilt(s.mainOutputPath, outputName);
+                        if (!mainStored)
+                            --s.outputImageCount;
+                        --k;
+                    } else {
+                        StoreRebuilt(thumb1Path, thumb1Name);
+                    }
+                }
             }
             engine.FreeAltSegmentList();
             --thumbnailCount;
         }
     }
+    if (!mainStored)
+        CountMainImageInvalid(QStringLiteral("     "));
     TempWiper().WipeTempFolder(kScratchName);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
+#include "photo/engine/scan_check.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -132,12 +133,18 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
         return false;
     s.rebuiltFilePath = s.workFolderPath + name;
 
-    auto keepIfLoads = [&](int64_t from) {
+    // Only the file's own main picture may come out under its name: a thumbnail or a
+    // phone's second picture that also decodes from a later start is no repair of it.
+    int64_t mainHeader = -1;
+    const std::optional<scancheck::Frame> main = scancheck::mainFrame(in, &mainHeader);
+    if (!main)
+        return false;
+    auto keepIfMain = [&](int64_t from) {
         if (!writeFrom(in, from, s.rebuiltFilePath))
             return false;
-        in.close();
-        if (!imagecheck::loadsForItsSize(s.rebuiltFilePath)) {
-            // Ours, and no picture: nothing of it may stay among the outputs.
+        const std::optional<scancheck::Frame> got = scancheck::firstFrame(s.rebuiltFilePath);
+        if (!got || *got != *main || !imagecheck::loadsForItsSize(s.rebuiltFilePath)) {
+            // Ours, and not the picture: nothing of it may stay among the outputs.
             QFile::remove(s.rebuiltFilePath);
             return false;
         }
@@ -161,14 +168,20 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
             continue;
         const int64_t next = p + length + 2;
         const uint16_t after = in.u16le(next);
-        if (after == DQT || after == DHT || after == APP0)
-            return keepIfLoads(next);
+        if (after == DQT || after == DHT || after == APP0) {
+            if (keepIfMain(next))
+                return true;
+            continue;  // another picture's tables: the main one's may lie within
+        }
         p = next - 2;  // the loop's step lands just before the next marker
     }
-    if (appMet)
-        return false;
-
     // No application segment at all: start from the last quantization table.
-    const int64_t dqt = lastMarkerPair(in, 0xDB);
-    return dqt >= 1 && keepIfLoads(dqt);
+    if (!appMet) {
+        const int64_t dqt = lastMarkerPair(in, 0xDB);
+        if (dqt >= 1 && keepIfMain(dqt))
+            return true;
+    }
+    // The walks above went astray in what was left of a damaged header: the main
+    // picture's own tables and frame are where its scan says.
+    return mainHeader >= 2 && keepIfMain(mainHeader);
 }

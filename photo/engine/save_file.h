@@ -99,8 +99,15 @@ signals:
 
 private:
     bool StoreRebuilt(const QString& dest, const QString& name);
+    // The rebuilt image at path shows the scanned file's own main picture: its frame is
+    // the one the file's main scan was written with.
+    bool IsMainPicture(const QString& path) const;
+    // A rebuilt "main" image that is another picture of the file (the thumbnail a lost
+    // header left first) goes among the thumbnails when none were found, else nowhere.
+    void StoreAsThumbnail();
     void CountMainImageInvalid(const QString& blanks);
     bool RebuildMainImageAlt(const QString& scratch);
 
     SavePrompts* prompts_ = nullptr;
+    std::optional<scancheck::Frame> mainFrame_;
 };

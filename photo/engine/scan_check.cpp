@@ -1,7 +1,9 @@
 #include "photo/engine/scan_check.h"
 
 #include "common/output_file.h"
+#include "photo/engine/jpeg_limits.h"
 #include "photo/engine/libjpeg_glue.h"
+#include "photo/state/global_state.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -259,7 +261,18 @@ bool wholeFrameFits(const QString& path) {
         bytes += across * down * 128;
     }
     jpeg_destroy_decompress(&cinfo);
-    return bytes <= wholeFrameBudget(in.size());
+    if (bytes > wholeFrameBudget(in.size()))
+        return false;
+    // A scan marker cannot stand inside coded data, so every FF DA is one more scan.
+    int scans = 0;
+    std::vector<uint8_t> buf(kReadPiece + 1);
+    for (int64_t p = 0; p < in.size() && scans <= jpeglimits::kMaxScans; p += int64_t(kReadPiece)) {
+        const size_t n = size_t(std::min<int64_t>(int64_t(kReadPiece), in.size() - p));
+        in.readAt(p, buf.data(), n + 1);
+        for (size_t i = 0; i < n; ++i)
+            scans += buf[i] == 0xFF && buf[i + 1] == 0xDA;
+    }
+    return scans <= jpeglimits::kMaxScans;
 }
 
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {
@@ -274,6 +287,111 @@ std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {
             if (const auto f = frameOf(buf.data() + i, 32))
                 return f;
         end = start;
+    }
+    return std::nullopt;
+}
+
+std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart) {
+    const int64_t size = in.size();
+    // A marker that may end entropy-coded data: not a stuffed zero, a restart or fill.
+    auto endsData = [](uint8_t code) { return code != 0x00 && code != 0xFF && (code < 0xD0 || code > 0xD7); };
+    // What may start a segment, or stand where a segment's length leads.
+    auto segmentCode = [](uint8_t code) { return code >= 0xC0 && code != 0xFF && (code < 0xD0 || code > 0xD8); };
+    auto markerAt = [&](int64_t q) {
+        return q + 1 >= size || (in.u8(q) == 0xFF && (segmentCode(in.u8(q + 1)) || in.u8(q + 1) == 0xD8));
+    };
+    std::optional<Frame> open, best;
+    int64_t longest = -1;
+    // Where the run of header segments holding the open frame began, and the current run.
+    int64_t openStart = -1, bestStart = -1, run = -1;
+    // An end of image closes the file's own image when the scan before it was reached from
+    // the file's start by whole segments, or is longer than any segment can hold (no
+    // thumbnail inside one); a start of image after that begins another picture.
+    bool chained = true, scanChained = false, closed = false;
+    int64_t lastScan = 0;
+    for (int64_t p = 0; p + 4 <= size;) {
+        if ((p & 0xFFFFF) == 0 && gState.stopRequested != 0)
+            return std::nullopt;
+        const uint8_t* m = in.window(p, 5);
+        // Read before the reader's window moves on.
+        const uint8_t code = m[1];
+        const int length = m[2] << 8 | m[3];
+        const int components = m[4];
+        auto step = [&] {
+            chained = false;
+            ++p;
+        };
+        if (m[0] != 0xFF || !(segmentCode(code) || code == 0xD9 || code == 0xD8)) {
+            step();
+            continue;
+        }
+        if (code == 0xD8) {
+            // Maker data may hold FF D8 with no image behind it.
+            if (p > 0 && closed && in.u8(p + 2) == 0xFF && segmentCode(in.u8(p + 3)))
+                break;
+            p += 2;
+            continue;
+        }
+        if (code == 0xD9) {
+            open.reset();
+            run = -1;
+            closed = scanChained || lastScan > 0xFFFF;
+            p += 2;
+            continue;
+        }
+        const int64_t next = p + 2 + length;
+        if (code == 0xDA) {
+            if (components < 1 || components > 4 || length != 6 + 2 * components) {
+                step();
+                continue;
+            }
+            int64_t q = next;
+            while (q + 1 < size && !(in.u8(q) == 0xFF && endsData(in.u8(q + 1))))
+                ++q;
+            scanChained = chained;
+            lastScan = q - next;
+            if (q - next > longest) {
+                longest = q - next;
+                best = open;
+                bestStart = openStart;
+            }
+            run = -1;
+            p = q;
+            continue;
+        }
+        if (length < 2 || next > size || !markerAt(next)) {
+            step();
+            continue;
+        }
+        const bool header = code == 0xDB || code == 0xC4 || code == 0xDD || (code >= 0xC0 && code <= 0xC2);
+        if (!header)
+            run = -1;
+        else if (run < 0)
+            run = p;
+        if (code >= 0xC0 && code <= 0xC2) {
+            if (const auto f = frameOf(in.window(p, 32), 32)) {
+                open = f;
+                openStart = run;
+            }
+        }
+        p = next;
+    }
+    if (headerStart)
+        *headerStart = best ? bestStart : -1;
+    return best;
+}
+
+std::optional<Frame> firstFrame(const QString& path) {
+    ByteReader out;
+    if (!out.open(path, kReadPiece))
+        return std::nullopt;
+    for (int64_t p = 2; p + 4 <= out.size() && out.u8(p) == 0xFF;) {
+        const uint8_t code = out.u8(p + 1);
+        if (code >= 0xC0 && code <= 0xC2)
+            return frameOf(out.window(p, 32), 32);
+        if (code == 0xDA || code == 0xD9)
+            break;
+        p += 2 + out.u16be(p + 2);
     }
     return std::nullopt;
 }

@@ -80,12 +80,27 @@ std::optional<Frame> frameOf(const uint8_t* segment, size_t size);
 // far below it; a header claiming a frame its bytes could never fill does not.
 int64_t wholeFrameBudget(int64_t fileSize);
 // False when the JPEG at path is progressive and its frame's coefficients would take more
-// than wholeFrameBudget: a decoder holding them all is not started. Baseline files decode a
-// row at a time and always fit.
+// than wholeFrameBudget, or it holds more than jpeglimits::kMaxScans scans: a decoder
+// holding them all, or passing over them all, is not started. Baseline files decode a row
+// at a time and always fit.
 bool wholeFrameFits(const QString& path);
 
 // The last well-formed frame header (SOF0, SOF1 or SOF2) that starts before `before`;
 // none when the damage took it.
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before);
+
+// The frame of a file's main picture: the well-formed frame header that leads, with no
+// end of image between them, to the longest scan of the file's own image. An EXIF
+// thumbnail's scan is short and closed by its own end of image; a phone's second picture,
+// or the next photo of a carved file, starts after the file's own image has ended. So
+// neither stands in for a main picture that lost its header: then the answer is none.
+// Segments are stepped over by their lengths only where the length lands on the next
+// marker, so a damaged or zeroed header is walked byte by byte. headerStart, when given,
+// receives where the run of table and frame segments holding that frame header begins
+// (-1 with no frame).
+std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart = nullptr);
+// The frame the first frame header of the JPEG at path declares, its segments walked from
+// the start by their lengths: the picture a decoder shows of it.
+std::optional<Frame> firstFrame(const QString& path);
 
 }  // namespace scancheck

@@ -137,4 +137,33 @@ private:
     QByteArray data_;
 };
 
+// A phone's multi-picture file: `photo` with an index segment (APP2 "MPF") after its
+// leading APP0/APP1 segments and `second` right after the photo's end, where the index
+// says it is.
+inline QByteArray withSecondPicture(const QByteArray& photo, const QByteArray& second) {
+    int at = 2;
+    while (at + 4 <= photo.size() && (uint8_t(photo[at + 1]) == 0xE0 || uint8_t(photo[at + 1]) == 0xE1))
+        at += 2 + (uint8_t(photo[at + 2]) << 8 | uint8_t(photo[at + 3]));
+    auto segment = [&](uint32_t photoSize, uint32_t secondOffset) {
+        QByteArray index("MM\0\x2A", 4);
+        put_u32_be(index, 8);
+        put_u16_be(index, 3);
+        const uint32_t entries = 8 + 2 + 3 * 12 + 4;
+        put_u16_be(index, 0xB000), put_u16_be(index, 7), put_u32_be(index, 4), index += "0100";
+        put_u16_be(index, 0xB001), put_u16_be(index, 4), put_u32_be(index, 1), put_u32_be(index, 2);
+        put_u16_be(index, 0xB002), put_u16_be(index, 7), put_u32_be(index, 32), put_u32_be(index, entries);
+        put_u32_be(index, 0);
+        put_u32_be(index, 0x20030000), put_u32_be(index, photoSize), put_u32_be(index, 0), put_u32_be(index, 0);
+        put_u32_be(index, 0x00010001), put_u32_be(index, uint32_t(second.size())), put_u32_be(index, secondOffset);
+        put_u32_be(index, 0);
+        QByteArray seg = bytes({0xFF, 0xE2});
+        put_u16_be(seg, uint16_t(2 + 4 + index.size()));
+        return seg + QByteArray("MPF\0", 4) + index;
+    };
+    const uint32_t size = uint32_t(photo.size() + segment(0, 0).size());
+    // The index's offsets count from its byte-order mark.
+    const QByteArray seg = segment(size, size - uint32_t(at + 8));
+    return photo.left(at) + seg + photo.mid(at) + second;
+}
+
 }  // namespace testsupport

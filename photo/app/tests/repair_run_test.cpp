@@ -309,7 +309,8 @@ TEST(BatchRun, StopAsTheSecondFileStartsKeepsTheFirst) {
         QStringList files;
         for (int i = 0; i < 4; ++i)
             files << garbageInScan(copyOf(kRicoh, dir, QString("%1.jpg").arg(i)));
-        files[0] = headerZeroed(files[0]);
+        // Zeroed up to its scan: no header of its own is left to rebuild it from.
+        ASSERT_TRUE(testsupport::zeroRange(files[0], 0, testsupport::readAll(files[0]).lastIndexOf(QByteArray("\xFF\xDA", 2))));
         if (inEngine) {
             QObject::connect(w.get(), &BrowseRepairDlg::SetOverAllProgressOne, w.get(),
                              [](unsigned n) {

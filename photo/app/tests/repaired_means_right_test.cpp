@@ -6,6 +6,7 @@
 #include "photo/ui/advance_repair_dialogs.h"
 #include "platform/settings_store.h"
 #include "platform/work_base.h"
+#include "tests/support/builders.h"
 #include "tests/support/dqt_forms.h"
 #include "tests/support/run_tool.h"
 #include "ui/custom_button.h"
@@ -241,4 +242,66 @@ TEST_F(RepairedMeansRight, APhotoDamagedMidScanSaysHowManyRowsItLost) {
     ASSERT_NE(repaired, nullptr);
     EXPECT_TRUE(repaired->icon(1).isNull());
     EXPECT_TRUE(repaired->toolTip(1).isEmpty());
+}
+
+// Headers lost to damage through the batch: a photo whose EXIF thumbnail decodes before
+// it is Repaired only as itself, with the thumbnail beside it; a phone photo that lost
+// its whole header is not Repaired as its second picture but offers Advance Repair; a
+// photo whose four Huffman segments were zeroed is Repaired pixel for pixel.
+TEST_F(RepairedMeansRight, ALostHeaderIsRepairedOnlyAsThePhotoItself) {
+    auto zeroed = [](const QString& path, int from, int length) {
+        EXPECT_TRUE(zeroRange(path, from, length));
+        return path;
+    };
+    const QString canon = zeroed(brimtest::copyOf("camera-jpeg/canon-powershot-s40.jpg", in, "canon.jpg"), 2, 2048);
+    QDir().mkpath(in);
+    const QString phone = in + "/phone.jpg";
+    ASSERT_TRUE(writeAll(phone, withSecondPicture(readAll(fixture("camera-jpeg/samsung-sm-j327t1.jpg")),
+                                                  readAll(media("second_picture.jpg")))));
+    {
+        // Everything before the photo's own scan, its thumbnail and tables with it.
+        const QByteArray b = readAll(phone);
+        int at = 2;
+        while (uint8_t(b[at + 1]) != 0xDA)
+            at += 2 + (uint8_t(b[at + 2]) << 8 | uint8_t(b[at + 3]));
+        zeroed(phone, 2, at - 2);
+    }
+    const QString fuji = brimtest::copyOf("camera-jpeg/fujifilm-dx-10.jpg", in, "fuji.jpg");
+    {
+        QByteArray b = readAll(fuji);
+        for (int at = b.indexOf("\xFF\xC4"); at > 0 && at < b.indexOf("\xFF\xDA"); at = b.indexOf("\xFF\xC4", at + 2)) {
+            const int length = uint8_t(b[at + 2]) << 8 | uint8_t(b[at + 3]);
+            b.replace(at + 4, length - 2, QByteArray(length - 2, '\0'));
+        }
+        ASSERT_TRUE(writeAll(fuji, b));
+    }
+    const brimtest::RunResult run = brimtest::runBatch(w.get(), {canon, phone, fuji}, kRunDeadlineMs);
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 3);
+    const QString work = gState.workFolderPath;
+
+    QTreeWidgetItem* canonRow = row(w.get(), 0);
+    EXPECT_EQ(canonRow->text(4), "5");
+    QTreeWidgetItem* photo = childOfKind(canonRow, "Repaired");
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->text(3), "1704x2272");
+    EXPECT_EQ(djpeg(work + "/canon.jpg").pixels, djpeg(fixture("camera-jpeg/canon-powershot-s40.jpg")).pixels);
+    QTreeWidgetItem* thumbnail = childOfKind(canonRow, "Thumbnail");
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->text(3), "120x160");
+
+    QTreeWidgetItem* phoneRow = row(w.get(), 1);
+    EXPECT_EQ(phoneRow->text(4), "2");
+    EXPECT_EQ(childOfKind(phoneRow, "Repaired"), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(work + "/phone.jpg"));
+    auto* link = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(phoneRow, 1));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->text(), "Advance Repair");
+
+    QTreeWidgetItem* fujiRow = row(w.get(), 2);
+    EXPECT_EQ(fujiRow->text(4), "5");
+    ASSERT_NE(childOfKind(fujiRow, "Repaired"), nullptr);
+    const Decode out = djpeg(work + "/fuji.jpg");
+    EXPECT_EQ(out.status, 0) << out.said.toStdString();
+    EXPECT_EQ(out.pixels, djpeg(fixture("camera-jpeg/fujifilm-dx-10.jpg")).pixels);
 }

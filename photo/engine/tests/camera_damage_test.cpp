@@ -112,6 +112,75 @@ TEST_F(CameraDamage, DamagedHuffmanCountsAreReplacedByLengthAndClass) {
     }
 }
 
+// Every table of a file that keeps each in a segment of its own lost with its class and
+// id (the segments zeroed after their lengths): each is known again by its length and its
+// turn among the file's segments, and the picture is the camera's own. One segment of all
+// four tables comes back the same way.
+TEST_F(CameraDamage, ZeroedHuffmanSegmentsComeBackWhateverTheirLayout) {
+    for (const char* name : {"fujifilm-dx-10", "canon-powershot-g2-raw-converted-3", "minolta-dimage-5",
+                             "hp-photosmart-c812", "sony-cybershot"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const QByteArray clean = camera(name);
+        QByteArray damaged = clean;
+        int segments = 0;
+        for (int at; (at = segmentOffset(clean, 0xC4, segments)) > 0; ++segments) {
+            const int length = uint8_t(clean[at + 2]) << 8 | uint8_t(clean[at + 3]);
+            damaged.replace(at + 4, length - 2, QByteArray(length - 2, '\0'));
+        }
+        ASSERT_GE(segments, 1);
+        repair(writeTemp(damaged, QString(name) + ".jpg"));
+
+        EXPECT_EQ(gState.invalidFileCount, 0);
+        ASSERT_FALSE(gState.repairedFiles.isEmpty());
+        EXPECT_EQ(decoded(work + "/" + name + ".jpg"), decoded(clean));
+    }
+}
+
+// A header lost to damage: the photo comes back only as itself, at its own size, and the
+// pictures it carries (the EXIF thumbnail, a phone's second picture) are never taken for
+// it; what of them survived comes out as a thumbnail, never under the photo's name.
+TEST_F(CameraDamage, ALostHeaderNeverGivesAnotherPictureAsThePhoto) {
+    const QByteArray phone = testsupport::withSecondPicture(camera("samsung-sm-j327t1"),
+                                                            readAll(testsupport::media("second_picture.jpg")));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        int zeroed;  // bytes after the start marker; -1: up to the photo's scan
+        bool photoBack;
+        std::vector<QSize> thumbnails;
+    };
+    const Case cases[] = {
+        {"canon-powershot-s40", camera("canon-powershot-s40"), 2048, true, {{160, 120}}},
+        {"canon-powershot-a80", camera("canon-powershot-a80"), 2048, true, {{120, 160}}},
+        {"canon-eos-20d-1", camera("canon-eos-20d-1"), 2048, true, {}},
+        {"phone", phone, -1, false, {}},
+        {"nikon-d70", camera("nikon-d70"), -1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QByteArray damaged = c.file;
+        const int zeroed = c.zeroed > 0 ? c.zeroed : segmentOffset(c.file, 0xDA) - 2;
+        damaged.replace(2, zeroed, QByteArray(zeroed, '\0'));
+        const QString path = writeTemp(damaged, QString(c.name) + ".jpg");
+        repair(path);
+        // The batch job's second chance for a photo that did not come back.
+        const bool fallback = gState.invalidFileCount == 1 && jpg_repair().RepairByDroppingAppSegment(path);
+
+        const QString main = QString("/") + c.name + ".jpg";
+        EXPECT_EQ(gState.repairedFiles.contains(main), c.photoBack) << (fallback ? "from the fallback" : "");
+        EXPECT_EQ(QFileInfo::exists(work + main), c.photoBack);
+        if (c.photoBack)
+            EXPECT_EQ(decoded(work + main), decoded(c.file));
+        std::vector<QSize> thumbnails;
+        for (const QString& name : gState.repairedFiles)
+            if (name.contains("_[T"))
+                thumbnails.push_back(QImage(outputPath(name)).size());
+        EXPECT_EQ(thumbnails, c.thumbnails);
+    }
+}
+
 // A file cut short, or padded after its image, keeps its EXIF thumbnail whole; the
 // padded file's picture is the camera's own.
 TEST_F(CameraDamage, CutAndPaddedFilesKeepTheirThumbnail) {

@@ -2,6 +2,7 @@
 // its fixed-name files, a FIFO named like a photo, and awkward names. Nothing outside the
 // work folders changes, the input stays as it was, and the result is clear.
 #include "pipeline_test_util.h"
+#include "photo/engine/jpeg_limits.h"
 
 #include <QFile>
 #include <QThread>
@@ -87,3 +88,33 @@ TEST_F(PhotoHostileInputs, AwkwardNamesAreRepairedUnderTheirOwnNames) {
 }
 
 }  // namespace
+
+// A progressive photo whose last refinement scan is repeated hundreds of times: each pass
+// of a decoder goes over every one of them, and viewers that cap scans refuse it. Nothing
+// is offered for it, not even the input copied under its name.
+TEST_F(PhotoHostileInputs, APhotoOfEndlessScansIsRefusedNotCopied) {
+    const QByteArray clean = readAll(media("progressive.jpg"));
+    // The scan refining every component's first value: no tables, one bit a block.
+    int refine = -1;
+    for (int at = clean.indexOf("\xFF\xDA"); at > 0 && refine < 0; at = clean.indexOf("\xFF\xDA", at + 2)) {
+        const int n = uint8_t(clean[at + 4]);
+        const int spectral = at + 5 + 2 * n;
+        if (n == 3 && clean[spectral] == 0 && clean[spectral + 1] == 0 && uint8_t(clean[spectral + 2]) == 0x10)
+            refine = at;
+    }
+    ASSERT_GT(refine, 0);
+    auto endsData = [](uint8_t code) { return code != 0 && (code < 0xD0 || code > 0xD7); };
+    int end = refine + 2;
+    while (!(uint8_t(clean[end]) == 0xFF && endsData(uint8_t(clean[end + 1]))))
+        ++end;
+    const int eoi = clean.lastIndexOf("\xFF\xD9");
+    const QByteArray hostile = clean.left(eoi) + clean.mid(refine, end - refine).repeated(jpeglimits::kMaxScans) +
+                               clean.mid(eoi);
+    const QString path = writeTemp(hostile, "scans.jpg");
+
+    repair(path);
+    EXPECT_EQ(gState.invalidFileCount, 1);
+    EXPECT_FALSE(jpg_repair().RepairByDroppingAppSegment(path));
+    EXPECT_TRUE(gState.repairedFiles.isEmpty()) << gState.repairedFiles.join(' ').toStdString();
+    EXPECT_TRUE(workFiles().isEmpty()) << workFiles().join(' ').toStdString();
+}

@@ -28,3 +28,6 @@ recipe_thumb_b_jpg() { _ppm 56x40; cjpeg -quality 70 -outfile "$out" "$work/src.
 
 # The picture every quality-table test encodes with cjpeg at the quality it needs.
 recipe_dqt_source_ppm() { _ppm 48x32; cp "$work/src.ppm" "$out"; }
+
+# The smaller second picture a phone stores after its photo (multi-picture layout).
+recipe_second_picture_jpg() { _ppm 644x484; cjpeg -quality 80 -outfile "$out" "$work/src.ppm"; }
