@@ -1,8 +1,9 @@
 // Throughput of the H.264/AAC repair with a sample: a 140 s 1080p30 clip at 20 Mb/s (about
 // 350 MB) recorded as phones do (a key picture every 250 frames, B-frames, stereo AAC) cut
 // just before its moov, and a 10 s clip of the same encoder and settings as the sample. Times the scan and extraction (warm
-// cache), then the whole repair with ffmpeg's mux, against ffmpeg's own remux
-// ("-c copy") of the uncut clip in the same run, and reports the peak memory of this
+// cache), then the whole repair with ffmpeg's mux and decode check, against ffmpeg's own
+// remux ("-c copy") of the uncut clip and a plain copy in the same run (median of 5, taking
+// turns), and reports the peak memory of this
 // process and what ffmpeg says decoding the repaired file.
 // Usage: stream_repair_bench [folder, default /tmp] [seconds, default 140]
 #include "common/byte_reader.h"
@@ -16,7 +17,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <sys/resource.h>
 
 namespace {
@@ -97,23 +100,35 @@ int main(int argc, char** argv) {
         best = std::min(best, runOnce(dir, damaged, sample, false, i == 0 ? &frames : nullptr));
     std::printf("scan + extraction: %.0f MB in %.3f s = %.0f MB/s (best of 3, warm cache); %d of %d frames\n", mb, best,
                 mb / best, frames, sourceFrames);
-    // ffmpeg's own remux of the uncut clip: the yardstick of the whole repair.
-    double remux = 1e9;
-    for (int i = 0; i < 2; ++i) {
-        const QString copy = dir + "/remux.mp4";
-        QFile::remove(copy);
+    // ffmpeg's own remux of the uncut clip is the yardstick of the whole repair, a plain copy
+    // of the damaged file the floor: the three take turns, so a busy machine slows each alike.
+    constexpr int kRounds = 5;
+    std::vector<double> remux, copy, withMux;
+    for (int i = 0; i < kRounds; ++i) {
+        const QString remuxed = dir + "/remux.mp4", copied = dir + "/copy.mp4";
+        QFile::remove(remuxed);
         QElapsedTimer timer;
         timer.start();
-        testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-y", "-i", healthy, "-c", "copy", copy});
-        remux = std::min(remux, static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        QFile::remove(copy);
+        testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-y", "-i", healthy, "-c", "copy", remuxed});
+        remux.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        QFile::remove(remuxed);
+        QFile::remove(copied);
+        timer.restart();
+        QFile::copy(damaged, copied);
+        copy.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        QFile::remove(copied);
+        withMux.push_back(runOnce(dir, damaged, sample, true, i == 0 ? &frames : nullptr));
     }
-    double withMux = 1e9;
-    for (int i = 0; i < 2; ++i)
-        withMux = std::min(withMux, runOnce(dir, damaged, sample, true, i == 0 ? &frames : nullptr));
-    std::printf("whole repair (mux and check included): %.0f MB in %.3f s = %.0f MB/s; %d frames in the muxed file\n", mb,
-                withMux, mb / withMux, frames);
-    std::printf("ffmpeg -c copy of the uncut clip: %.3f s; repair / remux = %.2f\n", remux, withMux / remux);
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("whole repair (mux and check included): %.0f MB in %.3f s = %.0f MB/s (median of %d); %d frames in "
+                "the muxed file\n",
+                mb, median(withMux), mb / median(withMux), kRounds, frames);
+    std::printf("ffmpeg -c copy of the uncut clip: %.3f s; plain copy of the damaged file: %.3f s; repair / remux = "
+                "%.2f (medians, taking turns)\n",
+                median(remux), median(copy), median(withMux) / median(remux));
     // Every line ffmpeg prints decoding the repair, the null muxer's timestamp notes included:
     // a sound frame given the time of the one before shows up there.
     const auto decoded = testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-i", dir + "/Repaired/" +

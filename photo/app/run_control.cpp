@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <memory>
 #include <QHeaderView>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 using brimlow::RowStatus;
@@ -570,7 +571,18 @@ void BrowseRepairDlg::OnEnableProgressBar() {
 void BrowseRepairDlg::OnExpandThumb(QTreeWidgetItem* item) {
     if (item)
         item->setExpanded(true);
-    fitListColumns();
+    // A fit measures every row: once per row, a long run spends its time there and the
+    // window stalls. During a run the rows that came in a short while share one fit; the
+    // run's end fits them all again.
+    if (gState.batchRunning != 1) {
+        fitListColumns();
+    } else if (!columnFitPending) {
+        columnFitPending = true;
+        QTimer::singleShot(kRunColumnFitMs, this, [this] {
+            columnFitPending = false;
+            fitListColumns();
+        });
+    }
 }
 
 void BrowseRepairDlg::OnSetCheckBoxEnabled() {

@@ -284,25 +284,43 @@ bool mediaToolDecodesVideo(const QString& path) {
     return decodes;
 }
 
-EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder)
-    : pipePath_(folder + QStringLiteral("/decode-check.list")), framePath_(folder + QStringLiteral("/decode-check.frame")) {
+EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder) {
     const QString program = platform::mediaToolPath();
-    QFile::remove(pipePath_);
-    QFile::remove(framePath_);
-    if (program.isEmpty() || stopFlag || ::mkfifo(QFile::encodeName(pipePath_).constData(), 0600) != 0)
+    for (int k = 0; k < kCheckPlaces; ++k) {
+        pipePaths_ << folder + QStringLiteral("/decode-check%1.list").arg(k);
+        framePaths_ << folder + QStringLiteral("/decode-check%1.frame").arg(k);
+        QFile::remove(pipePaths_.back());
+        QFile::remove(framePaths_.back());
+    }
+    if (program.isEmpty() || stopFlag)
         return;
-    // The concat demuxer reads its whole list before it opens the file the list names,
-    // so the file is probed only once it is complete; it is seekable, unlike the pipe.
+    for (const QString& pipe : pipePaths_)
+        if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+            return;
+    // The same run as the check of a finished file, each place read through a list of its
+    // own: the concat demuxer reads its whole list before it opens the file the list names,
+    // so the file is probed only once it is complete, and it is seekable, unlike the pipe.
+    // The tool opens its inputs one after the other, each once the list before was read.
     QStringList arguments = kCommonArguments;
-    arguments << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-f") << QStringLiteral("concat")
-              << QStringLiteral("-safe") << QStringLiteral("0") << QStringLiteral("-i")
-              << mediaToolFileArgument(pipePath_) << oneFrameArguments() << mediaToolFileArgument(framePath_);
+    for (int k = 0; k < kCheckPlaces; ++k) {
+        arguments << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-discard:v")
+                  << QStringLiteral("nokey");
+        if (k > 0)
+            arguments << QStringLiteral("-probesize") << QStringLiteral("32") << QStringLiteral("-analyzeduration")
+                      << QStringLiteral("0");
+        arguments << QStringLiteral("-f") << QStringLiteral("concat") << QStringLiteral("-safe") << QStringLiteral("0")
+                  << QStringLiteral("-i") << mediaToolFileArgument(pipePaths_[k]);
+    }
+    for (int k = 0; k < kCheckPlaces; ++k) {
+        QStringList picture = oneFrameArguments();
+        picture[1] = QStringLiteral("%1:v:0").arg(k);
+        arguments << picture << mediaToolFileArgument(framePaths_[k]);
+    }
     tool_ = std::make_unique<QProcess>();
     tool_->setProgram(program);
     tool_->setArguments(arguments);
     tool_->setStandardInputFile(QProcess::nullDevice());
     tool_->setStandardOutputFile(QProcess::nullDevice());
-    tool_->setStandardErrorFile(QProcess::nullDevice());
     tool_->start();
 }
 
@@ -311,8 +329,8 @@ EarlyDecodeCheck::~EarlyDecodeCheck() {
         tool_->kill();
         tool_->waitForFinished(kKillTimeoutMs);
     }
-    QFile::remove(pipePath_);
-    QFile::remove(framePath_);
+    for (const QString& path : pipePaths_ + framePaths_)
+        QFile::remove(path);
 }
 
 bool EarlyDecodeCheck::decodes(const QString& path) {
@@ -323,30 +341,52 @@ bool EarlyDecodeCheck::decodes(const QString& path) {
     if (!tool || !tool->waitForStarted(kStartTimeoutMs) || name.contains(QLatin1Char('\n')) ||
         name.contains(QLatin1Char('\r')))
         return false;
-    // A tool not yet at its open() of the pipe makes a non-blocking open fail; one that
-    // died never gets there, so the wait has a deadline.
-    int fd = -1;
-    QElapsedTimer clock;
-    clock.start();
-    while ((fd = ::open(QFile::encodeName(pipePath_).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
-           errno == ENXIO && tool->state() != QProcess::NotRunning && clock.elapsed() < kStartTimeoutMs && !stopFlag)
-        tool->waitForFinished(5);
-    if (fd < 0)
+    const FileVersion version = FileVersion::of(name);
+    if (version.size <= 0)
         return false;
+    const double seconds = movieSeconds(name);
     // Quoted as the list wants it: inside single quotes, a quote is closed, escaped, reopened.
     QString quoted = mediaToolFileArgument(name);
     quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
-    const QByteArray list = "ffconcat version 1.0\nfile '" + QFile::encodeName(quoted) + "'\n";
-    const bool written = ::write(fd, list.constData(), size_t(list.size())) == list.size();
-    ::close(fd);
-    if (!written)
-        return false;
+    QElapsedTimer clock;
+    clock.start();
+    for (int k = 0; k < kCheckPlaces; ++k) {
+        // A tool not yet at its open() of the pipe makes a non-blocking open fail; one that
+        // died never gets there, so the wait has a deadline.
+        int fd = -1;
+        while ((fd = ::open(QFile::encodeName(pipePaths_[k]).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
+               errno == ENXIO && tool->state() != QProcess::NotRunning && clock.elapsed() < kStartTimeoutMs &&
+               !stopFlag)
+            tool->waitForFinished(5);
+        if (fd < 0)
+            return false;
+        QByteArray list = "ffconcat version 1.0\nfile '" + QFile::encodeName(quoted) + "'\n";
+        // Past the start, as in the check of a finished file: no probe of the first pictures.
+        // Without a movie length every input reads the start.
+        if (k > 0 && seconds > 0)
+            list += "option probesize 32\noption analyzeduration 0\ninpoint " +
+                    QByteArray::number(seconds * k / kCheckPlaces, 'f', 3) + '\n';
+        const bool written = ::write(fd, list.constData(), size_t(list.size())) == list.size();
+        ::close(fd);
+        if (!written)
+            return false;
+        clock.restart();
+    }
     clock.restart();
     while (tool->state() != QProcess::NotRunning && !tool->waitForFinished(kWaitSliceMs)) {
         if (stopFlag || clock.elapsed() > kProbeTimeoutMs)
             return false;  // the destructor ends it
     }
-    return tool->exitStatus() == QProcess::NormalExit && tool->exitCode() == 0 && QFileInfo(framePath_).size() > 0;
+    bool pictures = tool->exitStatus() == QProcess::NormalExit && tool->exitCode() == 0;
+    for (const QString& frame : framePaths_)
+        pictures = pictures && QFileInfo(frame).size() > 0;
+    const QString toolSaid = QString::fromLocal8Bit(tool->readAllStandardError());
+    if (!pictures || decoderComplained(toolSaid) || !(FileVersion::of(name) == version))
+        return false;
+    // The file as it stands is proved: the check of the finished output answers from this.
+    provenPath = name;
+    provenVersion = version;
+    return true;
 }
 
 QString mediaToolMuxerFor(const QString& fileName, bool hevc) {

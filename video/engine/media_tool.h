@@ -45,22 +45,24 @@ MediaToolResult runMediaTool(const MediaToolJob& job);
 bool mediaToolDecodesVideo(const QString& path);
 
 // The same check for a file that does not exist yet, started early: the tool loads and
-// sets itself up (most of a check's time) while the stream cut runs, then waits on a pipe
-// for the list naming the file to decode. Only the probing and one frame remain once the
-// file is complete.
+// sets itself up (most of a check's time) while the stream cut runs, then waits on pipes
+// for the lists naming the file and its places to decode. Only the probing and the key
+// pictures remain once the file is complete.
 class EarlyDecodeCheck {
 public:
     explicit EarlyDecodeCheck(const QString& folder);  // a private work folder: the pipe and frame go there
     ~EarlyDecodeCheck();                               // ends a tool still waiting and removes its files
     EarlyDecodeCheck(const EarlyDecodeCheck&) = delete;
     EarlyDecodeCheck& operator=(const EarlyDecodeCheck&) = delete;
-    // Once: true when the tool decoded a video frame of path. False also when it could not
-    // tell; only a yes is an answer, and mediaToolDecodesVideo still judges the file.
+    // Once: true when the key pictures of path decoded without a complaint at every place;
+    // mediaToolDecodesVideo then answers yes for the file while it stays unchanged. False
+    // also when it could not tell: only a yes is an answer, and mediaToolDecodesVideo still
+    // judges the file.
     bool decodes(const QString& path);
 
 private:
-    QString pipePath_;
-    QString framePath_;
+    QStringList pipePaths_;
+    QStringList framePaths_;
     std::unique_ptr<QProcess> tool_;
 };
 

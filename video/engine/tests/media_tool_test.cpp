@@ -152,18 +152,23 @@ TEST(MediaToolDecodeCheck, JudgesPicturesSpreadOverTheFile) {
         const char* what;
         int first, step;  // chunks pointed at the movie box
         bool decodes;
+        bool early;  // the check begun before the file was complete: a yes needs every place clean
     };
     const Case cases[] = {
-        {"whole", 1 << 30, 1, true},
-        {"the first pictures broken, the rest whole", 0, 1 << 30, true},
-        {"every third picture broken", 0, 3, true},
-        {"every picture broken", 0, 1, false},
+        {"whole", 1 << 30, 1, true, true},
+        {"the first pictures broken, the rest whole", 0, 1 << 30, true, false},
+        {"every third picture broken", 0, 3, true, false},
+        {"every picture broken", 0, 1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = dir + "/clip.mp4";
         ASSERT_TRUE(testsupport::copyFile(media("h264_aac_25fps.mp4"), path));
         ASSERT_TRUE(c.first > 1000 || testsupport::pointChunksAtMovieBox(path, c.first, c.step));
+        {
+            EarlyDecodeCheck check(dir);
+            EXPECT_EQ(check.decodes(path), c.early);
+        }
         EXPECT_EQ(mediaToolDecodesVideo(path), c.decodes);
         QFile::remove(path);
     }
@@ -186,6 +191,14 @@ TEST(MediaToolDecodeCheck, EarlyCheckAnswersOnceTheFileIsNamed) {
         EXPECT_TRUE(check.decodes(quoted));
         EXPECT_FALSE(check.decodes(quoted)) << "one answer per check";
     }
+    // Its yes answers the check of the finished output, with no tool left to ask, while
+    // the file stays as it was.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "");
+    EXPECT_TRUE(mediaToolDecodesVideo(quoted));
+    ASSERT_TRUE(testsupport::writeAll(quoted, testsupport::readAll(quoted) + "x"));
+    EXPECT_FALSE(mediaToolDecodesVideo(quoted));
+    qputenv("PATH", path);
     {
         EarlyDecodeCheck check(dir);
         EXPECT_FALSE(check.decodes(noise));
