@@ -228,18 +228,18 @@ TEST(FlvRebuild, ResyncsOnlyOnAHeaderTheChainConfirms) {
     }
 }
 
-TEST(FlvRebuild, DurationInWholeSecondsFromTheLoggedTags) {
+TEST(FlvRebuild, DurationSpansTheLoggedTags) {
     struct Case {
         const char* name;
         QList<QPair<uint8_t, uint32_t>> tags;
         double duration;  // < 0: nothing to rebuild
     };
     const Case cases[] = {
-        {"0 and 12,345 ms", {{0x12, 0}, {0x22, 5000}, {0x22, 12345}}, 12.0},
+        {"0 and 12,345 ms", {{0x12, 0}, {0x22, 5000}, {0x22, 12345}}, 12.345},
         {"one tag", {{0x12, 700}}, 0.0},
-        {"timestamps going back", {{0x12, 9000}, {0x22, 4000}, {0x22, 1000}}, 0.0},
-        {"inter frames before the key frame", {{0x22, 0}, {0x22, 40}, {0x12, 2000}, {0x22, 5100}}, 3.0},
-        {"past the 24-bit timestamp", {{0x12, 0x00FFFF00}, {0x22, 0x01000F00}}, 4.0},
+        {"timestamps going back", {{0x12, 9000}, {0x22, 4000}, {0x22, 1000}}, 8.0},
+        {"inter frames before the key frame", {{0x22, 0}, {0x22, 40}, {0x12, 2000}, {0x22, 5100}}, 3.1},
+        {"past the 24-bit timestamp", {{0x12, 0x00FFFF00}, {0x22, 0x01000F00}}, 4.096},
         {"no key frame", {{0x22, 0}, {0x22, 40}, {0x22, 80}}, -1},
     };
     for (const Case& c : cases) {
