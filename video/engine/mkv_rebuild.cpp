@@ -28,6 +28,7 @@ constexpr uint16_t kDurationId = 0x4489;
 constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit near the start
 constexpr int kBlockGroupChildren = 64;           // a BlockGroup holds a handful of elements
 constexpr int kZeroedTail = 8;                    // zeros that end a block cut by a zeroed stretch
+constexpr int kInfoChildren = 64;                 // Segment Information holds a dozen at most
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -123,29 +124,44 @@ bool copyRange(ByteReader& in, int64_t pos, int64_t length, OutputFile& out) {
     return length >= 0 && CopyFileRange(in, out, uint64_t(length), pos);
 }
 
-// The Duration inside an accepted Segment Information's data; false when it has none.
+// The Duration among the first children of an accepted Segment Information's data;
+// false when it has none there. Only the children's heads are read, a bounded number of
+// them, so a candidate costs the same however large it claims to be. A CRC-32 in front
+// is left behind: the rebuilt element's new Duration would belie it.
 bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t end, int64_t& c) {
-    for (c = dataStart; c + 1 < end && !stopFlag; ++c) {
-        if (in.u16be(c) != kDurationId)
-            continue;
-        const uint8_t sizeByte = in.u8(c + 2);
-        if (sizeByte == 0x84)
-            layout.floatSize = 4;
-        else if (sizeByte == 0x88)
-            layout.floatSize = 8;
-        const int64_t durationEnd = c + 3 + layout.floatSize;
-        if (durationEnd > end)
-            continue;
-        layout.infoDataStart = dataStart;
-        layout.durationOffset = c - dataStart;
-        layout.durationEnd = durationEnd;
-        layout.infoRemainder = end - durationEnd;
-        return true;
+    int64_t from = dataStart;
+    c = dataStart;
+    for (int child = 0; child < kInfoChildren && c + 2 < end && !stopFlag; ++child) {
+        ++layout.infoChildrenRead;
+        const int idLength = vintLength(in.u8(c));
+        if (idLength == 0 || idLength > 4)
+            return false;
+        uint32_t id = 0;
+        for (int k = 0; k < idLength; ++k)
+            id = id << 8 | in.u8(c + k);
+        const EbmlSize s = ReadEbmlSize(c + idLength, in);
+        const int64_t childData = c + idLength + s.length;
+        if (s.unknown || s.value > uint64_t(end - childData))
+            return false;
+        const int64_t childEnd = childData + int64_t(s.value);
+        if (id == kCrc32Id && c == dataStart) {
+            from = childEnd;
+        } else if (id == kDurationId && (s.value == 4 || s.value == 8) && s.length == 1) {
+            layout.floatSize = int(s.value);
+            layout.infoDataStart = from;
+            layout.durationOffset = c - from;
+            layout.durationEnd = childEnd;
+            layout.infoRemainder = end - childEnd;
+            return true;
+        }
+        c = childEnd;
     }
     return false;
 }
 
-void scanHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
+}  // namespace
+
+void ScanMkvHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
     // A header source smaller than the search window (a short sample, a header excerpt)
     // is searched to its end.
     const int64_t positions = std::min(kHeaderScanPositions, size);
@@ -176,6 +192,8 @@ void scanHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
         }
     }
 }
+
+namespace {
 
 constexpr uint64_t kVideoTrack = 1;
 constexpr uint64_t kAudioTrack = 2;
@@ -668,6 +686,7 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     placeClusters(out);
 
     const auto moreThanHead = [](const OutCluster& c) { return c.pos >= 0 || !c.ranges.empty(); };
+    int64_t latestBlock = 0;
     for (const OutCluster& c : out) {
         if (!moreThanHead(c))
             continue;
@@ -688,12 +707,10 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
             layout.firstTimecode = timecode;
         layout.lastTimecode = timecode;
         ++layout.clusterCount;
+        latestBlock = std::max(latestBlock, int64_t(timecode) + c.lastRelative);
     }
-    if (layout.clusterCount) {
-        const int64_t value = 10 * int64_t(layout.clusterCount) + int64_t(layout.lastTimecode) -
-                              int64_t(layout.firstTimecode);
-        layout.durationValue = uint32_t(std::clamp<int64_t>(value, 0, UINT32_MAX));
-    }
+    // The segment lasts to its latest block, on the segment's own time line.
+    layout.durationValue = uint32_t(std::clamp<int64_t>(latestBlock, 0, UINT32_MAX));
 }
 
 bool RebuildMkv(QVideoRepairThread& t, MkvLayout& layout, ByteReader& headerSource) {
@@ -781,7 +798,7 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
         return false;
     }
     MkvLayout layout;
-    scanHeader(stream, std::min(size, stream.size()), layout);
+    ScanMkvHeader(stream, std::min(size, stream.size()), layout);
     if (stopFlag || !layout.infoTaken || !layout.tracksTaken) {
         t.logHandle.close();
         return false;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -121,11 +122,26 @@ bool startsWithVideoKeyframe(const QByteArray& d, const Element& cluster) {
     return false;
 }
 
-// The duration the rebuild writes: 10 per cluster plus the span of the timecodes.
-float expectedDuration(const QByteArray& d, const std::vector<Element>& clusters) {
-    if (clusters.empty())
-        return 0;
-    return float(10 * clusters.size() + clusterTimecode(d, clusters.back()) - clusterTimecode(d, clusters.front()));
+// The time of the latest block of the clusters (track numbers of one byte, as here):
+// what the rebuilt Duration must say.
+float latestBlockTime(const QByteArray& d, const std::vector<Element>& clusters) {
+    int64_t latest = 0;
+    for (const Element& c : clusters) {
+        const int64_t timecode = clusterTimecode(d, c);
+        for (int64_t pos = c.dataStart; pos < c.end;) {
+            Element e;
+            if (!readElement(d, pos, e))
+                break;
+            Element block = e;
+            if (e.id == 0xA0)  // a BlockGroup: its Block
+                for (int64_t q = e.dataStart; q < e.end && readElement(d, q, block) && block.id != 0xA1; q = block.end) {
+                }
+            if (block.id == 0xA3 || block.id == 0xA1)
+                latest = std::max<int64_t>(latest, timecode + int16_t(number(d, block.dataStart + 1, 2)));
+            pos = e.end;
+        }
+    }
+    return float(latest);
 }
 
 struct OutputFacts {
@@ -185,7 +201,8 @@ void expectRepaired(const QString& output, const QByteArray& source, const std::
     std::vector<Element> timed = kept;
     if (cut)
         timed.push_back(*cut);
-    EXPECT_FLOAT_EQ(expectedDuration(source, timed), f.duration);
+    EXPECT_FLOAT_EQ(latestBlockTime(out, f.clusters), f.duration);
+    EXPECT_GT(f.duration, 0);
     ASSERT_EQ(timed.size(), f.clusters.size());
     if (cut) {
         const Element& last = f.clusters.back();
