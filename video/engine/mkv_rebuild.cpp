@@ -23,6 +23,8 @@ constexpr uint8_t kVoidId = 0xEC;
 constexpr uint8_t kTimecodeId = 0xE7;
 constexpr uint8_t kCrc32Id = 0xBF;
 constexpr uint16_t kDurationId = 0x4489;
+constexpr uint32_t kTimecodeScaleId = 0x2AD7B1;
+constexpr uint32_t kDefaultDurationId = 0x23E383;
 
 // Limits of this path, together.
 constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit near the start
@@ -146,6 +148,12 @@ bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t 
         const int64_t childEnd = childData + int64_t(s.value);
         if (id == kCrc32Id && c == dataStart) {
             from = childEnd;
+        } else if (id == kTimecodeScaleId && s.value >= 1 && s.value <= 8) {
+            uint64_t v = 0;
+            for (int64_t k = childData; k < childEnd; ++k)
+                v = v << 8 | in.u8(k);
+            if (v > 0)
+                layout.timecodeScale = v;
         } else if (id == kDurationId && (s.value == 4 || s.value == 8) && s.length == 1) {
             layout.floatSize = int(s.value);
             layout.infoDataStart = from;
@@ -522,18 +530,21 @@ void readTracks(ByteReader& in, int64_t pos, int64_t length, MkvLayout& layout) 
             break;
         if (entry.id == 0xAE) {
             MkvTrack track;
+            uint64_t defaultDuration = 0;
             for (int64_t q = entry.dataStart; q < entry.end;) {
                 ElementHead field;
                 if (!readHead(in, q, entry.end, field))
                     break;
-                if ((field.id == 0xD7 || field.id == 0x83) && field.size.value <= 8) {
+                if ((field.id == 0xD7 || field.id == 0x83 || field.id == kDefaultDurationId) && field.size.value <= 8) {
                     uint64_t v = 0;
                     for (int64_t k = field.dataStart; k < field.end; ++k)
                         v = v << 8 | in.u8(k);
-                    (field.id == 0xD7 ? track.number : track.type) = v;
+                    (field.id == 0xD7 ? track.number : field.id == 0x83 ? track.type : defaultDuration) = v;
                 }
                 q = field.end;
             }
+            if (track.type == kVideoTrack && layout.pictureDuration == 0)
+                layout.pictureDuration = defaultDuration;
             if (track.number && layout.tracks.size() < 128)
                 layout.tracks.push_back(track);
         }
@@ -709,8 +720,10 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
         ++layout.clusterCount;
         latestBlock = std::max(latestBlock, int64_t(timecode) + c.lastRelative);
     }
-    // The segment lasts to its latest block, on the segment's own time line.
-    layout.durationValue = uint32_t(std::clamp<int64_t>(latestBlock, 0, UINT32_MAX));
+    // The segment lasts to the end of its latest block, on the segment's own time line: a
+    // picture's time past its start where the tracks state one.
+    const int64_t lastLasts = int64_t(std::min<uint64_t>(layout.pictureDuration / layout.timecodeScale, 60000));
+    layout.durationValue = uint32_t(std::clamp<int64_t>(latestBlock + lastLasts, 0, UINT32_MAX));
 }
 
 bool RebuildMkv(QVideoRepairThread& t, MkvLayout& layout, ByteReader& headerSource) {

@@ -45,6 +45,8 @@ struct MkvLayout {
     uint32_t lastTimecode = 0;
     uint32_t durationValue = 0;    // the time of the latest block written
     uint64_t infoChildrenRead = 0; // element heads the search for the Duration read
+    uint64_t timecodeScale = 1000000;  // ns per timecode unit, from the Segment Information
+    uint64_t pictureDuration = 0;  // ns a picture lasts, from a video track's DefaultDuration
     std::vector<MkvTrack> tracks;  // from the header source's Tracks
     // Bytes of the damaged file's media that the output lacks: blocks of picture or sound
     // tracks that were left out, and damaged stretches (counted as pictures).

@@ -123,7 +123,7 @@ bool startsWithVideoKeyframe(const QByteArray& d, const Element& cluster) {
 }
 
 // The time of the latest block of the clusters (track numbers of one byte, as here):
-// what the rebuilt Duration must say.
+// where the rebuilt Duration must start counting.
 float latestBlockTime(const QByteArray& d, const std::vector<Element>& clusters) {
     int64_t latest = 0;
     for (const Element& c : clusters) {
@@ -201,7 +201,10 @@ void expectRepaired(const QString& output, const QByteArray& source, const std::
     std::vector<Element> timed = kept;
     if (cut)
         timed.push_back(*cut);
-    EXPECT_FLOAT_EQ(latestBlockTime(out, f.clusters), f.duration);
+    // ... and the time a picture lasts past it, as the video track states it (in ns).
+    const int at = out.indexOf(QByteArray::fromHex("23E383"));
+    const float picture = at < 0 ? 0 : float(number(out, at + 4, uint8_t(out[at + 3]) & 0x7F) / 1000000);
+    EXPECT_FLOAT_EQ(latestBlockTime(out, f.clusters) + picture, f.duration);
     EXPECT_GT(f.duration, 0);
     ASSERT_EQ(timed.size(), f.clusters.size());
     if (cut) {
