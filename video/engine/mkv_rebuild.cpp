@@ -1,6 +1,7 @@
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/rebuilt_output.h"
 
+#include "common/byte_reader.h"
 #include "common/output_file.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -31,6 +32,7 @@ constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit nea
 constexpr int kBlockGroupChildren = 64;           // a BlockGroup holds a handful of elements
 constexpr int kZeroedTail = 8;                    // zeros that end a block cut by a zeroed stretch
 constexpr int kInfoChildren = 64;                 // Segment Information holds a dozen at most
+constexpr size_t kProbeWindow = 4096;
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -134,7 +136,7 @@ bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t 
     int64_t from = dataStart;
     c = dataStart;
     for (int child = 0; child < kInfoChildren && c + 2 < end && !stopFlag; ++child) {
-        ++layout.infoChildrenRead;
+        ++layout.durationSearchReads;
         const int idLength = vintLength(in.u8(c));
         if (idLength == 0 || idLength > 4)
             return false;
@@ -173,6 +175,10 @@ void ScanMkvHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
     // A header source smaller than the search window (a short sample, a header excerpt)
     // is searched to its end.
     const int64_t positions = std::min(kHeaderScanPositions, size);
+    // What a candidate claims lies far ahead: it is read through a small window of its own,
+    // so the scan's window stays where the scan is.
+    ByteReader probe(in.path(), kProbeWindow);
+    ByteReader& far = probe.isOpen() ? probe : in;
     for (int64_t p = 0; p < positions && !stopFlag && !(layout.infoTaken && layout.tracksTaken); ++p) {
         const uint32_t id = in.u32be(p);
         if (id != kInfoId && id != kTracksId)
@@ -183,11 +189,11 @@ void ScanMkvHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
         const EbmlSize s = ReadEbmlSize(p + 4, in);
         const int64_t dataStart = p + 4 + s.length;
         const int64_t end = elementEnd(dataStart, s, size);
-        if (end < 0 || !isFollower(in, end, size, id == kTracksId))
+        if (end < 0 || !isFollower(far, end, size, id == kTracksId))
             continue;
         if (id == kInfoId && !layout.infoTaken) {
             int64_t c = 0;
-            if (!takeDuration(in, layout, dataStart, end, c))
+            if (!takeDuration(far, layout, dataStart, end, c))
                 continue;
             layout.segmentContentSize += uint64_t(layout.infoRemainder + 19 + layout.durationOffset);
             layout.infoTaken = true;

@@ -44,7 +44,7 @@ struct MkvLayout {
     uint32_t firstTimecode = 0;
     uint32_t lastTimecode = 0;
     uint32_t durationValue = 0;    // the time of the latest block written
-    uint64_t infoChildrenRead = 0; // element heads the search for the Duration read
+    uint64_t durationSearchReads = 0;  // places the Duration search read (element heads)
     uint64_t timecodeScale = 1000000;  // ns per timecode unit, from the Segment Information
     uint64_t pictureDuration = 0;  // ns a picture lasts, from a video track's DefaultDuration
     std::vector<MkvTrack> tracks;  // from the header source's Tracks

@@ -1,5 +1,7 @@
 #include "video/engine/flv_rebuild.h"
 
+#include "common/byte_reader.h"
+
 #include "container_test_support.h"
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
@@ -275,3 +277,24 @@ TEST(FlvRebuild, RandomDamageNeverCrashesHangsOrGrows) {
 }
 
 }  // namespace
+
+// 3,750 script tags, one every 4 bytes of the file's first 15,000, each consistent (its
+// trailer, 1.18 MB on, gives its size back): the search reads the first and goes on
+// behind it, instead of reading every tag's 1.18 MB once per name.
+TEST(FlvRebuild, ScriptTagSearchReadsEachByteOnce) {
+    constexpr int kTags = 3750;
+    constexpr uint32_t kDataSize = 1180000;
+    QByteArray file("FLV\x01\x05\x00\x00\x00\x09\x00\x00\x00\x00", 13);
+    for (int k = 0; k < kTags; ++k)
+        file.append(char(18)).append(char(kDataSize >> 16)).append(char(kDataSize >> 8)).append(char(kDataSize));
+    file.append(QByteArray(int(13 + 11 + kDataSize) - file.size(), '\0'));
+    for (int k = 0; k < kTags; ++k)  // the trailer of the tag at 13 + 4k
+        for (int shift = 24; shift >= 0; shift -= 8)
+            file.append(char((kDataSize + 11) >> shift));
+    const QString path = scratchDir() + "/script-tags.flv";
+    ASSERT_TRUE(writeAll(path, file));
+    ByteReader in(path);
+    const FlvDescription d = ReadFlvDescription(in, in, in.size());
+    EXPECT_EQ(d.scriptTags, 1u);
+    EXPECT_LE(d.scriptBytes, uint64_t(file.size()));
+}

@@ -471,3 +471,21 @@ TEST(MkvRebuild, RandomDamageOfOtherMuxersFilesNeverCrashesHangsOrGrows) {
             [](int64_t size) { return 300 + 2 * size; }, 300);
     }
 }
+
+// 12,500 Segment Information candidates, one every 8 bytes, each claiming 1.5 MiB of a
+// 1.7 MB file: the Duration search reads the head of a candidate's first child and
+// stops there, never the 1.5 MiB behind it.
+TEST(MkvRebuild, InfoCandidatesCostAnElementHeadEach) {
+    constexpr int kCandidates = 12500;
+    QByteArray file;
+    for (int k = 0; k < kCandidates; ++k)
+        file.append(QByteArray::fromHex("1549A96610180000"));  // ID, 4-byte size 0x180000
+    file.append(QByteArray(1700000 - file.size(), '\0'));
+    const QString path = scratchDir() + "/candidates.mkv";
+    ASSERT_TRUE(writeAll(path, file));
+    ByteReader in(path);
+    MkvLayout layout;
+    ScanMkvHeader(in, in.size(), layout);
+    EXPECT_FALSE(layout.infoTaken);
+    EXPECT_LE(layout.durationSearchReads, uint64_t(kCandidates));
+}
