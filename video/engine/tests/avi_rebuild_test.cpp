@@ -327,3 +327,34 @@ TEST(AviRebuild, ThroughTheDriverAnOutputWithoutAPictureIsNoRepair) {
         }
     }
 }
+
+// An AAC frame whose last bytes the damage overwrote (with zeros, or with anything) no
+// longer parses to its own end: it is left out and counted, and the sound decodes
+// without a word from the decoder, one frame shorter.
+TEST(AviRebuild, SoundFrameTheDamageBrokeIsLeftOutAndCounted) {
+    const QString source = media("h264_aac.avi");
+    ASSERT_FALSE(source.isEmpty());
+    const QByteArray healthy = readAll(source);
+    std::vector<Chunk> sound;
+    for (const Chunk& chunk : moviChunks(healthy))
+        if (chunk.id == "01wb")
+            sound.push_back(chunk);
+    ASSERT_GT(sound.size(), 100u);
+    const Chunk& broken = sound[sound.size() / 2];
+    ASSERT_GT(broken.size, 24u);
+    for (const char fill : {'\0', '\x55'}) {
+        SCOPED_TRACE(int(fill));
+        QByteArray bytes = healthy;
+        bytes.replace(broken.offset + 8 + int(broken.size) - 12, 12, QByteArray(12, fill));
+        const QString damaged = scratchDir() + QStringLiteral("/broken-sound.avi");
+        ASSERT_TRUE(writeAll(damaged, bytes));
+        const realfiles::DriverRun r =
+            realfiles::repairThroughDriver(damaged, QString(), scratchDir() + QStringLiteral("/dest"));
+        ASSERT_TRUE(r.repaired);
+        EXPECT_EQ(1u, r.soundFramesLeftOut);
+        EXPECT_EQ(uint64_t(broken.size) + 8 + (broken.size & 1), r.soundBytesLeftOut);
+        EXPECT_EQ(0u, r.picturesLeftOut);
+        EXPECT_EQ("", decodeErrors(r.output).toStdString());
+        EXPECT_EQ(countPackets(r.output, "a"), countPackets(source, "a") - 1);
+    }
+}
