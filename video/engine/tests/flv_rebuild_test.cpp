@@ -282,6 +282,7 @@ TEST(FlvRebuild, RandomDamageNeverCrashesHangsOrGrows) {
 // trailer, 1.18 MB on, gives its size back): the search reads the first and goes on
 // behind it, instead of reading every tag's 1.18 MB once per name.
 TEST(FlvRebuild, ScriptTagSearchReadsEachByteOnce) {
+    stopFlag = false;  // a stop left by an earlier test would end the search at once
     constexpr int kTags = 3750;
     constexpr uint32_t kDataSize = 1180000;
     QByteArray file("FLV\x01\x05\x00\x00\x00\x09\x00\x00\x00\x00", 13);

@@ -476,6 +476,7 @@ TEST(MkvRebuild, RandomDamageOfOtherMuxersFilesNeverCrashesHangsOrGrows) {
 // 1.7 MB file: the Duration search reads the head of a candidate's first child and
 // stops there, never the 1.5 MiB behind it.
 TEST(MkvRebuild, InfoCandidatesCostAnElementHeadEach) {
+    stopFlag = false;  // a stop left by an earlier test would end the search at once
     constexpr int kCandidates = 12500;
     QByteArray file;
     for (int k = 0; k < kCandidates; ++k)
