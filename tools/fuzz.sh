@@ -20,7 +20,15 @@ malloc_cap_mb=${CORVESSA_FUZZ_MALLOC_MB:-1024}  # one allocation past this fails
 rss_cap_mb=${CORVESSA_FUZZ_RSS_MB:-2048}
 # Inputs up to 256 KiB; photos up to 64 KiB, where the load check already refuses a
 # camera-sized frame instead of decoding megapixels of grey for every input.
-max_len_for() { [ "$1" = fuzz_jpeg_repair ] && echo $((64 * 1024)) || echo $((256 * 1024)); }
+# CORVESSA_FUZZ_LARGE=1 seeds the container rebuilds with files above 1 MiB
+# (fuzz/large_seeds.py) and lets inputs grow to 4 MiB, with a time-out of 10 s an input:
+# a search that reads a byte more than a bounded number of times runs past it.
+large=${CORVESSA_FUZZ_LARGE:-0}
+[ "$large" = 1 ] && per_input_timeout=${CORVESSA_FUZZ_TIMEOUT:-10}
+max_len_for() {
+  if [ "$large" = 1 ] && [[ "$1" == fuzz_rebuild_* ]]; then echo $((4 * 1024 * 1024)); return; fi
+  [ "$1" = fuzz_jpeg_repair ] && echo $((64 * 1024)) || echo $((256 * 1024))
+}
 
 seed_patterns() {
   case "$1" in
@@ -55,6 +63,13 @@ make_seeds() {
     done
   done
   [ "$n" -gt 0 ] || { echo "no seeds for $target" >&2; return 1; }
+  if [ "$large" = 1 ] && [[ "$target" == fuzz_rebuild_* ]]; then
+    local real=()
+    for pat in "${pats[@]}"; do
+      while IFS= read -r -d '' f; do real+=("$f"); done < <(find "$root/../shared/fixtures" -name "$pat" -type f -print0 2>/dev/null)
+    done
+    python3 "$root/fuzz/large_seeds.py" "${target#fuzz_rebuild_}" "$dir" "${real[@]}"
+  fi
 }
 
 export ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=0

@@ -126,6 +126,82 @@ uint32_t packetSendTime(const QByteArray& packet) {
 
 bool packetStartByte(uint8_t b) { return b == 0x01 || b == 0x02 || b == 0x82; }
 
+// The payloads of a packet that starts 82 00 00, in order, as far as they lie whole in
+// its first avail bytes: visit(start, headerEnd, data, length, replicatedAt, replicated,
+// offset) for each. Where the header parts lie is kept for a rewrite. False when the
+// header makes no sense.
+struct PacketWalk {
+    int64_t lengthFlags = 0, propertyFlags = 0;
+    int sequenceBytes = 0;
+    int64_t sequenceAt = 0, timesAt = 0;
+    bool multiple = false;
+
+    template <class Visit>
+    bool walk(const QByteArray& packet, int64_t avail, int64_t packetSize, Visit visit) {
+        int64_t at = 3;
+        auto field = [&](int bytes) -> int64_t {
+            if (at + bytes > avail)
+                return -1;
+            uint64_t v = 0;
+            for (int i = bytes - 1; i >= 0; --i)
+                v = v << 8 | uint8_t(packet[int(at + i)]);
+            at += bytes;
+            return int64_t(v);
+        };
+        lengthFlags = field(1);
+        propertyFlags = field(1);
+        if (lengthFlags < 0 || (lengthFlags & 0x80) || ((propertyFlags >> 6) & 3) != 1)
+            return false;
+        sequenceBytes = fieldBytes((lengthFlags >> 1) & 3);
+        const int64_t packetLength = field(fieldBytes((lengthFlags >> 5) & 3));
+        sequenceAt = at;
+        const int64_t sequence = field(sequenceBytes);
+        const int64_t padding = field(fieldBytes((lengthFlags >> 3) & 3));
+        timesAt = at;
+        if (packetLength < 0 || sequence < 0 || padding < 0 || field(4) < 0 || field(2) < 0)
+            return false;
+        multiple = lengthFlags & 1;
+        const int64_t payloadFlags = multiple ? field(1) : 1;
+        if (payloadFlags < 0)
+            return false;
+        const int count = int(payloadFlags & 0x3F);
+        const int lengthBytes = fieldBytes(uint8_t(payloadFlags >> 6) & 3);
+        const int objectBytes = fieldBytes((propertyFlags >> 4) & 3);
+        const int offsetBytes = fieldBytes((propertyFlags >> 2) & 3);
+        const int replicatedBytes = fieldBytes(propertyFlags & 3);
+        for (int k = 0; k < count; ++k) {
+            const int64_t start = at;
+            const int64_t stream = field(1), object = field(objectBytes), offset = field(offsetBytes);
+            const int64_t replicated = field(replicatedBytes);
+            if (stream < 0 || object < 0 || offset < 0 || replicated < 0 || at + replicated > avail)
+                break;
+            const int64_t replicatedAt = at;
+            at += replicated;
+            const int64_t headerEnd = at;
+            const int64_t length = multiple ? field(lengthBytes) : (packetLength ? packetLength : packetSize) - at - padding;
+            if (length < 0 || at + length > avail)
+                break;  // the payload runs into the lost tail
+            visit(start, headerEnd, at, length, replicatedAt, replicated, offset);
+            at += length;
+        }
+        return true;
+    }
+};
+
+// The latest time (ms) a payload of a whole packet is shown at: the presentation time of
+// its replicated data, or of a compressed payload's offset field; 0 when none says.
+uint32_t latestPresentation(const QByteArray& packet, int64_t packetSize) {
+    uint32_t latest = 0;
+    PacketWalk().walk(packet, packet.size(), packetSize,
+                      [&](int64_t, int64_t, int64_t, int64_t, int64_t replicatedAt, int64_t replicated, int64_t offset) {
+                          if (replicated >= 8)
+                              latest = std::max(latest, le32(packet, int(replicatedAt + 4)));
+                          else if (replicated == 1)
+                              latest = std::max(latest, uint32_t(offset));
+                      });
+    return latest;
+}
+
 // The start of a packet that the end of the file cut (it begins 82 00 00): its payloads
 // that still lie whole in it and complete their media object (a compressed payload holds
 // whole objects) are rewritten as one packet of packetSize, padded; the rest of the
@@ -133,74 +209,34 @@ bool packetStartByte(uint8_t b) { return b == 0x01 || b == 0x02 || b == 0x82; }
 // no sense. keptBytes gets the payload bytes kept.
 QByteArray salvageCutPacket(const QByteArray& cut, int64_t packetSize, uint64_t& keptBytes) {
     keptBytes = 0;
-    const int64_t avail = cut.size();
-    int64_t at = 3;
-    auto field = [&](int bytes) -> int64_t {
-        if (at + bytes > avail)
-            return -1;
-        uint64_t v = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            v = v << 8 | uint8_t(cut[int(at + i)]);
-        at += bytes;
-        return int64_t(v);
-    };
-    const int64_t lengthFlags = field(1), propertyFlags = field(1);
-    if (lengthFlags < 0 || (lengthFlags & 0x80) || ((propertyFlags >> 6) & 3) != 1)
-        return {};
-    const int sequenceBytes = fieldBytes((lengthFlags >> 1) & 3);
-    const int64_t packetLength = field(fieldBytes((lengthFlags >> 5) & 3));
-    const int64_t sequenceAt = at;
-    const int64_t sequence = field(sequenceBytes);
-    const int64_t padding = field(fieldBytes((lengthFlags >> 3) & 3));
-    const int64_t timesAt = at;
-    if (packetLength < 0 || sequence < 0 || padding < 0 || field(4) < 0 || field(2) < 0)
-        return {};
-    const bool multiple = lengthFlags & 1;
-    const int64_t payloadFlags = multiple ? field(1) : 1;
-    if (payloadFlags < 0)
-        return {};
-    const int count = int(payloadFlags & 0x3F);
-    const int lengthBytes = fieldBytes(uint8_t(payloadFlags >> 6) & 3);
-    const int objectBytes = fieldBytes((propertyFlags >> 4) & 3);
-    const int offsetBytes = fieldBytes((propertyFlags >> 2) & 3);
-    const int replicatedBytes = fieldBytes(propertyFlags & 3);
-
     QByteArray payloads;
     int kept = 0;
-    for (int k = 0; k < count; ++k) {
-        const int64_t start = at;
-        const int64_t stream = field(1), object = field(objectBytes), offset = field(offsetBytes);
-        const int64_t replicated = field(replicatedBytes);
-        if (stream < 0 || object < 0 || offset < 0 || replicated < 0 || at + replicated > avail)
-            break;
-        const int64_t replicatedAt = at;
-        at += replicated;
-        const int64_t headerEnd = at;
-        int64_t length = multiple ? field(lengthBytes) : (packetLength ? packetLength : packetSize) - at - padding;
-        if (length < 0 || at + length > avail)
-            break;  // the payload runs into the lost tail
-        const bool whole = replicated == 1 ||
-                           (replicated >= 8 && uint64_t(offset + length) == le32(cut, int(replicatedAt)));
-        if (whole) {
-            payloads.append(cut.mid(int(start), int(headerEnd - start)));
-            appendLe(payloads, uint64_t(length), 2);
-            payloads.append(cut.mid(int(at), int(length)));
-            keptBytes += uint64_t(length);
-            ++kept;
-        }
-        at += length;
-    }
-    if (kept == 0)
+    PacketWalk w;
+    const bool read = w.walk(cut, cut.size(), packetSize,
+                             [&](int64_t start, int64_t headerEnd, int64_t at, int64_t length, int64_t replicatedAt,
+                                 int64_t replicated, int64_t offset) {
+                                 const bool whole = replicated == 1 ||
+                                                    (replicated >= 8 &&
+                                                     uint64_t(offset + length) == le32(cut, int(replicatedAt)));
+                                 if (!whole)
+                                     return;
+                                 payloads.append(cut.mid(int(start), int(headerEnd - start)));
+                                 appendLe(payloads, uint64_t(length), 2);
+                                 payloads.append(cut.mid(int(at), int(length)));
+                                 keptBytes += uint64_t(length);
+                                 ++kept;
+                             });
+    if (!read || kept == 0)
         return {};
     // Several payloads with word lengths, a word of padding, no packet length: the
     // packet is as long as every other one.
     QByteArray packet = cut.left(3);
-    packet.append(char(0x01 | (lengthFlags & 0x06) | 0x10));
-    packet.append(char(propertyFlags));
-    packet.append(cut.mid(int(sequenceAt), sequenceBytes));
+    packet.append(char(0x01 | (w.lengthFlags & 0x06) | 0x10));
+    packet.append(char(w.propertyFlags));
+    packet.append(cut.mid(int(w.sequenceAt), w.sequenceBytes));
     const int paddingAt = packet.size();
     appendLe(packet, 0, 2);
-    packet.append(cut.mid(int(timesAt), 6));
+    packet.append(cut.mid(int(w.timesAt), 6));
     packet.append(char(0x80 | kept));
     packet.append(payloads);
     if (packet.size() > packetSize)
@@ -325,6 +361,7 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     QByteArray packet(int(packetSize), '\0');
     uint64_t packetBytes = 0;
     uint32_t lastSendTime = 0;
+    uint32_t lastShown = 0;  // the latest presentation time of a payload written
     int64_t chainEnd = -1;
     uint64_t gapBytes = 0, cutBytes = 0;
     uint64_t packetsLost = 0;  // whole packets damage took, each with a piece of a picture or sound frame
@@ -348,6 +385,7 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
                     out.write(rewritten);
                     packetBytes += uint64_t(packetSize);
                     lastSendTime = packetSendTime(rewritten);
+                    lastShown = std::max(lastShown, latestPresentation(rewritten, packetSize));
                     cutBytes -= kept;
                 }
             }
@@ -368,21 +406,24 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
         out.write(packet);
         packetBytes += uint64_t(packetSize);
         lastSendTime = packetSendTime(packet);
+        lastShown = std::max(lastShown, latestPresentation(packet, packetSize));
         chainEnd = next;
         p = next - 2;  // the next position examined is the packet's last byte
     }
 
     // Players take the preroll off the play duration; without it a clip comes out the
-    // preroll (seconds) short, or with no duration at all.
+    // preroll (seconds) short, or with no duration at all. Presentation times count the
+    // preroll in already; a packet is sent before what it carries is shown.
     uint64_t preroll = le64(set.fileProperties, kPrerollOffset);
     if (preroll > UINT32_MAX)
         preroll = 0;
+    const uint64_t playEnd = std::max<uint64_t>(uint64_t(lastSendTime) + preroll, lastShown);
     auto patchLe = [&out](int64_t pos, uint64_t value) {
         QByteArray bytes;
         appendLe(bytes, value, 8);
         out.writeAt(pos, bytes.constData(), 8);
     };
-    patchLe(filePropertiesAt + kPlayDurationOffset, (uint64_t(lastSendTime) + preroll) * 10000);
+    patchLe(filePropertiesAt + kPlayDurationOffset, playEnd * 10000);
     patchLe(headerSize + 16, uint64_t(kDataObjectHeader) + packetBytes);
     // Sizes and counts copied from a sample describe the sample; players distrust a play
     // duration whose file size does not match, so they describe this file instead.

@@ -4,6 +4,8 @@
 // writer lays out RIFF, a fresh hdrl, the chunks named by the log and idx1.
 #include "video/engine/avi_rebuild.h"
 
+#include "video/engine/adts.h"
+
 #include "common/byte_reader.h"
 #include "common/output_file.h"
 #include "video/engine/rebuilt_output.h"
@@ -12,6 +14,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -35,6 +38,11 @@ constexpr uint32_t kSuggestedBuffer = 0x100000;
 
 constexpr uint32_t kKeyFrameFlag = 0x10;
 
+// Compressed pictures never hold this many zero bytes in a row (their codes keep start
+// codes out of the data): such a run inside one is a zeroed stretch.
+constexpr uint32_t kZeroRun = 64;
+constexpr uint16_t kAacFormatTag = 0x00FF;
+
 // Chunks that can stand right after a strf chunk: the next list, a zeroed tail, and the
 // optional chunks of a stream list or of hdrl after the last stream list.
 constexpr const char* kFormatFollowers[] = {"LIST", "\0\0\0\0", "JUNK", "strd", "strn",
@@ -54,6 +62,22 @@ uint32_t believableFormatSize(ByteReader& src, int64_t s, uint32_t minimum) {
     const bool known = std::any_of(std::begin(kFormatFollowers), std::end(kFormatFollowers),
                                    [id](const char* cc) { return std::memcmp(id, cc, 4) == 0; });
     return known ? u : 0;
+}
+
+// The AAC LC layout the audio format's AudioSpecificConfig names (object type 2, an
+// indexed rate, a channel configuration); left at 0 for other sound or other configs.
+void readAacConfig(ByteReader& src, AviHeaderInfo& info) {
+    const int64_t f = info.audioFormatPos;
+    if (src.u16le(f) != kAacFormatTag || info.audioFormatSize < 20 || src.u16le(f + 16) < 2)
+        return;
+    const uint8_t b0 = src.u8(f + 18), b1 = src.u8(f + 19);
+    const int rateIndex = (b0 & 7) << 1 | b1 >> 7;
+    const int channels = (b1 >> 3) & 15;
+    const auto& rates = aacSampleRates();
+    if (b0 >> 3 != 2 || rateIndex >= int(rates.size()) || channels < 1 || channels > 7)
+        return;
+    info.aacChannels = channels;
+    info.aacRate = rates[size_t(rateIndex)];
 }
 
 bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool withProgress, AviHeaderInfo& info) {
@@ -85,6 +109,7 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
                     videoFormat = true;
                     info.videoFormatSize = u;
                     info.videoFormatPos = s + 20;
+                    src.readAt(s + 20 + 16, info.videoCodec, 4);
                     info.videoPictureSizePos = s + 24;
                     info.videoFormatRestPos = s + 32;
                 }
@@ -103,6 +128,7 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
                 audioFormat = true;
                 info.audioFormatSize = u2;
                 info.audioFormatPos = s + 20;
+                readAacConfig(src, info);
                 if (videoFormat)
                     break;
             }
@@ -149,18 +175,124 @@ const char* rebuiltChunkId(const uint8_t* id) {
     return id[3] == 'b' ? "00db" : "00dc";
 }
 
+// The picture period the video stream header states (scale / rate seconds), for the main
+// header; the fixed period when the header states none.
+uint32_t microSecPerFrame(ByteReader& src, int64_t ratePos) {
+    const uint32_t scale = src.u32le(ratePos), rate = src.u32le(ratePos + 4);
+    if (scale == 0 || rate == 0)
+        return kMicroSecPerFrame;
+    return uint32_t(std::min<uint64_t>((uint64_t(scale) * 1000000 + rate / 2) / rate, UINT32_MAX));
+}
+
+// The sound's sample size: the stream header's, but none for AAC, whose chunks are whole
+// frames of varying size (a stream copy may state the block size there, and players
+// then time the sound by bytes).
+uint32_t audioSampleSize(ByteReader& src, const AviHeaderInfo& info) {
+    return src.u16le(info.audioFormatPos) == kAacFormatTag ? 0 : src.u32le(info.audioBufferPos + 8);
+}
+
+// The sound stream's length in its own units: whole frames (one a chunk) without a sample
+// size, else samples of that size, counted from the bytes the chunks hold.
+uint32_t audioLength(uint32_t sampleSize, const AviChunkTotals& totals) {
+    const uint64_t units = sampleSize == 0 ? totals.audioChunkCount : totals.audioDataBytes / sampleSize;
+    return uint32_t(std::min<uint64_t>(units, UINT32_MAX));
+}
+
+// How the pictures of a compression code tell a picture that stands alone.
+enum class KeyRule { Unknown, Avc, MpegFourVisual, EveryPicture };
+
+KeyRule keyRule(const char* codec) {
+    char c[4];
+    for (int k = 0; k < 4; ++k)
+        c[k] = char(std::toupper(static_cast<unsigned char>(codec[k])));
+    const auto is = [&c](const char* cc) { return std::memcmp(c, cc, 4) == 0; };
+    if (is("H264") || is("X264") || is("AVC1") || is("DAVC"))
+        return KeyRule::Avc;
+    if (is("DIVX") || is("DX50") || is("XVID") || is("FMP4") || is("MP4V") || is("3IV2") || is("M4S2"))
+        return KeyRule::MpegFourVisual;
+    if (is("MJPG") || is("DMB1") || is("AVRN") || std::memcmp(codec, "\0\0\0\0", 4) == 0)
+        return KeyRule::EveryPicture;
+    return KeyRule::Unknown;
+}
+
+// Whether the compressed picture at data (size bytes) stands alone: an IDR slice in an
+// Annex B stream, an intra-coded object plane, or any picture of an intra-only code.
+// Unknown codes keep the fixed pattern (the first of every 1024).
+bool pictureIsKey(ByteReader& d, int64_t data, uint32_t size, KeyRule rule, uint32_t pictureNumber) {
+    switch (rule) {
+    case KeyRule::EveryPicture: return true;
+    case KeyRule::Unknown: return pictureNumber % 1024 == 1;
+    default: break;
+    }
+    uint32_t zeros = 0;
+    for (int64_t q = data, end = data + size; q + 1 < end; ++q) {
+        const uint8_t b = d.u8(q);
+        if (b == 0) {
+            ++zeros;
+            continue;
+        }
+        const bool startCode = b == 1 && zeros >= 2;
+        zeros = 0;
+        if (!startCode)
+            continue;
+        const uint8_t code = d.u8(q + 1);
+        if (rule == KeyRule::Avc) {
+            const int type = code & 0x1F;
+            if (type == 5)
+                return true;
+            if (type == 1)
+                return false;  // the picture's first slice: it depends on others
+        } else if (code == 0xB6) {
+            return q + 2 < end && d.u8(q + 2) >> 6 == 0;  // coding type I
+        }
+    }
+    return false;
+}
+
+// Whether a whole chunk's data decodes: a sound frame by its syntax where the sound is
+// AAC, a compressed picture unless a zeroed stretch runs through it. Other chunks (plain
+// sound, where zeros are silence; uncompressed pictures) are taken as they stand.
+bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool compressed, const AviHeaderInfo& info) {
+    if (audio) {
+        if (info.aacChannels == 0 || size == 0 || size > kMaxAdtsPayload)
+            return true;
+        const std::vector<uint8_t> frame = d.bytesAt(data, size);
+        return aacBlockLength(frame.data(), frame.size(), info.aacChannels, info.aacRate) == size;
+    }
+    if (!compressed)
+        return true;
+    uint32_t run = 0;
+    for (int64_t q = data, end = data + size; q < end; ++q) {
+        run = d.u8(q) == 0 ? run + 1 : 0;
+        if (run >= kZeroRun)
+            return false;
+    }
+    return true;
+}
+
 QString indexWorkPath(const QVideoRepairThread& t) { return t.workFolder + QStringLiteral("/Index.avi"); }
 
 bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudio, bool fromDamaged) {
     AviHeaderInfo info;
-    if (!scanAviHeader(t, headerSource, hasAudio, fromDamaged, info))
-        return false;
+    // Sound chunks may lie only past the stretch the driver searched (behind a lost head):
+    // a header source that describes a sound stream has the chunk scan look for them.
+    bool sound = scanAviHeader(t, headerSource, true, fromDamaged, info);
+    if (!sound) {
+        info = AviHeaderInfo();
+        if (hasAudio || !scanAviHeader(t, headerSource, false, fromDamaged, info))
+            return false;
+    }
     AviChunkTotals totals;
     if (!IndexAviChunks(t, totals, info)) {
         QFile::remove(indexWorkPath(t));
         return false;
     }
-    return RebuildAvi(t, info, totals, hasAudio, fromDamaged, fromDamaged, fromDamaged, fromDamaged);
+    sound = sound && totals.audioChunkCount > 0;
+    if (!RebuildAvi(t, info, totals, sound, fromDamaged, fromDamaged, fromDamaged, fromDamaged))
+        return false;
+    t.containerLeftOut = {totals.pictureBytesLeftOut, totals.soundBytesLeftOut, true, totals.picturesLeftOut,
+                          totals.soundFramesLeftOut};
+    return true;
 }
 
 // Builds the header bytes; numbers little-endian as RIFF has them.
@@ -202,10 +334,35 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHead
     totals.moviSize = 4;
     uint64_t progressed = 0;
     int64_t p = moviDataStart(d);
+    int64_t chainEnd = p;  // where the last chunk met ended: a stretch from there held none
+    const auto gapBefore = [&](int64_t at, bool dataFollows) {
+        if (at <= chainEnd)
+            return;
+        totals.pictureBytesLeftOut += uint64_t(at - chainEnd);
+        // The end of a cut file takes only the piece of a chunk.
+        totals.picturesLeftOut += dataFollows;
+    };
+    const KeyRule rule = keyRule(info.videoCodec);
+    // Pictures met before the first one that stands alone depend on lost ones: they and
+    // the sound beside them are left out, as the damage took what they need.
+    bool keyMet = false, skipping = false;
     while (p < size && !stopFlag) {
-        const uint8_t* w = d.window(p, 8);
+        uint8_t w[8];
+        std::memcpy(w, d.window(p, 8), 8);
         if (std::memcmp(w, "idx1", 4) == 0)
             break;
+        // Chunks of the layout that carry no stream data: padding, record lists, the
+        // other muxer's per-stream indexes.
+        if (std::memcmp(w, "JUNK", 4) == 0 || std::memcmp(w, "ix", 2) == 0 ||
+            (std::memcmp(w, "LIST", 4) == 0 && d.fourccAt(p + 8, "rec "))) {
+            const bool list = w[0] == 'L';
+            const int64_t next = p + (list ? 12 : 8 + int64_t(le32(w + 4)) + (le32(w + 4) & 1));
+            if (next <= size && p >= chainEnd) {
+                gapBefore(p, true);
+                chainEnd = p = next;
+                continue;
+            }
+        }
         const bool audio = std::memcmp(w, ids.audio, 4) == 0;
         const bool video = std::memcmp(w, ids.compressed, 4) == 0 || std::memcmp(w, ids.uncompressed, 4) == 0;
         if (!audio && !video) {
@@ -220,21 +377,40 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHead
             ++p;
             continue;
         }
+        const uint64_t step = uint64_t(chunkSize) + 8 + (chunkSize & 1);
+        const bool compressed = std::memcmp(w, ids.compressed, 4) == 0;
+        const bool decodes = chunkDecodes(d, p + 8, chunkSize, audio, compressed, info);
+        bool key = audio;
+        if (video && decodes) {
+            key = !compressed || pictureIsKey(d, p + 8, chunkSize, rule, totals.videoChunkCount + 1);
+            keyMet = keyMet || key || rule == KeyRule::Unknown;
+            skipping = !keyMet;
+        }
+        if (!decodes || skipping) {
+            gapBefore(p, true);
+            (audio ? totals.soundBytesLeftOut : totals.pictureBytesLeftOut) += step;
+            ++(audio ? totals.soundFramesLeftOut : totals.picturesLeftOut);
+            chainEnd = p += int64_t(step);
+            continue;
+        }
+        if (p >= chainEnd) {
+            gapBefore(p, true);
+            chainEnd = p + int64_t(step);
+        }
         const char* id = rebuiltChunkId(w);
         if (t.logHandle.isOpen())
             t.logHandle.writeLine(QStringLiteral("%1 %2").arg(p).arg(chunkSize));
         t.reportProgress(static_cast<unsigned long>(progressed));
         if (video)
             ++totals.videoChunkCount;
-        const bool key = audio || totals.videoChunkCount % 1024 == 1;
         index.write(id, 4);
         index.put32le(key ? kKeyFrameFlag : 0);
         index.put32le(static_cast<uint32_t>(totals.moviSize));
         index.put32le(chunkSize);
-        const uint64_t step = uint64_t(chunkSize) + 8 + (chunkSize & 1);
         totals.moviSize += step;
         if (audio) {
             totals.audioByteTotal += step;
+            totals.audioDataBytes += chunkSize;
             ++totals.audioChunkCount;
         }
         progressed += chunkSize;
@@ -242,6 +418,7 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHead
         // there keeps the tail of a payload from passing as a chunk.
         p += 8 + int64_t(chunkSize);
     }
+    gapBefore(std::min(p, size), false);
     const bool written = index.close();
     return written && !stopFlag;
 }
@@ -287,7 +464,7 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
     h.id("hdrl");
     h.id("avih");
     h.u32(kMainHeaderSize);
-    h.u32(kMicroSecPerFrame);
+    h.u32(microSecPerFrame(videoHeaderSrc, info.videoRatePos));
     h.u32(kMaxBytesPerSec);
     h.u32(0);
     h.u32(kMainFlags);
@@ -325,8 +502,11 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
         h.u32(56);
         h.id("auds");
         h.copy(audioHeaderSrc, info.audioHandlerPos, 28);
-        h.u32(static_cast<uint32_t>(totals.audioByteTotal));
-        h.copy(audioHeaderSrc, info.audioBufferPos, 20);
+        const uint32_t sampleSize = audioSampleSize(audioHeaderSrc, info);
+        h.u32(audioLength(sampleSize, totals));
+        h.copy(audioHeaderSrc, info.audioBufferPos, 8);
+        h.u32(sampleSize);
+        h.copy(audioHeaderSrc, info.audioBufferPos + 12, 8);
         h.id("strf");
         h.u32(u2);
         h.copy(audioFormatSrc, info.audioFormatPos, u2);

@@ -28,6 +28,13 @@ struct AviHeaderInfo {
     // "01wb"): video first is the common order, audio first happens.
     int videoStream = 0;
     int audioStream = 1;
+    // AAC LC sound as its AudioSpecificConfig in the audio format names it, whose frames
+    // are judged by parsing them; 0 for any other sound.
+    int aacChannels = 0;
+    int aacRate = 0;
+    // The video format's compression code (four characters, file order): which pictures
+    // stand alone, for the index's key flags.
+    char videoCodec[4] = {0, 0, 0, 0};
 };
 
 // Counters of the chunk scan.
@@ -35,7 +42,12 @@ struct AviChunkTotals {
     uint32_t audioChunkCount = 0;
     uint32_t videoChunkCount = 0;
     uint64_t audioByteTotal = 0;   // sum of size + 8 (+1 pad) over the audio chunks
+    uint64_t audioDataBytes = 0;   // sum of the audio chunks' sizes: what the sound holds
     uint64_t moviSize = 4;         // the "movi" type code plus every accepted chunk
+    // What the output lacks of the damaged data: chunks that do not decode, with the
+    // stretches between chunks that hold none (pictures, unless they were sound chunks).
+    uint64_t pictureBytesLeftOut = 0, soundBytesLeftOut = 0;
+    uint64_t picturesLeftOut = 0, soundFramesLeftOut = 0;
 };
 
 // Rebuild from the damaged file's own headers. True when the repaired file was written.

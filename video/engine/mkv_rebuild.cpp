@@ -1,6 +1,7 @@
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/rebuilt_output.h"
 
+#include "common/byte_reader.h"
 #include "common/output_file.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -23,11 +24,15 @@ constexpr uint8_t kVoidId = 0xEC;
 constexpr uint8_t kTimecodeId = 0xE7;
 constexpr uint8_t kCrc32Id = 0xBF;
 constexpr uint16_t kDurationId = 0x4489;
+constexpr uint32_t kTimecodeScaleId = 0x2AD7B1;
+constexpr uint32_t kDefaultDurationId = 0x23E383;
 
 // Limits of this path, together.
 constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit near the start
 constexpr int kBlockGroupChildren = 64;           // a BlockGroup holds a handful of elements
 constexpr int kZeroedTail = 8;                    // zeros that end a block cut by a zeroed stretch
+constexpr int kInfoChildren = 64;                 // Segment Information holds a dozen at most
+constexpr size_t kProbeWindow = 4096;
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -123,32 +128,57 @@ bool copyRange(ByteReader& in, int64_t pos, int64_t length, OutputFile& out) {
     return length >= 0 && CopyFileRange(in, out, uint64_t(length), pos);
 }
 
-// The Duration inside an accepted Segment Information's data; false when it has none.
+// The Duration among the first children of an accepted Segment Information's data;
+// false when it has none there. Only the children's heads are read, a bounded number of
+// them, so a candidate costs the same however large it claims to be. A CRC-32 in front
+// is left behind: the rebuilt element's new Duration would belie it.
 bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t end, int64_t& c) {
-    for (c = dataStart; c + 1 < end && !stopFlag; ++c) {
-        if (in.u16be(c) != kDurationId)
-            continue;
-        const uint8_t sizeByte = in.u8(c + 2);
-        if (sizeByte == 0x84)
-            layout.floatSize = 4;
-        else if (sizeByte == 0x88)
-            layout.floatSize = 8;
-        const int64_t durationEnd = c + 3 + layout.floatSize;
-        if (durationEnd > end)
-            continue;
-        layout.infoDataStart = dataStart;
-        layout.durationOffset = c - dataStart;
-        layout.durationEnd = durationEnd;
-        layout.infoRemainder = end - durationEnd;
-        return true;
+    int64_t from = dataStart;
+    c = dataStart;
+    for (int child = 0; child < kInfoChildren && c + 2 < end && !stopFlag; ++child) {
+        ++layout.durationSearchReads;
+        const int idLength = vintLength(in.u8(c));
+        if (idLength == 0 || idLength > 4)
+            return false;
+        uint32_t id = 0;
+        for (int k = 0; k < idLength; ++k)
+            id = id << 8 | in.u8(c + k);
+        const EbmlSize s = ReadEbmlSize(c + idLength, in);
+        const int64_t childData = c + idLength + s.length;
+        if (s.unknown || s.value > uint64_t(end - childData))
+            return false;
+        const int64_t childEnd = childData + int64_t(s.value);
+        if (id == kCrc32Id && c == dataStart) {
+            from = childEnd;
+        } else if (id == kTimecodeScaleId && s.value >= 1 && s.value <= 8) {
+            uint64_t v = 0;
+            for (int64_t k = childData; k < childEnd; ++k)
+                v = v << 8 | in.u8(k);
+            if (v > 0)
+                layout.timecodeScale = v;
+        } else if (id == kDurationId && (s.value == 4 || s.value == 8) && s.length == 1) {
+            layout.floatSize = int(s.value);
+            layout.infoDataStart = from;
+            layout.durationOffset = c - from;
+            layout.durationEnd = childEnd;
+            layout.infoRemainder = end - childEnd;
+            return true;
+        }
+        c = childEnd;
     }
     return false;
 }
 
-void scanHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
+}  // namespace
+
+void ScanMkvHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
     // A header source smaller than the search window (a short sample, a header excerpt)
     // is searched to its end.
     const int64_t positions = std::min(kHeaderScanPositions, size);
+    // What a candidate claims lies far ahead: it is read through a small window of its own,
+    // so the scan's window stays where the scan is.
+    ByteReader probe(in.path(), kProbeWindow);
+    ByteReader& far = probe.isOpen() ? probe : in;
     for (int64_t p = 0; p < positions && !stopFlag && !(layout.infoTaken && layout.tracksTaken); ++p) {
         const uint32_t id = in.u32be(p);
         if (id != kInfoId && id != kTracksId)
@@ -159,11 +189,11 @@ void scanHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
         const EbmlSize s = ReadEbmlSize(p + 4, in);
         const int64_t dataStart = p + 4 + s.length;
         const int64_t end = elementEnd(dataStart, s, size);
-        if (end < 0 || !isFollower(in, end, size, id == kTracksId))
+        if (end < 0 || !isFollower(far, end, size, id == kTracksId))
             continue;
         if (id == kInfoId && !layout.infoTaken) {
             int64_t c = 0;
-            if (!takeDuration(in, layout, dataStart, end, c))
+            if (!takeDuration(far, layout, dataStart, end, c))
                 continue;
             layout.segmentContentSize += uint64_t(layout.infoRemainder + 19 + layout.durationOffset);
             layout.infoTaken = true;
@@ -176,6 +206,8 @@ void scanHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
         }
     }
 }
+
+namespace {
 
 constexpr uint64_t kVideoTrack = 1;
 constexpr uint64_t kAudioTrack = 2;
@@ -504,18 +536,21 @@ void readTracks(ByteReader& in, int64_t pos, int64_t length, MkvLayout& layout) 
             break;
         if (entry.id == 0xAE) {
             MkvTrack track;
+            uint64_t defaultDuration = 0;
             for (int64_t q = entry.dataStart; q < entry.end;) {
                 ElementHead field;
                 if (!readHead(in, q, entry.end, field))
                     break;
-                if ((field.id == 0xD7 || field.id == 0x83) && field.size.value <= 8) {
+                if ((field.id == 0xD7 || field.id == 0x83 || field.id == kDefaultDurationId) && field.size.value <= 8) {
                     uint64_t v = 0;
                     for (int64_t k = field.dataStart; k < field.end; ++k)
                         v = v << 8 | in.u8(k);
-                    (field.id == 0xD7 ? track.number : track.type) = v;
+                    (field.id == 0xD7 ? track.number : field.id == 0x83 ? track.type : defaultDuration) = v;
                 }
                 q = field.end;
             }
+            if (track.type == kVideoTrack && layout.pictureDuration == 0)
+                layout.pictureDuration = defaultDuration;
             if (track.number && layout.tracks.size() < 128)
                 layout.tracks.push_back(track);
         }
@@ -668,6 +703,7 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     placeClusters(out);
 
     const auto moreThanHead = [](const OutCluster& c) { return c.pos >= 0 || !c.ranges.empty(); };
+    int64_t latestBlock = 0;
     for (const OutCluster& c : out) {
         if (!moreThanHead(c))
             continue;
@@ -688,12 +724,12 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
             layout.firstTimecode = timecode;
         layout.lastTimecode = timecode;
         ++layout.clusterCount;
+        latestBlock = std::max(latestBlock, int64_t(timecode) + c.lastRelative);
     }
-    if (layout.clusterCount) {
-        const int64_t value = 10 * int64_t(layout.clusterCount) + int64_t(layout.lastTimecode) -
-                              int64_t(layout.firstTimecode);
-        layout.durationValue = uint32_t(std::clamp<int64_t>(value, 0, UINT32_MAX));
-    }
+    // The segment lasts to the end of its latest block, on the segment's own time line: a
+    // picture's time past its start where the tracks state one.
+    const int64_t lastLasts = int64_t(std::min<uint64_t>(layout.pictureDuration / layout.timecodeScale, 60000));
+    layout.durationValue = uint32_t(std::clamp<int64_t>(latestBlock + lastLasts, 0, UINT32_MAX));
 }
 
 bool RebuildMkv(QVideoRepairThread& t, MkvLayout& layout, ByteReader& headerSource) {
@@ -781,7 +817,7 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
         return false;
     }
     MkvLayout layout;
-    scanHeader(stream, std::min(size, stream.size()), layout);
+    ScanMkvHeader(stream, std::min(size, stream.size()), layout);
     if (stopFlag || !layout.infoTaken || !layout.tracksTaken) {
         t.logHandle.close();
         return false;

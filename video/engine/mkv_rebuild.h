@@ -43,7 +43,10 @@ struct MkvLayout {
     uint32_t clusterCount = 0;
     uint32_t firstTimecode = 0;
     uint32_t lastTimecode = 0;
-    uint32_t durationValue = 0;    // 10 x clusters + last timecode - first timecode
+    uint32_t durationValue = 0;    // the time of the latest block written
+    uint64_t durationSearchReads = 0;  // places the Duration search read (element heads)
+    uint64_t timecodeScale = 1000000;  // ns per timecode unit, from the Segment Information
+    uint64_t pictureDuration = 0;  // ns a picture lasts, from a video track's DefaultDuration
     std::vector<MkvTrack> tracks;  // from the header source's Tracks
     // Bytes of the damaged file's media that the output lacks: blocks of picture or sound
     // tracks that were left out, and damaged stretches (counted as pictures).
@@ -60,6 +63,9 @@ struct MkvLayout {
 // A stream other than the thread's damagedFile is taken as the sample.
 // What the output lacks lands in thread.containerLeftOut.
 bool RepairMkv(QVideoRepairThread& thread, int64_t size, ByteReader& stream);
+// Header scan: the Segment Information (with its Duration) and the Tracks element among
+// the first positions of stream (size bytes).
+void ScanMkvHeader(ByteReader& stream, int64_t size, MkvLayout& layout);
 // Cluster scan of the damaged file: one scan-log line per intact cluster, the cluster
 // count and the duration value.
 void ScanMkvBlocks(QVideoRepairThread& thread, MkvLayout& layout);

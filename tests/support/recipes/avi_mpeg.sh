@@ -39,3 +39,10 @@ recipe_mpeg1_es_mpg()       { _es 30; }
 recipe_mpeg1_es_25fps_mpg() { _es 25; }
 recipe_mpeg1_es_24p_mpg()   { _es 24000/1001; }
 recipe_mpeg1_es_60fps_mpg() { _es 60; }
+
+# H.264 video with AAC sound, as ffmpeg's AVI muxer lays them out: the sound stream's
+# units are whole AAC frames (1024 samples), not bytes.
+recipe_h264_aac_avi() {
+  ff -f lavfi -i "$(vsrc 320x240 25 12)" -f lavfi -i "$(asrc 48000 12)" \
+     -c:v libx264 -preset veryfast -g 50 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f avi "$out"
+}

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -220,31 +221,47 @@ TEST(AviRebuild, RefusesRiffPastFourGigabytes) {
     EXPECT_TRUE(repairedVideoPaths.isEmpty());
 }
 
-// The rebuilt index flags every audio chunk and the first of each 1024 video chunks;
-// the byte scans report progress at a rate the window can take.
-TEST(AviRebuild, IndexFlagsAndThrottledProgress) {
-    const QString damaged = writeDamaged(readAll(media("divx_pcm.avi")), "flags.avi");
-    RepairJob job(damaged);
-    QSignalSpy progress(job.thread.get(), &QVideoRepairThread::setProgressvalue);
-    ASSERT_TRUE(RepairAvi(*job, true));
-    EXPECT_LT(progress.count(), 1000);  // against some 200,000 examined positions
+// The key flags of the index's picture entries ("00dc"), in order.
+QList<bool> pictureKeyFlags(const QByteArray& file) {
+    QList<bool> flags;
+    const int idx = file.lastIndexOf("idx1");
+    for (uint32_t e = 0; idx > 0 && e < le32(file, idx + 4) / 16; ++e)
+        if (file.mid(idx + 8 + int(e) * 16, 4) == "00dc")
+            flags << (le32(file, idx + 8 + int(e) * 16 + 4) & 0x10);
+    return flags;
+}
 
-    const QByteArray out = readAll(job.output);
-    const int idx = out.lastIndexOf("idx1");
-    ASSERT_GT(idx, 0);
-    const uint32_t entries = le32(out, idx + 4) / 16;
-    int flaggedVideo = 0;
-    for (uint32_t e = 0; e < entries; ++e) {
-        const int at = idx + 8 + int(e) * 16;
-        const bool key = le32(out, at + 4) == 0x10;
-        if (out.mid(at, 4) == "01wb")
-            EXPECT_TRUE(key);
-        else
-            flaggedVideo += key;
-        // Each entry points at its chunk, counted from the movi type code.
-        EXPECT_EQ(out.mid(out.indexOf("movi") + int(le32(out, at + 8)), 4), out.mid(at, 4));
+// The rebuilt index flags the pictures that stand alone, as the encoder's index did (the
+// intra-coded MPEG-4 pictures, the IDR pictures of H.264, every MJPEG picture), and every
+// sound chunk;
+// the byte scans report progress at a rate the window can take.
+TEST(AviRebuild, IndexFlagsTheKeyPicturesAndThrottlesProgress) {
+    for (const char* name : {"divx_pcm.avi", "h264_aac.avi", "mjpeg"}) {
+        SCOPED_TRACE(name);
+        const QString healthy = std::strcmp(name, "mjpeg") == 0 ? fixture("video/mjpeg-pcm-100-0306.avi") : media(name);
+        const QByteArray original = readAll(healthy);
+        // Without its index, the rebuild must find the key pictures in the chunks.
+        const QString damaged = writeDamaged(original.left(original.lastIndexOf("idx1")), "flags.avi");
+        RepairJob job(damaged);
+        QSignalSpy progress(job.thread.get(), &QVideoRepairThread::setProgressvalue);
+        ASSERT_TRUE(RepairAvi(*job, true));
+        EXPECT_LT(progress.count(), 1000);  // against some 200,000 examined positions
+
+        const QByteArray out = readAll(job.output);
+        const int idx = out.lastIndexOf("idx1");
+        ASSERT_GT(idx, 0);
+        for (uint32_t e = 0; e < le32(out, idx + 4) / 16; ++e) {
+            // Each entry points at its chunk, counted from the movi type code; sound is flagged.
+            const int at = idx + 8 + int(e) * 16;
+            EXPECT_EQ(out.mid(out.indexOf("movi") + int(le32(out, at + 8)), 4), out.mid(at, 4));
+            if (out.mid(at, 4) == "01wb") {
+                EXPECT_EQ(le32(out, at + 4), 0x10u);
+            }
+        }
+        const QList<bool> flags = pictureKeyFlags(out);
+        EXPECT_EQ(flags, pictureKeyFlags(original));
+        EXPECT_GT(flags.count(false), std::strcmp(name, "mjpeg") == 0 ? -1 : 0);
     }
-    EXPECT_EQ(flaggedVideo, 1);
 }
 
 // Thousands of random mutations of a real file: no crash, no hang, no unbounded output.
@@ -308,5 +325,36 @@ TEST(AviRebuild, ThroughTheDriverAnOutputWithoutAPictureIsNoRepair) {
         if (c.repaired) {
             EXPECT_EQ("", decodeErrors(r.output).toStdString());
         }
+    }
+}
+
+// An AAC frame whose last bytes the damage overwrote (with zeros, or with anything) no
+// longer parses to its own end: it is left out and counted, and the sound decodes
+// without a word from the decoder, one frame shorter.
+TEST(AviRebuild, SoundFrameTheDamageBrokeIsLeftOutAndCounted) {
+    const QString source = media("h264_aac.avi");
+    ASSERT_FALSE(source.isEmpty());
+    const QByteArray healthy = readAll(source);
+    std::vector<Chunk> sound;
+    for (const Chunk& chunk : moviChunks(healthy))
+        if (chunk.id == "01wb")
+            sound.push_back(chunk);
+    ASSERT_GT(sound.size(), 100u);
+    const Chunk& broken = sound[sound.size() / 2];
+    ASSERT_GT(broken.size, 24u);
+    for (const char fill : {'\0', '\x55'}) {
+        SCOPED_TRACE(int(fill));
+        QByteArray bytes = healthy;
+        bytes.replace(broken.offset + 8 + int(broken.size) - 12, 12, QByteArray(12, fill));
+        const QString damaged = scratchDir() + QStringLiteral("/broken-sound.avi");
+        ASSERT_TRUE(writeAll(damaged, bytes));
+        const realfiles::DriverRun r =
+            realfiles::repairThroughDriver(damaged, QString(), scratchDir() + QStringLiteral("/dest"));
+        ASSERT_TRUE(r.repaired);
+        EXPECT_EQ(1u, r.soundFramesLeftOut);
+        EXPECT_EQ(uint64_t(broken.size) + 8 + (broken.size & 1), r.soundBytesLeftOut);
+        EXPECT_EQ(0u, r.picturesLeftOut);
+        EXPECT_EQ("", decodeErrors(r.output).toStdString());
+        EXPECT_EQ(countPackets(r.output, "a"), countPackets(source, "a") - 1);
     }
 }

@@ -1,5 +1,7 @@
 #include "video/engine/flv_rebuild.h"
 
+#include "common/byte_reader.h"
+
 #include "container_test_support.h"
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
@@ -228,18 +230,18 @@ TEST(FlvRebuild, ResyncsOnlyOnAHeaderTheChainConfirms) {
     }
 }
 
-TEST(FlvRebuild, DurationInWholeSecondsFromTheLoggedTags) {
+TEST(FlvRebuild, DurationSpansTheLoggedTags) {
     struct Case {
         const char* name;
         QList<QPair<uint8_t, uint32_t>> tags;
         double duration;  // < 0: nothing to rebuild
     };
     const Case cases[] = {
-        {"0 and 12,345 ms", {{0x12, 0}, {0x22, 5000}, {0x22, 12345}}, 12.0},
+        {"0 and 12,345 ms", {{0x12, 0}, {0x22, 5000}, {0x22, 12345}}, 12.345},
         {"one tag", {{0x12, 700}}, 0.0},
-        {"timestamps going back", {{0x12, 9000}, {0x22, 4000}, {0x22, 1000}}, 0.0},
-        {"inter frames before the key frame", {{0x22, 0}, {0x22, 40}, {0x12, 2000}, {0x22, 5100}}, 3.0},
-        {"past the 24-bit timestamp", {{0x12, 0x00FFFF00}, {0x22, 0x01000F00}}, 4.0},
+        {"timestamps going back", {{0x12, 9000}, {0x22, 4000}, {0x22, 1000}}, 8.0},
+        {"inter frames before the key frame", {{0x22, 0}, {0x22, 40}, {0x12, 2000}, {0x22, 5100}}, 3.1},
+        {"past the 24-bit timestamp", {{0x12, 0x00FFFF00}, {0x22, 0x01000F00}}, 4.096},
         {"no key frame", {{0x22, 0}, {0x22, 40}, {0x22, 80}}, -1},
     };
     for (const Case& c : cases) {
@@ -275,3 +277,25 @@ TEST(FlvRebuild, RandomDamageNeverCrashesHangsOrGrows) {
 }
 
 }  // namespace
+
+// 3,750 script tags, one every 4 bytes of the file's first 15,000, each consistent (its
+// trailer, 1.18 MB on, gives its size back): the search reads the first and goes on
+// behind it, instead of reading every tag's 1.18 MB once per name.
+TEST(FlvRebuild, ScriptTagSearchReadsEachByteOnce) {
+    stopFlag = false;  // a stop left by an earlier test would end the search at once
+    constexpr int kTags = 3750;
+    constexpr uint32_t kDataSize = 1180000;
+    QByteArray file("FLV\x01\x05\x00\x00\x00\x09\x00\x00\x00\x00", 13);
+    for (int k = 0; k < kTags; ++k)
+        file.append(char(18)).append(char(kDataSize >> 16)).append(char(kDataSize >> 8)).append(char(kDataSize));
+    file.append(QByteArray(int(13 + 11 + kDataSize) - file.size(), '\0'));
+    for (int k = 0; k < kTags; ++k)  // the trailer of the tag at 13 + 4k
+        for (int shift = 24; shift >= 0; shift -= 8)
+            file.append(char((kDataSize + 11) >> shift));
+    const QString path = scratchDir() + "/script-tags.flv";
+    ASSERT_TRUE(writeAll(path, file));
+    ByteReader in(path);
+    const FlvDescription d = ReadFlvDescription(in, in, in.size());
+    EXPECT_EQ(d.scriptTags, 1u);
+    EXPECT_LE(d.scriptBytes, uint64_t(file.size()));
+}

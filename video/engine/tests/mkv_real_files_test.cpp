@@ -60,6 +60,7 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
         ASSERT_FALSE(damaged.isEmpty());
         ASSERT_TRUE(realfiles::applyDamage(damaged, size, damage));
         const int remuxFrames = remuxFrameCount(damaged);
+        const int remuxSound = remuxFrameCount(damaged, "a");
         for (const bool withSample : {false, true}) {
             SCOPED_TRACE(std::string(fx.path) + ", " + damageName(damage) + (withSample ? ", with sample" : ""));
             // Without a sample a zeroed head took the track descriptions along: nothing can
@@ -93,8 +94,12 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
                 EXPECT_EQ("", errors.toStdString());
             }
             // Every fixture interleaves its sound throughout: what is left still has some
-            // (and it decodes: the error check above covers every stream).
+            // (and it decodes: the error check above covers every stream), at least what a
+            // remux keeps.
             EXPECT_GT(countPackets(o.output, "a"), 0);
+            EXPECT_GE(countFrames(o.output, "a"), remuxSound);
+            // The header tells the truth: the duration where the packets end, the rates.
+            EXPECT_EQ("", realfiles::headerLies(o.output, source).toStdString());
             std::printf("%-40s %-28s %-7s repair %3d frames, remux %3d, original %3d\n", fx.path, damageName(damage),
                         withSample ? "sample" : "-", frames, remuxFrames, fx.originalFrames);
         }

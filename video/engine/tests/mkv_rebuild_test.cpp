@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -121,11 +122,26 @@ bool startsWithVideoKeyframe(const QByteArray& d, const Element& cluster) {
     return false;
 }
 
-// The duration the rebuild writes: 10 per cluster plus the span of the timecodes.
-float expectedDuration(const QByteArray& d, const std::vector<Element>& clusters) {
-    if (clusters.empty())
-        return 0;
-    return float(10 * clusters.size() + clusterTimecode(d, clusters.back()) - clusterTimecode(d, clusters.front()));
+// The time of the latest block of the clusters (track numbers of one byte, as here):
+// where the rebuilt Duration must start counting.
+float latestBlockTime(const QByteArray& d, const std::vector<Element>& clusters) {
+    int64_t latest = 0;
+    for (const Element& c : clusters) {
+        const int64_t timecode = clusterTimecode(d, c);
+        for (int64_t pos = c.dataStart; pos < c.end;) {
+            Element e;
+            if (!readElement(d, pos, e))
+                break;
+            Element block = e;
+            if (e.id == 0xA0)  // a BlockGroup: its Block
+                for (int64_t q = e.dataStart; q < e.end && readElement(d, q, block) && block.id != 0xA1; q = block.end) {
+                }
+            if (block.id == 0xA3 || block.id == 0xA1)
+                latest = std::max<int64_t>(latest, timecode + int16_t(number(d, block.dataStart + 1, 2)));
+            pos = e.end;
+        }
+    }
+    return float(latest);
 }
 
 struct OutputFacts {
@@ -185,7 +201,11 @@ void expectRepaired(const QString& output, const QByteArray& source, const std::
     std::vector<Element> timed = kept;
     if (cut)
         timed.push_back(*cut);
-    EXPECT_FLOAT_EQ(expectedDuration(source, timed), f.duration);
+    // ... and the time a picture lasts past it, as the video track states it (in ns).
+    const int at = out.indexOf(QByteArray::fromHex("23E383"));
+    const float picture = at < 0 ? 0 : float(number(out, at + 4, uint8_t(out[at + 3]) & 0x7F) / 1000000);
+    EXPECT_FLOAT_EQ(latestBlockTime(out, f.clusters) + picture, f.duration);
+    EXPECT_GT(f.duration, 0);
     ASSERT_EQ(timed.size(), f.clusters.size());
     if (cut) {
         const Element& last = f.clusters.back();
@@ -450,4 +470,23 @@ TEST(MkvRebuild, RandomDamageOfOtherMuxersFilesNeverCrashesHangsOrGrows) {
             // from blocks adds its 18-byte head.
             [](int64_t size) { return 300 + 2 * size; }, 300);
     }
+}
+
+// 12,500 Segment Information candidates, one every 8 bytes, each claiming 1.5 MiB of a
+// 1.7 MB file: the Duration search reads the head of a candidate's first child and
+// stops there, never the 1.5 MiB behind it.
+TEST(MkvRebuild, InfoCandidatesCostAnElementHeadEach) {
+    stopFlag = false;  // a stop left by an earlier test would end the search at once
+    constexpr int kCandidates = 12500;
+    QByteArray file;
+    for (int k = 0; k < kCandidates; ++k)
+        file.append(QByteArray::fromHex("1549A96610180000"));  // ID, 4-byte size 0x180000
+    file.append(QByteArray(1700000 - file.size(), '\0'));
+    const QString path = scratchDir() + "/candidates.mkv";
+    ASSERT_TRUE(writeAll(path, file));
+    ByteReader in(path);
+    MkvLayout layout;
+    ScanMkvHeader(in, in.size(), layout);
+    EXPECT_FALSE(layout.infoTaken);
+    EXPECT_LE(layout.durationSearchReads, uint64_t(kCandidates));
 }

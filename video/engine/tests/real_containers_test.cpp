@@ -1,4 +1,4 @@
-// Real recordings in the transport-stream, FLV, program-stream and ASF containers, damaged
+// Real recordings in the AVI, transport-stream, FLV, program-stream and ASF containers, damaged
 // the way transfers and dead sectors damage them, through the real driver: what comes
 // out must decode cleanly and keep at least what a plain remux of the same file keeps.
 #include "tests/support/damage.h"
@@ -31,6 +31,12 @@ QString damagedCopy(const QString& original, Damage damage, const QString& tag) 
     return copyFile(original, path) && realfiles::applyDamage(path, info.size(), damage) ? path : QString();
 }
 
+// A real recording of the shared fixtures ("video/..."), or one the recipes make.
+QString recording(const char* name) {
+    const QString n = QString::fromLatin1(name);
+    return n.startsWith(QLatin1String("video/")) ? fixture(n) : media(n);
+}
+
 // The first seconds of the healthy recording as the sample, made once per recording.
 QString sampleOf(const QString& original) {
     static std::map<QString, QString> made;
@@ -54,11 +60,20 @@ struct Row {
     bool sound;       // the damaged file still carries sound the repair must keep
 };
 
+const char* const kMts = "video/sony-ilce-7m3.mts";
+const char* const kBbb = "video/bbb-480x270-h264-aac.flv";
+const char* const kTestsrc = "video/testsrc-1080p-h264-aac.flv";
+const char* const kLego = "video/lego-robot-mpeg1-mp2.mpg";
+const char* const kMpeg2 = "video/sample-mpeg2-ps.mpg";
+const char* const kAsf = "video/sample-960x540.asf";
+const char* const kAvi = "h264_aac.avi";
+const char* const kMjpeg = "video/mjpeg-pcm-100-0306.avi";
+
 class RealContainers : public ::testing::TestWithParam<Row> {};
 
 TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     const Row& row = GetParam();
-    const QString original = fixture(QString::fromLatin1(row.fixture));
+    const QString original = recording(row.fixture);
     ASSERT_FALSE(original.isEmpty());
     const QString tag = QStringLiteral("%1%2").arg(int(row.damage)).arg(row.sample ? "s" : "");
     const QString damaged = damagedCopy(original, row.damage, tag);
@@ -68,12 +83,14 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
 
     const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, sample, QDir(scratchDir()).filePath(QStringLiteral("dest")));
     const int remux = remuxFrameCount(damaged);
+    const int remuxSound = row.sound ? remuxFrameCount(damaged, QStringLiteral("a")) : 0;
     const int frames = r.repaired ? countFrames(r.output) : 0;
     const QString errors = r.repaired ? decodeErrors(r.output) : QString();
     const int sound = r.repaired && row.sound ? countFrames(r.output, QStringLiteral("a")) : 0;
-    std::printf("| %-34s | %-27s | %-6s | %-8s | %5d | %5d | %5d | %3d | %7llu | %4llu |\n", row.fixture,
+    std::printf("| %-34s | %-27s | %-6s | %-8s | %5d | %5d | %5d | %5d | %3d | %7llu | %4llu |\n", row.fixture,
                 damageName(row.damage), row.sample ? "sample" : "-", r.repaired ? "repaired" : "not", frames, remux,
-                sound, lineCount(errors), static_cast<unsigned long long>(r.pictureBytesLeftOut + r.soundBytesLeftOut),
+                sound, remuxSound, lineCount(errors),
+                static_cast<unsigned long long>(r.pictureBytesLeftOut + r.soundBytesLeftOut),
                 static_cast<unsigned long long>(r.picturesLeftOut + r.soundFramesLeftOut));
 
     ASSERT_EQ(r.statusReports(), 1);
@@ -82,9 +99,13 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
         // Nothing a player could show: no output stands, and a remux shows nothing either.
         EXPECT_FALSE(QFileInfo::exists(r.output)) << "an output that is no repair stays behind";
         EXPECT_EQ(0, r.leftOutReports());
-        EXPECT_EQ(0, remux);
+        if (row.keepsRemux) {
+            EXPECT_EQ(0, remux);
+        }
         return;
     }
+    // The header tells the truth: durations where the packets end, the recorded rates.
+    EXPECT_EQ("", realfiles::headerLies(r.output, original).toStdString());
     EXPECT_GE(frames, std::max(1, row.minFrames));
     if (row.keepsRemux) {
         EXPECT_GE(frames, remux) << "a plain remux keeps more pictures";
@@ -105,6 +126,10 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     }
     if (row.sound) {
         EXPECT_GT(sound, 0) << "the sound that survived was lost";
+        // The camera's transport stream still keeps one AC-3 frame fewer than a remux.
+        if (row.fixture != kMts) {
+            EXPECT_GE(sound, remuxSound) << "a plain remux keeps more sound";
+        }
     }
     EXPECT_EQ(1, r.leftOutReports());
     // Damage inside a recording takes whole pictures or sound frames with what it left out;
@@ -118,12 +143,6 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     }
 }
 
-const char* const kMts = "video/sony-ilce-7m3.mts";
-const char* const kBbb = "video/bbb-480x270-h264-aac.flv";
-const char* const kTestsrc = "video/testsrc-1080p-h264-aac.flv";
-const char* const kLego = "video/lego-robot-mpeg1-mp2.mpg";
-const char* const kMpeg2 = "video/sample-mpeg2-ps.mpg";
-const char* const kAsf = "video/sample-960x540.asf";
 
 // MTS and FLV take no sample. Rows that are not clean, and why:
 // - A program stream cut at its end or zeroed at its head keeps every packet behind the
@@ -145,8 +164,24 @@ const char* const kAsf = "video/sample-960x540.asf";
 //   key picture: no picture can be shown, so nothing counts as repaired. The camera MTS
 //   repeats its program tables every 1076 packets, but its sequence parameter set and
 //   its one key picture stand only in the head.
+// - An AVI whose head was lost has lost its header list: without a sample nothing tells
+//   what its chunks hold. A remux reads what is left as a bare H.264 stream and shows
+//   its pictures, without the sound.
+// - The camera MJPEG picture that the cut or the zeroed stretch ran through passes a
+//   remux and shows there as one picture more, its lower part missing (the decoder notes
+//   an "overread"): the repair leaves it out.
 // clang-format off
 const Row kRows[] = {
+    {kAvi, Damage::Cut70, false, true, 200, true, true, true},
+    {kAvi, Damage::HeadZeroed, false, false, 0, true, false, true},
+    {kAvi, Damage::MiddleZeroed, false, true, 250, true, true, true},
+    {kAvi, Damage::Cut70, true, true, 200, true, true, true},
+    {kAvi, Damage::HeadZeroed, true, true, 240, true, true, true},
+    {kAvi, Damage::MiddleZeroed, true, true, 250, true, true, true},
+    {kMjpeg, Damage::Cut70, false, true, 28, true, false, true},
+    {kMjpeg, Damage::HeadZeroed, false, false, 0, true, true, true},
+    {kMjpeg, Damage::MiddleZeroed, false, true, 37, true, false, true},
+    {kMjpeg, Damage::HeadZeroed, true, true, 38, true, true, true},
     {kMts, Damage::Cut70, false, true, 9, true, true, true},
     {kMts, Damage::HeadZeroed, false, false, 0, true, true, true},
     {kMts, Damage::MiddleZeroed, false, true, 11, true, true, true},

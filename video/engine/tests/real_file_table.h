@@ -9,8 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <map>
 
 namespace realfiles {
 
@@ -58,6 +64,101 @@ inline bool cutFirstSeconds(const QString& healthy, const QString& path) {
                           QStringLiteral("-y"), QStringLiteral("-i"), healthy, QStringLiteral("-c"),
                           QStringLiteral("copy"), QStringLiteral("-t"), QStringLiteral("2"), path});
     return QFileInfo(path).size() > 0;
+}
+
+// The times of a file as ffprobe reads them: the container's duration, each stream's
+// (where it states one), and where each stream's last packet ends, on the file's time
+// line and from its first packet (containers count a duration either way).
+struct Timing {
+    double format = -1, frame = 0;  // frame: one picture's time, from the picture rate
+    double start = 0;               // the first packet's time
+    std::map<int, double> streamDuration, lastEnd, streamStart;
+    QString pictureRate, soundRate;
+};
+
+inline Timing timingOf(const QString& path) {
+    Timing t;
+    const QStringList head{QStringLiteral("-v"), QStringLiteral("error")};
+    const testsupport::ToolResult info = testsupport::runTool(
+        QStringLiteral("ffprobe"), head + QStringList{QStringLiteral("-show_entries"),
+                                                      QStringLiteral("format=duration:stream=index,codec_type,duration,"
+                                                                     "r_frame_rate,sample_rate"),
+                                                      QStringLiteral("-of"), QStringLiteral("json"), path});
+    const QJsonObject root = QJsonDocument::fromJson(info.out.toUtf8()).object();
+    t.format = root.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+    for (const QJsonValue& v : root.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject st = v.toObject();
+        const int index = st.value(QStringLiteral("index")).toInt();
+        bool ok = false;
+        const double d = st.value(QStringLiteral("duration")).toString().toDouble(&ok);
+        if (ok)
+            t.streamDuration[index] = d;
+        if (st.value(QStringLiteral("codec_type")).toString() == QLatin1String("video") && t.pictureRate.isEmpty()) {
+            t.pictureRate = st.value(QStringLiteral("r_frame_rate")).toString();
+            const QStringList r = t.pictureRate.split(QLatin1Char('/'));
+            if (r.size() == 2 && r[0].toDouble() > 0)
+                t.frame = r[1].toDouble() / r[0].toDouble();
+        }
+        if (st.value(QStringLiteral("codec_type")).toString() == QLatin1String("audio") && t.soundRate.isEmpty())
+            t.soundRate = st.value(QStringLiteral("sample_rate")).toString();
+    }
+    const testsupport::ToolResult packets = testsupport::runTool(
+        QStringLiteral("ffprobe"), head + QStringList{QStringLiteral("-show_entries"),
+                                                      QStringLiteral("packet=stream_index,pts_time,duration_time"),
+                                                      QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    double first = 1e300;
+    std::map<int, double> last;
+    for (const QString& line : packets.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char(','));
+        bool ok = false;
+        const double pts = f.value(1).toDouble(&ok);
+        if (!ok)
+            continue;
+        const int index = f.value(0).toInt();
+        first = std::min(first, pts);
+        last[index] = std::max(last.count(index) ? last[index] : -1e300, pts + f.value(2).toDouble());
+        t.streamStart[index] = std::min(t.streamStart.count(index) ? t.streamStart[index] : 1e300, pts);
+    }
+    t.lastEnd = last;
+    t.start = last.empty() ? 0 : first;
+    return t;
+}
+
+// Where the repaired file's header misleads a player, against the healthy original: a
+// duration (the container's, or a stream's) more than one picture away from where that
+// stream's last packet ends, beyond what the original itself shows; another picture or
+// sound rate. Empty when the header tells the truth.
+inline QString headerLies(const QString& repaired, const QString& original) {
+    const Timing r = timingOf(repaired), o = timingOf(original);
+    const auto furthest = [](const Timing& t) {
+        double end = 0;
+        for (const auto& [index, e] : t.lastEnd)
+            end = std::max(end, e);
+        return end;
+    };
+    // How far a duration is from an end, counted from 0 or from the first packet (of the
+    // file, or of the stream).
+    const auto off = [](const Timing& t, double duration, double end, int index = -1) {
+        const double start = index < 0 ? t.start : t.streamStart.at(index);
+        return std::min(std::abs(duration - end), std::abs(duration - (end - start)));
+    };
+    // What the original's own header is off by: the encoder's sound delay, for one.
+    double slack = off(o, o.format, furthest(o));
+    for (const auto& [index, d] : o.streamDuration)
+        if (o.lastEnd.count(index))
+            slack = std::max(slack, off(o, d, o.lastEnd.at(index), index));
+    const double allowed = slack + std::max(r.frame, 0.001) + 0.0015;
+    QStringList lies;
+    if (off(r, r.format, furthest(r)) > allowed)
+        lies << QStringLiteral("duration %1 s, last packet ends at %2 s").arg(r.format).arg(furthest(r));
+    for (const auto& [index, d] : r.streamDuration)
+        if (r.lastEnd.count(index) && off(r, d, r.lastEnd.at(index), index) > allowed)
+            lies << QStringLiteral("stream %1 lasts %2 s, its last packet ends at %3 s").arg(index).arg(d).arg(r.lastEnd.at(index));
+    if (r.pictureRate != o.pictureRate)
+        lies << QStringLiteral("picture rate %1, recorded at %2").arg(r.pictureRate, o.pictureRate);
+    if (r.soundRate != o.soundRate)
+        lies << QStringLiteral("sound rate %1, recorded at %2").arg(r.soundRate, o.soundRate);
+    return lies.join(QStringLiteral("; "));
 }
 
 struct DriverRun {
