@@ -663,543 +663,557 @@
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="267"/>
-        <location filename="../../../video/app/run_control.cpp" line="907"/>
-        <location filename="../../../video/app/run_control.cpp" line="920"/>
-        <location filename="../../../video/app/run_control.cpp" line="1027"/>
-        <location filename="../../../video/app/run_control.cpp" line="1131"/>
+        <location filename="../../../video/app/languages.cpp" line="269"/>
+        <location filename="../../../video/app/run_control.cpp" line="883"/>
+        <location filename="../../../video/app/run_control.cpp" line="897"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
+        <location filename="../../../video/app/run_control.cpp" line="1116"/>
         <location filename="../../../video/app/saving.cpp" line="129"/>
         <source>Completed</source>
         <translation>Completato</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="277"/>
-        <location filename="../../../video/app/run_control.cpp" line="934"/>
-        <location filename="../../../video/app/run_control.cpp" line="1019"/>
-        <location filename="../../../video/app/run_control.cpp" line="1122"/>
+        <location filename="../../../video/app/languages.cpp" line="279"/>
+        <location filename="../../../video/app/run_control.cpp" line="911"/>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="1107"/>
         <location filename="../../../video/app/saving.cpp" line="126"/>
         <source>Awaiting Action</source>
         <translation>Azione richiesta</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/run_control.cpp" line="912"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="270"/>
-        <location filename="../../../video/app/run_control.cpp" line="927"/>
+        <location filename="../../../video/app/languages.cpp" line="272"/>
+        <location filename="../../../video/app/run_control.cpp" line="904"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="280"/>
-        <location filename="../../../video/app/run_control.cpp" line="940"/>
-        <location filename="../../../video/app/run_control.cpp" line="1125"/>
+        <location filename="../../../video/app/languages.cpp" line="282"/>
+        <location filename="../../../video/app/run_control.cpp" line="917"/>
+        <location filename="../../../video/app/run_control.cpp" line="1110"/>
         <source>Advance Repair</source>
         <translation>Riparazione avanzata</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="125"/>
-        <location filename="../../../video/app/languages.cpp" line="347"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
+        <location filename="../../../video/app/languages.cpp" line="348"/>
         <source>Advance Repair Running</source>
         <translation>Riparazione avanzata in corso</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="348"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="127"/>
+        <location filename="../../../video/app/languages.cpp" line="349"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>Attendere il completamento della &apos;Riparazione avanzata&apos;.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="153"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="154"/>
         <source>No video player was found to preview the video.</source>
         <translation>Nessun lettore video trovato per l&apos;anteprima del video.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="169"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="170"/>
         <source>The video player could not be started.</source>
         <translation>Impossibile avviare il lettore video.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>English</source>
         <translation>Inglese</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="59"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>German</source>
         <translation>Tedesco</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>French</source>
         <translation>Francese</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="60"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Italian</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Spanish</source>
         <translation>Spagnolo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Japanese</source>
         <translation>Giapponese</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="64"/>
         <source>Chinese</source>
         <translation>Cinese</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="64"/>
         <source>Korean</source>
         <translation>Coreano</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="65"/>
         <source>Dutch</source>
         <translation>Olandese</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="65"/>
         <source>Portuguese (Brazil)</source>
         <translation>Portoghese (Brasile)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="66"/>
         <source>Hindi</source>
         <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="77"/>
-        <location filename="../../../video/app/languages.cpp" line="104"/>
+        <location filename="../../../video/app/languages.cpp" line="79"/>
+        <location filename="../../../video/app/languages.cpp" line="106"/>
         <source>Languages</source>
         <translation>Lingue</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="217"/>
-        <location filename="../../../video/app/languages.cpp" line="235"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="219"/>
+        <location filename="../../../video/app/languages.cpp" line="237"/>
+        <location filename="../../../video/app/run_control.cpp" line="347"/>
+        <location filename="../../../video/app/run_control.cpp" line="543"/>
         <source> File Name</source>
         <translation> Nome file</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="218"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="543"/>
         <source>  Path</source>
         <translation>  Percorso</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="219"/>
-        <location filename="../../../video/app/languages.cpp" line="237"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="221"/>
+        <location filename="../../../video/app/languages.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="347"/>
+        <location filename="../../../video/app/run_control.cpp" line="543"/>
         <source> Size (MB)</source>
         <translation> Dim. (MB)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="220"/>
-        <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="222"/>
+        <location filename="../../../video/app/languages.cpp" line="240"/>
+        <location filename="../../../video/app/run_control.cpp" line="347"/>
+        <location filename="../../../video/app/run_control.cpp" line="543"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
-        <location filename="../../../video/app/run_control.cpp" line="574"/>
+        <location filename="../../../video/app/languages.cpp" line="223"/>
+        <location filename="../../../video/app/languages.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="347"/>
+        <location filename="../../../video/app/run_control.cpp" line="543"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="224"/>
+        <location filename="../../../video/app/languages.cpp" line="243"/>
+        <location filename="../../../video/app/run_control.cpp" line="348"/>
+        <location filename="../../../video/app/run_control.cpp" line="544"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="225"/>
+        <location filename="../../../video/app/languages.cpp" line="244"/>
+        <location filename="../../../video/app/run_control.cpp" line="348"/>
+        <location filename="../../../video/app/run_control.cpp" line="544"/>
         <source> Modified Date</source>
         <translation> Data modifica</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="226"/>
+        <location filename="../../../video/app/languages.cpp" line="245"/>
+        <location filename="../../../video/app/run_control.cpp" line="348"/>
+        <location filename="../../../video/app/run_control.cpp" line="544"/>
         <source> Created Date</source>
         <translation> Data creazione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/run_control.cpp" line="575"/>
+        <location filename="../../../video/app/languages.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="544"/>
         <source> Status</source>
         <translation> Stato</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="228"/>
+        <location filename="../../../video/app/run_control.cpp" line="545"/>
         <source> Action</source>
         <translation> Azione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="229"/>
+        <location filename="../../../video/app/run_control.cpp" line="545"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="230"/>
+        <location filename="../../../video/app/run_control.cpp" line="545"/>
         <source>Repairing status</source>
         <translation>Stato riparazione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/languages.cpp" line="231"/>
+        <location filename="../../../video/app/run_control.cpp" line="545"/>
         <source>Source Path</source>
         <translation>Percorso di origine</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="236"/>
-        <location filename="../../../video/app/run_control.cpp" line="378"/>
+        <location filename="../../../video/app/languages.cpp" line="238"/>
+        <location filename="../../../video/app/run_control.cpp" line="347"/>
         <source> Path</source>
         <translation> Percorso</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="379"/>
+        <location filename="../../../video/app/languages.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="348"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="292"/>
-        <location filename="../../../video/app/run_control.cpp" line="1108"/>
-        <source>Aborted</source>
-        <translation>Annullato</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/languages.cpp" line="306"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="129"/>
+        <location filename="../../../video/app/languages.cpp" line="307"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="307"/>
         <location filename="../../../video/app/languages.cpp" line="308"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="130"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="131"/>
+        <location filename="../../../video/app/languages.cpp" line="309"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="309"/>
         <location filename="../../../video/app/languages.cpp" line="310"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
+        <location filename="../../../video/app/languages.cpp" line="311"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="136"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <source>Help</source>
         <translation>Guida</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="167"/>
+        <location filename="../../../video/app/languages.cpp" line="312"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="171"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="312"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="166"/>
+        <location filename="../../../video/app/languages.cpp" line="313"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/languages.cpp" line="314"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
+        <location filename="../../../video/app/languages.cpp" line="315"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="138"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="139"/>
         <source>Update</source>
         <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
         <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="317"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="327"/>
+        <location filename="../../../video/app/languages.cpp" line="328"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="328"/>
+        <location filename="../../../video/app/languages.cpp" line="329"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>Altri strumenti</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="330"/>
+        <location filename="../../../video/app/languages.cpp" line="331"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>Recupera dati</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>Monitora unità</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/languages.cpp" line="333"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>Ripara foto</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
+        <location filename="../../../video/app/languages.cpp" line="334"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>Recupera foto</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="339"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
+        <location filename="../../../video/app/languages.cpp" line="340"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
         <source>Save Repaired Files</source>
         <translation>Salva file riparati</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="340"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="98"/>
+        <location filename="../../../video/app/languages.cpp" line="341"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="102"/>
         <source>Stop</source>
         <translation>Interrompi</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="341"/>
+        <location filename="../../../video/app/languages.cpp" line="342"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>Ripara</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="350"/>
-        <location filename="../../../video/app/run_control.cpp" line="562"/>
+        <location filename="../../../video/app/languages.cpp" line="351"/>
+        <location filename="../../../video/app/run_control.cpp" line="531"/>
         <source>Repairing selected videos</source>
         <translation>Riparazione dei video selezionati</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
-        <location filename="../../../video/app/run_control.cpp" line="563"/>
+        <location filename="../../../video/app/languages.cpp" line="352"/>
+        <location filename="../../../video/app/run_control.cpp" line="532"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>L&apos;operazione può richiedere del tempo, a seconda del numero di video e delle loro dimensioni. Attendere il completamento del processo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="998"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/run_control.cpp" line="976"/>
         <source>Repair Process Completed</source>
         <translation>Riparazione completata</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
-        <location filename="../../../video/app/run_control.cpp" line="1141"/>
+        <location filename="../../../video/app/languages.cpp" line="356"/>
+        <location filename="../../../video/app/run_control.cpp" line="977"/>
+        <location filename="../../../video/app/run_control.cpp" line="1126"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Fare clic su &apos;Salva file riparati&apos; per salvare tutti i video riparati. Fare clic su &apos;Anteprima&apos; nella colonna Azione per visualizzare l&apos;anteprima dei video riparati. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
+        <location filename="../../../video/app/languages.cpp" line="360"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>Aggiungi i video danneggiati da riparare</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="361"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="93"/>
+        <location filename="../../../video/app/languages.cpp" line="362"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Repair Your Videos</source>
         <translation>Riparazione dei video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
+        <location filename="../../../video/app/languages.cpp" line="364"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>Fare clic su &apos;Ripara&apos; per riparare i video danneggiati. L&apos;operazione può richiedere del tempo, a seconda del numero e delle dimensioni dei video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="97"/>
         <source>Not a Video</source>
         <translation>Non è un video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="98"/>
         <source>Empty File</source>
         <translation>File vuoto</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="99"/>
         <source>Unreadable</source>
         <translation>Illeggibile</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Il file non è un video, quindi non può essere riparato.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="120"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Il file è vuoto, quindi non può essere riparato.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="121"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Il file non è leggibile, quindi non può essere riparato.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="147"/>
-        <source>Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.</source>
-        <translation>Non è stato possibile riparare una parte di questo video: sono stati omessi %1 MB di immagini e %2 MB di audio.</translation>
+        <location filename="../../../video/app/run_control.cpp" line="134"/>
+        <source>Part of this video could not be recovered.</source>
+        <translation>Non è stato possibile riparare una parte di questo video.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="151"/>
-        <source>Part of this video could not be recovered: %1 MB of pictures were left out.</source>
-        <translation>Non è stato possibile riparare una parte di questo video: sono stati omessi %1 MB di immagini.</translation>
+        <location filename="../../../video/app/run_control.cpp" line="136"/>
+        <source>Pictures left out: %1 (%2 s)</source>
+        <translation>Immagini omesse: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="154"/>
-        <source>Part of this video could not be recovered: %1 MB of sound were left out.</source>
-        <translation>Non è stato possibile riparare una parte di questo video: sono stati omessi %1 MB di audio.</translation>
+        <location filename="../../../video/app/run_control.cpp" line="139"/>
+        <source>Pictures left out: %1</source>
+        <translation>Immagini omesse: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="366"/>
+        <location filename="../../../video/app/run_control.cpp" line="141"/>
+        <source>Sound frames left out: %1 (%2 s)</source>
+        <translation>Frame audio omessi: %1 (%2 s)</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="144"/>
+        <source>Sound frames left out: %1</source>
+        <translation>Frame audio omessi: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="335"/>
         <source>Add File</source>
         <translation>Aggiungi file</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="411"/>
+        <location filename="../../../video/app/run_control.cpp" line="380"/>
         <source>Files already added to list will be skipped.</source>
         <translation>I file già presenti nell&apos;elenco verranno ignorati.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="448"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>I file riparati verranno salvati nella posizione dei file originali.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="449"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source>To change location</source>
         <translation>Per cambiare posizione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="460"/>
+        <location filename="../../../video/app/run_control.cpp" line="429"/>
         <source>List of video files</source>
         <translation>Elenco dei file video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="523"/>
+        <location filename="../../../video/app/run_control.cpp" line="492"/>
         <source>Choose Location</source>
         <translation>Scegli posizione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="602"/>
         <source>Queued</source>
         <translation>In coda</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="603"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="641"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Questi file sono stati esclusi: un file con lo stesso nome viene riparato nella stessa cartella.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="670"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Questo video è gravemente danneggiato. Eseguire la riparazione avanzata prima di salvarlo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="692"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Il processo verrà interrotto dopo l&apos;elaborazione del file corrente.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="724"/>
+        <location filename="../../../video/app/run_control.cpp" line="693"/>
         <source>Do you want to stop the process?</source>
         <translation>Interrompere il processo?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="726"/>
+        <location filename="../../../video/app/run_control.cpp" line="695"/>
         <source>Do you want to stop the current process?</source>
         <translation>Interrompere il processo in corso?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="728"/>
+        <location filename="../../../video/app/run_control.cpp" line="697"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>Non si potrà riprendere il processo. Le modifiche andranno perse. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="802"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Repairing </source>
         <translation>Riparazione di </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="829"/>
+        <location filename="../../../video/app/run_control.cpp" line="798"/>
         <source>Processing</source>
         <translation>In elaborazione</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
-        <location filename="../../../video/app/run_control.cpp" line="908"/>
-        <location filename="../../../video/app/run_control.cpp" line="922"/>
+        <location filename="../../../video/app/run_control.cpp" line="799"/>
+        <location filename="../../../video/app/run_control.cpp" line="884"/>
+        <location filename="../../../video/app/run_control.cpp" line="899"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="800"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="921"/>
+        <location filename="../../../video/app/run_control.cpp" line="898"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1055"/>
+        <location filename="../../../video/app/run_control.cpp" line="1033"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Il file di esempio non è servito a riparare questo video. Provare con un altro file di esempio girato con lo stesso dispositivo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1057"/>
+        <location filename="../../../video/app/run_control.cpp" line="1035"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Il file di esempio non è servito a riparare %1 dei %2 video. Provare con un altro file di esempio girato con lo stesso dispositivo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1048"/>
+        <source>Stopped</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1048"/>
+        <source>Not Repaired</source>
+        <translation>Non riparato</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1124"/>
         <source>Repair Process Stopped</source>
         <translation>Riparazione interrotta</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1144"/>
+        <location filename="../../../video/app/run_control.cpp" line="1129"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Il processo è stato interrotto. Non ci sono video riparati da salvare.</translation>
     </message>
@@ -1209,67 +1223,67 @@
         <translation>Attendere il salvataggio dei file riparati.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="157"/>
-        <location filename="../../../video/app/saving.cpp" line="202"/>
+        <location filename="../../../video/app/saving.cpp" line="154"/>
+        <location filename="../../../video/app/saving.cpp" line="206"/>
         <source>Repaired files saved successfully.</source>
         <translation>File riparati salvati correttamente.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="167"/>
+        <location filename="../../../video/app/saving.cpp" line="164"/>
         <source> and %1 more</source>
         <translation> e altri %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="168"/>
+        <location filename="../../../video/app/saving.cpp" line="165"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>%1 di %2 file riparati salvati. Non salvati (nella cartella esiste già un file con lo stesso nome oppure la copia non è riuscita): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="221"/>
+        <location filename="../../../video/app/saving.cpp" line="230"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>Eseguire la riparazione avanzata sul video gravemente danneggiato prima di lasciare questa pagina?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="223"/>
+        <location filename="../../../video/app/saving.cpp" line="225"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>Alcuni video attendono ancora la riparazione avanzata.
 Tornare indietro comunque?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="228"/>
+        <location filename="../../../video/app/saving.cpp" line="236"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>Questa operazione cancellerà i risultati della riparazione.
 Tornare alla schermata precedente?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="265"/>
+        <location filename="../../../video/app/saving.cpp" line="273"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>Applicazione in esecuzione! 
 Interrompere il processo in corso per uscire.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="283"/>
+        <location filename="../../../video/app/saving.cpp" line="288"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>Alcuni video attendono ancora la riparazione avanzata.
 Uscire comunque?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="286"/>
+        <location filename="../../../video/app/saving.cpp" line="291"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>Eseguire la riparazione avanzata sui file gravemente danneggiati prima di uscire?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="289"/>
+        <location filename="../../../video/app/saving.cpp" line="294"/>
         <location filename="../../../video/app/tools_help.cpp" line="181"/>
         <source>Are you sure you want to exit?</source>
         <translation>Uscire dal programma?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="304"/>
+        <location filename="../../../video/app/saving.cpp" line="309"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>I video riparati non sono stati salvati e verranno eliminati.</translation>
     </message>
