@@ -562,7 +562,8 @@ TEST(StreamRepairEndToEnd, FileThatGivesOutDuringTheCut) {
 }
 
 // Without a sample the damaged file's own index is remuxed. One written ahead of its media
-// data and cut keeps only the pictures and sound frames that lie whole in the file; one
+// data and cut keeps only the pictures and sound frames that lie whole in the file, and
+// counts those the index names past the cut as lost; one
 // whose media data was zeroed in part keeps the pictures that decode; one that points a
 // third of its chunks into itself keeps the rest. Each says what it lacks.
 TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
@@ -574,7 +575,10 @@ TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
     EXPECT_EQ(countFrames(c.output, "v"), cut.frames);
     EXPECT_TRUE(c.leftOutBeforeStatus);
     EXPECT_GT(c.pictureBytesLeftOut, 0u);
-    EXPECT_EQ(c.picturesLeftOut, 0u) << "what the cut took was never whole in the file";
+    // The index still names what the cut took: the user lost those pictures and frames.
+    const QString whole = media("sp_h264_faststart_a.mp4");
+    EXPECT_EQ(c.picturesLeftOut, quint64(countPackets(whole, "v") - countPackets(c.output, "v")));
+    EXPECT_EQ(c.soundFramesLeftOut, quint64(countPackets(whole, "a") - countPackets(c.output, "a")));
 
     // A picture in the middle zeroed in part: it and those that refer to it, up to the
     // next key picture, stay out; the rest decodes without an error.
