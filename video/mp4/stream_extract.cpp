@@ -1053,15 +1053,19 @@ void capSoundLeftOut(StreamPathState& s, uint64_t pictures) {
 // comes from another camera or setting (another sound rate or frame rate), and its timing
 // would stretch the pictures or the sound. Sound the cut could not frame may make up a
 // shortfall; a surplus no loss explains. Sound between the pictures of which not one frame
-// looks like the sample's (another channel layout) is another camera's too. Too short a
-// cut tells nothing.
+// looks like the sample's (another channel layout) is another camera's too. A short cut
+// tells nothing of the pace: a camera that writes a second of sound at a time loses whole
+// seconds of one kind at a cut end.
 bool paceFits(const StreamPathState& s, uint64_t pictures) {
     constexpr uint64_t kFewestPictures = 50;
+    constexpr uint64_t kFewestForPace = 250;
     constexpr double kSlack = 0.06;  // a few frames at the ends, a phone's uneven pictures
     if (pictures < kFewestPictures || videoSampleCount == 0 || s.sampleSoundFrames == 0)
         return true;
     if (s.audioFramesWritten == 0)
         return s.audioBytesDropped == 0;
+    if (pictures < kFewestForPace)
+        return true;
     const double expected = double(s.sampleSoundFrames) / double(videoSampleCount);
     const double framed = double(s.audioFramesWritten) / double(pictures);
     const double unframed =
