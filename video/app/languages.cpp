@@ -293,7 +293,7 @@ void VideoRepairWin::retranslateResultRows() {
         showWriteFailure(item);
         if (item->text(kResQueue) == QLatin1String("-1")) {
             item->setForeground(kResStatus, QColor(QStringLiteral("red")));
-            item->setText(kResStatus, tr("Aborted"));
+            item->setText(kResStatus, stoppedRowStatus(item));
             if (button) {
                 button->setText(QString());
                 button->setEnabled(false);

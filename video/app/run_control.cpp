@@ -174,38 +174,37 @@ QString writeFailureReason(const QTreeWidgetItem* row) {
     return writeFailureReason(writeFailureOf(row), row->data(kResStatus, kWriteFolderRole).toString());
 }
 
-// Where a repaired row keeps the bytes of pictures and of sound its video lacks, and the
-// whole pictures and sound frames among them (status cell).
-constexpr int kPicturesLeftOutRole = Qt::UserRole;
-constexpr int kSoundLeftOutRole = Qt::UserRole + 1;
-constexpr int kPictureCountRole = Qt::UserRole + 2;
-constexpr int kSoundFrameCountRole = Qt::UserRole + 3;
+// Where a repaired row keeps the whole pictures and sound frames its video lacks, and how
+// long they would have played (ms; 0: not known) (status cell).
+constexpr int kPictureCountRole = Qt::UserRole;
+constexpr int kSoundFrameCountRole = Qt::UserRole + 1;
+constexpr int kPictureTimeRole = Qt::UserRole + 2;
+constexpr int kSoundTimeRole = Qt::UserRole + 3;
 
-// A loss below the figures' last digit still reads as one, not as nothing.
-QString leftOutSize(quint64 bytes) {
-    const QString size = VideoRepairWin::FormatFileSize(static_cast<qint64>(std::min<quint64>(bytes, INT64_MAX)));
-    return bytes > 0 && size == QLatin1String("0.00") ? QStringLiteral("<0.01") : size;
+// Tenths of a second; a loss shorter than that still reads as one, not as nothing.
+QString leftOutSeconds(quint64 ms) {
+    return ms < 50 ? QStringLiteral("<0.1") : QString::number(double(ms) / 1000.0, 'f', 1);
 }
 
-// Each case is a whole sentence, so that no language has to glue fragments. Only a whole
-// picture or sound frame left out is worth a mark: the cut tail of one picture or a few
-// stray bytes between frames is nothing a viewer notices.
-QString leftOutNote(quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 soundFrames) {
-    if (pictures == 0)
-        pictureBytes = 0;
-    if (soundFrames == 0)
-        soundBytes = 0;
-    if (pictureBytes > 0 && soundBytes > 0)
-        return VideoRepairWin::tr("Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound "
-                                  "were left out.")
-            .arg(leftOutSize(pictureBytes), leftOutSize(soundBytes));
-    if (pictureBytes > 0)
-        return VideoRepairWin::tr("Part of this video could not be recovered: %1 MB of pictures were left out.")
-            .arg(leftOutSize(pictureBytes));
-    if (soundBytes > 0)
-        return VideoRepairWin::tr("Part of this video could not be recovered: %1 MB of sound were left out.")
-            .arg(leftOutSize(soundBytes));
-    return QString();
+// The user counts a loss in pictures and sound frames and in the time they would have
+// played, not in bytes. Each line is a whole sentence, so no language glues fragments.
+// Only a whole picture or sound frame left out is worth a mark: the cut tail of one
+// picture or a few stray bytes between frames is nothing a viewer notices.
+QString leftOutNote(quint64 pictures, quint64 soundFrames, quint64 pictureMs, quint64 soundMs) {
+    if (pictures == 0 && soundFrames == 0)
+        return QString();
+    QStringList lines{VideoRepairWin::tr("Part of this video could not be recovered.")};
+    if (pictures > 0)
+        lines << (pictureMs > 0 ? VideoRepairWin::tr("Pictures left out: %1 (%2 s)")
+                                      .arg(pictures)
+                                      .arg(leftOutSeconds(pictureMs))
+                                : VideoRepairWin::tr("Pictures left out: %1").arg(pictures));
+    if (soundFrames > 0)
+        lines << (soundMs > 0 ? VideoRepairWin::tr("Sound frames left out: %1 (%2 s)")
+                                    .arg(soundFrames)
+                                    .arg(leftOutSeconds(soundMs))
+                              : VideoRepairWin::tr("Sound frames left out: %1").arg(soundFrames));
+    return lines.join(QLatin1Char('\n'));
 }
 
 constexpr int kSizeAlignment = Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter;  // 134
@@ -904,10 +903,10 @@ static QTreeWidgetItem* resultRow(QTreeWidget* tree, const QStringList& sources,
 
 void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
     const QString note = row->text(kResRepaired) == QLatin1String("1")
-                             ? leftOutNote(row->data(kResStatus, kPicturesLeftOutRole).toULongLong(),
-                                           row->data(kResStatus, kSoundLeftOutRole).toULongLong(),
-                                           row->data(kResStatus, kPictureCountRole).toULongLong(),
-                                           row->data(kResStatus, kSoundFrameCountRole).toULongLong())
+                             ? leftOutNote(row->data(kResStatus, kPictureCountRole).toULongLong(),
+                                           row->data(kResStatus, kSoundFrameCountRole).toULongLong(),
+                                           row->data(kResStatus, kPictureTimeRole).toULongLong(),
+                                           row->data(kResStatus, kSoundTimeRole).toULongLong())
                              : QString();
     // The name's tooltip always holds the whole name, which the column may elide.
     row->setToolTip(kResName, note.isEmpty() ? row->text(kResName) : row->text(kResName) + QLatin1Char('\n') + note);
@@ -922,9 +921,9 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
     row->setIcon(kResName, mark);
 }
 
-void VideoRepairWin::OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures,
-                                    quint64 soundFrames) {
-    pendingLeftOut = LeftOut{name, pictureBytes, soundBytes, pictures, soundFrames};
+void VideoRepairWin::OnWriteLeftOut(QString name, quint64, quint64, quint64 pictures, quint64 soundFrames,
+                                    quint64 pictureMs, quint64 soundMs) {
+    pendingLeftOut = LeftOut{name, pictures, soundFrames, pictureMs, soundMs};
 }
 
 void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name, bool) {
@@ -946,10 +945,10 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
     const bool ok = repaired || secondFlag;
     const auto noteLeftOut = [&] {
         const bool ours = leftOut && leftOut->name == name;
-        row->setData(kResStatus, kPicturesLeftOutRole, ours ? leftOut->pictureBytes : quint64(0));
-        row->setData(kResStatus, kSoundLeftOutRole, ours ? leftOut->soundBytes : quint64(0));
         row->setData(kResStatus, kPictureCountRole, ours ? leftOut->pictures : quint64(0));
         row->setData(kResStatus, kSoundFrameCountRole, ours ? leftOut->soundFrames : quint64(0));
+        row->setData(kResStatus, kPictureTimeRole, ours ? leftOut->pictureMs : quint64(0));
+        row->setData(kResStatus, kSoundTimeRole, ours ? leftOut->soundMs : quint64(0));
         showLeftOut(row);
     };
     QString unwrittenFolder;
@@ -1168,6 +1167,11 @@ void VideoRepairWin::OnRepairFinish() {
     stopDialog->hide();
 }
 
+// A row the stop ended: the one in work was stopped, the ones after it never ran.
+QString VideoRepairWin::stoppedRowStatus(const QTreeWidgetItem* row) {
+    return row->text(kResProgress) == QLatin1String("1") ? tr("Stopped") : tr("Not Repaired");
+}
+
 void VideoRepairWin::OnProcessAborted() {
     closeStopQuestion();
     repairThread.quit();
@@ -1205,10 +1209,12 @@ void VideoRepairWin::OnProcessAborted() {
         const QString repaired = row->text(kResRepaired);
         const bool unfinished = progress == QLatin1String("0") || progress == QLatin1String("1");
         if (unfinished && repaired.isEmpty()) {
-            row->setText(kResStatus, QString());
             row->setForeground(kResStatus, QColor(Qt::red));
             row->setText(kResQueue, QStringLiteral("-1"));
-            row->setText(kResStatus, tr("Aborted"));
+            row->setText(kResStatus, stoppedRowStatus(row));
+            // The worker removed what it had begun: no repaired video stands anywhere.
+            row->setText(kResPath, QString());
+            row->setToolTip(kResPath, QString());
             row->setCheckState(kResName, Qt::Unchecked);
             if (link) {
                 // Nothing to preview or repair: the file never reached a result.

@@ -123,7 +123,7 @@ public slots:
     void OnFileNameLabel(QString name);
     void OnWriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
     void OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures,
-                        quint64 soundFrames);
+                        quint64 soundFrames, quint64 pictureMs, quint64 soundMs);
     void OnWriteAVIFileStatus(bool repaired, QString name);
     void OnOutputPathChosen(QString source, QString output);
     void OnShowProgressBar();
@@ -225,10 +225,10 @@ public:
     // What the worker said the file in work lacks, kept until the file's result names its row.
     struct LeftOut {
         QString name;
-        quint64 pictureBytes = 0;
-        quint64 soundBytes = 0;
         quint64 pictures = 0;
         quint64 soundFrames = 0;
+        quint64 pictureMs = 0;
+        quint64 soundMs = 0;
     };
     std::optional<LeftOut> pendingLeftOut;
     // Which stop the open stop question offers, and a stop promised after the file in work.
@@ -299,6 +299,7 @@ private:
     void showLeftOut(QTreeWidgetItem* row);
     // A row whose video could not be written: its status and the reason with the folder.
     void showWriteFailure(QTreeWidgetItem* row);
+    static QString stoppedRowStatus(const QTreeWidgetItem* row);
     // The end of a run closes a stop question still open and forgets a promised stop.
     void closeStopQuestion();
     void slideTick(QPushButton* menuButton, bool repairPage);

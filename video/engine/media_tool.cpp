@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -262,6 +263,78 @@ bool keyPicturesDecode(const QString& path, const std::vector<double>& places) {
 }
 
 }  // namespace
+
+MediaCounts mediaToolCountPackets(const QString& path) {
+    MediaCounts counts;
+    // The list goes to a private folder of its own, never beside a video in a user's folder.
+    const QString base = platform::workBase();
+    QTemporaryDir dir((base.isEmpty() ? QDir::tempPath() : base) + QStringLiteral("/count-XXXXXX"));
+    if (!dir.isValid())
+        return counts;
+    MediaToolJob job;
+    job.inputPaths << QFileInfo(path).absoluteFilePath();
+    job.arguments << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
+                  << QStringLiteral("0:v:0?") << QStringLiteral("-map") << QStringLiteral("0:a:0?")
+                  << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-f") << QStringLiteral("framecrc");
+    job.outputPath = dir.path() + QStringLiteral("/packets.txt");
+    job.timeoutMs = kProbeTimeoutMs;
+    if (!runMediaTool(job).ok())
+        return counts;
+    QFile list(job.outputPath);
+    if (!list.open(QIODevice::ReadOnly))
+        return counts;
+    // One line a packet: "stream, dts, pts, duration, size, crc", after "#tb" and
+    // "#media_type" lines for each stream.
+    struct Stream {
+        bool video = false, sound = false;
+        double timeBase = 0;
+        int64_t packets = 0, duration = 0, firstPts = 0, lastEnd = 0;
+    };
+    std::vector<Stream> streams(2);
+    static const QRegularExpression header(QStringLiteral("^#(tb|media_type) (\\d+): (\\S+)"));
+    while (!list.atEnd()) {
+        const QString line = QString::fromLatin1(list.readLine()).trimmed();
+        const QRegularExpressionMatch m = header.match(line);
+        if (m.hasMatch()) {
+            const size_t k = m.captured(2).toUInt();
+            if (k >= streams.size())
+                continue;
+            if (m.captured(1) == QLatin1String("tb")) {
+                const QStringList f = m.captured(3).split(QLatin1Char('/'));
+                const double den = f.value(1).toDouble();
+                streams[k].timeBase = den > 0 ? f.value(0).toDouble() / den : 0;
+            } else {
+                streams[k].video = m.captured(3) == QLatin1String("video");
+                streams[k].sound = m.captured(3) == QLatin1String("audio");
+            }
+            continue;
+        }
+        const QStringList f = line.split(QLatin1Char(','));
+        const size_t k = f.value(0).trimmed().toUInt();
+        if (line.startsWith(QLatin1Char('#')) || f.size() < 5 || k >= streams.size())
+            continue;
+        Stream& st = streams[k];
+        const int64_t pts = f[2].trimmed().toLongLong(), duration = f[3].trimmed().toLongLong();
+        if (st.packets++ == 0)
+            st.firstPts = pts;
+        st.duration += duration;
+        st.lastEnd = std::max(st.lastEnd, pts + duration);
+    }
+    counts.pictures = counts.soundFrames = 0;
+    for (const Stream& st : streams) {
+        // The packets' own lengths, else the span their times cover.
+        const int64_t span = st.duration > 0 ? st.duration : st.lastEnd - st.firstPts;
+        const double each = st.packets > 0 && span > 0 ? double(span) * st.timeBase / double(st.packets) : 0;
+        if (st.video) {
+            counts.pictures = st.packets;
+            counts.pictureSeconds = each;
+        } else if (st.sound) {
+            counts.soundFrames = st.packets;
+            counts.soundFrameSeconds = each;
+        }
+    }
+    return counts;
+}
 
 bool mediaToolDecodesVideo(const QString& path) {
     const QFileInfo file(path);

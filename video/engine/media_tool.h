@@ -16,6 +16,7 @@
 
 class QProcess;
 class QVideoRepairThread;
+struct MediaCounts;
 
 struct MediaToolJob {
     QStringList arguments;     // the task's arguments, without the output
@@ -43,6 +44,11 @@ MediaToolResult runMediaTool(const MediaToolJob& job);
 // that holds no picture (its first key picture was lost, or only sound survived) or whose
 // pictures are noise to the decoder (a sample of another camera or profile) is no repair.
 bool mediaToolDecodesVideo(const QString& path);
+
+// The pictures and sound frames of the file's first video and sound streams, as a player
+// reads them, and how long one of each plays on average; unknown (-1) when the tool could
+// not read the file. A file without a sound stream holds 0 sound frames.
+MediaCounts mediaToolCountPackets(const QString& path);
 
 // The same check for a file that does not exist yet, started early: the tool loads and
 // sets itself up (most of a check's time) while the stream cut runs, then waits on pipes

@@ -109,6 +109,8 @@ struct FileRun {
     bool advance = false;        // Advance Repair mode, as the run started
     bool imkh = false;
     bool moovFound = false;
+    bool outputOurs = false;        // outputPath was cleared for this run to write
+    bool reportedRepaired = false;  // the window was told this output is the repair
 };
 
 // Finds "moov" and its "mvhd" in one stream: the box walk, then byte scans. The reader
@@ -276,7 +278,8 @@ void removeWorkFiles(const FileRun& run, const QString& folder) {
             safefiles::removeEntry(folder + QLatin1Char('/') + QLatin1String(name));
 }
 
-void reportFile(Thread& t, const FileRun& run, bool repaired) {
+void reportFile(Thread& t, FileRun& run, bool repaired) {
+    run.reportedRepaired = repaired;
     if (reportsAsAvi(run.path))
         emit t.WriteAVIFileStatus(repaired, t.fileName);
     else
@@ -325,22 +328,54 @@ bool outputDecodes(Thread& t, const FileRun& run) {
     return false;
 }
 
-// What the rebuild left out goes just before the result, as the stream path sends it.
-void reportLeftOut(Thread& t, bool repaired) {
-    const QVideoRepairThread::LeftOut counts = std::exchange(t.containerLeftOut, {});
-    if (repaired && counts.counted)
-        emit t.WriteLeftOut(t.fileName, counts.pictureBytes, counts.soundBytes, counts.pictures, counts.soundFrames);
+uint64_t shortOf(int64_t named, int64_t held) { return named > held && held >= 0 ? uint64_t(named - held) : 0; }
+
+quint64 milliseconds(uint64_t count, double each) { return quint64(double(count) * each * 1000.0 + 0.5); }
+
+// What the user lost goes just before the result: what the rebuild counted, and what the
+// damaged file's surviving index names that the output lacks (a cut's tail too), in the
+// time it would have played at the output's own pace. A video whose index or header names
+// no sound track lost no sound, whatever bytes between its pictures looked like.
+void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThread::LeftOut counts) {
+    t.containerLeftOut = {};
+    if (!repaired)
+        return;
+    const bool indexKept = run.path == RepairPath::Avi || run.path == RepairPath::Iso;
+    const MediaCounts named = indexKept && t.handlers.CountIndexed ? t.handlers.CountIndexed(run.listEntry)
+                                                                    : MediaCounts{};
+    const bool anyNamed = named.pictures >= 0 || named.soundFrames >= 0;
+    const bool anyCounted = counts.counted && (counts.pictures > 0 || counts.soundFrames > 0);
+    if (!counts.counted && !anyNamed)
+        return;
+    const MediaCounts held = (anyNamed || anyCounted) && t.handlers.CountOutput
+                                 ? t.handlers.CountOutput(run.finalPath)
+                                 : MediaCounts{};
+    counts.pictures = std::max<uint64_t>(counts.pictures, shortOf(named.pictures, held.pictures));
+    counts.soundFrames = std::max<uint64_t>(counts.soundFrames, shortOf(named.soundFrames, held.soundFrames));
+    if (held.soundFrames == 0 && (named.soundFrames == 0 || (named.soundFrames < 0 && run.path != RepairPath::Iso))) {
+        counts.soundFrames = 0;
+        counts.soundBytes = 0;
+    }
+    if (!counts.counted && counts.pictures == 0 && counts.soundFrames == 0)
+        return;  // the index had nothing more to tell
+    emit t.WriteLeftOut(t.fileName, counts.pictureBytes, counts.soundBytes, counts.pictures, counts.soundFrames,
+                        milliseconds(counts.pictures, held.pictureSeconds),
+                        milliseconds(counts.soundFrames, held.soundFrameSeconds));
 }
 
-void finishContainer(Thread& t, const FileRun& run, bool handlerWrote, bool checkPicture = false) {
+void reportLeftOut(Thread& t, const FileRun& run, bool repaired) { reportLeftOut(t, run, repaired, t.containerLeftOut); }
+
+void finishContainer(Thread& t, FileRun& run, bool handlerWrote, bool checkPicture = false) {
     t.logHandle.close();
     t.damagedFile.close();
     t.referenceFile.close();
     if (stopFlag)
         return;
-    const bool repaired = handlerWrote && holdsData(run.outputPath) && (!checkPicture || outputDecodes(t, run)) &&
-                          outputStands(run);
-    reportLeftOut(t, repaired);
+    const bool ready = handlerWrote && holdsData(run.outputPath) && (!checkPicture || outputDecodes(t, run));
+    if (stopFlag)
+        return;  // stopped during the check: the output goes with the stopped file
+    const bool repaired = ready && outputStands(run);
+    reportLeftOut(t, run, repaired);
     reportFile(t, run, repaired);
 }
 
@@ -410,13 +445,14 @@ void repairMtsFile(Thread& t, FileRun& run) {
     const bool wrote = callHandler(t.handlers.RebuildMts, t);
     // A clip whose only parameter sets lay in the lost head keeps every packet yet shows
     // no picture: that is no repair.
-    const bool repaired = !stopFlag && (wrote || mtsRebuilt) && holdsData(run.outputPath) && outputDecodes(t, run) &&
-                          outputStands(run);
+    const bool ready = !stopFlag && (wrote || mtsRebuilt) && holdsData(run.outputPath) && outputDecodes(t, run);
+    const bool repaired = ready && !stopFlag && outputStands(run);
     mtsRebuilt = false;
     t.logHandle.close();
     t.damagedFile.close();
-    reportLeftOut(t, repaired);
+    reportLeftOut(t, run, repaired);
     // This path reports even after a stop.
+    run.reportedRepaired = repaired;
     emit t.WriteStatus(repaired, false, t.fileName, false);
 }
 
@@ -598,18 +634,25 @@ void repairIsoFile(Thread& t, FileRun& run) {
         QFile::remove(run.outputPath);
         repaired = false;
     }
+    if (stopFlag)
+        return;  // stopped during the check: the output goes with the stopped file
     repaired = repaired && outputStands(run);
     // The H.264/HEVC cut counts what it could not place (its head reset the counts); a
     // rebuild from the scan log counts what lies between the frames it carried.
     const bool streamCut = !run.imkh && (flags == 0 || flags == kHevc) && t.stream.cutFinished;
     t.stream.cutFinished = false;
-    if (repaired && streamCut) {
-        t.containerLeftOut = {};
-        emit t.WriteLeftOut(t.fileName, t.stream.videoBytesDropped, t.stream.audioBytesDropped,
-                            t.stream.videoPicturesDropped, t.stream.audioFramesDropped);
+    if (streamCut) {
+        QVideoRepairThread::LeftOut cut;
+        cut.counted = true;
+        cut.pictureBytes = t.stream.videoBytesDropped;
+        cut.soundBytes = t.stream.audioBytesDropped;
+        cut.pictures = t.stream.videoPicturesDropped;
+        cut.soundFrames = t.stream.audioFramesDropped;
+        reportLeftOut(t, run, repaired, cut);
     } else {
-        reportLeftOut(t, repaired);
+        reportLeftOut(t, run, repaired);
     }
+    run.reportedRepaired = repaired;
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
     t.damagedFile.close();
     t.moovWriterLists.videoChunkRuns.clear();
@@ -746,6 +789,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
             if (!stopFlag)
                 reportFile(*this, run, false);
         } else {
+            run.outputOurs = true;
             switch (run.path) {
             case RepairPath::Avi: repairAviFile(*this, run); break;
             case RepairPath::Flv: repairFlvFile(*this, run); break;
@@ -758,6 +802,12 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
             logHandle.close();
             damagedFile.close();
             referenceFile.close();
+        }
+        // A stop leaves no half-written video where the user looks for repaired ones; an
+        // output the window was already told of is the file's result and stays.
+        if (stopFlag && run.outputOurs && !run.reportedRepaired) {
+            repairedVideoPaths.removeAll(run.outputPath);
+            safefiles::removeEntry(run.outputPath);
         }
         if (workFolderReady)
             removeWorkFiles(run, workFolder);

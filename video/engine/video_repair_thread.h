@@ -23,6 +23,16 @@
 
 class QVideoRepairThread;
 
+// How many pictures and sound frames a video holds, as far as can be told (-1: not known;
+// 0 sound frames: it has no sound track), and how long one of each plays on average, in
+// seconds (0: not known).
+struct MediaCounts {
+    int64_t pictures = -1;
+    int64_t soundFrames = -1;
+    double pictureSeconds = 0;
+    double soundFrameSeconds = 0;
+};
+
 // The handlers the driver dispatches to. Each returns true when it believes it wrote
 // the repaired file; the driver still checks that the file exists and holds data
 // before it reports success, and it sends every file's one result signal itself.
@@ -66,6 +76,11 @@ struct VideoHandlers {
     // Whether a container rebuild's output holds a picture a player decodes: the media
     // tool's answer, or yes when there is no tool to ask. An empty slot asks nobody.
     std::function<bool(const QString& outputPath)> OutputDecodes;
+    // What the damaged file's own surviving index names (a movie box, an AVI index): what
+    // the user recorded. And what a repaired output holds, as a player reads it. The
+    // driver sets one against the other to count what the user lost. Empty: not known.
+    std::function<MediaCounts(const QString& damagedPath)> CountIndexed;
+    std::function<MediaCounts(const QString& outputPath)> CountOutput;
 
     // The handlers of this build (default_handlers.cpp). A handler that does not exist
     // yet reports the file as not repaired.
@@ -155,9 +170,11 @@ signals:
     void FileNamelabel(QString name);
     void WriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
     // What a repaired file lacks: bytes of pictures and of sound that could not be placed,
-    // and how many whole pictures and sound frames they held (all 0: nothing). Sent just
-    // before the file's WriteStatus by the paths that count them; the others send nothing.
-    void WriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 soundFrames);
+    // how many whole pictures and sound frames they held (all 0: nothing), and how long
+    // those would have played, in ms (0: not known). Sent just before the file's
+    // WriteStatus by the paths that count them; the others send nothing.
+    void WriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 soundFrames,
+                      quint64 pictureMs, quint64 soundMs);
     void ShowProgressBar();
     void SetProgressBarRange(unsigned long maximum);
     void setProgressvalue(unsigned long value);

@@ -5,6 +5,7 @@
 #include "video/engine/asf_rebuild.h"
 #include "video/engine/avi_rebuild.h"
 #include "video/engine/flv_rebuild.h"
+#include "video/engine/indexed_counts.h"
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/mpeg_ps_rebuild.h"
 #include "video/engine/mts_rebuild.h"
@@ -13,6 +14,7 @@
 #include "video/mp4/frame_scanners.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
+#include "video/mp4/movie_counts.h"
 #include "video/mp4/pcm_paths.h"
 #include "video/mp4/stream_path.h"
 
@@ -46,6 +48,13 @@ VideoHandlers VideoHandlers::defaults() {
     h.ScanMdatSamples = ::ScanMdatSamples;
     h.OutputDecodes = [](const QString& path) {
         return platform::mediaToolPath().isEmpty() || mediaToolDecodesVideo(path);
+    };
+    h.CountIndexed = [](const QString& path) {
+        const MediaCounts avi = aviIndexedCounts(path);
+        return avi.pictures >= 0 ? avi : movieIndexedCounts(path);
+    };
+    h.CountOutput = [](const QString& path) {
+        return platform::mediaToolPath().isEmpty() ? MediaCounts{} : mediaToolCountPackets(path);
     };
     return h;
 }

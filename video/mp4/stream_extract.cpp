@@ -1049,6 +1049,30 @@ void capSoundLeftOut(StreamPathState& s, uint64_t pictures) {
     s.audioFramesDropped = std::min<uint64_t>(s.audioFramesDropped, missing > 2 ? missing - 2 : 0);
 }
 
+// A recording keeps one pace of sound frames to pictures; a sample whose own pace differs
+// comes from another camera or setting (another sound rate or frame rate), and its timing
+// would stretch the pictures or the sound. Sound the cut could not frame may make up a
+// shortfall; a surplus no loss explains. Sound between the pictures of which not one frame
+// looks like the sample's (another channel layout) is another camera's too. A short cut
+// tells nothing of the pace: a camera that writes a second of sound at a time loses whole
+// seconds of one kind at a cut end.
+bool paceFits(const StreamPathState& s, uint64_t pictures) {
+    constexpr uint64_t kFewestPictures = 50;
+    constexpr uint64_t kFewestForPace = 250;
+    constexpr double kSlack = 0.06;  // a few frames at the ends, a phone's uneven pictures
+    if (pictures < kFewestPictures || videoSampleCount == 0 || s.sampleSoundFrames == 0)
+        return true;
+    if (s.audioFramesWritten == 0)
+        return s.audioBytesDropped == 0;
+    if (pictures < kFewestForPace)
+        return true;
+    const double expected = double(s.sampleSoundFrames) / double(videoSampleCount);
+    const double framed = double(s.audioFramesWritten) / double(pictures);
+    const double unframed =
+        averageAudioSampleSize > 0 ? double(s.audioBytesDropped) / double(averageAudioSampleSize) / double(pictures) : 0;
+    return framed <= expected * (1 + kSlack) && framed + unframed >= expected * (1 - kSlack);
+}
+
 bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
              const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
              const QString& damagedPath, bool hevc) {
@@ -1056,6 +1080,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
     mediaToolPathUsed = true;
     const bool audio = audioTrackPresent;
     bool stopped = false;
+    bool paceFitsSample = true;
     {
         ByteReader in;  // read-only
         if (in.open(damagedPath, samplewalk::windowFor(damagedPath))) {
@@ -1101,6 +1126,8 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                                        timing.delta))
                     qDebug().noquote() << "stream cut of" << t.fileName << ": the raw video file could not be finished";
             }
+            if (audio && !stopped)
+                paceFitsSample = paceFits(t.stream, x.pictures.pictures() + t.stream.unitsBeforeKeyframe);
             capSoundLeftOut(t.stream, x.pictures.pictures());
             if (audio && x.audioBytesWritten == 0 && aacStream) {
                 static const uint8_t kNothing[7] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -1121,6 +1148,12 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
     }
     if (stopped || stopFlag)
         return false;  // the user stopped the run: no mux of a half-cut stream
+    if (!paceFitsSample) {
+        qDebug().noquote() << "stream cut of" << t.fileName << ": the sample's sound and pictures keep another pace";
+        audioTrackPresent = false;
+        streamPathFailed = true;
+        return false;
+    }
     if (audio) {
         audioTrackPresent = false;
         return hevc ? t.handlers.MuxHevcWithAac(t, videoStreamPath, aacPath, damagedPath, currentReferencePath)

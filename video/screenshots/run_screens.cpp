@@ -63,7 +63,7 @@ VideoRepairWin* running() {
     w->OnShowOverAllProgressBar();
     w->OnOverAllProgressBarMax(3);
     w->OnWriteProcessingStatus(kNames[0]);
-    w->OnWriteLeftOut(kNames[0], 12400000, 180000, 310, 85);  // the end of the recording was cut off
+    w->OnWriteLeftOut(kNames[0], 12400000, 180000, 310, 85, 10333, 1813);  // the end of the recording was cut off
     w->OnWriteStatus(true, false, kNames[0], false);
     w->OnOverAllProgressValue(1, 33);
     w->OnWriteProcessingStatus(kNames[1]);

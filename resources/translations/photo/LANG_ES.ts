@@ -258,21 +258,21 @@ Do you want to go back to previous screen?</source>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="116"/>
+        <location filename="../../../photo/app/run_control.cpp" line="117"/>
         <source>Repair</source>
         <translation>Reparar</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="539"/>
+        <location filename="../../../photo/app/run_control.cpp" line="540"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="540"/>
+        <location filename="../../../photo/app/run_control.cpp" line="541"/>
         <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation>Guardar archivos</translation>
@@ -281,7 +281,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> File Name</source>
         <translation> Nombre</translation>
     </message>
@@ -389,13 +389,13 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="114"/>
+        <location filename="../../../photo/app/run_control.cpp" line="115"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="115"/>
+        <location filename="../../../photo/app/run_control.cpp" line="116"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -437,49 +437,49 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Path</source>
         <translation> Ruta</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Size (KB)</source>
         <translation> Tamaño (KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source> Modified Date</source>
         <translation> Modificado</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="141"/>
+        <location filename="../../../photo/app/run_control.cpp" line="142"/>
         <source> Created Date</source>
         <translation> Creado</translation>
     </message>
@@ -519,7 +519,7 @@ Las miniaturas son imágenes pequeñas de archivos JPEG grandes.</translation>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="249"/>
         <location filename="../../../photo/app/results_page.cpp" line="343"/>
-        <location filename="../../../photo/app/run_control.cpp" line="513"/>
+        <location filename="../../../photo/app/run_control.cpp" line="514"/>
         <source>Advance Repair</source>
         <translation>Reparación avanzada</translation>
     </message>
@@ -624,59 +624,59 @@ Conviene probar con otra foto hecha con la misma cámara.</translation>
         <translation>Interrumpido</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="86"/>
+        <location filename="../../../photo/app/run_control.cpp" line="87"/>
         <source>Already added files</source>
         <translation>Archivos ya añadidos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="88"/>
+        <location filename="../../../photo/app/run_control.cpp" line="89"/>
         <source>File name already added to list.</source>
         <translation>Este nombre de archivo ya está en la lista.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Select Images</source>
         <translation>Seleccionar imágenes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="112"/>
+        <location filename="../../../photo/app/run_control.cpp" line="113"/>
         <source>Images</source>
         <translation>Imágenes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="385"/>
-        <location filename="../../../photo/app/run_control.cpp" line="594"/>
+        <location filename="../../../photo/app/run_control.cpp" line="386"/>
+        <location filename="../../../photo/app/run_control.cpp" line="606"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Puede tardar un poco, según el número de fotos y su tamaño. Un momento, por favor, hasta que termine el proceso.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="389"/>
-        <location filename="../../../photo/app/run_control.cpp" line="598"/>
+        <location filename="../../../photo/app/run_control.cpp" line="390"/>
+        <location filename="../../../photo/app/run_control.cpp" line="610"/>
         <source>Repairing selected photos</source>
         <translation>Reparando las fotos seleccionadas</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="488"/>
+        <location filename="../../../photo/app/run_control.cpp" line="489"/>
         <source>%1 Invalid File</source>
         <translation>%1 archivo no válido</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="488"/>
+        <location filename="../../../photo/app/run_control.cpp" line="489"/>
         <source>%1 Invalid Files</source>
         <translation>%1 archivos no válidos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="490"/>
+        <location filename="../../../photo/app/run_control.cpp" line="491"/>
         <source>%1 Thumbnail Absent</source>
         <translation>%1 miniatura ausente</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="490"/>
+        <location filename="../../../photo/app/run_control.cpp" line="491"/>
         <source>%1 Thumbnails Absent</source>
         <translation>%1 miniaturas ausentes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="497"/>
+        <location filename="../../../photo/app/run_control.cpp" line="498"/>
         <source>Repairing file %1 of %2</source>
         <translation>Reparando archivo %1 de %2</translation>
     </message>

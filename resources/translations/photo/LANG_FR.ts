@@ -258,21 +258,21 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="116"/>
+        <location filename="../../../photo/app/run_control.cpp" line="117"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="539"/>
+        <location filename="../../../photo/app/run_control.cpp" line="540"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="540"/>
+        <location filename="../../../photo/app/run_control.cpp" line="541"/>
         <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation>Enregistrer</translation>
@@ -281,7 +281,7 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
@@ -389,13 +389,13 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="114"/>
+        <location filename="../../../photo/app/run_control.cpp" line="115"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="115"/>
+        <location filename="../../../photo/app/run_control.cpp" line="116"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
@@ -437,49 +437,49 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Size (KB)</source>
         <translation> Taille (Ko)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="141"/>
+        <location filename="../../../photo/app/run_control.cpp" line="142"/>
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
@@ -518,7 +518,7 @@ Les miniatures éventuelles, nommées «&#xa0;nomdufichier_Tx&#xa0;», sont de p
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="249"/>
         <location filename="../../../photo/app/results_page.cpp" line="343"/>
-        <location filename="../../../photo/app/run_control.cpp" line="513"/>
+        <location filename="../../../photo/app/run_control.cpp" line="514"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
@@ -623,59 +623,59 @@ Essayez avec une autre photo prise avec le même appareil.</translation>
         <translation>Interrompu</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="86"/>
+        <location filename="../../../photo/app/run_control.cpp" line="87"/>
         <source>Already added files</source>
         <translation>Fichiers déjà ajoutés</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="88"/>
+        <location filename="../../../photo/app/run_control.cpp" line="89"/>
         <source>File name already added to list.</source>
         <translation>Ce nom de fichier figure déjà dans la liste.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Select Images</source>
         <translation>Sélectionner des images</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="112"/>
+        <location filename="../../../photo/app/run_control.cpp" line="113"/>
         <source>Images</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="385"/>
-        <location filename="../../../photo/app/run_control.cpp" line="594"/>
+        <location filename="../../../photo/app/run_control.cpp" line="386"/>
+        <location filename="../../../photo/app/run_control.cpp" line="606"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>Cela peut prendre un certain temps selon le nombre et la taille des photos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="389"/>
-        <location filename="../../../photo/app/run_control.cpp" line="598"/>
+        <location filename="../../../photo/app/run_control.cpp" line="390"/>
+        <location filename="../../../photo/app/run_control.cpp" line="610"/>
         <source>Repairing selected photos</source>
         <translation>Réparation des photos sélectionnées</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="488"/>
+        <location filename="../../../photo/app/run_control.cpp" line="489"/>
         <source>%1 Invalid File</source>
         <translation>%1 fichier non valide</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="488"/>
+        <location filename="../../../photo/app/run_control.cpp" line="489"/>
         <source>%1 Invalid Files</source>
         <translation>%1 fichiers non valides</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="490"/>
+        <location filename="../../../photo/app/run_control.cpp" line="491"/>
         <source>%1 Thumbnail Absent</source>
         <translation>%1 miniature absente</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="490"/>
+        <location filename="../../../photo/app/run_control.cpp" line="491"/>
         <source>%1 Thumbnails Absent</source>
         <translation>%1 miniatures absentes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="497"/>
+        <location filename="../../../photo/app/run_control.cpp" line="498"/>
         <source>Repairing file %1 of %2</source>
         <translation>Réparation du fichier %1 sur %2</translation>
     </message>

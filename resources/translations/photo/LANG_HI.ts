@@ -258,21 +258,21 @@ Do you want to go back to previous screen?</source>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="116"/>
+        <location filename="../../../photo/app/run_control.cpp" line="117"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="539"/>
+        <location filename="../../../photo/app/run_control.cpp" line="540"/>
         <source>Stop</source>
         <translation>रोकें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="540"/>
+        <location filename="../../../photo/app/run_control.cpp" line="541"/>
         <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation>फ़ाइलें सहेजें</translation>
@@ -281,7 +281,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> File Name</source>
         <translation> फ़ाइल का नाम</translation>
     </message>
@@ -389,13 +389,13 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="114"/>
+        <location filename="../../../photo/app/run_control.cpp" line="115"/>
         <source>Add</source>
         <translation>जोड़ें</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="115"/>
+        <location filename="../../../photo/app/run_control.cpp" line="116"/>
         <source>Remove</source>
         <translation>हटाएँ</translation>
     </message>
@@ -437,49 +437,49 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Path</source>
         <translation> पथ</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Size (KB)</source>
         <translation> आकार (KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source> Modified Date</source>
         <translation> संशोधन तिथि</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="141"/>
+        <location filename="../../../photo/app/run_control.cpp" line="142"/>
         <source> Created Date</source>
         <translation> निर्माण तिथि</translation>
     </message>
@@ -519,7 +519,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="249"/>
         <location filename="../../../photo/app/results_page.cpp" line="343"/>
-        <location filename="../../../photo/app/run_control.cpp" line="513"/>
+        <location filename="../../../photo/app/run_control.cpp" line="514"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
@@ -624,59 +624,59 @@ Try another photo taken with the same camera.</source>
         <translation>रद्द किया गया</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="86"/>
+        <location filename="../../../photo/app/run_control.cpp" line="87"/>
         <source>Already added files</source>
         <translation>पहले से जोड़ी गई फ़ाइलें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="88"/>
+        <location filename="../../../photo/app/run_control.cpp" line="89"/>
         <source>File name already added to list.</source>
         <translation>इस नाम की फ़ाइल पहले ही सूची में जोड़ी जा चुकी है।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Select Images</source>
         <translation>इमेज चुनें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="112"/>
+        <location filename="../../../photo/app/run_control.cpp" line="113"/>
         <source>Images</source>
         <translation>इमेज</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="385"/>
-        <location filename="../../../photo/app/run_control.cpp" line="594"/>
+        <location filename="../../../photo/app/run_control.cpp" line="386"/>
+        <location filename="../../../photo/app/run_control.cpp" line="606"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>फ़ोटो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="389"/>
-        <location filename="../../../photo/app/run_control.cpp" line="598"/>
+        <location filename="../../../photo/app/run_control.cpp" line="390"/>
+        <location filename="../../../photo/app/run_control.cpp" line="610"/>
         <source>Repairing selected photos</source>
         <translation>चुनी गई फ़ोटो की मरम्मत हो रही है</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="488"/>
+        <location filename="../../../photo/app/run_control.cpp" line="489"/>
         <source>%1 Invalid File</source>
         <translation>%1 अमान्य फ़ाइल</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="488"/>
+        <location filename="../../../photo/app/run_control.cpp" line="489"/>
         <source>%1 Invalid Files</source>
         <translation>%1 अमान्य फ़ाइलें</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="490"/>
+        <location filename="../../../photo/app/run_control.cpp" line="491"/>
         <source>%1 Thumbnail Absent</source>
         <translation>%1 थंबनेल अनुपलब्ध</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="490"/>
+        <location filename="../../../photo/app/run_control.cpp" line="491"/>
         <source>%1 Thumbnails Absent</source>
         <translation>%1 थंबनेल अनुपलब्ध</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="497"/>
+        <location filename="../../../photo/app/run_control.cpp" line="498"/>
         <source>Repairing file %1 of %2</source>
         <translation>मरम्मत हो रही है: %2 में से फ़ाइल %1</translation>
     </message>

@@ -258,21 +258,21 @@ Do you want to go back to previous screen?</source>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="116"/>
+        <location filename="../../../photo/app/run_control.cpp" line="117"/>
         <source>Repair</source>
         <translation>복구</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="539"/>
+        <location filename="../../../photo/app/run_control.cpp" line="540"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="540"/>
+        <location filename="../../../photo/app/run_control.cpp" line="541"/>
         <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation>복구 파일 저장</translation>
@@ -281,7 +281,7 @@ Do you want to go back to previous screen?</source>
         <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
         <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> File Name</source>
         <translation> 파일 이름</translation>
     </message>
@@ -389,13 +389,13 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="114"/>
+        <location filename="../../../photo/app/run_control.cpp" line="115"/>
         <source>Add</source>
         <translation>추가</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="115"/>
+        <location filename="../../../photo/app/run_control.cpp" line="116"/>
         <source>Remove</source>
         <translation>제거</translation>
     </message>
@@ -437,49 +437,49 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Path</source>
         <translation> 경로</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source> Size (KB)</source>
         <translation> 크기(KB)</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="139"/>
+        <location filename="../../../photo/app/run_control.cpp" line="140"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>Status</source>
         <translation>상태</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/run_control.cpp" line="141"/>
         <source> Modified Date</source>
         <translation> 수정한 날짜</translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="141"/>
+        <location filename="../../../photo/app/run_control.cpp" line="142"/>
         <source> Created Date</source>
         <translation> 만든 날짜</translation>
     </message>
@@ -519,7 +519,7 @@ Thumbnails are small sized images of large JPEGs.</source>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="249"/>
         <location filename="../../../photo/app/results_page.cpp" line="343"/>
-        <location filename="../../../photo/app/run_control.cpp" line="513"/>
+        <location filename="../../../photo/app/run_control.cpp" line="514"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
@@ -624,59 +624,59 @@ Try another photo taken with the same camera.</source>
         <translation>중단됨</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="86"/>
+        <location filename="../../../photo/app/run_control.cpp" line="87"/>
         <source>Already added files</source>
         <translation>이미 추가된 파일</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="88"/>
+        <location filename="../../../photo/app/run_control.cpp" line="89"/>
         <source>File name already added to list.</source>
         <translation>이미 목록에 추가된 파일 이름입니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="111"/>
+        <location filename="../../../photo/app/run_control.cpp" line="112"/>
         <source>Select Images</source>
         <translation>이미지 선택</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="112"/>
+        <location filename="../../../photo/app/run_control.cpp" line="113"/>
         <source>Images</source>
         <translation>이미지</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="385"/>
-        <location filename="../../../photo/app/run_control.cpp" line="594"/>
+        <location filename="../../../photo/app/run_control.cpp" line="386"/>
+        <location filename="../../../photo/app/run_control.cpp" line="606"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation>사진의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="389"/>
-        <location filename="../../../photo/app/run_control.cpp" line="598"/>
+        <location filename="../../../photo/app/run_control.cpp" line="390"/>
+        <location filename="../../../photo/app/run_control.cpp" line="610"/>
         <source>Repairing selected photos</source>
         <translation>선택한 사진 복구 중</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="488"/>
+        <location filename="../../../photo/app/run_control.cpp" line="489"/>
         <source>%1 Invalid File</source>
         <translation>잘못된 파일 %1개</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="488"/>
+        <location filename="../../../photo/app/run_control.cpp" line="489"/>
         <source>%1 Invalid Files</source>
         <translation>잘못된 파일 %1개</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="490"/>
+        <location filename="../../../photo/app/run_control.cpp" line="491"/>
         <source>%1 Thumbnail Absent</source>
         <translation>썸네일 없음 %1개</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="490"/>
+        <location filename="../../../photo/app/run_control.cpp" line="491"/>
         <source>%1 Thumbnails Absent</source>
         <translation>썸네일 없음 %1개</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="497"/>
+        <location filename="../../../photo/app/run_control.cpp" line="498"/>
         <source>Repairing file %1 of %2</source>
         <translation>파일 복구 중 %1 / %2</translation>
     </message>

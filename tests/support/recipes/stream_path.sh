@@ -33,6 +33,12 @@ recipe_sp_hevc_short_b_mp4() { _sp_hevc b 0.4; }
 # configuration names it.
 recipe_sp_h264_aac96k_b_mp4() { ff -f lavfi -i "$(_sp_src b 2)" -f lavfi -i "$(asrc 96000 2)" -c:v libx264 -preset veryfast \
   -g 25 -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"; }
+# Samples of other cameras for the damaged "_a" clips: the same encoder settings with the
+# picture size changed, or, as a phone's, the frame rate, sound rate and channels.
+_sp_other() { ff -f lavfi -i "testsrc=size=$1:rate=$2:duration=8" -f lavfi -i "$(asrc "$3" 8)" -c:v libx264 -preset veryfast \
+  -g 25 -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p -c:a aac -ac "$4" -b:a 128k "${bitexact[@]}" -f mp4 "$out"; }
+recipe_sp_other_vga_b_mp4() { _sp_other 640x480 25 48000 2; }
+recipe_sp_other_phone_b_mp4() { _sp_other 320x240 30 44100 1; }
 _sp_vonly() { ff -f lavfi -i "$(_sp_src "$1")" -c:v libx264 -preset veryfast -g 25 -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p "${bitexact[@]}" -f mp4 "$out"; }
 recipe_sp_h264_only_a_mp4() { _sp_vonly a; }
 recipe_sp_h264_only_b_mp4() { _sp_vonly b; }

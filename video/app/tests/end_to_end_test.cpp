@@ -329,3 +329,53 @@ TEST(QuorrinEndToEnd, DamagedVideosRepairedSavedAndTheUsersFilesSpared) {
         EXPECT_EQ(QFileInfo::exists(chosen + "/" + QFileInfo(in.path).fileName()), saved(in)) << in.path.toStdString();
     expectUntouched();
 }
+
+// Stop, made while the first of two cut videos is being checked in full: the user
+// finds no video in "Repaired", the stopped row and the one that never ran say so, and
+// neither points to a file.
+TEST(QuorrinEndToEnd, StopLeavesNoVideoBehindAndTheRowsSaySo) {
+    const QString healthy = media("h264_aac_ffmpeg.mkv");
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString dir = scratchDir() + "/stop";
+    QDir().mkpath(dir);
+    QStringList files;
+    for (const char* name : {"first.mkv", "second.mkv"}) {
+        files << dir + "/" + name;
+        ASSERT_TRUE(copyFile(healthy, files.last()));
+        ASSERT_TRUE(truncateFile(files.last(), QFileInfo(healthy).size() * 7 / 10));
+    }
+    ScriptedFilePicker picker;
+    Window w;
+    // The stop lands as the user's Yes sets it, with the output complete, found to decode,
+    // and not yet reported.
+    qint64 sizeAtStop = -1;
+    bool decodedAtStop = false;
+    const auto check = w->repairThread.handlers.OutputDecodes;
+    ASSERT_TRUE(check);
+    w->repairThread.handlers.OutputDecodes = [&](const QString& path) {
+        const bool decodes = check(path);
+        if (sizeAtStop < 0) {
+            sizeAtStop = QFileInfo(path).size();
+            decodedAtStop = decodes;
+            stopFlag = true;
+        }
+        return decodes;
+    };
+    picker.answer(files);
+    w->add_filebtn->click();
+    w->RepairBtn->click();
+    ASSERT_TRUE(waitFor([&] { return w->stringLabl->text() == "Repair Process Stopped"; }, kRunDeadlineMs))
+        << "the run did not end stopped";
+    EXPECT_GT(sizeAtStop, 0) << "the output stood when Stop was answered";
+    EXPECT_TRUE(decodedAtStop) << "a repair the stop came too late for, were it not stopped";
+    EXPECT_EQ(QDir(dir + "/Repaired").entryList(QDir::Files | QDir::Hidden), QStringList());
+    const char* const expected[] = {"Stopped", "Not Repaired"};
+    for (int i = 0; i < 2; ++i) {
+        QTreeWidgetItem* r = w.row(files[i]);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->text(8), expected[i]);
+        EXPECT_EQ(r->text(1), QString()) << "no path to a video that does not exist";
+        EXPECT_EQ(r->checkState(0), Qt::Unchecked);
+    }
+    EXPECT_FALSE(w->saveBtn->isEnabled());
+}

@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <vector>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -592,37 +593,42 @@ TEST(ResultsList, StatusesAndLinksShowWholeWhileTheRunGoes) {
     }
 }
 
-// A repair that left pictures or sound out still reads "Completed"; the row tells how much
-// is missing in the tooltips of its name and status and shows a warning mark before its
-// name, in German too. The mark follows whole pictures and sound frames, not bytes: one
-// sound frame left out earns it, with a figure below 0.01 MB reading "<0.01"; bytes that held
-// no whole picture or frame (a cut picture's tail, stray bytes) do not, however many. A row
-// that lost nothing, that came without counts, or whose repair failed looks as before; the
-// name's tooltip always holds the whole name.
+// A repair that left pictures or sound out still reads "Completed"; the row tells what is
+// missing, in pictures and sound frames and the time they would have played, in the
+// tooltips of its name and status, and shows a warning mark before its name, in German
+// too. The mark follows whole pictures and sound frames, not bytes: one sound frame left
+// out earns it, a loss shorter than a tenth of a second reads "<0.1", and a loss of no known
+// length gives no time; bytes that held no whole picture or frame (a cut picture's tail,
+// stray bytes) do not, however many. A row that lost nothing, that came without counts, or
+// whose repair failed looks as before; the name's tooltip always holds the whole name.
 TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
-    const char* const both =
-        "Part of this video could not be recovered: %1 MB of pictures and %2 MB of sound were left out.";
-    const char* const pictures = "Part of this video could not be recovered: %1 MB of pictures were left out.";
-    const char* const sound = "Part of this video could not be recovered: %1 MB of sound were left out.";
+    const char* const head = "Part of this video could not be recovered.";
+    const char* const pictures = "Pictures left out: %1 (%2 s)";
+    const char* const picturesUntimed = "Pictures left out: %1";
+    const char* const sound = "Sound frames left out: %1 (%2 s)";
+    struct Line {
+        const char* text;
+        QStringList figures;
+    };
     struct Case {
         const char* name;
         bool counted;
-        quint64 pictureBytes, soundBytes, pictureCount, soundFrames;
+        quint64 pictureBytes, soundBytes, pictureCount, soundFrames, pictureMs, soundMs;
         bool repaired;
-        const char* note;  // nullptr: none
-        QStringList sizes;
+        std::vector<Line> lines;  // empty: no note
     };
     const Case cases[] = {
-        {"Cut short.mp4", true, 42000000, 3000, 40, 0, true, pictures, {"40.05"}},
-        {"Both.mp4", true, 42000000, 20972, 800, 5, true, both, {"40.05", "0.02"}},
-        {"Crumbs.mp4", true, 10485, 10485, 0, 0, true, nullptr, {}},
-        {"Unplaced.mp4", true, 3000000, 3000000, 0, 0, true, nullptr, {}},
-        {"One frame.mp4", true, 0, 371, 0, 1, true, sound, {"<0.01"}},
-        {"Pictures.mp4", true, 1572864, 0, 30, 0, true, pictures, {"1.5"}},
-        {"Sound.mp4", true, 0, 2097152, 0, 500, true, sound, {"2"}},
-        {"Whole.mp4", true, 0, 0, 0, 0, true, nullptr, {}},
-        {"Failed.mp4", true, 5000000, 0, 90, 0, false, nullptr, {}},
-        {"Holiday.avi", false, 0, 0, 0, 0, true, nullptr, {}},  // right after a failed file's counts
+        {"Cut short.mp4", true, 42000000, 3000, 36, 0, 1201, 0, true, {{pictures, {"36", "1.2"}}}},
+        {"Both.mp4", true, 42000000, 20972, 36, 10, 1201, 213, true,
+         {{pictures, {"36", "1.2"}}, {sound, {"10", "0.2"}}}},
+        {"Crumbs.mp4", true, 10485, 10485, 0, 0, 0, 0, true, {}},
+        {"Unplaced.mp4", true, 3000000, 3000000, 0, 0, 0, 0, true, {}},
+        {"One frame.mp4", true, 0, 371, 0, 1, 0, 21, true, {{sound, {"1", "<0.1"}}}},
+        {"Untimed.avi", true, 0, 0, 25, 0, 0, 0, true, {{picturesUntimed, {"25"}}}},
+        {"Sound.mp4", true, 0, 2097152, 0, 500, 0, 10667, true, {{sound, {"500", "10.7"}}}},
+        {"Whole.mp4", true, 0, 0, 0, 0, 0, 0, true, {}},
+        {"Failed.mp4", true, 5000000, 0, 90, 0, 3000, 0, false, {}},
+        {"Holiday.avi", false, 0, 0, 0, 0, 0, 0, true, {}},  // right after a failed file's counts
     };
     struct Look {
         int dpi;
@@ -649,7 +655,8 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
         for (const Case& c : cases) {
             w->OnWriteProcessingStatus(c.name);
             if (c.counted)
-                w->OnWriteLeftOut(c.name, c.pictureBytes, c.soundBytes, c.pictureCount, c.soundFrames);
+                w->OnWriteLeftOut(c.name, c.pictureBytes, c.soundBytes, c.pictureCount, c.soundFrames, c.pictureMs,
+                                  c.soundMs);
             w->OnWriteStatus(c.repaired, false, c.name, false);
         }
         ModalSteps steps;
@@ -660,12 +667,14 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
             SCOPED_TRACE(c.name);
             QTreeWidgetItem* r = w.row(c.name);
             EXPECT_EQ(r->text(8), translated(c.repaired ? "Completed" : "Awaiting Action"));
-            QString note;
-            if (c.note) {
-                note = translated(c.note);
-                for (const QString& size : c.sizes)
-                    note = note.arg(size);
+            QStringList lines;
+            for (const Line& line : c.lines) {
+                QString text = translated(line.text);
+                for (const QString& figure : line.figures)
+                    text = text.arg(figure);
+                lines << text;
             }
+            const QString note = lines.isEmpty() ? QString() : (QStringList{translated(head)} + lines).join('\n');
             EXPECT_EQ(r->toolTip(0), note.isEmpty() ? QString(c.name) : c.name + QString("\n") + note);
             EXPECT_EQ(r->toolTip(8), note);
             EXPECT_EQ(r->icon(0).isNull(), note.isEmpty()) << "the mark shows without hovering";
@@ -677,9 +686,9 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
         QCoreApplication::installTranslator(&tag);
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(w.w.get(), &change);
-        QTreeWidgetItem* r = w.row("Pictures.mp4");
-        EXPECT_EQ(r->toolTip(8), QString("[de]") + QString(pictures).arg("1.5"));
-        EXPECT_EQ(r->toolTip(0), "Pictures.mp4\n" + r->toolTip(8));
+        QTreeWidgetItem* r = w.row("Cut short.mp4");
+        EXPECT_EQ(r->toolTip(8), QString("[de]") + head + "\n[de]" + QString(pictures).arg("36", "1.2"));
+        EXPECT_EQ(r->toolTip(0), "Cut short.mp4\n" + r->toolTip(8));
         EXPECT_FALSE(r->icon(0).isNull());
         EXPECT_EQ(w.row("Whole.mp4")->toolTip(8), "");
         EXPECT_EQ(tag.misses(), QStringList());
@@ -719,6 +728,67 @@ TEST(RowStates, AnAdvanceRepairOfACutRecordingMarksNoUnnoticedLoss) {
     EXPECT_EQ(r->toolTip(8), "");
     EXPECT_EQ(r->toolTip(0), "party.mp4");
     EXPECT_TRUE(r->icon(0).isNull());
+}
+
+// The real engine and window: the mark counts what the user lost from every source the
+// engine has. A clip whose index stands in front and whose end was cut off lacks the
+// pictures and sound frames that index names past the cut; an AVI whose middle was zeroed
+// lacks the pictures its index lists there. A whole clip without sound lost nothing.
+TEST(RowStates, TheMarkCountsWhatTheUserLost) {
+    enum class Damage { Cut70, MiddleZeroed, None };
+    struct Case {
+        const char* media;  // a recipe, or a fixture under "video/"
+        const char* name;
+        Damage damage;
+        bool picturesLost, soundLost;
+    };
+    const Case cases[] = {
+        {"sp_h264_faststart_a.mp4", "front.mp4", Damage::Cut70, true, true},
+        {"video/mjpeg-pcm-100-0306.avi", "100_0306.avi", Damage::MiddleZeroed, true, false},
+        {"h264_mkvmerge.mkv", "silent.mkv", Damage::None, false, false},
+    };
+    const QString dir = scratchDir() + "/lost";
+    QDir().mkpath(dir);
+    QStringList clips;
+    for (const Case& c : cases) {
+        const QString m = QString::fromLatin1(c.media);
+        const QString healthy = m.startsWith("video/") ? testsupport::fixture(m) : testsupport::media(m);
+        ASSERT_FALSE(healthy.isEmpty()) << c.media;
+        clips << dir + "/" + c.name;
+        ASSERT_TRUE(testsupport::copyFile(healthy, clips.last()));
+        const qint64 size = QFileInfo(healthy).size();
+        if (c.damage == Damage::Cut70)
+            ASSERT_TRUE(testsupport::truncateFile(clips.last(), size * 7 / 10));
+        if (c.damage == Damage::MiddleZeroed)
+            ASSERT_TRUE(testsupport::zeroRange(clips.last(), size / 2 - 32 * 1024, 64 * 1024));
+    }
+    Window w;
+    w.add(clips);
+    w.repair();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        QTreeWidgetItem* r = w.row(c.name);
+        ASSERT_EQ(r->text(8), "Completed");
+        const QString m = QString::fromLatin1(c.media);
+        const QString healthy = m.startsWith("video/") ? testsupport::fixture(m) : testsupport::media(m);
+        const QString note = r->toolTip(8);
+        EXPECT_EQ(r->icon(0).isNull(), note.isEmpty()) << "the mark and its tooltip go together";
+        if (!c.picturesLost && !c.soundLost) {
+            EXPECT_EQ(note, "");
+            continue;
+        }
+        EXPECT_TRUE(note.startsWith("Part of this video could not be recovered.\n")) << note.toStdString();
+        // The figures are those a player counts in the healthy clip and in the repair.
+        const int pictures = testsupport::countPackets(healthy, "v") - testsupport::countPackets(r->text(1), "v");
+        ASSERT_GT(pictures, 0);
+        EXPECT_TRUE(note.contains(QString("Pictures left out: %1 (").arg(pictures))) << note.toStdString();
+        if (c.soundLost) {
+            const int frames = testsupport::countPackets(healthy, "a") - testsupport::countPackets(r->text(1), "a");
+            ASSERT_GT(frames, 0);
+            EXPECT_TRUE(note.contains(QString("Sound frames left out: %1 (").arg(frames))) << note.toStdString();
+        }
+    }
 }
 
 namespace {

@@ -339,7 +339,7 @@ TEST(RepairRun, ResultsGiveCompletedAndAwaitingRowsWithTheirLinks) {
     EXPECT_FALSE(w->saveBtn->isEnabled());  // the clicked row was not finished by the run
 }
 
-TEST(RepairRun, StopLeavesCompletedRowsAndAbortsTheRest) {
+TEST(RepairRun, StopLeavesCompletedRowsAndMarksTheRestUnrepaired) {
     struct Case {
         int completedBeforeStop;
         bool saveEnabled;
@@ -370,8 +370,13 @@ TEST(RepairRun, StopLeavesCompletedRowsAndAbortsTheRest) {
         EXPECT_EQ(w.result(2)->checkState(0), Qt::Unchecked);
         for (int r = 0; r < 2; ++r) {
             const bool completed = r < c.completedBeforeStop;
-            EXPECT_EQ(w.result(r)->text(8), completed ? "Completed" : "Aborted") << r;
+            // The row in work was stopped; one after it never ran.
+            EXPECT_EQ(w.result(r)->text(8), completed                    ? "Completed"
+                                            : r == c.completedBeforeStop ? "Stopped"
+                                                                         : "Not Repaired")
+                << r;
             if (!completed) {
+                EXPECT_TRUE(w.result(r)->text(1).isEmpty()) << "no path to a video that does not exist";
                 EXPECT_EQ(w.result(r)->foreground(8).color(), QColor(Qt::red)) << r;
                 EXPECT_EQ(w.result(r)->checkState(0), Qt::Unchecked) << r;
                 EXPECT_EQ(w.result(r)->text(13), "-1") << r;

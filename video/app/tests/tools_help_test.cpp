@@ -178,10 +178,12 @@ TEST(LanguageChange, RowsShowTheirStateAndTheRepairTextsFollowTheRun) {
     struct Row {
         const char* result;
         const char* aborted;
+        const char* progress;
     };
-    const Row rows[] = {{"1", "4"}, {"0", "4"}, {"0", "-1"}, {"1", "-1"}};
+    const Row rows[] = {{"1", "4", "2"}, {"0", "4", "2"}, {"", "-1", "0"}, {"", "-1", "1"}};
     for (const Row& r : rows) {
         auto* item = new QTreeWidgetItem(w->resultsTree);
+        item->setText(10, QString::fromLatin1(r.progress));
         item->setText(11, QString::fromLatin1(r.result));
         item->setText(13, QString::fromLatin1(r.aborted));
         auto* button = new CustomButton(w->resultsTree);
@@ -202,7 +204,7 @@ TEST(LanguageChange, RowsShowTheirStateAndTheRepairTextsFollowTheRun) {
     EXPECT_LE(QFontMetrics(link->font()).horizontalAdvance(link->text()), link->width()) << "the link shows whole";
     for (int i : {2, 3}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(t->topLevelItem(i)->text(8), QStringLiteral("Aborted"));
+        EXPECT_EQ(t->topLevelItem(i)->text(8), i == 2 ? QStringLiteral("Not Repaired") : QStringLiteral("Stopped"));
         EXPECT_EQ(t->topLevelItem(i)->foreground(8).color(), QColor("red"));
         EXPECT_TRUE(w->rowButtons[i].button->text().isEmpty());
         EXPECT_FALSE(w->rowButtons[i].button->isEnabled());

@@ -100,6 +100,9 @@ struct Harness {
     void installFakes() {
         VideoHandlers& h = thread.handlers;
         using T = QVideoRepairThread;
+        // The fake outputs hold nothing a player counts, and the inputs no index to trust.
+        h.CountIndexed = {};
+        h.CountOutput = {};
         h.RepairAvi = [this](T&, bool audio) { call("RepairAvi"); hasAudioSeen = audio; return writeOutput(); };
         h.RepairAviWithReference = [this](T&, bool audio) {
             call("RepairAviWithReference");

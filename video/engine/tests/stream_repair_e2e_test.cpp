@@ -440,6 +440,34 @@ TEST_P(CameraClipRepair, BringsBackWhatSurvived) {
 // the timecode, metadata and telemetry the camera puts between the pictures (tens of
 // kilobytes) are no sound. The recording itself stands in for another of the same camera,
 // as a sample with all of the camera's tracks.
+// Samples of other cameras for a clip cut at 70 %: a phone's mono sound is nothing like
+// the clip's, and one of another picture size or codec describes its pictures wrongly:
+// each is refused, and leaves no output, where the right sample brings the clip back.
+TEST(StreamRepairEndToEnd, ASampleOfAnotherCameraIsRefused) {
+    struct Case {
+        const char* sample;
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"sp_h264_aac_b.mp4", true},
+        {"sp_other_phone_b.mp4", false},
+        {"sp_other_vga_b.mp4", false},
+        {"sp_hevc_aac_b.mp4", false},
+    };
+    const QString healthy = media("sp_h264_aac_a.mp4");
+    ASSERT_FALSE(healthy.isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const QString sample = media(c.sample);
+        ASSERT_FALSE(sample.isEmpty());
+        const DamagedClip d = damage(healthy, Damage::CutAt70Percent, "clip.mp4");
+        const Outcome o = repairWithSample(d.path, sample);
+        ASSERT_TRUE(o.reported);
+        EXPECT_EQ(o.repaired, c.repaired);
+        EXPECT_EQ(QFileInfo::exists(o.output), c.repaired) << "no output of a refused sample";
+    }
+}
+
 TEST(StreamRepairEndToEnd, CameraMetadataIsNoLostSound) {
     for (const char* file : {"video/gopro-hero5-karma.mp4", "video/apple-iphone-6-with-gps.mov"}) {
         SCOPED_TRACE(file);
@@ -534,7 +562,8 @@ TEST(StreamRepairEndToEnd, FileThatGivesOutDuringTheCut) {
 }
 
 // Without a sample the damaged file's own index is remuxed. One written ahead of its media
-// data and cut keeps only the pictures and sound frames that lie whole in the file; one
+// data and cut keeps only the pictures and sound frames that lie whole in the file, and
+// counts those the index names past the cut as lost; one
 // whose media data was zeroed in part keeps the pictures that decode; one that points a
 // third of its chunks into itself keeps the rest. Each says what it lacks.
 TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
@@ -546,7 +575,10 @@ TEST(StreamRepairEndToEnd, OwnIndexKeepsWhatLiesWholeInTheMediaData) {
     EXPECT_EQ(countFrames(c.output, "v"), cut.frames);
     EXPECT_TRUE(c.leftOutBeforeStatus);
     EXPECT_GT(c.pictureBytesLeftOut, 0u);
-    EXPECT_EQ(c.picturesLeftOut, 0u) << "what the cut took was never whole in the file";
+    // The index still names what the cut took: the user lost those pictures and frames.
+    const QString whole = media("sp_h264_faststart_a.mp4");
+    EXPECT_EQ(c.picturesLeftOut, quint64(countPackets(whole, "v") - countPackets(c.output, "v")));
+    EXPECT_EQ(c.soundFramesLeftOut, quint64(countPackets(whole, "a") - countPackets(c.output, "a")));
 
     // A picture in the middle zeroed in part: it and those that refer to it, up to the
     // next key picture, stay out; the rest decodes without an error.

@@ -1,0 +1,11 @@
+#pragma once
+// What a damaged ISO media file's own movie box still names: the pictures and sound
+// frames the user recorded, which a repaired output is set against to count what was lost.
+#include "video/engine/video_repair_thread.h"
+
+#include <QString>
+
+// From the sample tables of its first video and first sound track; no sound track: 0
+// sound frames. Sound stored as fixed-size samples (PCM) is not told, nor anything of a
+// file whose movie box cannot be found.
+MediaCounts movieIndexedCounts(const QString& path);
