@@ -46,16 +46,14 @@ struct Words {
 // Lays the words out at a point size (at 96 dots per inch) in a column `width` wide.
 void layOut(Words& words, const QString& text, const QString& language, double pointSize, int width,
             QPaintDevice* device) {
-    QFont font;
-    font.setFamilies(familiesFor(language));
-    font.setFamily(font.families().first());
+    const QStringList families = familiesFor(language);
+    QFont font(families.first());
+    font.setFamilies(families);
     font.setPointSizeF(pointSize);
-    font.setHintingPreference(QFont::PreferVerticalHinting);
     words.layout.setText(text);
     words.layout.setFont(QFont(font, device));
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
     words.layout.setTextOption(option);
     words.layout.beginLayout();
     double y = 0;
