@@ -2,7 +2,7 @@
 """Draws the programs' pictures from the manifest with ImageMagick and writes one .qrc
 per program.
 
-    gen_pictures.py MANIFEST OUTDIR [TSDIR]
+    gen_pictures.py MANIFEST OUTDIR DRAW_WORDS [TSDIR]
 
 The drawing column names what to draw ("face-blue", "info", "words:Add File", ...),
 optionally with "@hover", "@pressed" or "@disabled" where the file name does not say.
@@ -10,15 +10,15 @@ Every picture is a flat drawing in one palette: rounded button faces (light, blu
 red), simple glyphs, separators, check-box and scroll-bar parts, and placeholders that
 show their words: in the language the file name ends with ("Add fileGR.png",
 "previewja.png", "notSupportedhi125.png"), translated from TSDIR/<photo|video>/LANG_XX.ts
-(context "Pictures"; English while a translation is unfinished), set by Pango so every
-script is shaped and wrapped. Output is deterministic (no time or date chunks), so two
+(context "Pictures"; English while a translation is unfinished), set by DRAW_WORDS
+(tools/draw_picture_words.cpp) in the windows' fonts, which also checks that every picture
+was written and is not blank. Output is deterministic (no time or date chunks), so two
 runs give byte-identical files. OUTDIR gets images/<folder>/<file> and
-brimlow_images.qrc, quorrin_images.qrc.
+brimlow_images.qrc, quorrin_images.qrc. A picture that cannot be drawn stops the run with
+its name and the reason.
 """
 import concurrent.futures
 import csv
-import functools
-import html
 import os
 import re
 import subprocess
@@ -36,24 +36,19 @@ CONVERT = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert
 os.environ["MAGICK_THREAD_LIMIT"] = "1"
 
 
-def convert(args):
-    """Runs convert and returns its output; ImageMagick's Pango coder aborts now and then
-    on a busy machine, so an abort is tried again."""
-    for _ in range(4):
-        done = subprocess.run([CONVERT] + args, capture_output=True, text=True)
-        if done.returncode >= 0:
-            break
+class PictureError(Exception):
+    pass
+
+
+def convert(rel, args):
+    done = subprocess.run([CONVERT] + args, capture_output=True, text=True)
     if done.returncode != 0:
-        sys.exit(f"convert {' '.join(args)} failed ({done.returncode}): {done.stderr}")
-    return done.stdout
-# The style layer's family list (ui/style.cpp); Pango takes the glyphs DejaVu lacks from the rest.
-FAMILIES = "DejaVu Sans, Noto Sans CJK JP, Noto Sans CJK SC, Noto Sans CJK KR, Noto Sans Devanagari"
+        raise PictureError(f"{rel}: convert failed ({done.returncode}): {done.stderr.strip()}")
+
+
 # Language letters at the end of picture names, as the programs ask for them.
 NAME_CODES = {"EN": "EN", "GR": "DE", "DE": "DE", "FR": "FR", "IT": "IT", "ES": "ES", "JA": "JA", "JN": "JA",
               "CN": "CN", "KO": "KO", "DU": "DU", "BR": "BR", "HI": "HI"}
-# Pango's language tags, so Han characters take the forms of the language they are in.
-PANGO_LANG = {"EN": "en", "DE": "de", "FR": "fr", "IT": "it", "ES": "es", "JA": "ja", "CN": "zh-cn", "KO": "ko",
-              "DU": "nl", "BR": "pt-br", "HI": "hi"}
 
 BLUE, BLUE_DARK, RED, LIGHT, EDGE, INK, GREY = "#2d7fd3", "#1f5fa3", "#d9493f", "#f4f6f8", "#c3c9d2", "#3a4350", "#a7adb5"
 
@@ -168,32 +163,13 @@ def catalogue_words(tsdir, kind, code):
     return words
 
 
-@functools.lru_cache(maxsize=None)
-def text_height(markup, width, pt):
-    return int(convert(["-background", "none", "-size", f"{width}x", "-define", "pango:align=center",
-                        "-define", "pango:wrap=word-char", "-pointsize", str(pt), "pango:" + markup,
-                        "-format", "%h", "info:"]))
-
-
-def words(w, h, text, lang, st):
-    markup = f'<span font_family="{FAMILIES}" lang="{PANGO_LANG[lang]}" foreground="{INK}">{html.escape(text)}</span>'
-    width = round(w * 0.9)
-    pt = max(6, round(h * 0.11))
-    # A longer translation wraps; one that is still too tall is set smaller.
-    while pt > 6 and text_height(markup, width, pt) > h * 0.85:
-        pt -= 1
-    return face(w, h, LIGHT, st) + ["(", "-background", "none", "-size", f"{width}x",
-                                    "-define", "pango:align=center", "-define", "pango:wrap=word-char",
-                                    "-pointsize", str(pt), "pango:" + markup, ")",
-                                    "-gravity", "center", "-composite", "-gravity", "northwest"]
-
-
 def drawing(kind, name, w, h, lang="EN"):
     # "kind@state" in the manifest names the state where the file name does not tell it.
     kind, _, st = kind.partition("@")
     st = st or state(name)
     if kind.startswith("words:"):
-        return words(w, h, kind[6:], lang, st)
+        # The face; DRAW_WORDS sets the words over it.
+        return face(w, h, LIGHT, st)
     if kind.startswith("button:"):
         # A light face with a glyph, for the buttons that have no caption, only a tool tip.
         return face(w, h, LIGHT, st) + glyph(kind[7:], w, h, GREY if st == "disabled" else INK)
@@ -328,7 +304,7 @@ def render(outdir, rel, job):
     if is_bmp:
         cmd += ["-alpha", "off", "-type", "TrueColor"]
     cmd += ["-strip", "-define", "png:exclude-chunks=date,time", fmt + target]
-    convert(cmd)
+    convert(rel, cmd)
 
 
 def write_qrc(path, files):
@@ -340,14 +316,32 @@ def write_qrc(path, files):
         f.write("</qresource>\n</RCC>\n")
 
 
+def finish(draw_words, outdir, jobs):
+    """Sets the words of the worded pictures and checks every picture."""
+    lines = []
+    for rel, (kind, _, w, h, lang) in sorted(jobs.items()):
+        fields = [os.path.join("images", rel), str(w), str(h)]
+        if kind.startswith("words:"):
+            fields += [lang, kind[6:].partition("@")[0]]
+        lines.append("\t".join(fields) + "\n")
+    done = subprocess.run([draw_words, outdir], input="".join(lines), capture_output=True, text=True)
+    if done.returncode != 0:
+        # It names each picture it could not finish on its output; Qt's own notes go to stderr.
+        raise PictureError(done.stdout.strip() or f"{draw_words} failed ({done.returncode}): {done.stderr.strip()}")
+
+
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
-    manifest, outdir = sys.argv[1], sys.argv[2]
-    jobs, lists = plan(read_manifest(manifest), sys.argv[3] if len(sys.argv) == 4 else None)
-    with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
-        for fut in [pool.submit(render, outdir, rel, job) for rel, job in sorted(jobs.items())]:
-            fut.result()
+    manifest, outdir, draw_words = sys.argv[1:4]
+    jobs, lists = plan(read_manifest(manifest), sys.argv[4] if len(sys.argv) == 5 else None)
+    try:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
+            for fut in [pool.submit(render, outdir, rel, job) for rel, job in sorted(jobs.items())]:
+                fut.result()
+        finish(draw_words, outdir, jobs)
+    except PictureError as e:
+        sys.exit(f"Picture not drawn: {e}")
     for program, files in lists.items():
         write_qrc(os.path.join(outdir, f"{program}_images.qrc"), files)
 

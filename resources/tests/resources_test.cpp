@@ -158,7 +158,8 @@ TEST(PictureGenerator, TwoRunsGiveIdenticalFiles) {
     QByteArray digests[2];
     for (int run = 0; run < 2; ++run) {
         const QString out = dir.filePath(QString("run%1").arg(run));
-        const auto result = testsupport::runTool("python3", {CORVESSA_PICTURE_SCRIPT, sample, out}, 120000);
+        const auto result =
+            testsupport::runTool("python3", {CORVESSA_PICTURE_SCRIPT, sample, out, CORVESSA_DRAW_WORDS}, 120000);
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
         QCryptographicHash all(QCryptographicHash::Sha256);
         QStringList files;
@@ -207,14 +208,78 @@ TEST(PictureGenerator, WordsAreDrawnInThePicturesLanguage) {
                       "Add fileGR.png,brimlow,scale,200x120,words:Add File\n"
                       "Add fileHI.png,brimlow,scale,200x120,words:Add File\n");
     const QString out = dir.filePath("out");
-    const auto result =
-        testsupport::runTool("python3", {CORVESSA_PICTURE_SCRIPT, sample, out, dir.filePath("ts")}, 120000);
+    const auto result = testsupport::runTool(
+        "python3", {CORVESSA_PICTURE_SCRIPT, sample, out, CORVESSA_DRAW_WORDS, dir.filePath("ts")}, 120000);
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const auto image = [&](const char* name) { return QImage(out + "/images/96-DPI/" + name); };
     ASSERT_FALSE(image("Add fileEN.png").isNull());
     EXPECT_EQ(image("Add fileEN.png").size(), QSize(200, 120));
     EXPECT_EQ(image("Add fileGR.png"), image("Add fileEN.png")) << "an unfinished translation draws the English words";
     EXPECT_NE(image("Add fileHI.png"), image("Add fileEN.png")) << "the Hindi words";
+}
+
+TEST(PictureGenerator, APictureNotDrawnStopsTheRunByNameAndReason) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString out = dir.path() + "/";
+    QDir().mkpath(out + "images");
+    const auto filled = [](QSize size, QColor fill) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(fill);
+        return image;
+    };
+    const auto save = [&](const char* name, QSize size, QColor fill, const char* format) {
+        ASSERT_TRUE(filled(size, fill).save(out + "images/" + name, format)) << name;
+    };
+    const QColor face(0xf4, 0xf6, 0xf8);
+    save("face.png", {200, 120}, face, "PNG");
+    save("unshown.png", {200, 120}, face, "PNG");
+    save("clear.png", {20, 10}, Qt::transparent, "PNG");
+    save("white.bmp", {20, 10}, Qt::white, "BMP");
+    save("small.png", {20, 10}, face, "PNG");
+    save("narrow.png", {20, 10}, face, "PNG");
+    // Each listed picture, and what is said of it (nothing for the pictures that are fine).
+    const struct { const char* line; const char* said; } cases[] = {
+        {"images/face.png\t200\t120\tEN\tAdd File", nullptr},
+        {"images/small.png\t20\t10", nullptr},
+        {"images/missing.png\t20\t10", "images/missing.png: was not written"},
+        {"images/clear.png\t20\t10", "images/clear.png: is blank"},
+        {"images/white.bmp\t20\t10", "images/white.bmp: is blank"},
+        {"images/narrow.png\t30\t10", "images/narrow.png: is 20x10, not 30x10"},
+        {"images/unshown.png\t200\t120\tEN\t\u0378", "images/unshown.png: no installed font has glyphs"},
+    };
+    QByteArray list;
+    for (const auto& c : cases)
+        list += QByteArray(c.line) + "\n";
+    QProcess tool;
+    tool.start(CORVESSA_DRAW_WORDS, {dir.path()});
+    ASSERT_TRUE(tool.waitForStarted(60000));
+    tool.write(list);
+    tool.closeWriteChannel();
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    EXPECT_EQ(tool.exitCode(), 1);
+    const QString said = QString::fromUtf8(tool.readAllStandardOutput());
+    for (const auto& c : cases) {
+        if (c.said)
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << c.said << "\n" << said.toStdString();
+        else
+            EXPECT_FALSE(said.contains(QString::fromUtf8(c.line).section('\t', 0, 0) + ":")) << c.line;
+    }
+    EXPECT_NE(QImage(out + "images/face.png").convertToFormat(QImage::Format_ARGB32), filled({200, 120}, face))
+        << "the words were set";
+
+    // Through the generator, the run stops and names the picture.
+    const QString sample = dir.filePath("sample.csv");
+    QFile csv(sample);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("OK- Normal.png,brimlow,scale,88x25,face-light\n"
+              "Add fileEN.png,brimlow,scale,200x120,words:\u0378\n");
+    csv.close();
+    const auto result =
+        testsupport::runTool("python3", {CORVESSA_PICTURE_SCRIPT, sample, dir.filePath("run"), CORVESSA_DRAW_WORDS}, 120000);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_TRUE(result.err.contains("images/96-DPI/Add fileEN.png: no installed font has glyphs")) << result.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("run/brimlow_images.qrc"))) << "no bundle list after a failed run";
 }
 
 TEST(Translations, BuiltFoldersLoadAndQtsHalfTranslates) {
