@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -15,8 +16,6 @@ namespace {
 // The 4-byte arrival-time header sits in front of the sync byte.
 constexpr int64_t kExtraHeader = 4;
 constexpr int64_t kTransportPacket = 188;
-// Positions before this hold the damaged file's own tables; a rebuild writes its own.
-constexpr int64_t kRebuildScanStart = 750;
 // Where a camera file's PCR packet stands: the sync byte of the fourth packet.
 constexpr int64_t kIntactPcrPos = kExtraHeader + 3 * int64_t(kMtsPacketSize);
 constexpr int kStartsPerTableInsert = 7;
@@ -58,9 +57,66 @@ struct UnitTrack {
     int lastCounter = -1;
     bool started = false;  // a unit start was met: packets before it belong to a lost head
     bool damaged = false;
+    bool setUp = false;    // a picture carrying the stream's parameter sets was kept
+    // Whether the unit is known whole where nothing follows it: the length its PES header
+    // declares (0: none), the payload met, and whether its last packet was stuffed to end
+    // the unit at a packet's end, as muxers do with a unit of undeclared length.
+    int64_t declared = 0, payload = 0;
+    bool lastStuffed = false;
+    bool wholeAtEnd() const { return declared > 0 ? payload >= declared : lastStuffed; }
 };
 
 constexpr uint16_t kVideoPid = 0x1011;
+constexpr uint16_t kSitPid = 0x001F;
+constexpr uint16_t kNullPid = 0x1FFF;
+
+uint32_t mpegCrc32(const uint8_t* data, size_t len) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = 0; i < len; ++i) {
+        crc ^= uint32_t(data[i]) << 24;
+        for (int b = 0; b < 8; ++b)
+            crc = crc & 0x80000000 ? crc << 1 ^ 0x04C11DB7 : crc << 1;
+    }
+    return crc;
+}
+
+bool isPictureType(uint8_t type) {
+    switch (type) {
+    case 0x01: case 0x02: case 0x10: case 0x1B: case 0x20: case 0x24: case 0xEA: return true;
+    default: return false;
+    }
+}
+// Private data (0x06) carries sound only when a descriptor says so: AC-3, E-AC-3, DTS or
+// AAC as broadcasters mark them.
+bool isSoundType(uint8_t type, const uint8_t* info, int infoLength) {
+    switch (type) {
+    case 0x03: case 0x04: case 0x0F: case 0x11: case 0x1C: case 0x80: case 0x81: case 0x82:
+    case 0x83: case 0x84: case 0x85: case 0x86: case 0x87: case 0xA1: case 0xA2: return true;
+    case 0x06:
+        for (int i = 0; i + 2 <= infoLength; i += 2 + info[i + 1]) {
+            const uint8_t tag = info[i];
+            if (tag == 0x6A || tag == 0x7A || tag == 0x7B || tag == 0x7C)
+                return true;
+            if (tag == 0x05 && info[i + 1] >= 4 && i + 6 <= infoLength &&
+                (std::memcmp(info + i + 2, "AC-3", 4) == 0 || std::memcmp(info + i + 2, "EAC3", 4) == 0))
+                return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+// The program the file's own tables describe: the PIDs of its pictures and of every sound
+// track, its clock, and where the table packets stand so a rebuild can repeat them. Unknown
+// when no whole PAT and PMT survive; the rebuild then falls back on a camera's fixed PIDs.
+struct Program {
+    bool known = false;
+    uint16_t pmtPid = 0, pcrPid = kNullPid;
+    std::map<uint16_t, uint8_t> pictures;  // PID, stream type
+    std::set<uint16_t> sound;
+    std::vector<int64_t> tablePackets;  // the PAT's, then the PMT's (sync-byte positions)
+    bool carries(uint16_t pid) const { return pictures.count(pid) || sound.count(pid); }
+};
 // A unit longer than this is not held back (a camera's largest picture is far smaller);
 // it is copied as found.
 constexpr size_t kLargestUnitPackets = 1 << 16;
@@ -113,13 +169,159 @@ struct MtsRebuild {
     // Off the packet grid (after damage) a packet is believed only when the next one
     // stands 192 bytes further; a packet of a stream this repair does not carry is passed
     // over on the grid. The bytes of damage met (not such packets) add to damageBytes.
+    Program program;
+
+    // How the repair treats the packet at p: by the file's own program when it is known.
+    MtsPacketKind kindAt(int64_t p) {
+        const uint8_t* h = in.window(p, 4);
+        if (!program.known)
+            return classifyMtsPacket(h);
+        if (h[0] != 0x47 || (h[1] & 0x80))
+            return MtsPacketKind::Other;  // the transport error flag: the sender knew it was bad
+        const uint16_t pid = uint16_t((h[1] & 0x1F) << 8 | h[2]);
+        if (program.carries(pid))
+            return h[1] & 0x40 ? MtsPacketKind::MediaStart : MtsPacketKind::Media;
+        if (pid == 0 || pid == program.pmtPid || pid == kSitPid || (pid == program.pcrPid && pid != kNullPid))
+            return MtsPacketKind::Table;
+        return MtsPacketKind::Other;
+    }
+    bool isPicturePid(uint16_t pid) const { return program.known ? program.pictures.count(pid) > 0 : pid == kVideoPid; }
+
+    // Whether the picture whose unit starts in the packet at p carries its stream's
+    // parameter sets (H.264 and HEVC) or a sequence header (MPEG video), which a decoder
+    // needs before any picture: they lead the unit, within its first packet. A stream of
+    // another coding is not judged.
+    bool carriesSetUp(int64_t p, uint16_t pid) {
+        const auto known = program.pictures.find(pid);
+        const uint8_t type = program.known ? (known == program.pictures.end() ? 0 : known->second) : 0x1B;
+        const uint8_t* h = in.window(p, kTransportPacket);
+        const size_t from = h[3] & 0x20 ? 5 + size_t(h[4]) : 4;
+        for (size_t i = from; i + 4 < kTransportPacket; ++i) {
+            if (h[i] != 0 || h[i + 1] != 0 || h[i + 2] != 1)
+                continue;
+            const uint8_t code = h[i + 3];
+            switch (type) {
+            case 0x1B: case 0x20: if ((code & 0x1F) == 7) return true; break;
+            case 0x24: if (((code >> 1) & 0x3F) == 32 || ((code >> 1) & 0x3F) == 33) return true; break;
+            case 0x01: case 0x02: if (code == 0xB3) return true; break;
+            default: return true;
+            }
+        }
+        return false;
+    }
+
+    // A packet on the grid: its sync byte and the next (or, at the end, the previous) one's.
+    bool packetAt(int64_t p, int64_t size) {
+        if (p + int64_t(kTransportPacket) > size || in.u8(p) != 0x47 || (in.u8(p + 1) & 0x80))
+            return false;
+        const int64_t next = p + int64_t(kMtsPacketSize);
+        return next < size ? in.u8(next) == 0x47 : p >= int64_t(kMtsPacketSize) && in.u8(p - int64_t(kMtsPacketSize)) == 0x47;
+    }
+    static uint16_t pidOf(const uint8_t* h) { return uint16_t((h[1] & 0x1F) << 8 | h[2]); }
+
+    // The whole table section that starts in the packet at p, gathered from the PID's
+    // packets on the grid behind it; empty when it is cut, broken or fails its CRC.
+    std::vector<uint8_t> sectionAt(int64_t p, int64_t size, std::vector<int64_t>& packetsUsed) {
+        std::vector<uint8_t> payload;
+        const uint8_t* h = in.window(p, kTransportPacket);
+        const uint16_t pid = pidOf(h);
+        int counter = h[3] & 0x0F;
+        size_t need = 0;
+        // A section is at most 1024 bytes; other streams' packets between its own are few.
+        for (int64_t q = p, looked = 0; payload.size() < 1024 && looked < 64; q += int64_t(kMtsPacketSize), ++looked) {
+            if (!packetAt(q, size))
+                return {};
+            h = in.window(q, kTransportPacket);
+            if (pidOf(h) != pid)
+                continue;  // another stream's packet between two of the table's
+            if (q != p && ((h[1] & 0x40) || (h[3] & 0x0F) != ((counter + 1) & 0x0F)))
+                return {};
+            counter = h[3] & 0x0F;
+            if (!(h[3] & 0x10))
+                return {};
+            size_t at = 4;
+            if (h[3] & 0x20)
+                at += 1 + size_t(h[4]);
+            if (q == p && at < kTransportPacket)
+                at += 1 + size_t(h[at]);  // the pointer field
+            if (q == p && at + 3 > kTransportPacket)
+                return {};
+            if (at < kTransportPacket)
+                payload.insert(payload.end(), h + at, h + kTransportPacket);
+            packetsUsed.push_back(q);
+            if (need == 0 && payload.size() >= 3)
+                need = 3 + size_t((payload[1] & 0x0F) << 8 | payload[2]);
+            if (need && payload.size() >= need)
+                break;
+        }
+        if (need < 12 || payload.size() < need || mpegCrc32(payload.data(), need) != 0)
+            return {};
+        payload.resize(need);
+        return payload;
+    }
+
+    // The first whole section of table `tableId` on `pid`, or empty.
+    std::vector<uint8_t> findSection(uint16_t pid, uint8_t tableId, int64_t size, std::vector<int64_t>& packetsUsed) {
+        for (int64_t p = kExtraHeader; p < size && !stopFlag; p = nextSync(p, size, 0)) {
+            if (!packetAt(p, size))
+                continue;
+            const uint8_t* h = in.window(p, 4);
+            if (pidOf(h) != pid || !(h[1] & 0x40))
+                continue;
+            std::vector<int64_t> used;
+            std::vector<uint8_t> section = sectionAt(p, size, used);
+            if (!section.empty() && section[0] == tableId) {
+                packetsUsed.insert(packetsUsed.end(), used.begin(), used.end());
+                return section;
+            }
+        }
+        return {};
+    }
+
+    void learnProgram(int64_t size) {
+        std::vector<int64_t> used;
+        const std::vector<uint8_t> pat = findSection(0, 0x00, size, used);
+        uint16_t pmtPid = 0;
+        for (size_t i = 8; !pat.empty() && i + 4 + 4 <= pat.size(); i += 4)
+            if ((pat[i] << 8 | pat[i + 1]) != 0) {  // program 0 names the network table
+                pmtPid = uint16_t((pat[i + 2] & 0x1F) << 8 | pat[i + 3]);
+                break;
+            }
+        if (pmtPid == 0)
+            return;
+        const std::vector<uint8_t> pmt = findSection(pmtPid, 0x02, size, used);
+        if (pmt.empty())
+            return;
+        Program found;
+        found.pmtPid = pmtPid;
+        found.pcrPid = uint16_t((pmt[8] & 0x1F) << 8 | pmt[9]);
+        const size_t end = pmt.size() - 4;  // the CRC
+        for (size_t i = 12 + size_t((pmt[10] & 0x0F) << 8 | pmt[11]); i + 5 <= end;) {
+            const uint8_t type = pmt[i];
+            const uint16_t pid = uint16_t((pmt[i + 1] & 0x1F) << 8 | pmt[i + 2]);
+            const int infoLength = (pmt[i + 3] & 0x0F) << 8 | pmt[i + 4];
+            if (i + 5 + size_t(infoLength) > end)
+                break;
+            if (isPictureType(type))
+                found.pictures.emplace(pid, type);
+            else if (isSoundType(type, pmt.data() + i + 5, infoLength))
+                found.sound.insert(pid);
+            i += 5 + size_t(infoLength);
+        }
+        if (found.pictures.empty() && found.sound.empty())
+            return;
+        found.tablePackets = used;
+        found.known = true;
+        program = found;
+    }
+
     template <typename Visit>
     void walk(int64_t from, int64_t size, bool skipTables, Visit visit) {
         const auto progress = [this] { return uint64_t(written); };
         int64_t expected = -1;  // the sync byte of the packet after the last one taken
         int64_t damageFrom = from - kExtraHeader;
         for (int64_t p = from; p < size && tick(p, progress());) {
-            MtsPacketKind kind = classifyMtsPacket(in.window(p, 4));
+            MtsPacketKind kind = kindAt(p);
             const bool sync = in.u8(p) == 0x47;
             const bool onGrid = p == expected;
             if (!onGrid && sync && p + int64_t(kMtsPacketSize) < size &&
@@ -162,11 +364,22 @@ struct MtsRebuild {
         if (unitStart) {
             u.damaged = u.damaged || gap;  // the unit before lost its tail
             finishUnit(pid, u);
+            if (!u.setUp && isPicturePid(pid)) {
+                // Pictures ahead of the first that sets the stream up cannot decode.
+                if (!carriesSetUp(p, pid)) {
+                    ++droppedPictures;
+                    u.started = false;
+                    u.lastCounter = counter;
+                    dropPacket(pid, p);
+                    return;
+                }
+                u.setUp = true;
+            }
             u.started = true;
             u.damaged = false;
         } else if (!u.started) {
             if (u.lastCounter < 0)
-                ++(pid == kVideoPid ? droppedPictures : droppedSoundUnits);
+                ++(isPicturePid(pid) ? droppedPictures : droppedSoundUnits);
             dropPacket(pid, p);  // the rest of a unit whose head was lost
             u.lastCounter = counter;
             return;
@@ -174,6 +387,17 @@ struct MtsRebuild {
             u.damaged = u.damaged || gap;
         }
         u.lastCounter = counter;
+        const bool adaptation = h[3] & 0x20;
+        const int64_t skip = adaptation ? 1 + int64_t(in.u8(p + 4)) : 0;
+        const int64_t payload = std::max<int64_t>(0, int64_t(kTransportPacket) - 4 - skip);
+        if (unitStart) {
+            const uint8_t* pes = in.window(p + 4 + skip, 6);
+            const bool header = skip < int64_t(kTransportPacket) - 10 && pes[0] == 0 && pes[1] == 0 && pes[2] == 1;
+            u.declared = header && (pes[4] | pes[5]) ? 6 + int64_t(pes[4] << 8 | pes[5]) : 0;
+            u.payload = 0;
+        }
+        u.payload += payload;
+        u.lastStuffed = adaptation;
         if (u.packets.size() < kLargestUnitPackets)
             u.packets.push_back(p);
         else
@@ -181,13 +405,13 @@ struct MtsRebuild {
     }
     void dropPacket(uint16_t pid, int64_t p) {
         dropped.push_back(p);
-        (pid == kVideoPid ? droppedPictureBytes : droppedSoundBytes) += kMtsPacketSize;
+        (isPicturePid(pid) ? droppedPictureBytes : droppedSoundBytes) += kMtsPacketSize;
     }
     // A unit the file's cut end goes through is dropped, but only damage counts it lost: the
     // file never held it whole.
     void finishUnit(uint16_t pid, UnitTrack& u, bool cutByEnd = false) {
         if (u.damaged && !u.packets.empty())
-            ++(pid == kVideoPid ? droppedPictures : droppedSoundUnits);
+            ++(isPicturePid(pid) ? droppedPictures : droppedSoundUnits);
         if (u.damaged || cutByEnd)
             for (int64_t p : u.packets)
                 dropPacket(pid, p);
@@ -203,10 +427,10 @@ struct MtsRebuild {
             if (isMedia(kind))
                 track(p);
         });
-        // The last unit of each stream is whole only when the file ends where a packet ends.
-        const bool cut = size % int64_t(kMtsPacketSize) != 0;
+        // The last unit of each stream may run on past the file's end, even one that ends
+        // where a packet ends: only its PES length or its stuffing says it is whole.
         for (auto& [pid, u] : units)
-            finishUnit(pid, u, cut);
+            finishUnit(pid, u, !u.wholeAtEnd());
         std::sort(dropped.begin(), dropped.end());
         damageBytes = 0;  // counted again by the copying walk
     }
@@ -236,6 +460,12 @@ struct MtsRebuild {
     }
 
     void writeTables(bool withSit) {
+        if (program.known) {
+            // The file's own tables: they name every track it carries.
+            for (int64_t p : program.tablePackets)
+                copyPacketAt(p);
+            return;
+        }
         put(kMtsPatPacket);
         put(kMtsPmtPacket);
         if (withSit)
@@ -245,10 +475,17 @@ struct MtsRebuild {
 
     void rebuild(int64_t size) {
         writeTables(true);
-        findDamagedUnits(kRebuildScanStart, size, true);
-        walk(kRebuildScanStart, size, true, [this](int64_t p, MtsPacketKind kind, bool) {
-            // The file's own tables may not match the ones written; they are dropped.
-            if (kind == MtsPacketKind::Table || isDropped(p))
+        findDamagedUnits(kExtraHeader, size, true);
+        walk(kExtraHeader, size, true, [this](int64_t p, MtsPacketKind kind, bool) {
+            // The tables found are written at regular places instead; a clock of its own
+            // PID stays where it stands, as it times the packets around it.
+            if (kind == MtsPacketKind::Table) {
+                const uint16_t pid = pidOf(in.window(p, 4));
+                if (program.known && pid == program.pcrPid && pid != 0 && pid != program.pmtPid && pid != kSitPid)
+                    copyPacketAt(p);
+                return;
+            }
+            if (isDropped(p))
                 return;
             copyPacketAt(p);
             ++mediaPackets;
@@ -291,6 +528,7 @@ bool RebuildMts(QVideoRepairThread& t) {
     t.setStageRange(size >= kLargeFile ? 5000000UL : 50000UL);
     const bool intact = std::memcmp(t.damagedFile.window(kExtraHeader, 3), kPatStart, 3) == 0 &&
                         std::memcmp(t.damagedFile.window(kIntactPcrPos, 4), kPcrHeader, 4) == 0;
+    job.learnProgram(size);
     if (intact)
         job.copyIntact(size);
     else

@@ -2,10 +2,12 @@
 // Rebuild of a damaged AVCHD transport stream (".MTS", 192-byte packets: a 4-byte
 // arrival-time header in front of each 188-byte transport packet).
 //
-// A file whose PAT and PCR packets still sit where a camera writes them is copied
-// packet by packet. Any other file gets the fixed AVCHD tables (PAT, PMT, SIT, PCR)
-// followed by every video and audio packet found, with the tables inserted again at
-// regular intervals so a player can pick the stream up anywhere.
+// The file's own PAT and PMT, wherever a whole copy survives, say which PIDs carry its
+// pictures and every sound track. A file whose PAT and PCR packets still sit where a
+// camera writes them is copied packet by packet. Any other file gets those tables (the
+// fixed AVCHD ones, PAT, PMT, SIT and PCR, when none survives) followed by every video and
+// audio packet found, with the tables inserted again at regular intervals so a player can
+// pick the stream up anywhere.
 #include <cstdint>
 
 class QVideoRepairThread;

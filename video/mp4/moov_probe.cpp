@@ -72,6 +72,13 @@ public:
 
 private:
     uint32_t word(uint64_t pos) { return in_.u32be(static_cast<int64_t>(pos)); }
+    // The length of most pictures of the time-to-sample table at p (its type), not of the
+    // first: a phone holds its first picture for as long as it took to start recording, and
+    // that length for every picture would stretch the clip several times over.
+    uint32_t pictureDelta(uint64_t p) {
+        const uint32_t common = samplewalk::commonSampleDelta(in_, static_cast<int64_t>(p));
+        return common != 0 ? common : word(p + 16);
+    }
 
     // MPEG-4 Visual and H.263 sample entries.
     static bool isMpeg4Entry(uint32_t c) {
@@ -194,19 +201,19 @@ private:
                     const uint32_t s = word(p - 4);
                     c = word(p + s);
                     if (c == fourcc("stts"))
-                        c = m_.videoSampleDelta = word(p + s + 16);
+                        c = m_.videoSampleDelta = pictureDelta(p + s);
                 }
                 m_.videoPhase = false;
             } else if (c == fourcc("stts")) {
                 if (sample) {
-                    c = m_.videoSampleDelta = word(p + 16);
+                    c = m_.videoSampleDelta = pictureDelta(p);
                     m_.videoPhase = false;
                     if (++sttsCount_ == 2)
                         return false;
                 } else {
                     if (sttsCount_ == 2)
                         return false;
-                    c = m_.videoSampleDelta = word(p + 16);
+                    c = m_.videoSampleDelta = pictureDelta(p);
                     ++sttsCount_;
                 }
             } else if (c == fourcc("ctts")) {

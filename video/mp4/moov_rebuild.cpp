@@ -310,7 +310,8 @@ private:
         end(minf);
         end(mdia);
         out_.patch32be(mvhdTimescale_, m_.videoTimescale);
-        out_.patch32be(mvhdTimescale_ + 4, duration + videoLead_);
+        movieDuration_ = duration + videoLead_;
+        out_.patch32be(mvhdTimescale_ + 4, movieDuration_);
         return end(trak);
     }
 
@@ -336,8 +337,20 @@ private:
             delta = t_.isProRes ? m_.soundSampleRate : compressedFrameDuration();
         }
         const uint32_t duration = count * delta;
+        // The track header and the movie count in the movie's time scale (the pictures'),
+        // and the movie lasts as long as the longer track: sound that runs on past the last
+        // picture is heard to its end.
+        const uint32_t inMovie = m_.soundTimescale != 0 && m_.videoTimescale != 0
+                                     ? uint32_t(std::min<uint64_t>(uint64_t(duration) * m_.videoTimescale /
+                                                                       m_.soundTimescale,
+                                                                   UINT32_MAX))
+                                     : duration;
+        if (inMovie > movieDuration_) {
+            movieDuration_ = inMovie;
+            out_.patch32be(mvhdTimescale_ + 4, movieDuration_);
+        }
         const int64_t trak = begin("trak");
-        writeTkhd(2, duration, 0x0100, 0, 0);
+        writeTkhd(2, inMovie, 0x0100, 0, 0);
         const int64_t mdia = begin("mdia");
         writeMdhd(m_.soundTimescale, duration);
         writeHdlr("mhlr", "soun");
@@ -375,6 +388,7 @@ private:
     int64_t moovStart_ = 0;
     int64_t mvhdTimescale_ = 0;
     uint32_t videoLead_ = 0;  // the video's empty edit, in the movie time scale
+    uint32_t movieDuration_ = 0;
 };
 
 // Every logged frame that lies inside the damaged file, grouped into chunks laid out
@@ -441,17 +455,19 @@ uint64_t mediaBytesIn(ByteReader& in, uint64_t from, uint64_t to) {
     return from < to && holdsNonZero(in, from, to) ? to - from : 0;
 }
 
+bool byOffset(const LogFrame& a, const LogFrame& b) { return a.offset < b.offset; }
+
 // What the rebuilt file lacks of the damaged one: the media between the frames it
 // carries, before the first and after the last, counts as pictures, since nothing says it
 // was sound (pictures ahead of the first key picture lie among sound frames too); sound
 // frames the file gets no track for are sound left out.
 QVideoRepairThread::LeftOut leftOutOf(ByteReader& in, uint64_t fileSize, const QVector<LogFrame>& carried,
-                                      bool withSound) {
+                                      bool withSound, const QVector<LogFrame>& unsound) {
     QVideoRepairThread::LeftOut left;
     left.counted = true;
     std::vector<LogFrame> frames(carried.begin(), carried.end());
-    std::stable_sort(frames.begin(), frames.end(),
-                     [](const LogFrame& a, const LogFrame& b) { return a.offset < b.offset; });
+    frames.insert(frames.end(), unsound.begin(), unsound.end());
+    std::stable_sort(frames.begin(), frames.end(), byOffset);
     uint64_t covered = 0;  // where the frames so far end
     for (const LogFrame& f : frames) {
         if (stopFlag)
@@ -462,7 +478,7 @@ QVideoRepairThread::LeftOut leftOutOf(ByteReader& in, uint64_t fileSize, const Q
             left.pictureBytes += gap;
             left.pictures += gap > 0;
         }
-        if (!f.video && !withSound) {
+        if (!f.video && (!withSound || std::binary_search(unsound.begin(), unsound.end(), f, byOffset))) {
             left.soundBytes += uint64_t(f.size);
             ++left.soundFrames;
         }
@@ -502,7 +518,33 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     const uint64_t firstSampleOffset = uint64_t(ftyp.size()) + 16;
 
     const bool pcm = t.isTwos || t.isSowt;
-    Layout layout = planLayout(readLogFrames(logPath), t.damagedFileSize, firstSampleOffset,
+    // A scanner that found AAC frames by their first bytes may have cut one wrongly, and
+    // damage may have overwritten one: what does not parse as one whole frame would only
+    // decode as an error, so it is left out and counted as sound lost.
+    const sampletracks::AacConfig aac =
+        m.soundStsdCopy.isEmpty() ? sampletracks::AacConfig{} : sampletracks::cuttableAac(m.soundStsdCopy);
+    const bool cutsAac = aac.cutsAsLowComplexity();
+    QVector<LogFrame> logged = readLogFrames(logPath), unsound;
+    if (cutsAac) {
+        QVector<LogFrame> sound;
+        std::vector<uint8_t> bytes;
+        for (const LogFrame& f : logged) {
+            if (stopFlag)
+                return false;
+            if (!f.video && f.size > 0 && f.offset + uint64_t(f.size) <= t.damagedFileSize) {
+                bytes.resize(size_t(f.size));
+                t.damagedFile.readAt(int64_t(f.offset), bytes.data(), bytes.size());
+                if (aacBlockLength(bytes.data(), bytes.size(), aac.channels, aac.sampleRate) == 0) {
+                    unsound.append(f);
+                    continue;
+                }
+            }
+            sound.append(f);
+        }
+        logged = sound;
+        std::sort(unsound.begin(), unsound.end(), byOffset);
+    }
+    Layout layout = planLayout(logged, t.damagedFileSize, firstSampleOffset,
                                      pcm ? pcmFrameBytes(m.soundStsdCopy) : 0);
     if (layout.videoCount == 0)
         return false;
@@ -524,12 +566,7 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     const bool mpeg4Visual = videoType == "mp4v";
     const bool shortZeros = mpeg4Visual || videoType == "s263" || videoType == "h263" || videoType == "avc1" ||
                             videoType == "hvc1" || videoType == "hev1";
-    // A scanner that found AAC frames by their first bytes may have cut one wrongly: what
-    // does not parse as one whole frame was not placed, and what runs on past a frame's
-    // end is no sound.
-    const sampletracks::AacConfig aac =
-        withSound ? sampletracks::cuttableAac(m.soundStsdCopy) : sampletracks::AacConfig{};
-    const bool cutsAac = aac.cutsAsLowComplexity();
+    // What runs on past a sound frame's end is no sound.
     QVideoRepairThread::LeftOut misplaced;
     uint32_t videoFrames = 0;
     for (const LogFrame& f : layout.frames) {
@@ -548,10 +585,7 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
         if (!f.video && cutsAac) {
             const size_t whole = aacBlockLength(reinterpret_cast<const uint8_t*>(buffer.data()), buffer.size(),
                                                 aac.channels, aac.sampleRate);
-            if (whole == 0) {
-                misplaced.soundBytes += buffer.size();
-                ++misplaced.soundFrames;
-            } else if (buffer.size() > whole) {
+            if (whole != 0 && buffer.size() > whole) {
                 misplaced.pictureBytes += buffer.size() - whole;
                 ++misplaced.pictures;
             }
@@ -572,7 +606,7 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     }
     if (t.isSowt)
         FinishSowtOutput(t);
-    t.containerLeftOut = leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound);
+    t.containerLeftOut = leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound, unsound);
     t.containerLeftOut.pictureBytes += misplaced.pictureBytes;
     t.containerLeftOut.soundBytes += misplaced.soundBytes;
     t.containerLeftOut.pictures += misplaced.pictures;

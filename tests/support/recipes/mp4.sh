@@ -37,3 +37,10 @@ recipe_karma_first_4s_mp4() {
 recipe_karma_first_2s_mp4() {
   ff -i "$fixtures/video/gopro-hero5-karma.mp4" -c copy -t 2 -f mp4 "$out"
 }
+
+# A phone's H.263 3GPP clip: its first picture held for seven picture lengths while the
+# recording started, the rest at 15 fps, AAC sound (no AMR encoder here). 6 s.
+recipe_h263_aac_phone_3gp() {
+  ff -f lavfi -i "$(vsrc 176x144 15 6)" -f lavfi -i "$(asrc 16000 6)" -vf "select='not(between(n\,1\,6))'" \
+     -fps_mode vfr -c:v h263 -q:v 5 -c:a aac -b:a 32k -ac 1 "${bitexact[@]}" -f 3gp "$out"
+}

@@ -32,3 +32,13 @@ recipe_vp8_vorbis_webm() {
      -c:v libvpx -deadline realtime -cpu-used 8 -b:v 400k -g 12 -keyint_min 12 -c:a libvorbis \
      -cluster_time_limit 400 "${bitexact[@]}" -f webm "$out"
 }
+
+# M2TS as ffmpeg writes it (a service table ahead of the PAT, the first picture within
+# the first kilobyte) with three AC-3 sound tracks, as a disc clip carries several.
+recipe_h264_3ac3_m2ts() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -f lavfi -i "sine=frequency=660:sample_rate=48000:duration=4" \
+     -f lavfi -i "sine=frequency=880:sample_rate=48000:duration=4" -map 0 -map 1 -map 2 -map 3 \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a ac3 -b:a 96k \
+     "${bitexact[@]}" -f mpegts -mpegts_m2ts_mode 1 "$out"
+}

@@ -48,6 +48,22 @@ int rotation(const QString& path) {
     return r.out.trimmed().section('\n', 0, 0).remove(',').toInt();
 }
 
+// A ffprobe rate ("30000/1001") as a number; 0 when it gives none.
+double rate(const QString& fraction) {
+    const double num = fraction.section('/', 0, 0).toDouble(), den = fraction.section('/', 1, 1).toDouble();
+    return den > 0 ? num / den : 0;
+}
+
+// Where the last picture ends, in seconds: its time and its length.
+double lastPictureEnd(const QString& path) {
+    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                             "packet=pts_time,duration_time", "-of", "csv=p=0", path});
+    double end = 0;
+    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
+        end = std::max(end, line.section(',', 0, 0).toDouble() + line.section(',', 1, 1).toDouble());
+    return end;
+}
+
 using realfiles::Damage;
 const char* name(Damage d) { return realfiles::damageName(d); }
 
@@ -172,6 +188,13 @@ const Row kRows[] = {
     // MPEG-4 Visual with AAC in 3GPP: without a sample the frames are known by the file's
     // own index, and its sound stays.
     {"sp_mpeg4_a.3gp", kMiddle, kNone, true, false},
+    // A phone's H.263 clip that held its first picture seven picture lengths long: the
+    // rebuilt one plays at the rate it was recorded at, not at that first picture's. With
+    // its head zeroed it starts at an inter picture, as the remux does ("first frame is no
+    // keyframe").
+    {"h263_aac_phone.3gp", kCut, kItself, true, true},
+    {"h263_aac_phone.3gp", kHead, kItself, true, false},
+    {"h263_aac_phone.3gp", kMiddle, kItself, true, false},
 };
 
 class RealFileRepair : public ::testing::TestWithParam<Row> {};
@@ -225,8 +248,21 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
     if (row.clean) {
         EXPECT_EQ(errors.toStdString(), "");
     }
-    if (c.soundFrames > 0)
+    if (c.soundFrames > 0) {
         EXPECT_GT(countPackets(o.output, "a"), 0) << "the sound stays";
+        EXPECT_EQ(streamValue(o.output, "a", "sample_rate"), streamValue(healthy, "a", "sample_rate"));
+    }
+    // The headers tell the truth: the pictures play at the rate they were recorded at, and
+    // the clip and its picture track last as long as the pictures written.
+    const double recorded = rate(streamValue(healthy, "v", "r_frame_rate"));
+    const double played = rate(streamValue(o.output, "v", "r_frame_rate"));
+    EXPECT_NEAR(played, recorded, recorded * 0.1) << "frames a second";
+    const double frame = played > 0 ? 1 / played : 0;
+    const double end = lastPictureEnd(o.output);
+    const double start = streamValue(o.output, "v", "start_time").toDouble();
+    EXPECT_NEAR(duration(o.output, "v"), end - start, frame * 1.01) << "picture track";
+    const double soundEnd = streamValue(o.output, "a", "start_time").toDouble() + std::max(0.0, duration(o.output, "a"));
+    EXPECT_NEAR(duration(o.output), std::max(end, soundEnd), frame * 1.01) << "clip";
     EXPECT_EQ(rotation(o.output), rotation(healthy)) << "the clip plays the way up it was recorded";
 }
 
@@ -302,6 +338,33 @@ TEST(RealFileRepairNotes, SoundKeepsTheSamplesLateStart) {
     EXPECT_NEAR(streamValue(o.output, "a", "start_time").toDouble(), start, 0.03);
     EXPECT_NEAR(streamValue(o.output, "v", "start_time").toDouble(), streamValue(healthy, "v", "start_time").toDouble(),
                 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+// The phone clip's sample tables all claiming 2^32 - 1 entries, and no sample: whatever
+// the repair lists as repaired decodes without an error line, pictures and sound alike.
+TEST(RealFileRepairNotes, TablesClaimingEveryEntryGiveNoBrokenOutput) {
+    QByteArray bytes = readAll(fixture("video/apple-iphone-6-with-gps.mov"));
+    ASSERT_FALSE(bytes.isEmpty());
+    struct Table { const char* type; int countAt; };
+    for (const Table& t : {Table{"stsz", 12}, Table{"stco", 8}, Table{"stts", 8}})
+        for (int at = bytes.indexOf(t.type); at >= 0; at = bytes.indexOf(t.type, at + 1))
+            bytes.replace(at + t.countAt, 4, QByteArray(4, '\xFF'));
+    const QString damaged = scratchDir() + "/IMG_0001.mov";
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    const realfiles::DriverRun o = repair(damaged, QString());
+    ASSERT_EQ(o.statusReports(), 1);
+    std::printf("tables claiming every entry: %s, %d pictures, %d sound frames\n", o.repaired ? "repaired" : "not",
+                o.repaired ? countFrames(o.output, "v") : 0, o.repaired ? countFrames(o.output, "a") : 0);
+    if (!o.repaired) {
+        EXPECT_FALSE(QFileInfo::exists(o.output));
+        return;
+    }
+    EXPECT_EQ(realfiles::soundTracks(o.output).errors.toStdString(), "");
+    EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
 }
 
 }  // namespace

@@ -103,10 +103,26 @@ TEST(MtsTablePackets, SectionsCarryTheirCrc32) {
     EXPECT_EQ(MtsPacketKind::Table, classifyMtsPacket(kMtsPcrPacket + 4));
 }
 
+// Every packet of the program's own tables (the PAT and the PMT on 0x0100) turned into
+// padding: the file keeps its grid and its media, but no table of its own.
+bool dropTables(const QString& path) {
+    QByteArray bytes = readAll(path);
+    for (int i = 0; i + kPacket <= bytes.size(); i += kPacket) {
+        const QByteArray p = bytes.mid(i, kPacket);
+        if (p[4] == '\x47' && (pidOf(p) == 0 || pidOf(p) == 0x100)) {
+            bytes[i + 5] = '\x1F';
+            bytes[i + 6] = '\xFF';
+        }
+    }
+    return writeAll(path, bytes);
+}
+
 TEST(MtsRebuild, DamagedStartGetsFixedTablesAndTheMediaPackets) {
+    // No table of the file's own survives anywhere: the camera's fixed ones stand in.
     const QString source = media("h264_ac3.m2ts");
     const QString path = damagedCopy(source, "head.MTS");
     ASSERT_TRUE(zeroRange(path, 0, 4096));
+    ASSERT_TRUE(dropTables(path));
     PreparedRepair r = prepareRepair(path);
     ASSERT_TRUE(runRebuild(r));
     EXPECT_TRUE(mtsRebuilt);
@@ -152,6 +168,71 @@ TEST(MtsRebuild, DamagedStartGetsFixedTablesAndTheMediaPackets) {
     QString errors;
     EXPECT_TRUE(decodesCleanly(r.outputPath, &errors)) << errors.toStdString();
     EXPECT_NEAR(countFrames(source), countFrames(r.outputPath), 25);
+}
+
+// The program's own tables, wherever they survive, name every track it carries: they are
+// written first and again at the same places the fixed ones would go, and every sound
+// track comes back whole, also from a file whose first picture and tables stand within its
+// first kilobyte behind a service table.
+TEST(MtsRebuild, OwnTablesFoundAnywhereKeepEverySoundTrack) {
+    const QString source = media("h264_3ac3.m2ts");
+    const std::vector<QByteArray> in = packets(readAll(source));
+    ASSERT_GT(in.size(), 100u);
+    struct Case { const char* name; int64_t zeroLength; };
+    for (const Case& c : {Case{"whole", 0}, Case{"head", 8192}}) {
+        SCOPED_TRACE(c.name);
+        const QString path = damagedCopy(source, QStringLiteral("%1-3ac3.MTS").arg(c.name));
+        ASSERT_TRUE(zeroRange(path, 0, c.zeroLength));
+        PreparedRepair r = prepareRepair(path);
+        ASSERT_TRUE(runRebuild(r));
+        // The first PAT and PMT behind the damage, as the file holds them.
+        const int first = int(c.zeroLength / kPacket) + 1;
+        QByteArray pat, pmt;
+        for (size_t i = size_t(first); i < in.size() && pmt.isEmpty(); ++i) {
+            if (pidOf(in[i]) == 0 && pat.isEmpty())
+                pat = in[i];
+            if (pidOf(in[i]) == 0x100 && !pat.isEmpty())
+                pmt = in[i];
+        }
+        const std::vector<QByteArray> out = packets(readAll(r.outputPath));
+        ASSERT_GT(out.size(), 2u);
+        EXPECT_EQ(pat.toHex().toStdString(), out[0].toHex().toStdString());
+        EXPECT_EQ(pmt.toHex().toStdString(), out[1].toHex().toStdString());
+        int starts = 0;
+        for (size_t i = 2; i < out.size(); ++i) {
+            if (pidOf(out[i]) == 0 || pidOf(out[i]) == 0x100)
+                continue;
+            if (!unitStarts(out[i]) || ++starts % 7)
+                continue;
+            ASSERT_LT(i + 2, out.size());
+            EXPECT_EQ(pat, out[i + 1]);
+            EXPECT_EQ(pmt, out[i + 2]);
+        }
+        QString errors;
+        EXPECT_TRUE(decodesCleanly(r.outputPath, &errors)) << errors.toStdString();
+        if (c.zeroLength == 0) {
+            EXPECT_EQ(countFrames(source), countFrames(r.outputPath));
+        }
+        // Each sound track by its PID and packets: all of them, with the one unit a
+        // zeroed head may cut short.
+        const auto tracks = [](const QString& file) {
+            QStringList lines = runTool("ffprobe", {"-v", "error", "-count_packets", "-select_streams", "a",
+                                                    "-show_entries", "stream=index,id,nb_read_packets", "-of",
+                                                    "csv=p=0", file})
+                                    .out.trimmed()
+                                    .split('\n', Qt::SkipEmptyParts);
+            lines.removeDuplicates();  // the program lists its streams once more
+            return lines;
+        };
+        const QStringList kept = tracks(r.outputPath), all = tracks(source);
+        ASSERT_EQ(3, all.size());
+        ASSERT_EQ(all.size(), kept.size());
+        for (int i = 0; i < all.size(); ++i) {
+            EXPECT_EQ(all[i].section(',', 1, 1), kept[i].section(',', 1, 1));
+            EXPECT_GE(kept[i].section(',', 2, 2).toInt() + (c.zeroLength ? 1 : 0), all[i].section(',', 2, 2).toInt())
+                << "track " << i;
+        }
+    }
 }
 
 TEST(MtsRebuild, ResynchronisesOverDroppedPacketsAndGarbage) {
@@ -200,8 +281,9 @@ TEST(MtsRebuild, CameraFile) {
         ASSERT_TRUE(runRebuild(r));
         const std::vector<QByteArray> out = packets(readAll(r.outputPath));
         ASSERT_FALSE(out.empty());
+        // Rebuilt, it starts with the camera's own tables as they stand further on.
         EXPECT_EQ(c.intact, out[0] == in[0]);
-        EXPECT_EQ(!c.intact, out[0] == bytesOf(kMtsPatPacket));
+        EXPECT_EQ(!c.intact, out[0] != in[0] && pidOf(out[0]) == 0 && pidOf(out[1]) == 0x100);
         QString errors;
         EXPECT_TRUE(decodesCleanly(r.outputPath, &errors)) << errors.toStdString();
         EXPECT_EQ(countFrames(camera), countFrames(r.outputPath));

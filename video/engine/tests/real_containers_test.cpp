@@ -23,11 +23,13 @@ using realfiles::Damage;
 using realfiles::damageName;
 using realfiles::lineCount;
 
-// The damaged copy of a fixture, under the fixture's own suffix.
+// The damaged copy of a fixture, under the fixture's own suffix; an M2TS clip goes by the
+// suffix the program takes transport streams under.
 QString damagedCopy(const QString& original, Damage damage, const QString& tag) {
     const QFileInfo info(original);
+    const QString suffix = info.suffix() == QLatin1String("m2ts") ? QStringLiteral("mts") : info.suffix();
     const QString path = QDir(scratchDir()).filePath(info.completeBaseName() + QLatin1Char('-') + tag +
-                                                     QLatin1Char('.') + info.suffix());
+                                                     QLatin1Char('.') + suffix);
     return copyFile(original, path) && realfiles::applyDamage(path, info.size(), damage) ? path : QString();
 }
 
@@ -49,7 +51,7 @@ QString sampleOf(const QString& original) {
 }
 
 struct Row {
-    const char* fixture;
+    const char* fixture;  // a shared fixture ("video/…") or a recipe's file
     Damage damage;
     bool sample;
     bool repaired;    // the honest result
@@ -58,9 +60,11 @@ struct Row {
     bool keepsRemux;  // at least as many pictures as a plain remux of the damaged file;
                       // else one fewer: the remux's extra one is broken (see below)
     bool sound;       // the damaged file still carries sound the repair must keep
+    int soundShort = 0;  // sound frames a track may keep fewer than the remux (see below)
 };
 
 const char* const kMts = "video/sony-ilce-7m3.mts";
+const char* const kM2ts = "h264_3ac3.m2ts";
 const char* const kBbb = "video/bbb-480x270-h264-aac.flv";
 const char* const kTestsrc = "video/testsrc-1080p-h264-aac.flv";
 const char* const kLego = "video/lego-robot-mpeg1-mp2.mpg";
@@ -83,14 +87,17 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
 
     const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, sample, QDir(scratchDir()).filePath(QStringLiteral("dest")));
     const int remux = remuxFrameCount(damaged);
-    const int remuxSound = row.sound ? remuxFrameCount(damaged, QStringLiteral("a")) : 0;
     const int frames = r.repaired ? countFrames(r.output) : 0;
     const QString errors = r.repaired ? decodeErrors(r.output) : QString();
-    const int sound = r.repaired && row.sound ? countFrames(r.output, QStringLiteral("a")) : 0;
-    std::printf("| %-34s | %-27s | %-6s | %-8s | %5d | %5d | %5d | %5d | %3d | %7llu | %4llu |\n", row.fixture,
+    const realfiles::SoundTracks sound = r.repaired && row.sound ? realfiles::soundTracks(r.output) : realfiles::SoundTracks{};
+    const realfiles::SoundTracks remuxSound =
+        row.sound ? realfiles::remuxSoundTracks(damaged, scratchDir()) : realfiles::SoundTracks{};
+    QStringList soundText;
+    for (int i = 0; i < std::max(sound.frames.size(), remuxSound.frames.size()); ++i)
+        soundText << QStringLiteral("%1/%2").arg(sound.frames.value(i)).arg(remuxSound.frames.value(i));
+    std::printf("| %-34s | %-27s | %-6s | %-8s | %5d | %5d | %-20s | %3d | %7llu | %4llu |\n", row.fixture,
                 damageName(row.damage), row.sample ? "sample" : "-", r.repaired ? "repaired" : "not", frames, remux,
-                sound, remuxSound, lineCount(errors),
-                static_cast<unsigned long long>(r.pictureBytesLeftOut + r.soundBytesLeftOut),
+                qPrintable(soundText.join(QLatin1Char(' '))), lineCount(errors + sound.errors), static_cast<unsigned long long>(r.pictureBytesLeftOut + r.soundBytesLeftOut),
                 static_cast<unsigned long long>(r.picturesLeftOut + r.soundFramesLeftOut));
 
     ASSERT_EQ(r.statusReports(), 1);
@@ -125,10 +132,18 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
         }
     }
     if (row.sound) {
-        EXPECT_GT(sound, 0) << "the sound that survived was lost";
-        // The camera's transport stream still keeps one AC-3 frame fewer than a remux.
-        if (row.fixture != kMts) {
-            EXPECT_GE(sound, remuxSound) << "a plain remux keeps more sound";
+        // Every track of the recording, each with what a remux keeps of it, and none that
+        // does not decode.
+        static std::map<QString, int> originalTracks;
+        if (!originalTracks.count(original))
+            originalTracks[original] = realfiles::soundTracks(original).frames.size();
+        ASSERT_EQ(originalTracks[original], sound.frames.size()) << "a sound track was lost";
+        for (int i = 0; i < sound.frames.size(); ++i) {
+            EXPECT_GT(sound.frames[i], 0) << "track " << i;
+            EXPECT_GE(sound.frames[i] + row.soundShort, remuxSound.frames.value(i)) << "track " << i;
+        }
+        if (row.clean) {
+            EXPECT_EQ("", sound.errors.left(400).toStdString());
         }
     }
     EXPECT_EQ(1, r.leftOutReports());
@@ -159,6 +174,17 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
 // - The cut ASF's last packet holds only the middle of a key picture begun in the packet
 //   before: the repair keeps what a cut packet holds whole, which here is nothing. The
 //   remux passes the piece on and shows it as one picture more, broken ("ac-tex damaged").
+// - A transport stream cut at its end ends in the middle of a picture and a sound frame;
+//   the remux passes both on (one picture more, broken; the cut frame too, where a sound
+//   unit holds one frame, as the camera's do). A hole in the camera file's middle cuts one
+//   such frame, which the remux passes on too.
+// - Zeroed in the middle, the ffmpeg M2TS loses a picture that B-pictures behind the hole
+//   refer to (the decoder says "co located POCs unavailable", as for the remux), and of
+//   each sound track the unit the hole cut, several AC-3 frames of which the remux keeps
+//   those outside the hole.
+// - The ffmpeg M2TS repeats its tables and parameter sets: with its head zeroed it comes
+//   back from its next key picture on, with all three sound tracks, where a remux finds no
+//   stream at all.
 // - Heads zeroed: the camera MTS, the FLVs and an ASF without a sample lose their only
 //   stream set-up (parameter sets, the AVC set-up tag, the header objects) and the only
 //   key picture: no picture can be shown, so nothing counts as repaired. The camera MTS
@@ -182,9 +208,12 @@ const Row kRows[] = {
     {kMjpeg, Damage::HeadZeroed, false, false, 0, true, true, true},
     {kMjpeg, Damage::MiddleZeroed, false, true, 37, true, false, true},
     {kMjpeg, Damage::HeadZeroed, true, true, 38, true, true, true},
-    {kMts, Damage::Cut70, false, true, 9, true, true, true},
+    {kMts, Damage::Cut70, false, true, 9, true, true, true, 1},
     {kMts, Damage::HeadZeroed, false, false, 0, true, true, true},
-    {kMts, Damage::MiddleZeroed, false, true, 11, true, true, true},
+    {kMts, Damage::MiddleZeroed, false, true, 11, true, true, true, 1},
+    {kM2ts, Damage::Cut70, false, true, 60, true, false, true},
+    {kM2ts, Damage::HeadZeroed, false, true, 50, true, true, true},
+    {kM2ts, Damage::MiddleZeroed, false, true, 60, false, false, true, 7},
     {kBbb, Damage::Cut70, false, true, 562, true, true, true},
     {kBbb, Damage::HeadZeroed, false, false, 0, true, true, true},
     {kBbb, Damage::MiddleZeroed, false, true, 785, true, true, true},

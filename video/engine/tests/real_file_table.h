@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <QVector>
 #include <cstdint>
 #include <map>
 
@@ -159,6 +160,39 @@ inline QString headerLies(const QString& repaired, const QString& original) {
     if (r.soundRate != o.soundRate)
         lies << QStringLiteral("sound rate %1, recorded at %2").arg(r.soundRate, o.soundRate);
     return lies.join(QStringLiteral("; "));
+// Every sound track of a file decoded: its frames, in stream order, and what the decoder
+// said about any of them.
+struct SoundTracks {
+    QVector<int> frames;
+    QString errors;
+};
+inline SoundTracks soundTracks(const QString& path) {
+    const testsupport::ToolResult r = testsupport::runTool(
+        QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                                    QStringLiteral("-select_streams"), QStringLiteral("a"), QStringLiteral("-show_entries"),
+                                    QStringLiteral("stream=index,nb_read_frames"), QStringLiteral("-of"),
+                                    QStringLiteral("csv=p=0"), path});
+    SoundTracks tracks;
+    QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeDuplicates();  // a transport stream's program lists its streams once more
+    for (const QString& line : lines)
+        tracks.frames.append(line.trimmed().section(QLatin1Char(','), 1, 1).toInt());
+    tracks.errors = r.err.trimmed();
+    return tracks;
+}
+// What "ffmpeg -map 0:a -c copy" keeps of every sound track of a damaged file.
+inline SoundTracks remuxSoundTracks(const QString& damaged, const QString& scratch) {
+    const QFileInfo info(damaged);
+    const QString out = QDir(scratch).filePath(QStringLiteral("remux-sound-") + info.completeBaseName() +
+                                               QLatin1Char('.') + info.suffix());
+    QFile::remove(out);
+    testsupport::runTool(QStringLiteral("ffmpeg"),
+                         {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-y"),
+                          QStringLiteral("-i"), damaged, QStringLiteral("-map"), QStringLiteral("0:a"),
+                          QStringLiteral("-c"), QStringLiteral("copy"), out});
+    SoundTracks tracks = QFileInfo::exists(out) ? soundTracks(out) : SoundTracks{};
+    QFile::remove(out);
+    return tracks;
 }
 
 struct DriverRun {

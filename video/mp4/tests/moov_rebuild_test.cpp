@@ -83,7 +83,8 @@ namespace {
 
 // A damaged file of distinct byte runs and a log over them, with a sample description
 // from a real file: the rebuilt tables must put every sample exactly where its bytes
-// landed, whatever the interleave.
+// landed, whatever the interleave. The runs are no AAC, so the sound entry is named AMR,
+// whose frames are not parsed.
 QString rebuildPattern(QVideoRepairThread& t, const QString& pattern, QByteArray* sourceOut,
                        int frameOutsideFile = -1) {
     const QString sample = media("h264_nob_aac.mp4");
@@ -100,6 +101,8 @@ QString rebuildPattern(QVideoRepairThread& t, const QString& pattern, QByteArray
     mp4test::openSample(t, sample);
     mp4test::placeOnMvhd(t, sample);
     ReadReferenceParameters(t);
+    if (t.mp4.soundStsdCopy.size() >= 24)
+        t.mp4.soundStsdCopy.replace(20, 4, "samr");
     for (int i = 0; i < frames.size(); ++i) {
         const auto& f = frames[i];
         const uint64_t offset = i == frameOutsideFile ? uint64_t(source.size()) - 10 : f.offset;
@@ -150,7 +153,7 @@ TEST(MoovRebuild, SoundFrameDurationFollowsTheSampleEntry) {
         const char* entry;
         uint32_t timescale;
         uint32_t delta;
-    } cases[] = {{"samr", 8000, 160}, {"sawb", 16000, 320}, {"mp4a", 48000, 1024}};
+    } cases[] = {{"samr", 8000, 160}, {"sawb", 16000, 320}};  // AAC's: real frames, in OracleRebuild
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         QVideoRepairThread t;
