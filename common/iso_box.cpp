@@ -16,7 +16,7 @@ IsoBox readBoxHeader(ByteReader& in, int64_t start, int64_t parentEnd, uint64_t 
         box.toEnd = true;
         size = room;
     }
-    if (size < uint64_t(header) || size > limit || size > uint64_t(INT64_MAX))
+    if (size < uint64_t(header) || size > limit)
         return box;
     box.start = start;
     box.header = header;

@@ -23,5 +23,6 @@ struct IsoBox {
 
 // The header of the box whose size field is at start, inside a parent that ends at
 // parentEnd. Not ok() when the header does not lie inside the parent, when the size
-// cannot hold the header itself, or when it states more than limit bytes.
-IsoBox readBoxHeader(ByteReader& in, int64_t start, int64_t parentEnd, uint64_t limit = INT64_MAX);
+// cannot hold the header itself, or when it states more than limit bytes. A size no
+// file could have is only cut by the parent, as any other size past it.
+IsoBox readBoxHeader(ByteReader& in, int64_t start, int64_t parentEnd, uint64_t limit = UINT64_MAX);
