@@ -11,6 +11,7 @@
 
 #include "common/copy_range.h"
 #include "common/free_name.h"
+#include "common/iso_box.h"
 #include "photo/engine/jpg_repair.h"
 
 #include <QDir>
@@ -117,10 +118,13 @@ int64_t findType(ByteReader& src, int64_t from, const char* type) {
 }
 
 // The box whose type field is at `type`, when its size fits in the file: start and size.
+// Its payload is rewritten behind an 8-byte header, so a 64-bit size or a box that runs
+// to the end of the file is refused.
 bool boxAt(ByteReader& src, int64_t type, int64_t& start, int64_t& size) {
-    start = type - 4;
-    size = src.u32be(start);
-    return start >= 0 && size >= 8 && size <= src.remaining(start);
+    const IsoBox box = readBoxHeader(src, type - 4, src.size());
+    start = box.start;
+    size = int64_t(box.size);
+    return box.ok() && box.header == 8 && !box.toEnd && !box.cut;
 }
 
 // The iinf box with only the items in `keep`; false when the box cannot be read or the

@@ -7,8 +7,10 @@
 // ahead of MPEG-4 pictures, how its frames begin). Each returns true when it logged at
 // least one video frame.
 #include "common/byte_reader.h"
+#include "common/iso_box.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -24,15 +26,11 @@ uint64_t logAacFrames(QVideoRepairThread& t, ByteReader& in, uint64_t from, uint
 
 // The position just after the box whose type field is at pos (size field at pos - 4, a
 // 64-bit size after the type when it reads 1), or 0 when that size cannot be right: a
-// box cut by the end of the file, or one too small to hold its own header.
+// box cut by the end of the file, one too small to hold its own header, or one whose
+// size of 0 says only that it runs to the end.
 inline uint64_t intactBoxEnd(ByteReader& in, uint64_t pos, uint64_t fileEnd) {
-    if (pos < 4)
+    if (pos < 4 || pos > uint64_t(INT64_MAX))
         return 0;
-    const uint64_t start = pos - 4;
-    uint64_t size = in.u32be(int64_t(start));
-    if (size == 1)
-        size = in.u64be(int64_t(pos + 4));
-    if (size < 8 || size > fileEnd - start)
-        return 0;
-    return start + size;
+    const IsoBox box = readBoxHeader(in, int64_t(pos - 4), int64_t(std::min<uint64_t>(fileEnd, INT64_MAX)));
+    return box.ok() && !box.toEnd && !box.cut ? uint64_t(box.end) : 0;
 }

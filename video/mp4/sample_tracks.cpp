@@ -5,6 +5,7 @@
 #include "video/engine/video_state.h"
 #include "video/engine/media_header.h"
 #include "video/mp4/mp4_state.h"
+#include "common/iso_box.h"
 
 #include <algorithm>
 #include <cstring>
@@ -113,19 +114,11 @@ void readTrackFacts(ByteReader& in, Track& track) {
 }  // namespace
 
 int64_t boxEnd(ByteReader& in, int64_t typePos, int64_t parentEnd, int64_t* children) {
-    uint64_t size = in.u32be(typePos - 4);
-    int64_t header = 8;
-    if (size == 1) {
-        size = in.u64be(typePos + 4);
-        header = 16;
-    } else if (size == 0) {
-        size = uint64_t(parentEnd - (typePos - 4));
-    }
-    if (size < uint64_t(header))
+    const IsoBox box = readBoxHeader(in, typePos - 4, parentEnd);
+    if (!box.ok())
         return 0;
-    *children = typePos - 4 + header;
-    const uint64_t room = uint64_t(parentEnd - (typePos - 4));
-    return typePos - 4 + int64_t(std::min(size, room));
+    *children = box.payload();
+    return box.end;
 }
 
 bool AacConfig::cutsAsLowComplexity() const {

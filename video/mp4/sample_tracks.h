@@ -16,7 +16,8 @@ namespace sampletracks {
 
 // The end of the box whose type field is at typePos (a 64-bit size after the type when its
 // size reads 1, the rest of the parent when 0), bounded by the parent's end; 0 when the
-// size cannot hold the box's own header. *children: where its payload begins.
+// size cannot hold the box's own header or that header is cut by the parent's end.
+// *children: where its payload begins.
 int64_t boxEnd(ByteReader& in, int64_t typePos, int64_t parentEnd, int64_t* children);
 
 // Visits the boxes from `from` to `end`: visit(typePos, boxEnd, childrenPos).

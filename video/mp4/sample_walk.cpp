@@ -2,6 +2,7 @@
 
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_state.h"
+#include "common/iso_box.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -26,11 +27,9 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
             found = pos;
             break;
         }
-        uint64_t size = size32;
+        const IsoBox box = readBoxHeader(in, pos - 4, end);
         if (std::strcmp(code, "mdat") == 0) {
-            if (size32 == 1)
-                size = in.u64be(pos + 4);
-            seen.mdatSize = size;
+            seen.mdatSize = !box.ok() ? size32 : box.toEnd ? 0 : box.size;
             seen.mdatMet = true;
         } else if (!std::strcmp(code, "ftyp") || !std::strcmp(code, "free") || !std::strcmp(code, "meta") ||
                    !std::strcmp(code, "wide") || !std::strcmp(code, "uuid")) {
@@ -40,9 +39,9 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
                    std::strcmp(code, "beam") != 0) {
             break;
         }
-        if (size == 0 || size > static_cast<uint64_t>(end))
-            break;  // a size past the end cannot lead to a moov
-        pos += static_cast<int64_t>(size);
+        if (!box.ok() || box.toEnd || box.cut)
+            break;  // a box past the end cannot lead to a moov
+        pos = box.end + 4;
     }
     if (walk)
         *walk = seen;

@@ -1,0 +1,74 @@
+#include "common/iso_box.h"
+#include "tests/support/builders.h"
+#include "tests/support/media.h"
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+QByteArray sized(uint32_t size, const char* type, int payload) {
+    QByteArray b;
+    put_u32_be(b, size);
+    b.append(type, 4);
+    b.append(QByteArray(payload, '\0'));
+    return b;
+}
+
+QByteArray large(uint64_t size, int payload) {
+    QByteArray b;
+    put_u32_be(b, 1);
+    b.append("mdat", 4);
+    put_u64_be(b, size);
+    b.append(QByteArray(payload, '\0'));
+    return b;
+}
+
+}  // namespace
+
+TEST(IsoBox, ReadsEveryFormOfHeaderInsideItsParent) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int64_t start, parentEnd;
+        uint64_t limit;
+        bool ok;
+        int64_t header;
+        uint64_t size;
+        int64_t end;
+        bool toEnd, cut;
+    };
+    const Case cases[] = {
+        {"32-bit size", make_box("free", QByteArray(8, 'x')) + "trailing", 0, 24, UINT64_MAX, true, 8, 16, 16, false, false},
+        {"box after another", "abcd" + make_box("free", "xy"), 4, 14, UINT64_MAX, true, 8, 10, 14, false, false},
+        {"64-bit size", large(20, 4) + "more", 0, 24, UINT64_MAX, true, 16, 20, 20, false, false},
+        {"size 0 runs to the parent's end", sized(0, "mdat", 20), 0, 14, UINT64_MAX, true, 8, 14, 14, true, false},
+        {"size past the parent", sized(100, "moov", 12), 0, 20, UINT64_MAX, true, 8, 100, 20, false, true},
+        {"64-bit size past the parent", large(1000, 4), 0, 20, UINT64_MAX, true, 16, 1000, 20, false, true},
+        {"size smaller than its header", sized(4, "free", 8), 0, 16, UINT64_MAX, false, 0, 0, 0, false, false},
+        {"64-bit size smaller than its header", large(12, 8), 0, 24, UINT64_MAX, false, 0, 0, 0, false, false},
+        {"64-bit size beyond any file", large(UINT64_MAX - 3, 8), 0, 24, UINT64_MAX, true, 16, UINT64_MAX - 3, 24, false, true},
+        {"size past the limit", sized(100, "moov", 92), 0, 100, 64, false, 0, 0, 0, false, false},
+        {"size 0 past the limit", sized(0, "mdat", 92), 0, 100, 64, false, 0, 0, 0, false, false},
+        {"header cut by the parent", sized(16, "free", 8), 0, 6, UINT64_MAX, false, 0, 0, 0, false, false},
+        {"64-bit header cut by the parent", large(20, 4), 0, 12, UINT64_MAX, false, 0, 0, 0, false, false},
+        {"before the file", sized(16, "free", 8), -4, 16, UINT64_MAX, false, 0, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        const QString path = testsupport::scratchDir() + "/box.bin";
+        ASSERT_TRUE(testsupport::writeAll(path, c.bytes));
+        ByteReader in(path);
+        const IsoBox box = readBoxHeader(in, c.start, c.parentEnd, c.limit);
+        EXPECT_EQ(box.ok(), c.ok) << c.name;
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(box.start, c.start) << c.name;
+        EXPECT_EQ(box.header, c.header) << c.name;
+        EXPECT_EQ(box.payload(), c.start + c.header) << c.name;
+        EXPECT_EQ(box.size, c.size) << c.name;
+        EXPECT_EQ(box.end, c.end) << c.name;
+        EXPECT_EQ(box.toEnd, c.toEnd) << c.name;
+        EXPECT_EQ(box.cut, c.cut) << c.name;
+    }
+}
