@@ -160,6 +160,8 @@ inline QString headerLies(const QString& repaired, const QString& original) {
     if (r.soundRate != o.soundRate)
         lies << QStringLiteral("sound rate %1, recorded at %2").arg(r.soundRate, o.soundRate);
     return lies.join(QStringLiteral("; "));
+}
+
 // Every sound track of a file decoded: its frames, in stream order, and what the decoder
 // said about any of them.
 struct SoundTracks {
