@@ -10,9 +10,20 @@ public:
 
     unsigned int ID = 0;
 
+    // A link its row no longer offers stays hidden: a tree view shows every widget in view
+    // again whenever it lays out its rows.
+    void setRetired(bool retired) {
+        retired_ = retired;
+        setVisible(!retired);
+    }
+    void setVisible(bool visible) override { QPushButton::setVisible(visible && !retired_); }
+
 signals:
     void MousePressed(unsigned int id);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool retired_ = false;
 };

@@ -452,7 +452,7 @@ void BrowseRepairDlg::OnAbortProcess() {
                 brimlow::setRowStatus(item, RowStatus::AwaitingSample);
         } else if (status == RowStatus::Repaired || status == RowStatus::Output) {
             if (CustomButton* b = buttonOf(item)) {
-                b->hide();
+                b->setRetired(true);
                 b->setEnabled(false);
             }
         }
@@ -512,7 +512,7 @@ void BrowseRepairDlg::OnsetCustomButton(unsigned int n) {
     // After the sheet, which would otherwise repolish the colour away.
     brimlow::setButtonTextColour(b, gState.batchRunning == 1 ? Qt::gray : Qt::blue);
     b->setText(tr("Advance Repair"));
-    b->show();
+    b->setRetired(false);
     b->setEnabled(true);
 }
 
@@ -521,7 +521,7 @@ void BrowseRepairDlg::OnshowCustomButton(unsigned int n) {
         return;
     CustomButton* b = rowButtons[int(n)];
     b->setText(QString());
-    b->hide();
+    b->setRetired(true);
     b->setEnabled(false);
 }
 

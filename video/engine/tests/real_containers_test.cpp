@@ -148,13 +148,18 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     }
     EXPECT_EQ(1, r.leftOutReports());
     // Damage inside a recording takes whole pictures or sound frames with what it left out;
-    // a cut end takes only the piece of one the file ends in.
+    // a cut end takes only the piece of one the file ends in, unless the surviving header
+    // names how many pictures the recording held (an AVI's): then the cut's are counted.
     const quint64 units = r.picturesLeftOut + r.soundFramesLeftOut;
     if (row.damage == Damage::MiddleZeroed && r.pictureBytesLeftOut + r.soundBytesLeftOut > 0) {
         EXPECT_GT(units, 0u);
     }
     if (row.damage == Damage::Cut70) {
-        EXPECT_EQ(units, 0u);
+        if (QFileInfo(original).suffix() == QLatin1String("avi")) {
+            EXPECT_GT(r.picturesLeftOut, 0u) << "the pictures the header names past the cut";
+        } else {
+            EXPECT_EQ(units, 0u);
+        }
     }
 }
 
