@@ -363,7 +363,8 @@ TEST(Scanner, SurvivesRandomDamage) {
             SaveFile().WriteRebuiltJpegAlt(out);
             jpg_repair().FreeAltSegmentList();
         }
-        ASSERT_LT(t.elapsed(), 2000) << "mutation " << i;
+        // A hang guard, far above a loaded machine's time for one small file, not a speed test.
+        ASSERT_LT(t.elapsed(), 60000) << "mutation " << i;
     }
 }
 

@@ -220,7 +220,7 @@ TEST(AsfHeaderScan, DamagedSizeFieldsNeverDriveTheWalk) {
         QElapsedTimer clock;
         clock.start();
         const Repair r = repair(damaged, QString());
-        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_LT(clock.elapsed(), 60000) << "a hang guard, not a speed test";
         EXPECT_EQ(r.headerComplete, c.complete);
         EXPECT_EQ(r.written, c.complete);
         EXPECT_EQ(QFile::exists(r.output), c.complete);

@@ -130,7 +130,12 @@ inline Timing timingOf(const QString& path) {
 // stream's last packet ends, beyond what the original itself shows; another picture or
 // sound rate. Empty when the header tells the truth.
 inline QString headerLies(const QString& repaired, const QString& original) {
-    const Timing r = timingOf(repaired), o = timingOf(original);
+    // The healthy original is read once for all the rows damaged from it.
+    static std::map<QString, Timing> originals;
+    if (!originals.count(original))
+        originals[original] = timingOf(original);
+    const Timing r = timingOf(repaired);
+    const Timing& o = originals[original];
     const auto furthest = [](const Timing& t) {
         double end = 0;
         for (const auto& [index, e] : t.lastEnd)
