@@ -69,7 +69,7 @@ Decoded decodeStream(const QString& path, const QString& kind) {
         if (it->startsWith(QLatin1String("frame="))) {
             bool ok = false;
             const int n = it->mid(6).trimmed().toInt(&ok);
-            if (ok && kind == QLatin1String("v"))
+            if (ok && kind != QLatin1String("a"))
                 d.frames = n;
             break;
         }

@@ -18,12 +18,12 @@ bool decodesCleanly(const QString& path, QString* errors = nullptr);
 // one is given), one line each, plus the exit code when it is not 0. The null muxer's notes
 // on the timestamps of reordered pictures are no decoding errors and are left out.
 QString decodeErrors(const QString& path, const QString& kind = QString());
-// One ffmpeg decode of the first stream of the kind ("v" or "a") that gives both what
-// decodeErrors reports and, for pictures, what countFrames counts: the large clips are
-// decoded once instead of once per question.
+// One ffmpeg decode of the first stream of the kind ("v" or "a"), or of what a player plays
+// when no kind is given, that gives both what decodeErrors reports and, for pictures, what
+// countFrames counts: the large clips are decoded once instead of once per question.
 struct Decoded {
     QString errors;
-    int frames = -1;  // decoded pictures (kind "v"); -1 when ffmpeg did not say
+    int frames = -1;  // decoded pictures (kind "v" or none); -1 when ffmpeg did not say
 };
 Decoded decodeStream(const QString& path, const QString& kind);
 // Number of decoded frames of the first stream of the kind ("v" or "a"); -1 on failure.

@@ -113,28 +113,55 @@ private:
     bool ok_ = false;
 };
 
-// Peak signal-to-noise ratio of the pictures of two JPEG files, read row by row side by side
-// (no frame-sized buffers); -1 when either fails to decode cleanly or they differ in size.
-double psnr(const QString& a, const QString& b) {
-    RowDecoder x(a), y(b);
-    if (!x.ok() || !y.ok() || x.rows() != y.rows() || x.rowBytes() != y.rowBytes())
+// The decoded pixels of a picture, kept to compare several repairs with; empty when it does
+// not decode cleanly. Each camera original is decoded once, not once per comparison.
+struct Pixels {
+    size_t rowBytes = 0;
+    JDIMENSION rows = 0;
+    std::vector<uint8_t> data;
+};
+
+Pixels pixelsOf(const QString& path) {
+    RowDecoder d(path);
+    Pixels p;
+    p.data.reserve(d.rowBytes() * d.rows());
+    for (JDIMENSION r = 0; r < d.rows(); ++r) {
+        const uint8_t* row = d.next();
+        if (!row)
+            return {};
+        p.data.insert(p.data.end(), row, row + d.rowBytes());
+    }
+    if (!d.ok())
+        return {};
+    p.rowBytes = d.rowBytes();
+    p.rows = d.rows();
+    return p;
+}
+
+// Peak signal-to-noise ratio of a JPEG file's picture against decoded pixels, the file read
+// row by row; -1 when either fails to decode cleanly or they differ in size.
+double psnr(const QString& a, const Pixels& ref) {
+    RowDecoder x(a);
+    if (!x.ok() || ref.data.empty() || x.rows() != ref.rows || x.rowBytes() != ref.rowBytes)
         return -1;
     double sum = 0;
     for (JDIMENSION r = 0; r < x.rows(); ++r) {
         const uint8_t* p = x.next();
-        const uint8_t* q = y.next();
-        if (!p || !q)
+        if (!p)
             return -1;
+        const uint8_t* q = ref.data.data() + size_t(r) * ref.rowBytes;
         for (size_t i = 0; i < x.rowBytes(); ++i) {
             const int d = int(p[i]) - int(q[i]);
             sum += double(d * d);
         }
     }
-    if (!x.ok() || !y.ok())
+    if (!x.ok())
         return -1;
     const double mse = sum / (double(x.rows()) * double(x.rowBytes()));
     return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
 }
+
+double psnr(const QString& a, const QString& b) { return psnr(a, pixelsOf(b)); }
 
 const dqt::Family* const kFamilies[] = {&dqt::kStandardTables, &dqt::kStandard02, &dqt::kStandardHigher,
                                         &dqt::kStandard345, &dqt::kStandard6To18};
@@ -387,15 +414,16 @@ TEST_F(DqtRepair, NoRepairIsFurtherFromTheOriginalThanTheDamagedFile) {
     std::string worst;
     for (const QString& path : files) {
         const QByteArray original = testsupport::readAll(path);
-        ASSERT_TRUE(RowDecoder(path).ok()) << path.toStdString();
+        const Pixels reference = pixelsOf(path);
+        ASSERT_FALSE(reference.data.empty()) << path.toStdString();
         for (const Damage& d : damages) {
             SCOPED_TRACE(QFileInfo(path).fileName().toStdString() + ", " + d.what);
             const QByteArray damaged = d.apply(original);
             ASSERT_FALSE(damaged.isEmpty());
-            const double before = psnr(writeTemp(damaged, "damaged-input.jpg"), path);
+            const double before = psnr(writeTemp(damaged, "damaged-input.jpg"), reference);
             const QByteArray repaired = repairBytes(damaged, "damaged.jpg");
             ASSERT_FALSE(repaired.isEmpty());
-            const double after = psnr(mainPath, path);
+            const double after = psnr(mainPath, reference);
             EXPECT_GE(after, before);
             EXPECT_GT(after, 0) << "djpeg failed on the repaired file";
             // Every value the damage left is still there.

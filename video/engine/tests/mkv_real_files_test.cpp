@@ -82,11 +82,12 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
             if (damage != Damage::HeadZeroed) {
                 EXPECT_GT((o.pictureBytesLeftOut + o.soundBytesLeftOut), 0u);  // the cut block or the zeroed stretch
             }
-            const int frames = countFrames(o.output);
+            const Decoded shown = decodeStream(o.output, QString());
+            const int frames = shown.frames;
             EXPECT_GE(frames, remuxFrames - (damage == Damage::MiddleZeroed ? fx.remuxDamagedFrames : 0));
             EXPECT_LE(frames, fx.originalFrames);
             EXPECT_GT(frames, 0);
-            const QString errors = decodeErrors(o.output);
+            const QString& errors = shown.errors;
             if (damage == Damage::MiddleZeroed && fx.middleError) {
                 for (const QString& line : errors.split('\n'))
                     EXPECT_TRUE(line.contains(fx.middleError)) << line.toStdString();

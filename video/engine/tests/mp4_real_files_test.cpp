@@ -217,8 +217,9 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
     const realfiles::DriverRun o = repair(c.path, sample);
     // The row's figures beside the plain remux's: pictures kept, the remux's, those that
     // survived, decoder error lines and bytes said to be left out.
-    const int kept = o.repaired ? countFrames(o.output, "v") : 0;
-    const QString errors = o.repaired ? decodeErrors(o.output) : QString();
+    const Decoded shown = o.repaired ? decodeStream(o.output, QString()) : Decoded{};
+    const int kept = o.repaired ? shown.frames : 0;
+    const QString errors = shown.errors;
     std::printf("| %-36s | %-27s | %-24s | %-8s | %3d | %3d | %3d | %3d | %8llu |\n", row.file, name(row.damage),
                 name(row.sample), o.repaired ? "repaired" : "not", kept, remuxed, c.frames,
                 realfiles::lineCount(errors),
@@ -240,7 +241,8 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
     const bool wholePictures = row.clean || row.picturesClean;
     EXPECT_GE(frames, wholePictures ? std::min(remuxed, c.frames) : remuxed) << "the plain remux keeps more";
     if (wholePictures) {
-        EXPECT_EQ(decodeErrors(o.output, "v").toStdString(), "");
+        // A clean decode of everything answers for the pictures alone.
+        EXPECT_EQ((errors.isEmpty() ? QString() : decodeErrors(o.output, "v")).toStdString(), "");
         // Every picture after the first key picture that survived, and none that cannot
         // decode; the last one too where it runs to the end of a file that kept its length.
         EXPECT_EQ(frames, c.frames);

@@ -87,8 +87,9 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
 
     const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, sample, QDir(scratchDir()).filePath(QStringLiteral("dest")));
     const int remux = remuxFrameCount(damaged);
-    const int frames = r.repaired ? countFrames(r.output) : 0;
-    const QString errors = r.repaired ? decodeErrors(r.output) : QString();
+    const Decoded shown = r.repaired ? decodeStream(r.output, QString()) : Decoded{};
+    const int frames = r.repaired ? shown.frames : 0;
+    const QString errors = shown.errors;
     const realfiles::SoundTracks sound = r.repaired && row.sound ? realfiles::soundTracks(r.output) : realfiles::SoundTracks{};
     const realfiles::SoundTracks remuxSound =
         row.sound ? realfiles::remuxSoundTracks(damaged, scratchDir()) : realfiles::SoundTracks{};
