@@ -127,10 +127,10 @@ struct Location {
 struct Layout {
     Box meta, iloc, mdat;
     uint32_t primary = 0;
-    std::vector<uint32_t> pictures;            // picture items, by ID
-    std::vector<uint32_t> tiles;               // the primary grid's, in grid order
-    std::map<uint32_t, Location> fixed;        // metadata and grid items
-    std::vector<Piece> picturePieces;          // in the order they lie
+    std::vector<uint32_t> pictures;      // picture items, by ID
+    std::vector<uint32_t> tiles;         // the primary grid's, in grid order
+    std::map<uint32_t, Location> fixed;  // metadata and grid items
+    std::vector<Piece> picturePieces;    // in the order they lie
 };
 
 // Items that `from` names with a reference of `type` in the iref box.
@@ -222,7 +222,7 @@ bool readLayout(ByteReader& f, Layout& l, int& tileWidth, int& tileHeight) {
         const uint64_t rows = f.u8(d + 2) + 1u, columns = f.u8(d + 3) + 1u;
         const uint64_t width = wide ? f.u32be(d + 4) : f.u16be(d + 4);
         const uint64_t height = wide ? f.u32be(d + 8) : f.u16be(d + 6);
-        const int64_t ispe = l.tiles.empty() ? -1 : ispeOf(f, iinf.start + 4, int(l.tiles.front()));
+        const int64_t ispe = l.tiles.empty() ? -1 : ispeOf(f, l.meta.payload(), int(l.tiles.front()));
         if (ispe < 0 || f.remaining(ispe) < 16 || l.tiles.size() != rows * columns)
             return false;
         const uint64_t w = f.u32be(ispe + 8), h = f.u32be(ispe + 12);

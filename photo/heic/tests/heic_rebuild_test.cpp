@@ -445,8 +445,8 @@ TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
     // A grid of 16000 square over 63 tiles: no canvas of that size may be composed.
     hugeGrid.replace(int(gridheic::findBox(hugeGrid, "idat")) + 12, 4, QByteArray("\x3E\x80\x3E\x80", 4));
     const Case cases[] = {
-        {"phone grid", phoneFile(kIphone8), zeroed(phoneFile(kIphone8)), true},
-        // No template knows its tiles; its Exif block and XMP packet lie before them.
+        // (The other phones' files come back from their templates.) No template knows its
+        // tiles; its Exif block and XMP packet lie before them.
         {"phone grid of no template", phoneFile(kIphone11), zeroed(phoneFile(kIphone11)), true},
         // Its first tile is stored last, after the Exif block.
         {"other maker's grid", nokia, zeroed(nokia), true},
@@ -476,7 +476,7 @@ TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
         ASSERT_EQ(gState.repairedFiles.size(), 1);
         EXPECT_EQ(gState.rowsLost.value(gState.repairedFiles.front()), 0);
         const QImage rebuilt = convertedPicture(outputDir() + QLatin1Char('/') + gState.repairedFiles.front());
-        const QImage expected = convertedPicture(c.original);
+        const QImage expected = originalPicture(c.original).convertToFormat(QImage::Format_RGB888);
         ASSERT_FALSE(rebuilt.isNull());
         ASSERT_FALSE(expected.isNull());
         EXPECT_EQ(rebuilt.size(), expected.size());
