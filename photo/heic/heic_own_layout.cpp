@@ -229,6 +229,11 @@ bool readLayout(ByteReader& f, Layout& l, int& tileWidth, int& tileHeight) {
         if (w == 0 || h == 0 || w > INT_MAX || h > INT_MAX || width > columns * w || width <= (columns - 1) * w ||
             height > rows * h || height <= (rows - 1) * h)
             return false;
+        // Each tile a picture item of its own: a damaged list may name one twice.
+        std::vector<uint32_t> sorted = l.tiles;
+        std::sort(sorted.begin(), sorted.end());
+        if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+            return false;
         for (uint32_t t : l.tiles)
             if (!std::binary_search(l.pictures.begin(), l.pictures.end(), t))
                 return false;
@@ -250,6 +255,8 @@ void putField(OutputFile& out, uint64_t v, int size) {
 // The file with a new iloc box in place of the old one: `order` gives, for each picture
 // piece, the item it is.
 bool writeFile(ByteReader& f, const Layout& l, const std::vector<uint32_t>& order, OutputFile& out) {
+    if (order.size() != l.picturePieces.size())
+        return false;
     std::map<uint32_t, Location> where = l.fixed;
     for (size_t i = 0; i < order.size(); ++i)
         where[order[i]] = {0, l.picturePieces[i].at, l.picturePieces[i].length};

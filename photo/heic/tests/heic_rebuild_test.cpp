@@ -444,6 +444,10 @@ TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
     QByteArray hugeGrid = zeroed(nokia);
     // A grid of 16000 square over 63 tiles: no canvas of that size may be composed.
     hugeGrid.replace(int(gridheic::findBox(hugeGrid, "idat")) + 12, 4, QByteArray("\x3E\x80\x3E\x80", 4));
+    // The grid naming its second tile twice, in place of its first.
+    QByteArray tileTwice = zeroed(nokia);
+    const int dimg = tileTwice.indexOf("dimg");  // then the grid's ID, the count, the tiles
+    tileTwice[dimg + 8] = 0, tileTwice[dimg + 9] = 2;
     const Case cases[] = {
         // (The other phones' files come back from their templates.) No template knows its
         // tiles; its Exif block and XMP packet lie before them.
@@ -456,6 +460,7 @@ TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
          zeroed(media(QStringLiteral("heif_single.heic"))), true},
         {"item list lost too", nokia, zeroed(nokia, "iinf"), false},
         {"grid larger than its tiles", nokia, hugeGrid, false},
+        {"a tile named twice", nokia, tileTwice, false},
         {"last picture cut", nokia, zeroed(nokia).left(readAll(nokia).size() - 1000), false},
     };
     for (const Case& c : cases) {
