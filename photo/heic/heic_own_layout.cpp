@@ -1,5 +1,5 @@
 // Rebuilding the item locations of a HEIF file that no phone template knows, from the file
-// alone. Its media data is read back into pieces, in the order they lie: coded pictures
+// alone. Its media data is read back into spans, in the order they lie: coded pictures
 // (HEVC NAL units with 4-byte lengths, one picture ending where the next one's first slice
 // or parameter sets begin) and the metadata blocks between them. Pictures are given to the
 // picture items and blocks to the metadata items; grid descriptions are read from the idat
@@ -75,7 +75,7 @@ int64_t pictureAt(ByteReader& f, int64_t p, int64_t end, bool keyOnly, int64_t& 
     return slice ? q - p : 0;
 }
 
-struct Piece {
+struct Span {
     int64_t at = 0, length = 0;
     bool picture = false;
     bool xmp = false;  // a metadata block that is an XMP packet
@@ -92,14 +92,14 @@ bool allZero(ByteReader& f, int64_t at, int64_t length) {
 
 // The media data cut into pictures and metadata blocks; a block of zeros is padding, and an
 // XMP packet that follows another block (an Exif block) starts a block of its own.
-bool readPieces(ByteReader& f, int64_t from, int64_t end, std::vector<Piece>& pieces) {
+bool readSpans(ByteReader& f, int64_t from, int64_t end, std::vector<Span>& spans) {
     int64_t budget = kUnitBudget;
     for (int64_t p = from; p < end;) {
-        if (stopped() || pieces.size() > kMaxItems)
+        if (stopped() || spans.size() > kMaxItems)
             return false;
         const int64_t length = pictureAt(f, p, end, false, budget);
         if (length > 0) {
-            pieces.push_back({p, length, true, false});
+            spans.push_back({p, length, true, false});
             p += length;
             continue;
         }
@@ -112,7 +112,7 @@ bool readPieces(ByteReader& f, int64_t from, int64_t end, std::vector<Piece>& pi
             ++q;
         }
         if (!allZero(f, p, q - p))
-            pieces.push_back({p, q - p, false, xmp});
+            spans.push_back({p, q - p, false, xmp});
         p = q;
     }
     return true;
@@ -121,7 +121,7 @@ bool readPieces(ByteReader& f, int64_t from, int64_t end, std::vector<Piece>& pi
 // Where the item's data go in the rebuilt file: in the media data (method 0) or in idat.
 struct Location {
     int method = 0;
-    int64_t at = 0, length = 0;  // file position of a piece, or offset inside idat
+    int64_t at = 0, length = 0;  // file position of a span, or offset inside idat
 };
 
 struct Layout {
@@ -130,7 +130,7 @@ struct Layout {
     std::vector<uint32_t> pictures;      // picture items, by ID
     std::vector<uint32_t> tiles;         // the primary grid's, in grid order
     std::map<uint32_t, Location> fixed;  // metadata and grid items
-    std::vector<Piece> picturePieces;    // in the order they lie
+    std::vector<Span> pictureSpans;      // in the order they lie
 };
 
 // Items that `from` names with a reference of `type` in the iref box.
@@ -175,12 +175,12 @@ bool readLayout(ByteReader& f, Layout& l, int& tileWidth, int& tileHeight) {
     if (primaryType == types.end())
         return false;
 
-    std::vector<Piece> pieces;
-    if (!readPieces(f, l.mdat.payload(), std::min(l.mdat.end(), f.size()), pieces))
+    std::vector<Span> spans;
+    if (!readSpans(f, l.mdat.payload(), std::min(l.mdat.end(), f.size()), spans))
         return false;
-    std::vector<Piece> blocks[2];  // other metadata, XMP packets
-    for (const Piece& p : pieces)
-        (p.picture ? l.picturePieces : blocks[p.xmp ? 1 : 0]).push_back(p);
+    std::vector<Span> blocks[2];  // other metadata, XMP packets
+    for (const Span& p : spans)
+        (p.picture ? l.pictureSpans : blocks[p.xmp ? 1 : 0]).push_back(p);
 
     size_t used[2] = {0, 0};
     int64_t idatUsed = 0;
@@ -201,14 +201,14 @@ bool readLayout(ByteReader& f, Layout& l, int& tileWidth, int& tileHeight) {
             const int kind = type == fourcc("mime") ? 1 : 0;
             if (used[kind] >= blocks[kind].size())
                 return false;
-            const Piece& b = blocks[kind][used[kind]++];
+            const Span& b = blocks[kind][used[kind]++];
             l.fixed[id] = {0, b.at, b.length};
         } else if (type != fourcc("iden")) {
             return false;  // an item whose data cannot be told apart
         }
     }
     if (idatUsed != idatLength || used[0] != blocks[0].size() || used[1] != blocks[1].size() ||
-        l.pictures.size() != l.picturePieces.size() || l.pictures.empty())
+        l.pictures.size() != l.pictureSpans.size() || l.pictures.empty())
         return false;
 
     tileWidth = tileHeight = 0;
@@ -253,13 +253,13 @@ void putField(OutputFile& out, uint64_t v, int size) {
 }
 
 // The file with a new iloc box in place of the old one: `order` gives, for each picture
-// piece, the item it is.
+// span, the item it is.
 bool writeFile(ByteReader& f, const Layout& l, const std::vector<uint32_t>& order, OutputFile& out) {
-    if (order.size() != l.picturePieces.size())
+    if (order.size() != l.pictureSpans.size())
         return false;
     std::map<uint32_t, Location> where = l.fixed;
     for (size_t i = 0; i < order.size(); ++i)
-        where[order[i]] = {0, l.picturePieces[i].at, l.picturePieces[i].length};
+        where[order[i]] = {0, l.pictureSpans[i].at, l.pictureSpans[i].length};
     const bool wideIds = where.rbegin()->first > 0xFFFF;
     int fieldSize = 4;
     int64_t ilocSize = 0, shift = 0;
