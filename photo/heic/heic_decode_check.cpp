@@ -11,6 +11,8 @@ namespace heic {
 namespace {
 // Phone pictures are at most a few tens of megapixels; a damaged header may claim more.
 constexpr int kMaxSide = 16384;
+// Mean difference in levels a thumbnail may have from its picture scaled down.
+constexpr double kThumbnailDifference = 20.0;
 std::atomic<CheckDepth> depth{CheckDepth::Decode};
 
 // Brightness steps across the tile edges against the steps one pixel either side of them,
@@ -170,6 +172,59 @@ int bestTileShift(const QString& path, int tileWidth, int tileHeight) {
         }
     }
     return best;
+}
+
+bool thumbnailAgrees(const QString& path) {
+    if (depth == CheckDepth::OpenOnly)
+        return true;
+    Context ctx(heif_context_alloc(), heif_context_free);
+    const Handle handle = primaryHandle(path, ctx);
+    if (!handle)
+        return false;
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_thumbnail_IDs(handle.get(), &id, 1) != 1)
+        return true;
+    heif_image_handle* thumbHandle = nullptr;
+    if (heif_image_handle_get_thumbnail(handle.get(), id, &thumbHandle).code != heif_error_Ok || !thumbHandle)
+        return false;
+    const Handle thumb(thumbHandle, heif_image_handle_release);
+    // Both as shown: the turns the file asks for apply to each.
+    auto shown = [](const heif_image_handle* h) {
+        heif_image* image = nullptr;
+        const heif_error e = heif_decode_image(h, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr);
+        Image decoded(image, heif_image_release);
+        return e.code == heif_error_Ok && image ? std::move(decoded) : Image(nullptr, heif_image_release);
+    };
+    const Image big = shown(handle.get()), small = shown(thumb.get());
+    if (!big || !small)
+        return false;
+    int bigStride = 0, smallStride = 0;
+    const uint8_t* b = heif_image_get_plane_readonly(big.get(), heif_channel_interleaved, &bigStride);
+    const uint8_t* t = heif_image_get_plane_readonly(small.get(), heif_channel_interleaved, &smallStride);
+    const int bw = heif_image_get_width(big.get(), heif_channel_interleaved);
+    const int bh = heif_image_get_height(big.get(), heif_channel_interleaved);
+    const int tw = heif_image_get_width(small.get(), heif_channel_interleaved);
+    const int th = heif_image_get_height(small.get(), heif_channel_interleaved);
+    if (!b || !t || bw <= 0 || bh <= 0 || tw <= 0 || th <= 0 || tw > bw || th > bh)
+        return false;
+    // Each thumbnail pixel against the mean of the block of the picture it stands for.
+    double difference = 0;
+    for (int y = 0; y < th; ++y) {
+        const int y0 = int(int64_t(y) * bh / th), y1 = std::max(y0 + 1, int(int64_t(y + 1) * bh / th));
+        for (int x = 0; x < tw; ++x) {
+            const int x0 = int(int64_t(x) * bw / tw), x1 = std::max(x0 + 1, int(int64_t(x + 1) * bw / tw));
+            for (int c = 0; c < 3; ++c) {
+                int64_t sum = 0;
+                for (int yy = y0; yy < y1; ++yy)
+                    for (int xx = x0; xx < x1; ++xx)
+                        sum += b[int64_t(yy) * bigStride + int64_t(xx) * 3 + c];
+                const double mean = double(sum) / (double(y1 - y0) * (x1 - x0));
+                difference += std::abs(mean - t[int64_t(y) * smallStride + int64_t(x) * 3 + c]);
+            }
+        }
+    }
+    // A thumbnail differs from its picture by its own coding, a few levels on average.
+    return difference / (double(tw) * th * 3) <= kThumbnailDifference;
 }
 
 }  // namespace heic

@@ -16,6 +16,10 @@ bool decodesPrimaryImage(const QString& path, int tileWidth = 0, int tileHeight 
 // best (0 when no shift joins better). -1 when the picture does not decode.
 int bestTileShift(const QString& path, int tileWidth, int tileHeight);
 
+// Whether the primary picture looks like its thumbnail, scaled down: a file whose pictures
+// were given to the wrong items decodes to noise that is not. True when it has none.
+bool thumbnailAgrees(const QString& path);
+
 // How far the check goes. Tests that rebuild thousands of mutated files ask for libheif's
 // reading of the file and its primary item only, since each decode costs seconds of CPU;
 // the program always decodes.

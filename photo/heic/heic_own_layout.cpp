@@ -4,7 +4,8 @@
 // or parameter sets begin) and the metadata blocks between them. Pictures are given to the
 // picture items and blocks to the metadata items; grid descriptions are read from the idat
 // box. Makers store pictures in different orders (by item, thumbnail first, a grid's first
-// tile last), so each likely order is written and decoded, and a grid's tiles must join.
+// tile last), so each likely order is written and decoded: a grid's tiles must join, and
+// a single picture must look like its thumbnail.
 #include "photo/heic/heic_decode_check.h"
 #include "photo/heic/heic_items.h"
 #include "photo/heic/heic_layouts.h"
@@ -353,6 +354,11 @@ bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileH
         if (std::find(l.tiles.begin(), l.tiles.end(), id) == l.tiles.end())
             others.push_back(id);
     std::vector<std::vector<uint32_t>> orders = {l.pictures};
+    // A single picture and its thumbnail: either may come first; the thumbnail must then
+    // show the picture.
+    const bool single = l.tiles.empty();
+    if (single && l.pictures.size() > 1)
+        orders.emplace_back(l.pictures.rbegin(), l.pictures.rend());
     if (!l.tiles.empty() && !others.empty()) {
         orders.push_back(others);
         orders.back().insert(orders.back().end(), l.tiles.begin(), l.tiles.end());
@@ -360,9 +366,9 @@ bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileH
         orders.back().insert(orders.back().end(), others.begin(), others.end());
     }
     for (const std::vector<uint32_t>& order : orders) {
-        if (writeAndDecode(f, l, order, out, tileWidth, tileHeight))
+        if (writeAndDecode(f, l, order, out, tileWidth, tileHeight) && (!single || thumbnailAgrees(out.path())))
             return true;
-        if (l.tiles.empty() || stopped())
+        if (single || stopped())
             continue;
         // The tiles shown, but out of their places: some makers store the first tile last.
         const int k = bestTileShift(out.path(), tileWidth, tileHeight);

@@ -444,6 +444,13 @@ TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
     QByteArray hugeGrid = zeroed(nokia);
     // A grid of 16000 square over 63 tiles: no canvas of that size may be composed.
     hugeGrid.replace(int(gridheic::findBox(hugeGrid, "idat")) + 12, 4, QByteArray("\x3E\x80\x3E\x80", 4));
+    // The single picture's file with its thumbnail stored before the picture, as some
+    // makers order them: the picture's 37925 bytes, then the thumbnail's 2922.
+    const QString cheers = phoneFile("nokia-sample-cheers-1440x960.heic");
+    QByteArray thumbnailFirst = zeroed(cheers);
+    const int data = int(gridheic::findBox(thumbnailFirst, "mdat", false)) + 8;
+    thumbnailFirst.replace(data, 37925 + 2922,
+                           thumbnailFirst.mid(data + 37925, 2922) + thumbnailFirst.mid(data, 37925));
     // The grid naming its second tile twice, in place of its first.
     QByteArray tileTwice = zeroed(nokia);
     const int dimg = tileTwice.indexOf("dimg");  // then the grid's ID, the count, the tiles
@@ -454,8 +461,8 @@ TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
         {"phone grid of no template", phoneFile(kIphone11), zeroed(phoneFile(kIphone11)), true},
         // Its first tile is stored last, after the Exif block.
         {"other maker's grid", nokia, zeroed(nokia), true},
-        {"single picture and thumbnail", phoneFile("nokia-sample-cheers-1440x960.heic"),
-         zeroed(phoneFile("nokia-sample-cheers-1440x960.heic")), true},
+        {"single picture and thumbnail", cheers, zeroed(cheers), true},
+        {"thumbnail stored first", cheers, thumbnailFirst, true},
         {"libheif's own single picture", media(QStringLiteral("heif_single.heic")),
          zeroed(media(QStringLiteral("heif_single.heic"))), true},
         {"item list lost too", nokia, zeroed(nokia, "iinf"), false},
