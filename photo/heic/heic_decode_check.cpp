@@ -11,6 +11,8 @@ namespace heic {
 namespace {
 // Phone pictures are at most a few tens of megapixels; a damaged header may claim more.
 constexpr int kMaxSide = 16384;
+// Mean difference in levels a thumbnail may have from its picture scaled down.
+constexpr double kThumbnailDifference = 20.0;
 std::atomic<CheckDepth> depth{CheckDepth::Decode};
 
 // Brightness steps across the tile edges against the steps one pixel either side of them,
@@ -49,35 +51,180 @@ bool tilesJoin(const heif_image* image, int tileWidth, int tileHeight) {
 
 void setCheckDepth(CheckDepth d) { depth = d; }
 
-bool decodesPrimaryImage(const QString& path, int tileWidth, int tileHeight) {
-    std::unique_ptr<heif_context, void (*)(heif_context*)> ctx(heif_context_alloc(), heif_context_free);
+namespace {
+
+using Context = std::unique_ptr<heif_context, void (*)(heif_context*)>;
+using Handle = std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)>;
+using Image = std::unique_ptr<heif_image, void (*)(const heif_image*)>;
+
+// The file's primary image handle; null when libheif cannot read the file or find it.
+Handle primaryHandle(const QString& path, Context& ctx) {
+    Handle none(nullptr, heif_image_handle_release);
     if (!ctx)
-        return false;
+        return none;
     heif_context_set_maximum_image_size_limit(ctx.get(), kMaxSide);
     const QByteArray name = QFile::encodeName(path);
     if (heif_context_read_from_file(ctx.get(), name.constData(), nullptr).code != heif_error_Ok)
-        return false;
+        return none;
     heif_image_handle* handle = nullptr;
     if (heif_context_get_primary_image_handle(ctx.get(), &handle).code != heif_error_Ok || !handle)
-        return false;
-    std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle*)> h(handle, heif_image_handle_release);
-    if (depth == CheckDepth::OpenOnly)
-        return true;
-    const bool joinTiles = tileWidth > 0 && tileHeight > 0;
+        return none;
+    return Handle(handle, heif_image_handle_release);
+}
+
+// The stored picture (before any turn the file asks for) as interleaved RGB; null when it
+// does not decode.
+Image storedRgb(const heif_image_handle* handle) {
+    Image none(nullptr, heif_image_release);
     std::unique_ptr<heif_decoding_options, void (*)(heif_decoding_options*)> options(heif_decoding_options_alloc(),
                                                                                      heif_decoding_options_free);
     if (!options)
-        return false;
+        return none;
     // The tiles' edges are where the grid put them, before any turn the file asks for.
-    options->ignore_transformations = joinTiles ? 1 : 0;
+    options->ignore_transformations = 1;
+    heif_image* image = nullptr;
+    const heif_error e = heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB,
+                                           options.get());
+    Image decoded(image, heif_image_release);
+    return e.code == heif_error_Ok && image ? std::move(decoded) : std::move(none);
+}
+
+}  // namespace
+
+bool decodesPrimaryImage(const QString& path, int tileWidth, int tileHeight) {
+    Context ctx(heif_context_alloc(), heif_context_free);
+    const Handle handle = primaryHandle(path, ctx);
+    if (!handle)
+        return false;
+    if (depth == CheckDepth::OpenOnly)
+        return true;
+    if (tileWidth > 0 && tileHeight > 0) {
+        const Image image = storedRgb(handle.get());
+        return image && tilesJoin(image.get(), tileWidth, tileHeight);
+    }
     heif_image* image = nullptr;
     const heif_error e =
-        joinTiles ? heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, options.get())
-                  : heif_decode_image(handle, &image, heif_colorspace_undefined, heif_chroma_undefined, options.get());
-    std::unique_ptr<heif_image, void (*)(const heif_image*)> decoded(image, heif_image_release);
-    if (e.code != heif_error_Ok || !image)
+        heif_decode_image(handle.get(), &image, heif_colorspace_undefined, heif_chroma_undefined, nullptr);
+    const Image decoded(image, heif_image_release);
+    return e.code == heif_error_Ok && image;
+}
+
+int bestTileShift(const QString& path, int tileWidth, int tileHeight) {
+    Context ctx(heif_context_alloc(), heif_context_free);
+    const Handle handle = primaryHandle(path, ctx);
+    if (!handle || tileWidth <= 2 || tileHeight <= 2)
+        return -1;
+    const Image image = storedRgb(handle.get());
+    if (!image)
+        return -1;
+    int stride = 0;
+    const uint8_t* p = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    if (!p || width <= 0 || height <= 0)
+        return -1;
+    const int columns = (width + tileWidth - 1) / tileWidth, rows = (height + tileHeight - 1) / tileHeight;
+    const int tiles = columns * rows;
+    if (tiles < 2)
+        return 0;
+    // A pixel of the tile shown at `slot`, at (x, y) inside it; -1 outside the picture.
+    auto level = [&](int slot, int x, int y) {
+        const int px = (slot % columns) * tileWidth + x, py = (slot / columns) * tileHeight + y;
+        if (px >= width || py >= height)
+            return -1;
+        const uint8_t* q = p + int64_t(py) * stride + int64_t(px) * 3;
+        return int(q[0]) + q[1] + q[2];
+    };
+    int best = 0;
+    double bestStep = 0;
+    // Shifts by whole rows keep most seams as they are and cannot be told apart by them.
+    // The orders makers write put one tile out of its place: the first one stored last,
+    // or the last one first.
+    for (const int k : {0, tiles - 1, 1}) {
+        double excess = 0;
+        int64_t edges = 0;
+        // Content a beside content b: the step from a's last column (or row) to b's first,
+        // beyond the steps just inside either of them.
+        auto seam = [&](int a, int b, bool vertical) {
+            const int side = vertical ? tileHeight : tileWidth;
+            for (int i = 0; i < side; ++i) {
+                const int u1 = vertical ? level(a, tileWidth - 2, i) : level(a, i, tileHeight - 2);
+                const int u = vertical ? level(a, tileWidth - 1, i) : level(a, i, tileHeight - 1);
+                const int v = vertical ? level(b, 0, i) : level(b, i, 0);
+                const int v1 = vertical ? level(b, 1, i) : level(b, i, 1);
+                if (u1 >= 0 && u >= 0 && v >= 0 && v1 >= 0) {
+                    excess += std::abs(u - v) - (std::abs(u1 - u) + std::abs(v - v1)) / 2.0;
+                    ++edges;
+                }
+            }
+        };
+        for (int s = 0; s < tiles; ++s) {
+            const int here = (s + k) % tiles;
+            if (s % columns + 1 < columns)
+                seam(here, (s + 1 + k) % tiles, true);
+            if (s + columns < tiles)
+                seam(here, (s + columns + k) % tiles, false);
+        }
+        const double step = edges == 0 ? 0 : excess / double(edges);
+        if (k == 0 || step < bestStep) {
+            best = k;
+            bestStep = step;
+        }
+    }
+    return best;
+}
+
+bool thumbnailAgrees(const QString& path) {
+    if (depth == CheckDepth::OpenOnly)
+        return true;
+    Context ctx(heif_context_alloc(), heif_context_free);
+    const Handle handle = primaryHandle(path, ctx);
+    if (!handle)
         return false;
-    return !joinTiles || tilesJoin(image, tileWidth, tileHeight);
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_thumbnail_IDs(handle.get(), &id, 1) != 1)
+        return true;
+    heif_image_handle* thumbHandle = nullptr;
+    if (heif_image_handle_get_thumbnail(handle.get(), id, &thumbHandle).code != heif_error_Ok || !thumbHandle)
+        return false;
+    const Handle thumb(thumbHandle, heif_image_handle_release);
+    // Both as shown: the turns the file asks for apply to each.
+    auto shown = [](const heif_image_handle* h) {
+        heif_image* image = nullptr;
+        const heif_error e = heif_decode_image(h, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr);
+        Image decoded(image, heif_image_release);
+        return e.code == heif_error_Ok && image ? std::move(decoded) : Image(nullptr, heif_image_release);
+    };
+    const Image big = shown(handle.get()), small = shown(thumb.get());
+    if (!big || !small)
+        return false;
+    int bigStride = 0, smallStride = 0;
+    const uint8_t* b = heif_image_get_plane_readonly(big.get(), heif_channel_interleaved, &bigStride);
+    const uint8_t* t = heif_image_get_plane_readonly(small.get(), heif_channel_interleaved, &smallStride);
+    const int bw = heif_image_get_width(big.get(), heif_channel_interleaved);
+    const int bh = heif_image_get_height(big.get(), heif_channel_interleaved);
+    const int tw = heif_image_get_width(small.get(), heif_channel_interleaved);
+    const int th = heif_image_get_height(small.get(), heif_channel_interleaved);
+    if (!b || !t || bw <= 0 || bh <= 0 || tw <= 0 || th <= 0 || tw > bw || th > bh)
+        return false;
+    // Each thumbnail pixel against the mean of the block of the picture it stands for.
+    double difference = 0;
+    for (int y = 0; y < th; ++y) {
+        const int y0 = int(int64_t(y) * bh / th), y1 = std::max(y0 + 1, int(int64_t(y + 1) * bh / th));
+        for (int x = 0; x < tw; ++x) {
+            const int x0 = int(int64_t(x) * bw / tw), x1 = std::max(x0 + 1, int(int64_t(x + 1) * bw / tw));
+            for (int c = 0; c < 3; ++c) {
+                int64_t sum = 0;
+                for (int yy = y0; yy < y1; ++yy)
+                    for (int xx = x0; xx < x1; ++xx)
+                        sum += b[int64_t(yy) * bigStride + int64_t(xx) * 3 + c];
+                const double mean = double(sum) / (double(y1 - y0) * (x1 - x0));
+                difference += std::abs(mean - t[int64_t(y) * smallStride + int64_t(x) * 3 + c]);
+            }
+        }
+    }
+    // A thumbnail differs from its picture by its own coding, a few levels on average.
+    return difference / (double(tw) * th * 3) <= kThumbnailDifference;
 }
 
 }  // namespace heic

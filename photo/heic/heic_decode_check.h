@@ -11,6 +11,15 @@ namespace heic {
 // another size) lays the photo's tiles out where their edges do not match.
 bool decodesPrimaryImage(const QString& path, int tileWidth = 0, int tileHeight = 0);
 
+// The primary picture is a grid of tiles of that size: the shift k (0, 1 or tiles - 1) for
+// which the tile shown at slot (s + k) mod tiles, moved to slot s, joins its neighbours
+// best (0 when no shift joins better). -1 when the picture does not decode.
+int bestTileShift(const QString& path, int tileWidth, int tileHeight);
+
+// Whether the primary picture looks like its thumbnail, scaled down: a file whose pictures
+// were given to the wrong items decodes to noise that is not. True when it has none.
+bool thumbnailAgrees(const QString& path);
+
 // How far the check goes. Tests that rebuild thousands of mutated files ask for libheif's
 // reading of the file and its primary item only, since each decode costs seconds of CPU;
 // the program always decodes.

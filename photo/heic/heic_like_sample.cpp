@@ -4,10 +4,12 @@
 // picture is measured by its own NAL units (the count the sample's item holds), so a
 // sample of another photo still fits; an item that is no picture keeps the sample's length
 // unless the picture after it is found a little earlier or later.
+#include "photo/heic/heic_items.h"
 #include "photo/heic/heic_layouts.h"
 #include "photo/heic/heic_scan.h"
 
 #include "common/copy_range.h"
+#include "common/iso_box.h"
 #include "common/output_file.h"
 #include "photo/state/global_state.h"
 
@@ -21,42 +23,21 @@ namespace {
 
 bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
-// How far from where the sample puts it the next picture is looked for, when a metadata
-// item before it (Exif, XMP) is longer or shorter in the damaged file.
-constexpr int64_t kShiftWindow = 64 * 1024;
-// Items of a HEIF file: a phone grid has a few hundred.
-constexpr size_t kMaxItems = 4096;
+}  // namespace
 
-struct Box {
-    int64_t start = -1, size = 0, header = 8;
-    bool found() const { return start >= 0; }
-    int64_t payload() const { return start + header; }
-    int64_t end() const { return start + size; }
-};
-
-// The first box of `type` among the sibling boxes in [from, end), each of which must fit.
+// The header comes from the one reader; a box that runs past the end given is no box here.
 Box childBox(ByteReader& f, int64_t from, int64_t end, const char* type) {
     for (int64_t p = from; p + 8 <= end && !stopped();) {
-        uint64_t size = f.u32be(p);
-        int64_t header = 8;
-        if (size == 1) {
-            size = f.u64be(p + 8);
-            header = 16;
-        } else if (size == 0) {
-            size = uint64_t(end - p);
-        }
-        if (size < uint64_t(header) || size > uint64_t(end - p))
+        const IsoBox box = readBoxHeader(f, p, end);
+        if (!box.ok() || box.cut)
             return {};
-        if (f.fourccAt(p + 4, type))
-            return {p, int64_t(size), header};
-        p += int64_t(size);
+        if (f.fourccAt(box.typePos(), type))
+            return {p, box.end - p, box.header};
+        p = box.end;
     }
     return {};
 }
 
-// The damaged file's media data: its top-level box when the walk reaches it, else the first
-// "mdat" whose size fits (a file whose first boxes were wiped). A box that claims more than
-// the file holds (a cut file) ends at the end of the file.
 Box mediaData(ByteReader& f) {
     Box m = childBox(f, 0, f.size(), "mdat");
     if (m.found())
@@ -72,6 +53,31 @@ Box mediaData(ByteReader& f) {
     }
     return {};
 }
+
+std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf) {
+    std::map<uint32_t, uint32_t> types;
+    const int64_t first = iinf.payload() + (f.u8(iinf.payload()) == 0 ? 6 : 8);
+    for (int64_t p = first; p + 8 <= iinf.end() && types.size() < kMaxItems;) {
+        const uint32_t size = f.u32be(p);
+        if (size < 8 || size > uint64_t(iinf.end() - p))
+            break;
+        const int version = f.u8(p + 8);
+        if (f.fourccAt(p + 4, "infe") && version >= 2)
+            types[version == 2 ? f.u16be(p + 12) : f.u32be(p + 12)] = f.u32be(p + (version == 2 ? 16 : 18));
+        p += size;
+    }
+    return types;
+}
+
+bool isCodedPicture(uint32_t type) {
+    return type == 0x68766331 || type == 0x68657631;  // hvc1, hev1
+}
+
+namespace {
+
+// How far from where the sample puts it the next picture is looked for, when a metadata
+// item before it (Exif, XMP) is longer or shorter in the damaged file.
+constexpr int64_t kShiftWindow = 64 * 1024;
 
 struct Extent {
     int64_t offsetField = 0, lengthField = 0;  // positions of the fields in the sample
@@ -143,26 +149,6 @@ bool readIloc(ByteReader& f, const Box& box, Iloc& iloc) {
         iloc.items.push_back(item);
     }
     return true;
-}
-
-// Item types by ID, from the infe entries of version 2 and 3.
-std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf) {
-    std::map<uint32_t, uint32_t> types;
-    const int64_t first = iinf.payload() + (f.u8(iinf.payload()) == 0 ? 6 : 8);
-    for (int64_t p = first; p + 8 <= iinf.end() && types.size() < kMaxItems;) {
-        const uint32_t size = f.u32be(p);
-        if (size < 8 || size > uint64_t(iinf.end() - p))
-            break;
-        const int version = f.u8(p + 8);
-        if (f.fourccAt(p + 4, "infe") && version >= 2)
-            types[version == 2 ? f.u16be(p + 12) : f.u32be(p + 12)] = f.u32be(p + (version == 2 ? 16 : 18));
-        p += size;
-    }
-    return types;
-}
-
-bool isCodedPicture(uint32_t type) {
-    return type == 0x68766331 || type == 0x68657631;  // hvc1, hev1: NAL units with 4-byte lengths
 }
 
 // NAL units the search for a moved picture may read in all: a hostile file must not make

@@ -6,6 +6,7 @@
 // only the items the new item locations describe (tiles 1..n and the grid); the meta,
 // iloc and mdat sizes are the bytes actually written; the tiles sit in an mdat box.
 #include "photo/heic/heic_decode_check.h"
+#include "photo/heic/heic_items.h"
 #include "photo/heic/heic_layouts.h"
 #include "photo/heic/heic_scan.h"
 
@@ -666,11 +667,22 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
 QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     GlobalState& s = gState;
     heicTileEntries = 0;
+    heicOutputComplete = false;
     heicSampleTileWidth = heicSampleTileHeight = heicLostRows = 0;
     QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!s.heicSourceFile.isOpen() || !heic::openOutput(name, {path}))
         return heic::finishHeader(false, name);
-    return heic::finishHeader(heic::writeHeader(*this, s.heicSourceFile, s.heicIinfOffset), name);
+    if (heic::writeHeader(*this, s.heicSourceFile, s.heicIinfOffset))
+        return name;
+    // No template fits: the file's own items and pictures, found again in its media data.
+    OutputFile& out = s.heicOutputFile;
+    int tileWidth = 0, tileHeight = 0;
+    heicLostRows = 0;
+    heicOutputComplete = !heic::stopped() && out.truncate(0) &&
+                         heic::rebuildOwnLayout(s.heicSourceFile, out, tileWidth, tileHeight);
+    heicSampleTileWidth = tileWidth;
+    heicSampleTileHeight = tileHeight;
+    return heic::finishHeader(heicOutputComplete, name);
 }
 
 QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePath) {

@@ -4,6 +4,7 @@
 #include "photo/heic/heic_scan.h"
 
 #include "photo/engine/jpg_repair.h"
+#include "photo/heic/heic_items.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -166,8 +167,9 @@ int jpg_repair::AnalyseHeic(QString path) {
     // when it is not, no box order is left behind.
     const bool layout =
         std::find(s.heicLayoutFlags.begin(), s.heicLayoutFlags.end(), 1) != s.heicLayoutFlags.end();
+    // A file no template knows may still keep its own items and pictures.
     if (!layout && s.heicTileCount == 0)
-        return 0;
+        return heic::lostItemLocations(s.heicSourceFile) ? 1 : 0;
     const int iinfBefore = s.heicIinfOffset;
     const int64_t walkBefore = heicOffset;
     heic::BoxOrder order;
@@ -183,7 +185,7 @@ int jpg_repair::AnalyseHeic(QString path) {
         s.heicIinfOffset = iinfBefore;
         heicOffset = walkBefore;
     }
-    return accepted ? 1 : 0;
+    return accepted || heic::lostItemLocations(s.heicSourceFile) ? 1 : 0;
 }
 
 int jpg_repair::ScanSampleHeicBoxes(QString path) {

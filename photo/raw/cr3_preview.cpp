@@ -2,6 +2,7 @@
 // (slot 3), the PRVW preview in a top-level uuid box (slot 2), and the first sample of the
 // first track (slot 1). Without the CR3 mark, or with none of them, a byte scan takes up to
 // three JPEGs. Names are listed together, in slot order, once all slots are written.
+#include "common/iso_box.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/raw/preview_frame.h"
 
@@ -11,10 +12,10 @@ using namespace rawpreview;
 
 namespace {
 
-// Offsets from a box's type position T (its size field is at T - 4).
+// Offsets from a box's type position T (its size field is at T - 4), unless said otherwise.
 constexpr int64_t kFtypMark = 60;          // "CanonCR3"
-constexpr int64_t kMovieHeaderSkip = 116;  // first trak after moov's first child and a 108-byte mvhd
-constexpr int64_t kPrvwInUuid = 32;        // after the 16-byte extended type and 8 more bytes
+constexpr int64_t kTrackAfterChild = 112;  // from the end of moov's first child: a 108-byte mvhd, the trak's size
+constexpr int64_t kPrvwInUuid = 28;        // from the payload: the 16-byte extended type, 8 more bytes, a size
 constexpr int64_t kCmt1Window = 512;
 constexpr int64_t kThmbLength = 12, kPrvwLength = 16, kImageData = 20;
 constexpr int64_t kStszSampleSize = 8, kCo64Offset = 16;
@@ -30,39 +31,43 @@ struct BoxWalk {
     int64_t firstTrack = 0;
 };
 
+// The header of the box whose type is at `type`, inside a parent that ends at `end`.
+IsoBox boxAt(RawFile& f, int64_t type, int64_t end) { return readBoxHeader(f.reader(), type - 4, end); }
+
 BoxWalk walkTopLevel(RawFile& f) {
     BoxWalk w;
     const int64_t size = f.size();
     int64_t p = 0;
     // Every step advances; the budget keeps the walk to one step per byte of the file.
     for (int64_t budget = size; budget > 0 && p < size && !RawFile::stopped(); --budget) {
-        int64_t advance = 1;
+        const bool known =
+            typeIs(f, p, "ftyp") || typeIs(f, p, "moov") || typeIs(f, p, "uuid") || typeIs(f, p, "mdat");
+        // Boxes end where the file does, whatever sizes they state.
+        const IsoBox box = known ? boxAt(f, p, size) : IsoBox{};
+        // A size that cannot be a box's: the search goes on byte by byte.
+        const int64_t advance = box.ok() ? box.end - box.start : 1;
         if (typeIs(f, p, "ftyp")) {
             if (!(p + 64 < size && f.has(p + kFtypMark, reinterpret_cast<const uint8_t*>("CanonCR3"), 8)))
                 break;
             w.isCr3 = true;
-            w.total = f.u32be(p - 4);
-            advance = w.total;
+            w.total = advance;
         } else if (typeIs(f, p, "moov")) {
-            advance = f.u32be(p - 4);
-            if (p + 12 < size && typeIs(f, p + 8, "uuid"))
-                w.firstTrack = p + f.u32be(p + 4) + kMovieHeaderSkip;
+            const IsoBox child = box.ok() ? readBoxHeader(f.reader(), box.payload(), box.end) : IsoBox{};
+            if (child.ok() && typeIs(f, child.typePos(), "uuid"))
+                w.firstTrack = child.end + kTrackAfterChild;
             w.total += advance;
         } else if (typeIs(f, p, "uuid")) {
-            if (p + 36 < size && typeIs(f, p + kPrvwInUuid, "PRVW"))
-                w.prvw = p + kPrvwInUuid;
-            advance = f.u32be(p - 4);
+            const int64_t prvw = (box.ok() ? box.payload() : p + 4) + kPrvwInUuid;
+            if (prvw + 4 < size && typeIs(f, prvw, "PRVW"))
+                w.prvw = prvw;
             w.total += advance;
         } else if (typeIs(f, p, "mdat")) {
-            if (f.u32be(p - 4) == 1)
-                w.total += f.u32be(p + 8);
+            if (box.ok())
+                w.total += advance;
             break;  // nothing after the media data is used
         }
-        if (advance <= 0)
-            break;  // a box of size 0 would never end the walk
         p += advance;
     }
-    // Boxes end where the file does, whatever sizes they state.
     w.total = std::min(w.total, size);
     return w;
 }
@@ -75,15 +80,17 @@ int64_t findThumbnailBox(RawFile& f) {
         cmt1 = p;
     if (cmt1 < 0)
         return -1;
-    int64_t p = cmt1 + f.u32be(cmt1 - 4);
+    // A CMT1 whose size says nothing of where it ends is searched past.
+    const IsoBox first = boxAt(f, cmt1, f.size());
+    int64_t p = first.ok() && !first.toEnd ? first.end + 4 : cmt1 + 1;
     while (p < f.size() && !RawFile::stopped()) {
         if (typeIs(f, p, "THMB"))
             return p;
         if (typeIs(f, p, "CMT2") || typeIs(f, p, "CMT3") || typeIs(f, p, "CMT4")) {
-            const int64_t boxSize = f.u32be(p - 4);
-            if (boxSize == 0)
+            const IsoBox box = boxAt(f, p, f.size());
+            if (!box.ok() || box.toEnd)
                 return -1;
-            p += boxSize;
+            p = box.end + 4;
         } else {
             ++p;
         }
@@ -104,13 +111,13 @@ bool trackJpeg(RawFile& f, PreviewWriter& w, const BoxWalk& walk) {
     const int64_t k = walk.firstTrack;
     if (k == 0 || k >= f.size())
         return false;
-    const int64_t n = f.u32be(k - 4);
-    if (n == 0 || n >= walk.total)
+    const IsoBox trak = boxAt(f, k, walk.total);
+    if (!trak.ok() || trak.toEnd)
         return false;
     // Fields are read only inside the boxes the walk met.
     auto field = [&](int64_t pos) -> uint32_t { return pos + 4 < walk.total ? f.u32be(pos) : 0; };
     int64_t length = 0, start = -1;
-    for (int64_t q = k; q < k + n && q + 4 < walk.total && !RawFile::stopped(); ++q) {
+    for (int64_t q = k; q < trak.end && q + 4 < walk.total && !RawFile::stopped(); ++q) {
         if (typeIs(f, q, "stsz")) {
             length = field(q + kStszSampleSize);
         } else if (typeIs(f, q, "co64")) {

@@ -4,6 +4,7 @@
 #include "tests/support/heic_state.h"
 #include "photo/heic/heic_layouts.h"
 #include "tests/support/builders.h"
+#include "tests/support/run_tool.h"
 
 #include <QDir>
 #include <QFile>
@@ -413,6 +414,88 @@ TEST_F(HeicRebuild, OtherLayoutsAreTakenAndRebuiltFromASample) {
     }
 }
 
+// The picture heif-convert makes of a file, as a user would check it; null when it fails.
+QImage convertedPicture(const QString& heif) {
+    const QString png = scratchDir() + QStringLiteral("/converted.png");
+    QFile::remove(png);
+    if (runTool(QStringLiteral("heif-convert"), {heif, png}, 120000).exitCode != 0)
+        return {};
+    return QImage(png).convertToFormat(QImage::Format_RGB888);
+}
+
+// Files that are no phone's, with their item locations zeroed and no sample: the batch's
+// own steps rebuild the locations from what the file still holds (its items, their
+// properties and references, the pictures in its media data), and heif-convert shows the
+// photo's own picture. A file whose items cannot all be found again gets no output.
+TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
+    const QString nokia = phoneFile("hmd-nokia-8.3-5g-hdr.heif");
+    struct Case {
+        const char* what;
+        QString original;
+        QByteArray damagedFile;
+        bool rebuilt;
+    };
+    auto zeroed = [](const QString& original, const char* also = nullptr) {
+        QByteArray b = damaged(readAll(original), IlocPayload);
+        if (also)
+            zeroPayload(b, gridheic::findBox(b, also));
+        return b;
+    };
+    QByteArray hugeGrid = zeroed(nokia);
+    // A grid of 16000 square over 63 tiles: no canvas of that size may be composed.
+    hugeGrid.replace(int(gridheic::findBox(hugeGrid, "idat")) + 12, 4, QByteArray("\x3E\x80\x3E\x80", 4));
+    // The single picture's file with its thumbnail stored before the picture, as some
+    // makers order them: the picture's 37925 bytes, then the thumbnail's 2922.
+    const QString cheers = phoneFile("nokia-sample-cheers-1440x960.heic");
+    QByteArray thumbnailFirst = zeroed(cheers);
+    const int data = int(gridheic::findBox(thumbnailFirst, "mdat", false)) + 8;
+    thumbnailFirst.replace(data, 37925 + 2922,
+                           thumbnailFirst.mid(data + 37925, 2922) + thumbnailFirst.mid(data, 37925));
+    // The grid naming its second tile twice, in place of its first.
+    QByteArray tileTwice = zeroed(nokia);
+    const int dimg = tileTwice.indexOf("dimg");  // then the grid's ID, the count, the tiles
+    tileTwice[dimg + 8] = 0, tileTwice[dimg + 9] = 2;
+    const Case cases[] = {
+        // (The other phones' files come back from their templates.) No template knows its
+        // tiles; its Exif block and XMP packet lie before them.
+        {"phone grid of no template", phoneFile(kIphone11), zeroed(phoneFile(kIphone11)), true},
+        // Its first tile is stored last, after the Exif block.
+        {"other maker's grid", nokia, zeroed(nokia), true},
+        {"single picture and thumbnail", cheers, zeroed(cheers), true},
+        {"thumbnail stored first", cheers, thumbnailFirst, true},
+        {"libheif's own single picture", media(QStringLiteral("heif_single.heic")),
+         zeroed(media(QStringLiteral("heif_single.heic"))), true},
+        {"item list lost too", nokia, zeroed(nokia, "iinf"), false},
+        {"grid larger than its tiles", nokia, hugeGrid, false},
+        {"a tile named twice", nokia, tileTwice, false},
+        {"last picture cut", nokia, zeroed(nokia).left(readAll(nokia).size() - 1000), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetHeicState();
+        QDir(outputDir()).removeRecursively();
+        const QString suffix = QFileInfo(c.original).suffix();
+        const QString input = write(c.damagedFile, QStringLiteral("IMG_0042.") + suffix);
+        jpg_repair engine;
+        ASSERT_FALSE(engine.TakeWholeHeic(input)) << "the damage must break the file";
+        const bool made = engine.AnalyseHeic(input) != 0 && engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(input));
+        gState.heicSourceFile.close();
+        ASSERT_EQ(made, c.rebuilt);
+        if (!made) {
+            expectNoOutput();
+            continue;
+        }
+        ASSERT_EQ(gState.repairedFiles.size(), 1);
+        EXPECT_EQ(gState.rowsLost.value(gState.repairedFiles.front()), 0);
+        const QImage rebuilt = convertedPicture(outputDir() + QLatin1Char('/') + gState.repairedFiles.front());
+        const QImage expected = originalPicture(c.original).convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(rebuilt.isNull());
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(rebuilt.size(), expected.size());
+        EXPECT_TRUE(rebuilt == expected) << "pixels differ";
+    }
+}
+
 TEST_F(HeicRebuild, FailuresLeaveNoOutput) {
     const QByteArray iphone = readAll(phoneFile(kIphone8));
     const QString sampleB = phoneFile(kMdatFirst);
@@ -426,8 +509,9 @@ TEST_F(HeicRebuild, FailuresLeaveNoOutput) {
         int analysis;    // the batch analysis's answer
     };
     const Case cases[] = {
-        // "standard" has no order-B template.
-        {"order-B file with a standard count", damaged(gridheic::build(standardInB), IlocPayload), {}, 0},
+        // "standard" has no order-B template; its own items are tried, and what they give
+        // does not pass the decode check.
+        {"order-B file with a standard count", damaged(gridheic::build(standardInB), IlocPayload), {}, 1},
         {"sample of the other order", damaged(iphone, HeaderBoxes), sampleB, 0},
         {"sample whose boxes are cut", damaged(iphone, HeaderBoxes),
          write(iphone.left(int(gridheic::findBox(iphone, "iprp")) + 100), QStringLiteral("cut.heic")), 0},

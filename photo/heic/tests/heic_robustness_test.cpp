@@ -61,6 +61,18 @@ QByteArray mutate(QByteArray b, std::mt19937& rng) {
     return b;
 }
 
+// The file with the payload of its iloc box zeroed (its size and type kept).
+QByteArray withoutItemLocations(QByteArray b) {
+    const int at = b.indexOf("iloc");
+    if (at < 4)
+        return b;
+    const int size =
+        int(uint8_t(b[at - 4])) << 24 | uint8_t(b[at - 3]) << 16 | uint8_t(b[at - 2]) << 8 | uint8_t(b[at - 1]);
+    for (int i = at + 4; i < at - 4 + size && i < b.size(); ++i)
+        b[i] = 0;
+    return b;
+}
+
 // Everything a run does with one damaged file: the batch's analysis and template rebuild
 // (also when the analysis said no), the prompt's count and the sample rebuilds, with the
 // file as the damaged one and as the sample.
@@ -112,6 +124,15 @@ TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
             for (int i = 0; i < 100; ++i) {
                 const QString path = dir + QStringLiteral("/m%1.heic").arg(i);
                 writeAll(path, mutate(healthy, rng));
+                runAll(path, own, headerless);
+                resetHeicState();
+            }
+            // Its item locations wiped as well: the file's own layout is read back from
+            // what the mutation left.
+            const QByteArray lost = withoutItemLocations(healthy);
+            for (int i = 0; i < 50 && lost != healthy; ++i) {
+                const QString path = dir + QStringLiteral("/l%1.heic").arg(i);
+                writeAll(path, i == 0 ? lost : mutate(lost, rng));
                 runAll(path, own, headerless);
                 resetHeicState();
             }

@@ -22,6 +22,7 @@ struct Cr3Parts {
     const char* mark = "CanonCR3";
     bool stsz = true;
     int paddingBeforeCmt1 = 0;  // bytes in the moov uuid before CMT1
+    bool largeSizes = false;    // moov and the preview's uuid with 64-bit sizes
 };
 
 // ftyp (mark at its type + 60), moov [uuid [CMT1..4, THMB], mvhd, trak [stsz, co64]],
@@ -58,13 +59,14 @@ QByteArray cr3(const Cr3Parts& c) {
     const QByteArray trak = make_box(
         "trak", make_box("tkhd", QByteArray(84, '\0')) + make_box(c.stsz ? "stsz" : "stsx", stszBody) +
                     make_box("co64", co64Body));
-    const QByteArray moov = make_box("moov", metaUuid + mvhd + trak);
+    const QByteArray moov = (c.largeSizes ? testsupport::make_large_box : make_box)("moov", metaUuid + mvhd + trak);
 
     QByteArray prvwBody(12, '\0');  // then the length at the type + 16
     put_u32_be(prvwBody, uint32_t(c.preview.size()));
     prvwBody.append(c.preview);
     prvwBody.append(QByteArray(6, '\0'));
-    const QByteArray prvwUuid = make_box("uuid", QByteArray(16, '\xEA') + QByteArray(8, '\0') + make_box("PRVW", prvwBody));
+    const QByteArray prvwUuid = (c.largeSizes ? testsupport::make_large_box : make_box)(
+        "uuid", QByteArray(16, '\xEA') + QByteArray(8, '\0') + make_box("PRVW", prvwBody));
 
     QByteArray file = ftyp + moov + prvwUuid;
     const int trackAt = file.size() + 16;
@@ -90,10 +92,14 @@ TEST(RawOwnHeader, Cr3BoxesAndByteScan) {
     farCmt1.paddingBeforeCmt1 = 500;
     Cr3Parts noMark = full;
     noMark.mark = "CanonCR4";
+    Cr3Parts largeSizes = full;
+    largeSizes.largeSizes = true;
     Cr3Parts textThumb = full;
     textThumb.thumb = QByteArray("placeholder thumbnail");
     const std::vector<Case> cases = {
         {"all three", full, {"IMG_0001_1.jpg", "IMG_0001_2.jpg", "IMG_0001_3.jpg"},
+         {{"IMG_0001_1.jpg", j1}, {"IMG_0001_2.jpg", j2}, {"IMG_0001_3.jpg", j3}}},
+        {"64-bit box sizes", largeSizes, {"IMG_0001_1.jpg", "IMG_0001_2.jpg", "IMG_0001_3.jpg"},
          {{"IMG_0001_1.jpg", j1}, {"IMG_0001_2.jpg", j2}, {"IMG_0001_3.jpg", j3}}},
         {"no stsz: slots 3 and 2, no byte scan", noStsz, {"IMG_0001_1.jpg", "IMG_0001_2.jpg"},
          {{"IMG_0001_2.jpg", j2}, {"IMG_0001_3.jpg", j3}}},
