@@ -242,9 +242,11 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     const int pathLeast = roles.path >= 0 ? headerWidthNeeded(tree, roles.path) : 0;
     const int room = visibleWidth(tree);
     // What the name and the path should show before the dates keep their full size: the
-    // whole name, up to two fifths of the list, and a path whose start and end a user can
-    // still tell apart (an eighth of the list, or all of it); its tooltip holds the rest.
-    const int nameGoal = roles.name >= 0 ? std::min(nameWhole, std::max(nameLeast, room * 2 / 5)) : 0;
+    // whole name, up to two fifths of the list (half with wholeName), and a path whose start
+    // and end a user can still tell apart (an eighth of the list, or all of it); its tooltip
+    // holds the rest.
+    const bool whole = roles.wholeName;
+    const int nameGoal = roles.name >= 0 ? std::min(nameWhole, std::max(nameLeast, whole ? room / 2 : room * 2 / 5)) : 0;
     const int pathGoal = roles.path >= 0 ? std::min(std::max(pathLeast, need(roles.path)), std::max(pathLeast, room / 8))
                                          : 0;
 
@@ -310,11 +312,15 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     const int pathWhole = roles.path >= 0 ? std::max(pathLeast, need(roles.path)) : 0;
     int name = nameLeast;
     if (roles.name >= 0) {
-        name = std::min(nameGoal, std::max(nameLeast, rest - pathGoal));
-        name = std::max(name, std::min(nameWhole, rest - std::max(pathLeast, std::min(pathWhole, rest - name))));
+        if (whole) {
+            name = nameGoal;
+        } else {
+            name = std::min(nameGoal, std::max(nameLeast, rest - pathGoal));
+            name = std::max(name, std::min(nameWhole, rest - std::max(pathLeast, std::min(pathWhole, rest - name))));
+        }
         tree->setColumnWidth(roles.name, name);
     }
-    const int path = std::max(pathLeast, rest - name);
+    const int path = std::max(whole ? pathGoal : pathLeast, rest - name);
     if (roles.path >= 0)
         tree->setColumnWidth(roles.path, path);
 

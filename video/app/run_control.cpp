@@ -359,6 +359,7 @@ void VideoRepairWin::fitResultsColumns() {
     roles.whole = {kResSize, kResStatus};
     roles.dates = {kResModified, kResCreated};
     roles.links = kResAction;
+    roles.wholeName = true;
     ui::fitListColumns(resultsTree, roles);
 }
 
