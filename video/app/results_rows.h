@@ -50,7 +50,7 @@ struct StateDigits {
     const char* repaired;
     const char* queue;
 };
-// Written in this order; read by the first row whose given digits match.
+// The digits setRowState writes for each state; rowState reads the refusals here too.
 constexpr StateDigits kStateDigits[] = {
     {RowState::NotVideo, "3", "", "-2"},      {RowState::Empty, "3", "", "-3"},
     {RowState::Unreadable, "3", "", "-4"},    {RowState::Repaired, "2", "1", "5"},
