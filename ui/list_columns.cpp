@@ -242,11 +242,13 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     const int pathLeast = roles.path >= 0 ? headerWidthNeeded(tree, roles.path) : 0;
     const int room = visibleWidth(tree);
     // What the name and the path should show before the dates keep their full size: the
-    // whole name, up to two fifths of the list (half with wholeName), and a path whose start
-    // and end a user can still tell apart (an eighth of the list, or all of it); its tooltip
-    // holds the rest.
-    const bool whole = roles.wholeName;
-    const int nameGoal = roles.name >= 0 ? std::min(nameWhole, std::max(nameLeast, whole ? room / 2 : room * 2 / 5)) : 0;
+    // whole name, up to two fifths of the list, and a path whose start and end a user can
+    // still tell apart (an eighth of the list, or all of it); its tooltip holds the rest.
+    // A name that can show whole in half the list does; a longer one is cut as in any list,
+    // for a scroll would not show it whole either.
+    const bool whole = roles.wholeName && roles.name >= 0 && nameWhole <= room / 2;
+    const int nameGoal =
+        roles.name >= 0 ? (whole ? nameWhole : std::min(nameWhole, std::max(nameLeast, room * 2 / 5))) : 0;
     const int pathGoal = roles.path >= 0 ? std::min(std::max(pathLeast, need(roles.path)), std::max(pathLeast, room / 8))
                                          : 0;
 

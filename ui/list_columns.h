@@ -32,8 +32,8 @@ struct ListColumns {
     std::vector<int> whole;      // never cut: as wide as their widest text and their header
     std::vector<int> dates;      // as wide as their texts; their font shrinks first when room is short
     int links = -1;              // a column of link buttons: as wide as the widest shown link
-    // The name as wide as its text (up to half the list) and the path its start and end
-    // at least: the list scrolls sideways rather than cut such a name.
+    // A name that fits in half the list shows whole and the path its start and end at least:
+    // the list scrolls sideways rather than cut such a name.
     bool wholeName = false;
 };
 
