@@ -3,6 +3,7 @@
 
 #include "ui/list_columns.h"
 #include "video/app/results_rows.h"
+#include "video/engine/video_suffixes.h"
 
 #include "common/safe_files.h"
 #include "platform/settings_store.h"
@@ -217,23 +218,7 @@ QString leftOutNote(quint64 pictures, quint64 soundFrames, quint64 pictureMs, qu
 
 constexpr int kSizeAlignment = Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter;  // 134
 
-// The suffixes a damaged video may have, letter case as cameras write them.
-const QStringList& acceptedSuffixes() {
-    static const QStringList list{
-        "MOV", "mov", "Mp4", "MP4", "mp4", "m4v", "M4V", "3GP", "3gp", "MTS", "mts",
-        "3G2", "3g2", "F4V", "f4v", "asf", "ASF", "wmv", "WMV", "AVI", "avi", "divx",
-        "DIVX", "FLV", "flv", "MPG", "mpg", "MPEG", "mpeg", "MKV", "mkv", "WEBM", "webm"};
-    return list;
-}
-
-// Linux file dialogs match patterns case-sensitively, so the filter names every accepted
-// suffix exactly and no other.
-QString addFileFilter() {
-    QStringList patterns;
-    for (const QString& s : acceptedSuffixes())
-        patterns << QStringLiteral("*.") + s;
-    return VideoRepairWin::tr("Video (%1)").arg(patterns.join(QLatin1Char(' ')));
-}
+QString addFileFilter() { return VideoRepairWin::tr("Video (%1)").arg(videosuffixes::suffixPatterns()); }
 
 QString settingsRegistryKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
 
@@ -467,7 +452,7 @@ void VideoRepairWin::OnAddMOVFile() {
             continue;
         }
         const QFileInfo info(path);
-        if (!acceptedSuffixes().contains(info.suffix()))
+        if (!videosuffixes::isListedSpelling(info.suffix()))
             continue;
 
         auto* row = new QTreeWidgetItem(fileListTree);
