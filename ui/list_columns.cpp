@@ -244,7 +244,11 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     // What the name and the path should show before the dates keep their full size: the
     // whole name, up to two fifths of the list, and a path whose start and end a user can
     // still tell apart (an eighth of the list, or all of it); its tooltip holds the rest.
-    const int nameGoal = roles.name >= 0 ? std::min(nameWhole, std::max(nameLeast, room * 2 / 5)) : 0;
+    // A name that can show whole in half the list does; a longer one is cut as in any list,
+    // for a scroll would not show it whole either.
+    const bool whole = roles.wholeName && roles.name >= 0 && nameWhole <= room / 2;
+    const int nameGoal =
+        roles.name >= 0 ? (whole ? nameWhole : std::min(nameWhole, std::max(nameLeast, room * 2 / 5))) : 0;
     const int pathGoal = roles.path >= 0 ? std::min(std::max(pathLeast, need(roles.path)), std::max(pathLeast, room / 8))
                                          : 0;
 
@@ -310,11 +314,15 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     const int pathWhole = roles.path >= 0 ? std::max(pathLeast, need(roles.path)) : 0;
     int name = nameLeast;
     if (roles.name >= 0) {
-        name = std::min(nameGoal, std::max(nameLeast, rest - pathGoal));
-        name = std::max(name, std::min(nameWhole, rest - std::max(pathLeast, std::min(pathWhole, rest - name))));
+        if (whole) {
+            name = nameGoal;
+        } else {
+            name = std::min(nameGoal, std::max(nameLeast, rest - pathGoal));
+            name = std::max(name, std::min(nameWhole, rest - std::max(pathLeast, std::min(pathWhole, rest - name))));
+        }
         tree->setColumnWidth(roles.name, name);
     }
-    const int path = std::max(pathLeast, rest - name);
+    const int path = std::max(whole ? pathGoal : pathLeast, rest - name);
     if (roles.path >= 0)
         tree->setColumnWidth(roles.path, path);
 

@@ -32,6 +32,9 @@ struct ListColumns {
     std::vector<int> whole;      // never cut: as wide as their widest text and their header
     std::vector<int> dates;      // as wide as their texts; their font shrinks first when room is short
     int links = -1;              // a column of link buttons: as wide as the widest shown link
+    // A name that fits in half the list shows whole and the path its start and end at least:
+    // the list scrolls sideways rather than cut such a name.
+    bool wholeName = false;
 };
 
 // The model index of a row's cell, a child row's too (a tree widget keeps its own private).
@@ -52,6 +55,7 @@ int headerWidthNeeded(const QTreeWidget* tree, int column);
 // and headers (down to three quarters) so the name can show whole, up to two fifths of the
 // list, and the path an eighth; of the rest the name takes up to that goal (never less than
 // its start and extension), the path up to all it needs, then the name what it still lacks.
+// With wholeName the name takes all it needs, the path its start and end and then the rest.
 void fitListColumns(QTreeWidget* tree, const ListColumns& roles);
 
 }  // namespace ui

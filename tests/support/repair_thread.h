@@ -3,6 +3,7 @@
 // the tests and speed programs that call a probe, a scanner or the rebuild directly.
 #include "tests/support/media.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/engine/video_suffixes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ inline void prepareFile(QVideoRepairThread& t, const QString& damaged) {
     t.damagedFileSize = uint64_t(t.damagedFile.size());
     currentFileSize = t.damagedFile.size();
     scanBudget = currentFileSize;
-    is3gpFile = damaged.endsWith(".3gp") || damaged.endsWith(".3g2");
+    is3gpFile = videosuffixes::is3gpSuffix(QFileInfo(damaged).suffix());
     moovProbed = false;
     audioTrackPresent = false;
 }

@@ -59,7 +59,7 @@ static QStringList sameFormatRows(MyTreeWidget* tree, const QString& sample) {
     const QString suffix = QFileInfo(sample).suffix().toLower();
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = tree->topLevelItem(i);
-        if (row->text(kResRepaired) == QLatin1String("0") &&
+        if (rowState(row) == RowState::AwaitingSample &&
             QFileInfo(row->text(kResSource)).suffix().toLower() == suffix)
             files << row->text(kResSource);
     }
@@ -76,16 +76,16 @@ void VideoRepairWin::restyleRows() {
     for (int i = 0; i < resultsTree->topLevelItemCount() && !stopFlag; ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         CustomButton* link = i < rowButtons.size() ? rowButtons.at(i).button : nullptr;
-        const QString outcome = row->text(kResRepaired);
-        if (outcome != QLatin1String("1") && outcome != QLatin1String("0"))
+        const RowState state = rowState(row);
+        if (state != RowState::Repaired && state != RowState::AwaitingSample)
             continue;
-        const bool done = outcome == QLatin1String("1");
+        const bool done = state == RowState::Repaired;
         row->setTextAlignment(kResStatus, Qt::AlignVCenter);
         row->setForeground(kResStatus, QColor(QStringLiteral("gray")));
         row->setFont(kResStatus, statusFont);
-        row->setText(kResStatus, done ? tr("Completed") : tr("Awaiting Action"));
+        row->setText(kResStatus, statusText(state));
         if (!done) {
-            row->setText(kResRepaired, tr("0"));
+            setRowState(row, state);
             row->setCheckState(kResName, Qt::Unchecked);
         }
         if (link) {
@@ -178,7 +178,7 @@ void VideoRepairWin::PlayFile(QString file) {
 // The row's repaired video, as its Preview link plays it; a row without one has nothing
 // to preview.
 void VideoRepairWin::OnDoubleClicked(QTreeWidgetItem* item, int) {
-    if (!item || item->text(kResRepaired) != QLatin1String("1") || workerBusy())
+    if (!item || rowState(item) != RowState::Repaired || workerBusy())
         return;
     PlayFile(item->text(kResPath));
 }
@@ -194,9 +194,9 @@ void VideoRepairWin::OnClickPreviewBtn(unsigned int id) {
         if (rowButtons.at(i).id != id)
             continue;
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (row->text(kResRepaired) == QLatin1String("1"))
+        if (rowState(row) == RowState::Repaired)
             PlayFile(row->text(kResPath));
-        else if (row->text(kResRepaired) == QLatin1String("0"))
+        else if (rowState(row) == RowState::AwaitingSample)
             repairFiles << rowButtons.at(i).sourcePath;
     }
     if (repairFiles.isEmpty() || repairFiles.first().isEmpty() || workerBusy())

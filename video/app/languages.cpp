@@ -266,19 +266,20 @@ void VideoRepairWin::retranslateResultRows() {
     for (QTreeWidgetItemIterator it(resultsTree); *it; ++it, ++i) {
         QTreeWidgetItem* item = *it;
         CustomButton* button = i < rowButtons.size() ? rowButtons[i].button : nullptr;
-        if (item->text(kResRepaired) == QLatin1String("1")) {
+        const RowState state = rowState(item);
+        if (state == RowState::Repaired) {
             item->setTextAlignment(kResStatus, Qt::AlignVCenter);
-            item->setText(kResStatus, tr("Completed"));
+            item->setText(kResStatus, statusText(state));
             if (button) {
                 button->setFont(fontK);
                 button->setText(tr("Preview"));
                 fitLinkToText(button);
             }
         }
-        if (item->text(kResRepaired) == QLatin1String("0")) {
+        if (state == RowState::AwaitingSample) {
             item->setForeground(kResStatus, QColor(QStringLiteral("blue")));
             item->setTextAlignment(kResStatus, Qt::AlignTop);
-            item->setText(kResStatus, tr("Awaiting Action"));
+            item->setText(kResStatus, statusText(state));
             if (button) {
                 button->setStyleSheet(QStringLiteral("text-align: top left;"));
                 button->setText(tr("Advance Repair"));
@@ -291,9 +292,9 @@ void VideoRepairWin::retranslateResultRows() {
         }
         showLeftOut(item);
         showWriteFailure(item);
-        if (item->text(kResQueue) == QLatin1String("-1")) {
+        if (state == RowState::Stopped || state == RowState::NotStarted) {
             item->setForeground(kResStatus, QColor(QStringLiteral("red")));
-            item->setText(kResStatus, stoppedRowStatus(item));
+            item->setText(kResStatus, statusText(state));
             if (button) {
                 button->setText(QString());
                 button->setEnabled(false);

@@ -8,10 +8,11 @@
 #include <QFont>
 #include <QPalette>
 #include <QPushButton>
+#include <QTreeWidgetItem>
 
 namespace resultsrows {
 
-// Columns of the results list; 10, 11 and 13 hold the row's state as digit texts.
+// Columns of the results list; 10, 11 and 13 hold the row's state (RowState) as digit texts.
 enum ResultColumn {
     kResName = 0,        // file name and check box
     kResPath = 1,        // where the repaired video is
@@ -20,11 +21,83 @@ enum ResultColumn {
     kResCreated = 7,
     kResStatus = 8,
     kResAction = 9,
-    kResProgress = 10,   // "0" queued, "1" being processed, "2" completed by the first run
+    kResProgress = 10,   // "0" queued, "1" being processed, "2" completed by the first run, "3" refused
     kResRepaired = 11,   // "1" repaired, "0" waits for Advance Repair
     kResSource = 12,
     kResQueue = 13,      // "4" queued, "5" processing started, "-1" aborted, or a refusal
 };
+
+// A results row's state. The tree keeps it in the hidden columns 10, 11 and 13 as the digit
+// texts noted here; only rowState and setRowState read and write them there.
+enum class RowState {
+    None,            // no state written
+    Queued,          // "0", "", "4"
+    Processing,      // "1", "", "5"
+    Repaired,        // "2", "1", "5": may be previewed and saved
+    AwaitingSample,  // "1", "0", "5": only Advance Repair with a sample may help
+    Unwritten,       // "2", "", "5": the repaired video had nowhere to go
+    Stopped,         // "1", "", "-1": the stop ended it in work
+    NotStarted,      // "0", "", "-1": the stop came before it
+    NotVideo,        // "3", "", "-2": refused before the run
+    Empty,           // "3", "", "-3"
+    Unreadable,      // "3", "", "-4"
+};
+
+namespace detail {
+struct StateDigits {
+    RowState state;
+    const char* progress;
+    const char* repaired;
+    const char* queue;
+};
+// The digits setRowState writes for each state; rowState reads the refusals here too.
+constexpr StateDigits kStateDigits[] = {
+    {RowState::NotVideo, "3", "", "-2"},      {RowState::Empty, "3", "", "-3"},
+    {RowState::Unreadable, "3", "", "-4"},    {RowState::Repaired, "2", "1", "5"},
+    {RowState::AwaitingSample, "1", "0", "5"}, {RowState::Stopped, "1", "", "-1"},
+    {RowState::NotStarted, "0", "", "-1"},    {RowState::Unwritten, "2", "", "5"},
+    {RowState::Processing, "1", "", "5"},     {RowState::Queued, "0", "", "4"},
+};
+}  // namespace detail
+
+// The row's state from its digits: what it was repaired to counts first, then a stop, then
+// where the run is.
+inline RowState rowState(const QTreeWidgetItem* row) {
+    const QString progress = row->text(kResProgress), repaired = row->text(kResRepaired);
+    const QString queue = row->text(kResQueue);
+    if (progress == QLatin1String("3")) {
+        for (const auto& d : detail::kStateDigits)
+            if (queue == QLatin1String(d.queue))
+                return d.state;
+        return RowState::None;
+    }
+    if (repaired == QLatin1String("1"))
+        return RowState::Repaired;
+    if (repaired == QLatin1String("0"))
+        return RowState::AwaitingSample;
+    if (queue == QLatin1String("-1"))
+        return progress == QLatin1String("1") ? RowState::Stopped : RowState::NotStarted;
+    if (progress == QLatin1String("2"))
+        return RowState::Unwritten;
+    if (progress == QLatin1String("1"))
+        return RowState::Processing;
+    return progress == QLatin1String("0") ? RowState::Queued : RowState::None;
+}
+
+inline void setRowState(QTreeWidgetItem* row, RowState state) {
+    for (const auto& d : detail::kStateDigits)
+        if (d.state == state) {
+            row->setText(kResProgress, QLatin1String(d.progress));
+            row->setText(kResRepaired, QLatin1String(d.repaired));
+            row->setText(kResQueue, QLatin1String(d.queue));
+            return;
+        }
+    for (int column : {kResProgress, kResRepaired, kResQueue})
+        row->setText(column, QString());
+}
+
+// The rows the worker may still report a result for: in work, or waiting for a sample.
+inline bool awaitsResult(RowState state) { return state == RowState::Processing || state == RowState::AwaitingSample; }
 
 inline QFont linkFont() {
     QFont f = ui::uiFont(10, QFont::DemiBold);

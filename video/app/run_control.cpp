@@ -3,6 +3,7 @@
 
 #include "ui/list_columns.h"
 #include "video/app/results_rows.h"
+#include "video/engine/video_suffixes.h"
 
 #include "common/safe_files.h"
 #include "platform/settings_store.h"
@@ -47,16 +48,24 @@ namespace {
 // Hidden columns of the file list.
 enum FileColumn { kFileName = 0, kFilePath = 1, kFileSize = 2, kFileId = 3, kFileModified = 7, kFileCreated = 8 };
 
-// Files no repair can help, refused before the run; the code stands in kResQueue and
-// kResProgress reads "3".
+// Files no repair can help, refused before the run; each has a row state of its own.
 enum class Refusal { None, NotVideo, Empty, Unreadable };
-const QLatin1String kRefusedProgress("3");
-QString refusalCode(Refusal r) { return QString::number(-1 - static_cast<int>(r)); }
+RowState refusedState(Refusal r) {
+    switch (r) {
+    case Refusal::NotVideo: return RowState::NotVideo;
+    case Refusal::Empty: return RowState::Empty;
+    case Refusal::Unreadable: return RowState::Unreadable;
+    case Refusal::None: break;
+    }
+    return RowState::None;
+}
 Refusal refusalOf(const QTreeWidgetItem* row) {
-    if (row->text(kResProgress) != kRefusedProgress)
-        return Refusal::None;
-    const int code = -1 - row->text(kResQueue).toInt();
-    return code >= 1 && code <= 3 ? static_cast<Refusal>(code) : Refusal::None;
+    switch (rowState(row)) {
+    case RowState::NotVideo: return Refusal::NotVideo;
+    case RowState::Empty: return Refusal::Empty;
+    case RowState::Unreadable: return Refusal::Unreadable;
+    default: return Refusal::None;
+    }
 }
 
 // Only a regular file with bytes that are not plain text can be a damaged video: every
@@ -209,23 +218,7 @@ QString leftOutNote(quint64 pictures, quint64 soundFrames, quint64 pictureMs, qu
 
 constexpr int kSizeAlignment = Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCenter;  // 134
 
-// The suffixes a damaged video may have, letter case as cameras write them.
-const QStringList& acceptedSuffixes() {
-    static const QStringList list{
-        "MOV", "mov", "Mp4", "MP4", "mp4", "m4v", "M4V", "3GP", "3gp", "MTS", "mts",
-        "3G2", "3g2", "F4V", "f4v", "asf", "ASF", "wmv", "WMV", "AVI", "avi", "divx",
-        "DIVX", "FLV", "flv", "MPG", "mpg", "MPEG", "mpeg", "MKV", "mkv", "WEBM", "webm"};
-    return list;
-}
-
-// Linux file dialogs match patterns case-sensitively, so the filter names every accepted
-// suffix exactly and no other.
-QString addFileFilter() {
-    QStringList patterns;
-    for (const QString& s : acceptedSuffixes())
-        patterns << QStringLiteral("*.") + s;
-    return VideoRepairWin::tr("Video (%1)").arg(patterns.join(QLatin1Char(' ')));
-}
+QString addFileFilter() { return VideoRepairWin::tr("Video (%1)").arg(videosuffixes::suffixPatterns()); }
 
 QString settingsRegistryKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
 
@@ -359,6 +352,7 @@ void VideoRepairWin::fitResultsColumns() {
     roles.whole = {kResSize, kResStatus};
     roles.dates = {kResModified, kResCreated};
     roles.links = kResAction;
+    roles.wholeName = true;
     ui::fitListColumns(resultsTree, roles);
 }
 
@@ -458,7 +452,7 @@ void VideoRepairWin::OnAddMOVFile() {
             continue;
         }
         const QFileInfo info(path);
-        if (!acceptedSuffixes().contains(info.suffix()))
+        if (!videosuffixes::isListedSpelling(info.suffix()))
             continue;
 
         auto* row = new QTreeWidgetItem(fileListTree);
@@ -667,23 +661,21 @@ void VideoRepairWin::OnRepairMOVFiles() {
         row->setToolTip(kResName, source->text(kFileName));
         row->setToolTip(kResPath, expected);
         row->setText(kResSource, sourcePath);
-        row->setText(kResProgress, QStringLiteral("0"));
         row->setText(kResSize, source->text(kFileSize));
         row->setTextAlignment(kResSize, kSizeAlignment);
         ui::setDateCell(row, kResModified, ui::cellDate(source, kFileModified), lang);
         ui::setDateCell(row, kResCreated, ui::cellDate(source, kFileCreated), lang);
         const Refusal refusal = refusalFor(sourcePath);
         if (refusal == Refusal::None) {
-            row->setText(kResStatus, tr("Queued"));
-            row->setText(kResQueue, tr("4"));
+            setRowState(row, RowState::Queued);
+            row->setText(kResStatus, statusText(RowState::Queued));
         } else {
             // Nothing to repair, save or Advance Repair: the row only says why.
             row->setCheckState(kResName, Qt::Unchecked);
-            row->setText(kResProgress, kRefusedProgress);
-            row->setText(kResQueue, refusalCode(refusal));
+            setRowState(row, refusedState(refusal));
             row->setForeground(kResStatus, QColor(Qt::red));
             row->setFont(kResStatus, ui::uiFont(10, QFont::DemiBold));
-            row->setText(kResStatus, refusalStatus(refusal));
+            row->setText(kResStatus, statusText(refusedState(refusal)));
         }
 
         // A refused row has no link: nothing to preview and nothing Advance Repair could do.
@@ -735,7 +727,7 @@ void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
         successDialog->exec();
         successDialog->close();
         successDialog->setTone(RepairSuccessDlg::Tone::Success);
-    } else if (item->text(kResRepaired) == QLatin1String("0")) {
+    } else if (rowState(item) == RowState::AwaitingSample) {
         repairResult = false;
         item->setCheckState(kResName, Qt::Unchecked);
         saveBtn->show();
@@ -755,9 +747,15 @@ void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
     saveBtn->setEnabled(rows - unchecked > 0);
     Select_All->setTristate(true);
     Select_All->setCheckState(selectAllState(rows, unchecked));
-    const QString progress = item->text(kResProgress);
-    if (progress == QLatin1String("1") || progress == QLatin1String("0"))
-        saveBtn->setEnabled(false);
+    // A row the run has not finished with leaves nothing to save yet.
+    switch (rowState(item)) {
+    case RowState::Queued:
+    case RowState::Processing:
+    case RowState::AwaitingSample:
+    case RowState::Stopped:
+    case RowState::NotStarted: saveBtn->setEnabled(false); break;
+    default: break;
+    }
 }
 
 void VideoRepairWin::OnStop() {
@@ -866,14 +864,13 @@ void VideoRepairWin::OnWriteProcessingStatus(QString) {
     const QString current = runSources.value(runPosition);
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (row->text(kResQueue) != QLatin1String("4"))
+        if (rowState(row) != RowState::Queued)
             continue;
         if (!current.isEmpty() && row->text(kResSource) != current)
             continue;
         row->setForeground(kResStatus, QColor(Qt::gray));
-        row->setText(kResStatus, tr("Processing"));
-        row->setText(kResProgress, tr("1"));
-        row->setText(kResQueue, tr("5"));
+        setRowState(row, RowState::Processing);
+        row->setText(kResStatus, statusText(RowState::Processing));
         if (i < rowButtons.size() && rowButtons[i].button)
             rowButtons[i].button->hide();
         // The columns were fitted to "Queued": each new status gets its room.
@@ -893,7 +890,7 @@ static QTreeWidgetItem* resultRow(QTreeWidget* tree, const QStringList& sources,
             continue;
         if (!current.isEmpty() && row->text(kResSource) != current)
             continue;
-        if (row->text(kResProgress) == QLatin1String("1") || row->text(kResRepaired) == QLatin1String("0")) {
+        if (awaitsResult(rowState(row))) {
             *index = i;
             return row;
         }
@@ -902,7 +899,7 @@ static QTreeWidgetItem* resultRow(QTreeWidget* tree, const QStringList& sources,
 }
 
 void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
-    const QString note = row->text(kResRepaired) == QLatin1String("1")
+    const QString note = rowState(row) == RowState::Repaired
                              ? leftOutNote(row->data(kResStatus, kPictureCountRole).toULongLong(),
                                            row->data(kResStatus, kSoundFrameCountRole).toULongLong(),
                                            row->data(kResStatus, kPictureTimeRole).toULongLong(),
@@ -959,8 +956,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         // No sample can help a video that had nowhere to go: the row says where and why.
         row->setData(kResStatus, kWriteFailureRole, static_cast<int>(failure));
         row->setData(kResStatus, kWriteFolderRole, unwrittenFolder);
-        row->setText(kResProgress, tr("2"));
-        row->setText(kResRepaired, QString());
+        setRowState(row, RowState::Unwritten);
         row->setCheckState(kResName, Qt::Unchecked);
         showWriteFailure(row);
         if (link) {
@@ -970,13 +966,13 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         fitResultsColumns();
         return;
     }
-    if (row->text(kResProgress) != QLatin1String("1")) {
+    if (!awaitsResult(rowState(row))) {
         // A file that waited for a sample, outside a processing row.
         if (!ok)
             return;
         row->setTextAlignment(kResStatus, Qt::AlignVCenter);
-        row->setText(kResStatus, tr("Completed"));
-        row->setText(kResRepaired, tr("1"));
+        row->setText(kResStatus, statusText(RowState::Repaired));
+        setRowState(row, RowState::Repaired);
         noteLeftOut();
         if (link) {
             link->setText(QString());
@@ -989,9 +985,8 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
     if (ok) {
         row->setTextAlignment(kResStatus, Qt::AlignVCenter);
         row->setForeground(kResStatus, QColor(Qt::gray));
-        row->setText(kResStatus, tr("Completed"));
-        row->setText(kResProgress, tr("2"));
-        row->setText(kResRepaired, tr("1"));
+        row->setText(kResStatus, statusText(RowState::Repaired));
+        setRowState(row, RowState::Repaired);
         noteLeftOut();
         if (link) {
             link->setFont(linkFont());
@@ -1003,8 +998,8 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
     } else {
         row->setForeground(kResStatus, QColor(Qt::gray));
         row->setTextAlignment(kResStatus, Qt::AlignTop);
-        row->setText(kResStatus, tr("Awaiting Action"));
-        row->setText(kResRepaired, tr("0"));
+        row->setText(kResStatus, statusText(RowState::AwaitingSample));
+        setRowState(row, RowState::AwaitingSample);
         row->setCheckState(kResName, Qt::Unchecked);
         if (link) {
             link->setStyleSheet(QStringLiteral("text-align: top left;"));
@@ -1048,7 +1043,7 @@ void VideoRepairWin::OnSelectAllClicked(bool checked) {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         if (checked) {
-            if (row->text(kResRepaired) == QLatin1String("1")) {
+            if (rowState(row) == RowState::Repaired) {
                 row->setCheckState(kResName, Qt::Checked);
                 saveBtn->setEnabled(true);
             }
@@ -1094,19 +1089,19 @@ void VideoRepairWin::OnRepairFinish() {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         CustomButton* link = i < rowButtons.size() ? rowButtons[i].button : nullptr;
-        const QString repaired = row->text(kResRepaired);
-        if (repaired == QLatin1String("0")) {
+        const RowState state = rowState(row);
+        if (state == RowState::AwaitingSample) {
             row->setForeground(kResStatus, QColor(Qt::blue));
             row->setFont(kResStatus, statusFont);
-            row->setText(kResStatus, tr("Awaiting Action"));
+            row->setText(kResStatus, statusText(state));
             helpTopicAdvancedRepair = true;
             if (link)
                 showLink(link, Qt::blue);
-        } else if (repaired == QLatin1String("1")) {
+        } else if (state == RowState::Repaired) {
             if (link)
                 showLink(link, Qt::blue);
             row->setForeground(kResStatus, QColor(Qt::black));
-            row->setText(kResStatus, tr("Completed"));
+            row->setText(kResStatus, statusText(state));
         }
     }
 
@@ -1127,7 +1122,7 @@ void VideoRepairWin::OnRepairFinish() {
     int notHelped = 0;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (advanceJob.contains(row->text(kResSource)) && row->text(kResRepaired) != QLatin1String("1"))
+        if (advanceJob.contains(row->text(kResSource)) && rowState(row) != RowState::Repaired)
             ++notHelped;
     }
     // What the run did, said as it happened: writes that failed first, with their folder.
@@ -1135,7 +1130,7 @@ void VideoRepairWin::OnRepairFinish() {
     QString firstUnwritten;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        repairedRows += row->text(kResRepaired) == QLatin1String("1") ? 1 : 0;
+        repairedRows += rowState(row) == RowState::Repaired ? 1 : 0;
         if (writeFailureOf(row) == WriteFailure::None)
             continue;
         if (unwritten++ == 0)
@@ -1167,9 +1162,22 @@ void VideoRepairWin::OnRepairFinish() {
     stopDialog->hide();
 }
 
-// A row the stop ended: the one in work was stopped, the ones after it never ran.
-QString VideoRepairWin::stoppedRowStatus(const QTreeWidgetItem* row) {
-    return row->text(kResProgress) == QLatin1String("1") ? tr("Stopped") : tr("Not Repaired");
+QString VideoRepairWin::statusText(RowState state) {
+    switch (state) {
+    case RowState::Queued: return tr("Queued");
+    case RowState::Processing: return tr("Processing");
+    case RowState::Repaired: return tr("Completed");
+    case RowState::AwaitingSample: return tr("Awaiting Action");
+    // A row the stop ended: the one in work was stopped, the ones after it never ran.
+    case RowState::Stopped: return tr("Stopped");
+    case RowState::NotStarted: return tr("Not Repaired");
+    case RowState::NotVideo: return refusalStatus(Refusal::NotVideo);
+    case RowState::Empty: return refusalStatus(Refusal::Empty);
+    case RowState::Unreadable: return refusalStatus(Refusal::Unreadable);
+    case RowState::Unwritten:
+    case RowState::None: break;
+    }
+    return QString();
 }
 
 void VideoRepairWin::OnProcessAborted() {
@@ -1205,13 +1213,15 @@ void VideoRepairWin::OnProcessAborted() {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         CustomButton* link = i < rowButtons.size() ? rowButtons[i].button : nullptr;
-        const QString progress = row->text(kResProgress);
-        const QString repaired = row->text(kResRepaired);
-        const bool unfinished = progress == QLatin1String("0") || progress == QLatin1String("1");
-        if (unfinished && repaired.isEmpty()) {
+        const RowState state = rowState(row);
+        if (state == RowState::Queued || state == RowState::Processing || state == RowState::Stopped ||
+            state == RowState::NotStarted) {
+            const RowState stopped = state == RowState::Processing || state == RowState::Stopped
+                                         ? RowState::Stopped
+                                         : RowState::NotStarted;
             row->setForeground(kResStatus, QColor(Qt::red));
-            row->setText(kResQueue, QStringLiteral("-1"));
-            row->setText(kResStatus, stoppedRowStatus(row));
+            setRowState(row, stopped);
+            row->setText(kResStatus, statusText(stopped));
             // The worker removed what it had begun: no repaired video stands anywhere.
             row->setText(kResPath, QString());
             row->setToolTip(kResPath, QString());
@@ -1223,21 +1233,21 @@ void VideoRepairWin::OnProcessAborted() {
             }
             continue;
         }
-        if (repaired == QLatin1String("0")) {
+        if (state == RowState::AwaitingSample) {
             // An Advance Repair that was stopped ticked its row; it has nothing to save.
             row->setCheckState(kResName, Qt::Unchecked);
             row->setForeground(kResStatus, QColor(Qt::blue));
             row->setTextAlignment(kResStatus, Qt::AlignTop);
-            row->setText(kResStatus, tr("Awaiting Action"));
+            row->setText(kResStatus, statusText(state));
             if (link) {
                 showLink(link, Qt::blue);
                 setLinkText(link, tr("Advance Repair"));
             }
-        } else if (repaired == QLatin1String("1")) {
+        } else if (state == RowState::Repaired) {
             if (link)
                 showLink(link, Qt::blue);
             row->setForeground(kResStatus, QColor(Qt::black));
-            row->setText(kResStatus, tr("Completed"));
+            row->setText(kResStatus, statusText(state));
             completed = true;
         }
     }

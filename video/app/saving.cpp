@@ -34,7 +34,7 @@ namespace {
 
 
 
-bool isCompleted(const QTreeWidgetItem* row) { return row->text(kResRepaired) == QLatin1String("1"); }
+bool isCompleted(const QTreeWidgetItem* row) { return rowState(row) == RowState::Repaired; }
 
 }  // namespace
 
@@ -130,14 +130,14 @@ void VideoRepairWin::OnProgressFinish() {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         CustomButton* link = i < rowButtons.size() ? rowButtons.at(i).button : nullptr;
-        if (row->text(kResRepaired) == QLatin1String("0")) {
+        if (rowState(row) == RowState::AwaitingSample) {
             row->setForeground(kResStatus, QColor(QStringLiteral("blue")));
             row->setText(kResStatus, tr("Awaiting Action"));
         } else if (isCompleted(row)) {
             row->setForeground(kResStatus, QColor(QStringLiteral("black")));
             row->setText(kResStatus, tr("Completed"));
         }
-        if (link && (row->text(kResRepaired) == QLatin1String("0") || isCompleted(row)))
+        if (link && (rowState(row) == RowState::AwaitingSample || isCompleted(row)))
             showLink(link, Qt::blue);
         // A row whose video did not reach the folder stays ticked for another try.
         const bool keepTicked = isCompleted(row) && row->checkState(kResName) == Qt::Checked &&
@@ -193,7 +193,7 @@ bool VideoRepairWin::unsavedOutputs() const {
 
 bool VideoRepairWin::awaitingAdvanceRepair() const {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
-        if (resultsTree->topLevelItem(i)->text(kResRepaired) == QLatin1String("0"))
+        if (rowState(resultsTree->topLevelItem(i)) == RowState::AwaitingSample)
             return true;
     return false;
 }

@@ -18,6 +18,9 @@
 #include <optional>
 
 class AdvancedRepairDlg;
+namespace resultsrows {
+enum class RowState;
+}
 class CloseApplicationDlg;
 class QCloseEvent;
 class QProcess;
@@ -299,7 +302,8 @@ private:
     void showLeftOut(QTreeWidgetItem* row);
     // A row whose video could not be written: its status and the reason with the folder.
     void showWriteFailure(QTreeWidgetItem* row);
-    static QString stoppedRowStatus(const QTreeWidgetItem* row);
+    // The status column's words for a row state (empty where the row says more itself).
+    static QString statusText(resultsrows::RowState state);
     // The end of a run closes a stop question still open and forgets a promised stop.
     void closeStopQuestion();
     void slideTick(QPushButton* menuButton, bool repairPage);

@@ -5,6 +5,7 @@
 #include "video/engine/media_tool.h"
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/engine/video_suffixes.h"
 
 #include "common/free_name.h"
 #include "common/safe_files.h"
@@ -46,26 +47,7 @@ const QString kScanLogName = QStringLiteral("logFile.txt");
 const char* const kWorkFileNames[] = {"logFile.txt", "video.h264", "video.hevc", "audio.aac", "videotext.txt",
                                       "VideoUNIQUEfile.txt", "audio.txt", "AudioUNIQUEfile.txt", "Index.avi"};
 
-enum class RepairPath { Avi, Flv, Asf, Mts, Mkv, Mpeg, Iso };
-
-// Exact, case-sensitive; the first match wins and anything else is ISO media.
-struct SuffixRoute {
-    const char* suffix;
-    RepairPath path;
-};
-constexpr SuffixRoute kSuffixRoutes[] = {
-    {"AVI", RepairPath::Avi},   {"avi", RepairPath::Avi},   {"DIVX", RepairPath::Avi},  {"divx", RepairPath::Avi},
-    {"FLV", RepairPath::Flv},   {"flv", RepairPath::Flv},   {"wmv", RepairPath::Asf},   {"asf", RepairPath::Asf},
-    {"WMV", RepairPath::Asf},   {"ASF", RepairPath::Asf},   {"MTS", RepairPath::Mts},   {"mts", RepairPath::Mts},
-    {"MKV", RepairPath::Mkv},   {"mkv", RepairPath::Mkv},   {"WEBM", RepairPath::Mkv},  {"webm", RepairPath::Mkv},
-    {"MPEG", RepairPath::Mpeg}, {"MPG", RepairPath::Mpeg},  {"mpeg", RepairPath::Mpeg}, {"mpg", RepairPath::Mpeg},
-};
-
-RepairPath pathForSuffix(const QString& suffix) {
-    const auto hit = std::find_if(std::begin(kSuffixRoutes), std::end(kSuffixRoutes),
-                                  [&](const SuffixRoute& r) { return suffix == QLatin1String(r.suffix); });
-    return hit == std::end(kSuffixRoutes) ? RepairPath::Iso : hit->path;
-}
+using videosuffixes::RepairPath;
 
 // AVI, MKV and MPEG files report through WriteAVIFileStatus, the others through WriteStatus.
 bool reportsAsAvi(RepairPath p) { return p == RepairPath::Avi || p == RepairPath::Mkv || p == RepairPath::Mpeg; }
@@ -693,7 +675,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         qDebug().noquote() << "repair refused: the work folder is a link:" << tempWork;
         for (int i = 0; i < n && !stopFlag; ++i) {
             FileRun run;
-            run.path = pathForSuffix(QFileInfo(files[i]).suffix());
+            run.path = videosuffixes::repairPathFor(QFileInfo(files[i]).suffix());
             fileName = QFileInfo(files[i]).fileName();
             emit WriteProcessingStatus(fileName);
             reportFile(*this, run, false);
@@ -742,7 +724,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
 
         const QFileInfo info(run.listEntry);
         fileName = info.fileName();
-        run.path = pathForSuffix(info.suffix());
+        run.path = videosuffixes::repairPathFor(info.suffix());
 
         QString workRoot;
         if (!destination.isEmpty() && QFileInfo(destination).isDir()) {
@@ -780,7 +762,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         currentFileSize = info.size();
         scanBudget = currentFileSize;  // the probes and the frame scanners spend it
         currentFilePath = info.path() + QLatin1Char('/') + fileName;
-        is3gpFile = info.suffix() == QLatin1String("3gp") || info.suffix() == QLatin1String("3g2");
+        is3gpFile = videosuffixes::is3gpSuffix(info.suffix());
         emit WriteProcessingStatus(fileName);
 
         if (!workFolderReady || !outputMayBeWritten(run) || !logHandle.create(logFilePath)) {

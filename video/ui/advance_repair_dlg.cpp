@@ -8,6 +8,7 @@
 #include "ui/scale.h"
 #include "ui/style.h"
 #include "video/app_state/app_state.h"
+#include "video/engine/video_suffixes.h"
 #include "video/ui/advanced_repair_layout.h"
 #include "video/ui/dialog_frame.h"
 #include "video/ui/message_dlg.h"
@@ -253,16 +254,7 @@ void ReferenceFileDlg::ResetSample() {
     RefRepairBtn->setEnabled(false);
 }
 
-QString ReferenceFileDlg::videoFilter() {
-    static const char* const suffixes[] = {"mov", "mp4", "f4v", "m4v", "3g2", "3gp", "asf", "wmv", "avi", "divx",
-                                           "flv", "mts", "mpg", "mpeg", "mkv", "webm"};
-    QStringList patterns;
-    for (const char* s : suffixes) {
-        const QString suffix = QString::fromLatin1(s);
-        patterns << QStringLiteral("*.") + suffix << QStringLiteral("*.") + suffix.toUpper();
-    }
-    return tr("Video (%1)").arg(patterns.join(QLatin1Char(' ')));
-}
+QString ReferenceFileDlg::videoFilter() { return tr("Video (%1)").arg(videosuffixes::suffixPatterns()); }
 
 void ReferenceFileDlg::OnBrowseRefrenceFile() {
     const QString path = ui::filePicker().openFile(this, tr("Choose a Sample Video"), QString(), videoFilter());

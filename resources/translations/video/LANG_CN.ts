@@ -663,56 +663,41 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="978"/>
-        <location filename="../../../video/app/run_control.cpp" line="992"/>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
-        <location filename="../../../video/app/run_control.cpp" line="1240"/>
+        <location filename="../../../video/app/run_control.cpp" line="1184"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>已完成</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="1006"/>
-        <location filename="../../../video/app/run_control.cpp" line="1101"/>
-        <location filename="../../../video/app/run_control.cpp" line="1231"/>
+        <location filename="../../../video/app/run_control.cpp" line="1185"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>等待操作</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="1007"/>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/languages.cpp" line="275"/>
+        <location filename="../../../video/app/run_control.cpp" line="1009"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
-        <location filename="../../../video/app/run_control.cpp" line="1234"/>
+        <location filename="../../../video/app/languages.cpp" line="285"/>
+        <location filename="../../../video/app/run_control.cpp" line="1022"/>
+        <location filename="../../../video/app/run_control.cpp" line="1259"/>
         <source>Advance Repair</source>
         <translation>高级修复</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
+        <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Advance Repair Running</source>
         <translation>正在进行高级修复</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="127"/>
-        <location filename="../../../video/app/languages.cpp" line="352"/>
+        <location filename="../../../video/app/languages.cpp" line="353"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>“高级修复”正在进行，请稍候。</translation>
     </message>
@@ -790,477 +775,454 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source> File Name</source>
         <translation> 文件名</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>  Path</source>
         <translation>  路径</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source> Size (MB)</source>
         <translation> 大小 (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Modified Date</source>
         <translation> 修改日期</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Created Date</source>
         <translation> 创建日期</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Status</source>
         <translation> 状态</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source> Action</source>
         <translation> 操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source>Repairing status</source>
         <translation>修复状态</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source>Source Path</source>
         <translation>源路径</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
         <source> Path</source>
         <translation> 路径</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="310"/>
+        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Back</source>
         <translation>返回</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/languages.cpp" line="312"/>
+        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/languages.cpp" line="314"/>
+        <location filename="../../../video/app/languages.cpp" line="315"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="136"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
+        <location filename="../../../video/app/languages.cpp" line="316"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="171"/>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/languages.cpp" line="318"/>
+        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="138"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="139"/>
         <source>Update</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/languages.cpp" line="320"/>
+        <location filename="../../../video/app/languages.cpp" line="321"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>添加视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/languages.cpp" line="333"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>更多工具</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="334"/>
+        <location filename="../../../video/app/languages.cpp" line="335"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>恢复数据</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="335"/>
+        <location filename="../../../video/app/languages.cpp" line="336"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>监控驱动器</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="336"/>
+        <location filename="../../../video/app/languages.cpp" line="337"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>修复照片</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="337"/>
+        <location filename="../../../video/app/languages.cpp" line="338"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>恢复照片</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="343"/>
+        <location filename="../../../video/app/languages.cpp" line="344"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
         <source>Save Repaired Files</source>
         <translation>保存已修复文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="344"/>
+        <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="102"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="346"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>修复</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="606"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>Repairing selected videos</source>
         <translation>正在修复所选视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="607"/>
+        <location filename="../../../video/app/languages.cpp" line="356"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>根据视频的数量和文件大小，这可能需要一些时间。请耐心等待处理完成。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="358"/>
-        <location filename="../../../video/app/run_control.cpp" line="1080"/>
+        <location filename="../../../video/app/languages.cpp" line="359"/>
+        <location filename="../../../video/app/run_control.cpp" line="1090"/>
         <source>Repair Process Completed</source>
         <translation>修复已完成</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
-        <location filename="../../../video/app/run_control.cpp" line="1250"/>
+        <location filename="../../../video/app/languages.cpp" line="360"/>
+        <location filename="../../../video/app/run_control.cpp" line="1091"/>
+        <location filename="../../../video/app/run_control.cpp" line="1275"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>单击“保存已修复文件”可保存所有已修复的视频。单击“操作”列中的“预览”可预览已修复的视频。 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
+        <location filename="../../../video/app/languages.cpp" line="364"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>添加要修复的损坏视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="365"/>
+        <location filename="../../../video/app/languages.cpp" line="366"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Repair Your Videos</source>
         <translation>修复视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="367"/>
+        <location filename="../../../video/app/languages.cpp" line="368"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>单击“修复”按钮修复损坏的视频。根据视频的数量和大小，这可能需要一些时间。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="99"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Not a Video</source>
         <translation>非视频文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="100"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Empty File</source>
         <translation>空文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="101"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Unreadable</source>
         <translation>无法读取</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>此文件不是视频，因此无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>此文件为空，因此无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>无法读取此文件，因此无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="149"/>
+        <location filename="../../../video/app/run_control.cpp" line="157"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>无法写入修复后的视频：文件夹 %1 是只读的。请为修复后的视频选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="153"/>
+        <location filename="../../../video/app/run_control.cpp" line="161"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>无法写入修复后的视频：%1 所在的磁盘已满。请释放空间或选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="157"/>
+        <location filename="../../../video/app/run_control.cpp" line="165"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>无法写入修复后的视频：文件夹 %1 已不存在。请选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="161"/>
+        <location filename="../../../video/app/run_control.cpp" line="169"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>无法写入修复后的视频：%1 不是文件夹。请移走该文件或选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="196"/>
+        <location filename="../../../video/app/run_control.cpp" line="204"/>
         <source>Part of this video could not be recovered.</source>
         <translation>此视频有部分内容无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="198"/>
+        <location filename="../../../video/app/run_control.cpp" line="206"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>未能保留的画面：%1 帧（%2 秒）</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1</source>
         <translation>未能保留的画面：%1 帧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="211"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>未能保留的音频帧：%1 帧（%2 秒）</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1</source>
         <translation>未能保留的音频帧：%1 帧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="235"/>
         <source>Video (%1)</source>
         <translation>视频 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="410"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
         <source>Add File</source>
         <translation>添加文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="455"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
         <source>Files already added to list will be skipped.</source>
         <translation>已在列表中的文件将被跳过。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="492"/>
+        <location filename="../../../video/app/run_control.cpp" line="501"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>已修复文件将保存在源文件所在位置。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="493"/>
+        <location filename="../../../video/app/run_control.cpp" line="502"/>
         <source>To change location</source>
         <translation>如需更改位置</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="504"/>
+        <location filename="../../../video/app/run_control.cpp" line="513"/>
         <source>List of video files</source>
         <translation>视频文件列表</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="567"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source>Choose Location</source>
         <translation>选择位置</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="1182"/>
         <source>Queued</source>
         <translation>排队中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="716"/>
+        <location filename="../../../video/app/run_control.cpp" line="723"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>以下文件已被跳过：有同名文件将修复到同一文件夹中。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="746"/>
+        <location filename="../../../video/app/run_control.cpp" line="753"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>此视频严重损坏。请在保存前运行“高级修复”进行修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="781"/>
         <source>This process will stop after processing the current file.</source>
         <translation>当前文件处理完成后，操作将停止。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="782"/>
         <source>Do you want to stop the process?</source>
         <translation>是否要停止此操作？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="784"/>
         <source>Do you want to stop the current process?</source>
         <translation>是否要停止当前操作？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="786"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>停止后将无法从此处继续，所有更改都将被丢弃。 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="860"/>
         <source>Repairing </source>
         <translation>正在修复 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="874"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Processing</source>
         <translation>正在处理</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="875"/>
-        <location filename="../../../video/app/run_control.cpp" line="979"/>
-        <location filename="../../../video/app/run_control.cpp" line="994"/>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="876"/>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="993"/>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="1025"/>
+        <location filename="../../../video/app/run_control.cpp" line="1035"/>
         <source>Write Failed</source>
         <translation>写入失败</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1145"/>
+        <location filename="../../../video/app/run_control.cpp" line="1155"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>没有视频被修复，因此没有可保存的内容。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="1159"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>有 %1 个修复后的视频无法写入。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1152"/>
+        <location filename="../../../video/app/run_control.cpp" line="1162"/>
         <source>No video was repaired.</source>
         <translation>没有视频被修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1167"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>使用该样本仍无法修复此视频。请尝试使用同一相机拍摄的其他样本。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1169"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>使用该样本仍无法修复 %2 个视频中的 %1 个。请尝试使用同一相机拍摄的其他样本。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1187"/>
         <source>Stopped</source>
         <translation>已停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>Not Repaired</source>
         <translation>未修复</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1248"/>
+        <location filename="../../../video/app/run_control.cpp" line="1273"/>
         <source>Repair Process Stopped</source>
         <translation>修复已停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1253"/>
+        <location filename="../../../video/app/run_control.cpp" line="1278"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>操作已停止。没有可保存的已修复视频。</translation>
     </message>

@@ -663,56 +663,41 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="978"/>
-        <location filename="../../../video/app/run_control.cpp" line="992"/>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
-        <location filename="../../../video/app/run_control.cpp" line="1240"/>
+        <location filename="../../../video/app/run_control.cpp" line="1184"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>Completado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="1006"/>
-        <location filename="../../../video/app/run_control.cpp" line="1101"/>
-        <location filename="../../../video/app/run_control.cpp" line="1231"/>
+        <location filename="../../../video/app/run_control.cpp" line="1185"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>Acción pendiente</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="1007"/>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/languages.cpp" line="275"/>
+        <location filename="../../../video/app/run_control.cpp" line="1009"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
-        <location filename="../../../video/app/run_control.cpp" line="1234"/>
+        <location filename="../../../video/app/languages.cpp" line="285"/>
+        <location filename="../../../video/app/run_control.cpp" line="1022"/>
+        <location filename="../../../video/app/run_control.cpp" line="1259"/>
         <source>Advance Repair</source>
         <translation>Reparación avanzada</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
+        <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Advance Repair Running</source>
         <translation>Reparación avanzada en curso</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="127"/>
-        <location filename="../../../video/app/languages.cpp" line="352"/>
+        <location filename="../../../video/app/languages.cpp" line="353"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>La «Reparación avanzada» está en curso. Un momento, por favor.</translation>
     </message>
@@ -790,477 +775,454 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source> File Name</source>
         <translation> Nombre</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>  Path</source>
         <translation>  Ruta</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source> Size (MB)</source>
         <translation> Tamaño (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Modified Date</source>
         <translation> Modificado</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Created Date</source>
         <translation> Creado</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Status</source>
         <translation> Estado</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source> Action</source>
         <translation> Acción</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source>Repairing status</source>
         <translation>Estado de reparación</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source>Source Path</source>
         <translation>Ruta de origen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
         <source> Path</source>
         <translation> Ruta</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="310"/>
+        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/languages.cpp" line="312"/>
+        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/languages.cpp" line="314"/>
+        <location filename="../../../video/app/languages.cpp" line="315"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="136"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
+        <location filename="../../../video/app/languages.cpp" line="316"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="171"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/languages.cpp" line="318"/>
+        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="138"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="139"/>
         <source>Update</source>
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/languages.cpp" line="320"/>
+        <location filename="../../../video/app/languages.cpp" line="321"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>Añadir vídeos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/languages.cpp" line="333"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>Más herramientas</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="334"/>
+        <location filename="../../../video/app/languages.cpp" line="335"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>Recuperar datos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="335"/>
+        <location filename="../../../video/app/languages.cpp" line="336"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>Supervisar unidad</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="336"/>
+        <location filename="../../../video/app/languages.cpp" line="337"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>Reparar fotos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="337"/>
+        <location filename="../../../video/app/languages.cpp" line="338"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>Recuperar fotos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="343"/>
+        <location filename="../../../video/app/languages.cpp" line="344"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
         <source>Save Repaired Files</source>
         <translation>Guardar archivos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="344"/>
+        <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="102"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="346"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>Reparar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="606"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>Repairing selected videos</source>
         <translation>Reparando los vídeos seleccionados</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="607"/>
+        <location filename="../../../video/app/languages.cpp" line="356"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Puede tardar un poco, según el número de vídeos y su tamaño. Un momento, por favor, hasta que termine el proceso.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="358"/>
-        <location filename="../../../video/app/run_control.cpp" line="1080"/>
+        <location filename="../../../video/app/languages.cpp" line="359"/>
+        <location filename="../../../video/app/run_control.cpp" line="1090"/>
         <source>Repair Process Completed</source>
         <translation>Reparación completada</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
-        <location filename="../../../video/app/run_control.cpp" line="1250"/>
+        <location filename="../../../video/app/languages.cpp" line="360"/>
+        <location filename="../../../video/app/run_control.cpp" line="1091"/>
+        <location filename="../../../video/app/run_control.cpp" line="1275"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Hacer clic en «Guardar archivos» para guardar todos los vídeos reparados. Hacer clic en «Vista previa», en la columna Acción, para ver los vídeos reparados. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
+        <location filename="../../../video/app/languages.cpp" line="364"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>Añadir los vídeos dañados para repararlos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="365"/>
+        <location filename="../../../video/app/languages.cpp" line="366"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Repair Your Videos</source>
         <translation>Reparar los vídeos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="367"/>
+        <location filename="../../../video/app/languages.cpp" line="368"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>Hacer clic en «Reparar» para reparar los vídeos dañados. Puede tardar un poco, según el número de vídeos y su tamaño</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="99"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Not a Video</source>
         <translation>No es un vídeo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="100"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Empty File</source>
         <translation>Archivo vacío</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="101"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Unreadable</source>
         <translation>Ilegible</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Este archivo no es un vídeo, así que no se puede reparar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Este archivo está vacío, así que no se puede reparar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Este archivo no se puede leer, así que no se puede reparar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="149"/>
+        <location filename="../../../video/app/run_control.cpp" line="157"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>No se pudo escribir el vídeo reparado: la carpeta %1 es de solo lectura. Elija otra carpeta para los vídeos reparados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="153"/>
+        <location filename="../../../video/app/run_control.cpp" line="161"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>No se pudo escribir el vídeo reparado: el disco que contiene %1 está lleno. Libere espacio o elija otra carpeta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="157"/>
+        <location filename="../../../video/app/run_control.cpp" line="165"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>No se pudo escribir el vídeo reparado: la carpeta %1 ya no existe. Elija otra carpeta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="161"/>
+        <location filename="../../../video/app/run_control.cpp" line="169"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>No se pudo escribir el vídeo reparado: %1 no es una carpeta. Mueva ese archivo o elija otra carpeta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="196"/>
+        <location filename="../../../video/app/run_control.cpp" line="204"/>
         <source>Part of this video could not be recovered.</source>
         <translation>No se ha podido reparar una parte de este vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="198"/>
+        <location filename="../../../video/app/run_control.cpp" line="206"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Imágenes omitidas: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1</source>
         <translation>Imágenes omitidas: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="211"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Tramas de sonido omitidas: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1</source>
         <translation>Tramas de sonido omitidas: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="235"/>
         <source>Video (%1)</source>
         <translation>Vídeo (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="410"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
         <source>Add File</source>
         <translation>Añadir archivo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="455"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Se omitirán los archivos que ya estén en la lista.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="492"/>
+        <location filename="../../../video/app/run_control.cpp" line="501"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Los archivos reparados se guardarán en la carpeta de origen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="493"/>
+        <location filename="../../../video/app/run_control.cpp" line="502"/>
         <source>To change location</source>
         <translation>Para cambiarla:</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="504"/>
+        <location filename="../../../video/app/run_control.cpp" line="513"/>
         <source>List of video files</source>
         <translation>Lista de vídeos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="567"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source>Choose Location</source>
         <translation>Elegir ubicación</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="1182"/>
         <source>Queued</source>
         <translation>En cola</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="716"/>
+        <location filename="../../../video/app/run_control.cpp" line="723"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Se han omitido estos archivos: ya se repara un archivo con el mismo nombre en la misma carpeta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="746"/>
+        <location filename="../../../video/app/run_control.cpp" line="753"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Este vídeo está muy dañado. Para repararlo antes de guardarlo, hay que usar la reparación avanzada.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="781"/>
         <source>This process will stop after processing the current file.</source>
         <translation>El proceso se detendrá después de procesar el archivo actual.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="782"/>
         <source>Do you want to stop the process?</source>
         <translation>¿Detener el proceso?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="784"/>
         <source>Do you want to stop the current process?</source>
         <translation>¿Detener el proceso actual?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="786"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>No se podrá reanudar el proceso desde este punto. Se descartarán todos los cambios. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="860"/>
         <source>Repairing </source>
         <translation>Reparando </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="874"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Processing</source>
         <translation>Procesando</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="875"/>
-        <location filename="../../../video/app/run_control.cpp" line="979"/>
-        <location filename="../../../video/app/run_control.cpp" line="994"/>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="876"/>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="993"/>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="1025"/>
+        <location filename="../../../video/app/run_control.cpp" line="1035"/>
         <source>Write Failed</source>
         <translation>Error de escritura</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1145"/>
+        <location filename="../../../video/app/run_control.cpp" line="1155"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>No se reparó ningún vídeo, así que no hay nada que guardar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="1159"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>No se pudieron escribir %1 vídeos reparados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1152"/>
+        <location filename="../../../video/app/run_control.cpp" line="1162"/>
         <source>No video was repaired.</source>
         <translation>No se reparó ningún vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1167"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>La muestra no ha servido para reparar este vídeo. Conviene probar con otra muestra de la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1169"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>La muestra no ha servido para reparar %1 de los %2 vídeos. Conviene probar con otra muestra de la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1187"/>
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>Not Repaired</source>
         <translation>No reparado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1248"/>
+        <location filename="../../../video/app/run_control.cpp" line="1273"/>
         <source>Repair Process Stopped</source>
         <translation>Reparación detenida</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1253"/>
+        <location filename="../../../video/app/run_control.cpp" line="1278"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Se ha detenido el proceso. No hay vídeos reparados que guardar.</translation>
     </message>

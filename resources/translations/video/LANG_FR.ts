@@ -663,56 +663,41 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="978"/>
-        <location filename="../../../video/app/run_control.cpp" line="992"/>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
-        <location filename="../../../video/app/run_control.cpp" line="1240"/>
+        <location filename="../../../video/app/run_control.cpp" line="1184"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="1006"/>
-        <location filename="../../../video/app/run_control.cpp" line="1101"/>
-        <location filename="../../../video/app/run_control.cpp" line="1231"/>
+        <location filename="../../../video/app/run_control.cpp" line="1185"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>Action requise</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="1007"/>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/languages.cpp" line="275"/>
+        <location filename="../../../video/app/run_control.cpp" line="1009"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
-        <location filename="../../../video/app/run_control.cpp" line="1234"/>
+        <location filename="../../../video/app/languages.cpp" line="285"/>
+        <location filename="../../../video/app/run_control.cpp" line="1022"/>
+        <location filename="../../../video/app/run_control.cpp" line="1259"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
+        <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Advance Repair Running</source>
         <translation>Réparation avancée en cours</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="127"/>
-        <location filename="../../../video/app/languages.cpp" line="352"/>
+        <location filename="../../../video/app/languages.cpp" line="353"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>Veuillez patienter pendant la « Réparation avancée ».</translation>
     </message>
@@ -790,477 +775,454 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>  Path</source>
         <translation>  Chemin</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source> Size (MB)</source>
         <translation> Taille (Mo)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Status</source>
         <translation> État</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source> Action</source>
         <translation> Action</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source>Repairing status</source>
         <translation>État de la réparation</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source>Source Path</source>
         <translation>Chemin source</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="310"/>
+        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/languages.cpp" line="312"/>
+        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/languages.cpp" line="314"/>
+        <location filename="../../../video/app/languages.cpp" line="315"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="136"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
+        <location filename="../../../video/app/languages.cpp" line="316"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="171"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/languages.cpp" line="318"/>
+        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="138"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="139"/>
         <source>Update</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/languages.cpp" line="320"/>
+        <location filename="../../../video/app/languages.cpp" line="321"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/languages.cpp" line="333"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>Autres outils</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="334"/>
+        <location filename="../../../video/app/languages.cpp" line="335"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>Récupérer des données</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="335"/>
+        <location filename="../../../video/app/languages.cpp" line="336"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>Surveiller le disque</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="336"/>
+        <location filename="../../../video/app/languages.cpp" line="337"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>Réparer des photos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="337"/>
+        <location filename="../../../video/app/languages.cpp" line="338"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>Récupérer des photos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="343"/>
+        <location filename="../../../video/app/languages.cpp" line="344"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
         <source>Save Repaired Files</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="344"/>
+        <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="102"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="346"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="606"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>Repairing selected videos</source>
         <translation>Réparation des vidéos sélectionnées</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="607"/>
+        <location filename="../../../video/app/languages.cpp" line="356"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Cela peut prendre un certain temps selon le nombre et la taille des vidéos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="358"/>
-        <location filename="../../../video/app/run_control.cpp" line="1080"/>
+        <location filename="../../../video/app/languages.cpp" line="359"/>
+        <location filename="../../../video/app/run_control.cpp" line="1090"/>
         <source>Repair Process Completed</source>
         <translation>Réparation terminée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
-        <location filename="../../../video/app/run_control.cpp" line="1250"/>
+        <location filename="../../../video/app/languages.cpp" line="360"/>
+        <location filename="../../../video/app/run_control.cpp" line="1091"/>
+        <location filename="../../../video/app/run_control.cpp" line="1275"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos vidéos réparées. Cliquez sur « Aperçu » dans la colonne Action pour afficher l&apos;aperçu des vidéos réparées. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
+        <location filename="../../../video/app/languages.cpp" line="364"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>Ajoutez les vidéos endommagées à réparer</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="365"/>
+        <location filename="../../../video/app/languages.cpp" line="366"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Repair Your Videos</source>
         <translation>Réparez vos vidéos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="367"/>
+        <location filename="../../../video/app/languages.cpp" line="368"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>Cliquez sur « Réparer » pour réparer les vidéos endommagées. Cela peut prendre un certain temps selon le nombre et la taille des vidéos.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="99"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Not a Video</source>
         <translation>Pas une vidéo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="100"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Empty File</source>
         <translation>Fichier vide</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="101"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Unreadable</source>
         <translation>Illisible</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Ce fichier n&apos;est pas une vidéo et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Ce fichier est vide et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Ce fichier est illisible et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="149"/>
+        <location filename="../../../video/app/run_control.cpp" line="157"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le dossier %1 est en lecture seule. Choisissez un autre dossier pour les vidéos réparées.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="153"/>
+        <location filename="../../../video/app/run_control.cpp" line="161"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le disque qui contient %1 est plein. Libérez de l&apos;espace ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="157"/>
+        <location filename="../../../video/app/run_control.cpp" line="165"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le dossier %1 n&apos;existe plus. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="161"/>
+        <location filename="../../../video/app/run_control.cpp" line="169"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : %1 n&apos;est pas un dossier. Déplacez ce fichier ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="196"/>
+        <location filename="../../../video/app/run_control.cpp" line="204"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Une partie de cette vidéo n&apos;a pas pu être réparée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="198"/>
+        <location filename="../../../video/app/run_control.cpp" line="206"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Images omises : %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1</source>
         <translation>Images omises : %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="211"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Trames audio omises : %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1</source>
         <translation>Trames audio omises : %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="235"/>
         <source>Video (%1)</source>
         <translation>Vidéo (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="410"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="455"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Les fichiers déjà présents dans la liste seront ignorés.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="492"/>
+        <location filename="../../../video/app/run_control.cpp" line="501"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Les fichiers réparés seront enregistrés à l&apos;emplacement du fichier d&apos;origine.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="493"/>
+        <location filename="../../../video/app/run_control.cpp" line="502"/>
         <source>To change location</source>
         <translation>Autre emplacement :</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="504"/>
+        <location filename="../../../video/app/run_control.cpp" line="513"/>
         <source>List of video files</source>
         <translation>Liste des fichiers vidéo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="567"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source>Choose Location</source>
         <translation>Choisir l&apos;emplacement</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="1182"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="716"/>
+        <location filename="../../../video/app/run_control.cpp" line="723"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Ces fichiers ont été écartés : un fichier du même nom est déjà réparé dans le même dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="746"/>
+        <location filename="../../../video/app/run_control.cpp" line="753"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Cette vidéo est gravement endommagée. Lancez la réparation avancée avant de l&apos;enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="781"/>
         <source>This process will stop after processing the current file.</source>
         <translation>L&apos;opération s&apos;arrêtera après le traitement du fichier en cours.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="782"/>
         <source>Do you want to stop the process?</source>
         <translation>Voulez-vous arrêter l&apos;opération ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="784"/>
         <source>Do you want to stop the current process?</source>
         <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="786"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>Vous ne pourrez pas reprendre l&apos;opération. Toutes les modifications seront perdues. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="860"/>
         <source>Repairing </source>
         <translation>Réparation de </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="874"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Processing</source>
         <translation>En cours</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="875"/>
-        <location filename="../../../video/app/run_control.cpp" line="979"/>
-        <location filename="../../../video/app/run_control.cpp" line="994"/>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="876"/>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="993"/>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="1025"/>
+        <location filename="../../../video/app/run_control.cpp" line="1035"/>
         <source>Write Failed</source>
         <translation>Échec d&apos;écriture</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1145"/>
+        <location filename="../../../video/app/run_control.cpp" line="1155"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Aucune vidéo n&apos;a été réparée : il n&apos;y a rien à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="1159"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 vidéos réparées n&apos;ont pas pu être écrites.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1152"/>
+        <location filename="../../../video/app/run_control.cpp" line="1162"/>
         <source>No video was repaired.</source>
         <translation>Aucune vidéo n&apos;a été réparée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1167"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>L&apos;exemple n&apos;a pas permis de réparer cette vidéo. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1169"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>L&apos;exemple n&apos;a pas permis de réparer %1 des %2 vidéos. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1187"/>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>Not Repaired</source>
         <translation>Non réparé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1248"/>
+        <location filename="../../../video/app/run_control.cpp" line="1273"/>
         <source>Repair Process Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1253"/>
+        <location filename="../../../video/app/run_control.cpp" line="1278"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>L&apos;opération a été arrêtée. Aucune vidéo réparée à enregistrer.</translation>
     </message>

@@ -663,56 +663,41 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="978"/>
-        <location filename="../../../video/app/run_control.cpp" line="992"/>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
-        <location filename="../../../video/app/run_control.cpp" line="1240"/>
+        <location filename="../../../video/app/run_control.cpp" line="1184"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="86"/>
-        <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="1006"/>
-        <location filename="../../../video/app/run_control.cpp" line="1101"/>
-        <location filename="../../../video/app/run_control.cpp" line="1231"/>
+        <location filename="../../../video/app/run_control.cpp" line="1185"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>조치 대기</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="1007"/>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/languages.cpp" line="275"/>
+        <location filename="../../../video/app/run_control.cpp" line="1009"/>
         <source>Preview</source>
         <translation>미리 보기</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
-        <location filename="../../../video/app/run_control.cpp" line="1234"/>
+        <location filename="../../../video/app/languages.cpp" line="285"/>
+        <location filename="../../../video/app/run_control.cpp" line="1022"/>
+        <location filename="../../../video/app/run_control.cpp" line="1259"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="351"/>
+        <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Advance Repair Running</source>
         <translation>고급 복구 진행 중</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="127"/>
-        <location filename="../../../video/app/languages.cpp" line="352"/>
+        <location filename="../../../video/app/languages.cpp" line="353"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>&apos;고급 복구&apos;가 진행되는 동안 잠시 기다려 주십시오.</translation>
     </message>
@@ -790,477 +775,454 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source> File Name</source>
         <translation> 파일 이름</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>  Path</source>
         <translation>  경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source> Size (MB)</source>
         <translation> 크기(MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="627"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Modified Date</source>
         <translation> 수정한 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Created Date</source>
         <translation> 만든 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source> Status</source>
         <translation> 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source> Action</source>
         <translation> 작업</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source>Repairing status</source>
         <translation>복구 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="629"/>
         <source>Source Path</source>
         <translation>원본 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
+        <location filename="../../../video/app/run_control.cpp" line="431"/>
         <source> Path</source>
         <translation> 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="432"/>
         <source>Status</source>
         <translation>상태</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="310"/>
+        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Back</source>
         <translation>뒤로</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/languages.cpp" line="312"/>
+        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>About</source>
         <translation>정보</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/languages.cpp" line="314"/>
+        <location filename="../../../video/app/languages.cpp" line="315"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="136"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
+        <location filename="../../../video/app/languages.cpp" line="316"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="171"/>
         <source>Remove</source>
         <translation>제거</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
         <source>Add</source>
         <translation>추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/languages.cpp" line="318"/>
+        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="138"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="139"/>
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/languages.cpp" line="320"/>
+        <location filename="../../../video/app/languages.cpp" line="321"/>
         <source>Language</source>
         <translation>언어</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="331"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>동영상 추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/languages.cpp" line="333"/>
         <location filename="../../../video/app/tools_help.cpp" line="134"/>
         <source>More Tools</source>
         <translation>기타 도구</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="334"/>
+        <location filename="../../../video/app/languages.cpp" line="335"/>
         <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Recover Data</source>
         <translation>데이터 복원</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="335"/>
+        <location filename="../../../video/app/languages.cpp" line="336"/>
         <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Monitor Drive</source>
         <translation>드라이브 모니터링</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="336"/>
+        <location filename="../../../video/app/languages.cpp" line="337"/>
         <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Repair Photo</source>
         <translation>사진 복구</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="337"/>
+        <location filename="../../../video/app/languages.cpp" line="338"/>
         <location filename="../../../video/app/tools_help.cpp" line="153"/>
         <source>Recover Photo</source>
         <translation>사진 복원</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="343"/>
+        <location filename="../../../video/app/languages.cpp" line="344"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
         <source>Save Repaired Files</source>
         <translation>복구 파일 저장</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="344"/>
+        <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="102"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="346"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>복구</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="606"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>Repairing selected videos</source>
         <translation>선택한 동영상 복구 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="607"/>
+        <location filename="../../../video/app/languages.cpp" line="356"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>동영상의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="358"/>
-        <location filename="../../../video/app/run_control.cpp" line="1080"/>
+        <location filename="../../../video/app/languages.cpp" line="359"/>
+        <location filename="../../../video/app/run_control.cpp" line="1090"/>
         <source>Repair Process Completed</source>
         <translation>복구 완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
-        <location filename="../../../video/app/run_control.cpp" line="1250"/>
+        <location filename="../../../video/app/languages.cpp" line="360"/>
+        <location filename="../../../video/app/run_control.cpp" line="1091"/>
+        <location filename="../../../video/app/run_control.cpp" line="1275"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>복구된 동영상을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 복구된 동영상을 미리 보려면 작업 열에서 &apos;미리 보기&apos;를 클릭하십시오. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="363"/>
+        <location filename="../../../video/app/languages.cpp" line="364"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>복구할 손상된 동영상을 추가하십시오</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="365"/>
+        <location filename="../../../video/app/languages.cpp" line="366"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Repair Your Videos</source>
         <translation>동영상 복구</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="367"/>
+        <location filename="../../../video/app/languages.cpp" line="368"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>손상된 동영상을 복구하려면 &apos;복구&apos; 버튼을 클릭하십시오. 동영상의 수와 크기에 따라 시간이 걸릴 수 있습니다</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="99"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Not a Video</source>
         <translation>동영상 아님</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="100"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Empty File</source>
         <translation>빈 파일</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="101"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Unreadable</source>
         <translation>읽을 수 없음</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>이 파일은 동영상이 아니므로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>이 파일은 비어 있으므로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="111"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>이 파일은 읽을 수 없으므로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="149"/>
+        <location filename="../../../video/app/run_control.cpp" line="157"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1 폴더는 읽기 전용입니다. 복구된 동영상을 저장할 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="153"/>
+        <location filename="../../../video/app/run_control.cpp" line="161"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1이(가) 있는 디스크가 가득 찼습니다. 공간을 확보하거나 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="157"/>
+        <location filename="../../../video/app/run_control.cpp" line="165"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1 폴더가 더 이상 없습니다. 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="161"/>
+        <location filename="../../../video/app/run_control.cpp" line="169"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1은(는) 폴더가 아닙니다. 그 파일을 옮기거나 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="196"/>
+        <location filename="../../../video/app/run_control.cpp" line="204"/>
         <source>Part of this video could not be recovered.</source>
         <translation>이 동영상의 일부를 복구하지 못했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="198"/>
+        <location filename="../../../video/app/run_control.cpp" line="206"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>제외된 영상 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1</source>
         <translation>제외된 영상 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="211"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>제외된 오디오 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1</source>
         <translation>제외된 오디오 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="235"/>
         <source>Video (%1)</source>
         <translation>동영상 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="410"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
         <source>Add File</source>
         <translation>파일 추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="455"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
         <source>Files already added to list will be skipped.</source>
         <translation>이미 목록에 추가된 파일은 건너뜁니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="492"/>
+        <location filename="../../../video/app/run_control.cpp" line="501"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>복구된 파일은 원본 파일 위치에 저장됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="493"/>
+        <location filename="../../../video/app/run_control.cpp" line="502"/>
         <source>To change location</source>
         <translation>위치를 변경하려면</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="504"/>
+        <location filename="../../../video/app/run_control.cpp" line="513"/>
         <source>List of video files</source>
         <translation>동영상 파일 목록</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="567"/>
+        <location filename="../../../video/app/run_control.cpp" line="576"/>
         <source>Choose Location</source>
         <translation>위치 선택</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="1182"/>
         <source>Queued</source>
         <translation>대기 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="716"/>
+        <location filename="../../../video/app/run_control.cpp" line="723"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>다음 파일은 제외되었습니다: 같은 이름의 파일이 같은 폴더에 복구됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="746"/>
+        <location filename="../../../video/app/run_control.cpp" line="753"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>이 동영상은 심하게 손상되었습니다. 저장하기 전에 고급 복구를 실행하여 복구하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="781"/>
         <source>This process will stop after processing the current file.</source>
         <translation>현재 파일을 처리한 후 작업이 중지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="782"/>
         <source>Do you want to stop the process?</source>
         <translation>작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="784"/>
         <source>Do you want to stop the current process?</source>
         <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="786"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="860"/>
         <source>Repairing </source>
         <translation>복구 중: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="874"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Processing</source>
         <translation>처리 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="875"/>
-        <location filename="../../../video/app/run_control.cpp" line="979"/>
-        <location filename="../../../video/app/run_control.cpp" line="994"/>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="876"/>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="993"/>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="1025"/>
+        <location filename="../../../video/app/run_control.cpp" line="1035"/>
         <source>Write Failed</source>
         <translation>쓰기 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1145"/>
+        <location filename="../../../video/app/run_control.cpp" line="1155"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>복구된 동영상이 없으므로 저장할 것이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="1159"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>복구된 동영상 %1개를 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1152"/>
+        <location filename="../../../video/app/run_control.cpp" line="1162"/>
         <source>No video was repaired.</source>
         <translation>복구된 동영상이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1167"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>샘플로 이 동영상을 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1169"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>샘플로 동영상 %2개 중 %1개를 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1187"/>
         <source>Stopped</source>
         <translation>중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>Not Repaired</source>
         <translation>복구 안 됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1248"/>
+        <location filename="../../../video/app/run_control.cpp" line="1273"/>
         <source>Repair Process Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1253"/>
+        <location filename="../../../video/app/run_control.cpp" line="1278"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>작업이 중지되었습니다. 저장할 복구된 동영상이 없습니다.</translation>
     </message>

@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -115,7 +116,7 @@ struct Window {
     // Adds placeholder files of these names, presses Repair and lets the worker end at once,
     // so the test drives the rows' states by hand. Returns the files' paths.
     QStringList startDrivenRun(const QString& folder, const QStringList& names) {
-        const QString dir = scratchDir() + "/" + folder;
+        const QString dir = QDir::isAbsolutePath(folder) ? folder : scratchDir() + "/" + folder;
         QDir().mkpath(dir);
         QStringList files;
         for (const QString& name : names) {
@@ -427,7 +428,7 @@ TEST(RowStates, MoreToolsLeavesNothingBehind) {
 }
 
 // At each scale users have: the results list shows every column whole (dates, status,
-// links) without scrolling, the Save caption keeps a margin, and the longest exit
+// links), the long name too, within a sideways scroll, the Save caption keeps a margin, and the longest exit
 // question fits its form.
 TEST(RowStates, ResultsAndTheExitQuestionFitAtEveryScale) {
     for (int dpi : {96, 120, 144}) {
@@ -454,8 +455,10 @@ TEST(RowStates, ResultsAndTheExitQuestionFitAtEveryScale) {
         for (int c = 0; c < tree->columnCount(); ++c)
             if (!tree->isColumnHidden(c))
                 widths += QString::number(tree->columnWidth(c)) + " ";
-        EXPECT_LE(total, tree->width() - 2 * tree->frameWidth())
-            << "no column hides past the list's edge: " << widths.toStdString();
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(total, tree->viewport()->width() + tree->horizontalScrollBar()->maximum())
+            << "the list scrolls to every column: " << widths.toStdString();
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* r = tree->topLevelItem(i);
             for (int c : {6, 7, 8})
@@ -506,7 +509,7 @@ std::pair<int, int> inkSpan(const QImage& image, const QRect& band, int from, in
 
 // At 1.5 in scripts whose bold glyphs come from other faces, the status "Awaiting Action"
 // is painted whole inside its column with room to spare before the Action link, and every
-// link lies inside the list. The text is measured as painted: the list is drawn without
+// link lies inside the list scrolled to its end. The text is measured as painted: the list is drawn without
 // its links, once with the status column wide enough for any text and once as fitted.
 TEST(ResultsList, BoldStatusAndLinksFitAtOneAndAHalfInEveryScript) {
     for (const ui::Lang lang : {ui::Lang::HI, ui::Lang::KO}) {
@@ -536,21 +539,29 @@ TEST(ResultsList, BoldStatusAndLinksFitAtOneAndAHalfInEveryScript) {
         ASSERT_EQ(links.size(), 2u);
         for (QWidget* link : links)
             link->hide();
+        // A list wider than its window scrolls sideways: each measure scrolls to its column.
+        QScrollBar* sideways = tree->horizontalScrollBar();
         const QRect band = tree->visualItemRect(waiting);
         const int fitted = tree->columnWidth(8);
-        const int statusX = tree->header()->sectionViewportPosition(8);
-        tree->setColumnWidth(8, fitted + 400);
-        const std::pair<int, int> whole =
-            inkSpan(tree->viewport()->grab().toImage(), band, statusX, statusX + fitted + 400);
-        tree->setColumnWidth(8, fitted);
-        const std::pair<int, int> shown = inkSpan(tree->viewport()->grab().toImage(), band, statusX, statusX + fitted);
+        const auto inkFrom = [&](int width) {
+            tree->setColumnWidth(8, width);
+            sideways->setValue(std::min(sideways->maximum(), tree->header()->sectionPosition(8)));
+            QCoreApplication::processEvents();
+            const int x = tree->header()->sectionViewportPosition(8);
+            const std::pair<int, int> ink = inkSpan(tree->viewport()->grab().toImage(), band, x, x + width);
+            return ink.first < 0 ? ink : std::make_pair(ink.first - x, ink.second - x);
+        };
+        const std::pair<int, int> whole = inkFrom(fitted + 400);
+        const std::pair<int, int> shown = inkFrom(fitted);
         for (QWidget* link : links)
             link->show();
-        ASSERT_GE(whole.first, statusX) << "no status text painted";
+        ASSERT_GE(whole.first, 0) << "no status text painted";
         EXPECT_EQ(shown, whole) << "the status is painted whole, not elided";
-        EXPECT_LT(whole.second, statusX + fitted - 1) << "the status keeps a margin before the Action column: ink to "
-                                                     << whole.second - statusX << " of " << fitted;
+        EXPECT_LT(whole.second, fitted - 1) << "the status keeps a margin before the Action column: ink to "
+                                            << whole.second << " of " << fitted;
 
+        sideways->setValue(sideways->maximum());
+        QCoreApplication::processEvents();
         const int actionX = tree->header()->sectionViewportPosition(9);
         for (QWidget* link : links) {
             const QRect r(link->mapTo(tree->viewport(), QPoint(0, 0)), link->size());
@@ -563,7 +574,7 @@ TEST(ResultsList, BoldStatusAndLinksFitAtOneAndAHalfInEveryScript) {
 }
 
 // While the run goes on, each row's new status and its Preview link show whole: a status
-// longer than "Queued" is not elided and no link runs past the list's edge.
+// longer than "Queued" is not elided and no link runs past the list's edge (scrolled to it).
 TEST(ResultsList, StatusesAndLinksShowWholeWhileTheRunGoes) {
     for (const ui::Lang lang : {ui::Lang::EN, ui::Lang::DE, ui::Lang::JA, ui::Lang::HI}) {
         for (const int dpi : {96, 144}) {
@@ -578,6 +589,8 @@ TEST(ResultsList, StatusesAndLinksShowWholeWhileTheRunGoes) {
             QCoreApplication::processEvents();
 
             QTreeWidget* tree = w->resultsTree;
+            tree->horizontalScrollBar()->setValue(tree->horizontalScrollBar()->maximum());
+            QCoreApplication::processEvents();
             for (int i = 0; i < tree->topLevelItemCount(); ++i) {
                 QTreeWidgetItem* row = tree->topLevelItem(i);
                 EXPECT_EQ(testsupport::shownText(tree, row, 8).toStdString(), row->text(8).toStdString())
@@ -852,7 +865,8 @@ void expectReadable(Window& w, const QStringList& files, ui::Lang lang) {
             EXPECT_EQ(shownHeader(tree, c), tree->headerItem()->text(c)) << "header " << c;
         }
     }
-    EXPECT_LE(total, tree->viewport()->width()) << "nothing hides past the list's edge";
+    EXPECT_LE(total, tree->viewport()->width() + tree->horizontalScrollBar()->maximum())
+        << "the list scrolls to every column";
     for (const QString& f : files) {
         const QFileInfo info(f);
         SCOPED_TRACE(info.fileName().toStdString());
@@ -924,10 +938,13 @@ void expectHeadersUnclipped(QTreeWidget* tree) {
     }
 }
 
-// One clip, as a user repairing it sees it: its name, a path that shows its start and end, and
-// headers neither cut short nor clipped above or below, in every language at every scale.
+// One clip, as a user repairing it sees it: its whole name, its path's start and end (all of
+// it in its tooltip), the other columns whole and within reach, and headers neither cut short nor clipped above or
+// below, in every language at every scale.
 TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
-    const QString name = "long clip with damage-cut.mp4";
+    const QString name = "Holiday at the lake with family 2024.mp4";  // 40 letters
+    QTemporaryDir home(QDir::tempPath() + "/anna-XXXXXX");
+    ASSERT_TRUE(home.isValid());
     for (int type = 0; type < ui::kLanguageCount; ++type) {
         const ui::Lang lang = ui::langFromType(type);
         for (int dpi : {96, 120, 144}) {
@@ -935,7 +952,7 @@ TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
             Window w(dpi);
             if (lang != ui::Lang::EN)
                 w.switchTo(lang);
-            w.startDrivenRun("one clip", {name});
+            w.startDrivenRun(home.path() + "/Videos", {name});
             w->OnWriteProcessingStatus(name);
             w->OnWriteStatus(true, false, name, false);
             w.finishDrivenRun();
@@ -943,14 +960,17 @@ TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
             QCoreApplication::processEvents();
             QTreeWidget* tree = w->resultsTree;
             QTreeWidgetItem* r = w.row(name);
-            // Whole where the scale gives the list room; else no more than a few letters go.
-            const QString shownName = shownText(tree, r, 0);
-            if (dpi == 144)
-                EXPECT_EQ(shownName, name);
-            EXPECT_TRUE(shownName.size() >= 20 && shownName.startsWith("long clip") && shownName.endsWith("cut.mp4"))
-                << shownName.toStdString();
+            ASSERT_EQ(r->text(1), home.path() + "/Videos/Repaired/" + name);
+            EXPECT_EQ(shownText(tree, r, 0), name);
+            EXPECT_EQ(r->toolTip(0), name);
+            EXPECT_EQ(r->toolTip(1), r->text(1));
             const QString path = shownText(tree, r, 1);
             EXPECT_TRUE(path.size() >= 10 && path.startsWith(r->text(1).left(5)) && path.endsWith(".mp4")) << path.toStdString();
+            int total = 0;
+            for (int c = 0; c < tree->columnCount(); ++c)
+                total += tree->isColumnHidden(c) ? 0 : tree->columnWidth(c);
+            EXPECT_LE(total, tree->viewport()->width() + tree->horizontalScrollBar()->maximum())
+                << "the list scrolls to its link";
             for (int c : {2, 6, 7, 8})
                 EXPECT_EQ(shownText(tree, r, c), r->text(c)) << "column " << c;
             for (int c = 0; c < 9; ++c)

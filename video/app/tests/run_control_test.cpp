@@ -169,6 +169,26 @@ TEST(FileList, AddsAcceptedSuffixesOnceAndSaysSoForADuplicate) {
     EXPECT_EQ(w->fileIdCounter, 4);
 }
 
+// Every file the Add chooser offers is listed, whatever spelling of its suffix it shows.
+TEST(FileList, ListsEveryFileTheChooserOffers) {
+    RunWindow w;
+    w.add({});
+    ASSERT_EQ(w.picker.filters.size(), 1);
+    const QString filter = w.picker.filters[0];
+    const int open = filter.indexOf('('), close = filter.lastIndexOf(')');
+    ASSERT_TRUE(open > 0 && close > open) << filter.toStdString();
+    const QStringList patterns = filter.mid(open + 1, close - open - 1).split(' ', Qt::SkipEmptyParts);
+    ASSERT_GE(patterns.size(), 32);
+    const QString dir = testsupport::scratchDir();
+    QStringList files;
+    for (int i = 0; i < patterns.size(); ++i) {
+        ASSERT_TRUE(patterns[i].startsWith("*.")) << patterns[i].toStdString();
+        files << makeFile(dir, QStringLiteral("clip %1.").arg(i) + patterns[i].mid(2));
+    }
+    EXPECT_TRUE(w.add(files).empty());
+    EXPECT_EQ(w->fileListTree->topLevelItemCount(), patterns.size());
+}
+
 TEST(FileList, RowClicksSetSelectAllAndTheButtons) {
     RunWindow w;
     w->OnItemClicked(nullptr, 0);  // an empty list counts as all checked

@@ -8,6 +8,7 @@
 #include "ui/pictures.h"
 #include "ui/scale.h"
 #include "video/app_state/app_state.h"
+#include "video/engine/video_suffixes.h"
 #include "video/ui/advance_repair_dlg.h"
 #include "video/ui/save_dlg.h"
 
@@ -187,8 +188,10 @@ TEST(AdvanceSaveDialogs, SampleBrowseHandsOverTheLastChosenFile) {
     EXPECT_TRUE(d.refe_CheckBox->isEnabled());
     // The chooser offers every suffix the repair takes, in both cases, each its own pattern.
     ASSERT_EQ(picker.filters.size(), 3);
-    for (const char* p : {"*.mp4 ", "*.MP4 ", "*.wmv *.WMV *.avi", "*.mts", "*.webm"})
-        EXPECT_TRUE(picker.filters[0].contains(p)) << p;
+    const QString filter = picker.filters[0];
+    const QStringList offered = filter.mid(filter.indexOf('(') + 1).chopped(1).split(' ');
+    for (const QString& s : videosuffixes::suffixSpellings())
+        EXPECT_TRUE(offered.contains("*." + s)) << s.toStdString();
 
     // Cancel keeps the sample; only the apply-to-all choice is dropped.
     applySampleToAll = true;
@@ -239,7 +242,7 @@ TEST(AdvanceSaveDialogs, ChosenPathsShowTheirStartAndEnd) {
     QCoreApplication::removeTranslator(&tag);
     ASSERT_EQ(picker.captions.size(), 1);
     EXPECT_EQ(picker.captions[0], "[ja]Choose a Sample Video");
-    EXPECT_TRUE(picker.filters[0].startsWith("[ja]Video (*.mov *.MOV")) << picker.filters[0].toStdString();
+    EXPECT_TRUE(picker.filters[0].startsWith("[ja]Video (*.MOV *.mov")) << picker.filters[0].toStdString();
 }
 
 TEST(AdvanceSaveDialogs, LearnMoreOpensOnlyTheLanguagesOwnLink) {
