@@ -211,7 +211,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
 
 void SaveFile::WriteRebuiltJpeg(OutputFile& out, int imageNumber) {
     const auto& list = gState.segmentList;
-    writeRebuilt(*this, out, list, imageNumber == 1 ? jpg_repair::AfterFirstImage(list) : 0);
+    writeRebuilt(*this, out, list, imageNumber == 1 ? std::min(jpg_repair::AfterFirstImage(list), embeddedFrom_) : 0);
 }
 
 void SaveFile::WriteRebuiltJpegAlt(OutputFile& out) {

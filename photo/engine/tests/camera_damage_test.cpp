@@ -139,7 +139,8 @@ TEST_F(CameraDamage, ZeroedHuffmanSegmentsComeBackWhateverTheirLayout) {
 
 // A header lost to damage: the photo comes back only as itself, at its own size, and the
 // pictures it carries (the EXIF thumbnail, a phone's second picture) are never taken for
-// it; what of them survived comes out as a thumbnail, never under the photo's name.
+// it; every one of them that survived whole comes out as a thumbnail, as from a healthy
+// file, and never under the photo's name.
 TEST_F(CameraDamage, ALostHeaderNeverGivesAnotherPictureAsThePhoto) {
     const QByteArray phone = testsupport::withSecondPicture(camera("samsung-sm-j327t1"),
                                                             readAll(testsupport::media("second_picture.jpg")));
@@ -153,8 +154,8 @@ TEST_F(CameraDamage, ALostHeaderNeverGivesAnotherPictureAsThePhoto) {
     const Case cases[] = {
         {"canon-powershot-s40", camera("canon-powershot-s40"), 2048, true, {{160, 120}}},
         {"canon-powershot-a80", camera("canon-powershot-a80"), 2048, true, {{120, 160}}},
-        {"canon-eos-20d-1", camera("canon-eos-20d-1"), 2048, true, {}},
-        {"phone", phone, -1, false, {}},
+        {"canon-eos-20d-1", camera("canon-eos-20d-1"), 2048, true, {{160, 120}}},
+        {"phone", phone, -1, false, {{644, 484}}},  // the second picture, whole after the photo
         {"nikon-d70", camera("nikon-d70"), -1, false, {}},
     };
     for (const Case& c : cases) {
