@@ -159,6 +159,7 @@ void SaveFile::CopyEmbeddedImageAlt(OutputFile& out, int index) {
 #include "common/output_file.h"
 
 #include <cmath>
+#include <set>
 
 namespace picturegrade {
 
@@ -340,11 +341,9 @@ bool Grade::onePhoto() const {
     return shear <= kMaxShear && score() <= kMaxScore && clipped <= kMaxClipped && contrast >= kMinContrast;
 }
 
-Grade grade(const scancheck::Coefficients& c, const QuantTables& quant) {
-    Grade g;
-    if (c.planes.empty())
-        return g;
-    g.shear = shearOf(c.planes[0]);
+namespace {
+
+double roughnessOf(const scancheck::Coefficients& c, const QuantTables& quant) {
     double across = 0, inside = 0;
     for (const Plane& p : c.planes) {
         const auto& q = quant[size_t(p.quantTable & 3)];
@@ -354,10 +353,45 @@ Grade grade(const scancheck::Coefficients& c, const QuantTables& quant) {
             inside += s.i;
         });
     }
-    g.roughness = across / std::max(inside, 1.0);
+    return across / std::max(inside, 1.0);
+}
+
+// Real photos clip almost nothing by this margin (the most measured: 0.2 %); a sample's
+// coarser tables push a fifth of a photo and more past it.
+constexpr double kMaxClippedTaken = 0.01;
+
+}  // namespace
+
+Grade grade(const scancheck::Coefficients& c, const QuantTables& quant) {
+    Grade g;
+    if (c.planes.empty())
+        return g;
+    g.shear = shearOf(c.planes[0]);
+    g.roughness = roughnessOf(c, quant);
     g.clipped = clippedShare(c, quant);
     g.contrast = contrastOf(c.planes[0], quant);
     return g;
+}
+
+bool takenTablesFit(const scancheck::Coefficients& c, const QuantTables& quant, const Grade& g) {
+    if (c.planes.empty() || g.clipped > kMaxClippedTaken)
+        return false;
+    // Another quality's tables scale the blocks' brightness against what they add inside,
+    // and the first value they join up best with moves away from the table's own. With its
+    // own tables the estimate hits the luminance's value exactly and the chrominance's
+    // within two (of 7) on every camera measured; a near quality moves it by one.
+    const int luma = c.planes[0].quantTable & 3;
+    std::set<int> tables;
+    for (const Plane& p : c.planes)
+        tables.insert(p.quantTable & 3);
+    for (int t : tables) {
+        const int own = quant[size_t(t)][0];
+        const int joining = joiningDcValue(c, quant, t);
+        const int allowed = t == luma ? own / 4 : own / 3;
+        if (joining != 0 && std::abs(joining - own) > allowed)
+            return false;
+    }
+    return true;
 }
 
 namespace {

@@ -25,6 +25,13 @@ struct Grade {
 
 Grade grade(const scancheck::Coefficients& c, const scancheck::QuantTables& quant);
 
+// Whether quantization tables taken from another photo (a sample) fit this scan as its
+// own would, `g` being its grade under them: its colours stay within what a display can
+// show, and each table's first value is near the one its blocks join up best with. Tables
+// of another camera or of another quality setting brighten or wash the photo out while
+// every edge still lines up, which the grade alone lets through.
+bool takenTablesFit(const scancheck::Coefficients& c, const scancheck::QuantTables& quant, const Grade& g);
+
 // The first (DC) value of table `table` that makes the blocks' brightness join up best
 // across block edges, with the table's other values as given; 0 when the picture cannot
 // tell (no component uses the table, or no block differs from its neighbour).

@@ -99,6 +99,26 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
     return true;
 }
 
+// The next DHT segment that stands whole between `from` and `end`, followed by another
+// marker: a table the file defines again before a later scan. -1 when there is none.
+int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
+    constexpr int64_t kPiece = 64 * 1024;
+    std::vector<uint8_t> buf(size_t(kPiece) + 1);
+    for (int64_t p = from; p + 1 < end && !stopped(); p += kPiece) {
+        const size_t n = size_t(std::min(kPiece, end - 1 - p));
+        src.readAt(p, buf.data(), n + 1);
+        for (size_t i = 0; i < n; ++i) {
+            if (buf[i] != 0xFF || buf[i + 1] != 0xC4)
+                continue;
+            const int64_t at = p + int64_t(i);
+            const int64_t next = at + 2 + src.u16be(at + 2);
+            if (src.u16be(at + 2) >= 19 && next + 1 < end && src.u8(next) == 0xFF)
+                return at;
+        }
+    }
+    return -1;
+}
+
 void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentNode>& list, size_t first) {
     ByteReader src;
     const QString sourcePath = gState.readTempImage == 1 ? gState.tempImagePath : gState.selectedFilePath;
@@ -111,6 +131,34 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     std::set<uint8_t> huffmanDefined;  // class/id bytes of the tables written so far
     self.scanRanToEnd = false;
     self.guessedDc.clear();
+
+    // A Huffman segment, its tables replaced by the built-in ones where they are recognised.
+    auto writeHuffman = [&](const std::vector<uint8_t>& seg, int length) {
+        if (gState.dhtSegmentCount == 1)
+            Hoffmann::LocateTables(seg.data(), seg.size());
+        const size_t prefixLen = length >= 27 ? 29 : length >= 25 ? size_t(length) + 2 : 21;
+        std::array<uint8_t, Hoffmann::kPrefixSize> prefix{};
+        std::copy_n(seg.begin(), std::min(prefixLen, seg.size()), prefix.begin());
+        // Damaged counts shift every value after them, so no prefix can match; such a
+        // table is recognised by its length and class alone.
+        if (seg.size() < 21 || Hoffmann::CountsValid(seg.data(), seg.size())) {
+            Hoffmann().MatchTables(prefix.data(), length);
+        } else {
+            // A table whose class and id byte went with its counts (a zeroed segment)
+            // takes the first of its length's class that this image has not defined:
+            // files that keep each table in a segment of its own define them in turn.
+            std::vector<uint8_t> named = seg;
+            named[4] = Hoffmann::UndefinedClassId(seg[4], length, huffmanDefined);
+            Hoffmann().MatchByClass(named.data(), length);
+        }
+        const auto& r = gState.dhtReplacement;
+        Hoffmann::NoteDefined(r.length != 0 ? r.bytes.data() : seg.data(),
+                              r.length != 0 ? size_t(r.length) : seg.size(), huffmanDefined);
+        if (r.length != 0)
+            out.write(r.bytes.data(), std::min<size_t>(size_t(r.length), seg.size()));
+        else
+            out.write(seg.data(), seg.size());
+    };
 
     out.write("\xFF\xD8", 2);
     for (size_t i = first; i < list.size(); ++i) {
@@ -165,40 +213,35 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
                 out.write(seg.data(), seg.size());
             }
         } else if (node.marker == DHT) {
-            const std::vector<uint8_t> seg = src.bytesAt(markerPos, size_t(L));
-            if (gState.dhtSegmentCount == 1)
-                Hoffmann::LocateTables(seg.data(), seg.size());
-            const int length = node.length;
-            const size_t prefixLen = length >= 27 ? 29 : length >= 25 ? size_t(length) + 2 : 21;
-            std::array<uint8_t, Hoffmann::kPrefixSize> prefix{};
-            std::copy_n(seg.begin(), std::min(prefixLen, seg.size()), prefix.begin());
-            // Damaged counts shift every value after them, so no prefix can match; such a
-            // table is recognised by its length and class alone.
-            if (seg.size() < 21 || Hoffmann::CountsValid(seg.data(), seg.size())) {
-                Hoffmann().MatchTables(prefix.data(), length);
-            } else {
-                // A table whose class and id byte went with its counts (a zeroed segment)
-                // takes the first of its length's class that this image has not defined:
-                // files that keep each table in a segment of its own define them in turn.
-                std::vector<uint8_t> named = seg;
-                named[4] = Hoffmann::UndefinedClassId(seg[4], length, huffmanDefined);
-                Hoffmann().MatchByClass(named.data(), length);
-            }
-            const auto& r = gState.dhtReplacement;
-            Hoffmann::NoteDefined(r.length != 0 ? r.bytes.data() : seg.data(),
-                                  r.length != 0 ? size_t(r.length) : seg.size(), huffmanDefined);
-            if (r.length != 0)
-                out.write(r.bytes.data(), std::min<size_t>(size_t(r.length), seg.size()));
-            else
-                out.write(seg.data(), seg.size());
+            writeHuffman(src.bytesAt(markerPos, size_t(L)), node.length);
         } else if (node.marker == SOS) {
-            // The strays are those of the first scan this call writes.
-            if (!scanWritten) {
-                scanWritten = true;
-                self.sosOutputOffset = out.tell();
-                copyScanMendingStrays(src, out, markerPos, L);
-            } else {
-                copyRange(src, out, markerPos, L);
+            // The scans run to the end of the image; a file that defines tables again
+            // before a later scan has them in between, and a damaged one of them is
+            // restored as one before the first scan is. An intact one stays as it is.
+            const int64_t end = markerPos + L;
+            for (int64_t from = markerPos; from < end && !stopped();) {
+                // Past the scan's own marker; a table right behind another is found too.
+                const int64_t table = nextTableBetweenScans(src, from == markerPos ? from + 2 : from, end);
+                const int64_t upTo = table < 0 ? end : table;
+                // The strays are those of the first scan this call writes.
+                if (!scanWritten) {
+                    scanWritten = true;
+                    self.sosOutputOffset = out.tell();
+                    copyScanMendingStrays(src, out, from, upTo - from);
+                } else {
+                    copyRange(src, out, from, upTo - from);
+                }
+                if (table < 0)
+                    break;
+                const int length = src.u16be(table + 2);
+                const std::vector<uint8_t> seg = src.bytesAt(table, size_t(length) + 2);
+                if (Hoffmann::CountsValid(seg.data(), seg.size())) {
+                    Hoffmann::NoteDefined(seg.data(), seg.size(), huffmanDefined);
+                    out.write(seg.data(), seg.size());
+                } else {
+                    writeHuffman(seg, length);
+                }
+                from = table + 2 + length;
             }
         } else {
             copyRange(src, out, markerPos, L);
@@ -211,7 +254,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
 
 void SaveFile::WriteRebuiltJpeg(OutputFile& out, int imageNumber) {
     const auto& list = gState.segmentList;
-    writeRebuilt(*this, out, list, imageNumber == 1 ? jpg_repair::AfterFirstImage(list) : 0);
+    writeRebuilt(*this, out, list, imageNumber == 1 ? std::min(jpg_repair::AfterFirstImage(list), embeddedFrom_) : 0);
 }
 
 void SaveFile::WriteRebuiltJpegAlt(OutputFile& out) {

@@ -287,6 +287,7 @@ int SaveFile::RepairImageAndThumbnails() {
                 if (slot == 2)
                     engine.ResetState();
                 if (openCopy(s.tempImagePath)) {
+                    embeddedFrom_ = slot == 1 ? s.segmentList.size() : SIZE_MAX;
                     engine.RescanSegments(s.tempImagePath, s.currentFile, 0);
                     s.currentFile.close();
                     const QString& name = slot == 1 ? thumb1Name : thumb2Name;

@@ -427,7 +427,8 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         picturegrade::settleGuessedDc(s.rebuiltFilePath, lostDc);
         // Noise from another camera's sample still loads as a picture: only a scan that
         // decodes to its end without a corrupt-data warning can be the picture, and where
-        // the frame or tables are guessed, only one that reads as a photo. A damaged
+        // the frame or tables are guessed, only one that reads as a photo; tables of
+        // another quality also wash it out or blow it out, and are refused too. A damaged
         // frame size must not make the check decode gigabytes of grey.
         const auto read = scancheck::readCoefficients(s.rebuiltFilePath, imagecheck::pixelBudget(s.rebuiltFilePath));
         if (!read || !read->read.clean())
@@ -435,7 +436,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         double score = 0;
         if (!frame.empty() || guessed) {
             const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
-            if (!g.onePhoto())
+            if (!g.onePhoto() || (guessed && !picturegrade::takenTablesFit(*read, read->quant, g)))
                 continue;
             score = g.score();
         }

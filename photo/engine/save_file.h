@@ -110,4 +110,8 @@ private:
 
     SavePrompts* prompts_ = nullptr;
     std::optional<scancheck::Frame> mainFrame_;
+    // Where the segments of the embedded image copied behind the main list begin: image 1
+    // is never written from further on, as a main image whose header was lost is no
+    // complete first image to step over.
+    size_t embeddedFrom_ = SIZE_MAX;
 };

@@ -215,19 +215,43 @@ TEST_F(WindowAdvanceRepair, ApplyToAllRebuildsEveryFailedJpegOnly) {
     }
 }
 
-// A sample that cannot rebuild: the row stays tried (7) with its link and gets no child.
+// A sample that cannot rebuild, or whose tables would wash the photo out or blow it out
+// (another camera's, of another quality): the row stays tried (7) with its link and gets
+// no child, and the sample is said not to have helped.
 TEST_F(WindowAdvanceRepair, FailedRebuildLeavesTheRowTriedWithoutProgress) {
     window->show();
-    QTreeWidgetItem* item = row(headerZeroedCopy(fixture(kCanon), in + "/IMG.jpg"), 2);
     const QString notAPhoto = in + "/sample.jpg";
     ASSERT_TRUE(writeAll(notAPhoto, QByteArray(4096, 'x')));
-    QSignalSpy progress(window.get(), &BrowseRepairDlg::ShowProgressLabel);
-    requestWithSample(item, notAPhoto, false, nullptr);
-    EXPECT_TRUE(waitFor([&] { return status(item) == 7; }));
-    EXPECT_EQ(item->childCount(), 0);
-    EXPECT_EQ(progress.count(), 0);
-    EXPECT_FALSE(window->sampleRepairSucceeded);
-    EXPECT_EQ(window->form().label->text().toStdString(), "The sample file did not help.");
+    // The values of every quantization table before the photo's scan zeroed, their
+    // segments and ids kept.
+    const QString tablesLost = in + "/tables/IMG.jpg";
+    {
+        QDir().mkpath(QFileInfo(tablesLost).path());
+        QByteArray b = readAll(fixture(kCanon));
+        for (int at = b.indexOf("\xFF\xDB"); at > 0 && at < lastScanMarker(b); at = b.indexOf("\xFF\xDB", at + 2))
+            for (int t = at + 4; t + 65 <= at + 2 + (uint8_t(b[at + 2]) << 8 | uint8_t(b[at + 3])); t += 65)
+                b.replace(t + 1, 64, QByteArray(64, '\0'));
+        ASSERT_TRUE(writeAll(tablesLost, b));
+    }
+    const struct {
+        const char* what;
+        QString damaged;
+        QString sample;
+    } cases[] = {
+        {"no photo", headerZeroedCopy(fixture(kCanon), in + "/IMG.jpg"), notAPhoto},
+        {"another camera's coarser tables", tablesLost, fixture("camera-jpeg/nikon-coolpix-e990.jpg")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTreeWidgetItem* item = row(c.damaged, 2);
+        QSignalSpy progress(window.get(), &BrowseRepairDlg::ShowProgressLabel);
+        requestWithSample(item, c.sample, false, nullptr);
+        EXPECT_TRUE(waitFor([&] { return status(item) == 7; }));
+        EXPECT_EQ(item->childCount(), 0);
+        EXPECT_EQ(progress.count(), 0);
+        EXPECT_FALSE(window->sampleRepairSucceeded);
+        EXPECT_EQ(window->form().label->text().toStdString(), "The sample file did not help.");
+    }
 }
 
 // A JPEG request given up after Browse leaves no JPEG job behind: the next, a HEIC

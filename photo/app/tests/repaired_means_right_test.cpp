@@ -246,8 +246,9 @@ TEST_F(RepairedMeansRight, APhotoDamagedMidScanSaysHowManyRowsItLost) {
 
 // Headers lost to damage through the batch: a photo whose EXIF thumbnail decodes before
 // it is Repaired only as itself, with the thumbnail beside it; a phone photo that lost
-// its whole header is not Repaired as its second picture but offers Advance Repair; a
-// photo whose four Huffman segments were zeroed is Repaired pixel for pixel.
+// its whole header is not Repaired as its second picture but lists it as a thumbnail and
+// offers Advance Repair; a photo whose four Huffman segments were zeroed is Repaired
+// pixel for pixel.
 TEST_F(RepairedMeansRight, ALostHeaderIsRepairedOnlyAsThePhotoItself) {
     auto zeroed = [](const QString& path, int from, int length) {
         EXPECT_TRUE(zeroRange(path, from, length));
@@ -294,6 +295,10 @@ TEST_F(RepairedMeansRight, ALostHeaderIsRepairedOnlyAsThePhotoItself) {
     EXPECT_EQ(phoneRow->text(4), "2");
     EXPECT_EQ(childOfKind(phoneRow, "Repaired"), nullptr);
     EXPECT_FALSE(QFileInfo::exists(work + "/phone.jpg"));
+    // Its second picture, whole after the photo, is listed as what it is.
+    QTreeWidgetItem* second = childOfKind(phoneRow, "Thumbnail");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text(3), "484x644");
     auto* link = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(phoneRow, 1));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), "Advance Repair");

@@ -115,31 +115,62 @@ TEST_F(CameraDamage, DamagedHuffmanCountsAreReplacedByLengthAndClass) {
 // Every table of a file that keeps each in a segment of its own lost with its class and
 // id (the segments zeroed after their lengths): each is known again by its length and its
 // turn among the file's segments, and the picture is the camera's own. One segment of all
-// four tables comes back the same way.
+// four tables comes back the same way, and so do tables defined again before later scans.
+// A progressive photo's own tables cannot: it is not listed as repaired.
 TEST_F(CameraDamage, ZeroedHuffmanSegmentsComeBackWhateverTheirLayout) {
-    for (const char* name : {"fujifilm-dx-10", "canon-powershot-g2-raw-converted-3", "minolta-dimage-5",
-                             "hp-photosmart-c812", "sony-cybershot"}) {
-        SCOPED_TRACE(name);
+    // The same photo written again losslessly by jpegtran: one scan per component, each
+    // with the tables it needs right before it (between the scans); and progressive, whose
+    // tables are made for this photo alone and cannot come back from built-in ones.
+    auto rewritten = [](const char* name, const QStringList& how, const QString& as) {
+        const QString out = scratch() + "/" + as + ".jpg";
+        const testsupport::ToolResult r = testsupport::runTool(
+            "jpegtran", QStringList{"-copy", "all"} + how + QStringList{"-outfile", out, fixture(QString("camera-jpeg/") + name + ".jpg")},
+            60 * 1000);
+        EXPECT_EQ(r.exitCode, 0) << "jpegtran: " << r.err.toStdString();
+        return readAll(out);
+    };
+    const QString perComponent = scratch() + "/one-scan-per-component.txt";
+    ASSERT_TRUE(testsupport::writeAll(perComponent, "0;\n1;\n2;\n"));
+    struct Case {
+        const char* what;
+        QByteArray clean;
+        bool back;
+    };
+    const Case cases[] = {
+        {"fujifilm-dx-10", camera("fujifilm-dx-10"), true},
+        {"canon-powershot-g2-raw-converted-3", camera("canon-powershot-g2-raw-converted-3"), true},
+        {"minolta-dimage-5", camera("minolta-dimage-5"), true},
+        {"hp-photosmart-c812", camera("hp-photosmart-c812"), true},
+        {"sony-cybershot", camera("sony-cybershot"), true},
+        {"tables between scans", rewritten("canon-digital-ixus", {"-scans", perComponent}, "per-component"), true},
+        {"progressive", rewritten("canon-digital-ixus", {"-progressive"}, "progressive"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SetUp();
-        const QByteArray clean = camera(name);
-        QByteArray damaged = clean;
+        // Every Huffman segment of the photo, before its first scan and between its scans
+        // (the EXIF thumbnail's, before the photo's first, are left alone).
+        QByteArray damaged = c.clean;
         int segments = 0;
-        for (int at; (at = segmentOffset(clean, 0xC4, segments)) > 0; ++segments) {
-            const int length = uint8_t(clean[at + 2]) << 8 | uint8_t(clean[at + 3]);
+        for (int at = segmentOffset(c.clean, 0xC4); at > 0; at = c.clean.indexOf("\xFF\xC4", at + 2), ++segments) {
+            const int length = uint8_t(c.clean[at + 2]) << 8 | uint8_t(c.clean[at + 3]);
             damaged.replace(at + 4, length - 2, QByteArray(length - 2, '\0'));
         }
         ASSERT_GE(segments, 1);
-        repair(writeTemp(damaged, QString(name) + ".jpg"));
+        const QString name = QString(c.what).replace(' ', '-');
+        repair(writeTemp(damaged, name + ".jpg"));
 
-        EXPECT_EQ(gState.invalidFileCount, 0);
-        ASSERT_FALSE(gState.repairedFiles.isEmpty());
-        EXPECT_EQ(decoded(work + "/" + name + ".jpg"), decoded(clean));
+        EXPECT_EQ(gState.repairedFiles.contains("/" + name + ".jpg"), c.back);
+        EXPECT_EQ(gState.invalidFileCount, c.back ? 0 : 1);
+        if (c.back)
+            EXPECT_EQ(decoded(work + "/" + name + ".jpg"), decoded(c.clean));
     }
 }
 
 // A header lost to damage: the photo comes back only as itself, at its own size, and the
 // pictures it carries (the EXIF thumbnail, a phone's second picture) are never taken for
-// it; what of them survived comes out as a thumbnail, never under the photo's name.
+// it; every one of them that survived whole comes out as a thumbnail, as from a healthy
+// file, and never under the photo's name.
 TEST_F(CameraDamage, ALostHeaderNeverGivesAnotherPictureAsThePhoto) {
     const QByteArray phone = testsupport::withSecondPicture(camera("samsung-sm-j327t1"),
                                                             readAll(testsupport::media("second_picture.jpg")));
@@ -153,8 +184,8 @@ TEST_F(CameraDamage, ALostHeaderNeverGivesAnotherPictureAsThePhoto) {
     const Case cases[] = {
         {"canon-powershot-s40", camera("canon-powershot-s40"), 2048, true, {{160, 120}}},
         {"canon-powershot-a80", camera("canon-powershot-a80"), 2048, true, {{120, 160}}},
-        {"canon-eos-20d-1", camera("canon-eos-20d-1"), 2048, true, {}},
-        {"phone", phone, -1, false, {}},
+        {"canon-eos-20d-1", camera("canon-eos-20d-1"), 2048, true, {{160, 120}}},
+        {"phone", phone, -1, false, {{644, 484}}},  // the second picture, whole after the photo
         {"nikon-d70", camera("nikon-d70"), -1, false, {}},
     };
     for (const Case& c : cases) {

@@ -263,6 +263,7 @@ TEST_F(SampleRebuild, OnlyASampleOfTheSameCameraRebuildsThePicture) {
 // sample is never further from the undamaged photo than the plain repair, and nothing
 // that is far from it is listed as repaired.
 #include "pipeline_test_util.h"
+#include "tests/support/run_tool.h"
 
 #include <QImageReader>
 #include <cmath>
@@ -333,7 +334,22 @@ double psnr(const QImage& a, const QImage& b) {
     return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
+// The Olympus photo cut losslessly to another frame size (its tables, sampling and
+// restart interval kept): the same camera's photo of another shape.
+QString olympusCut(const char* geometry) {
+    const QString out = enginetest::scratch() + "/olympus-" + QString(geometry).section('+', 0, 0) + ".jpg";
+    const testsupport::ToolResult r = testsupport::runTool(
+        "jpegtran", {"-copy", "all", "-restart", "4B", "-crop", geometry, "-outfile", out,
+                     testsupport::fixture("camera-jpeg/olympus-mju-760.jpg")}, 60 * 1000);
+    EXPECT_EQ(r.exitCode, 0) << "jpegtran: " << r.err.toStdString();
+    return out;
+}
+
 using SamplePairs = enginetest::PipelineRun;
+
+// Below this a photo is not the one the camera took: the washed-out or blown-out pictures
+// of another quality's tables give 12 to 26 dB.
+constexpr double kRepairedPsnr = 30;
 
 TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
     struct Damage {
@@ -345,49 +361,63 @@ TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
     const Damage head{"header zeroed", zeroHead};
     const Damage tail{"values 26-64 of the luminance garbled", scrambleQuantTail};
     const Damage first{"first quantization value zeroed", zeroFirstQuantValue};
+    const Damage frame{"frame header zeroed", [](const QByteArray& f) { return zeroPayloads(f, 0xC0); }};
     struct Case {
-        const char* photo;
-        const char* sample;
+        QString photo;
+        QString sample;
         std::vector<Damage> damages;
-        bool sameCamera;
+        bool rebuilds;  // the sample of the same camera and shape: the photo must come back
     };
+    const auto camera = [](const char* name) { return testsupport::fixture(QString("camera-jpeg/") + name + ".jpg"); };
     const std::vector<Damage> all = {zeroDht, zeroDqt, head, tail, first};
+    const QString olympus = camera("olympus-mju-760"), olympusSmall = olympusCut("1280x960+0+0");
     const Case cases[] = {
-        {"nikon-coolpix-e900-1", "nikon-coolpix-e900-2", all, true},  // q88, sample q89
-        {"nikon-coolpix-e900-2", "nikon-coolpix-e900-1", all, true},
-        {"fujifilm-ds-7-2", "fujifilm-ds-7-3", all, true},
-        {"canon-powershot-g2-raw-converted-3", "canon-powershot-g2-raw-converted-1-portrait", all, true},
-        {"canon-powershot-g2-raw-converted-1-portrait", "canon-powershot-g2-raw-converted-3", {head}, true},
-        {"canon-eos-20d-1", "canon-eos-20d-2-portrait", {head}, true},
-        {"fujifilm-ds-7-2", "canon-digital-ixus", all, false},  // another camera, same size
+        {camera("nikon-coolpix-e900-1"), camera("nikon-coolpix-e900-2"), all, true},  // q88, sample q89
+        {camera("nikon-coolpix-e900-2"), camera("nikon-coolpix-e900-1"), all, true},
+        {camera("fujifilm-ds-7-2"), camera("fujifilm-ds-7-3"), all, true},
+        {camera("canon-powershot-g2-raw-converted-3"), camera("canon-powershot-g2-raw-converted-1-portrait"), all, true},
+        {camera("canon-powershot-g2-raw-converted-1-portrait"), camera("canon-powershot-g2-raw-converted-3"), {head}, true},
+        {camera("canon-eos-20d-1"), camera("canon-eos-20d-2-portrait"), {head}, true},
+        // The same camera's photo of another size: its tables serve, its frame is no guess
+        // for this one's.
+        {olympusSmall, olympus, {zeroDqt}, true},
+        {olympusSmall, olympus, {head, frame}, false},
+        {olympus, olympusSmall, {head, frame}, false},
+        {camera("fujifilm-ds-7-2"), camera("canon-digital-ixus"), all, false},  // another camera, same size
+        // Other cameras' tables of another quality: a photo brightened past white, one
+        // washed out, one whose tables' first values are far from what its blocks join with.
+        {camera("canon-eos-1000d"), camera("nikon-coolpix-e990"), {zeroDqt}, false},
+        {camera("fujifilm-mx-2900zoom"), camera("nikon-coolpix-e990"), {zeroDqt}, false},
+        {camera("canon-powershot-g2-raw-converted-3"), camera("htc-tytn-ii"), {zeroDqt, head}, false},
+        {camera("canon-powershot-g2-raw-converted-3"), camera("sony-cybershot"), {zeroDqt}, false},
     };
     std::cout << "[ psnr     ] photo / sample / damage: plain repair, with the sample (dB; - not listed)\n";
     for (const Case& c : cases) {
-        const QString original = testsupport::fixture(QString("camera-jpeg/") + c.photo + ".jpg");
-        const QString sample = testsupport::fixture(QString("camera-jpeg/") + c.sample + ".jpg");
-        ASSERT_TRUE(QFileInfo::exists(original)) << "missing fixture " << c.photo;
-        ASSERT_TRUE(QFileInfo::exists(sample)) << "missing fixture " << c.sample;
-        const QImage reference = quarter(original);
+        ASSERT_TRUE(QFileInfo::exists(c.photo)) << "missing fixture " << c.photo.toStdString();
+        ASSERT_TRUE(QFileInfo::exists(c.sample)) << "missing fixture " << c.sample.toStdString();
+        const std::string photo = QFileInfo(c.photo).baseName().toStdString();
+        const std::string sample = QFileInfo(c.sample).baseName().toStdString();
+        const QImage reference = quarter(c.photo);
         for (const Damage& d : c.damages) {
-            SCOPED_TRACE(std::string(c.photo) + " with " + c.sample + ", " + d.what);
+            SCOPED_TRACE(photo + " with " + sample + ", " + d.what);
             SetUp();
-            const QByteArray damaged = d.apply(readAll(original));
+            const QByteArray damaged = d.apply(readAll(c.photo));
             repair(enginetest::writeTemp(damaged, "plain.jpg"));
             const bool plainListed = gState.repairedFiles.contains("/plain.jpg");
             const double plain = plainListed ? psnr(quarter(work + "/plain.jpg"), reference) : 0;
 
             gState.repairedFiles.clear();
-            const bool listed = jpg_repair().RebuildJpegFromSample(sample, enginetest::writeTemp(damaged, "with.jpg"));
+            const bool listed = jpg_repair().RebuildJpegFromSample(c.sample, enginetest::writeTemp(damaged, "with.jpg"));
             const double with = listed ? psnr(quarter(work + "/with.jpg"), reference) : 0;
             EXPECT_EQ(QFileInfo::exists(work + "/with.jpg"), listed);
-            std::cout << "[ psnr     ] " << c.photo << " / " << c.sample << " / " << d.what << ": "
+            std::cout << "[ psnr     ] " << photo << " / " << sample << " / " << d.what << ": "
                       << (plainListed ? std::to_string(plain) : "-") << ", "
                       << (listed ? std::to_string(with) : "-") << "\n";
             if (listed) {
                 EXPECT_GE(with + 0.01, plain);
-                EXPECT_GE(with, 30);
+                EXPECT_GE(with, kRepairedPsnr);  // of the photo's own size: another size gives 0
             }
-            if (c.sameCamera) {
+            if (c.rebuilds) {
                 EXPECT_TRUE(listed);
             }
         }
