@@ -665,10 +665,10 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="978"/>
-        <location filename="../../../video/app/run_control.cpp" line="992"/>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
-        <location filename="../../../video/app/run_control.cpp" line="1240"/>
+        <location filename="../../../video/app/run_control.cpp" line="989"/>
+        <location filename="../../../video/app/run_control.cpp" line="1003"/>
+        <location filename="../../../video/app/run_control.cpp" line="1120"/>
+        <location filename="../../../video/app/run_control.cpp" line="1251"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>已完成</translation>
@@ -676,31 +676,31 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="1006"/>
-        <location filename="../../../video/app/run_control.cpp" line="1101"/>
-        <location filename="../../../video/app/run_control.cpp" line="1231"/>
+        <location filename="../../../video/app/run_control.cpp" line="1017"/>
+        <location filename="../../../video/app/run_control.cpp" line="1112"/>
+        <location filename="../../../video/app/run_control.cpp" line="1242"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>等待操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="1007"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/run_control.cpp" line="1010"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
-        <location filename="../../../video/app/run_control.cpp" line="1234"/>
+        <location filename="../../../video/app/run_control.cpp" line="1023"/>
+        <location filename="../../../video/app/run_control.cpp" line="1245"/>
         <source>Advance Repair</source>
         <translation>高级修复</translation>
     </message>
@@ -790,104 +790,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> File Name</source>
         <translation> 文件名</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>  Path</source>
         <translation>  路径</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> Size (MB)</source>
         <translation> 大小 (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Modified Date</source>
         <translation> 修改日期</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Created Date</source>
         <translation> 创建日期</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Status</source>
         <translation> 状态</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source> Action</source>
         <translation> 操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source>Repairing status</source>
         <translation>修复状态</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source>Source Path</source>
         <translation>源路径</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
         <source> Path</source>
         <translation> 路径</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
@@ -995,26 +995,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="606"/>
+        <location filename="../../../video/app/run_control.cpp" line="608"/>
         <source>Repairing selected videos</source>
         <translation>正在修复所选视频</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="607"/>
+        <location filename="../../../video/app/run_control.cpp" line="609"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>根据视频的数量和文件大小，这可能需要一些时间。请耐心等待处理完成。</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="358"/>
-        <location filename="../../../video/app/run_control.cpp" line="1080"/>
+        <location filename="../../../video/app/run_control.cpp" line="1091"/>
         <source>Repair Process Completed</source>
         <translation>修复已完成</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
-        <location filename="../../../video/app/run_control.cpp" line="1250"/>
+        <location filename="../../../video/app/run_control.cpp" line="1092"/>
+        <location filename="../../../video/app/run_control.cpp" line="1261"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>单击“保存已修复文件”可保存所有已修复的视频。单击“操作”列中的“预览”可预览已修复的视频。 </translation>
     </message>
@@ -1087,180 +1087,185 @@
         <translation>无法写入修复后的视频：%1 不是文件夹。请移走该文件或选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="196"/>
+        <location filename="../../../video/app/run_control.cpp" line="198"/>
         <source>Part of this video could not be recovered.</source>
         <translation>此视频有部分内容无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="198"/>
+        <location filename="../../../video/app/run_control.cpp" line="200"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>未能保留的画面：%1 帧（%2 秒）</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="203"/>
         <source>Pictures left out: %1</source>
         <translation>未能保留的画面：%1 帧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="205"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>未能保留的音频帧：%1 帧（%2 秒）</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="208"/>
         <source>Sound frames left out: %1</source>
         <translation>未能保留的音频帧：%1 帧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="229"/>
         <source>Video (%1)</source>
         <translation>视频 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="410"/>
+        <location filename="../../../video/app/run_control.cpp" line="412"/>
         <source>Add File</source>
         <translation>添加文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="455"/>
+        <location filename="../../../video/app/run_control.cpp" line="457"/>
         <source>Files already added to list will be skipped.</source>
         <translation>已在列表中的文件将被跳过。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="492"/>
+        <location filename="../../../video/app/run_control.cpp" line="494"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>已修复文件将保存在源文件所在位置。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="493"/>
+        <location filename="../../../video/app/run_control.cpp" line="495"/>
         <source>To change location</source>
         <translation>如需更改位置</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="504"/>
+        <location filename="../../../video/app/run_control.cpp" line="506"/>
         <source>List of video files</source>
         <translation>视频文件列表</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="567"/>
+        <location filename="../../../video/app/run_control.cpp" line="569"/>
         <source>Choose Location</source>
         <translation>选择位置</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="679"/>
         <source>Queued</source>
         <translation>排队中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
+        <location filename="../../../video/app/run_control.cpp" line="680"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="716"/>
+        <location filename="../../../video/app/run_control.cpp" line="718"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>以下文件已被跳过：有同名文件将修复到同一文件夹中。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="746"/>
+        <location filename="../../../video/app/run_control.cpp" line="748"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>此视频严重损坏。请在保存前运行“高级修复”进行修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="770"/>
         <source>This process will stop after processing the current file.</source>
         <translation>当前文件处理完成后，操作将停止。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the process?</source>
         <translation>是否要停止此操作？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>Do you want to stop the current process?</source>
         <translation>是否要停止当前操作？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="775"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>停止后将无法从此处继续，所有更改都将被丢弃。 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Repairing </source>
         <translation>正在修复 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="874"/>
+        <location filename="../../../video/app/run_control.cpp" line="876"/>
         <source>Processing</source>
         <translation>正在处理</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="875"/>
-        <location filename="../../../video/app/run_control.cpp" line="979"/>
-        <location filename="../../../video/app/run_control.cpp" line="994"/>
+        <location filename="../../../video/app/run_control.cpp" line="877"/>
+        <location filename="../../../video/app/run_control.cpp" line="990"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="876"/>
+        <location filename="../../../video/app/run_control.cpp" line="878"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="993"/>
+        <location filename="../../../video/app/run_control.cpp" line="915"/>
+        <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
+        <translation>无法读取画面的时间信息，已按估计值处理：视频播放可能过快或过慢。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="973"/>
+        <location filename="../../../video/app/run_control.cpp" line="1004"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1025"/>
+        <location filename="../../../video/app/run_control.cpp" line="1036"/>
         <source>Write Failed</source>
         <translation>写入失败</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1145"/>
+        <location filename="../../../video/app/run_control.cpp" line="1156"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>没有视频被修复，因此没有可保存的内容。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="1160"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>有 %1 个修复后的视频无法写入。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1152"/>
+        <location filename="../../../video/app/run_control.cpp" line="1163"/>
         <source>No video was repaired.</source>
         <translation>没有视频被修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1168"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>使用该样本仍无法修复此视频。请尝试使用同一相机拍摄的其他样本。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1170"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>使用该样本仍无法修复 %2 个视频中的 %1 个。请尝试使用同一相机拍摄的其他样本。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Stopped</source>
         <translation>已停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Not Repaired</source>
         <translation>未修复</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1248"/>
+        <location filename="../../../video/app/run_control.cpp" line="1259"/>
         <source>Repair Process Stopped</source>
         <translation>修复已停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1253"/>
+        <location filename="../../../video/app/run_control.cpp" line="1264"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>操作已停止。没有可保存的已修复视频。</translation>
     </message>

@@ -665,10 +665,10 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="978"/>
-        <location filename="../../../video/app/run_control.cpp" line="992"/>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
-        <location filename="../../../video/app/run_control.cpp" line="1240"/>
+        <location filename="../../../video/app/run_control.cpp" line="989"/>
+        <location filename="../../../video/app/run_control.cpp" line="1003"/>
+        <location filename="../../../video/app/run_control.cpp" line="1120"/>
+        <location filename="../../../video/app/run_control.cpp" line="1251"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>Voltooid</translation>
@@ -676,31 +676,31 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="1006"/>
-        <location filename="../../../video/app/run_control.cpp" line="1101"/>
-        <location filename="../../../video/app/run_control.cpp" line="1231"/>
+        <location filename="../../../video/app/run_control.cpp" line="1017"/>
+        <location filename="../../../video/app/run_control.cpp" line="1112"/>
+        <location filename="../../../video/app/run_control.cpp" line="1242"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>Actie vereist</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="1007"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/run_control.cpp" line="1010"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
-        <location filename="../../../video/app/run_control.cpp" line="1234"/>
+        <location filename="../../../video/app/run_control.cpp" line="1023"/>
+        <location filename="../../../video/app/run_control.cpp" line="1245"/>
         <source>Advance Repair</source>
         <translation>Grondig herstel</translation>
     </message>
@@ -790,104 +790,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> File Name</source>
         <translation> Bestandsnaam</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>  Path</source>
         <translation>  Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> Size (MB)</source>
         <translation> Grootte (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Modified Date</source>
         <translation> Wijzigingsdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Created Date</source>
         <translation> Aanmaakdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source> Action</source>
         <translation> Actie</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source>Repairing status</source>
         <translation>Herstelstatus</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source>Source Path</source>
         <translation>Bronpad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
         <source> Path</source>
         <translation> Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -995,26 +995,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="606"/>
+        <location filename="../../../video/app/run_control.cpp" line="608"/>
         <source>Repairing selected videos</source>
         <translation>Geselecteerde video&apos;s herstellen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="607"/>
+        <location filename="../../../video/app/run_control.cpp" line="609"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dit kan even duren, afhankelijk van het aantal video&apos;s en hun bestandsgrootte. Even geduld tot het proces is voltooid.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="358"/>
-        <location filename="../../../video/app/run_control.cpp" line="1080"/>
+        <location filename="../../../video/app/run_control.cpp" line="1091"/>
         <source>Repair Process Completed</source>
         <translation>Herstelproces voltooid</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
-        <location filename="../../../video/app/run_control.cpp" line="1250"/>
+        <location filename="../../../video/app/run_control.cpp" line="1092"/>
+        <location filename="../../../video/app/run_control.cpp" line="1261"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klik op &apos;Bestanden opslaan&apos; om al uw herstelde video&apos;s op te slaan. Klik op &apos;Voorbeeld&apos; in de kolom Actie om een herstelde video te bekijken. </translation>
     </message>
@@ -1087,180 +1087,185 @@
         <translation>De gerepareerde video kon niet worden geschreven: %1 is geen map. Verplaats dat bestand of kies een andere map.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="196"/>
+        <location filename="../../../video/app/run_control.cpp" line="198"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Een deel van deze video kon niet worden hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="198"/>
+        <location filename="../../../video/app/run_control.cpp" line="200"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Weggelaten beelden: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="203"/>
         <source>Pictures left out: %1</source>
         <translation>Weggelaten beelden: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="205"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Weggelaten geluidsframes: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="208"/>
         <source>Sound frames left out: %1</source>
         <translation>Weggelaten geluidsframes: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="229"/>
         <source>Video (%1)</source>
         <translation>Video (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="410"/>
+        <location filename="../../../video/app/run_control.cpp" line="412"/>
         <source>Add File</source>
         <translation>Bestand toevoegen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="455"/>
+        <location filename="../../../video/app/run_control.cpp" line="457"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Bestanden die al in de lijst staan, worden overgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="492"/>
+        <location filename="../../../video/app/run_control.cpp" line="494"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Herstelde bestanden worden opgeslagen op de locatie van het bronbestand.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="493"/>
+        <location filename="../../../video/app/run_control.cpp" line="495"/>
         <source>To change location</source>
         <translation>om de locatie te wijzigen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="504"/>
+        <location filename="../../../video/app/run_control.cpp" line="506"/>
         <source>List of video files</source>
         <translation>Lijst met videobestanden</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="567"/>
+        <location filename="../../../video/app/run_control.cpp" line="569"/>
         <source>Choose Location</source>
         <translation>Locatie kiezen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="679"/>
         <source>Queued</source>
         <translation>In wachtrij</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
+        <location filename="../../../video/app/run_control.cpp" line="680"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="716"/>
+        <location filename="../../../video/app/run_control.cpp" line="718"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Deze bestanden zijn overgeslagen: een bestand met dezelfde naam wordt in dezelfde map hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="746"/>
+        <location filename="../../../video/app/run_control.cpp" line="748"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Deze video is ernstig beschadigd. Gebruik de optie Grondig herstel om de video te herstellen voordat u deze opslaat.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="770"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Het proces stopt nadat het huidige bestand is verwerkt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the process?</source>
         <translation>Wilt u het proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>Do you want to stop the current process?</source>
         <translation>Wilt u het huidige proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="775"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>U kunt het proces hierna niet hervatten. Alle wijzigingen gaan verloren. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Repairing </source>
         <translation>Bezig met herstellen: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="874"/>
+        <location filename="../../../video/app/run_control.cpp" line="876"/>
         <source>Processing</source>
         <translation>Bezig</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="875"/>
-        <location filename="../../../video/app/run_control.cpp" line="979"/>
-        <location filename="../../../video/app/run_control.cpp" line="994"/>
+        <location filename="../../../video/app/run_control.cpp" line="877"/>
+        <location filename="../../../video/app/run_control.cpp" line="990"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="876"/>
+        <location filename="../../../video/app/run_control.cpp" line="878"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="993"/>
+        <location filename="../../../video/app/run_control.cpp" line="915"/>
+        <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
+        <translation>De timing van de beelden kon niet worden gelezen en is geschat: de video kan te snel of te langzaam worden afgespeeld.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="973"/>
+        <location filename="../../../video/app/run_control.cpp" line="1004"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1025"/>
+        <location filename="../../../video/app/run_control.cpp" line="1036"/>
         <source>Write Failed</source>
         <translation>Schrijven mislukt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1145"/>
+        <location filename="../../../video/app/run_control.cpp" line="1156"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Er is geen video gerepareerd, dus er valt niets op te slaan.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="1160"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 gerepareerde video&apos;s konden niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1152"/>
+        <location filename="../../../video/app/run_control.cpp" line="1163"/>
         <source>No video was repaired.</source>
         <translation>Er is geen video gerepareerd.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1168"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand kon deze video niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1170"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand konden %1 van de %2 video&apos;s niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Not Repaired</source>
         <translation>Niet hersteld</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1248"/>
+        <location filename="../../../video/app/run_control.cpp" line="1259"/>
         <source>Repair Process Stopped</source>
         <translation>Herstelproces gestopt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1253"/>
+        <location filename="../../../video/app/run_control.cpp" line="1264"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Het proces is gestopt. Er zijn geen herstelde video&apos;s om op te slaan.</translation>
     </message>

@@ -665,10 +665,10 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="978"/>
-        <location filename="../../../video/app/run_control.cpp" line="992"/>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
-        <location filename="../../../video/app/run_control.cpp" line="1240"/>
+        <location filename="../../../video/app/run_control.cpp" line="989"/>
+        <location filename="../../../video/app/run_control.cpp" line="1003"/>
+        <location filename="../../../video/app/run_control.cpp" line="1120"/>
+        <location filename="../../../video/app/run_control.cpp" line="1251"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>पूर्ण</translation>
@@ -676,31 +676,31 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="1006"/>
-        <location filename="../../../video/app/run_control.cpp" line="1101"/>
-        <location filename="../../../video/app/run_control.cpp" line="1231"/>
+        <location filename="../../../video/app/run_control.cpp" line="1017"/>
+        <location filename="../../../video/app/run_control.cpp" line="1112"/>
+        <location filename="../../../video/app/run_control.cpp" line="1242"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>कार्रवाई बाकी</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="1007"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/run_control.cpp" line="1010"/>
         <source>Preview</source>
         <translation>पूर्वावलोकन</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
-        <location filename="../../../video/app/run_control.cpp" line="1234"/>
+        <location filename="../../../video/app/run_control.cpp" line="1023"/>
+        <location filename="../../../video/app/run_control.cpp" line="1245"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
@@ -790,104 +790,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> File Name</source>
         <translation> फ़ाइल का नाम</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>  Path</source>
         <translation>  पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> Size (MB)</source>
         <translation> आकार (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Modified Date</source>
         <translation> संशोधन तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Created Date</source>
         <translation> निर्माण तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Status</source>
         <translation> स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source> Action</source>
         <translation> कार्रवाई</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source>Repairing status</source>
         <translation>मरम्मत की स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source>Source Path</source>
         <translation>मूल पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
         <source> Path</source>
         <translation> पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
@@ -995,26 +995,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="606"/>
+        <location filename="../../../video/app/run_control.cpp" line="608"/>
         <source>Repairing selected videos</source>
         <translation>चुने गए वीडियो की मरम्मत हो रही है</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="607"/>
+        <location filename="../../../video/app/run_control.cpp" line="609"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>वीडियो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="358"/>
-        <location filename="../../../video/app/run_control.cpp" line="1080"/>
+        <location filename="../../../video/app/run_control.cpp" line="1091"/>
         <source>Repair Process Completed</source>
         <translation>मरम्मत प्रक्रिया पूरी हुई</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
-        <location filename="../../../video/app/run_control.cpp" line="1250"/>
+        <location filename="../../../video/app/run_control.cpp" line="1092"/>
+        <location filename="../../../video/app/run_control.cpp" line="1261"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>मरम्मत किए गए अपने सभी वीडियो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। मरम्मत किए गए वीडियो का पूर्वावलोकन देखने के लिए &apos;कार्रवाई&apos; कॉलम में &apos;पूर्वावलोकन&apos; पर क्लिक करें। </translation>
     </message>
@@ -1087,180 +1087,185 @@
         <translation>मरम्मत किया गया वीडियो लिखा नहीं जा सका: %1 फ़ोल्डर नहीं है। उस फ़ाइल को हटाएँ या कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="196"/>
+        <location filename="../../../video/app/run_control.cpp" line="198"/>
         <source>Part of this video could not be recovered.</source>
         <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="198"/>
+        <location filename="../../../video/app/run_control.cpp" line="200"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>शामिल न हो सके चित्र: %1 (%2 से.)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="203"/>
         <source>Pictures left out: %1</source>
         <translation>शामिल न हो सके चित्र: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="205"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: %1 (%2 से.)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="208"/>
         <source>Sound frames left out: %1</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="229"/>
         <source>Video (%1)</source>
         <translation>वीडियो (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="410"/>
+        <location filename="../../../video/app/run_control.cpp" line="412"/>
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="455"/>
+        <location filename="../../../video/app/run_control.cpp" line="457"/>
         <source>Files already added to list will be skipped.</source>
         <translation>सूची में पहले से जोड़ी गई फ़ाइलें छोड़ दी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="492"/>
+        <location filename="../../../video/app/run_control.cpp" line="494"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>मरम्मत की गई फ़ाइलें मूल फ़ाइल के स्थान पर सहेजी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="493"/>
+        <location filename="../../../video/app/run_control.cpp" line="495"/>
         <source>To change location</source>
         <translation>स्थान बदलने के लिए</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="504"/>
+        <location filename="../../../video/app/run_control.cpp" line="506"/>
         <source>List of video files</source>
         <translation>वीडियो फ़ाइलों की सूची</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="567"/>
+        <location filename="../../../video/app/run_control.cpp" line="569"/>
         <source>Choose Location</source>
         <translation>स्थान चुनें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="679"/>
         <source>Queued</source>
         <translation>कतार में</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
+        <location filename="../../../video/app/run_control.cpp" line="680"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="716"/>
+        <location filename="../../../video/app/run_control.cpp" line="718"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>ये फ़ाइलें छोड़ दी गईं: इसी नाम की एक दूसरी फ़ाइल की मरम्मत करके उसे उसी फ़ोल्डर में रखा जाता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="746"/>
+        <location filename="../../../video/app/run_control.cpp" line="748"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>यह वीडियो गंभीर रूप से क्षतिग्रस्त है। सहेजने से पहले इसकी मरम्मत के लिए &apos;उन्नत मरम्मत&apos; चलाएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="770"/>
         <source>This process will stop after processing the current file.</source>
         <translation>मौजूदा फ़ाइल की प्रोसेसिंग पूरी होने के बाद यह प्रक्रिया रुक जाएगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the process?</source>
         <translation>क्या आप प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>Do you want to stop the current process?</source>
         <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="775"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे। </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Repairing </source>
         <translation>मरम्मत हो रही है: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="874"/>
+        <location filename="../../../video/app/run_control.cpp" line="876"/>
         <source>Processing</source>
         <translation>प्रोसेसिंग</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="875"/>
-        <location filename="../../../video/app/run_control.cpp" line="979"/>
-        <location filename="../../../video/app/run_control.cpp" line="994"/>
+        <location filename="../../../video/app/run_control.cpp" line="877"/>
+        <location filename="../../../video/app/run_control.cpp" line="990"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="876"/>
+        <location filename="../../../video/app/run_control.cpp" line="878"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="993"/>
+        <location filename="../../../video/app/run_control.cpp" line="915"/>
+        <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
+        <translation>चित्रों का समय पढ़ा नहीं जा सका और उसका अनुमान लगाया गया: वीडियो बहुत तेज़ या बहुत धीमा चल सकता है।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="973"/>
+        <location filename="../../../video/app/run_control.cpp" line="1004"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1025"/>
+        <location filename="../../../video/app/run_control.cpp" line="1036"/>
         <source>Write Failed</source>
         <translation>लिखना विफल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1145"/>
+        <location filename="../../../video/app/run_control.cpp" line="1156"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>कोई वीडियो मरम्मत नहीं हुआ, इसलिए सहेजने के लिए कुछ नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="1160"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>मरम्मत किए गए %1 वीडियो लिखे नहीं जा सके।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1152"/>
+        <location filename="../../../video/app/run_control.cpp" line="1163"/>
         <source>No video was repaired.</source>
         <translation>कोई वीडियो मरम्मत नहीं हुआ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1168"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>नमूने से इस वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1170"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>नमूने से %2 में से %1 वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Stopped</source>
         <translation>रोका गया</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Not Repaired</source>
         <translation>मरम्मत नहीं हुई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1248"/>
+        <location filename="../../../video/app/run_control.cpp" line="1259"/>
         <source>Repair Process Stopped</source>
         <translation>मरम्मत प्रक्रिया रोकी गई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1253"/>
+        <location filename="../../../video/app/run_control.cpp" line="1264"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>प्रक्रिया रोक दी गई। सहेजने के लिए मरम्मत किया गया कोई वीडियो नहीं है।</translation>
     </message>

@@ -665,10 +665,10 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="978"/>
-        <location filename="../../../video/app/run_control.cpp" line="992"/>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
-        <location filename="../../../video/app/run_control.cpp" line="1240"/>
+        <location filename="../../../video/app/run_control.cpp" line="989"/>
+        <location filename="../../../video/app/run_control.cpp" line="1003"/>
+        <location filename="../../../video/app/run_control.cpp" line="1120"/>
+        <location filename="../../../video/app/run_control.cpp" line="1251"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>完了</translation>
@@ -676,31 +676,31 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="1006"/>
-        <location filename="../../../video/app/run_control.cpp" line="1101"/>
-        <location filename="../../../video/app/run_control.cpp" line="1231"/>
+        <location filename="../../../video/app/run_control.cpp" line="1017"/>
+        <location filename="../../../video/app/run_control.cpp" line="1112"/>
+        <location filename="../../../video/app/run_control.cpp" line="1242"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>操作待ち</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="1007"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/run_control.cpp" line="1010"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
-        <location filename="../../../video/app/run_control.cpp" line="1234"/>
+        <location filename="../../../video/app/run_control.cpp" line="1023"/>
+        <location filename="../../../video/app/run_control.cpp" line="1245"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
@@ -790,104 +790,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> File Name</source>
         <translation> ファイル名</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>  Path</source>
         <translation>  パス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> Size (MB)</source>
         <translation> サイズ (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Modified Date</source>
         <translation> 更新日時</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Created Date</source>
         <translation> 作成日時</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Status</source>
         <translation> 状態</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source> Action</source>
         <translation> 操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source>Repairing status</source>
         <translation>修復状況</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source>Source Path</source>
         <translation>元のパス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
         <source> Path</source>
         <translation> パス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -995,26 +995,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="606"/>
+        <location filename="../../../video/app/run_control.cpp" line="608"/>
         <source>Repairing selected videos</source>
         <translation>選択した動画を修復しています</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="607"/>
+        <location filename="../../../video/app/run_control.cpp" line="609"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>動画の数とファイルサイズによっては、時間がかかる場合があります。処理が完了するまでお待ちください。</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="358"/>
-        <location filename="../../../video/app/run_control.cpp" line="1080"/>
+        <location filename="../../../video/app/run_control.cpp" line="1091"/>
         <source>Repair Process Completed</source>
         <translation>修復処理が完了しました</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
-        <location filename="../../../video/app/run_control.cpp" line="1250"/>
+        <location filename="../../../video/app/run_control.cpp" line="1092"/>
+        <location filename="../../../video/app/run_control.cpp" line="1261"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>「修復済みファイルを保存」をクリックすると、修復したすべての動画を保存できます。修復した動画をプレビューするには、「操作」列の「プレビュー」をクリックしてください。 </translation>
     </message>
@@ -1087,180 +1087,185 @@
         <translation>修復したビデオを書き込めませんでした: %1 はフォルダーではありません。そのファイルを移動するか、別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="196"/>
+        <location filename="../../../video/app/run_control.cpp" line="198"/>
         <source>Part of this video could not be recovered.</source>
         <translation>この動画の一部は修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="198"/>
+        <location filename="../../../video/app/run_control.cpp" line="200"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>含まれていない映像フレーム: %1 (%2 秒)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="203"/>
         <source>Pictures left out: %1</source>
         <translation>含まれていない映像フレーム: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="205"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>含まれていない音声フレーム: %1 (%2 秒)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="208"/>
         <source>Sound frames left out: %1</source>
         <translation>含まれていない音声フレーム: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="229"/>
         <source>Video (%1)</source>
         <translation>ビデオ (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="410"/>
+        <location filename="../../../video/app/run_control.cpp" line="412"/>
         <source>Add File</source>
         <translation>ファイルを追加</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="455"/>
+        <location filename="../../../video/app/run_control.cpp" line="457"/>
         <source>Files already added to list will be skipped.</source>
         <translation>既にリストに追加されているファイルはスキップされます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="492"/>
+        <location filename="../../../video/app/run_control.cpp" line="494"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>修復済みファイルは元のファイルと同じ場所に保存されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="493"/>
+        <location filename="../../../video/app/run_control.cpp" line="495"/>
         <source>To change location</source>
         <translation>保存先を変更するには</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="504"/>
+        <location filename="../../../video/app/run_control.cpp" line="506"/>
         <source>List of video files</source>
         <translation>動画ファイルの一覧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="567"/>
+        <location filename="../../../video/app/run_control.cpp" line="569"/>
         <source>Choose Location</source>
         <translation>保存先の選択</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="679"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
+        <location filename="../../../video/app/run_control.cpp" line="680"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="716"/>
+        <location filename="../../../video/app/run_control.cpp" line="718"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>次のファイルは除外されました: 同じ名前のファイルが同じフォルダーに修復されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="746"/>
+        <location filename="../../../video/app/run_control.cpp" line="748"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>この動画は重度に破損しています。保存する前に、高度な修復を実行して修復してください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="770"/>
         <source>This process will stop after processing the current file.</source>
         <translation>現在のファイルの処理が終わった時点で、処理を停止します。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the process?</source>
         <translation>処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>Do you want to stop the current process?</source>
         <translation>現在の処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="775"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>ここから処理を再開することはできません。すべての変更は破棄されます。 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Repairing </source>
         <translation>修復中: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="874"/>
+        <location filename="../../../video/app/run_control.cpp" line="876"/>
         <source>Processing</source>
         <translation>処理中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="875"/>
-        <location filename="../../../video/app/run_control.cpp" line="979"/>
-        <location filename="../../../video/app/run_control.cpp" line="994"/>
+        <location filename="../../../video/app/run_control.cpp" line="877"/>
+        <location filename="../../../video/app/run_control.cpp" line="990"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="876"/>
+        <location filename="../../../video/app/run_control.cpp" line="878"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="993"/>
+        <location filename="../../../video/app/run_control.cpp" line="915"/>
+        <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
+        <translation>映像のタイミングを読み取れなかったため推定しました。動画の再生が速すぎる、または遅すぎる場合があります。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="973"/>
+        <location filename="../../../video/app/run_control.cpp" line="1004"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1025"/>
+        <location filename="../../../video/app/run_control.cpp" line="1036"/>
         <source>Write Failed</source>
         <translation>書き込み失敗</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1145"/>
+        <location filename="../../../video/app/run_control.cpp" line="1156"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>修復されたビデオがないため、保存するものはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="1160"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>修復したビデオ %1 本を書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1152"/>
+        <location filename="../../../video/app/run_control.cpp" line="1163"/>
         <source>No video was repaired.</source>
         <translation>修復されたビデオはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1168"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、この動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1170"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、%2 件中 %1 件の動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Stopped</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Not Repaired</source>
         <translation>未修復</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1248"/>
+        <location filename="../../../video/app/run_control.cpp" line="1259"/>
         <source>Repair Process Stopped</source>
         <translation>修復処理を停止しました</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1253"/>
+        <location filename="../../../video/app/run_control.cpp" line="1264"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>処理は停止されました。保存できる修復済みの動画はありません。</translation>
     </message>

@@ -665,10 +665,10 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="271"/>
-        <location filename="../../../video/app/run_control.cpp" line="978"/>
-        <location filename="../../../video/app/run_control.cpp" line="992"/>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
-        <location filename="../../../video/app/run_control.cpp" line="1240"/>
+        <location filename="../../../video/app/run_control.cpp" line="989"/>
+        <location filename="../../../video/app/run_control.cpp" line="1003"/>
+        <location filename="../../../video/app/run_control.cpp" line="1120"/>
+        <location filename="../../../video/app/run_control.cpp" line="1251"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>완료</translation>
@@ -676,31 +676,31 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="86"/>
         <location filename="../../../video/app/languages.cpp" line="281"/>
-        <location filename="../../../video/app/run_control.cpp" line="1006"/>
-        <location filename="../../../video/app/run_control.cpp" line="1101"/>
-        <location filename="../../../video/app/run_control.cpp" line="1231"/>
+        <location filename="../../../video/app/run_control.cpp" line="1017"/>
+        <location filename="../../../video/app/run_control.cpp" line="1112"/>
+        <location filename="../../../video/app/run_control.cpp" line="1242"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>조치 대기</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="88"/>
-        <location filename="../../../video/app/run_control.cpp" line="1007"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="999"/>
+        <location filename="../../../video/app/run_control.cpp" line="1010"/>
         <source>Preview</source>
         <translation>미리 보기</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
-        <location filename="../../../video/app/run_control.cpp" line="1234"/>
+        <location filename="../../../video/app/run_control.cpp" line="1023"/>
+        <location filename="../../../video/app/run_control.cpp" line="1245"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
@@ -790,104 +790,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> File Name</source>
         <translation> 파일 이름</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>  Path</source>
         <translation>  경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source> Size (MB)</source>
         <translation> 크기(MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
-        <location filename="../../../video/app/run_control.cpp" line="618"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Modified Date</source>
         <translation> 수정한 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Created Date</source>
         <translation> 만든 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="621"/>
         <source> Status</source>
         <translation> 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source> Action</source>
         <translation> 작업</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source>Repairing status</source>
         <translation>복구 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="622"/>
         <source>Source Path</source>
         <translation>원본 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="422"/>
+        <location filename="../../../video/app/run_control.cpp" line="424"/>
         <source> Path</source>
         <translation> 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="423"/>
+        <location filename="../../../video/app/run_control.cpp" line="425"/>
         <source>Status</source>
         <translation>상태</translation>
     </message>
@@ -995,26 +995,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="606"/>
+        <location filename="../../../video/app/run_control.cpp" line="608"/>
         <source>Repairing selected videos</source>
         <translation>선택한 동영상 복구 중</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="607"/>
+        <location filename="../../../video/app/run_control.cpp" line="609"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>동영상의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="358"/>
-        <location filename="../../../video/app/run_control.cpp" line="1080"/>
+        <location filename="../../../video/app/run_control.cpp" line="1091"/>
         <source>Repair Process Completed</source>
         <translation>복구 완료</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1081"/>
-        <location filename="../../../video/app/run_control.cpp" line="1250"/>
+        <location filename="../../../video/app/run_control.cpp" line="1092"/>
+        <location filename="../../../video/app/run_control.cpp" line="1261"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>복구된 동영상을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 복구된 동영상을 미리 보려면 작업 열에서 &apos;미리 보기&apos;를 클릭하십시오. </translation>
     </message>
@@ -1087,180 +1087,185 @@
         <translation>복구된 동영상을 쓸 수 없습니다: %1은(는) 폴더가 아닙니다. 그 파일을 옮기거나 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="196"/>
+        <location filename="../../../video/app/run_control.cpp" line="198"/>
         <source>Part of this video could not be recovered.</source>
         <translation>이 동영상의 일부를 복구하지 못했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="198"/>
+        <location filename="../../../video/app/run_control.cpp" line="200"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>제외된 영상 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="203"/>
         <source>Pictures left out: %1</source>
         <translation>제외된 영상 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="205"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>제외된 오디오 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="208"/>
         <source>Sound frames left out: %1</source>
         <translation>제외된 오디오 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="229"/>
         <source>Video (%1)</source>
         <translation>동영상 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="410"/>
+        <location filename="../../../video/app/run_control.cpp" line="412"/>
         <source>Add File</source>
         <translation>파일 추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="455"/>
+        <location filename="../../../video/app/run_control.cpp" line="457"/>
         <source>Files already added to list will be skipped.</source>
         <translation>이미 목록에 추가된 파일은 건너뜁니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="492"/>
+        <location filename="../../../video/app/run_control.cpp" line="494"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>복구된 파일은 원본 파일 위치에 저장됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="493"/>
+        <location filename="../../../video/app/run_control.cpp" line="495"/>
         <source>To change location</source>
         <translation>위치를 변경하려면</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="504"/>
+        <location filename="../../../video/app/run_control.cpp" line="506"/>
         <source>List of video files</source>
         <translation>동영상 파일 목록</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="567"/>
+        <location filename="../../../video/app/run_control.cpp" line="569"/>
         <source>Choose Location</source>
         <translation>위치 선택</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="679"/>
         <source>Queued</source>
         <translation>대기 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
+        <location filename="../../../video/app/run_control.cpp" line="680"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="716"/>
+        <location filename="../../../video/app/run_control.cpp" line="718"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>다음 파일은 제외되었습니다: 같은 이름의 파일이 같은 폴더에 복구됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="746"/>
+        <location filename="../../../video/app/run_control.cpp" line="748"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>이 동영상은 심하게 손상되었습니다. 저장하기 전에 고급 복구를 실행하여 복구하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="770"/>
         <source>This process will stop after processing the current file.</source>
         <translation>현재 파일을 처리한 후 작업이 중지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the process?</source>
         <translation>작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>Do you want to stop the current process?</source>
         <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
+        <location filename="../../../video/app/run_control.cpp" line="775"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Repairing </source>
         <translation>복구 중: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="874"/>
+        <location filename="../../../video/app/run_control.cpp" line="876"/>
         <source>Processing</source>
         <translation>처리 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="875"/>
-        <location filename="../../../video/app/run_control.cpp" line="979"/>
-        <location filename="../../../video/app/run_control.cpp" line="994"/>
+        <location filename="../../../video/app/run_control.cpp" line="877"/>
+        <location filename="../../../video/app/run_control.cpp" line="990"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="876"/>
+        <location filename="../../../video/app/run_control.cpp" line="878"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="962"/>
-        <location filename="../../../video/app/run_control.cpp" line="993"/>
+        <location filename="../../../video/app/run_control.cpp" line="915"/>
+        <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
+        <translation>화면의 타이밍을 읽을 수 없어 추정했습니다. 동영상이 너무 빠르거나 느리게 재생될 수 있습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="973"/>
+        <location filename="../../../video/app/run_control.cpp" line="1004"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1025"/>
+        <location filename="../../../video/app/run_control.cpp" line="1036"/>
         <source>Write Failed</source>
         <translation>쓰기 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1145"/>
+        <location filename="../../../video/app/run_control.cpp" line="1156"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>복구된 동영상이 없으므로 저장할 것이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
+        <location filename="../../../video/app/run_control.cpp" line="1160"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>복구된 동영상 %1개를 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1152"/>
+        <location filename="../../../video/app/run_control.cpp" line="1163"/>
         <source>No video was repaired.</source>
         <translation>복구된 동영상이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1168"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>샘플로 이 동영상을 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1170"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>샘플로 동영상 %2개 중 %1개를 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Stopped</source>
         <translation>중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1172"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Not Repaired</source>
         <translation>복구 안 됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1248"/>
+        <location filename="../../../video/app/run_control.cpp" line="1259"/>
         <source>Repair Process Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1253"/>
+        <location filename="../../../video/app/run_control.cpp" line="1264"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>작업이 중지되었습니다. 저장할 복구된 동영상이 없습니다.</translation>
     </message>
