@@ -513,6 +513,7 @@ TEST(StreamRepairEndToEnd, ASampleOfAnotherSettingIsRefused) {
         EXPECT_EQ(QFileInfo::exists(o.output), c.repaired) << "no output of a refused sample";
         if (c.repaired) {
             EXPECT_EQ(decodeErrors(o.output, "v"), "");
+            EXPECT_EQ(decodeErrors(o.output, "a"), "");
         }
     }
 }
@@ -813,4 +814,5 @@ TEST(StreamRepairEndToEnd, EachFileKeepsItsOwnFrameRate) {
 }
 
 }  // namespace
+
 
