@@ -189,6 +189,8 @@ constexpr int kPictureCountRole = Qt::UserRole;
 constexpr int kSoundFrameCountRole = Qt::UserRole + 1;
 constexpr int kPictureTimeRole = Qt::UserRole + 2;
 constexpr int kSoundTimeRole = Qt::UserRole + 3;
+// ... and whether the pace of its pictures had to be guessed.
+constexpr int kTimingGuessedRole = Qt::UserRole + 6;
 
 // Tenths of a second; a loss shorter than that still reads as one, not as nothing.
 QString leftOutSeconds(quint64 ms) {
@@ -899,12 +901,17 @@ static QTreeWidgetItem* resultRow(QTreeWidget* tree, const QStringList& sources,
 }
 
 void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
-    const QString note = rowState(row) == RowState::Repaired
-                             ? leftOutNote(row->data(kResStatus, kPictureCountRole).toULongLong(),
-                                           row->data(kResStatus, kSoundFrameCountRole).toULongLong(),
-                                           row->data(kResStatus, kPictureTimeRole).toULongLong(),
-                                           row->data(kResStatus, kSoundTimeRole).toULongLong())
-                             : QString();
+    const bool repaired = rowState(row) == RowState::Repaired;
+    QString note = repaired ? leftOutNote(row->data(kResStatus, kPictureCountRole).toULongLong(),
+                                          row->data(kResStatus, kSoundFrameCountRole).toULongLong(),
+                                          row->data(kResStatus, kPictureTimeRole).toULongLong(),
+                                          row->data(kResStatus, kSoundTimeRole).toULongLong())
+                            : QString();
+    if (repaired && row->data(kResStatus, kTimingGuessedRole).toBool()) {
+        const QString guessed =
+            tr("The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.");
+        note = note.isEmpty() ? guessed : note + QLatin1Char('\n') + guessed;
+    }
     // The name's tooltip always holds the whole name, which the column may elide.
     row->setToolTip(kResName, note.isEmpty() ? row->text(kResName) : row->text(kResName) + QLatin1Char('\n') + note);
     row->setToolTip(kResStatus, note);
@@ -923,9 +930,12 @@ void VideoRepairWin::OnWriteLeftOut(QString name, quint64, quint64, quint64 pict
     pendingLeftOut = LeftOut{name, pictures, soundFrames, pictureMs, soundMs};
 }
 
+void VideoRepairWin::OnTimingGuessed(QString name) { pendingTimingGuessed = name; }
+
 void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name, bool) {
     // What the worker said the file lacks belongs to this result only.
     const std::optional<LeftOut> leftOut = std::exchange(pendingLeftOut, std::nullopt);
+    const bool timingGuessed = std::exchange(pendingTimingGuessed, QString()) == name;
     if (stopFlag)
         return;
     if (stopAfterCurrentFile) {
@@ -946,6 +956,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setData(kResStatus, kSoundFrameCountRole, ours ? leftOut->soundFrames : quint64(0));
         row->setData(kResStatus, kPictureTimeRole, ours ? leftOut->pictureMs : quint64(0));
         row->setData(kResStatus, kSoundTimeRole, ours ? leftOut->soundMs : quint64(0));
+        row->setData(kResStatus, kTimingGuessedRole, timingGuessed);
         showLeftOut(row);
     };
     QString unwrittenFolder;

@@ -262,6 +262,7 @@ void VideoRepairWin::Init() {
     connect(&repairThread, &QVideoRepairThread::FileNamelabel, this, &VideoRepairWin::OnFileNameLabel);
     connect(&repairThread, &QVideoRepairThread::WriteStatus, this, &VideoRepairWin::OnWriteStatus);
     connect(&repairThread, &QVideoRepairThread::WriteLeftOut, this, &VideoRepairWin::OnWriteLeftOut);
+    connect(&repairThread, &QVideoRepairThread::TimingGuessed, this, &VideoRepairWin::OnTimingGuessed);
     connect(&repairThread, &QVideoRepairThread::WriteAVIFileStatus, this, &VideoRepairWin::OnWriteAVIFileStatus);
     connect(&repairThread, &QVideoRepairThread::OutputPathChosen, this, &VideoRepairWin::OnOutputPathChosen);
     connect(&repairThread, &QVideoRepairThread::ShowProgressBar, this, &VideoRepairWin::OnShowProgressBar);

@@ -125,6 +125,7 @@ public slots:
     void OnWriteProcessingStatus(QString name);
     void OnFileNameLabel(QString name);
     void OnWriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
+    void OnTimingGuessed(QString name);
     void OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures,
                         quint64 soundFrames, quint64 pictureMs, quint64 soundMs);
     void OnWriteAVIFileStatus(bool repaired, QString name);
@@ -234,6 +235,7 @@ public:
         quint64 soundMs = 0;
     };
     std::optional<LeftOut> pendingLeftOut;
+    QString pendingTimingGuessed;  // the file in work whose pace the worker had to guess
     // Which stop the open stop question offers, and a stop promised after the file in work.
     enum class StopAsked { None, Now, AfterCurrentFile };
     StopAsked stopAsked = StopAsked::None;

@@ -635,6 +635,8 @@ void repairIsoFile(Thread& t, FileRun& run) {
         reportLeftOut(t, run, repaired);
     }
     run.reportedRepaired = repaired;
+    if (std::exchange(t.stream.timingGuessed, false) && repaired && streamCut)
+        emit t.TimingGuessed(t.fileName);
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
     t.damagedFile.close();
     t.moovWriterLists.videoChunkRuns.clear();

@@ -175,6 +175,9 @@ signals:
     // WriteStatus by the paths that count them; the others send nothing.
     void WriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 soundFrames,
                       quint64 pictureMs, quint64 soundMs);
+    // The repaired file's pictures play at a pace that could not be read from any
+    // time-to-sample table but was guessed. Sent just before the file's WriteStatus.
+    void TimingGuessed(QString name);
     void ShowProgressBar();
     void SetProgressBarRange(unsigned long maximum);
     void setProgressvalue(unsigned long value);

@@ -52,6 +52,8 @@ constexpr int64_t kTelemetryRecord = 16;
 // Unrecognised bytes ahead of the first key picture beyond this mean the start of the
 // recording is lost: its sound would play against the wrong pictures.
 constexpr int64_t kLostStart = 4096;
+// Gaps between the pictures that hold sound frames: enough to say the recording has sound.
+constexpr uint64_t kSoundGaps = 2;
 
 // A learnt signature list ("VideoUNIQUEfile.txt", "AudioUNIQUEfile.txt"): whether the
 // bytes at a position begin like one of its records. A hashed bitmap of the records'
@@ -313,6 +315,15 @@ public:
     bool startLost() const { return startLost_; }
     // Leading pictures of the first key picture that were left out.
     uint32_t leadingLeftOut() const { return leadingLeftOut_; }
+    // How coarsely the recording lays its streams out: the most pictures one run of units
+    // held and the most sound frames one gap between runs held.
+    uint64_t mostPicturesInARun() const { return mostPicturesInARun_; }
+    uint64_t mostFramesInAGap() const { return mostFramesInAGap_; }
+    // Without a sound track in the sample: the gaps between the pictures found to hold
+    // sound frames (counted up to kSoundGaps).
+    uint64_t gapsOfSound() const { return gapsOfSound_; }
+    // The media data is known to end where it does: no cut went through it.
+    bool dataComplete() const { return data_.complete; }
 
     void run() {
         if (container_)
@@ -332,7 +343,9 @@ public:
             // it: a "unit" read from there overlaps the real one, which then wins.
             if (b[0] == 0 && anchorAt(p) && !anchorAt(p + 1) && !anchorAt(p + 2) && !anchorAt(p + 3)) {
                 closeGap(gap, p);
+                const uint64_t before = pictures.pictures();
                 p = videoRun(p);
+                mostPicturesInARun_ = std::max(mostPicturesInARun_, pictures.pictures() - before);
                 chain = gap = p;
                 chained = false;
                 t_.reportProgress(static_cast<unsigned long>(p));
@@ -729,6 +742,8 @@ private:
             // the recording's sound, and none of it reaches the repaired file.
             if (t_.stream.audioDropped)
                 dropAudio(to - from);
+            else if (keySeen_ && gapsOfSound_ < kSoundGaps && soundFramesIn(from, to))
+                ++gapsOfSound_;
             return;
         }
         if (!keySeen_) {
@@ -742,7 +757,52 @@ private:
                 return;
             }
         }
+        const uint64_t framesBefore = t_.stream.audioFramesWritten;
         cutFrames(from, to, true);
+        mostFramesInAGap_ = std::max(mostFramesInAGap_, t_.stream.audioFramesWritten - framesBefore);
+    }
+    // Whether whole AAC frames, read as a camera's usual layouts and rates would have them,
+    // lie in a gap: a few in a row, or those that follow one another to its end (the
+    // camera's telemetry records between them). The sample knew no sound, yet the
+    // recording has some.
+    bool soundFramesIn(int64_t from, int64_t to) {
+        constexpr int64_t kShortest = 24;  // shorter "frames" are a few lucky bits
+        constexpr int kChain = 3;          // frames enough to tell sound from chance
+        constexpr int64_t kLook = 64 * 1024;
+        struct Layout {
+            int channels, rate;
+        };
+        static const Layout kLayouts[] = {{2, 48000}, {1, 48000}, {2, 32000}, {1, 32000},
+                                          {2, 24000}, {1, 24000}, {2, 16000}, {1, 16000}};
+        auto frameAt = [&](int64_t x, const Layout& l) {
+            const size_t n = static_cast<size_t>(std::min<int64_t>(to - x, kMaxAdtsPayload));
+            const int64_t length = int64_t(aacBlockLength(at(x, n), n, l.channels, l.rate));
+            return length >= kShortest ? length : 0;
+        };
+        for (int64_t start = from; start < to && start - from < kLook && !stopFlag; ++start) {
+            if (zerosAt(start) || telemetryRecordAt(start))
+                continue;
+            for (const Layout& l : kLayouts) {
+                int frames = 0;
+                int64_t x = start;
+                while (x < to && frames < kChain) {
+                    if (frames > 0 && telemetryRecordAt(x)) {
+                        x += kTelemetryRecord;
+                        continue;
+                    }
+                    const int64_t n = frameAt(x, l);
+                    if (n == 0)
+                        break;
+                    ++frames;
+                    x += n;
+                }
+                if (frames >= kChain || (frames > 0 && x == to))
+                    return true;
+                if (frames > 0)
+                    break;  // the layout that read a frame here is the one to follow
+            }
+        }
+        return false;
     }
     // The length of the AAC frame at x, read by its syntax within [x, limit); 0 when no
     // whole frame lies there. The scan, the cut of a gap and the boundary probes parse the
@@ -947,6 +1007,9 @@ private:
     MediaData data_;
     int64_t end_;  // moves back when the file gives out early
     bool keySeen_ = false;
+    uint64_t mostPicturesInARun_ = 0;
+    uint64_t mostFramesInAGap_ = 0;
+    uint64_t gapsOfSound_ = 0;
     const bool container_ = video_ && t_.stream.videoPayloadStart >= 0;
     // Where a unit's length can first run past the end of cut data that sound reaches.
     int64_t cutZone() const {
@@ -989,6 +1052,7 @@ private:
 struct PictureTiming {
     uint32_t timescale;
     uint32_t delta;
+    bool guessed = false;  // not read from a time-to-sample table
 };
 
 // The frame rate the sample's own tables give: the length of its pictures in its video
@@ -1006,12 +1070,14 @@ PictureTiming pictureTiming(const StreamPathState& s) {
         return {static_cast<uint32_t>(timescale), static_cast<uint32_t>(delta)};
     };
     PictureTiming timing = fits(s.videoTimescale, s.videoSampleDelta, 1);
-    if (timing.delta == 0)
-        timing = fits(s.videoTimescale, s.videoDuration, videoSampleCount);
+    if (timing.delta != 0)
+        return timing;
+    timing = fits(s.videoTimescale, s.videoDuration, videoSampleCount);
     if (timing.delta == 0)
         timing = fits(movieTimescale, movieDuration, videoSampleCount);
     if (timing.delta == 0)
         timing = {25, 1};
+    timing.guessed = true;
     return timing;
 }
 
@@ -1049,28 +1115,45 @@ void capSoundLeftOut(StreamPathState& s, uint64_t pictures) {
     s.audioFramesDropped = std::min<uint64_t>(s.audioFramesDropped, missing > 2 ? missing - 2 : 0);
 }
 
+// How the cut met the recording's layout: whether its start and its end were lost, and
+// the most pictures and sound frames that one run of units and one gap between runs held.
+struct CutEnds {
+    bool startLost = false, endLost = false;
+    uint64_t runPictures = 0, gapFrames = 0;
+};
+
 // A recording keeps one pace of sound frames to pictures; a sample whose own pace differs
 // comes from another camera or setting (another sound rate or frame rate), and its timing
 // would stretch the pictures or the sound. Sound the cut could not frame may make up a
 // shortfall; a surplus no loss explains. Sound between the pictures of which not one frame
-// looks like the sample's (another channel layout) is another camera's too. A short cut
-// tells nothing of the pace: a camera that writes a second of sound at a time loses whole
-// seconds of one kind at a cut end.
-bool paceFits(const StreamPathState& s, uint64_t pictures) {
+// looks like the sample's (another channel layout) is another camera's too. At an end the
+// damage reached, a camera that writes a second of sound at a time loses whole seconds of
+// one kind: a short cut is judged with one run of pictures and one gap of sound to spare
+// at each such end, and a long cut keeps its wider slack.
+bool paceFits(const StreamPathState& s, uint64_t pictures, const CutEnds& ends) {
     constexpr uint64_t kFewestPictures = 50;
     constexpr uint64_t kFewestForPace = 250;
-    constexpr double kSlack = 0.06;  // a few frames at the ends, a phone's uneven pictures
+    constexpr double kSlack = 0.06;       // a few frames at the ends, a phone's uneven pictures
+    constexpr double kShortSlack = 0.03;  // a phone's uneven pictures
     if (pictures < kFewestPictures || videoSampleCount == 0 || s.sampleSoundFrames == 0)
         return true;
     if (s.audioFramesWritten == 0)
         return s.audioBytesDropped == 0;
-    if (pictures < kFewestForPace)
-        return true;
     const double expected = double(s.sampleSoundFrames) / double(videoSampleCount);
     const double framed = double(s.audioFramesWritten) / double(pictures);
     const double unframed =
         averageAudioSampleSize > 0 ? double(s.audioBytesDropped) / double(averageAudioSampleSize) / double(pictures) : 0;
-    return framed <= expected * (1 + kSlack) && framed + unframed >= expected * (1 - kSlack);
+    double slack = kSlack, spare = 0;
+    if (pictures < kFewestForPace) {
+        // The sample's own pace is a frame or two off at its ends (the encoder's delay, its
+        // last frame), which tells in a short sample.
+        constexpr double kSampleEnds = 2;
+        const int lostEnds = int(ends.startLost) + int(ends.endLost);
+        slack = kShortSlack;
+        spare = lostEnds * (double(ends.gapFrames) + double(ends.runPictures) * expected) / double(pictures) +
+                kSampleEnds / double(videoSampleCount);
+    }
+    return framed <= expected * (1 + slack) + spare && framed + unframed + spare >= expected * (1 - slack);
 }
 
 bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
@@ -1081,6 +1164,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
     const bool audio = audioTrackPresent;
     bool stopped = false;
     bool paceFitsSample = true;
+    bool soundUnheard = false;  // the recording has sound the sample has no track for
     {
         ByteReader in;  // read-only
         if (in.open(damagedPath, samplewalk::windowFor(damagedPath))) {
@@ -1112,6 +1196,8 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                 if (x.queuedEnd() > end)
                     ++t.stream.videoPicturesDropped;  // at least the one the break went through
             }
+            // The raw start-code stream is muxed at the pace the same tables give.
+            t.stream.timingGuessed = pictureTiming(t.stream).guessed;
             const StreamPathState& s = t.stream;
             if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
                 const PictureTiming timing = pictureTiming(s);
@@ -1127,7 +1213,9 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                     qDebug().noquote() << "stream cut of" << t.fileName << ": the raw video file could not be finished";
             }
             if (audio && !stopped)
-                paceFitsSample = paceFits(t.stream, x.pictures.pictures() + t.stream.unitsBeforeKeyframe);
+                paceFitsSample = paceFits(t.stream, x.pictures.pictures() + t.stream.unitsBeforeKeyframe,
+                                          {x.startLost(), !x.dataComplete(), x.mostPicturesInARun(), x.mostFramesInAGap()});
+            soundUnheard = !audio && x.gapsOfSound() >= kSoundGaps;
             capSoundLeftOut(t.stream, x.pictures.pictures());
             if (audio && x.audioBytesWritten == 0 && aacStream) {
                 static const uint8_t kNothing[7] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -1148,8 +1236,10 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
     }
     if (stopped || stopFlag)
         return false;  // the user stopped the run: no mux of a half-cut stream
-    if (!paceFitsSample) {
-        qDebug().noquote() << "stream cut of" << t.fileName << ": the sample's sound and pictures keep another pace";
+    if (!paceFitsSample || soundUnheard) {
+        qDebug().noquote() << "stream cut of" << t.fileName
+                           << (soundUnheard ? ": the recording has sound, the sample none"
+                                            : ": the sample's sound and pictures keep another pace");
         audioTrackPresent = false;
         streamPathFailed = true;
         return false;

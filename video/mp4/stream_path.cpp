@@ -11,9 +11,11 @@
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/media_header.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -301,6 +303,103 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
     }
 }
 
+// What a track's sample description and tables say of its stream, as far as they can be read.
+struct StreamFacts {
+    bool present = false;
+    QByteArray entryType;
+    int profile = -1;  // the codec configuration's profile; -1: none read
+    uint16_t width = 0, height = 0;
+    double frameRate = 0;  // 0: not read
+    int rate = 0, channels = 0;
+};
+
+StreamFacts factsOf(ByteReader& in, const sampletracks::Track* track) {
+    StreamFacts f;
+    if (!track || !track->stsd)
+        return f;
+    f.present = true;
+    f.entryType = track->entryType;
+    if (track->kind == sampletracks::Kind::Sound) {
+        f.rate = track->soundRate();
+        f.channels = track->soundChannels();
+        return f;
+    }
+    if (track->stsd + 48 <= track->stsdEnd) {
+        f.width = in.u16be(track->stsd + 44);
+        f.height = in.u16be(track->stsd + 46);
+    }
+    int which = 0;
+    const int64_t config = samplewalk::findEitherCode(in, track->stsd, "avcC", "hvcC", &which, track->stsdEnd);
+    if (config >= 0 && config + 6 <= track->stsdEnd)
+        f.profile = which == 0 ? in.u8(config + 5) : in.u8(config + 5) & 0x1F;
+    const uint32_t delta = track->stts ? samplewalk::commonSampleDelta(in, track->stts) : 0;
+    if (delta != 0 && track->timescale != 0)
+        f.frameRate = double(track->timescale) / double(delta);
+    return f;
+}
+
+// Sample entries of one codec under its two names (parameter sets in the description or
+// in the stream).
+QByteArray codecFamily(const QByteArray& entryType) {
+    if (entryType == "avc3")
+        return "avc1";
+    if (entryType == "hev1")
+        return "hvc1";
+    return entryType;
+}
+
+// The damaged file's movie box where it survives: found by the walk of the top-level boxes
+// or, where damage broke that walk, by its name near the end of the file, as cameras
+// write it last.
+sampletracks::Movie survivingMovie(ByteReader& in) {
+    constexpr int64_t kTail = 16 * 1024 * 1024;
+    constexpr int kMostNames = 16;
+    const int64_t walked = samplewalk::locateMoov(in);
+    if (walked >= 0)
+        return sampletracks::read(in, walked);
+    int which = 0;
+    int64_t at = std::max<int64_t>(0, in.size() - kTail);
+    for (int k = 0; k < kMostNames && !stopFlag; ++k) {
+        at = samplewalk::findEitherCode(in, at, "moov", "moov", &which);
+        if (at < 4)
+            break;
+        sampletracks::Movie movie = sampletracks::read(in, at);
+        if (!movie.tracks.empty())
+            return movie;
+        at += 4;
+    }
+    return {};
+}
+
+// Whether the sample describes the streams the damaged file's surviving index names: the
+// same codec and profile, picture size, frame rate, and the same sound, or sound at all.
+// What the index does not tell is not held against the sample.
+bool sampleFitsSurvivingIndex(const QString& damagedPath, ByteReader& sample, int64_t sampleMoov) {
+    constexpr double kSameRate = 0.0005;  // 30 and 29.97 pictures a second differ by 0.1 %
+    ByteReader damaged;  // read-only
+    if (!damaged.open(damagedPath, samplewalk::windowFor(damagedPath)))
+        return true;
+    const sampletracks::Movie own = survivingMovie(damaged);
+    if (own.tracks.empty())
+        return true;
+    const sampletracks::Movie other = sampletracks::read(sample, sampleMoov);
+    for (const sampletracks::Kind kind : {sampletracks::Kind::Video, sampletracks::Kind::Sound}) {
+        const StreamFacts a = factsOf(damaged, own.first(kind));
+        const StreamFacts b = factsOf(sample, other.first(kind));
+        if (!a.present)
+            continue;
+        if (!b.present || codecFamily(a.entryType) != codecFamily(b.entryType))
+            return false;
+        const auto differ = [](auto x, auto y) { return x != 0 && y != 0 && x != y; };
+        if (differ(a.width, b.width) || differ(a.height, b.height) || differ(a.rate, b.rate) ||
+            differ(a.channels, b.channels) || (a.profile >= 0 && b.profile >= 0 && a.profile != b.profile))
+            return false;
+        if (a.frameRate > 0 && b.frameRate > 0 && std::abs(a.frameRate / b.frameRate - 1) > kSameRate)
+            return false;
+    }
+    return true;
+}
+
 bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath, const Codec& codec) {
     outputFilePath = t.workFolder + QLatin1Char('/') + t.fileName;
     pendingOutputPaths.append(outputFilePath);
@@ -318,8 +417,14 @@ bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const Q
         }
         video.open(rawPath);
         OutputFile list(listPath);
-        if (sampleOpen && video.isOpen() && list.isOpen() && !stopFlag && samplewalk::findMoov(t, sample))
+        if (sampleOpen && video.isOpen() && list.isOpen() && !stopFlag && samplewalk::findMoov(t, sample)) {
+            if (!sampleFitsSurvivingIndex(damagedPath, sample, int64_t(t.moovPos))) {
+                qDebug().noquote() << "stream path of" << t.fileName << ": the sample is of other streams than the file's own index names";
+                streamPathFailed = true;
+                return false;
+            }
             scanSampleMoov(t, sample, video, list, codec.hevc);
+        }
     }
     OutputFile* stream = video.isOpen() ? &video : nullptr;
     return codec.hevc ? BuildVideoUniqueTableHevc(t, stream, listPath, rawPath, damagedPath)

@@ -59,6 +59,9 @@ struct StreamPathState {
     AvcOrderRules orderRules;        // how the container reads picture order from slice headers
     HevcOrderRules hevcOrderRules;   // ... for HEVC
     bool soundInVideoFile = false;   // the container carries the sound track too: no mux needed
+    // The sample's time-to-sample table gave no length of its pictures: the output's pace
+    // comes from a duration or a default, a guess the user is told of.
+    bool timingGuessed = false;
     std::shared_ptr<EarlyDecodeCheck> outputCheck;  // the container's decode check, begun with the container
 
     // --- What the cut of the damaged data found, for the log and the tests.

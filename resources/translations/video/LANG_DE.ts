@@ -82,12 +82,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>Advance Repair</source>
         <translation>Erweiterte Reparatur</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="146"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Erweiterte Reparatur&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Verwenden Sie diese Option, um stark beschädigte Videos zu reparieren. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Klicken Sie auf &amp;quot;Weiter&amp;quot;, um ein &apos;Beispielvideo&apos; im selben Format hinzuzufügen, das mit demselben Gerät aufgenommen wurde.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Das Beispiel und das beschädigte Video bleiben bei der Reparatur unverändert.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -95,27 +95,27 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="318"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="319"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="320"/>
         <source>Learn More</source>
         <translation>Mehr erfahren</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="321"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="402"/>
         <source>Repair</source>
         <translation>Reparieren</translation>
     </message>
@@ -357,47 +357,47 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
         <source>Advance Repair</source>
         <translation>Erweiterte Reparatur</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Beispielvideo hinzufügen:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="198"/>
         <source>Apply to all files of same format.</source>
         <translation>Auf alle Dateien im selben Format anwenden.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="264"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="257"/>
         <source>Video (%1)</source>
         <translation>Video (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="260"/>
         <source>Choose a Sample Video</source>
         <translation>Beispielvideo auswählen</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Browse</source>
         <translation>Durchsuchen</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="226"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="230"/>
         <source>Repair</source>
         <translation>Reparieren</translation>
     </message>
@@ -663,13 +663,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1184"/>
+        <location filename="../../../video/app/run_control.cpp" line="1180"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1185"/>
+        <location filename="../../../video/app/run_control.cpp" line="1181"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>Aktion nötig</translation>
@@ -677,15 +677,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="275"/>
-        <location filename="../../../video/app/run_control.cpp" line="1009"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="285"/>
-        <location filename="../../../video/app/run_control.cpp" line="1022"/>
-        <location filename="../../../video/app/run_control.cpp" line="1259"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1255"/>
         <source>Advance Repair</source>
         <translation>Erweiterte Reparatur</translation>
     </message>
@@ -775,104 +775,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source> File Name</source>
         <translation> Dateiname</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>  Path</source>
         <translation>  Pfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source> Size (MB)</source>
         <translation> Größe (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Modified Date</source>
         <translation> Geändert am</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Created Date</source>
         <translation> Erstellt am</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source> Action</source>
         <translation> Aktion</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>Repairing status</source>
         <translation>Reparaturstatus</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>Source Path</source>
         <translation>Quellpfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source> Path</source>
         <translation> Pfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -980,26 +980,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/run_control.cpp" line="602"/>
         <source>Repairing selected videos</source>
         <translation>Ausgewählte Videos werden repariert</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="356"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/run_control.cpp" line="603"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dies kann je nach Anzahl und Dateigröße der Videos eine Weile dauern. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1090"/>
+        <location filename="../../../video/app/run_control.cpp" line="1086"/>
         <source>Repair Process Completed</source>
         <translation>Reparatur abgeschlossen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="360"/>
-        <location filename="../../../video/app/run_control.cpp" line="1091"/>
-        <location filename="../../../video/app/run_control.cpp" line="1275"/>
+        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/run_control.cpp" line="1271"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klicken Sie auf „Dateien speichern“, um alle reparierten Videos zu speichern. Klicken Sie in der Spalte „Aktion“ auf „Vorschau“, um ein repariertes Video anzusehen. </translation>
     </message>
@@ -1022,207 +1022,212 @@
         <translation>Klicken Sie auf „Reparieren“, um die beschädigten Videos zu reparieren. Dies kann je nach Anzahl und Größe der Videos eine Weile dauern.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Not a Video</source>
         <translation>Kein Video</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="108"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Empty File</source>
         <translation>Leere Datei</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="110"/>
         <source>Unreadable</source>
         <translation>Nicht lesbar</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Diese Datei ist kein Video und kann daher nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="118"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Diese Datei ist leer und kann daher nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="120"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Diese Datei kann nicht gelesen und daher nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="157"/>
+        <location filename="../../../video/app/run_control.cpp" line="158"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>Das reparierte Video konnte nicht geschrieben werden: Der Ordner %1 ist schreibgeschützt. Wählen Sie einen anderen Ordner für die reparierten Videos.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="161"/>
+        <location filename="../../../video/app/run_control.cpp" line="162"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>Das reparierte Video konnte nicht geschrieben werden: Der Datenträger mit %1 ist voll. Geben Sie Speicherplatz frei oder wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="165"/>
+        <location filename="../../../video/app/run_control.cpp" line="166"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>Das reparierte Video konnte nicht geschrieben werden: Der Ordner %1 existiert nicht mehr. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="169"/>
+        <location filename="../../../video/app/run_control.cpp" line="170"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>Das reparierte Video konnte nicht geschrieben werden: %1 ist kein Ordner. Verschieben Sie diese Datei oder wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="204"/>
+        <location filename="../../../video/app/run_control.cpp" line="207"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Ein Teil dieses Videos konnte nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Fehlende Bilder: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="209"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Pictures left out: %1</source>
         <translation>Fehlende Bilder: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="211"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Fehlende Tonblöcke: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="217"/>
         <source>Sound frames left out: %1</source>
         <translation>Fehlende Tonblöcke: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="235"/>
+        <location filename="../../../video/app/run_control.cpp" line="223"/>
         <source>Video (%1)</source>
         <translation>Video (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="406"/>
         <source>Add File</source>
         <translation>Datei hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="451"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Dateien, die bereits in der Liste sind, werden übersprungen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="501"/>
+        <location filename="../../../video/app/run_control.cpp" line="488"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Reparierte Dateien werden am Speicherort der Originaldatei gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="502"/>
+        <location filename="../../../video/app/run_control.cpp" line="489"/>
         <source>To change location</source>
         <translation>Speicherort ändern:</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="513"/>
+        <location filename="../../../video/app/run_control.cpp" line="500"/>
         <source>List of video files</source>
         <translation>Liste der Videodateien</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/run_control.cpp" line="563"/>
         <source>Choose Location</source>
         <translation>Speicherort auswählen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1182"/>
+        <location filename="../../../video/app/run_control.cpp" line="912"/>
+        <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
+        <translation>Das Timing der Bilder konnte nicht gelesen werden und wurde geschätzt: Das Video läuft möglicherweise zu schnell oder zu langsam ab.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1178"/>
         <source>Queued</source>
         <translation>Ausstehend</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="710"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Diese Dateien wurden ausgelassen: Eine gleichnamige Datei wird bereits in denselben Ordner repariert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="753"/>
+        <location filename="../../../video/app/run_control.cpp" line="740"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Dieses Video ist stark beschädigt. Führen Sie vor dem Speichern die erweiterte Reparatur aus.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="781"/>
+        <location filename="../../../video/app/run_control.cpp" line="768"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Der Vorgang wird nach der aktuellen Datei gestoppt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="782"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>Do you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="784"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the current process?</source>
         <translation>Laufenden Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="786"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>Der Vorgang kann danach nicht fortgesetzt werden. Alle Änderungen gehen verloren. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="860"/>
+        <location filename="../../../video/app/run_control.cpp" line="847"/>
         <source>Repairing </source>
         <translation>Wird repariert: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1183"/>
+        <location filename="../../../video/app/run_control.cpp" line="1179"/>
         <source>Processing</source>
         <translation>In Bearbeitung</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1035"/>
+        <location filename="../../../video/app/run_control.cpp" line="1031"/>
         <source>Write Failed</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1155"/>
+        <location filename="../../../video/app/run_control.cpp" line="1151"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Kein Video wurde repariert, daher gibt es nichts zu speichern.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1155"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 reparierte Videos konnten nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1162"/>
+        <location filename="../../../video/app/run_control.cpp" line="1158"/>
         <source>No video was repaired.</source>
         <translation>Kein Video wurde repariert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1167"/>
+        <location filename="../../../video/app/run_control.cpp" line="1163"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnte dieses Video nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1169"/>
+        <location filename="../../../video/app/run_control.cpp" line="1165"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnten %1 der %2 Videos nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1187"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1188"/>
+        <location filename="../../../video/app/run_control.cpp" line="1184"/>
         <source>Not Repaired</source>
         <translation>Nicht repariert</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1273"/>
+        <location filename="../../../video/app/run_control.cpp" line="1269"/>
         <source>Repair Process Stopped</source>
         <translation>Reparatur gestoppt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1278"/>
+        <location filename="../../../video/app/run_control.cpp" line="1274"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Der Vorgang wurde gestoppt. Es gibt keine reparierten Videos zum Speichern.</translation>
     </message>

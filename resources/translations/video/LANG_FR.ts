@@ -82,12 +82,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="146"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Réparation avancée&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Utilisez cette option pour réparer des vidéos gravement endommagées. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Cliquez sur &amp;quot;Suivant&amp;quot; pour ajouter une « vidéo d&apos;exemple » du même format, filmée avec le même appareil.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;L&apos;exemple et la vidéo endommagée ne sont pas modifiés pendant la réparation.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -95,27 +95,27 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="318"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="319"/>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="320"/>
         <source>Learn More</source>
         <translation>En savoir plus</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="321"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="402"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
@@ -357,47 +357,47 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajouter une vidéo d&apos;exemple :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="198"/>
         <source>Apply to all files of same format.</source>
         <translation>Appliquer à tous les fichiers du même format.</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="264"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="257"/>
         <source>Video (%1)</source>
         <translation>Vidéo (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="260"/>
         <source>Choose a Sample Video</source>
         <translation>Choisir une vidéo d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Browse</source>
         <translation>Parcourir</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="226"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="230"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
@@ -663,13 +663,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1184"/>
+        <location filename="../../../video/app/run_control.cpp" line="1180"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1185"/>
+        <location filename="../../../video/app/run_control.cpp" line="1181"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>Action requise</translation>
@@ -677,15 +677,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="275"/>
-        <location filename="../../../video/app/run_control.cpp" line="1009"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="285"/>
-        <location filename="../../../video/app/run_control.cpp" line="1022"/>
-        <location filename="../../../video/app/run_control.cpp" line="1259"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1255"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
@@ -775,104 +775,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>  Path</source>
         <translation>  Chemin</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source> Size (MB)</source>
         <translation> Taille (Mo)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Status</source>
         <translation> État</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source> Action</source>
         <translation> Action</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>Repairing status</source>
         <translation>État de la réparation</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>Source Path</source>
         <translation>Chemin source</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -980,26 +980,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/run_control.cpp" line="602"/>
         <source>Repairing selected videos</source>
         <translation>Réparation des vidéos sélectionnées</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="356"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/run_control.cpp" line="603"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Cela peut prendre un certain temps selon le nombre et la taille des vidéos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1090"/>
+        <location filename="../../../video/app/run_control.cpp" line="1086"/>
         <source>Repair Process Completed</source>
         <translation>Réparation terminée</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="360"/>
-        <location filename="../../../video/app/run_control.cpp" line="1091"/>
-        <location filename="../../../video/app/run_control.cpp" line="1275"/>
+        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/run_control.cpp" line="1271"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos vidéos réparées. Cliquez sur « Aperçu » dans la colonne Action pour afficher l&apos;aperçu des vidéos réparées. </translation>
     </message>
@@ -1022,207 +1022,212 @@
         <translation>Cliquez sur « Réparer » pour réparer les vidéos endommagées. Cela peut prendre un certain temps selon le nombre et la taille des vidéos.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Not a Video</source>
         <translation>Pas une vidéo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="108"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Empty File</source>
         <translation>Fichier vide</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="110"/>
         <source>Unreadable</source>
         <translation>Illisible</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Ce fichier n&apos;est pas une vidéo et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="118"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Ce fichier est vide et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="120"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Ce fichier est illisible et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="157"/>
+        <location filename="../../../video/app/run_control.cpp" line="158"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le dossier %1 est en lecture seule. Choisissez un autre dossier pour les vidéos réparées.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="161"/>
+        <location filename="../../../video/app/run_control.cpp" line="162"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le disque qui contient %1 est plein. Libérez de l&apos;espace ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="165"/>
+        <location filename="../../../video/app/run_control.cpp" line="166"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le dossier %1 n&apos;existe plus. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="169"/>
+        <location filename="../../../video/app/run_control.cpp" line="170"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : %1 n&apos;est pas un dossier. Déplacez ce fichier ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="204"/>
+        <location filename="../../../video/app/run_control.cpp" line="207"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Une partie de cette vidéo n&apos;a pas pu être réparée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Images omises : %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="209"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Pictures left out: %1</source>
         <translation>Images omises : %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="211"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Trames audio omises : %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="217"/>
         <source>Sound frames left out: %1</source>
         <translation>Trames audio omises : %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="235"/>
+        <location filename="../../../video/app/run_control.cpp" line="223"/>
         <source>Video (%1)</source>
         <translation>Vidéo (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="406"/>
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="451"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Les fichiers déjà présents dans la liste seront ignorés.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="501"/>
+        <location filename="../../../video/app/run_control.cpp" line="488"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Les fichiers réparés seront enregistrés à l&apos;emplacement du fichier d&apos;origine.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="502"/>
+        <location filename="../../../video/app/run_control.cpp" line="489"/>
         <source>To change location</source>
         <translation>Autre emplacement :</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="513"/>
+        <location filename="../../../video/app/run_control.cpp" line="500"/>
         <source>List of video files</source>
         <translation>Liste des fichiers vidéo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/run_control.cpp" line="563"/>
         <source>Choose Location</source>
         <translation>Choisir l&apos;emplacement</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1182"/>
+        <location filename="../../../video/app/run_control.cpp" line="912"/>
+        <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
+        <translation>Le minutage des images n&apos;a pas pu être lu et a été estimé : la vidéo risque d&apos;être lue trop vite ou trop lentement.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1178"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="710"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Ces fichiers ont été écartés : un fichier du même nom est déjà réparé dans le même dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="753"/>
+        <location filename="../../../video/app/run_control.cpp" line="740"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Cette vidéo est gravement endommagée. Lancez la réparation avancée avant de l&apos;enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="781"/>
+        <location filename="../../../video/app/run_control.cpp" line="768"/>
         <source>This process will stop after processing the current file.</source>
         <translation>L&apos;opération s&apos;arrêtera après le traitement du fichier en cours.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="782"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>Do you want to stop the process?</source>
         <translation>Voulez-vous arrêter l&apos;opération ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="784"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the current process?</source>
         <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="786"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>Vous ne pourrez pas reprendre l&apos;opération. Toutes les modifications seront perdues. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="860"/>
+        <location filename="../../../video/app/run_control.cpp" line="847"/>
         <source>Repairing </source>
         <translation>Réparation de </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1183"/>
+        <location filename="../../../video/app/run_control.cpp" line="1179"/>
         <source>Processing</source>
         <translation>En cours</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1035"/>
+        <location filename="../../../video/app/run_control.cpp" line="1031"/>
         <source>Write Failed</source>
         <translation>Échec d&apos;écriture</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1155"/>
+        <location filename="../../../video/app/run_control.cpp" line="1151"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Aucune vidéo n&apos;a été réparée : il n&apos;y a rien à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1155"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 vidéos réparées n&apos;ont pas pu être écrites.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1162"/>
+        <location filename="../../../video/app/run_control.cpp" line="1158"/>
         <source>No video was repaired.</source>
         <translation>Aucune vidéo n&apos;a été réparée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1167"/>
+        <location filename="../../../video/app/run_control.cpp" line="1163"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>L&apos;exemple n&apos;a pas permis de réparer cette vidéo. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1169"/>
+        <location filename="../../../video/app/run_control.cpp" line="1165"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>L&apos;exemple n&apos;a pas permis de réparer %1 des %2 vidéos. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1187"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1188"/>
+        <location filename="../../../video/app/run_control.cpp" line="1184"/>
         <source>Not Repaired</source>
         <translation>Non réparé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1273"/>
+        <location filename="../../../video/app/run_control.cpp" line="1269"/>
         <source>Repair Process Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1278"/>
+        <location filename="../../../video/app/run_control.cpp" line="1274"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>L&apos;opération a été arrêtée. Aucune vidéo réparée à enregistrer.</translation>
     </message>

@@ -82,12 +82,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="146"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;उन्नत मरम्मत&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;गंभीर रूप से क्षतिग्रस्त वीडियो की मरम्मत के लिए इस विकल्प का उपयोग करें। &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;उसी डिवाइस से शूट किया गया, उसी फ़ॉर्मेट का &apos;नमूना वीडियो&apos; जोड़ने के लिए &amp;quot;आगे&amp;quot; पर क्लिक करें।&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त वीडियो में कोई बदलाव नहीं होता।&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -95,27 +95,27 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="318"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="319"/>
         <source>Next</source>
         <translation>आगे</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="320"/>
         <source>Learn More</source>
         <translation>अधिक जानें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="321"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="402"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
@@ -357,47 +357,47 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;नमूना वीडियो जोड़ें:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="198"/>
         <source>Apply to all files of same format.</source>
         <translation>उसी फ़ॉर्मेट की सभी फ़ाइलों पर लागू करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="264"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="257"/>
         <source>Video (%1)</source>
         <translation>वीडियो (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="260"/>
         <source>Choose a Sample Video</source>
         <translation>नमूना वीडियो चुनें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Browse</source>
         <translation>ब्राउज़ करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="226"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="230"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
@@ -663,13 +663,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1184"/>
+        <location filename="../../../video/app/run_control.cpp" line="1180"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>पूर्ण</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1185"/>
+        <location filename="../../../video/app/run_control.cpp" line="1181"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>कार्रवाई बाकी</translation>
@@ -677,15 +677,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="275"/>
-        <location filename="../../../video/app/run_control.cpp" line="1009"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>Preview</source>
         <translation>पूर्वावलोकन</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="285"/>
-        <location filename="../../../video/app/run_control.cpp" line="1022"/>
-        <location filename="../../../video/app/run_control.cpp" line="1259"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1255"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
@@ -775,104 +775,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source> File Name</source>
         <translation> फ़ाइल का नाम</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>  Path</source>
         <translation>  पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source> Size (MB)</source>
         <translation> आकार (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Modified Date</source>
         <translation> संशोधन तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Created Date</source>
         <translation> निर्माण तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Status</source>
         <translation> स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source> Action</source>
         <translation> कार्रवाई</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>Repairing status</source>
         <translation>मरम्मत की स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>Source Path</source>
         <translation>मूल पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source> Path</source>
         <translation> पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
@@ -980,26 +980,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/run_control.cpp" line="602"/>
         <source>Repairing selected videos</source>
         <translation>चुने गए वीडियो की मरम्मत हो रही है</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="356"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/run_control.cpp" line="603"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>वीडियो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1090"/>
+        <location filename="../../../video/app/run_control.cpp" line="1086"/>
         <source>Repair Process Completed</source>
         <translation>मरम्मत प्रक्रिया पूरी हुई</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="360"/>
-        <location filename="../../../video/app/run_control.cpp" line="1091"/>
-        <location filename="../../../video/app/run_control.cpp" line="1275"/>
+        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/run_control.cpp" line="1271"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>मरम्मत किए गए अपने सभी वीडियो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। मरम्मत किए गए वीडियो का पूर्वावलोकन देखने के लिए &apos;कार्रवाई&apos; कॉलम में &apos;पूर्वावलोकन&apos; पर क्लिक करें। </translation>
     </message>
@@ -1022,207 +1022,212 @@
         <translation>क्षतिग्रस्त वीडियो ठीक करने के लिए &apos;मरम्मत करें&apos; बटन पर क्लिक करें। वीडियो की संख्या और उनके आकार के अनुसार इसमें कुछ समय लग सकता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Not a Video</source>
         <translation>वीडियो नहीं है</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="108"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Empty File</source>
         <translation>खाली फ़ाइल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="110"/>
         <source>Unreadable</source>
         <translation>पढ़ने योग्य नहीं</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>यह फ़ाइल वीडियो नहीं है, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="118"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>यह फ़ाइल खाली है, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="120"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>यह फ़ाइल पढ़ी नहीं जा सकती, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="157"/>
+        <location filename="../../../video/app/run_control.cpp" line="158"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>मरम्मत किया गया वीडियो लिखा नहीं जा सका: फ़ोल्डर %1 केवल-पढ़ने योग्य है। मरम्मत किए गए वीडियो के लिए कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="161"/>
+        <location filename="../../../video/app/run_control.cpp" line="162"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>मरम्मत किया गया वीडियो लिखा नहीं जा सका: %1 वाली डिस्क भर गई है। कुछ जगह खाली करें या कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="165"/>
+        <location filename="../../../video/app/run_control.cpp" line="166"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>मरम्मत किया गया वीडियो लिखा नहीं जा सका: फ़ोल्डर %1 अब मौजूद नहीं है। कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="169"/>
+        <location filename="../../../video/app/run_control.cpp" line="170"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>मरम्मत किया गया वीडियो लिखा नहीं जा सका: %1 फ़ोल्डर नहीं है। उस फ़ाइल को हटाएँ या कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="204"/>
+        <location filename="../../../video/app/run_control.cpp" line="207"/>
         <source>Part of this video could not be recovered.</source>
         <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>शामिल न हो सके चित्र: %1 (%2 से.)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="209"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Pictures left out: %1</source>
         <translation>शामिल न हो सके चित्र: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="211"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: %1 (%2 से.)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="217"/>
         <source>Sound frames left out: %1</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="235"/>
+        <location filename="../../../video/app/run_control.cpp" line="223"/>
         <source>Video (%1)</source>
         <translation>वीडियो (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="406"/>
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="451"/>
         <source>Files already added to list will be skipped.</source>
         <translation>सूची में पहले से जोड़ी गई फ़ाइलें छोड़ दी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="501"/>
+        <location filename="../../../video/app/run_control.cpp" line="488"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>मरम्मत की गई फ़ाइलें मूल फ़ाइल के स्थान पर सहेजी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="502"/>
+        <location filename="../../../video/app/run_control.cpp" line="489"/>
         <source>To change location</source>
         <translation>स्थान बदलने के लिए</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="513"/>
+        <location filename="../../../video/app/run_control.cpp" line="500"/>
         <source>List of video files</source>
         <translation>वीडियो फ़ाइलों की सूची</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/run_control.cpp" line="563"/>
         <source>Choose Location</source>
         <translation>स्थान चुनें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1182"/>
+        <location filename="../../../video/app/run_control.cpp" line="912"/>
+        <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
+        <translation>चित्रों का समय पढ़ा नहीं जा सका और उसका अनुमान लगाया गया: वीडियो बहुत तेज़ या बहुत धीमा चल सकता है।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1178"/>
         <source>Queued</source>
         <translation>कतार में</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="710"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>ये फ़ाइलें छोड़ दी गईं: इसी नाम की एक दूसरी फ़ाइल की मरम्मत करके उसे उसी फ़ोल्डर में रखा जाता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="753"/>
+        <location filename="../../../video/app/run_control.cpp" line="740"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>यह वीडियो गंभीर रूप से क्षतिग्रस्त है। सहेजने से पहले इसकी मरम्मत के लिए &apos;उन्नत मरम्मत&apos; चलाएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="781"/>
+        <location filename="../../../video/app/run_control.cpp" line="768"/>
         <source>This process will stop after processing the current file.</source>
         <translation>मौजूदा फ़ाइल की प्रोसेसिंग पूरी होने के बाद यह प्रक्रिया रुक जाएगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="782"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>Do you want to stop the process?</source>
         <translation>क्या आप प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="784"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the current process?</source>
         <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="786"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे। </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="860"/>
+        <location filename="../../../video/app/run_control.cpp" line="847"/>
         <source>Repairing </source>
         <translation>मरम्मत हो रही है: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1183"/>
+        <location filename="../../../video/app/run_control.cpp" line="1179"/>
         <source>Processing</source>
         <translation>प्रोसेसिंग</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1035"/>
+        <location filename="../../../video/app/run_control.cpp" line="1031"/>
         <source>Write Failed</source>
         <translation>लिखना विफल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1155"/>
+        <location filename="../../../video/app/run_control.cpp" line="1151"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>कोई वीडियो मरम्मत नहीं हुआ, इसलिए सहेजने के लिए कुछ नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1155"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>मरम्मत किए गए %1 वीडियो लिखे नहीं जा सके।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1162"/>
+        <location filename="../../../video/app/run_control.cpp" line="1158"/>
         <source>No video was repaired.</source>
         <translation>कोई वीडियो मरम्मत नहीं हुआ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1167"/>
+        <location filename="../../../video/app/run_control.cpp" line="1163"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>नमूने से इस वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1169"/>
+        <location filename="../../../video/app/run_control.cpp" line="1165"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>नमूने से %2 में से %1 वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1187"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Stopped</source>
         <translation>रोका गया</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1188"/>
+        <location filename="../../../video/app/run_control.cpp" line="1184"/>
         <source>Not Repaired</source>
         <translation>मरम्मत नहीं हुई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1273"/>
+        <location filename="../../../video/app/run_control.cpp" line="1269"/>
         <source>Repair Process Stopped</source>
         <translation>मरम्मत प्रक्रिया रोकी गई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1278"/>
+        <location filename="../../../video/app/run_control.cpp" line="1274"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>प्रक्रिया रोक दी गई। सहेजने के लिए मरम्मत किया गया कोई वीडियो नहीं है।</translation>
     </message>

@@ -82,12 +82,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="146"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;高度な修復&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;重度に破損した動画を修復するには、このオプションを使用します。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;&amp;quot;次へ&amp;quot; をクリックして、同じデバイスで撮影した同じ形式の「サンプル動画」を追加してください。&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;修復処理中、サンプルと破損した動画は変更されません。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -95,27 +95,27 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="318"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="319"/>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="320"/>
         <source>Learn More</source>
         <translation>詳細</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="321"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="402"/>
         <source>Repair</source>
         <translation>修復</translation>
     </message>
@@ -357,47 +357,47 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;サンプル動画を追加:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="198"/>
         <source>Apply to all files of same format.</source>
         <translation>同じ形式のすべてのファイルに適用</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="264"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="257"/>
         <source>Video (%1)</source>
         <translation>ビデオ (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="260"/>
         <source>Choose a Sample Video</source>
         <translation>サンプルビデオの選択</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Browse</source>
         <translation>参照</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="226"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="230"/>
         <source>Repair</source>
         <translation>修復</translation>
     </message>
@@ -663,13 +663,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1184"/>
+        <location filename="../../../video/app/run_control.cpp" line="1180"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1185"/>
+        <location filename="../../../video/app/run_control.cpp" line="1181"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>操作待ち</translation>
@@ -677,15 +677,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="275"/>
-        <location filename="../../../video/app/run_control.cpp" line="1009"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="285"/>
-        <location filename="../../../video/app/run_control.cpp" line="1022"/>
-        <location filename="../../../video/app/run_control.cpp" line="1259"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1255"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
@@ -775,104 +775,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source> File Name</source>
         <translation> ファイル名</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>  Path</source>
         <translation>  パス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source> Size (MB)</source>
         <translation> サイズ (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Modified Date</source>
         <translation> 更新日時</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Created Date</source>
         <translation> 作成日時</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Status</source>
         <translation> 状態</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source> Action</source>
         <translation> 操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>Repairing status</source>
         <translation>修復状況</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>Source Path</source>
         <translation>元のパス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source> Path</source>
         <translation> パス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -980,26 +980,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/run_control.cpp" line="602"/>
         <source>Repairing selected videos</source>
         <translation>選択した動画を修復しています</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="356"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/run_control.cpp" line="603"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>動画の数とファイルサイズによっては、時間がかかる場合があります。処理が完了するまでお待ちください。</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1090"/>
+        <location filename="../../../video/app/run_control.cpp" line="1086"/>
         <source>Repair Process Completed</source>
         <translation>修復処理が完了しました</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="360"/>
-        <location filename="../../../video/app/run_control.cpp" line="1091"/>
-        <location filename="../../../video/app/run_control.cpp" line="1275"/>
+        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/run_control.cpp" line="1271"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>「修復済みファイルを保存」をクリックすると、修復したすべての動画を保存できます。修復した動画をプレビューするには、「操作」列の「プレビュー」をクリックしてください。 </translation>
     </message>
@@ -1022,207 +1022,212 @@
         <translation>「修復」ボタンをクリックすると、破損した動画を修復します。動画の数とサイズによっては時間がかかる場合があります。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Not a Video</source>
         <translation>動画ではありません</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="108"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Empty File</source>
         <translation>空のファイル</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="110"/>
         <source>Unreadable</source>
         <translation>読み取り不可</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>このファイルは動画ではないため、修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="118"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>このファイルは空のため、修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="120"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>このファイルは読み取れないため、修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="157"/>
+        <location filename="../../../video/app/run_control.cpp" line="158"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>修復したビデオを書き込めませんでした: フォルダー %1 は読み取り専用です。修復したビデオの保存先に別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="161"/>
+        <location filename="../../../video/app/run_control.cpp" line="162"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>修復したビデオを書き込めませんでした: %1 があるディスクがいっぱいです。空き容量を増やすか、別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="165"/>
+        <location filename="../../../video/app/run_control.cpp" line="166"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>修復したビデオを書き込めませんでした: フォルダー %1 はもう存在しません。別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="169"/>
+        <location filename="../../../video/app/run_control.cpp" line="170"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>修復したビデオを書き込めませんでした: %1 はフォルダーではありません。そのファイルを移動するか、別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="204"/>
+        <location filename="../../../video/app/run_control.cpp" line="207"/>
         <source>Part of this video could not be recovered.</source>
         <translation>この動画の一部は修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>含まれていない映像フレーム: %1 (%2 秒)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="209"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Pictures left out: %1</source>
         <translation>含まれていない映像フレーム: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="211"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>含まれていない音声フレーム: %1 (%2 秒)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="217"/>
         <source>Sound frames left out: %1</source>
         <translation>含まれていない音声フレーム: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="235"/>
+        <location filename="../../../video/app/run_control.cpp" line="223"/>
         <source>Video (%1)</source>
         <translation>ビデオ (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="406"/>
         <source>Add File</source>
         <translation>ファイルを追加</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="451"/>
         <source>Files already added to list will be skipped.</source>
         <translation>既にリストに追加されているファイルはスキップされます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="501"/>
+        <location filename="../../../video/app/run_control.cpp" line="488"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>修復済みファイルは元のファイルと同じ場所に保存されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="502"/>
+        <location filename="../../../video/app/run_control.cpp" line="489"/>
         <source>To change location</source>
         <translation>保存先を変更するには</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="513"/>
+        <location filename="../../../video/app/run_control.cpp" line="500"/>
         <source>List of video files</source>
         <translation>動画ファイルの一覧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/run_control.cpp" line="563"/>
         <source>Choose Location</source>
         <translation>保存先の選択</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1182"/>
+        <location filename="../../../video/app/run_control.cpp" line="912"/>
+        <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
+        <translation>映像のタイミングを読み取れなかったため推定しました。動画の再生が速すぎる、または遅すぎる場合があります。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1178"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="710"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>次のファイルは除外されました: 同じ名前のファイルが同じフォルダーに修復されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="753"/>
+        <location filename="../../../video/app/run_control.cpp" line="740"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>この動画は重度に破損しています。保存する前に、高度な修復を実行して修復してください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="781"/>
+        <location filename="../../../video/app/run_control.cpp" line="768"/>
         <source>This process will stop after processing the current file.</source>
         <translation>現在のファイルの処理が終わった時点で、処理を停止します。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="782"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>Do you want to stop the process?</source>
         <translation>処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="784"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the current process?</source>
         <translation>現在の処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="786"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>ここから処理を再開することはできません。すべての変更は破棄されます。 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="860"/>
+        <location filename="../../../video/app/run_control.cpp" line="847"/>
         <source>Repairing </source>
         <translation>修復中: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1183"/>
+        <location filename="../../../video/app/run_control.cpp" line="1179"/>
         <source>Processing</source>
         <translation>処理中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1035"/>
+        <location filename="../../../video/app/run_control.cpp" line="1031"/>
         <source>Write Failed</source>
         <translation>書き込み失敗</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1155"/>
+        <location filename="../../../video/app/run_control.cpp" line="1151"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>修復されたビデオがないため、保存するものはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1155"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>修復したビデオ %1 本を書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1162"/>
+        <location filename="../../../video/app/run_control.cpp" line="1158"/>
         <source>No video was repaired.</source>
         <translation>修復されたビデオはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1167"/>
+        <location filename="../../../video/app/run_control.cpp" line="1163"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、この動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1169"/>
+        <location filename="../../../video/app/run_control.cpp" line="1165"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、%2 件中 %1 件の動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1187"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Stopped</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1188"/>
+        <location filename="../../../video/app/run_control.cpp" line="1184"/>
         <source>Not Repaired</source>
         <translation>未修復</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1273"/>
+        <location filename="../../../video/app/run_control.cpp" line="1269"/>
         <source>Repair Process Stopped</source>
         <translation>修復処理を停止しました</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1278"/>
+        <location filename="../../../video/app/run_control.cpp" line="1274"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>処理は停止されました。保存できる修復済みの動画はありません。</translation>
     </message>

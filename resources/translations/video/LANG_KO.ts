@@ -82,12 +82,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="146"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;고급 복구&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;심하게 손상된 동영상을 복구하려면 이 옵션을 사용하십시오. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;&amp;quot;다음&amp;quot;을 클릭하여 같은 장치로 촬영한 같은 형식의 &apos;샘플 동영상&apos;을 추가하십시오.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;복구 과정에서 샘플과 손상된 동영상은 변경되지 않습니다.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -95,27 +95,27 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="326"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="318"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="327"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="319"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="328"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="320"/>
         <source>Learn More</source>
         <translation>자세히 알아보기</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="329"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="321"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="410"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="402"/>
         <source>Repair</source>
         <translation>복구</translation>
     </message>
@@ -357,47 +357,47 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;샘플 동영상 추가:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="198"/>
         <source>Apply to all files of same format.</source>
         <translation>같은 형식의 모든 파일에 적용</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="264"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="257"/>
         <source>Video (%1)</source>
         <translation>동영상 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="268"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="260"/>
         <source>Choose a Sample Video</source>
         <translation>샘플 동영상 선택</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Browse</source>
         <translation>찾아보기</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="226"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="230"/>
         <source>Repair</source>
         <translation>복구</translation>
     </message>
@@ -663,13 +663,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1184"/>
+        <location filename="../../../video/app/run_control.cpp" line="1180"/>
         <location filename="../../../video/app/saving.cpp" line="138"/>
         <source>Completed</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1185"/>
+        <location filename="../../../video/app/run_control.cpp" line="1181"/>
         <location filename="../../../video/app/saving.cpp" line="135"/>
         <source>Awaiting Action</source>
         <translation>조치 대기</translation>
@@ -677,15 +677,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="275"/>
-        <location filename="../../../video/app/run_control.cpp" line="1009"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>Preview</source>
         <translation>미리 보기</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="285"/>
-        <location filename="../../../video/app/run_control.cpp" line="1022"/>
-        <location filename="../../../video/app/run_control.cpp" line="1259"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1255"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
@@ -775,104 +775,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source> File Name</source>
         <translation> 파일 이름</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>  Path</source>
         <translation>  경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source> Size (MB)</source>
         <translation> 크기(MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
-        <location filename="../../../video/app/run_control.cpp" line="627"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="614"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Modified Date</source>
         <translation> 수정한 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
         <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Created Date</source>
         <translation> 만든 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source> Status</source>
         <translation> 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source> Action</source>
         <translation> 작업</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>Repairing status</source>
         <translation>복구 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="629"/>
+        <location filename="../../../video/app/run_control.cpp" line="616"/>
         <source>Source Path</source>
         <translation>원본 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="431"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source> Path</source>
         <translation> 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="432"/>
+        <location filename="../../../video/app/run_control.cpp" line="419"/>
         <source>Status</source>
         <translation>상태</translation>
     </message>
@@ -980,26 +980,26 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/run_control.cpp" line="602"/>
         <source>Repairing selected videos</source>
         <translation>선택한 동영상 복구 중</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="356"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/run_control.cpp" line="603"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>동영상의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1090"/>
+        <location filename="../../../video/app/run_control.cpp" line="1086"/>
         <source>Repair Process Completed</source>
         <translation>복구 완료</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="360"/>
-        <location filename="../../../video/app/run_control.cpp" line="1091"/>
-        <location filename="../../../video/app/run_control.cpp" line="1275"/>
+        <location filename="../../../video/app/run_control.cpp" line="1087"/>
+        <location filename="../../../video/app/run_control.cpp" line="1271"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>복구된 동영상을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 복구된 동영상을 미리 보려면 작업 열에서 &apos;미리 보기&apos;를 클릭하십시오. </translation>
     </message>
@@ -1022,207 +1022,212 @@
         <translation>손상된 동영상을 복구하려면 &apos;복구&apos; 버튼을 클릭하십시오. 동영상의 수와 크기에 따라 시간이 걸릴 수 있습니다</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Not a Video</source>
         <translation>동영상 아님</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="108"/>
+        <location filename="../../../video/app/run_control.cpp" line="109"/>
         <source>Empty File</source>
         <translation>빈 파일</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="110"/>
         <source>Unreadable</source>
         <translation>읽을 수 없음</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>이 파일은 동영상이 아니므로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="118"/>
+        <location filename="../../../video/app/run_control.cpp" line="119"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>이 파일은 비어 있으므로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="120"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>이 파일은 읽을 수 없으므로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="157"/>
+        <location filename="../../../video/app/run_control.cpp" line="158"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1 폴더는 읽기 전용입니다. 복구된 동영상을 저장할 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="161"/>
+        <location filename="../../../video/app/run_control.cpp" line="162"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1이(가) 있는 디스크가 가득 찼습니다. 공간을 확보하거나 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="165"/>
+        <location filename="../../../video/app/run_control.cpp" line="166"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1 폴더가 더 이상 없습니다. 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="169"/>
+        <location filename="../../../video/app/run_control.cpp" line="170"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1은(는) 폴더가 아닙니다. 그 파일을 옮기거나 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="204"/>
+        <location filename="../../../video/app/run_control.cpp" line="207"/>
         <source>Part of this video could not be recovered.</source>
         <translation>이 동영상의 일부를 복구하지 못했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>제외된 영상 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="209"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Pictures left out: %1</source>
         <translation>제외된 영상 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="211"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>제외된 오디오 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="217"/>
         <source>Sound frames left out: %1</source>
         <translation>제외된 오디오 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="235"/>
+        <location filename="../../../video/app/run_control.cpp" line="223"/>
         <source>Video (%1)</source>
         <translation>동영상 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/run_control.cpp" line="406"/>
         <source>Add File</source>
         <translation>파일 추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="451"/>
         <source>Files already added to list will be skipped.</source>
         <translation>이미 목록에 추가된 파일은 건너뜁니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="501"/>
+        <location filename="../../../video/app/run_control.cpp" line="488"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>복구된 파일은 원본 파일 위치에 저장됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="502"/>
+        <location filename="../../../video/app/run_control.cpp" line="489"/>
         <source>To change location</source>
         <translation>위치를 변경하려면</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="513"/>
+        <location filename="../../../video/app/run_control.cpp" line="500"/>
         <source>List of video files</source>
         <translation>동영상 파일 목록</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="576"/>
+        <location filename="../../../video/app/run_control.cpp" line="563"/>
         <source>Choose Location</source>
         <translation>위치 선택</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1182"/>
+        <location filename="../../../video/app/run_control.cpp" line="912"/>
+        <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
+        <translation>화면의 타이밍을 읽을 수 없어 추정했습니다. 동영상이 너무 빠르거나 느리게 재생될 수 있습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1178"/>
         <source>Queued</source>
         <translation>대기 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="723"/>
+        <location filename="../../../video/app/run_control.cpp" line="710"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>다음 파일은 제외되었습니다: 같은 이름의 파일이 같은 폴더에 복구됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="753"/>
+        <location filename="../../../video/app/run_control.cpp" line="740"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>이 동영상은 심하게 손상되었습니다. 저장하기 전에 고급 복구를 실행하여 복구하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="781"/>
+        <location filename="../../../video/app/run_control.cpp" line="768"/>
         <source>This process will stop after processing the current file.</source>
         <translation>현재 파일을 처리한 후 작업이 중지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="782"/>
+        <location filename="../../../video/app/run_control.cpp" line="769"/>
         <source>Do you want to stop the process?</source>
         <translation>작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="784"/>
+        <location filename="../../../video/app/run_control.cpp" line="771"/>
         <source>Do you want to stop the current process?</source>
         <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="786"/>
+        <location filename="../../../video/app/run_control.cpp" line="773"/>
         <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
         <translation>이 시점부터는 작업을 재개할 수 없습니다. 모든 변경 내용이 삭제됩니다. </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="860"/>
+        <location filename="../../../video/app/run_control.cpp" line="847"/>
         <source>Repairing </source>
         <translation>복구 중: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1183"/>
+        <location filename="../../../video/app/run_control.cpp" line="1179"/>
         <source>Processing</source>
         <translation>처리 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1035"/>
+        <location filename="../../../video/app/run_control.cpp" line="1031"/>
         <source>Write Failed</source>
         <translation>쓰기 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1155"/>
+        <location filename="../../../video/app/run_control.cpp" line="1151"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>복구된 동영상이 없으므로 저장할 것이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1159"/>
+        <location filename="../../../video/app/run_control.cpp" line="1155"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>복구된 동영상 %1개를 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1162"/>
+        <location filename="../../../video/app/run_control.cpp" line="1158"/>
         <source>No video was repaired.</source>
         <translation>복구된 동영상이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1167"/>
+        <location filename="../../../video/app/run_control.cpp" line="1163"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>샘플로 이 동영상을 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1169"/>
+        <location filename="../../../video/app/run_control.cpp" line="1165"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>샘플로 동영상 %2개 중 %1개를 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1187"/>
+        <location filename="../../../video/app/run_control.cpp" line="1183"/>
         <source>Stopped</source>
         <translation>중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1188"/>
+        <location filename="../../../video/app/run_control.cpp" line="1184"/>
         <source>Not Repaired</source>
         <translation>복구 안 됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1273"/>
+        <location filename="../../../video/app/run_control.cpp" line="1269"/>
         <source>Repair Process Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1278"/>
+        <location filename="../../../video/app/run_control.cpp" line="1274"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>작업이 중지되었습니다. 저장할 복구된 동영상이 없습니다.</translation>
     </message>

@@ -180,3 +180,17 @@ _sp_late() { ff -f lavfi -i "$(_sp_src "$1" 4)" -itsoffset 0.188 -f lavfi -i "$(
                -g 25 -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"; }
 recipe_sp_sound_late_a_mp4() { _sp_late a; }
 recipe_sp_sound_late_b_mp4() { _sp_late b; }
+
+# Samples of the action camera's recording with one setting changed, as another camera or
+# setting would have it: its sound at 44.1 kHz, or mono, or none; the same pictures played
+# at 30 instead of 29.97 a second; or a thermal camera's 8.7 pictures a second, silent.
+_sp_karma() { ff -i "$fixtures/video/gopro-hero5-karma.mp4" -map 0:v:0 "$@" -f mp4 "$out"; }
+_sp_karma_paced() {  # $1 = pictures a second, rest: the sound's mapping
+  ff -i "$fixtures/video/gopro-hero5-karma.mp4" -map 0:v:0 -c copy -bsf:v h264_mp4toannexb -f h264 "$work/v.h264"
+  ff -r "$1" -i "$work/v.h264" -i "$fixtures/video/gopro-hero5-karma.mp4" -map 0:v "${@:2}" -c copy -f mp4 "$out"
+}
+recipe_sp_karma_44k_b_mp4() { _sp_karma -map 0:a:0 -c:v copy -c:a aac -ar 44100 -b:a 128k; }
+recipe_sp_karma_mono_b_mp4() { _sp_karma -map 0:a:0 -c:v copy -c:a aac -ac 1 -b:a 96k; }
+recipe_sp_karma_silent_b_mp4() { _sp_karma -c copy; }
+recipe_sp_karma_30fps_b_mp4() { _sp_karma_paced 30 -map 1:a:0; }
+recipe_sp_karma_thermal_b_mp4() { _sp_karma_paced 8.7; }

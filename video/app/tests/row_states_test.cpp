@@ -164,6 +164,20 @@ struct Window {
     CustomButton* link(const QString& name) {
         return static_cast<CustomButton*>(w->resultsTree->itemWidget(row(name), 9));
     }
+    // Advance Repair of the named row with the sample, through its dialogs; false when the
+    // run did not end in time.
+    bool advanceRepair(const QString& name, const QString& sample) {
+        ModalSteps steps(120000);
+        steps.on<AdvancedRepairDlg>([](AdvancedRepairDlg* d) { d->NextBtn->click(); });
+        steps.on<ReferenceFileDlg>([&](ReferenceFileDlg* s) {
+            picker.answer({sample});
+            s->RefBrowse_Btn->click();
+            s->RefRepairBtn->click();
+        });
+        steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
+        link(name)->MousePressed(link(name)->ID);
+        return waitFor([&] { return steps.pending() == 0 && !w->repairThread.isRunning(); }, 240000);
+    }
     // Save "at the source location", as the save dialog's default does.
     void saveBesideSources() {
         ModalSteps steps;
@@ -379,6 +393,41 @@ TEST(RowStates, AWrongSampleIsSaidNotToHaveHelped) {
     EXPECT_EQ(w.link("party.mp4")->text(), "Advance Repair");
     EXPECT_TRUE(w.link("party.mp4")->isEnabled());
     EXPECT_FALSE(w->saveBtn->isEnabled());
+}
+
+// A sample whose tables give no length of its pictures still brings the clip back, but
+// the pace its pictures play at was guessed: the row carries the mark and says so. A
+// sample that gives the length leaves no such line.
+TEST(RowStates, AGuessedTimingIsMarked) {
+    const QString dir = scratchDir() + "/timing";
+    const QString clip = headlessMp4(dir, "beach.mp4");
+    ASSERT_FALSE(clip.isEmpty());
+    const QString timed = testsupport::media("sp_h264_aac_b.mp4");
+    ASSERT_FALSE(timed.isEmpty());
+    // The same sample with its video track's time-to-sample table turned into free space.
+    const QString untimed = dir + "/untimed.mp4";
+    QByteArray bytes = testsupport::readAll(timed);
+    const int stts = bytes.indexOf("stts", bytes.indexOf("moov"));
+    ASSERT_GT(stts, 0);
+    bytes.replace(stts, 4, "free");
+    ASSERT_TRUE(testsupport::writeAll(untimed, bytes));
+    const QString line =
+        "The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.";
+    for (const auto& [sample, guessed] : {std::pair{timed, false}, std::pair{untimed, true}}) {
+        SCOPED_TRACE(sample.toStdString());
+        Window w;
+        w.add({clip});
+        w.repair();
+        ASSERT_EQ(w.row("beach.mp4")->text(8), "Awaiting Action");
+        ASSERT_TRUE(w.advanceRepair("beach.mp4", sample));
+        QTreeWidgetItem* r = w.row("beach.mp4");
+        ASSERT_EQ(r->text(8), "Completed");
+        EXPECT_EQ(r->toolTip(8).contains(line), guessed) << r->toolTip(8).toStdString();
+        if (guessed) {
+            EXPECT_FALSE(r->icon(0).isNull());
+            EXPECT_TRUE(r->toolTip(0).endsWith(line));
+        }
+    }
 }
 
 // Leaving through More Tools is an exit: what the program made goes, after Back too, and
@@ -726,16 +775,7 @@ TEST(RowStates, AnAdvanceRepairOfACutRecordingMarksNoUnnoticedLoss) {
     ASSERT_EQ(w.row("party.mp4")->text(8), "Awaiting Action");
     EXPECT_EQ(w.row("party.mp4")->toolTip(8), "");
 
-    ModalSteps steps(120000);
-    steps.on<AdvancedRepairDlg>([](AdvancedRepairDlg* d) { d->NextBtn->click(); });
-    steps.on<ReferenceFileDlg>([&](ReferenceFileDlg* s) {
-        w.picker.answer({testsupport::media("sp_h264_aac_b.mp4")});
-        s->RefBrowse_Btn->click();
-        s->RefRepairBtn->click();
-    });
-    steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
-    w.link("party.mp4")->MousePressed(w.link("party.mp4")->ID);
-    ASSERT_TRUE(waitFor([&] { return steps.pending() == 0 && !w->repairThread.isRunning(); }, 240000));
+    ASSERT_TRUE(w.advanceRepair("party.mp4", testsupport::media("sp_h264_aac_b.mp4")));
     QTreeWidgetItem* r = w.row("party.mp4");
     EXPECT_EQ(r->text(8), "Completed");
     EXPECT_EQ(r->toolTip(8), "");

@@ -468,6 +468,56 @@ TEST(StreamRepairEndToEnd, ASampleOfAnotherCameraIsRefused) {
     }
 }
 
+// Samples of the action camera's recording with one setting changed. Where the damaged
+// file still tells a stream's settings (its own index when only its head was lost, the
+// pace of its sound frames to its pictures, sound between its pictures) a sample that
+// differs there describes the recording wrongly and is refused, leaving no output; the
+// camera's own recording as the sample brings each damaged clip back. A short cut is
+// judged as well as a long one.
+TEST(StreamRepairEndToEnd, ASampleOfAnotherSettingIsRefused) {
+    enum class Cut { At70Percent, At40Percent, HeadZeroed };
+    struct Case {
+        Cut cut;
+        const char* sample;  // a recipe; empty: the recording itself
+        bool repaired;
+    };
+    const Case cases[] = {
+        {Cut::At70Percent, "", true},
+        {Cut::At70Percent, "sp_karma_44k_b.mp4", false},
+        {Cut::At70Percent, "sp_karma_mono_b.mp4", false},
+        {Cut::At70Percent, "sp_karma_silent_b.mp4", false},
+        {Cut::At70Percent, "sp_karma_thermal_b.mp4", false},
+        {Cut::At40Percent, "", true},
+        {Cut::At40Percent, "sp_karma_44k_b.mp4", false},
+        {Cut::At40Percent, "sp_karma_silent_b.mp4", false},
+        {Cut::HeadZeroed, "", true},
+        {Cut::HeadZeroed, "sp_karma_30fps_b.mp4", false},
+        {Cut::HeadZeroed, "sp_karma_silent_b.mp4", false},
+    };
+    const QString healthy = existing(fixture("video/gopro-hero5-karma.mp4"));
+    const int64_t size = QFileInfo(healthy).size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " for the cut " + std::to_string(int(c.cut)));
+        const QString sample = *c.sample ? media(c.sample) : healthy;
+        ASSERT_FALSE(sample.isEmpty());
+        const QString damaged = scratchDir() + "/karma.mp4";
+        ASSERT_TRUE(copyFile(healthy, damaged));
+        switch (c.cut) {
+        case Cut::At70Percent: ASSERT_TRUE(truncateFile(damaged, size * 7 / 10)); break;
+        case Cut::At40Percent: ASSERT_TRUE(truncateFile(damaged, size * 4 / 10)); break;
+        case Cut::HeadZeroed: ASSERT_TRUE(zeroRange(damaged, 0, 4096)); break;
+        }
+        const Outcome o = repairWithSample(damaged, sample);
+        ASSERT_TRUE(o.reported);
+        EXPECT_EQ(o.repaired, c.repaired);
+        EXPECT_EQ(QFileInfo::exists(o.output), c.repaired) << "no output of a refused sample";
+        if (c.repaired) {
+            EXPECT_EQ(decodeErrors(o.output, "v"), "");
+            EXPECT_EQ(decodeErrors(o.output, "a"), "");
+        }
+    }
+}
+
 TEST(StreamRepairEndToEnd, CameraMetadataIsNoLostSound) {
     for (const char* file : {"video/gopro-hero5-karma.mp4", "video/apple-iphone-6-with-gps.mov"}) {
         SCOPED_TRACE(file);
@@ -764,3 +814,5 @@ TEST(StreamRepairEndToEnd, EachFileKeepsItsOwnFrameRate) {
 }
 
 }  // namespace
+
+
