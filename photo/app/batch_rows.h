@@ -36,7 +36,7 @@ enum class RowStatus : unsigned {
     SampleTried = 7,     // a sample rebuild was started on it and has not succeeded (yet)
 };
 
-// The 22 suffixes (upper case) the JPEG engine takes: JPEG, TIFF and the RAW families.
+// The suffixes (upper case) the JPEG engine takes: JPEG, TIFF and the RAW families.
 bool isEngineSuffix(const QString& upperSuffix);
 // HEIC and the other suffixes of the same format (HEIF, and HIF of cameras).
 bool isHeifSuffix(const QString& upperSuffix);

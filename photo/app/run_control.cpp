@@ -2,6 +2,7 @@
 #include "photo/app/batch_rows.h"
 #include "photo/app/browse_repair_dlg.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/engine/photo_suffixes.h"
 #include "photo/engine/temp_wiper.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/advance_repair_dialogs.h"
@@ -34,12 +35,6 @@
 using brimlow::RowStatus;
 
 namespace {
-
-// The patterns of the file chooser's filter; its name is translated where it is shown.
-const char* const kImagePatterns =
-    " (*.jpg *.jpeg *.JPEG *.JPG *.NRW *.nrw *.raw *.RAW *.cr2 *.CR2 *.CR3 *.cr3 *.BAY *.bay *.srw *.SRW "
-    "*.ARW *.arw *.DNG *.dng *.ERF *.erf *.MRW *.mrw *.NEF *.nef *.ORF *.orf *.PEF *.pef *.RW2 *.rw2 *.SR2 "
-    "*.sr2 *.SRF *.SRF *.RAF *.raf *.TIFF *.tiff *.TIF *.tif *.CRW *.crw *.HEIC *.heic *.HEIF *.heif *.HIF *.hif)";
 
 bool languageIs(std::initializer_list<ui::Lang> langs) {
     const ui::Lang current = photoui::currentLanguage();
@@ -110,7 +105,7 @@ bool BrowseRepairDlg::IsFileAlreadyAdded(const QString& path) {
 
 void BrowseRepairDlg::AddFilesProcess() {
     chosenFiles = ui::filePicker().openFiles(this, tr("Select Images"), QString(),
-                                             tr("Images") + QLatin1String(kImagePatterns));
+                                             tr("Images") + photosuffix::filterPatterns());
     gState.helpTopicStart = 0;
     setCaption(AddFilesBtnN, Qt::black, tr("Add"));
     setCaption(RemovFileBtnN, Qt::black, tr("Remove"));
@@ -191,7 +186,7 @@ void BrowseRepairDlg::AddFilesProcess() {
             row->setSizeHint(c, hint);
         for (int c = 0; c <= 6; ++c)
             row->setFont(c, rowFont);
-        if (upper == QLatin1String("JPG") || upper == QLatin1String("JPEG"))
+        if (photosuffix::is(upper, photosuffix::Kind::Jpeg))
             gState.fileIcons[0] = icon;
         if (brimlow::isHeifSuffix(upper))
             gState.fileIcons[1] = icon;
@@ -715,7 +710,7 @@ void BrowseRepairDlg::RepairProcess() {
                 if (heif && !rebuildHeic())
                     failed = true;
                 if (s.invalidFileCount == 1) {
-                    if (S == QLatin1String("JPG") || S == QLatin1String("JPEG")) {
+                    if (photosuffix::is(S, photosuffix::Kind::Jpeg)) {
                         if (!engine.RepairByDroppingAppSegment(path))
                             failed = true;
                     } else if (heif) {
@@ -761,7 +756,7 @@ void BrowseRepairDlg::RepairProcess() {
 
         // Each output is proved a picture once, and never decoded whole for its size.
         const QString rowSuffix = QFileInfo(row.name).suffix().toUpper();
-        const bool engineJpeg = rowSuffix == QLatin1String("JPG") || rowSuffix == QLatin1String("JPEG");
+        const bool engineJpeg = photosuffix::is(rowSuffix, photosuffix::Kind::Jpeg);
         QList<brimlow::OutputImage> images;
         bool stopSeen = false;
         for (const QString& name : order) {
@@ -783,9 +778,7 @@ void BrowseRepairDlg::RepairProcess() {
             emit showCustomButton(unsigned(p));
         }
         if (!listing.children.isEmpty()) {
-            const int icon = brimlow::isHeifSuffix(rowSuffix)                                         ? 1
-                             : rowSuffix == QLatin1String("JPEG") || rowSuffix == QLatin1String("JPG") ? 0
-                                                                                                      : 2;
+            const int icon = brimlow::isHeifSuffix(rowSuffix) ? 1 : engineJpeg ? 0 : 2;
             const QList<brimlow::OutputChild> children = listing.children;
             postToGui([item, children, icon] {
                 for (const brimlow::OutputChild& c : children) {
