@@ -176,7 +176,7 @@ bool claimsTooMuch(const QString& path, const QSize& claimed) {
     if (!claimed.isValid())
         return true;
     const int64_t pixels = int64_t(claimed.width()) * claimed.height();
-    return pixels > kMaxPreviewPixels || pixels > imagecheck::pixelBudget(path);
+    return pixels > imagecheck::pixelBudget(path);
 }
 
 // Decoded at most at bound: a preview is shown small, and a frame decoded whole only to

@@ -54,11 +54,11 @@ void jpg_repair::RepairFile(QString) {
             s.fileSuffix = QFileInfo(s.selectedFilePath).suffix();
         s.fileSize = FileSize(s.currentFile);
 
-        if (IsJpegSuffix(s.fileSuffix) && !jpeglimits::sizeSupported(s.fileSize)) {
+        if (IsJpegSuffix(s.fileSuffix) && !PhotoLimits::sizeSupported(s.fileSize)) {
             // Beyond what the engine addresses: said once, plainly, and nothing else is
             // tried (the fallback refuses it too).
             qDebug() << "error: file too large" << s.selectedFilePath;
-            s.repairedFiles.append(s.selectedFileName + QLatin1String(jpeglimits::kTooLargeNote));
+            s.repairedFiles.append(s.selectedFileName + QLatin1String(PhotoLimits::kTooLargeNote));
         } else if (IsJpegSuffix(s.fileSuffix)) {
             ScanJpegFile(s.selectedFilePath, s.currentFile, 0);
             s.currentFile.close();
@@ -94,7 +94,7 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
         return false;
     const int64_t size = in.size();
     s.selectedFileName = QLatin1Char('/') + QFileInfo(path).fileName();
-    if (s.workFolderPath.isEmpty() || !jpeglimits::sizeSupported(size))
+    if (s.workFolderPath.isEmpty() || !PhotoLimits::sizeSupported(size))
         return false;
     // An earlier input of the run with the same name keeps its output.
     const QString name = SaveFile::FreeOutputName(s.workFolderPath, s.selectedFileName, false);
