@@ -1,5 +1,6 @@
 #include "video/mp4/video_sample_file.h"
 
+#include "common/iso_box_writer.h"
 #include "common/output_file.h"
 #include "video/engine/adts.h"
 
@@ -52,9 +53,7 @@ public:
     }
     void zeros(size_t n) { bytes.insert(bytes.end(), n, 0); }
     void matrix() {
-        static const uint32_t kUnity[9] = {0x00010000, 0, 0, 0, 0x00010000, 0, 0, 0, 0x40000000};
-        for (uint32_t v : kUnity)
-            u32(v);
+        raw(kUnityMatrix, sizeof kUnityMatrix);
     }
 };
 
