@@ -1,4 +1,6 @@
 #include "common/iso_box.h"
+#include "common/iso_box_writer.h"
+#include "common/output_file.h"
 #include "tests/support/builders.h"
 #include "tests/support/media.h"
 
@@ -71,4 +73,38 @@ TEST(IsoBox, ReadsEveryFormOfHeaderInsideItsParent) {
         EXPECT_EQ(box.toEnd, c.toEnd) << c.name;
         EXPECT_EQ(box.cut, c.cut) << c.name;
     }
+}
+
+TEST(IsoBox, WrittenBoxesReadBackWithTheSizesTheyHold) {
+    const QString path = testsupport::scratchDir() + "/written.bin";
+    {
+        OutputFile out(path);
+        ASSERT_TRUE(out.isOpen());
+        const OpenBox mdat = beginBox(out, "mdat", true);
+        const OpenBox moov = beginBox(out, "moov");
+        ASSERT_TRUE(writeBoxHeader(out, "free", 12));
+        out.write("abcd", 4);
+        EXPECT_TRUE(endBox(out, moov));
+        out.write("xy", 2);
+        EXPECT_TRUE(endBox(out, mdat));
+        // A 32-bit size cannot state 4 GiB: refused before a byte is written.
+        EXPECT_FALSE(writeBoxHeader(out, "free", uint64_t(UINT32_MAX) + 1));
+        EXPECT_FALSE(endBox(out, OpenBox{}));
+        ASSERT_TRUE(out.close());
+    }
+    QByteArray expected;
+    put_u32_be(expected, 1);
+    expected.append("mdat", 4);
+    put_u64_be(expected, 38);
+    put_u32_be(expected, 20);
+    expected.append("moov", 4);
+    put_u32_be(expected, 12);
+    expected.append("freeabcdxy", 10);
+    EXPECT_EQ(testsupport::readAll(path), expected);
+
+    ByteReader in(path);
+    const IsoBox outer = readBoxHeader(in, 0, in.size());
+    EXPECT_TRUE(outer.ok() && outer.header == 16 && outer.end == 38 && !outer.cut);
+    const IsoBox inner = readBoxHeader(in, outer.payload(), outer.end);
+    EXPECT_TRUE(inner.ok() && inner.header == 8 && inner.end == 36 && !inner.cut);
 }

@@ -2,6 +2,7 @@
 
 #include "common/byte_reader.h"
 #include "photo/engine/image_check.h"
+#include "photo/engine/photo_suffixes.h"
 #include "photo/heic/heic_layouts.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
@@ -19,13 +20,7 @@ namespace brimlow {
 
 namespace {
 
-const char* const kEngineSuffixes[] = {"JPG", "JPEG", "NRW", "CR2", "ARW", "DNG", "ERF", "MRW",
-                                       "NEF", "ORF",  "PEF", "RW2", "SR2", "SRF", "RAF", "TIFF",
-                                       "TIF", "CRW",  "CR3", "SRW", "RAW", "BAY"};
-
-bool isJpeg(const QString& upperSuffix) {
-    return upperSuffix == QLatin1String("JPEG") || upperSuffix == QLatin1String("JPG");
-}
+bool isJpeg(const QString& upperSuffix) { return photosuffix::is(upperSuffix, photosuffix::Kind::Jpeg); }
 
 bool anyThumbnailTag(const QString& name) {
     return isThumbnailName(name) || name.contains(QLatin1String("_[T4]"));
@@ -79,20 +74,13 @@ bool holdsPhotoData(ByteReader& file, bool heic) {
 }  // namespace
 
 bool isEngineSuffix(const QString& upperSuffix) {
-    for (const char* s : kEngineSuffixes)
-        if (upperSuffix == QLatin1String(s))
-            return true;
-    return false;
+    const photosuffix::Entry* e = photosuffix::find(upperSuffix);
+    return e && e->kind != photosuffix::Kind::Heif;
 }
 
-bool isHeifSuffix(const QString& upperSuffix) {
-    return upperSuffix == QLatin1String("HEIC") || upperSuffix == QLatin1String("HEIF") ||
-           upperSuffix == QLatin1String("HIF");
-}
+bool isHeifSuffix(const QString& upperSuffix) { return photosuffix::is(upperSuffix, photosuffix::Kind::Heif); }
 
-bool isListableSuffix(const QString& upperSuffix) {
-    return isEngineSuffix(upperSuffix) || isHeifSuffix(upperSuffix);
-}
+bool isListableSuffix(const QString& upperSuffix) { return photosuffix::find(upperSuffix) != nullptr; }
 
 QString unrepairableReason(const QString& path, const QString& upperSuffix) {
     ByteReader file;
@@ -188,7 +176,7 @@ bool claimsTooMuch(const QString& path, const QSize& claimed) {
     if (!claimed.isValid())
         return true;
     const int64_t pixels = int64_t(claimed.width()) * claimed.height();
-    return pixels > kMaxPreviewPixels || pixels > imagecheck::pixelBudget(path);
+    return pixels > imagecheck::pixelBudget(path);
 }
 
 // Decoded at most at bound: a preview is shown small, and a frame decoded whole only to

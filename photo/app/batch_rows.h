@@ -20,9 +20,6 @@ class QTreeWidgetItem;
 
 namespace brimlow {
 
-// Outputs bigger than any camera frame are not decoded: a damaged header may claim them.
-constexpr int64_t kMaxPreviewPixels = int64_t(200) * 1000 * 1000;
-
 // A results row's status. The tree keeps it in the hidden column 4 as these decimal
 // digits (None as empty text); only rowStatus and setRowStatus read and write it there.
 enum class RowStatus : unsigned {
@@ -36,7 +33,7 @@ enum class RowStatus : unsigned {
     SampleTried = 7,     // a sample rebuild was started on it and has not succeeded (yet)
 };
 
-// The 22 suffixes (upper case) the JPEG engine takes: JPEG, TIFF and the RAW families.
+// The suffixes (upper case) the JPEG engine takes: JPEG, TIFF and the RAW families.
 bool isEngineSuffix(const QString& upperSuffix);
 // HEIC and the other suffixes of the same format (HEIF, and HIF of cameras).
 bool isHeifSuffix(const QString& upperSuffix);
@@ -68,7 +65,7 @@ QString outputImagePath(const QString& workFolder, const QString& rowSuffix, con
 QStringList withoutCopiesOfMain(const QString& workFolder, const QString& rowSuffix, const QStringList& names);
 
 // An image no larger than bound (kept in its proportions), or a null one when it does not
-// decode, claims more than kMaxPreviewPixels, or claims more pixels than its bytes can
+// decode, claims more than PhotoLimits::kMaxPixels, or claims more pixels than its bytes can
 // describe (a damaged or hostile header).
 QImage loadOutputImage(const QString& path, const QSize& bound = QSize(1024, 1024));
 // The frame size an output's header gives, once a small decode proved it is a picture;

@@ -145,6 +145,14 @@ public:
         bool checked = false;
     };
     QList<BatchRow> batchRows;
+    // The batch job's steps for one ticked row (file `count` of `total`): its progress and
+    // engines, then its outputs as child rows. Each returns false when a stop ended the
+    // run at the row, which stopAtRow then marks.
+    bool repairBatchRow(int p, const BatchRow& row, unsigned count, unsigned total);
+    // True when a stop came while the engines ran; failed tells whether the file failed.
+    bool runRowEngines(const QString& path, const QString& upperSuffix, bool& failed);
+    bool listRowOutputs(int p, const BatchRow& row, bool failed);
+    void stopAtRow(QTreeWidgetItem* item);
     // Starts the worker for the job the sample flags choose, after a finishing run has ended.
     void StartRepairWorker();
     // Hands a change of the widgets to the GUI thread, queued in order with this window's

@@ -2,6 +2,7 @@
 #include "photo/app/batch_rows.h"
 #include "photo/app/browse_repair_dlg.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/engine/photo_suffixes.h"
 #include "photo/engine/temp_wiper.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/advance_repair_dialogs.h"
@@ -34,12 +35,6 @@
 using brimlow::RowStatus;
 
 namespace {
-
-// The patterns of the file chooser's filter; its name is translated where it is shown.
-const char* const kImagePatterns =
-    " (*.jpg *.jpeg *.JPEG *.JPG *.NRW *.nrw *.raw *.RAW *.cr2 *.CR2 *.CR3 *.cr3 *.BAY *.bay *.srw *.SRW "
-    "*.ARW *.arw *.DNG *.dng *.ERF *.erf *.MRW *.mrw *.NEF *.nef *.ORF *.orf *.PEF *.pef *.RW2 *.rw2 *.SR2 "
-    "*.sr2 *.SRF *.SRF *.RAF *.raf *.TIFF *.tiff *.TIF *.tif *.CRW *.crw *.HEIC *.heic *.HEIF *.heif *.HIF *.hif)";
 
 bool languageIs(std::initializer_list<ui::Lang> langs) {
     const ui::Lang current = photoui::currentLanguage();
@@ -110,7 +105,7 @@ bool BrowseRepairDlg::IsFileAlreadyAdded(const QString& path) {
 
 void BrowseRepairDlg::AddFilesProcess() {
     chosenFiles = ui::filePicker().openFiles(this, tr("Select Images"), QString(),
-                                             tr("Images") + QLatin1String(kImagePatterns));
+                                             tr("Images") + photosuffix::filterPatterns());
     gState.helpTopicStart = 0;
     setCaption(AddFilesBtnN, Qt::black, tr("Add"));
     setCaption(RemovFileBtnN, Qt::black, tr("Remove"));
@@ -191,7 +186,7 @@ void BrowseRepairDlg::AddFilesProcess() {
             row->setSizeHint(c, hint);
         for (int c = 0; c <= 6; ++c)
             row->setFont(c, rowFont);
-        if (upper == QLatin1String("JPG") || upper == QLatin1String("JPEG"))
+        if (photosuffix::is(upper, photosuffix::Kind::Jpeg))
             gState.fileIcons[0] = icon;
         if (brimlow::isHeifSuffix(upper))
             gState.fileIcons[1] = icon;
@@ -647,172 +642,13 @@ void BrowseRepairDlg::RepairProcess() {
         TempWiper().WipeTempFolder(s.workFolderName);
     s.batchRunning = 1;
 
-    auto setStatus = [this](QTreeWidgetItem* item, RowStatus status) {
-        postToGui([item, status] { brimlow::setRowStatus(item, status); });
-    };
     bool marking = false;
-    for (int p = 0; p < rows.size(); ++p) {
-        const BatchRow& row = rows[p];
-        QTreeWidgetItem* item = row.item;
+    for (int p = 0; p < rows.size() && !marking; ++p) {
         if (s.stopRequested) {
-            setStatus(item, RowStatus::Stopped);
-            s.batchRunning = 0;
+            stopAtRow(rows[p].item);
             marking = true;
-            break;
-        }
-        if (!row.checked || s.batchRunning != 1)
-            continue;
-        ++count;
-        emit EnableProgressBar();
-        const QString path = row.path;
-        const QFileInfo info(path);
-        s.selectedFilePath = path;
-        s.selectedFileName = QLatin1Char('/') + info.fileName();
-        s.fileSuffix = info.suffix();
-        const QString S = s.fileSuffix.toUpper();
-        const QString text = repairingText(int(count), int(total));
-        const QString percent =
-            total == 0 ? QString() : QString::number(count * 100 / total) + QLatin1Char(' ') + QLatin1Char('%');
-        emit ShowProgressLabel(text, percent);
-        if (s.stopRequested) {
-            // Not processed: marked like every row after it, so none of them stays ticked.
-            setStatus(item, RowStatus::Stopped);
-            s.batchRunning = 0;
-            marking = true;
-            break;
-        }
-        if (total == 1)
-            emit SetOverAllProgress(total);
-        else
-            emit SetOverAllProgressOne(count);
-
-        s.repairedFiles.clear();
-        s.rowsLost.clear();
-        // A file no repair can use gets no engine run and no Advance Repair link.
-        if (const QString reason = brimlow::unrepairableReason(path, S); !reason.isEmpty()) {
-            postToGui([item, reason] {
-                brimlow::setRowStatus(item, RowStatus::NoOutput);
-                item->setToolTip(0, reason);
-            });
-            continue;
-        }
-        bool failed = false;
-        bool stoppedInEngine = false;
-        {
-            jpg_repair engine;
-            if (brimlow::isEngineSuffix(S))
-                engine.RepairFile(path);
-            if (s.stopRequested) {
-                stoppedInEngine = true;
-            } else {
-                auto rebuildHeic = [&] {
-                    // A file libheif shows needs no rebuild, whoever made it. A rebuild that
-                    // does not decode leaves no file: the row fails.
-                    return engine.TakeWholeHeic(path) ||
-                           (engine.AnalyseHeic(path) != 0 && engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path)));
-                };
-                const bool heif = brimlow::isHeifSuffix(S);
-                if (heif && !rebuildHeic())
-                    failed = true;
-                if (s.invalidFileCount == 1) {
-                    if (S == QLatin1String("JPG") || S == QLatin1String("JPEG")) {
-                        if (!engine.RepairByDroppingAppSegment(path))
-                            failed = true;
-                    } else if (heif) {
-                        failed = !rebuildHeic();
-                    }
-                }
-                s.invalidFileCount = 0;
-            }
-        }
-        if (stoppedInEngine || (failed && s.stopRequested)) {
-            setStatus(item, RowStatus::Stopped);
-            s.batchRunning = 0;
-            marking = true;
-            break;
-        }
-        RowStatus status = RowStatus::None;
-        if (failed) {
-            status = RowStatus::Failed;
-            setStatus(item, status);
-            emit setCustomButton(unsigned(p + 1));
-        }
-        const QStringList order = brimlow::withoutCopiesOfMain(s.workFolderPath, QFileInfo(row.name).suffix().toUpper(),
-                                                               brimlow::listingOrder(s.repairedFiles));
-        // Nothing made: a work folder that takes no file is the cause, not the photo.
-        const QString writeFailure =
-            order.isEmpty() ? photoui::writeFailureReason(s.workFolderPath.isEmpty()
-                                                              ? platform::workBase() + QLatin1Char('/') + s.workFolderName
-                                                              : s.workFolderPath)
-                            : QString();
-        if (!writeFailure.isEmpty())
-            postToGui([this, item, writeFailure] {
-                runWriteFailure = writeFailure;
-                item->setToolTip(0, writeFailure);
-            });
-        if (order.isEmpty() && status == RowStatus::None) {
-            status = RowStatus::NoOutput;
-            const QString reason = writeFailure.isEmpty() ? brimlow::noOutputReason() : writeFailure;
-            postToGui([item, status, reason] {
-                brimlow::setRowStatus(item, status);
-                item->setToolTip(0, reason);
-            });
-        }
-
-        // Each output is proved a picture once, and never decoded whole for its size.
-        const QString rowSuffix = QFileInfo(row.name).suffix().toUpper();
-        const bool engineJpeg = rowSuffix == QLatin1String("JPG") || rowSuffix == QLatin1String("JPEG");
-        QList<brimlow::OutputImage> images;
-        bool stopSeen = false;
-        for (const QString& name : order) {
-            if (s.stopRequested) {
-                stopSeen = true;
-                break;
-            }
-            const QString output = brimlow::outputImagePath(s.workFolderPath, rowSuffix, name);
-            // The engine decoded each JPEG it wrote once already; its header gives the size.
-            // Other outputs are decoded here, small, as nothing else proved them.
-            const QSize size = engineJpeg ? brimlow::outputHeaderSize(output) : brimlow::outputImageSize(output);
-            images.append({name, std::max(0, size.width()), std::max(0, size.height()), s.rowsLost.value(name)});
-        }
-        const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
-        if (listing.undecodable && status == RowStatus::None && !stopSeen)
-            setStatus(item, RowStatus::NoOutput);
-        if (listing.repaired && !stopSeen) {
-            setStatus(item, RowStatus::Repaired);
-            emit showCustomButton(unsigned(p));
-        }
-        if (!listing.children.isEmpty()) {
-            const int icon = brimlow::isHeifSuffix(rowSuffix)                                         ? 1
-                             : rowSuffix == QLatin1String("JPEG") || rowSuffix == QLatin1String("JPG") ? 0
-                                                                                                      : 2;
-            const QList<brimlow::OutputChild> children = listing.children;
-            postToGui([item, children, icon] {
-                for (const brimlow::OutputChild& c : children) {
-                    auto* child = new QTreeWidgetItem(item);
-                    child->setText(0, c.name);
-                    child->setText(1, c.kind);
-                    child->setText(3, c.resolution);
-                    brimlow::setRowStatus(child, c.status);
-                    brimlow::setOutputKind(child, c.output);
-                    child->setCheckState(0, Qt::Unchecked);
-                    child->setIcon(0, gState.fileIcons[size_t(icon)]);
-                    if (!c.lostNote.isEmpty()) {
-                        child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
-                        child->setToolTip(0, c.lostNote);
-                        child->setToolTip(1, c.lostNote);
-                    }
-                }
-            });
-        }
-        if (!images.isEmpty())
-            emit ExpandThumb(item);
-        postToGui([item] { item->setData(0, Qt::CheckStateRole, QVariant()); });
-        if (stopSeen) {
-            setStatus(item, RowStatus::Stopped);
-            s.batchRunning = 0;
-            marking = true;
-            break;
+        } else if (rows[p].checked && s.batchRunning == 1) {
+            marking = !repairBatchRow(p, rows[p], ++count, total);
         }
     }
 
@@ -856,4 +692,166 @@ void BrowseRepairDlg::RepairProcess() {
     reportRunEnd(marking ? RunEnd::Stopped : RunEnd::Completed);
     emit CompletionMsgBox();
     s.batchRunning = 0;
+}
+
+void BrowseRepairDlg::stopAtRow(QTreeWidgetItem* item) {
+    postToGui([item] { brimlow::setRowStatus(item, RowStatus::Stopped); });
+    gState.batchRunning = 0;
+}
+
+bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count, unsigned total) {
+    GlobalState& s = gState;
+    QTreeWidgetItem* item = row.item;
+    emit EnableProgressBar();
+    const QString path = row.path;
+    const QFileInfo info(path);
+    s.selectedFilePath = path;
+    s.selectedFileName = QLatin1Char('/') + info.fileName();
+    s.fileSuffix = info.suffix();
+    const QString S = s.fileSuffix.toUpper();
+    const QString text = repairingText(int(count), int(total));
+    const QString percent =
+        total == 0 ? QString() : QString::number(count * 100 / total) + QLatin1Char(' ') + QLatin1Char('%');
+    emit ShowProgressLabel(text, percent);
+    if (s.stopRequested) {
+        // Not processed: marked like every row after it, so none of them stays ticked.
+        stopAtRow(item);
+        return false;
+    }
+    if (total == 1)
+        emit SetOverAllProgress(total);
+    else
+        emit SetOverAllProgressOne(count);
+
+    s.repairedFiles.clear();
+    s.rowsLost.clear();
+    // A file no repair can use gets no engine run and no Advance Repair link.
+    if (const QString reason = brimlow::unrepairableReason(path, S); !reason.isEmpty()) {
+        postToGui([item, reason] {
+            brimlow::setRowStatus(item, RowStatus::NoOutput);
+            item->setToolTip(0, reason);
+        });
+        return true;
+    }
+    bool failed = false;
+    if (runRowEngines(path, S, failed) || (failed && s.stopRequested)) {
+        stopAtRow(item);
+        return false;
+    }
+    if (failed) {
+        postToGui([item] { brimlow::setRowStatus(item, RowStatus::Failed); });
+        emit setCustomButton(unsigned(p + 1));
+    }
+    if (!listRowOutputs(p, row, failed)) {
+        stopAtRow(item);
+        return false;
+    }
+    return true;
+}
+
+bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuffix, bool& failed) {
+    GlobalState& s = gState;
+    jpg_repair engine;
+    if (brimlow::isEngineSuffix(upperSuffix))
+        engine.RepairFile(path);
+    if (s.stopRequested)
+        return true;
+    auto rebuildHeic = [&] {
+        // A file libheif shows needs no rebuild, whoever made it. A rebuild that
+        // does not decode leaves no file: the row fails.
+        return engine.TakeWholeHeic(path) ||
+               (engine.AnalyseHeic(path) != 0 && engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path)));
+    };
+    const bool heif = brimlow::isHeifSuffix(upperSuffix);
+    if (heif && !rebuildHeic())
+        failed = true;
+    if (s.invalidFileCount == 1) {
+        if (photosuffix::is(upperSuffix, photosuffix::Kind::Jpeg)) {
+            if (!engine.RepairByDroppingAppSegment(path))
+                failed = true;
+        } else if (heif) {
+            failed = !rebuildHeic();
+        }
+    }
+    s.invalidFileCount = 0;
+    return false;
+}
+
+bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed) {
+    GlobalState& s = gState;
+    QTreeWidgetItem* item = row.item;
+    auto setStatus = [this](QTreeWidgetItem* target, RowStatus status) {
+        postToGui([target, status] { brimlow::setRowStatus(target, status); });
+    };
+    RowStatus status = failed ? RowStatus::Failed : RowStatus::None;
+    const QStringList order = brimlow::withoutCopiesOfMain(s.workFolderPath, QFileInfo(row.name).suffix().toUpper(),
+                                                           brimlow::listingOrder(s.repairedFiles));
+    // Nothing made: a work folder that takes no file is the cause, not the photo.
+    const QString writeFailure =
+        order.isEmpty() ? photoui::writeFailureReason(s.workFolderPath.isEmpty()
+                                                          ? platform::workBase() + QLatin1Char('/') + s.workFolderName
+                                                          : s.workFolderPath)
+                        : QString();
+    if (!writeFailure.isEmpty())
+        postToGui([this, item, writeFailure] {
+            runWriteFailure = writeFailure;
+            item->setToolTip(0, writeFailure);
+        });
+    if (order.isEmpty() && status == RowStatus::None) {
+        status = RowStatus::NoOutput;
+        const QString reason = writeFailure.isEmpty() ? brimlow::noOutputReason() : writeFailure;
+        postToGui([item, status, reason] {
+            brimlow::setRowStatus(item, status);
+            item->setToolTip(0, reason);
+        });
+    }
+
+    // Each output is proved a picture once, and never decoded whole for its size.
+    const QString rowSuffix = QFileInfo(row.name).suffix().toUpper();
+    const bool engineJpeg = photosuffix::is(rowSuffix, photosuffix::Kind::Jpeg);
+    QList<brimlow::OutputImage> images;
+    bool stopSeen = false;
+    for (const QString& name : order) {
+        if (s.stopRequested) {
+            stopSeen = true;
+            break;
+        }
+        const QString output = brimlow::outputImagePath(s.workFolderPath, rowSuffix, name);
+        // The engine decoded each JPEG it wrote once already; its header gives the size.
+        // Other outputs are decoded here, small, as nothing else proved them.
+        const QSize size = engineJpeg ? brimlow::outputHeaderSize(output) : brimlow::outputImageSize(output);
+        images.append({name, std::max(0, size.width()), std::max(0, size.height()), s.rowsLost.value(name)});
+    }
+    const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
+    if (listing.undecodable && status == RowStatus::None && !stopSeen)
+        setStatus(item, RowStatus::NoOutput);
+    if (listing.repaired && !stopSeen) {
+        setStatus(item, RowStatus::Repaired);
+        emit showCustomButton(unsigned(p));
+    }
+    if (!listing.children.isEmpty()) {
+        const int icon = brimlow::isHeifSuffix(rowSuffix) ? 1 : engineJpeg ? 0 : 2;
+        const QList<brimlow::OutputChild> children = listing.children;
+        postToGui([item, children, icon] {
+            for (const brimlow::OutputChild& c : children) {
+                auto* child = new QTreeWidgetItem(item);
+                child->setText(0, c.name);
+                child->setText(1, c.kind);
+                child->setText(3, c.resolution);
+                brimlow::setRowStatus(child, c.status);
+                brimlow::setOutputKind(child, c.output);
+                child->setCheckState(0, Qt::Unchecked);
+                child->setIcon(0, gState.fileIcons[size_t(icon)]);
+                if (!c.lostNote.isEmpty()) {
+                    child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
+                    child->setToolTip(0, c.lostNote);
+                    child->setToolTip(1, c.lostNote);
+                }
+            }
+        });
+    }
+    if (!images.isEmpty())
+        emit ExpandThumb(item);
+    postToGui([item] { item->setData(0, Qt::CheckStateRole, QVariant()); });
+    return !stopSeen;
 }

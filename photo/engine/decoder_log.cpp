@@ -1,6 +1,7 @@
 #include "photo/engine/decoder_log.h"
 
 #include "common/output_file.h"
+#include "photo/engine/jpeg_limits.h"
 #include "platform/work_base.h"
 
 #include <QMutex>
@@ -72,7 +73,7 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 void write(const QString& line) {
     QMutexLocker lock(&gMutex);
-    if (gWritten >= kMaxBytes)
+    if (gWritten >= PhotoLimits::kLogBytes)
         return;
     const QString file = currentPath();
     if (file.isEmpty())
@@ -81,7 +82,7 @@ void write(const QString& line) {
     QByteArray bytes = line.toUtf8();
     bytes.replace('\n', ' ');
     bytes += '\n';
-    if (gWritten + bytes.size() + full.size() > kMaxBytes)
+    if (gWritten + bytes.size() + full.size() > PhotoLimits::kLogBytes)
         bytes = full;
     OutputFile out(file, gStarted ? OutputFile::Mode::Append : OutputFile::Mode::Create);
     if (!out.isOpen())
@@ -92,7 +93,7 @@ void write(const QString& line) {
         gWritten += bytes.size();
     }
     if (bytes == full)
-        gWritten = kMaxBytes;
+        gWritten = PhotoLimits::kLogBytes;
 }
 
 void install() {

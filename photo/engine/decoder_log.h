@@ -4,12 +4,10 @@
 // of such lines; they are diagnostics of the run, not messages for the terminal.
 //
 // The log is "brimlow.log" in the private work base, made new by the first line of a
-// session and held to kMaxBytes.
+// session and held to PhotoLimits::kLogBytes.
 #include <QString>
 
 namespace decoderlog {
-
-constexpr qint64 kMaxBytes = 1 << 20;
 
 // Appends one line; safe from any thread.
 void write(const QString& line);

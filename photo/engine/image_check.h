@@ -3,6 +3,7 @@
 // from a header that may be damaged, so a claimed size beyond maxPixels is refused
 // before the decoder allocates for it.
 #include "common/byte_reader.h"
+#include "photo/engine/jpeg_limits.h"
 #include "photo/engine/scan_check.h"
 
 #include <QIODevice>
@@ -15,9 +16,6 @@
 #include <cstdint>
 
 namespace imagecheck {
-
-// Well beyond any camera's frame.
-constexpr int64_t kMaxPixels = int64_t(1) << 28;
 
 // The decoder's view of a file: read through the engine's reader, a window at a time,
 // never whole. Past the end it answers at once: a decoder that skips a long segment at
@@ -42,7 +40,7 @@ private:
     ByteReader reader_;
 };
 
-inline bool loads(const QString& path, int64_t maxPixels = kMaxPixels) {
+inline bool loads(const QString& path, int64_t maxPixels = PhotoLimits::kMaxPixels) {
     ReaderDevice file(path);
     if (file.size() <= 0 || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
@@ -62,12 +60,10 @@ inline bool loads(const QString& path, int64_t maxPixels = kMaxPixels) {
 }
 
 // A picture much larger than its bytes could describe comes from a damaged frame header;
-// decoding it would only fill a plane of grey. The budget is generous: 256 pixels per
-// byte of file, where real photos carry a few pixels per byte, so even a photo that lost
-// most of its scan data still loads.
+// decoding it would only fill a plane of grey.
 inline int64_t pixelBudget(const QString& path) {
-    const int64_t budget = (int64_t(1) << 16) + 256 * QFileInfo(path).size();
-    return budget < kMaxPixels ? budget : kMaxPixels;
+    const int64_t budget = PhotoLimits::kBasePixels + PhotoLimits::kPixelsPerByte * QFileInfo(path).size();
+    return budget < PhotoLimits::kMaxPixels ? budget : PhotoLimits::kMaxPixels;
 }
 
 inline bool loadsForItsSize(const QString& path) { return loads(path, pixelBudget(path)); }

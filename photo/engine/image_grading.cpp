@@ -71,7 +71,7 @@ int SaveFile::CheckImageMarkersAlt(int) {
 }
 
 void SaveFile::CopyEmbeddedImage(OutputFile& out, int index) {
-    if (index < 0 || size_t(index) >= jpeglimits::kNestedEntries)
+    if (index < 0 || size_t(index) >= PhotoLimits::kNestedEntries)
         return;
     const size_t k = size_t(index);
     const JpegSegmentNode* taken = nullptr;

@@ -95,7 +95,7 @@ public:
                 p = recordStep(p, headerAt(f_, p));
             } else if (w == DHT) {
                 const Header h = headerAt(f_, p);
-                const bool ok = lengthOf(h) <= jpeglimits::kLongestDhtLength;
+                const bool ok = lengthOf(h) <= PhotoLimits::kLongestDhtLength;
                 e_.dhtLengthOk = ok ? 1 : 0;
                 flags_.dhtMet = flags_.dhtMet || ok;
                 p = recordStep(p, h);
@@ -219,7 +219,7 @@ void scanNestedImages(JpegSegmentNode& node, ByteReader& f, int64_t from, int64_
             break;
         const uint16_t w = f.u16le(p);
         if (w == SOI && !inside) {
-            if (k < jpeglimits::kNestedEntries && opener(f, p)) {
+            if (k < PhotoLimits::kNestedEntries && opener(f, p)) {
                 inside = true;
                 node.nestedStart[k] = int32_t(p);
                 ++count;
@@ -261,7 +261,6 @@ struct OneImageWalk {
 };
 // Set only while the first scan records the many-images mode's nodes.
 OneImageWalk* gLastOneImageWalk = nullptr;
-constexpr size_t kMaxNotedSkips = 1 << 16;
 
 // Many-images mode: the node's own image only, from its SOI to the first EOI. The main
 // list steps over APP1, APP2 and APP13 so that a thumbnail's EOI does not close it.
@@ -298,7 +297,7 @@ void scanOneImage(JpegSegmentNode& node, ByteReader& f, int64_t from, bool skipA
             p += 2;
         } else if (skipApps && (w == APP1 || w == APP2 || w == APP13)) {
             const int64_t to = p + 2 + f.u16be(p + 2);
-            if (walk.skipped.size() < kMaxNotedSkips)
+            if (walk.skipped.size() < PhotoLimits::kMaxNotedSkips)
                 walk.skipped.emplace_back(p + 1, to);
             else
                 walk.complete = false;
@@ -344,7 +343,7 @@ int recordNode(jpg_repair& e, std::deque<JpegSegmentNode>& list, const uint8_t* 
     if (appending && !alt && gState.batchRunning.load() != 1)
         return 0;
     // Nested offsets are 32-bit: a file the scanners refuse is not recorded either.
-    if (list.size() >= jpeglimits::kMaxSegmentNodes || !jpeglimits::sizeSupported(gState.fileSize))
+    if (list.size() >= PhotoLimits::kMaxSegmentNodes || !PhotoLimits::sizeSupported(gState.fileSize))
         return 0;
 
     ByteReader& f = gState.currentFile;
@@ -394,7 +393,7 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
     clearScanFlags(*this);
     gState.damagedFlag = 0;
     const int64_t fs = gState.fileSize;
-    if (!jpeglimits::sizeSupported(fs) || start < 0) {
+    if (!PhotoLimits::sizeSupported(fs) || start < 0) {
         gState.damagedFlag = 1;
         return;
     }
@@ -468,7 +467,7 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
 void jpg_repair::RescanSegments(QString name, ByteReader& file, int64_t start) {
     Q_UNUSED(name);
     clearScanFlags(*this);
-    if (!jpeglimits::sizeSupported(gState.fileSize) || start < 0)
+    if (!PhotoLimits::sizeSupported(gState.fileSize) || start < 0)
         return;
     SegmentWalk(*this, file, Walk::Rescan).run(start);
 }
@@ -477,7 +476,7 @@ void jpg_repair::ScanMainImageAlt(ByteReader& file) {
     clearScanFlags(*this);
     gState.oneTableDqtCount = 0;
     gState.dhtSegmentCount = 0;
-    if (!jpeglimits::sizeSupported(gState.fileSize) || file.u16le(0) != SOI)
+    if (!PhotoLimits::sizeSupported(gState.fileSize) || file.u16le(0) != SOI)
         return;
     // The SOI at 0 is the main image's own, not one of many.
     const int damaged = gState.damagedFlag;
@@ -491,7 +490,7 @@ void jpg_repair::RescanSegmentsAlt(QString name, ByteReader& file, int64_t start
     clearScanFlags(*this);
     gState.oneTableDqtCount = 0;
     gState.dhtSegmentCount = 0;
-    if (!jpeglimits::sizeSupported(gState.fileSize) || start < 0)
+    if (!PhotoLimits::sizeSupported(gState.fileSize) || start < 0)
         return;
     SegmentWalk(*this, file, Walk::RescanAlt).run(start);
 }
@@ -517,7 +516,7 @@ int jpg_repair::AppendStrayRun(std::deque<StrayOffsetNode>& list, int64_t offset
     if (!list.empty()) {
         StrayOffsetNode& last = list.back();
         const bool joins = offset >= last.offset && offset <= last.offset + last.count;
-        if (joins || list.size() >= jpeglimits::kMaxStrayRuns) {
+        if (joins || list.size() >= PhotoLimits::kMaxStrayRuns) {
             const int64_t end = std::max(last.offset + last.count, offset + count);
             last.offset = std::min(last.offset, offset);
             last.count = end - last.offset;

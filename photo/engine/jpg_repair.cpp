@@ -30,7 +30,7 @@ int jpg_repair::FreeAltSegmentList() {
 }
 
 // The true size, never narrowed: the scanners refuse what they cannot address
-// (jpeglimits::sizeSupported) instead of walking a wrapped-around size.
+// (PhotoLimits::sizeSupported) instead of walking a wrapped-around size.
 int64_t jpg_repair::FileSize(ByteReader& f) {
     return f.isOpen() ? f.size() : 0;
 }

@@ -11,7 +11,7 @@
 namespace jpegglue {
 
 int64_t wholeFrameBudget(int64_t fileSize) {
-    return std::max<int64_t>(int64_t(64) << 20, 64 * std::max<int64_t>(fileSize, 0));
+    return std::max<int64_t>(PhotoLimits::kBaseFrameBytes, PhotoLimits::kFrameBytesPerByte * std::max<int64_t>(fileSize, 0));
 }
 
 void capWholeFrameMemory(j_common_ptr cinfo, int64_t fileSize) {
@@ -127,7 +127,7 @@ void limitScans(j_common_ptr cinfo) {
     if (!cinfo->is_decompressor)
         return;
     const int scan = reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number;
-    if (scan > jpeglimits::kMaxScans) {
+    if (scan > PhotoLimits::kMaxScans) {
         cinfo->err->msg_code = JERR_BAD_SCAN_SCRIPT;
         cinfo->err->msg_parm.i[0] = scan;
         (*cinfo->err->error_exit)(cinfo);

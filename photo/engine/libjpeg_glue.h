@@ -39,13 +39,13 @@ struct ErrorManager {
 };
 
 // The file is read through the engine's reader, a piece at a time, and a decode ends with
-// an error at a scan past jpeglimits::kMaxScans.
+// an error at a scan past PhotoLimits::kMaxScans.
 struct Source {
     jpeg_source_mgr pub;
     ByteReader* in;
     int64_t pos = 0;
     std::vector<JOCTET> buf;
-    // Stops the decode at the scan after jpeglimits::kMaxScans.
+    // Stops the decode at the scan after PhotoLimits::kMaxScans.
     jpeg_progress_mgr progress{};
     // The file position of the next byte libjpeg will take.
     int64_t position() const { return pos - int64_t(pub.bytes_in_buffer); }

@@ -2,6 +2,7 @@
 // embedded images as numbered thumbnails, each rebuilt in the scratch folder, proven to
 // load, then stored in the work folder and recorded.
 #include "photo/engine/image_check.h"
+#include "photo/engine/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
@@ -22,8 +23,6 @@ namespace {
 
 const QString kScratchName = QStringLiteral("Vantrel");
 const QString kThumbnailFolder = QStringLiteral("/Thumbnail Repaired");
-// Candidates tried for a free output name before giving up on renaming.
-constexpr int kMaxRenames = 10000;
 
 bool holdsOneImage(int total) { return total == 2 || total == 3; }
 bool stopped() { return gState.stopRequested != 0; }
@@ -84,7 +83,7 @@ QString SaveFile::FreeOutputName(const QString& folder, const QString& mainName,
     const QString ext = dot > 0 ? mainName.mid(dot) : QString();
     return freename::FreeName(
         mainName, [&](int n) { return base + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + ext; }, 2,
-        kMaxRenames, taken);
+        PhotoLimits::kMaxRenames, taken);
 }
 
 void SaveFile::SaveRepairedJpeg() {

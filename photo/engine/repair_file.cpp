@@ -5,6 +5,7 @@
 #include "photo/engine/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/engine/photo_suffixes.h"
 #include "photo/engine/save_file.h"
 #include "photo/engine/scan_check.h"
 
@@ -16,39 +17,6 @@
 using namespace jpegmarker;
 
 namespace {
-
-struct SuffixHandler {
-    const char* suffix;
-    void (*run)(jpg_repair&, QString);
-};
-
-// Upper-cased suffix -> the extractor for that file kind, tried in this order.
-const SuffixHandler kHandlers[] = {
-    {"CR2", [](jpg_repair& e, QString p) { e.ExtractCr2Preview(p); }},
-    {"CR3", [](jpg_repair& e, QString p) { e.ExtractCr3Preview(p); }},
-    {"NRW", [](jpg_repair& e, QString p) { e.ExtractNrwPreview(p); }},
-    {"ARW", [](jpg_repair& e, QString p) { e.ExtractArwPreview(p); }},
-    {"NEF", [](jpg_repair& e, QString p) { e.ExtractNefPreview(p); }},
-    {"SR2", [](jpg_repair& e, QString p) { e.ExtractSr2Preview(p); }},
-    {"SRF", [](jpg_repair& e, QString p) { e.ExtractSrfPreview(p); }},
-    {"TIFF", [](jpg_repair& e, QString p) { e.ExtractTiffPreview(p); }},
-    {"TIF", [](jpg_repair& e, QString p) { e.ExtractTiffPreview(p); }},
-    {"CRW", [](jpg_repair& e, QString p) { e.ExtractCrwPreview(p); }},
-    {"PEF", [](jpg_repair& e, QString p) { e.ExtractPefPreview(p); }},
-    {"ORF", [](jpg_repair& e, QString p) { e.ExtractOrfPreview(p); }},
-    {"RAF", [](jpg_repair& e, QString p) { e.ExtractRafPreview(p); }},
-    {"RW2", [](jpg_repair& e, QString p) { e.ExtractRw2Preview(p); }},
-    {"DNG", [](jpg_repair& e, QString p) { e.ExtractDngPreview(p); }},
-    {"ERF", [](jpg_repair& e, QString p) { e.ExtractErfPreview(p); }},
-    {"MRW", [](jpg_repair& e, QString p) { e.ExtractMrwPreview(p); }},
-    // The batch job runs the HEIC repair itself; the analysis's answer is not needed here.
-    {"HEIC", [](jpg_repair& e, QString p) { e.AnalyseHeic(p); }},
-    {"HEIF", [](jpg_repair& e, QString p) { e.AnalyseHeic(p); }},
-    {"HIF", [](jpg_repair& e, QString p) { e.AnalyseHeic(p); }},
-    {"SRW", [](jpg_repair& e, QString p) { e.ExtractSrwPreview(p); }},
-    {"RAW", [](jpg_repair& e, QString p) { e.ExtractRawPreview(p); }},
-    {"BAY", [](jpg_repair& e, QString p) { e.ExtractBayPreview(p); }},
-};
 
 // Writes FF D8 and the input from `from` on into the output; false when it cannot be made.
 bool writeFrom(ByteReader& in, int64_t from, const QString& outPath) {
@@ -67,8 +35,9 @@ bool writeFrom(ByteReader& in, int64_t from, const QString& outPath) {
 }  // namespace
 
 bool jpg_repair::IsJpegSuffix(const QString& suffix) {
-    return suffix == QLatin1String("JPG") || suffix == QLatin1String("JPEG") || suffix == QLatin1String("jpg") ||
-           suffix == QLatin1String("jpeg");
+    // Only all capitals or all lower case: a JPEG named otherwise is not scanned.
+    const photosuffix::Entry* e = photosuffix::find(suffix);
+    return e && e->kind == photosuffix::Kind::Jpeg && (suffix == suffix.toUpper() || suffix == suffix.toLower());
 }
 
 void jpg_repair::RepairFile(QString) {
@@ -85,11 +54,11 @@ void jpg_repair::RepairFile(QString) {
             s.fileSuffix = QFileInfo(s.selectedFilePath).suffix();
         s.fileSize = FileSize(s.currentFile);
 
-        if (IsJpegSuffix(s.fileSuffix) && !jpeglimits::sizeSupported(s.fileSize)) {
+        if (IsJpegSuffix(s.fileSuffix) && !PhotoLimits::sizeSupported(s.fileSize)) {
             // Beyond what the engine addresses: said once, plainly, and nothing else is
             // tried (the fallback refuses it too).
             qDebug() << "error: file too large" << s.selectedFilePath;
-            s.repairedFiles.append(s.selectedFileName + QLatin1String(jpeglimits::kTooLargeNote));
+            s.repairedFiles.append(s.selectedFileName + QLatin1String(PhotoLimits::kTooLargeNote));
         } else if (IsJpegSuffix(s.fileSuffix)) {
             ScanJpegFile(s.selectedFilePath, s.currentFile, 0);
             s.currentFile.close();
@@ -97,12 +66,12 @@ void jpg_repair::RepairFile(QString) {
             connect(&save, &SaveFile::showMsg, this, &jpg_repair::jpgSlot);
             save.SaveRepairedJpeg();
         }
-        const QString upper = s.fileSuffix.toUpper();
-        for (const SuffixHandler& h : kHandlers) {
-            if (upper == QLatin1String(h.suffix)) {
-                h.run(*this, s.selectedFilePath);
-                break;
-            }
+        // The batch job runs the HEIC repair itself; the analysis's answer is not needed here.
+        if (const photosuffix::Entry* e = photosuffix::find(s.fileSuffix)) {
+            if (e->kind == photosuffix::Kind::Heif)
+                AnalyseHeic(s.selectedFilePath);
+            else if (e->extract)
+                (this->*e->extract)(s.selectedFilePath);
         }
     }
 
@@ -125,7 +94,7 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
         return false;
     const int64_t size = in.size();
     s.selectedFileName = QLatin1Char('/') + QFileInfo(path).fileName();
-    if (s.workFolderPath.isEmpty() || !jpeglimits::sizeSupported(size))
+    if (s.workFolderPath.isEmpty() || !PhotoLimits::sizeSupported(size))
         return false;
     // An earlier input of the run with the same name keeps its output.
     const QString name = SaveFile::FreeOutputName(s.workFolderPath, s.selectedFileName, false);

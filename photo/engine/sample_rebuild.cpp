@@ -157,9 +157,6 @@ bool chainsToScan(ByteReader& in, int64_t pos, int64_t scan) {
     return pos == scan;
 }
 
-// How far before the scan marker a broken header is searched for intact segments.
-constexpr int64_t kHeaderSearch = 256 * 1024;
-
 OwnHeader ownHeader(ByteReader& in, int64_t scan) {
     OwnHeader own;
     auto take = [&](int64_t from, int64_t to) {
@@ -183,7 +180,7 @@ OwnHeader ownHeader(ByteReader& in, int64_t scan) {
     take(2, pos);
     // ...and the segments behind the damage that still lead to the scan.
     if (pos != scan) {
-        for (int64_t p = std::max(pos, scan - kHeaderSearch); p + 4 <= scan; ++p) {
+        for (int64_t p = std::max(pos, scan - PhotoLimits::kHeaderSearch); p + 4 <= scan; ++p) {
             if (in.u8(p) == 0xFF && isSegmentCode(in.u8(p + 1)) && chainsToScan(in, p, scan)) {
                 take(p, scan);
                 break;
@@ -375,7 +372,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         return false;
     }
     ByteReader& damaged = s.currentFile;
-    if (!jpeglimits::sizeSupported(sample.size()) || !jpeglimits::sizeSupported(damaged.size())) {
+    if (!PhotoLimits::sizeSupported(sample.size()) || !PhotoLimits::sizeSupported(damaged.size())) {
         qDebug() << "error: file too large";
         sample.close();
         damaged.close();

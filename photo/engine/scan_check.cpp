@@ -266,13 +266,13 @@ bool wholeFrameFits(const QString& path) {
     // A scan marker cannot stand inside coded data, so every FF DA is one more scan.
     int scans = 0;
     std::vector<uint8_t> buf(kReadPiece + 1);
-    for (int64_t p = 0; p < in.size() && scans <= jpeglimits::kMaxScans; p += int64_t(kReadPiece)) {
+    for (int64_t p = 0; p < in.size() && scans <= PhotoLimits::kMaxScans; p += int64_t(kReadPiece)) {
         const size_t n = size_t(std::min<int64_t>(int64_t(kReadPiece), in.size() - p));
         in.readAt(p, buf.data(), n + 1);
         for (size_t i = 0; i < n; ++i)
             scans += buf[i] == 0xFF && buf[i + 1] == 0xDA;
     }
-    return scans <= jpeglimits::kMaxScans;
+    return scans <= PhotoLimits::kMaxScans;
 }
 
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {

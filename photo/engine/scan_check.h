@@ -80,7 +80,7 @@ std::optional<Frame> frameOf(const uint8_t* segment, size_t size);
 // far below it; a header claiming a frame its bytes could never fill does not.
 int64_t wholeFrameBudget(int64_t fileSize);
 // False when the JPEG at path is progressive and its frame's coefficients would take more
-// than wholeFrameBudget, or it holds more than jpeglimits::kMaxScans scans: a decoder
+// than wholeFrameBudget, or it holds more than PhotoLimits::kMaxScans scans: a decoder
 // holding them all, or passing over them all, is not started. Baseline files decode a row
 // at a time and always fit.
 bool wholeFrameFits(const QString& path);

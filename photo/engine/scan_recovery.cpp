@@ -23,8 +23,6 @@ namespace {
 // all. Zeroed, erased or overwritten spans read as such runs.
 constexpr size_t kDamageRun = 32;
 constexpr size_t kKeptZeros = 1024;
-using jpeglimits::kResyncBudgetFactor;
-using jpeglimits::kResyncSearchBits;
 
 // Quantized DC values of 8-bit samples, kept so the re-encoded differences fit their code.
 constexpr int kMinDc = -1024;
@@ -374,7 +372,7 @@ struct Scan {
         // MCUs begin at the same bits, the code is in step, and stays so to the end.
         std::vector<Run> found;
         const uint64_t from = after * 8;
-        for (uint64_t p = from; p < endBits && p < from + kResyncSearchBits && found.size() < 2 && budget > 0; ++p) {
+        for (uint64_t p = from; p < endBits && p < from + PhotoLimits::kResyncSearchBits && found.size() < 2 && budget > 0; ++p) {
             Run r = trial(p, endBits, mcuCount - good, budget);
             if (!r.error && r.paddedEnd && r.starts.size() > 1)
                 found.push_back(std::move(r));
@@ -538,7 +536,7 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels) 
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.progressive_mode || cinfo.arith_code ||
         cinfo.data_precision != 8 ||
         int64_t(cinfo.image_width) * cinfo.image_height >
-            std::min(maxPixels, jpeglimits::kRecoveryPixelsPerByte * in.size() + (int64_t(1) << 16)) ||
+            std::min(maxPixels, PhotoLimits::kRecoveryPixelsPerByte * in.size() + (int64_t(1) << 16)) ||
         cinfo.comps_in_scan != cinfo.num_components || cinfo.num_components > 4)
         return give_up();
     const int64_t dataStart = src.position();
@@ -596,7 +594,7 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels) 
     if (scan.mcuCount <= 0)
         return give_up();
 
-    uint64_t budget = kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
+    uint64_t budget = PhotoLimits::kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
     const bool placed = cinfo.restart_interval > 0 ? scan.placeIntervals(int64_t(cinfo.restart_interval), budget)
                                                    : scan.resync(budget);
     // Worth a file only when something after the first lost MCU came back (in scan order:

@@ -4,6 +4,7 @@
 #include "photo/heic/heic_scan.h"
 
 #include "common/copy_range.h"
+#include "common/iso_box_writer.h"
 #include "photo/engine/jpg_repair.h"
 
 #include <QFile>
@@ -72,9 +73,7 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     ok = ok && (complete || copyPos >= 0);
 
     if (ok && !complete) {
-        const int64_t mdatStart = out.tell();
-        out.put32be(0);  // patched once the size is known
-        out.write("mdat", 4);
+        const OpenBox mdat = beginBox(out, "mdat");
         if (s.heicBoxOrderA == 1) {
             // Only the tiles: what follows them is no item of the rebuilt file (and in a cut
             // file, a partial tile).
@@ -85,10 +84,7 @@ bool jpg_repair::CopyHeicTiles(QString name) {
         } else {
             ok = false;
         }
-        if (ok) {
-            const int64_t mdatSize = out.tell() - mdatStart;
-            ok = mdatSize <= int64_t(UINT32_MAX) && out.patch32be(mdatStart, uint32_t(mdatSize));
-        }
+        ok = ok && endBox(out, mdat);
     }
 
     if (s.heicBoxOrderA == 1)

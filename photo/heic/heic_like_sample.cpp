@@ -10,6 +10,7 @@
 
 #include "common/copy_range.h"
 #include "common/iso_box.h"
+#include "common/iso_box_writer.h"
 #include "common/output_file.h"
 #include "photo/state/global_state.h"
 
@@ -351,16 +352,9 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
         !keepsPhotoShape(d, s, iinf.start + 4, int(primary), gridPrimary ? &grid : nullptr))
         return false;
     out.write(head.data(), head.size());
-    if (sMdat.header == 16) {
-        out.put32be(1);
-        out.write("mdat", 4);
-        out.put64be(uint64_t(16 + payloadLength));
-    } else {
-        if (8 + payloadLength > int64_t(UINT32_MAX))
-            return false;
-        out.put32be(uint32_t(8 + payloadLength));
-        out.write("mdat", 4);
-    }
+    const bool wide = sMdat.header == 16;
+    if (!writeBoxHeader(out, "mdat", uint64_t(sMdat.header + payloadLength), wide))
+        return false;
     return appendRange(d, dMdat.payload(), uint64_t(payloadLength), out) && out.write(tail.data(), tail.size()) &&
            out.ok();
 }

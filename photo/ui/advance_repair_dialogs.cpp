@@ -1,5 +1,6 @@
 #include "photo/ui/advance_repair_dialogs.h"
 
+#include "photo/engine/photo_suffixes.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/dialog_support.h"
 #include "ui/chrome.h"
@@ -25,15 +26,9 @@
 
 namespace photoui {
 
-bool isJpegName(const QString& suffix) {
-    const QString u = suffix.toUpper();
-    return u == QLatin1String("JPG") || u == QLatin1String("JPEG");
-}
+bool isJpegName(const QString& suffix) { return photosuffix::is(suffix, photosuffix::Kind::Jpeg); }
 
-bool isHeicName(const QString& suffix) {
-    const QString u = suffix.toUpper();
-    return u == QLatin1String("HEIC") || u == QLatin1String("HEIF") || u == QLatin1String("HIF");
-}
+bool isHeicName(const QString& suffix) { return photosuffix::is(suffix, photosuffix::Kind::Heif); }
 
 QString heicLayoutName(int n) {
     switch (n) {
@@ -317,7 +312,7 @@ void ReferenceFileDlg::OnBrowseRefrenceFile() {
     QString chosen;
     if (photoui::isJpegName(suffix)) {
         chosen = ui::filePicker().openFile(this, tr("Add File"), QDir::homePath(),
-                                           tr("Images") + QStringLiteral(" (*.JPEG *.JPG *.jpg *.jpeg)"));
+                                           tr("Images") + photosuffix::filterPatterns({photosuffix::Kind::Jpeg}));
         gState.applySampleToAll = 0;
         refe_CheckBox->setChecked(false);
         refe_CheckBox->show();
@@ -328,7 +323,7 @@ void ReferenceFileDlg::OnBrowseRefrenceFile() {
         }
     } else if (photoui::isHeicName(suffix)) {
         chosen = ui::filePicker().openFile(this, tr("Add File"), QDir::homePath(),
-                                           tr("Images") + QStringLiteral(" (*.HEIC *.HEIF *.HIF *.heic *.heif *.hif)"));
+                                           tr("Images") + photosuffix::filterPatterns({photosuffix::Kind::Heif}));
         refe_CheckBox->hide();
         label_2->hide();
         if (!chosen.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "photo/ui/save_prompt_dialogs.h"
 
 #include "common/free_name.h"
+#include "photo/engine/photo_suffixes.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/already_exist_file_dlg.h"
 #include "photo/ui/dialog_support.h"
@@ -48,15 +49,9 @@ void makeSavePrompts(QWidget* window) {
 
 namespace {
 
-bool isJpegSuffix(const QString& s) {
-    const QString u = s.toUpper();
-    return u == QLatin1String("JPG") || u == QLatin1String("JPEG");
-}
+bool isJpegSuffix(const QString& s) { return photosuffix::is(s, photosuffix::Kind::Jpeg); }
 
-bool isHeicSuffix(const QString& s) {
-    const QString u = s.toUpper();
-    return u == QLatin1String("HEIC") || u == QLatin1String("HEIF") || u == QLatin1String("HIF");
-}
+bool isHeicSuffix(const QString& s) { return photosuffix::is(s, photosuffix::Kind::Heif); }
 
 bool isThumbnailName(const QString& name) {
     for (const char* m : {"_[T1]", "_[T2]", "_[T3]"})

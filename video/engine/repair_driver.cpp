@@ -8,6 +8,7 @@
 #include "video/engine/video_suffixes.h"
 
 #include "common/free_name.h"
+#include "common/iso_step_over.h"
 #include "common/safe_files.h"
 #include "platform/app_paths.h"
 #include "platform/work_base.h"
@@ -112,8 +113,7 @@ public:
                 run_.imkh = true;
                 run_.moovFound = true;
             }
-            if (in_.fourccAt(pos, "ftyp") || in_.fourccAt(pos, "free") || in_.fourccAt(pos, "meta") ||
-                in_.fourccAt(pos, "wide") || in_.fourccAt(pos, "uuid")) {
+            if (isBoxTypeIn(kMoovSearchSteppedOver, in_.window(pos, 4))) {
                 t_.skippedBoxSize = in_.u32be(pos - 4);
                 if (t_.skippedBoxSize == 0)
                     return;

@@ -2,6 +2,7 @@
 
 #include "video/mp4/avc_scan_support.h"
 #include "video/mp4/moov_probe.h"
+#include "common/iso_step_over.h"
 
 namespace avcscan {
 
@@ -232,13 +233,9 @@ private:
         const uint8_t* b = bytes_.at(pos_);
         static const FirstBytes boxStarts = firstBytes({'f', 'w', 'p', 'm', 'u'});
         if (boxStarts[b[0]]) {
-            static constexpr const char* kSkippedBoxes[] = {"ftyp", "free", "wide", "pict", "meta",
-                                                            "meco", "uuid", "pdin", "udta"};
-            for (const char* box : kSkippedBoxes) {
-                if (std::memcmp(b, box, 4) == 0) {
-                    pos_ += uint32_t(bytes_.sizeBefore(pos_) - 4);  // onto the box's end
-                    return StepEnd::Advance;
-                }
+            if (isBoxTypeIn(kAvcScanSteppedOver, b)) {
+                pos_ += uint32_t(bytes_.sizeBefore(pos_) - 4);  // onto the box's end
+                return StepEnd::Advance;
             }
             if (std::memcmp(b, "mdat", 4) == 0)
                 return StepEnd::Advance;

@@ -1,6 +1,8 @@
 #include "video/mp4/moov_rebuild.h"
 
+#include "common/iso_box_writer.h"
 #include "common/output_file.h"
+#include "common/iso_step_over.h"
 #include "video/engine/adts.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/frame_scanners.h"
@@ -50,9 +52,6 @@ bool isIntraPicture(const char* b, size_t n) {
     return true;
 }
 
-const uint8_t kMatrix[36] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0,
-                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0};
-
 // Bytes of one PCM sample frame, from a QuickTime sound description when it reads
 // plausibly; 16-bit stereo otherwise.
 uint32_t pcmFrameBytes(const QByteArray& stsd) {
@@ -71,9 +70,7 @@ public:
         : t_(t), m_(t.mp4), out_(out), l_(layout) {}
 
     bool write(bool withSound) {
-        moovStart_ = out_.tell();
-        out_.put32be(0);
-        out_.write("moov", 4);
+        const int64_t moov = begin("moov");
         writeMvhd();
         // Sound kept from before the first picture shown plays first; the pictures start later.
         if (withSound && m_.soundFramesAhead != 0 && m_.soundTimescale != 0 && !(t_.isTwos || t_.isSowt))
@@ -83,20 +80,15 @@ public:
         WriteVideoTrak();
         if (withSound)
             WriteSoundTrak();
-        end(moovStart_);
-        return out_.ok();
+        end(moov);
+        return sized_ && out_.ok();
     }
 
 private:
-    int64_t begin(const char* type) {
-        const int64_t at = out_.tell();
-        out_.put32be(0);
-        out_.write(type, 4);
-        return at;
-    }
+    int64_t begin(const char* type) { return beginBox(out_, type).start; }
     int64_t end(int64_t at) {
         const int64_t size = out_.tell() - at;
-        out_.patch32be(at, uint32_t(size));
+        sized_ = endBox(out_, {at, false}) && sized_;
         return size;
     }
     void fullHeader(uint32_t versionFlags = 0) { out_.put32be(versionFlags); }
@@ -112,7 +104,7 @@ private:
         out_.put32be(0x00010000);
         out_.put16be(0x0100);
         out_.writeZeros(10);
-        out_.write(kMatrix, sizeof kMatrix);
+        out_.write(kUnityMatrix, sizeof kUnityMatrix);
         out_.writeZeros(24);
         out_.put32be(2);  // next track ID
         end(at);
@@ -132,10 +124,10 @@ private:
         out_.put16be(0);
         out_.put16be(volume);
         out_.put16be(0);
-        if (matrix.size() == int(sizeof kMatrix))
+        if (matrix.size() == int(sizeof kUnityMatrix))
             out_.write(matrix);
         else
-            out_.write(kMatrix, sizeof kMatrix);
+            out_.write(kUnityMatrix, sizeof kUnityMatrix);
         out_.put32be(width << 16);
         out_.put32be(height << 16);
         end(at);
@@ -385,7 +377,7 @@ private:
     Mp4State& m_;
     OutputFile& out_;
     const Layout& l_;
-    int64_t moovStart_ = 0;
+    bool sized_ = true;  // every box's size fit its 32-bit field
     int64_t mvhdTimescale_ = 0;
     uint32_t videoLead_ = 0;  // the video's empty edit, in the movie time scale
     uint32_t movieDuration_ = 0;
@@ -434,7 +426,6 @@ bool holdsNonZero(ByteReader& in, uint64_t from, uint64_t to) {
 // structure at its start (the moov, the media data's own header) and fill of zero bytes
 // are none; anything else is, all of it, since a frame the damage cut is lost whole.
 uint64_t mediaBytesIn(ByteReader& in, uint64_t from, uint64_t to) {
-    static constexpr const char* kStructure[] = {"moov", "ftyp", "free", "skip", "wide", "uuid", "meta", "udta", "pdin"};
     while (from + 8 <= to) {
         char type[4];
         std::memcpy(type, in.window(int64_t(from + 4), 4), 4);
@@ -446,8 +437,7 @@ uint64_t mediaBytesIn(ByteReader& in, uint64_t from, uint64_t to) {
             from = std::min(to, from + header);
             continue;
         }
-        const bool structure = std::any_of(std::begin(kStructure), std::end(kStructure),
-                                           [&type](const char* code) { return std::memcmp(type, code, 4) == 0; });
+        const bool structure = isBoxTypeIn(kStructureBoxes, type);
         if (!structure || size < header)
             break;
         from = size > to - from ? to : from + size;  // one cut by the damage runs to the next frame
@@ -554,9 +544,7 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     if (!out.isOpen())
         return false;
     out.write(ftyp);
-    out.put32be(1);
-    out.write("mdat", 4);
-    out.put64be(layout.payload + 16);
+    writeBoxHeader(out, "mdat", layout.payload + 16, true);
 
     t.setStageRange(500000);
     uint64_t copied = 0;

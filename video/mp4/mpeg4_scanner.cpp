@@ -1,6 +1,7 @@
 #include "video/mp4/frame_scanners.h"
 
 #include "video/engine/adts.h"
+#include "common/iso_step_over.h"
 #include "video/mp4/sample_tracks.h"
 #include "video/mp4/sample_walk.h"
 #include "video/engine/video_repair_thread.h"
@@ -30,11 +31,8 @@ bool isHeaderStart(uint32_t w) {
 }
 
 bool isSkippedBox(uint32_t w) {
-    for (uint32_t box : {fourcc("free"), fourcc("wide"), fourcc("pict"), fourcc("meta"), fourcc("meco"),
-                         fourcc("uuid"), fourcc("pdin"), fourcc("ftyp")})
-        if (w == box)
-            return true;
-    return false;
+    const uint8_t type[4] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w)};
+    return isBoxTypeIn(kFrameScanSteppedOver, type);
 }
 
 // The AMR modes phones record in, by the header byte that starts each frame as 3GP

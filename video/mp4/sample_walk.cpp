@@ -3,6 +3,7 @@
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_state.h"
 #include "common/iso_box.h"
+#include "common/iso_step_over.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -31,12 +32,10 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
         if (std::strcmp(code, "mdat") == 0) {
             seen.mdatSize = !box.ok() ? size32 : box.toEnd ? 0 : box.size;
             seen.mdatMet = true;
-        } else if (!std::strcmp(code, "ftyp") || !std::strcmp(code, "free") || !std::strcmp(code, "meta") ||
-                   !std::strcmp(code, "wide") || !std::strcmp(code, "uuid")) {
+        } else if (isBoxTypeIn(kMoovSearchSteppedOver, code)) {
             seen.skippedSize = static_cast<uint32_t>(size32);
             seen.skippedMet = true;
-        } else if (std::strcmp(code, "frea") != 0 && std::strcmp(code, "skip") != 0 &&
-                   std::strcmp(code, "beam") != 0) {
+        } else if (!isBoxTypeIn(kMoovSearchFillers, code)) {
             break;
         }
         if (!box.ok() || box.toEnd || box.cut)

@@ -2,6 +2,7 @@
 // signatures of the units that start the healthy file's video chunks and by length
 // chaining; what lies between two video runs is PCM.
 #include "common/byte_reader.h"
+#include "common/iso_step_over.h"
 #include "common/output_file.h"
 #include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
@@ -291,17 +292,11 @@ bool learnChunk(ByteReader& s, uint64_t offset, int index, bool advance, OutputF
 }  // namespace
 
 bool IsWalkedOverBox(const uint8_t* type, bool thumSkipped) {
-    static const char* const kTypes[] = {"ftyp", "free", "meta", "wide", "uuid", "thum", "frea", "skip", "beam"};
-    return std::any_of(std::begin(kTypes), std::end(kTypes), [&](const char* cc) {
-        return std::memcmp(type, cc, 4) == 0 && (thumSkipped || std::strcmp(cc, "thum") != 0);
-    });
+    return isBoxTypeIn(kMoovSearchSteppedOver, type) || isBoxTypeIn(kMoovSearchFillers, type) ||
+           (thumSkipped && std::memcmp(type, "thum", 4) == 0);
 }
 
-bool IsScanSkippedBox(const uint8_t* type) {
-    static const char* const kTypes[] = {"free", "wide", "pict", "meta", "meco", "uuid", "pdin", "ftyp"};
-    return std::any_of(std::begin(kTypes), std::end(kTypes),
-                       [type](const char* cc) { return std::memcmp(type, cc, 4) == 0; });
-}
+bool IsScanSkippedBox(const uint8_t* type) { return isBoxTypeIn(kFrameScanSteppedOver, type); }
 
 uint64_t FindMediaHeader(ByteReader& f, uint64_t from, uint64_t end, PcmTrackKind* kind) {
     for (uint64_t h = from; h < end && !stopFlag; ++h) {

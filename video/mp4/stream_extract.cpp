@@ -24,6 +24,7 @@
 // system where it can be, else block-wise.
 #include "common/byte_reader.h"
 #include "common/copy_range.h"
+#include "common/iso_step_over.h"
 #include "common/output_file.h"
 #include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
@@ -288,10 +289,7 @@ MediaData locateMediaData(ByteReader& in) {
             d.end = d.complete ? static_cast<int64_t>(declaredEnd) : size;
             return d;
         }
-        static const char* const kSkipped[] = {"ftyp", "free", "skip", "wide", "uuid", "moov", "meta", "junk", "pnot"};
-        const bool known = std::any_of(std::begin(kSkipped), std::end(kSkipped),
-                                       [type](const char* c) { return std::memcmp(type, c, 4) == 0; });
-        if (!known || boxSize < 8 || boxSize > static_cast<uint64_t>(size - pos))
+        if (!isBoxTypeIn(kStreamLeadSteppedOver, type) || boxSize < 8 || boxSize > static_cast<uint64_t>(size - pos))
             return d;
         pos += static_cast<int64_t>(boxSize);
     }
@@ -727,10 +725,7 @@ private:
         const uint32_t nextSize = readBe32(next);
         return isBoxName(next + 4) && (nextSize >= 8 || nextSize <= 1) ? size32 : 0;
     }
-    static bool isBoxName(const uint8_t* t) {
-        static const char* const kBoxes[] = {"moov", "free", "skip", "wide", "uuid", "ftyp", "meta", "mdat"};
-        return std::any_of(std::begin(kBoxes), std::end(kBoxes), [t](const char* c) { return std::memcmp(t, c, 4) == 0; });
-    }
+    static bool isBoxName(const uint8_t* t) { return isBoxTypeIn(kStreamTopLevelBoxes, t); }
 
     // --- Sound between two runs of units, [from, to): cut into whole frames; a frame open
     // at the end of a cut file, and bytes no frame claims, are dropped and counted.

@@ -1,5 +1,6 @@
 #include "video/mp4/video_sample_file.h"
 
+#include "common/iso_box_writer.h"
 #include "common/output_file.h"
 #include "video/engine/adts.h"
 
@@ -52,9 +53,7 @@ public:
     }
     void zeros(size_t n) { bytes.insert(bytes.end(), n, 0); }
     void matrix() {
-        static const uint32_t kUnity[9] = {0x00010000, 0, 0, 0, 0x00010000, 0, 0, 0, 0x40000000};
-        for (uint32_t v : kUnity)
-            u32(v);
+        raw(kUnityMatrix, sizeof kUnityMatrix);
     }
 };
 
@@ -72,16 +71,16 @@ int64_t VideoSampleFile::begin(OutputFile& out, const char* brand) {
     uint8_t header[] = {
         0, 0, 0, 0x1C, 'f', 't', 'y', 'p', 'i', 's', 'o', 'm', 0, 0, 2, 0, 'i', 's', 'o', 'm',
         'i', 's', 'o', '2', 'm', 'p', '4', '1',
-        0, 0, 0, 1, 'm', 'd', 'a', 't', 0, 0, 0, 0, 0, 0, 0, 0,  // 64-bit size, filled in at the end
     };
     if (brand && std::strlen(brand) == 4 && std::memcmp(brand, "isom", 4) != 0) {
         std::memcpy(header + 8, brand, 4);
         std::memcpy(header + 24, brand, 4);  // in place of mp41: the brand is also compatible
     }
-    const int64_t at = out.tell();
-    if (at < 0 || !out.write(header, sizeof header))
+    if (out.tell() < 0 || !out.write(header, sizeof header))
         return -1;
-    return at + static_cast<int64_t>(sizeof header);
+    // The media data's size is filled in at the end, in 64 bits.
+    const OpenBox mdat = beginBox(out, "mdat", true);
+    return mdat.start < 0 ? -1 : mdat.start + 16;
 }
 
 const char* VideoSampleFile::brandFor(const QString& fileName, bool hevc) {
@@ -293,7 +292,7 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
     const int64_t end = out.tell();
     if (end < payloadStart || payloadStart < 16 || timescale == 0 || delta == 0)
         return false;
-    if (!out.patch64be(payloadStart - 8, static_cast<uint64_t>(end - (payloadStart - 16))) || !out.seek(end))
+    if (!endBox(out, {payloadStart - 16, true}) || !out.seek(end))
         return false;
     // The first picture also holds what came before it (the parameter sets), unless sound
     // lies between them; the sample description carries the parameter sets anyway.

@@ -8,6 +8,7 @@
 #include "photo/ui/saving_finish_dlg.h"
 #include "photo/app/tests/batch_fixture.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/engine/photo_suffixes.h"
 #include "platform/work_base.h"
 #include "ui/custom_button.h"
 #include "ui/my_tree_widget.h"
@@ -80,8 +81,14 @@ TEST(FileList, DuplicatesAndFoldersAddNoRow) {
     ASSERT_EQ(closer.seen().size(), 1u);
     EXPECT_TRUE(closer.seen()[0].text.contains("Already added files"));
     EXPECT_TRUE(closer.seen()[0].text.contains("a.jpg\nFile name already added to list."));
-    EXPECT_EQ(picker.filters.value(0).count("*."), 50);
-    EXPECT_TRUE(picker.filters.value(0).contains("*.hif"));
+    // The chooser offers every suffix the list takes, as cameras and phones write it.
+    const QStringList offered = picker.filters.value(0).section('(', 1).chopped(1).split(' ');
+    EXPECT_EQ(offered.size(), 2 * int(photosuffix::all().size()));
+    for (const photosuffix::Entry& e : photosuffix::all()) {
+        const QString upper = QLatin1String(e.upper);
+        EXPECT_TRUE(offered.contains("*." + upper)) << e.upper;
+        EXPECT_TRUE(offered.contains("*." + upper.toLower())) << e.upper;
+    }
     EXPECT_TRUE(w->form().StartRepairFilesBtnN->isEnabled());
     EXPECT_EQ(w->form().checkBox1->checkState(), Qt::Checked);
     EXPECT_TRUE(w->addFileButton->isHidden());

@@ -414,9 +414,9 @@ TEST_F(CameraDamage, ErasedFlashInTheScanIsOneRun) {
 // fallback nor the sample rebuild writes anything for it.
 TEST_F(CameraDamage, FilesOf2GiBAndMoreGetAClearStatusAndNoWork) {
     const QString big = writeTemp(camera("canon-digital-ixus"), "big.jpg");
-    ASSERT_TRUE(testsupport::truncateFile(big, jpeglimits::kLargestFile + int64_t(1)));  // sparse
+    ASSERT_TRUE(testsupport::truncateFile(big, PhotoLimits::kLargestFile + int64_t(1)));  // sparse
     repair(big);
-    EXPECT_EQ(gState.repairedFiles, QStringList({QString("/big.jpg") + jpeglimits::kTooLargeNote}));
+    EXPECT_EQ(gState.repairedFiles, QStringList({QString("/big.jpg") + PhotoLimits::kTooLargeNote}));
     EXPECT_EQ(gState.invalidFileCount, 0);
     EXPECT_TRUE(workFiles().isEmpty());
 

@@ -173,14 +173,14 @@ TEST_F(CutScan, AFrameItsBytesCannotFillCostsNoWholeFrameOfMemory) {
 
     const QString rows = testsupport::scratchDir() + "/claims.rows";
     const QString realCut = writeTemp(baseline.left(baseline.size() * 8 / 10), "real-cut.jpg");
-    EXPECT_TRUE(scancheck::writeSurvivingRows(realCut, rows, imagecheck::kMaxPixels));
+    EXPECT_TRUE(scancheck::writeSurvivingRows(realCut, rows, PhotoLimits::kMaxPixels));
     QFile::remove(rows);
 
     for (const QSize claim : {QSize(65500, 4096), QSize(16384, 16384)}) {
         SCOPED_TRACE(claim.width());
         const QByteArray hostile = claimingFrame(baseline, claim.width(), claim.height());
         const QString cut = writeTemp(hostile.left(hostile.size() * 8 / 10), "claims-cut.jpg");
-        const auto growth = peakGrowthMiB([&] { scancheck::writeSurvivingRows(cut, rows, imagecheck::kMaxPixels); });
+        const auto growth = peakGrowthMiB([&] { scancheck::writeSurvivingRows(cut, rows, PhotoLimits::kMaxPixels); });
         ASSERT_TRUE(growth) << "the trim did not finish";
         EXPECT_LT(*growth, 96) << "MiB for a file of " << hostile.size() * 8 / 10 << " bytes";
         EXPECT_FALSE(QFile::exists(rows));

@@ -1,6 +1,7 @@
 // What the image decoders say about damaged photos goes to the run log, never to the
 // terminal; everything else still reaches the handler that was there before.
 #include "photo/engine/decoder_log.h"
+#include "photo/engine/jpeg_limits.h"
 #include "photo/engine/scan_check.h"
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
@@ -42,7 +43,7 @@ TEST(DecoderLog, DecoderWarningsGoToTheRunLogAndNothingElseDoes) {
     // The log never grows past its bound, however much is said.
     for (int i = 0; i < 20000; ++i)
         decoderlog::write(QString(100, QLatin1Char('x')));
-    EXPECT_LE(testsupport::readAll(log).size(), decoderlog::kMaxBytes);
+    EXPECT_LE(testsupport::readAll(log).size(), PhotoLimits::kLogBytes);
     decoderlog::setPath(QString());
 }
 

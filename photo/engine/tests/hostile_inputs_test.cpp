@@ -108,7 +108,7 @@ TEST_F(PhotoHostileInputs, APhotoOfEndlessScansIsRefusedNotCopied) {
     while (!(uint8_t(clean[end]) == 0xFF && endsData(uint8_t(clean[end + 1]))))
         ++end;
     const int eoi = clean.lastIndexOf("\xFF\xD9");
-    const QByteArray hostile = clean.left(eoi) + clean.mid(refine, end - refine).repeated(jpeglimits::kMaxScans) +
+    const QByteArray hostile = clean.left(eoi) + clean.mid(refine, end - refine).repeated(PhotoLimits::kMaxScans) +
                                clean.mid(eoi);
     const QString path = writeTemp(hostile, "scans.jpg");
 

@@ -194,10 +194,10 @@ TEST(Scanner, StopRequestEndsTheScanAtOnce) {
 TEST(Scanner, FilesOf2GiBAreRefusedWithoutTruncatedPositions) {
     // A sparse file: 2 GiB of nothing behind a valid start.
     const QString path = writeTemp(photo({}).eoi().bytes(), "huge.jpg");
-    ASSERT_TRUE(testsupport::truncateFile(path, jpeglimits::kLargestFile + int64_t(1)));
+    ASSERT_TRUE(testsupport::truncateFile(path, PhotoLimits::kLargestFile + int64_t(1)));
     resetEngine();
     openForScan(path);
-    EXPECT_EQ(gState.fileSize, jpeglimits::kLargestFile + int64_t(1));
+    EXPECT_EQ(gState.fileSize, PhotoLimits::kLargestFile + int64_t(1));
     jpg_repair().ScanJpegFile(path, gState.currentFile, 0);
     EXPECT_TRUE(gState.segmentList.empty());
     EXPECT_EQ(gState.damagedFlag, 1);
@@ -311,7 +311,7 @@ TEST(Scanner, CameraFilesScanAndShowTheirExifThumbnail) {
         const int64_t thumbLength = thumbs[name][1].toLongLong();
         bool found = false;
         for (const auto& node : gState.segmentList)
-            for (size_t k = 0; k < jpeglimits::kNestedEntries && node.nestedStart[k] != 0; ++k)
+            for (size_t k = 0; k < PhotoLimits::kNestedEntries && node.nestedStart[k] != 0; ++k)
                 if (node.nestedStart[k] == thumbAt) {
                     found = true;
                     // The image runs to its EOI; the EXIF length may count padding after it.
@@ -395,5 +395,5 @@ TEST(Scanner, AFileOfTinySegmentsCannotGrowTheListWithoutBound) {
         b.segment(0xE0, {});
     const QString path = writeTemp(b.eoi().bytes(), "tiny-segments.jpg");
     scanFile(path);
-    EXPECT_EQ(gState.segmentList.size(), jpeglimits::kMaxSegmentNodes);
+    EXPECT_EQ(gState.segmentList.size(), PhotoLimits::kMaxSegmentNodes);
 }

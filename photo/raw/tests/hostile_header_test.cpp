@@ -2,6 +2,7 @@
 // their own directories: every extractor must return with its work bounded by the bytes
 // that exist, whatever size a field claims. Work is counted in positions examined, so the
 // test does not depend on the machine's speed.
+#include "photo/engine/photo_suffixes.h"
 #include "photo/raw/preview_frame.h"
 #include "photo/raw/tests/raw_test_util.h"
 
@@ -11,8 +12,7 @@ using testsupport::TiffBuilder;
 namespace {
 
 // Every suffix the engine hands to an extractor.
-const char* const kSuffixes[] = {"CR2", "CR3", "NRW", "ARW", "NEF", "SR2", "SRF", "TIF", "CRW", "PEF",
-                                 "ORF", "RAF", "RW2", "DNG", "ERF", "MRW", "SRW", "RAW", "BAY"};
+const QStringList kSuffixes = photosuffix::suffixes(photosuffix::Kind::Raw);
 
 // Examined positions allowed per byte of the file: a few linear scans each.
 constexpr int64_t kPerByte = 16;
@@ -146,10 +146,10 @@ TEST(RawHostileHeaders, NothingListedThatDoesNotDecodeCleanly) {
     for (const char* layout : {"ii", "mm", "orf", "rw2", "cr2", "raf", "crw"}) {
         const QByteArray bytes = previewPastTheEnd(layout);
         ASSERT_EQ(bytes.size(), 256 * 1024);
-        for (const char* suffix : kSuffixes) {
-            SCOPED_TRACE(std::string(layout) + " as " + suffix);
+        for (const QString& suffix : kSuffixes) {
+            SCOPED_TRACE(std::string(layout) + " as " + suffix.toStdString());
             newRun();
-            gState.selectedFilePath = writeInput(bytes, QStringLiteral("tail.") + QLatin1String(suffix));
+            gState.selectedFilePath = writeInput(bytes, QStringLiteral("tail.") + suffix);
             jpg_repair engine;
             engine.RepairFile(gState.selectedFilePath);
             for (const QString& out : gState.repairedFiles)
@@ -175,10 +175,10 @@ TEST(RawHostileHeaders, WorkStaysBoundedByTheFileSize) {
         {"JPEG starts back to back", jpegSea()},
     };
     for (const Case& c : cases) {
-        for (const char* suffix : kSuffixes) {
-            SCOPED_TRACE(std::string(c.what) + " as " + suffix);
+        for (const QString& suffix : kSuffixes) {
+            SCOPED_TRACE(std::string(c.what) + " as " + suffix.toStdString());
             newRun();
-            gState.selectedFilePath = writeInput(c.bytes, QStringLiteral("hostile.") + QLatin1String(suffix));
+            gState.selectedFilePath = writeInput(c.bytes, QStringLiteral("hostile.") + suffix);
             rawpreview::RawFile::positionsVisited() = 0;
             jpg_repair engine;
             engine.RepairFile(gState.selectedFilePath);

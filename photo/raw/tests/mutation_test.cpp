@@ -1,5 +1,6 @@
 // Damaged RAW files: random mutations of the real fixtures never crash or hang an extractor,
 // and nothing it writes is larger than its input.
+#include "photo/engine/photo_suffixes.h"
 #include "photo/raw/tests/raw_test_util.h"
 
 #include <QDirIterator>
@@ -46,8 +47,7 @@ TEST(RawMutation, MutatedFixturesNeverCrashHangOrGrow) {
                                             QDir::Files, QDir::Name);
     ASSERT_FALSE(files.isEmpty()) << "missing fixtures in " << dir.toStdString();
     // Every suffix the extractors take, so each member sees every kind of file.
-    const QStringList suffixes{"CR2", "CR3", "NRW", "ARW", "NEF", "SR2", "SRF", "TIF", "CRW", "PEF",
-                               "ORF", "RAF", "RW2", "DNG", "ERF", "MRW", "SRW", "RAW", "BAY"};
+    const QStringList suffixes = photosuffix::suffixes(photosuffix::Kind::Raw);
     std::mt19937 rng(20261214);
     for (const QString& name : files) {
         const QByteArray original = testsupport::readAll(dir + "/" + name);

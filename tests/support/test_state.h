@@ -1,0 +1,16 @@
+#pragma once
+// What the test main puts back after each test, beyond settings and the work base.
+#include <QTranslator>
+
+#include <functional>
+#include <vector>
+
+namespace testsupport {
+
+// A program's translators that live as long as it does (its languages' catalogues, which
+// choosing a language installs): after each test the ones installed are removed, so a
+// language one test chose translates no later test. Returns true, so a test file can
+// register its program's translators from a static initialiser.
+bool removeAfterEachTest(std::function<std::vector<QTranslator*>()> translators);
+
+}  // namespace testsupport
