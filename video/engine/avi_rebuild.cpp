@@ -198,6 +198,29 @@ uint32_t audioLength(uint32_t sampleSize, const AviChunkTotals& totals) {
     return uint32_t(std::min<uint64_t>(units, UINT32_MAX));
 }
 
+double period(ByteReader& src, int64_t scalePos) {
+    const uint32_t scale = src.u32le(scalePos), rate = src.u32le(scalePos + 4);
+    return scale > 0 && rate > 0 ? double(scale) / double(rate) : 0;
+}
+
+// What the rebuilt file holds as a player reads it, from the index the rebuild wrote: a
+// picture a video chunk that holds data (an empty one repeats the picture before), at the
+// stream header's pace, and where the sound is AAC (whole frames, each checked) a frame a
+// sound chunk. Other sound goes by the byte and a player cuts it its own way: its count is
+// left to the player.
+MediaCounts writtenCounts(ByteReader& src, const AviHeaderInfo& info, const AviChunkTotals& totals, bool sound) {
+    MediaCounts held;
+    held.pictures = totals.videoChunkCount - totals.emptyPictureChunks;
+    held.pictureSeconds = period(src, info.videoRatePos);
+    if (!sound) {
+        held.soundFrames = 0;
+    } else if (info.aacChannels > 0) {
+        held.soundFrames = totals.audioChunkCount - totals.emptySoundChunks;
+        held.soundFrameSeconds = period(src, info.audioHandlerPos + 16);
+    }
+    return held;
+}
+
 // How the pictures of a compression code tell a picture that stands alone.
 enum class KeyRule { Unknown, Avc, MpegFourVisual, EveryPicture };
 
@@ -292,6 +315,7 @@ bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudi
         return false;
     t.containerLeftOut = {totals.pictureBytesLeftOut, totals.soundBytesLeftOut, true, totals.picturesLeftOut,
                           totals.soundFramesLeftOut};
+    t.containerWritten = writtenCounts(headerSource, info, totals, sound);
     return true;
 }
 
@@ -403,6 +427,8 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHead
         t.reportProgress(static_cast<unsigned long>(progressed));
         if (video)
             ++totals.videoChunkCount;
+        if (chunkSize == 0)
+            ++(audio ? totals.emptySoundChunks : totals.emptyPictureChunks);
         index.write(id, 4);
         index.put32le(key ? kKeyFrameFlag : 0);
         index.put32le(static_cast<uint32_t>(totals.moviSize));

@@ -160,6 +160,10 @@ public:
         uint64_t pictures = 0;
         uint64_t soundFrames = 0;
     } containerLeftOut;
+    // What a container rebuild wrote, as a player reads it, where the rebuild knows it
+    // exactly (it wrote the index itself): -1 and 0 where it does not. The driver clears it
+    // per file and sets it against what the damaged file names.
+    MediaCounts containerWritten;
 
     VideoHandlers handlers = VideoHandlers::defaults();
 
