@@ -111,6 +111,7 @@ struct FileRun {
     bool moovFound = false;
     bool outputOurs = false;        // outputPath was cleared for this run to write
     bool reportedRepaired = false;  // the window was told this output is the repair
+    std::shared_ptr<EarlyDecodeCheck> outputCheck;  // set up while a container rebuild runs
 };
 
 // Finds "moov" and its "mvhd" in one stream: the box walk, then byte scans. The reader
@@ -319,7 +320,10 @@ unsigned long sampleStageValue(const Thread& t) {
 // A rebuilt container counts only when a player gets a picture out of it: a rebuild may
 // keep every surviving unit and still hold none that decodes (the stream's set-up lost
 // with the head). Such an output goes.
-bool outputDecodes(Thread& t, const FileRun& run) {
+bool outputDecodes(Thread& t, FileRun& run) {
+    // A yes of the check set up early stands for the file as it is now.
+    if (const std::shared_ptr<EarlyDecodeCheck> early = std::move(run.outputCheck))
+        early->decodes(run.outputPath);
     if (!t.handlers.OutputDecodes || t.handlers.OutputDecodes(run.outputPath))
         return true;
     qDebug().noquote() << "no picture decodes in the rebuilt file, removed:" << run.outputPath;
@@ -809,6 +813,8 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
                 reportFile(*this, run, false);
         } else {
             run.outputOurs = true;
+            if (run.path != RepairPath::Iso && handlers.BeginOutputCheck)
+                run.outputCheck = handlers.BeginOutputCheck(workFolder);
             switch (run.path) {
             case RepairPath::Avi: repairAviFile(*this, run); break;
             case RepairPath::Flv: repairFlvFile(*this, run); break;
@@ -818,6 +824,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
             case RepairPath::Mpeg: repairMpegFile(*this, run); break;
             case RepairPath::Iso: repairIsoFile(*this, run); break;
             }
+            run.outputCheck.reset();
             logHandle.close();
             damagedFile.close();
             referenceFile.close();
