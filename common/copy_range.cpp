@@ -55,6 +55,23 @@ uint64_t appendSpan(ByteReader& in, int64_t pos, uint64_t count, OutputFile& out
     return out.ok() ? done : 0;
 }
 
+bool SpanJoin::append(int64_t pos, uint64_t count) {
+    if (count_ > 0 && from_ + static_cast<int64_t>(count_) == pos) {
+        count_ += count;
+        return true;
+    }
+    const bool copied = flush();
+    from_ = pos;
+    count_ = count;
+    return copied;
+}
+
+bool SpanJoin::flush() {
+    const uint64_t count = count_;
+    count_ = 0;
+    return count == 0 || appendSpan(in_, from_, count, out_, kBlock, stopRequested_) == count;
+}
+
 SpanCopier::SpanCopier(const QString& source, OutputFile& out, std::function<bool()> stopRequested)
     : in_(source, kWindow), out_(out), stopRequested_(std::move(stopRequested)), position_(out.tell()) {
     worker_ = std::thread([this] { work(); });

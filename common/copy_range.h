@@ -27,6 +27,27 @@ bool appendRange(ByteReader& in, int64_t pos, uint64_t length, OutputFile& out,
 uint64_t appendSpan(ByteReader& in, int64_t pos, uint64_t count, OutputFile& out, size_t block,
                     const std::function<bool()>& stopRequested = {});
 
+// Appends spans of one input to an output in the order given, spans that follow one
+// another in the input as one, so that long stretches go through appendSpan whole. The
+// caller writes to the output only after flush(), and bounds the spans to the input.
+class SpanJoin {
+public:
+    SpanJoin(ByteReader& in, OutputFile& out, std::function<bool()> stopRequested = {})
+        : in_(in), out_(out), stopRequested_(std::move(stopRequested)) {}
+    // Copies what was gathered first when this span does not follow it. False when that
+    // copy fell short.
+    bool append(int64_t pos, uint64_t count);
+    // Copies what was gathered. False when any span did not reach the output whole.
+    bool flush();
+
+private:
+    ByteReader& in_;
+    OutputFile& out_;
+    std::function<bool()> stopRequested_;
+    int64_t from_ = 0;
+    uint64_t count_ = 0;
+};
+
 // Copies spans of a file to the end of an output on a thread of its own, in the order
 // given, so a scan reads on while the system writes. Spans that follow one another in the
 // source are copied as one. Only this thread writes the output until finish() returns.

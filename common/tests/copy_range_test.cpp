@@ -129,3 +129,27 @@ TEST(AppendSpan, FileThatShrinksGivesOnlyItsBytes) {
         EXPECT_EQ(QFile(path).size(), 1000 + span / 2);
     }
 }
+
+// Spans that follow one another in the input reach the output as one copy (the stop is
+// asked once per copy), in the order given.
+TEST(SpanJoin, CopiesSpansThatFollowOneAnotherAsOne) {
+    const QByteArray data = randomBytes(1 << 20);
+    ByteReader in(makeSource(data));
+    const QString path = scratchDir() + "/out.bin";
+    OutputFile out(path);
+    int asked = 0;
+    SpanJoin join(in, out, [&asked] { return ++asked < 0; });
+    QByteArray expected;
+    std::vector<std::pair<int, int>> spans;
+    for (int k = 0; k < 1000; ++k)
+        spans.emplace_back(k * 100, 100);
+    spans.insert(spans.end(), {{500000, 7}, {0, 70000}, {700000, 10}});
+    for (const auto& [from, n] : spans) {
+        EXPECT_TRUE(join.append(from, uint64_t(n)));
+        expected += data.mid(from, n);
+    }
+    EXPECT_TRUE(join.flush());
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(out.close());
+    EXPECT_EQ(testsupport::readAll(path), expected);
+}

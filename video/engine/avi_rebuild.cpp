@@ -7,6 +7,7 @@
 #include "video/engine/adts.h"
 
 #include "common/byte_reader.h"
+#include "common/copy_range.h"
 #include "common/output_file.h"
 #include "video/engine/rebuilt_output.h"
 #include "video/engine/video_repair_thread.h"
@@ -198,6 +199,29 @@ uint32_t audioLength(uint32_t sampleSize, const AviChunkTotals& totals) {
     return uint32_t(std::min<uint64_t>(units, UINT32_MAX));
 }
 
+double period(ByteReader& src, int64_t scalePos) {
+    const uint32_t scale = src.u32le(scalePos), rate = src.u32le(scalePos + 4);
+    return scale > 0 && rate > 0 ? double(scale) / double(rate) : 0;
+}
+
+// What the rebuilt file holds as a player reads it, from the index the rebuild wrote: a
+// picture a video chunk that holds data (an empty one repeats the picture before), at the
+// stream header's pace, and where the sound is AAC (whole frames, each checked) a frame a
+// sound chunk. Other sound goes by the byte and a player cuts it its own way: its count is
+// left to the player.
+MediaCounts writtenCounts(ByteReader& src, const AviHeaderInfo& info, const AviChunkTotals& totals, bool sound) {
+    MediaCounts held;
+    held.pictures = totals.videoChunkCount - totals.emptyPictureChunks;
+    held.pictureSeconds = period(src, info.videoRatePos);
+    if (!sound) {
+        held.soundFrames = 0;
+    } else if (info.aacChannels > 0) {
+        held.soundFrames = totals.audioChunkCount - totals.emptySoundChunks;
+        held.soundFrameSeconds = period(src, info.audioHandlerPos + 16);
+    }
+    return held;
+}
+
 // How the pictures of a compression code tell a picture that stands alone.
 enum class KeyRule { Unknown, Avc, MpegFourVisual, EveryPicture };
 
@@ -292,6 +316,7 @@ bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudi
         return false;
     t.containerLeftOut = {totals.pictureBytesLeftOut, totals.soundBytesLeftOut, true, totals.picturesLeftOut,
                           totals.soundFramesLeftOut};
+    t.containerWritten = writtenCounts(headerSource, info, totals, sound);
     return true;
 }
 
@@ -403,6 +428,8 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHead
         t.reportProgress(static_cast<unsigned long>(progressed));
         if (video)
             ++totals.videoChunkCount;
+        if (chunkSize == 0)
+            ++(audio ? totals.emptySoundChunks : totals.emptyPictureChunks);
         index.write(id, 4);
         index.put32le(key ? kKeyFrameFlag : 0);
         index.put32le(static_cast<uint32_t>(totals.moviSize));
@@ -520,10 +547,12 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
     if (!out.write(h.bytes))
         return fail();
 
-    // The chunks, in the order the scan logged them.
+    // The chunks, in the order the scan logged them. Chunks that lie one after the other
+    // under the ids the rebuilt header gives them go out as one copy.
     t.logHandle.close();
     const QStringList lines = readScanLogLines(t.logFilePath);
     uint64_t copied = 0;
+    SpanJoin chunks(damaged, out, [] { return stopFlag.load(); });
     for (const QString& line : lines) {
         if (stopFlag)
             return fail();
@@ -536,15 +565,23 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
         if (!offsetOk || !sizeOk || offset < 0 || offset + 8 + int64_t(chunkSize) > damaged.size())
             continue;
         // The id as the rebuilt header numbers the streams, then size and data as found.
-        if (!out.write(rebuiltChunkId(damaged.window(offset, 4)), 4) ||
-            !CopyFileRange(damaged, out, 4 + uint64_t(chunkSize), offset + 4))
-            return fail();
+        const char* id = rebuiltChunkId(damaged.window(offset, 4));
+        int64_t from = offset;
+        if (std::memcmp(damaged.window(offset, 4), id, 4) != 0) {
+            if (!chunks.flush() || !out.write(id, 4))
+                return fail();
+            from += 4;
+        }
+        const int64_t end = offset + 8 + int64_t(chunkSize);
         // The pad byte of an odd chunk may be missing at the very end of the file.
-        if ((chunkSize & 1) && !out.put8(damaged.u8(offset + 8 + chunkSize)))
+        const bool padHeld = (chunkSize & 1) && end < damaged.size();
+        if (!chunks.append(from, uint64_t(end - from + padHeld)))
+            return fail();
+        if ((chunkSize & 1) && !padHeld && !(chunks.flush() && out.put8(0)))
             return fail();
         ++copied;
     }
-    if (copied != allChunks)
+    if (!chunks.flush() || copied != allChunks)
         return fail();
 
     ByteReader index(indexPath, kCopyBlock);
@@ -553,7 +590,7 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
     h.bytes.clear();
     h.id("idx1");
     h.u32(static_cast<uint32_t>(indexSize));
-    if (!out.write(h.bytes) || !CopyFileRange(index, out, indexSize, 0))
+    if (!out.write(h.bytes) || appendSpan(index, 0, indexSize, out, kCopyBlock, [] { return stopFlag.load(); }) != indexSize)
         return fail();
     index.close();
     QFile::remove(indexPath);

@@ -44,6 +44,7 @@ struct AviChunkTotals {
     uint64_t audioByteTotal = 0;   // sum of size + 8 (+1 pad) over the audio chunks
     uint64_t audioDataBytes = 0;   // sum of the audio chunks' sizes: what the sound holds
     uint64_t moviSize = 4;         // the "movi" type code plus every accepted chunk
+    uint32_t emptyPictureChunks = 0, emptySoundChunks = 0;  // accepted chunks without data
     // What the output lacks of the damaged data: chunks that do not decode, with the
     // stretches between chunks that hold none (pictures, unless they were sound chunks).
     uint64_t pictureBytesLeftOut = 0, soundBytesLeftOut = 0;

@@ -2,6 +2,7 @@
 #include "video/engine/flv_rebuild.h"
 
 #include "common/byte_reader.h"
+#include "common/copy_range.h"
 #include "common/output_file.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -288,7 +289,9 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
 
     int copied = 0;
     uint64_t copiedBytes = 0;
-    QByteArray tag;
+    // Tags that follow one another in the damaged file go out as one copy.
+    SpanJoin tags(in, out, [] { return stopFlag.load(); });
+    bool whole = true;
     for (const QString& line : readScanLogLines(thread.logFilePath)) {
         if (stopFlag)
             break;
@@ -299,13 +302,15 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         // The log is ours, but its numbers still drive a read: keep them inside the file.
         if (!posOk || !sizeOk || pos < 0 || tagSize < kTagHeader || tagSize > kLargestTag || pos + tagSize + 4 > fileSize)
             continue;
-        tag.resize(int(tagSize + 4));
-        in.readAt(pos, tag.data(), size_t(tag.size()));
-        out.write(tag);
+        if (!tags.append(pos, uint64_t(tagSize + 4))) {
+            whole = false;
+            break;
+        }
         ++copied;
-        copiedBytes += uint64_t(tag.size());
+        copiedBytes += uint64_t(tagSize + 4);
     }
-    const bool written = out.close() && copied > 0;
+    whole = tags.flush() && whole;
+    const bool written = out.close() && whole && copied > 0;
     if (written) {
         repairResult = true;
         // The header and the script tags are written anew; everything else not copied was

@@ -357,9 +357,10 @@ bool mediaToolDecodesVideo(const QString& path) {
     return decodes;
 }
 
-EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder) {
+EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder, bool startOnly) {
     const QString program = platform::mediaToolPath();
-    for (int k = 0; k < kCheckPlaces; ++k) {
+    const int places = startOnly ? 1 : kCheckPlaces;
+    for (int k = 0; k < places; ++k) {
         pipePaths_ << folder + QStringLiteral("/decode-check%1.list").arg(k);
         framePaths_ << folder + QStringLiteral("/decode-check%1.frame").arg(k);
         QFile::remove(pipePaths_.back());
@@ -375,7 +376,7 @@ EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder) {
     // so the file is probed only once it is complete, and it is seekable, unlike the pipe.
     // The tool opens its inputs one after the other, each once the list before was read.
     QStringList arguments = kCommonArguments;
-    for (int k = 0; k < kCheckPlaces; ++k) {
+    for (int k = 0; k < places; ++k) {
         arguments << QStringLiteral("-threads") << QStringLiteral("1") << QStringLiteral("-discard:v")
                   << QStringLiteral("nokey");
         if (k > 0)
@@ -384,7 +385,7 @@ EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder) {
         arguments << QStringLiteral("-f") << QStringLiteral("concat") << QStringLiteral("-safe") << QStringLiteral("0")
                   << QStringLiteral("-i") << mediaToolFileArgument(pipePaths_[k]);
     }
-    for (int k = 0; k < kCheckPlaces; ++k) {
+    for (int k = 0; k < places; ++k) {
         QStringList picture = oneFrameArguments();
         picture[1] = QStringLiteral("%1:v:0").arg(k);
         arguments << picture << mediaToolFileArgument(framePaths_[k]);
@@ -423,7 +424,7 @@ bool EarlyDecodeCheck::decodes(const QString& path) {
     quoted.replace(QLatin1String("'"), QLatin1String("'\\''"));
     QElapsedTimer clock;
     clock.start();
-    for (int k = 0; k < kCheckPlaces; ++k) {
+    for (int k = 0; k < pipePaths_.size(); ++k) {
         // A tool not yet at its open() of the pipe makes a non-blocking open fail; one that
         // died never gets there, so the wait has a deadline.
         int fd = -1;

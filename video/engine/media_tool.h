@@ -56,7 +56,10 @@ MediaCounts mediaToolCountPackets(const QString& path);
 // pictures remain once the file is complete.
 class EarlyDecodeCheck {
 public:
-    explicit EarlyDecodeCheck(const QString& folder);  // a private work folder: the pipe and frame go there
+    // folder: a private work folder, where the pipes and frames go. startOnly: the key picture
+    // at the start alone, as the check of a finished file reads a video without a movie
+    // header's length to spread places over (every container but ISO media).
+    explicit EarlyDecodeCheck(const QString& folder, bool startOnly = false);
     ~EarlyDecodeCheck();                               // ends a tool still waiting and removes its files
     EarlyDecodeCheck(const EarlyDecodeCheck&) = delete;
     EarlyDecodeCheck& operator=(const EarlyDecodeCheck&) = delete;

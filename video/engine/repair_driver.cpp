@@ -94,6 +94,7 @@ struct FileRun {
     bool moovFound = false;
     bool outputOurs = false;        // outputPath was cleared for this run to write
     bool reportedRepaired = false;  // the window was told this output is the repair
+    std::shared_ptr<EarlyDecodeCheck> outputCheck;  // set up while a container rebuild runs
 };
 
 // Finds "moov" and its "mvhd" in one stream: the box walk, then byte scans. The reader
@@ -301,7 +302,10 @@ unsigned long sampleStageValue(const Thread& t) {
 // A rebuilt container counts only when a player gets a picture out of it: a rebuild may
 // keep every surviving unit and still hold none that decodes (the stream's set-up lost
 // with the head). Such an output goes.
-bool outputDecodes(Thread& t, const FileRun& run) {
+bool outputDecodes(Thread& t, FileRun& run) {
+    // A yes of the check set up early stands for the file as it is now.
+    if (const std::shared_ptr<EarlyDecodeCheck> early = std::move(run.outputCheck))
+        early->decodes(run.outputPath);
     if (!t.handlers.OutputDecodes || t.handlers.OutputDecodes(run.outputPath))
         return true;
     qDebug().noquote() << "no picture decodes in the rebuilt file, removed:" << run.outputPath;
@@ -319,7 +323,9 @@ quint64 milliseconds(uint64_t count, double each) { return quint64(double(count)
 // time it would have played at the output's own pace. A video whose index or header names
 // no sound track lost no sound, whatever bytes between its pictures looked like.
 void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThread::LeftOut counts) {
+    const MediaCounts written = t.containerWritten;
     t.containerLeftOut = {};
+    t.containerWritten = {};
     if (!repaired)
         return;
     const bool indexKept = run.path == RepairPath::Avi || run.path == RepairPath::Iso;
@@ -329,14 +335,30 @@ void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThr
     const bool anyCounted = counts.counted && (counts.pictures > 0 || counts.soundFrames > 0);
     if (!counts.counted && !anyNamed)
         return;
-    const MediaCounts held = (anyNamed || anyCounted) && t.handlers.CountOutput
-                                 ? t.handlers.CountOutput(run.finalPath)
-                                 : MediaCounts{};
-    counts.pictures = std::max<uint64_t>(counts.pictures, shortOf(named.pictures, held.pictures));
-    counts.soundFrames = std::max<uint64_t>(counts.soundFrames, shortOf(named.soundFrames, held.soundFrames));
-    if (held.soundFrames == 0 && (named.soundFrames == 0 || (named.soundFrames < 0 && run.path != RepairPath::Iso))) {
-        counts.soundFrames = 0;
-        counts.soundBytes = 0;
+    const QVideoRepairThread::LeftOut rebuilt = counts;
+    // What the rebuild knows it wrote stands for the output; the media tool reads the
+    // output only for a figure the rebuild could not give.
+    MediaCounts held = anyNamed || anyCounted ? written : MediaCounts{};
+    bool figuresKnown = false;
+    const auto setAgainst = [&] {
+        counts = rebuilt;
+        counts.pictures = std::max<uint64_t>(counts.pictures, shortOf(named.pictures, held.pictures));
+        counts.soundFrames = std::max<uint64_t>(counts.soundFrames, shortOf(named.soundFrames, held.soundFrames));
+        const bool soundless = named.soundFrames == 0 || (named.soundFrames < 0 && run.path != RepairPath::Iso);
+        const bool anySound = counts.soundFrames > 0 || counts.soundBytes > 0;
+        figuresKnown = (named.pictures < 0 || held.pictures >= 0) && (named.soundFrames < 0 || held.soundFrames >= 0) &&
+                       (!anySound || !soundless || held.soundFrames >= 0) &&
+                       (counts.pictures == 0 || held.pictureSeconds > 0) &&
+                       (counts.soundFrames == 0 || held.soundFrameSeconds > 0);
+        if (held.soundFrames == 0 && soundless) {
+            counts.soundFrames = 0;
+            counts.soundBytes = 0;
+        }
+    };
+    setAgainst();
+    if (!figuresKnown && (anyNamed || anyCounted) && t.handlers.CountOutput) {
+        held = t.handlers.CountOutput(run.finalPath);
+        setAgainst();
     }
     if (!counts.counted && counts.pictures == 0 && counts.soundFrames == 0)
         return;  // the index had nothing more to tell
@@ -722,6 +744,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         // Reports a handler leaves belong to the file it ran for.
         streamPathFailed = mtsRebuilt = asfHeaderComplete = false;
         containerLeftOut = {};
+        containerWritten = {};
         outputWritten = mediaToolPathUsed = false;
 
         const QFileInfo info(run.listEntry);
@@ -774,6 +797,8 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
                 reportFile(*this, run, false);
         } else {
             run.outputOurs = true;
+            if (run.path != RepairPath::Iso && handlers.BeginOutputCheck)
+                run.outputCheck = handlers.BeginOutputCheck(workFolder);
             switch (run.path) {
             case RepairPath::Avi: repairAviFile(*this, run); break;
             case RepairPath::Flv: repairFlvFile(*this, run); break;
@@ -783,6 +808,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
             case RepairPath::Mpeg: repairMpegFile(*this, run); break;
             case RepairPath::Iso: repairIsoFile(*this, run); break;
             }
+            run.outputCheck.reset();
             logHandle.close();
             damagedFile.close();
             referenceFile.close();

@@ -20,7 +20,9 @@
 #include <QWaitCondition>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+class EarlyDecodeCheck;
 class QVideoRepairThread;
 
 // How many pictures and sound frames a video holds, as far as can be told (-1: not known;
@@ -76,6 +78,10 @@ struct VideoHandlers {
     // Whether a container rebuild's output holds a picture a player decodes: the media
     // tool's answer, or yes when there is no tool to ask. An empty slot asks nobody.
     std::function<bool(const QString& outputPath)> OutputDecodes;
+    // Sets that check up in the work folder while a container rebuild runs, so that only
+    // the reading of the finished output is left. Empty, or none made: the check starts
+    // once the output stands.
+    std::function<std::shared_ptr<EarlyDecodeCheck>(const QString& workFolder)> BeginOutputCheck;
     // What the damaged file's own surviving index names (a movie box, an AVI index): what
     // the user recorded. And what a repaired output holds, as a player reads it. The
     // driver sets one against the other to count what the user lost. Empty: not known.
@@ -160,6 +166,10 @@ public:
         uint64_t pictures = 0;
         uint64_t soundFrames = 0;
     } containerLeftOut;
+    // What a container rebuild wrote, as a player reads it, where the rebuild knows it
+    // exactly (it wrote the index itself): -1 and 0 where it does not. The driver clears it
+    // per file and sets it against what the damaged file names.
+    MediaCounts containerWritten;
 
     VideoHandlers handlers = VideoHandlers::defaults();
 

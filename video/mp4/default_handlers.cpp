@@ -49,6 +49,9 @@ VideoHandlers VideoHandlers::defaults() {
     h.OutputDecodes = [](const QString& path) {
         return platform::mediaToolPath().isEmpty() || mediaToolDecodesVideo(path);
     };
+    h.BeginOutputCheck = [](const QString& folder) {
+        return platform::mediaToolPath().isEmpty() ? nullptr : std::make_shared<EarlyDecodeCheck>(folder, true);
+    };
     h.CountIndexed = [](const QString& path) {
         const MediaCounts avi = aviIndexedCounts(path);
         return avi.pictures >= 0 ? avi : movieIndexedCounts(path);

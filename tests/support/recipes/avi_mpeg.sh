@@ -46,3 +46,9 @@ recipe_h264_aac_avi() {
   ff -f lavfi -i "$(vsrc 320x240 25 12)" -f lavfi -i "$(asrc 48000 12)" \
      -c:v libx264 -preset veryfast -g 50 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f avi "$out"
 }
+
+# Every tenth picture skipped: the AVI muxer keeps the pace with empty video chunks.
+recipe_mpeg4_skipped_pictures_avi() {
+  ff -f lavfi -i "$(vsrc 160x120 25 2)" -f lavfi -i "$(asrc 48000 2)" -vf "select='not(eq(mod(n\,10)\,5))'" \
+     -fps_mode passthrough -c:v mpeg4 -g 12 -c:a aac -b:a 96k "${bitexact[@]}" -f avi "$out"
+}

@@ -4,6 +4,7 @@
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 #include "video/engine/avi_rebuild.h"
+#include "video/engine/media_tool.h"
 #include "video/engine/tests/real_file_table.h"
 #include "video/engine/tests/repair_job.h"
 
@@ -356,5 +357,50 @@ TEST(AviRebuild, SoundFrameTheDamageBrokeIsLeftOutAndCounted) {
         EXPECT_EQ(0u, r.picturesLeftOut);
         EXPECT_EQ("", decodeErrors(r.output).toStdString());
         EXPECT_EQ(countPackets(r.output, "a"), countPackets(source, "a") - 1);
+    }
+}
+
+// What the rebuild counts of what it wrote is what a player reads of the output, so the
+// driver need not read the output again: the pictures (an empty chunk is none) and their
+// pace always, AAC frames and their length; sound a player cuts its own way is not counted.
+TEST(AviRebuild, CountsWhatItWroteAsAPlayerReadsIt) {
+    struct Case {
+        const char* name;
+        const char* recording;  // a recipe's file or a shared fixture ("video/…")
+        bool soundCounted;
+        std::function<void(const QString& path, const QByteArray& healthy)> damage;
+    };
+    const auto cut = [](const QString& p, const QByteArray& b) { truncateFile(p, b.size() * 7 / 10); };
+    const auto zeroed = [](const QString& p, const QByteArray& b) { zeroRange(p, b.size() / 2, 20000); };
+    const std::vector<Case> cases = {
+        {"H.264 and AAC, cut", "h264_aac.avi", true, cut},
+        {"H.264 and AAC, zeroed in the middle", "h264_aac.avi", true, zeroed},
+        {"empty chunks for skipped pictures, cut", "mpeg4_skipped_pictures.avi", true, cut},
+        {"MPEG-4 and PCM, cut", "divx_pcm.avi", false, cut},
+        {"camera MJPEG and PCM, cut", "video/mjpeg-pcm-100-0306.avi", false, cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.recording);
+        const QString healthy = name.startsWith(QLatin1String("video/")) ? fixture(name) : media(name);
+        ASSERT_FALSE(healthy.isEmpty());
+        const QString damaged = damagedCopy(healthy);
+        c.damage(damaged, readAll(healthy));
+        RepairJob job(damaged);
+        ASSERT_TRUE(repair(job, false));
+        job.thread->damagedFile.close();
+        const MediaCounts own = job.thread->containerWritten;
+        const MediaCounts read = mediaToolCountPackets(job.output);
+        ASSERT_GT(read.pictures, 0);
+        EXPECT_EQ(own.pictures, read.pictures);
+        EXPECT_NEAR(own.pictureSeconds, read.pictureSeconds, 1e-9);
+        ASSERT_GT(read.soundFrames, 0);
+        if (c.soundCounted) {
+            EXPECT_EQ(own.soundFrames, read.soundFrames);
+            EXPECT_NEAR(own.soundFrameSeconds, read.soundFrameSeconds, 1e-9);
+        } else {
+            EXPECT_EQ(own.soundFrames, -1);
+            EXPECT_EQ(own.soundFrameSeconds, 0);
+        }
     }
 }

@@ -103,6 +103,7 @@ struct Harness {
         // The fake outputs hold nothing a player counts, and the inputs no index to trust.
         h.CountIndexed = {};
         h.CountOutput = {};
+        h.BeginOutputCheck = {};
         h.RepairAvi = [this](T&, bool audio) { call("RepairAvi"); hasAudioSeen = audio; return writeOutput(); };
         h.RepairAviWithReference = [this](T&, bool audio) {
             call("RepairAviWithReference");
@@ -626,6 +627,64 @@ TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
         if (c.sends) {
             EXPECT_EQ(h.events.indexOf(expected[0]) + 1, h.events.indexOf(expected[1])) << "just before the result";
         }
+    }
+}
+
+// A rebuild that knows what it wrote spares the media tool a reading of the output: the tool
+// counts it only for a figure the rebuild could not give, and the mark is the same either way.
+// The header names 100 pictures; the output holds 90 at 40 ms each.
+TEST_F(Driver, TheMediaToolCountsAnOutputOnlyForWhatTheRebuildCouldNotTell) {
+    using LeftOut = QVideoRepairThread::LeftOut;
+    struct Case {
+        const char* what;
+        MediaCounts written;
+        LeftOut counted;
+        const char* mark;  // sound bytes, pictures, sound frames, their ms
+        bool toolAsked;
+    };
+    const MediaCounts known{90, 50, 0.04, 0.02};
+    const LeftOut soundLost{0, 300, true, 0, 1};
+    const Case cases[] = {
+        {"every figure known", known, soundLost, "300 10 1 400 20", false},
+        {"sound by the byte, none lost", {90, -1, 0.04, 0}, {0, 0, true, 0, 0}, "0 10 0 400 0", false},
+        {"no sound track", {90, 0, 0.04, 0}, {0, 300, true, 0, 0}, "0 10 0 400 0", false},
+        {"nothing known", {}, soundLost, "300 10 1 400 20", true},
+        {"the pictures not known", {-1, 50, 0.04, 0.02}, soundLost, "300 10 1 400 20", true},
+        {"the pictures' pace not known", {90, 50, 0, 0.02}, soundLost, "300 10 1 400 20", true},
+        {"the lost sound frames' length not known", {90, -1, 0.04, 0}, soundLost, "300 10 1 400 20", true},
+        {"whether sound bytes lost had a track", {90, -1, 0.04, 0}, {0, 300, true, 0, 0}, "300 10 0 400 0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        VideoHandlers& handlers = h.thread.handlers;
+        handlers.OutputDecodes = [](const QString&) { return true; };
+        handlers.CountIndexed = [](const QString&) { return MediaCounts{100, -1, 0, 0}; };
+        int toolReads = 0;
+        handlers.CountOutput = [&toolReads, known](const QString&) {
+            ++toolReads;
+            return known;
+        };
+        handlers.RepairAvi = [&h, &c](QVideoRepairThread& t, bool) {
+            t.containerLeftOut = c.counted;
+            t.containerWritten = c.written;
+            return h.writeOutput();
+        };
+        QStringList marks;
+        QObject::connect(&h.thread, &QVideoRepairThread::WriteLeftOut,
+                         [&marks](QString, quint64, quint64 soundBytes, quint64 pictures, quint64 frames,
+                                  quint64 pictureMs, quint64 soundMs) {
+                             marks << QStringLiteral("%1 %2 %3 %4 %5")
+                                          .arg(soundBytes)
+                                          .arg(pictures)
+                                          .arg(frames)
+                                          .arg(pictureMs)
+                                          .arg(soundMs);
+                         });
+        h.run({mp4Copy("a.avi")});
+        EXPECT_EQ(marks.join(QLatin1Char('|')).toStdString(), c.mark);
+        EXPECT_EQ(toolReads, c.toolAsked ? 1 : 0);
+        EXPECT_EQ(h.eventsStartingWith("WriteAVIFileStatus"), QStringList{"WriteAVIFileStatus(true,a.avi)"});
     }
 }
 

@@ -165,6 +165,33 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
 }
 
 
+QStringList toolRuns;
+void recordToolRuns(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.startsWith(QLatin1String("media tool: /")))
+        toolRuns << message;
+}
+
+// A container repair's output check is set up while the rebuild runs and answers once the
+// output stands: no media tool runs after the rebuild (the AVI's loss count included),
+// and the output is still judged by its pictures.
+TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
+    for (const char* name : {kAvi, kTestsrc, kAsf, kMts, kLego}) {
+        SCOPED_TRACE(name);
+        const QString original = recording(name);
+        ASSERT_FALSE(original.isEmpty());
+        const QString damaged = damagedCopy(original, Damage::Cut70, QStringLiteral("check"));
+        ASSERT_FALSE(damaged.isEmpty());
+        toolRuns.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordToolRuns);
+        const realfiles::DriverRun r =
+            realfiles::repairThroughDriver(damaged, QString(), QDir(scratchDir()).filePath(QStringLiteral("dest")));
+        qInstallMessageHandler(previous);
+        EXPECT_TRUE(r.repaired);
+        EXPECT_EQ(toolRuns.join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_GT(countFrames(r.output), 0);
+    }
+}
+
 // MTS and FLV take no sample. Rows that are not clean, and why:
 // - A program stream cut at its end or zeroed at its head keeps every packet behind the
 //   damage, also those that continue a picture or sound frame begun in the lost part: the
