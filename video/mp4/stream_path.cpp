@@ -469,10 +469,15 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
                 if (pictures && samplewalk::zeroedBytes(data, offset, end) > 0)
                     damaged.push_back(sample);
                 if (aac) {
-                    // Zeros are valid AAC bits: only a parse shows what the damage hit.
-                    frame.resize(length);
-                    data.readAt(int64_t(offset), frame.data(), frame.size());
-                    if (aacBlockLength(frame.data(), frame.size(), aac->channels, aac->sampleRate) == 0)
+                    // Zeros are valid AAC bits: only a parse shows what the damage hit. No
+                    // frame is longer than an ADTS header can name.
+                    bool whole = length <= kMaxAdtsPayload;
+                    if (whole) {
+                        frame.resize(length);
+                        data.readAt(int64_t(offset), frame.data(), frame.size());
+                        whole = aacBlockLength(frame.data(), frame.size(), aac->channels, aac->sampleRate) != 0;
+                    }
+                    if (!whole)
                         damaged.push_back(sample);
                 }
             }
