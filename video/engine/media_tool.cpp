@@ -744,7 +744,10 @@ bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& re
             job.arguments << QStringLiteral("-bsf:v") << QStringLiteral("noise=drop=") + pictures;
         else if (s.remuxPictures >= 0)
             job.arguments << QStringLiteral("-frames:v") << QString::number(s.remuxPictures);
-        if (request.copyAudio && s.remuxSoundFrames >= 0)
+        const QString soundFrames = droppedExpression(s.remuxDroppedSoundFrames, s.remuxSoundFrames);
+        if (request.copyAudio && !soundFrames.isEmpty())
+            job.arguments << QStringLiteral("-bsf:a") << QStringLiteral("noise=drop=") + soundFrames;
+        else if (request.copyAudio && s.remuxSoundFrames >= 0)
             job.arguments << QStringLiteral("-frames:a") << QString::number(s.remuxSoundFrames);
         job.arguments << QStringLiteral("-movflags") << QStringLiteral("faststart") << QStringLiteral("-f")
                       << mediaToolMuxerFor(output, request.hevc);

@@ -64,6 +64,7 @@ struct UnitTrack {
     int64_t declared = 0, payload = 0;
     bool lastStuffed = false;
     bool wholeAtEnd() const { return declared > 0 ? payload >= declared : lastStuffed; }
+    bool wholeByLength() const { return declared > 0 && payload >= declared; }
 };
 
 constexpr uint16_t kVideoPid = 0x1011;
@@ -362,7 +363,7 @@ struct MtsRebuild {
         UnitTrack& u = units[pid];
         const bool gap = u.lastCounter >= 0 && counter != ((u.lastCounter + 1) & 0x0F) && counter != u.lastCounter;
         if (unitStart) {
-            u.damaged = u.damaged || gap;  // the unit before lost its tail
+            u.damaged = u.damaged || (gap && !u.wholeByLength());  // the unit before lost its tail
             finishUnit(pid, u);
             if (!u.setUp && isPicturePid(pid)) {
                 // Pictures ahead of the first that sets the stream up cannot decode.
@@ -420,10 +421,11 @@ struct MtsRebuild {
     void findDamagedUnits(int64_t from, int64_t size, bool skipTables) {
         walk(from, size, skipTables, [this](int64_t p, MtsPacketKind kind, bool afterDamage) {
             // Damage can take any stream's packets, sixteen at a time too, which the
-            // continuity counters do not show: every unit in progress is cut.
+            // continuity counters do not show: every unit in progress is cut, but for one
+            // whose PES header's length was met before the damage.
             if (afterDamage)
                 for (auto& entry : units)
-                    entry.second.damaged = true;
+                    entry.second.damaged = entry.second.damaged || !entry.second.wholeByLength();
             if (isMedia(kind))
                 track(p);
         });

@@ -638,6 +638,9 @@ void repairIsoFile(Thread& t, FileRun& run) {
         QFile::remove(run.outputPath);
         repaired = false;
     }
+    // So too for the PCM paths, whose scan keeps the pictures behind a lost key picture.
+    if (repaired && (flags & (kTwos | kSowt)) && !outputDecodes(t, run))
+        repaired = false;
     if (stopFlag)
         return;  // stopped during the check: the output goes with the stopped file
     repaired = repaired && outputStands(run);

@@ -4,6 +4,7 @@
 #include "video/mp4/stream_path.h"
 
 #include "common/output_file.h"
+#include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
 #include "video/mp4/sample_tracks.h"
 #include "video/mp4/sample_walk.h"
@@ -484,9 +485,10 @@ struct TrackCoverage {
     int64_t kept = -1;        // samples the remux keeps; -1: all of them
     uint64_t bytesLost = 0;   // bytes of the samples not lying whole in the media data
     uint64_t samplesLost = 0; // ... and how many of them the file held whole elsewhere
-    // Pictures the remux leaves out, as runs [first, end) of sample numbers from 0: those
-    // the damage zeroed part of, with those that follow them up to the next sync sample,
-    // which refer to them. (Sound frames may hold long runs of zeros of their own.)
+    // Samples the remux leaves out, as runs [first, end) of sample numbers from 0: the
+    // pictures the damage zeroed part of, with those that follow them up to the next sync
+    // sample, which refer to them; the AAC frames that do not parse as one whole frame.
+    // (Sound frames may hold long runs of zeros of their own.)
     std::vector<std::pair<int64_t, int64_t>> dropped;
 };
 
@@ -527,8 +529,10 @@ std::vector<std::pair<int64_t, int64_t>> droppedRuns(const std::vector<uint64_t>
     return runs;
 }
 
+// aac: the sound track's frames, when they can be judged by parsing them (null: pictures,
+// or sound that cannot be).
 TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<std::pair<int64_t, int64_t>>& payloads,
-                            bool pictures) {
+                            bool pictures, const sampletracks::AacConfig* aac = nullptr) {
     TrackCoverage c;
     const int64_t trakEnd = std::min<int64_t>(trakPos - 4 + int64_t(in.u32be(trakPos - 4)), in.size());
     int which = 0;
@@ -541,10 +545,11 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
     const int64_t size = in.size();
     ByteReader data(in.path(), 64 * 1024);
     std::vector<uint64_t> damaged;
-    std::vector<bool> counted;  // the picture's bytes are counted as lost already
-    // Pictures are read for damage up to twice the file's bytes: an index that names the
+    std::vector<bool> counted;  // the sample's bytes are counted as lost already
+    // Samples are read for damage up to twice the file's bytes: an index that names the
     // same bytes over and over costs no more.
     uint64_t readBudget = 2 * static_cast<uint64_t>(size);
+    std::vector<uint8_t> frame;
     uint64_t sample = 0;
     samplewalk::forEachSample(in, tables, chunks, kMostSamples, [&](uint64_t offset, uint32_t length) {
         const uint64_t end = offset + length;
@@ -562,19 +567,32 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
             if (c.kept < 0)
                 ++c.samplesLost;  // those from the cut on went with the file's end
         }
-        if (pictures) {
+        if (pictures || aac) {
             counted.push_back(lost);
             if (!lost && length <= readBudget) {
                 readBudget -= length;
-                if (samplewalk::zeroedBytes(data, offset, end) > 0)
+                if (pictures && samplewalk::zeroedBytes(data, offset, end) > 0)
                     damaged.push_back(sample);
+                if (aac) {
+                    // Zeros are valid AAC bits: only a parse shows what the damage hit. No
+                    // frame is longer than an ADTS header can name.
+                    bool whole = length <= kMaxAdtsPayload;
+                    if (whole) {
+                        frame.resize(length);
+                        data.readAt(int64_t(offset), frame.data(), frame.size());
+                        whole = aacBlockLength(frame.data(), frame.size(), aac->channels, aac->sampleRate) != 0;
+                    }
+                    if (!whole)
+                        damaged.push_back(sample);
+                }
             }
         }
         ++sample;
     });
     if (damaged.empty() || stopFlag)
         return c;
-    c.dropped = droppedRuns(damaged, syncSamples(in, trakPos, trakEnd), sample);
+    // Every sound frame stands alone; a picture may be referred to up to the next sync one.
+    c.dropped = droppedRuns(damaged, pictures ? syncSamples(in, trakPos, trakEnd) : std::vector<uint64_t>{}, sample);
     size_t run = 0;
     uint64_t k = 0;
     samplewalk::forEachSample(in, tables, chunks, sample, [&](uint64_t, uint32_t length) {
@@ -596,13 +614,17 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
     const std::vector<std::pair<int64_t, int64_t>> payloads = mediaPayloads(in);
     const int64_t moovEnd = std::min<int64_t>(int64_t(t.moovPos) - 4 + int64_t(t.moovSize), in.size());
     bool video = false, sound = false;
+    const sampletracks::Movie movie = sampletracks::read(in, int64_t(t.moovPos));
+    const sampletracks::Track* soundTrack = movie.first(sampletracks::Kind::Sound);
+    const bool judgesAac = soundTrack && soundTrack->entryType == "mp4a" && soundTrack->aac.cutsAsLowComplexity();
     int which = 0;
     auto nextTrack = [&](int64_t from) { return samplewalk::findEitherCode(in, from, "trak", "trak", &which, moovEnd); };
     for (int64_t p = nextTrack(int64_t(t.moovPos)); p >= 0 && !stopFlag; p = nextTrack(p + 4)) {
         const int kind = samplewalk::kindOfTrack(in, p);
         if ((kind == 0 && video) || (kind == 1 && sound) || kind < 0)
             continue;
-        const TrackCoverage c = trackCoverage(in, p, payloads, kind == 0);
+        const TrackCoverage c = trackCoverage(in, p, payloads, kind == 0,
+                                              kind == 1 && judgesAac ? &soundTrack->aac : nullptr);
         if (kind == 0) {
             video = true;
             s.remuxPictures = c.kept;
@@ -612,6 +634,7 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
         } else {
             sound = true;
             s.remuxSoundFrames = c.kept;
+            s.remuxDroppedSoundFrames = c.dropped;
             s.audioBytesDropped = c.bytesLost;
             s.audioFramesDropped = c.samplesLost;
         }

@@ -85,4 +85,6 @@ struct StreamPathState {
     // ... and the runs [first, end) of pictures (numbers from 0) it leaves out as they
     // cannot decode: the damage zeroed part of them or of a picture they refer to.
     std::vector<std::pair<int64_t, int64_t>> remuxDroppedPictures;
+    // ... and the sound frames it leaves out as the damage broke them.
+    std::vector<std::pair<int64_t, int64_t>> remuxDroppedSoundFrames;
 };

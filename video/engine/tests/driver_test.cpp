@@ -539,6 +539,7 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
         bool streamFails;
         bool repaired;
         bool last;
+        bool decodes = true;  // a picture of the output decodes
     };
     const Case cases[] = {
         {"H.264", 0, "RepairH264WithReference", true, true, false, true, true},
@@ -555,10 +556,13 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
         {"rebuild wrote nothing", 0, "RepairH264WithReference", true, false, false, false, true},
         {"handler gave up", 0, "RepairH264WithReference", true, true, true, false, true},
         {"scanner found nothing", kJpeg, "ScanMjpegFrames", false, true, false, false, false},
+        {"twos, no picture decodes", kTwos, "RepairTwosWithReference", true, true, false, false, false, false},
+        {"sowt, no picture decodes", kSowt, "RepairSowtWithReference", true, true, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
+        h.thread.handlers.OutputDecodes = [&c](const QString&) { return c.decodes; };
         h.probeFlags = c.flags;
         h.codecHandlerResult = c.handlerResult;
         h.rebuildWrites = c.rebuildWrites;
@@ -711,6 +715,7 @@ TEST_F(Driver, EveryCodecFlagCombinationReachesItsHandlerOrFails) {
     for (unsigned flags = 0; flags < 64; ++flags) {
         SCOPED_TRACE(flags);
         Harness h;
+        h.thread.handlers.OutputDecodes = {};  // the fake output holds no picture: not judged here
         h.probeFlags = flags;
         h.run({path});
         QStringList codecCalls = h.handlerCalls;

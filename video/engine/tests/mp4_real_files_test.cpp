@@ -115,9 +115,6 @@ struct Row {
     Sample sample;
     bool repaired;
     bool clean;
-    // The pictures decode cleanly and are those that survived, the sound frames the damage
-    // hit still stand (a clean row's pictures are so too).
-    bool picturesClean = false;
 };
 std::ostream& operator<<(std::ostream& os, const Row& r) {
     return os << r.file << ", " << name(r.damage) << ", " << name(r.sample);
@@ -133,10 +130,10 @@ constexpr Sample kNone = Sample::None, kFirst = Sample::FirstSeconds, kItself = 
 // With 64 KiB zeroed in the middle the pictures whose bytes were zeroed, and those that
 // refer to them up to the next key picture, are left out of the remux of a surviving
 // index (no sample), whose pictures then decode cleanly where a plain remux shows them
-// with blocks; the sound frames the damage hit stay, and the decoder says so. The
-// sample's cut keeps the pictures by their surviving lengths, and a player shows them with
-// blocks and says so, as it does for a plain remux of the same file. Those rows are not
-// clean.
+// with blocks; the AAC frames the damage broke, which the plain remux keeps and the
+// decoder stumbles on, are left out and counted too. The sample's cut keeps the pictures
+// by their surviving lengths, and a player shows them with blocks and says so, as it does
+// for a plain remux of the same file. Those rows are not clean.
 // The ffmpeg cut of the 3GPP clip fails (AMR in a 3GPP muxer), so the clip is its own sample.
 const Row kRows[] = {
     {"video/portrait-4k60-rotate-90.mp4", kCut, kNone, false, true},
@@ -161,13 +158,13 @@ const Row kRows[] = {
     {"video/gopro-hero5-karma.mp4", kHead, kNone, false, true},
     {"video/gopro-hero5-karma.mp4", kHead, kFirst, true, true},
     {"video/gopro-hero5-karma.mp4", kHead, kItself, true, true},
-    {"video/gopro-hero5-karma.mp4", kMiddle, kNone, true, false, true},
+    {"video/gopro-hero5-karma.mp4", kMiddle, kNone, true, true},
     {"video/gopro-hero5-karma.mp4", kMiddle, kFirst, true, false},
     {"video/apple-iphone-6-with-gps.mov", kCut, kNone, false, true},
     {"video/apple-iphone-6-with-gps.mov", kCut, kFirst, true, true},
     {"video/apple-iphone-6-with-gps.mov", kHead, kNone, false, true},
     {"video/apple-iphone-6-with-gps.mov", kHead, kFirst, true, true},
-    {"video/apple-iphone-6-with-gps.mov", kMiddle, kNone, true, false, true},
+    {"video/apple-iphone-6-with-gps.mov", kMiddle, kNone, true, true},
     {"video/apple-iphone-6-with-gps.mov", kMiddle, kFirst, true, false},
     // Three 1080p pictures, one key picture: a cut keeps it, zeroing the head or the
     // middle takes it (the plain remux keeps two pictures that decode only as errors, and
@@ -183,7 +180,7 @@ const Row kRows[] = {
     {"sp_hevc_aac_a.mp4", kHead, kNone, false, true},
     {"sp_hevc_aac_a.mp4", kHead, kFirst, true, true},
     {"sp_hevc_aac_a.mp4", kHead, kItself, true, true},
-    {"sp_hevc_aac_a.mp4", kMiddle, kNone, true, false, true},
+    {"sp_hevc_aac_a.mp4", kMiddle, kNone, true, true},
     {"sp_hevc_aac_a.mp4", kMiddle, kFirst, true, false},
     // MPEG-4 Visual with AAC in 3GPP: without a sample the frames are known by the file's
     // own index, and its sound stays.
@@ -195,6 +192,15 @@ const Row kRows[] = {
     {"h263_aac_phone.3gp", kCut, kItself, true, true},
     {"h263_aac_phone.3gp", kHead, kItself, true, false},
     {"h263_aac_phone.3gp", kMiddle, kItself, true, false},
+    // H.264 with LPCM sound, little- and big-endian, a second of sound per chunk, its own
+    // original as the sample: the sound stays. The zeroed head takes the only key picture,
+    // and the sound alone is no repair.
+    {"sowt_clip.mov", kCut, kItself, true, true},
+    {"sowt_clip.mov", kHead, kItself, false, true},
+    {"sowt_clip.mov", kMiddle, kItself, true, true},
+    {"twos_clip.mov", kCut, kItself, true, true},
+    {"twos_clip.mov", kHead, kItself, false, true},
+    {"twos_clip.mov", kMiddle, kItself, true, true},
 };
 
 class RealFileRepair : public ::testing::TestWithParam<Row> {};
@@ -238,21 +244,27 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
     const int frames = kept;
     EXPECT_GE(frames, 1);
     // Of the remux only the pictures that survived whole decode as they should.
-    const bool wholePictures = row.clean || row.picturesClean;
-    EXPECT_GE(frames, wholePictures ? std::min(remuxed, c.frames) : remuxed) << "the plain remux keeps more";
-    if (wholePictures) {
+    EXPECT_GE(frames, row.clean ? std::min(remuxed, c.frames) : remuxed) << "the plain remux keeps more";
+    if (row.clean) {
         // A clean decode of everything answers for the pictures alone.
         EXPECT_EQ((errors.isEmpty() ? QString() : decodeErrors(o.output, "v")).toStdString(), "");
         // Every picture after the first key picture that survived, and none that cannot
         // decode; the last one too where it runs to the end of a file that kept its length.
         EXPECT_EQ(frames, c.frames);
-    }
-    if (row.clean) {
         EXPECT_EQ(errors.toStdString(), "");
     }
     if (c.soundFrames > 0) {
         EXPECT_GT(countPackets(o.output, "a"), 0) << "the sound stays";
         EXPECT_EQ(streamValue(o.output, "a", "sample_rate"), streamValue(healthy, "a", "sample_rate"));
+        // Every sound frame a plain remux keeps that decodes, the repair keeps too.
+        const realfiles::SoundTracks sound = realfiles::soundTracks(o.output);
+        const realfiles::SoundTracks remuxSound = realfiles::remuxSoundTracks(c.path, scratchDir());
+        ASSERT_EQ(sound.frames.size(), 1);
+        EXPECT_GE(sound.frames[0], remuxSound.frames.value(0)) << "decoded sound frames";
+        // Without a sample the file's own index names every sound frame: those missing
+        // are counted as left out (with any the original's edit list never plays).
+        if (row.sample == Sample::None && row.clean)
+            EXPECT_GE(o.soundFramesLeftOut, quint64(countPackets(healthy, "a") - countPackets(o.output, "a")));
     }
     // The headers tell the truth: the pictures play at the rate they were recorded at, and
     // the clip and its picture track last as long as the pictures written.

@@ -212,9 +212,8 @@ TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
 //   unit holds one frame, as the camera's do). A hole in the camera file's middle cuts one
 //   such frame, which the remux passes on too.
 // - Zeroed in the middle, the ffmpeg M2TS loses a picture that B-pictures behind the hole
-//   refer to (the decoder says "co located POCs unavailable", as for the remux), and of
-//   each sound track the unit the hole cut, several AC-3 frames of which the remux keeps
-//   those outside the hole.
+//   refer to (the decoder says "co located POCs unavailable", as for the remux); every
+//   sound unit that ended whole before the hole stays, as the remux keeps it.
 // - The ffmpeg M2TS repeats its tables and parameter sets: with its head zeroed it comes
 //   back from its next key picture on, with all three sound tracks, where a remux finds no
 //   stream at all.
@@ -246,7 +245,7 @@ const Row kRows[] = {
     {kMts, Damage::MiddleZeroed, false, true, 11, true, true, true, 1},
     {kM2ts, Damage::Cut70, false, true, 60, true, false, true},
     {kM2ts, Damage::HeadZeroed, false, true, 50, true, true, true},
-    {kM2ts, Damage::MiddleZeroed, false, true, 60, false, false, true, 7},
+    {kM2ts, Damage::MiddleZeroed, false, true, 60, false, false, true},
     {kBbb, Damage::Cut70, false, true, 562, true, true, true},
     {kBbb, Damage::HeadZeroed, false, false, 0, true, true, true},
     {kBbb, Damage::MiddleZeroed, false, true, 785, true, true, true},
