@@ -8,12 +8,15 @@
 #include "ui_main_form.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -77,7 +80,7 @@ public:
     MyTreeWidget* fileListTree = nullptr;
     QTimer* toolbarTimer = nullptr;
     bool columnFitPending = false;  // a fit of the results list is due during a run
-    static constexpr int kRunColumnFitMs = 200;
+    static constexpr int kRunColumnFitMs = 1000;
     float toolbarRevealProgress = 0.0f;
     int baseWidth = 850;
     int baseHeight = 600;
@@ -150,6 +153,17 @@ public:
     // Hands a change of the widgets to the GUI thread, queued in order with this window's
     // signals; the worker never waits for it.
     void postToGui(std::function<void()> change);
+    // A change of the results rows from the worker, shown with the others that came within
+    // kRunShowMs: one at a time, the window would lay out and paint its list once per
+    // photo, and take longer over that than the engine over the photo. Order is kept, also
+    // with what postToGui hands over after showPendingChanges.
+    void later(std::function<void()> change);
+    void showPendingChanges();  // GUI thread
+    static constexpr int kRunShowMs = 100;
+    QMutex pendingMutex;
+    std::vector<std::function<void()>> pendingChanges;  // under pendingMutex
+    bool pendingShowScheduled = false;                   // GUI thread only
+    QElapsedTimer sinceChangesShown;                     // GUI thread only
 
 signals:
     void showMainDlg();
