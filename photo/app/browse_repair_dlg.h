@@ -8,15 +8,12 @@
 #include "ui_main_form.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QMutex>
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
-#include <vector>
 
 class QAction;
 class QMenu;
@@ -153,17 +150,6 @@ public:
     // Hands a change of the widgets to the GUI thread, queued in order with this window's
     // signals; the worker never waits for it.
     void postToGui(std::function<void()> change);
-    // A change of the results rows from the worker, shown with the others that came within
-    // kRunShowMs: one at a time, the window would lay out and paint its list once per
-    // photo, and take longer over that than the engine over the photo. Order is kept, also
-    // with what postToGui hands over after showPendingChanges.
-    void later(std::function<void()> change);
-    void showPendingChanges();  // GUI thread
-    static constexpr int kRunShowMs = 100;
-    QMutex pendingMutex;
-    std::vector<std::function<void()>> pendingChanges;  // under pendingMutex
-    bool pendingShowScheduled = false;                   // GUI thread only
-    QElapsedTimer sinceChangesShown;                     // GUI thread only
 
 signals:
     void showMainDlg();

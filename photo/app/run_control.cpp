@@ -404,36 +404,6 @@ void BrowseRepairDlg::postToGui(std::function<void()> change) {
     QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
 }
 
-void BrowseRepairDlg::later(std::function<void()> change) {
-    bool first = false;
-    {
-        QMutexLocker lock(&pendingMutex);
-        first = pendingChanges.empty();
-        pendingChanges.push_back(std::move(change));
-    }
-    if (!first)
-        return;  // a showing is due already
-    postToGui([this] {
-        if (pendingShowScheduled)
-            return;
-        pendingShowScheduled = true;
-        const qint64 since = sinceChangesShown.isValid() ? sinceChangesShown.elapsed() : kRunShowMs;
-        QTimer::singleShot(int(std::max<qint64>(0, kRunShowMs - since)), this, [this] { showPendingChanges(); });
-    });
-}
-
-void BrowseRepairDlg::showPendingChanges() {
-    std::vector<std::function<void()>> changes;
-    {
-        QMutexLocker lock(&pendingMutex);
-        changes.swap(pendingChanges);
-    }
-    pendingShowScheduled = false;
-    sinceChangesShown.start();
-    for (const std::function<void()>& change : changes)
-        change();
-}
-
 void BrowseRepairDlg::StopProcess() {
     ui::centerWidgetOnRect(stopDialog, geometry());
     stopDialog->exec();
@@ -678,7 +648,7 @@ void BrowseRepairDlg::RepairProcess() {
     s.batchRunning = 1;
 
     auto setStatus = [this](QTreeWidgetItem* item, RowStatus status) {
-        later([item, status] { brimlow::setRowStatus(item, status); });
+        postToGui([item, status] { brimlow::setRowStatus(item, status); });
     };
     bool marking = false;
     for (int p = 0; p < rows.size(); ++p) {
@@ -720,7 +690,7 @@ void BrowseRepairDlg::RepairProcess() {
         s.rowsLost.clear();
         // A file no repair can use gets no engine run and no Advance Repair link.
         if (const QString reason = brimlow::unrepairableReason(path, S); !reason.isEmpty()) {
-            later([item, reason] {
+            postToGui([item, reason] {
                 brimlow::setRowStatus(item, RowStatus::NoOutput);
                 item->setToolTip(0, reason);
             });
@@ -765,7 +735,7 @@ void BrowseRepairDlg::RepairProcess() {
         if (failed) {
             status = RowStatus::Failed;
             setStatus(item, status);
-            later([this, p] { OnsetCustomButton(unsigned(p + 1)); });
+            emit setCustomButton(unsigned(p + 1));
         }
         const QStringList order = brimlow::withoutCopiesOfMain(s.workFolderPath, QFileInfo(row.name).suffix().toUpper(),
                                                                brimlow::listingOrder(s.repairedFiles));
@@ -776,14 +746,14 @@ void BrowseRepairDlg::RepairProcess() {
                                                               : s.workFolderPath)
                             : QString();
         if (!writeFailure.isEmpty())
-            later([this, item, writeFailure] {
+            postToGui([this, item, writeFailure] {
                 runWriteFailure = writeFailure;
                 item->setToolTip(0, writeFailure);
             });
         if (order.isEmpty() && status == RowStatus::None) {
             status = RowStatus::NoOutput;
             const QString reason = writeFailure.isEmpty() ? brimlow::noOutputReason() : writeFailure;
-            later([item, status, reason] {
+            postToGui([item, status, reason] {
                 brimlow::setRowStatus(item, status);
                 item->setToolTip(0, reason);
             });
@@ -810,14 +780,14 @@ void BrowseRepairDlg::RepairProcess() {
             setStatus(item, RowStatus::NoOutput);
         if (listing.repaired && !stopSeen) {
             setStatus(item, RowStatus::Repaired);
-            later([this, p] { OnshowCustomButton(unsigned(p)); });
+            emit showCustomButton(unsigned(p));
         }
         if (!listing.children.isEmpty()) {
             const int icon = brimlow::isHeifSuffix(rowSuffix)                                         ? 1
                              : rowSuffix == QLatin1String("JPEG") || rowSuffix == QLatin1String("JPG") ? 0
                                                                                                       : 2;
             const QList<brimlow::OutputChild> children = listing.children;
-            later([item, children, icon] {
+            postToGui([item, children, icon] {
                 for (const brimlow::OutputChild& c : children) {
                     auto* child = new QTreeWidgetItem(item);
                     child->setText(0, c.name);
@@ -836,8 +806,8 @@ void BrowseRepairDlg::RepairProcess() {
             });
         }
         if (!images.isEmpty())
-            later([this, item] { OnExpandThumb(item); });
-        later([item] { item->setData(0, Qt::CheckStateRole, QVariant()); });
+            emit ExpandThumb(item);
+        postToGui([item] { item->setData(0, Qt::CheckStateRole, QVariant()); });
         if (stopSeen) {
             setStatus(item, RowStatus::Stopped);
             s.batchRunning = 0;
@@ -846,7 +816,6 @@ void BrowseRepairDlg::RepairProcess() {
         }
     }
 
-    postToGui([this] { showPendingChanges(); });
     if (marking) {
         // From the first stopped item on, nothing after it counts as processed.
         postToGui([this] {
