@@ -1,7 +1,8 @@
 // Brimlow's batch job in the offscreen main window against a plain loop of the engine
 // with one image load per output, on copies of a damaged camera JPEG.
 // The two take turns (median of 5), and the window's longest time away from its events is
-// reported: the window must stay live through the run.
+// reported: the window must stay live through the run. The window's run ends when it has
+// shown everything the worker sent it.
 // Usage: photo_batch_bench [copies, default 200]
 // Target: the window's run <= 1.2 x the plain loop.
 #include "photo/app/browse_repair_dlg.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
@@ -84,19 +86,28 @@ double windowRun(const QStringList& files, double* longestStall) {
             m->close();
     });
     closer.start(5);
-    bool done = false;
-    QObject::connect(&w.repairThread, &QRepairThread::ProcessCompleted, [&] { done = true; });
+    // The window's events are served as the program's own loop serves them, asleep while
+    // there are none; a spinning loop here would take the worker's core. The run ends when
+    // the window has taken in everything the worker sent it.
+    QEventLoop loop;
+    QObject::connect(&w.repairThread, &QRepairThread::ProcessCompleted, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    // The longest gap between two turns of a 5 ms timer: the window's longest time away
+    // from its events.
+    QElapsedTimer beat;
+    qint64 stall = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { stall = std::max(stall, beat.restart()); });
     QElapsedTimer t;
     t.start();
+    beat.start();
+    tick.start(5);
     w.form().StartRepairFilesBtnN->click();
-    qint64 stall = 0;
-    while (!done && t.elapsed() < 600000) {
-        const qint64 before = t.nsecsElapsed();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        stall = std::max(stall, t.nsecsElapsed() - before);
-    }
+    loop.exec();
+    tick.stop();
     const double seconds = t.elapsed() / 1000.0;
-    *longestStall = static_cast<double>(stall) / 1e6;
+    *longestStall = static_cast<double>(stall);
     w.repairThread.wait();
     return seconds;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -27,7 +28,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        const int down = opt.text.isEmpty() ? 0 : surplusDepth(opt.text, opt.font);
+        const int down = opt.text.isEmpty() ? 0 : cachedSurplusDepth(opt.text, opt.font);
         if (down <= 0) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -49,6 +50,22 @@ public:
     }
 
 private:
+    // A list repaints its rows often (on every change during a run); laying each text out
+    // again for its depth each time costs more than the painting.
+    int cachedSurplusDepth(const QString& text, const QFont& font) const {
+        const QString key = font.key() + QLatin1Char('\n') + text;
+        const auto known = depths_.constFind(key);
+        if (known != depths_.cend())
+            return *known;
+        if (depths_.size() >= kMaxCachedDepths)
+            depths_.clear();
+        const int depth = surplusDepth(text, font);
+        depths_.insert(key, depth);
+        return depth;
+    }
+    static constexpr int kMaxCachedDepths = 4096;
+    mutable QHash<QString, int> depths_;
+
     static int surplusDepth(const QString& text, const QFont& font) {
         QTextLayout layout(text, font);
         layout.beginLayout();

@@ -77,7 +77,7 @@ public:
     MyTreeWidget* fileListTree = nullptr;
     QTimer* toolbarTimer = nullptr;
     bool columnFitPending = false;  // a fit of the results list is due during a run
-    static constexpr int kRunColumnFitMs = 200;
+    static constexpr int kRunColumnFitMs = 1000;
     float toolbarRevealProgress = 0.0f;
     int baseWidth = 850;
     int baseHeight = 600;

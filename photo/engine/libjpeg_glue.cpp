@@ -60,8 +60,10 @@ void onMessage(j_common_ptr cinfo, int level) {
         err->endedInAllComponents = d->comps_in_scan == d->num_components;
         err->rowsBeforeEnd = d->input_iMCU_row;
     }
-    if (err->warnings == 0 && cinfo->is_decompressor)
+    if (err->warnings == 0 && cinfo->is_decompressor) {
         err->firstWarningRow = reinterpret_cast<j_decompress_ptr>(cinfo)->input_iMCU_row;
+        err->cutBeforeAnyFault = cinfo->err->msg_code == JWRN_JPEG_EOF;
+    }
     if (err->warnings++ < kLoggedWarnings)
         logMessage(cinfo);
 }

@@ -34,6 +34,7 @@ struct ErrorManager {
     bool endedEarly = false;
     bool endedInAllComponents = false;  // in a scan that holds every component
     JDIMENSION rowsBeforeEnd = 0;       // iMCU rows
+    bool cutBeforeAnyFault = false;     // the first warning: the file ended inside the data
     // The iMCU row being read at the first warning: the rows above it decoded cleanly.
     JDIMENSION firstWarningRow = 0;
 };

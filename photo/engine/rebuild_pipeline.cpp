@@ -170,7 +170,7 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
         int kept = 0;
         // Both rebuilds below are libjpeg's own encoding of whole coefficient arrays: they
         // decode, and are not decoded again.
-        const scanrecovery::Outcome r = scanrecovery::recover(scratchFile, recovered, budget);
+        const scanrecovery::Outcome r = scanrecovery::recover(scratchFile, recovered, budget, check.onlyCut);
         if (r.written) {
             // Damage inside the scan: every block after it that decodes, back in its place.
             s.rebuiltFilePath = recovered;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
@@ -30,6 +31,30 @@ bool plausible(const Frame& f) {
             return false;
     }
     return true;
+}
+
+// The first position from `from` on where a marker for which ends(code) holds stands, or
+// the file's last byte when none does. The scan is most of a file: it is searched a piece
+// at a time for its 0xFF bytes, not a byte at a time.
+template <typename Ends>
+int64_t endOfData(ByteReader& in, int64_t from, Ends ends) {
+    constexpr int64_t kPiece = 64 * 1024;
+    const int64_t size = in.size();
+    int64_t q = from;
+    while (q + 1 < size) {
+        const int64_t n = std::min(size - q, kPiece);
+        const uint8_t* w = in.window(q, size_t(n));
+        const uint8_t* last = w + n - 1;  // the bytes before it have their follower in view
+        for (const uint8_t* p = w; p < last; ++p) {
+            p = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size_t(last - p)));
+            if (!p)
+                break;
+            if (ends(p[1]))
+                return q + (p - w);
+        }
+        q += n - 1;
+    }
+    return q;
 }
 
 }  // namespace
@@ -79,12 +104,17 @@ Result decode(const QString& path, int64_t maxPixels) {
     jpeg_start_decompress(&cinfo);
     row.resize(size_t(cinfo.output_width) * size_t(cinfo.output_components));
     JSAMPROW rows[1] = {row.data()};
+    // Rows skipped are still entropy-decoded, with every warning, but not transformed.
+    // Not the last: libjpeg takes a skip to the end as the end, without reading the scan.
+    if (cinfo.output_height > 1)
+        jpeg_skip_scanlines(&cinfo, cinfo.output_height - 1);
     while (cinfo.output_scanline < cinfo.output_height)
         jpeg_read_scanlines(&cinfo, rows, 1);
     // Reads on to the end of image: data left over in the scan is a warning too.
     jpeg_finish_decompress(&cinfo);
     result.decoded = true;
     result.warnings = err.warnings;
+    result.onlyCut = err.cutBeforeAnyFault;
     if (err.warnings == 0)
         result.rowsBeforeDamage = int(cinfo.image_height);
     else if (!cinfo.progressive_mode)
@@ -345,9 +375,7 @@ std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart) {
                 step();
                 continue;
             }
-            int64_t q = next;
-            while (q + 1 < size && !(in.u8(q) == 0xFF && endsData(in.u8(q + 1))))
-                ++q;
+            const int64_t q = endOfData(in, next, endsData);
             scanChained = chained;
             lastScan = q - next;
             if (q - next > longest) {

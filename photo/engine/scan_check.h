@@ -31,6 +31,9 @@ struct Result {
     // Rows of a sequential scan that decoded before its first warning (all of them when
     // there was none; 0 for a progressive scan that warned).
     int rowsBeforeDamage = 0;
+    // It decoded, and nothing was wrong before the file ended inside its data: it was
+    // only cut short. (A damage that the code reads past ends at the end of image instead.)
+    bool onlyCut = false;
     Frame frame;
     bool clean() const { return decoded && warnings == 0; }
 };

@@ -331,11 +331,11 @@ struct Scan {
 
     // Only a scan with data after its damage can give anything back: a marker after it, or
     // without markers, more than a few bytes after the last damaged span. Damage that is
-    // not zeros shows only in decoding.
-    bool anythingAfterDamage() const {
+    // not zeros shows only in decoding, unless a decode found the scan only cut short.
+    bool anythingAfterDamage(bool onlyCut) const {
         uint64_t a = 0, b = 0;
         if (!damageIn(0, data.size(), a, b))
-            return true;
+            return !onlyCut;
         if (!markers.empty())
             return std::any_of(markers.begin(), markers.end(), [&](const Marker& m) { return m.at > a; });
         uint64_t end = b, s = 0, e = 0;
@@ -499,7 +499,7 @@ void readScanData(ByteReader& in, int64_t from, Scan& scan) {
 
 }  // namespace
 
-Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels) {
+Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {
     Outcome outcome;
     ByteReader in;
     if (!in.open(path, kReadPiece) || in.size() <= 0)
@@ -547,7 +547,7 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels) 
         acTable[size_t(i)] = cinfo.cur_comp_info[i]->ac_tbl_no;
     }
     readScanData(in, dataStart, scan);
-    if (!scan.anythingAfterDamage())
+    if (!scan.anythingAfterDamage(onlyCut))
         return give_up();
     // libjpeg's own reading gives the coefficient arrays (and fills in missing tables).
     jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);

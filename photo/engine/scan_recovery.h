@@ -20,6 +20,9 @@ struct Outcome {
 // written when the scan decodes whole, when it only ends early (nothing after the
 // damage), when it is progressive, arithmetic-coded or split into scans per component,
 // when the frame is larger than maxPixels, or when nothing after the damage decodes.
-Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels);
+// onlyCut says that a decode of the file found nothing wrong before its data ended: then,
+// unless a damaged span that decodes without a fault lies in the scan, nothing follows the
+// loss and the answer comes before anything is decoded.
+Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut = false);
 
 }  // namespace scanrecovery
