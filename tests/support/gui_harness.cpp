@@ -54,6 +54,21 @@ ModalAutoCloser& ModalAutoCloser::act(std::function<void(QWidget*)> f) {
     return *this;
 }
 
+void answerWhenModal(QWidget* dialog, std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer(dialog);
+    auto sightings = std::make_shared<int>(0);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, dialog, [poll, dialog, answer, sightings] {
+        *sightings = dialog->isVisible() && dialog->isModal() ? *sightings + 1 : 0;
+        if (*sightings < 2)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(dialog);
+    });
+    poll->start();
+}
+
 void ModalAutoCloser::poll() {
     if (actionQueued_)
         return;

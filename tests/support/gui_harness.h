@@ -74,6 +74,11 @@ private:
     int deadlineMs_;
 };
 
+// Answers a dialog once its own exec() loop runs: it must be the visible modal on two ticks
+// in a row, as the auto-closer waits for. An answer given before exec() waits (a fixed delay
+// runs out first on a loaded machine) hides the dialog and leaves exec() waiting for ever.
+void answerWhenModal(QWidget* dialog, std::function<void(QWidget*)> answer);
+
 // Mouse events through QApplication::sendEvent with the held buttons a real drag has.
 // Positions are in the widget's coordinates; global positions follow from them.
 void mousePress(QWidget* w, QPoint local, Qt::MouseButton button = Qt::LeftButton,

@@ -46,12 +46,9 @@ QString headerZeroedCopy(const QString& src, const QString& path) {
     return path;
 }
 
-// Answers a dialog a moment after it was found: offscreen, the auto-closer can find a
-// dialog while exec() is still showing it, before there is a modal loop to end. The
-// sample dialog follows the introduction, so both are answered from one chain.
-void later(QWidget* dialog, std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(30, dialog, [dialog, answer] { answer(dialog); });
-}
+// Answers a dialog once its modal loop runs. The sample dialog follows the introduction,
+// so both are answered from one chain.
+void later(QWidget* dialog, std::function<void(QWidget*)> answer) { answerWhenModal(dialog, std::move(answer)); }
 
 void clickLater(QWidget* dialog, const char* button) {
     later(dialog, [button](QWidget* w) { w->findChild<QPushButton*>(button)->click(); });

@@ -83,12 +83,10 @@ inline RunResult runBatch(BrowseRepairDlg* w, const QStringList& paths, int dead
 }
 
 // Answers Advance Repair's introduction with Next and the sample dialog with the sample
-// the picker gives (ticking "Apply to all" when asked), then Repair; each dialog a moment
-// after it was found, once its exec() runs.
+// the picker gives (ticking "Apply to all" when asked), then Repair; each dialog once its
+// exec() runs.
 inline void answerSampleDialogs(testsupport::ModalAutoCloser& closer, bool applyToAll = false) {
-    auto later = [](QWidget* dialog, std::function<void(QWidget*)> answer) {
-        QTimer::singleShot(30, dialog, [dialog, answer] { answer(dialog); });
-    };
+    const auto later = testsupport::answerWhenModal;
     closer.act([later, applyToAll](QWidget* intro) {
         later(intro, [later, applyToAll](QWidget* intro) {
             intro->findChild<QPushButton*>("NextBtn")->click();
