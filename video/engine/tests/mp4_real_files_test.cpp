@@ -262,9 +262,12 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
         ASSERT_EQ(sound.frames.size(), 1);
         EXPECT_GE(sound.frames[0], remuxSound.frames.value(0)) << "decoded sound frames";
         // Without a sample the file's own index names every sound frame: those missing
-        // are counted as left out (with any the original's edit list never plays).
-        if (row.sample == Sample::None && row.clean)
-            EXPECT_GE(o.soundFramesLeftOut, quint64(countPackets(healthy, "a") - countPackets(o.output, "a")));
+        // are counted as left out (with any the original's edit list never plays). Decoded
+        // frames, not packets: a 3GP's AMR packets hold several frames, the repair's one.
+        if (row.sample == Sample::None && row.clean) {
+            const int missing = realfiles::soundTracks(healthy).frames.value(0) - sound.frames[0];
+            EXPECT_GE(o.soundFramesLeftOut, quint64(std::max(missing, 0)));
+        }
     }
     // The headers tell the truth: the pictures play at the rate they were recorded at, and
     // the clip and its picture track last as long as the pictures written.
