@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <set>
+#include <cstring>
 #include <vector>
 
 using namespace jpegmarker;
@@ -107,12 +108,16 @@ int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
     for (int64_t p = from; p + 1 < end && !stopped(); p += kPiece) {
         const size_t n = size_t(std::min(kPiece, end - 1 - p));
         src.readAt(p, buf.data(), n + 1);
-        for (size_t i = 0; i < n; ++i) {
-            if (buf[i] != 0xFF || buf[i + 1] != 0xC4)
+        // Scan data is all but free of 0xFF bytes: only those are looked at.
+        const uint8_t* const first = buf.data();
+        for (const uint8_t* q = first; (q = static_cast<const uint8_t*>(std::memchr(q, 0xFF, n - size_t(q - first))));
+             ++q) {
+            if (q[1] != 0xC4)
                 continue;
-            const int64_t at = p + int64_t(i);
-            const int64_t next = at + 2 + src.u16be(at + 2);
-            if (src.u16be(at + 2) >= 19 && next + 1 < end && src.u8(next) == 0xFF)
+            const int64_t at = p + (q - first);
+            const int length = src.u16be(at + 2);
+            const int64_t next = at + 2 + length;
+            if (length >= 19 && next + 1 < end && src.u8(next) == 0xFF)
                 return at;
         }
     }
