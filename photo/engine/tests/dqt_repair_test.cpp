@@ -459,10 +459,7 @@ TEST_F(DqtRepair, TablesLostWholeAreNeverListedAsThePhotoBelowTheGrade) {
         const std::string name = QFileInfo(path).fileName().toStdString();
         SCOPED_TRACE(name);
         SetUp();
-        QByteArray damaged = testsupport::readAll(path);
-        for (const auto& seg : dqtSegments(damaged))
-            for (int t = 4; t + 65 <= seg.bytes.size(); t += 65)
-                damaged.replace(seg.offset + t + 1, 64, QByteArray(64, '\0'));
+        const QByteArray damaged = testsupport::withTablesZeroed(testsupport::readAll(path));
         ASSERT_NE(damaged, testsupport::readAll(path));
         const QString input = writeTemp(damaged, "lost.jpg");
         repair(input);
