@@ -136,6 +136,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     std::set<uint8_t> huffmanDefined;  // class/id bytes of the tables written so far
     self.scanRanToEnd = false;
     self.guessedDc.clear();
+    self.tableLostWhole = false;
 
     // A Huffman segment, its tables replaced by the built-in ones where they are recognised.
     auto writeHuffman = [&](const std::vector<uint8_t>& seg, int length) {
@@ -190,9 +191,12 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             bool fromTemplate = false;
             // Tables whose first value is gone: the mend's guess is checked on the picture.
             std::vector<picturegrade::DcGuess> lostDc;
-            for (size_t t = 4; t + 65 <= seg.size(); t += 65)
+            bool lostWhole = false;
+            for (size_t t = 4; t + 65 <= seg.size(); t += 65) {
                 if (seg[t + 1] == 0)
                     lostDc.push_back({out.tell() + int64_t(t) + 1, seg[t] & 0x0F, false});
+                lostWhole = lostWhole || dqt::IntactValues(seg.data() + t + 1).none();
+            }
             if (dqt::SegmentNeedsTemplate(seg.data(), int(seg.size()))) {
                 // The prefix matcher proposes a template; it is taken only when it agrees with
                 // every intact value, and otherwise only the damaged values are replaced.
@@ -210,6 +214,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
                 ++gState.dqtSingleTableCount;
             // A file of many one-table segments gets at most three from the templates.
             if (!(fromTemplate && node.length == 67 && ++dqtReplaced > 3)) {
+                self.tableLostWhole = self.tableLostWhole || lostWhole;
                 for (picturegrade::DcGuess& g : lostDc) {
                     g.table = seg[size_t(g.offset - out.tell()) - 1] & 0x0F;  // as mended
                     g.fromTemplate = fromTemplate;

@@ -161,6 +161,13 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
         QFile::remove(recovered);
         QFile::remove(rows);
     };
+    if (tableLostWhole) {
+        // Offered as a picture that did not load: Advance Repair takes the tables from a sample.
+        dropScratch();
+        ++s.outputImageCount;
+        s.rowsLost.remove(name);
+        return false;
+    }
     // One decode proves the rebuild; only a picture it finds damaged is worked on further.
     const int64_t budget = imagecheck::pixelBudget(scratchFile);
     const scancheck::Result check = scancheck::decode(scratchFile, budget);

@@ -112,7 +112,8 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
         if (!writeFrom(in, from, s.rebuiltFilePath))
             return false;
         const std::optional<scancheck::Frame> got = scancheck::firstFrame(s.rebuiltFilePath);
-        if (!got || *got != *main || !imagecheck::loadsForItsSize(s.rebuiltFilePath)) {
+        if (!got || *got != *main || !scancheck::quantTablesWhole(s.rebuiltFilePath) ||
+            !imagecheck::loadsForItsSize(s.rebuiltFilePath)) {
             // Ours, and not the picture: nothing of it may stay among the outputs.
             QFile::remove(s.rebuiltFilePath);
             return false;

@@ -75,6 +75,10 @@ public:
     bool scanRanToEnd = false;
     // First (DC) values of quantization tables that the last writing call had to guess.
     std::vector<picturegrade::DcGuess> guessedDc;
+    // The last writing call wrote a quantization table that had lost every value: nothing
+    // of the file's own is left to scale a guess by, and a guess gives the photo another
+    // brightness and contrast, so that rebuild is not the photo.
+    bool tableLostWhole = false;
 
     // Embedded-image bookkeeping of SaveRepairedJpeg: totals are twice the complete images
     // of each carrier kind; the copy steps consume the remainders.

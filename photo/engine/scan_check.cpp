@@ -424,4 +424,26 @@ std::optional<Frame> firstFrame(const QString& path) {
     return std::nullopt;
 }
 
+bool quantTablesWhole(const QString& path) {
+    ByteReader in;
+    if (!in.open(path, kReadPiece))
+        return false;
+    for (int64_t p = 2; p + 4 <= in.size() && in.u8(p) == 0xFF;) {
+        const uint8_t code = in.u8(p + 1);
+        if (code == 0xDA || code == 0xD9)
+            break;
+        const int64_t end = p + 2 + in.u16be(p + 2);
+        // Each table: its precision and id, then 64 values of one byte or two.
+        for (int64_t t = p + 4; code == 0xDB && t < end;) {
+            const bool wide = (in.u8(t) >> 4) != 0;
+            for (int i = 0; i < 64; ++i)
+                if ((wide ? in.u16be(t + 1 + 2 * i) : in.u8(t + 1 + i)) == 0)
+                    return false;
+            t += wide ? 129 : 65;
+        }
+        p = end;
+    }
+    return true;
+}
+
 }  // namespace scancheck

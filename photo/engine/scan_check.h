@@ -102,6 +102,10 @@ std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before);
 // receives where the run of table and frame segments holding that frame header begins
 // (-1 with no frame).
 std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart = nullptr);
+// False when a quantization table that the header of the JPEG at path defines before its
+// scan holds a zero: no encoder writes one, and a decoder wipes whatever it scales, so
+// the picture shown is not the photo. Also false when the file cannot be read.
+bool quantTablesWhole(const QString& path);
 // The frame the first frame header of the JPEG at path declares, its segments walked from
 // the start by their lengths: the picture a decoder shows of it.
 std::optional<Frame> firstFrame(const QString& path);

@@ -59,6 +59,13 @@ std::vector<QByteArray> dqtTables(const QByteArray& jpeg) {
     return out;
 }
 
+QByteArray withTablesZeroed(QByteArray jpeg) {
+    for (const DqtSegment& s : dqtSegments(jpeg))
+        for (int q = 4; q + 65 <= s.bytes.size(); q += 65)
+            jpeg.replace(s.offset + q + 1, 64, QByteArray(64, '\0'));
+    return jpeg;
+}
+
 QByteArray allDqtBytes(const QByteArray& jpeg) {
     QByteArray out;
     for (int p = jpeg.indexOf("\xFF\xDB"); p >= 0 && p + 4 <= jpeg.size(); p = jpeg.indexOf("\xFF\xDB", p + 2)) {

@@ -17,6 +17,8 @@ struct DqtSegment {
 std::vector<DqtSegment> dqtSegments(const QByteArray& jpeg);
 // Their tables' 64 values each, in file order.
 std::vector<QByteArray> dqtTables(const QByteArray& jpeg);
+// The file with every value of those tables zeroed, their segments and ids kept.
+QByteArray withTablesZeroed(QByteArray jpeg);
 // The DQT segments of every image in the file (thumbnails included), concatenated in file order.
 QByteArray allDqtBytes(const QByteArray& jpeg);
 // The file with its first `count` one-table DQT segments (adjacent, as cjpeg writes them)

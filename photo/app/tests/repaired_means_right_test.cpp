@@ -310,3 +310,25 @@ TEST_F(RepairedMeansRight, ALostHeaderIsRepairedOnlyAsThePhotoItself) {
     EXPECT_EQ(out.status, 0) << out.said.toStdString();
     EXPECT_EQ(out.pixels, djpeg(fixture("camera-jpeg/fujifilm-dx-10.jpg")).pixels);
 }
+
+// Every value of the photo's quantization tables lost, and no sample: the row says the
+// photo could not be rebuilt and offers Advance Repair, with the EXIF thumbnail listed as
+// what it is; no picture of another brightness stands under the photo's name.
+TEST_F(RepairedMeansRight, TablesLostWholeLeaveThePhotoToAdvanceRepair) {
+    const QString canon = brimtest::copyOf("camera-jpeg/canon-powershot-s40.jpg", in, "canon.jpg");
+    ASSERT_TRUE(writeAll(canon, withTablesZeroed(readAll(canon))));
+    const brimtest::RunResult run = brimtest::runBatch(w.get(), {canon}, kRunDeadlineMs);
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 1);
+    QTreeWidgetItem* r = row(w.get(), 0);
+    EXPECT_EQ(r->text(4), "2");
+    EXPECT_EQ(childOfKind(r, "Repaired"), nullptr);
+    EXPECT_EQ(childOfKind(r, "Partly repaired"), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(gState.workFolderPath + "/canon.jpg"));
+    QTreeWidgetItem* thumbnail = childOfKind(r, "Thumbnail");
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->text(3), "120x160");
+    auto* link = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(r, 1));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->text(), "Advance Repair");
+}

@@ -446,6 +446,40 @@ TEST_F(DqtRepair, NoRepairIsFurtherFromTheOriginalThanTheDamagedFile) {
     std::cout << "smallest gain " << worstGain << " dB (" << worst << "), lowest PSNR " << lowest << " dB\n";
 }
 
+// Every value of the photo's tables lost (zeroed, their ids kept), and no sample: nothing
+// of the file's own tables is left to scale a guess by, and a guess at another scale
+// washes the photo out or blows it out (11 to 22 dB on these cameras). Run as the batch
+// runs a photo, its fallback included, the photo is never listed below the grade; the
+// embedded pictures, whose tables are whole, still come out.
+TEST_F(DqtRepair, TablesLostWholeAreNeverListedAsThePhotoBelowTheGrade) {
+    const QStringList files = cameraFixtures();
+    ASSERT_GE(files.size(), 30) << "camera fixtures missing under " << testsupport::fixture("camera-jpeg").toStdString();
+    int thumbnails = 0;
+    for (const QString& path : files) {
+        const std::string name = QFileInfo(path).fileName().toStdString();
+        SCOPED_TRACE(name);
+        SetUp();
+        const QByteArray damaged = testsupport::withTablesZeroed(testsupport::readAll(path));
+        ASSERT_NE(damaged, testsupport::readAll(path));
+        const QString input = writeTemp(damaged, "lost.jpg");
+        repair(input);
+        if (gState.invalidFileCount == 1)
+            jpg_repair().RepairByDroppingAppSegment(input);
+        const bool listed = gState.repairedFiles.contains("/lost.jpg");
+        const double db = listed ? psnr(work + "/lost.jpg", path) : 0;
+        if (listed) {
+            EXPECT_GE(db, kRepairedPsnr) << "listed as the photo";
+        }
+        for (const QString& n : gState.repairedFiles) {
+            EXPECT_FALSE(QImage(outputPath(n)).isNull()) << n.toStdString();
+            thumbnails += n.contains("_[T");
+        }
+        std::cout << "[ tables   ] " << name << ": " << (listed ? std::to_string(db) + " dB" : "not listed") << ", "
+                  << gState.repairedFiles.size() - (listed ? 1 : 0) << " embedded\n";
+    }
+    EXPECT_GT(thumbnails, 20) << "the embedded pictures went with the photo";
+}
+
 // The first value of the luminance table lost: the built-in table that agrees with the
 // other 63 values need not agree on it, and a wrong one gives the whole picture the wrong
 // brightness. Chosen by how the blocks' brightness joins up, it is the camera's own.

@@ -17,6 +17,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace enginetest {
 
+// Below this a photo is not the one the camera took: the washed-out or blown-out pictures
+// of another quality's tables give 12 to 26 dB. A photo listed as repaired reaches it.
+constexpr double kRepairedPsnr = 30;
+
 class PipelineRun : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -347,9 +347,7 @@ QString olympusCut(const char* geometry) {
 
 using SamplePairs = enginetest::PipelineRun;
 
-// Below this a photo is not the one the camera took: the washed-out or blown-out pictures
-// of another quality's tables give 12 to 26 dB.
-constexpr double kRepairedPsnr = 30;
+using enginetest::kRepairedPsnr;
 
 TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
     struct Damage {
