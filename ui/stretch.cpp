@@ -31,12 +31,13 @@ QRect designRect(const QWidget* w) {
 }
 
 // Along one axis: a list or a widget spanning more than half the parent grows; one
-// centred in it stays centred; one past the middle keeps its distance to the far edge.
+// centred in it (within a sixteenth of its length) stays centred; one past the middle keeps
+// its distance to the far edge.
 void stretchAxis(int& start, int& length, int room, int extra, bool grows) {
     const int middle = 2 * start + length - room;  // twice the offset of its centre from the parent's
     if (grows || 2 * length > room)
         length += extra;
-    else if (std::abs(middle) * 10 <= room)
+    else if (std::abs(middle) * 8 <= room)
         start += extra / 2;
     else if (middle > 0)
         start += extra;

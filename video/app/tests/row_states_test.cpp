@@ -1073,6 +1073,18 @@ TEST(ResultsList, ALanguageSwitchKeepsTheColumnsFitted) {
     ASSERT_NE(german, "German");
     EXPECT_EQ(w->languageActions[size_t(ui::Lang::DE)]->text(), german);
     EXPECT_EQ(w->languageActions2[size_t(ui::Lang::DE)]->text(), german);
+
+    // Maximised, a switch lays the window out for its language at the screen's size again.
+    ui::ScopedScreenAreaOverride screen(QRect(0, 0, 1920, 1040));
+    QTreeWidget* tree = w->resultsTree;
+    const int listMargin = w->width() - tree->mapTo(w.w.get(), QPoint(tree->width(), 0)).x();
+    w->MaximiazeBtn_2->click();
+    w.switchTo(ui::Lang::JA);
+    EXPECT_EQ(w->size(), QSize(1920, 1040));
+    EXPECT_EQ(tree->mapTo(w.w.get(), QPoint(tree->width(), 0)).x(), 1920 - listMargin);
+    expectReadable(w, results.files, ui::Lang::JA);
+    for (const QString& f : results.files)
+        EXPECT_EQ(shownText(tree, w.row(QFileInfo(f).fileName()), 0), QFileInfo(f).fileName());
 }
 
 namespace {
