@@ -385,6 +385,7 @@ void VideoRepairWin::MaximiseWin() {
     if (!maximisedLayout)
         restoredPosition = pos();
     maximisedLayout = !maximisedLayout;
+    drag->setHeld(maximisedLayout);
     setFixedSize(layoutSize());
     move(maximisedLayout ? ui::availableScreenArea().topLeft() : restoredPosition);
     ui::keepOnScreen(this);
