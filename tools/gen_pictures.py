@@ -97,6 +97,8 @@ def glyph(kind, w, h, colour):
         return pen + ["-draw", f"line {cx - q},{cy - q} {cx + q},{cy + q}", "-draw", f"line {cx - q},{cy + q} {cx + q},{cy - q}"]
     if kind == "minimize":
         return pen + ["-draw", f"line {cx - q},{cy + q / 2} {cx + q},{cy + q / 2}"]
+    if kind == "maximize":
+        return pen + ["-draw", f"rectangle {cx - q},{cy - q * 0.8} {cx + q},{cy + q * 0.8}"]
     if kind == "menu":
         return pen + sum((["-draw", f"line {cx - q},{cy + d} {cx + q},{cy + d}"] for d in (-q * 0.7, 0, q * 0.7)), [])
     if kind in ("info", "help"):
@@ -234,7 +236,7 @@ def drawing(kind, name, w, h, lang="EN"):
         return ["-fill", BLUE, "-stroke", "none", "-draw", f"roundrectangle 0,0 {w - 1},{h - 1} {r},{r}"] + \
             glyph("check", w, h, "white")
     colour = tint(BLUE, st) if st != "normal" else INK
-    if kind in ("close", "minimize", "menu", "help", "info", "update", "flag", "mark", "tool", "dot", "warning"):
+    if kind in ("close", "minimize", "maximize", "menu", "help", "info", "update", "flag", "mark", "tool", "dot", "warning"):
         return glyph(kind, w, h, BLUE if kind in ("mark", "dot") else colour)
     if kind == "error":
         return glyph(kind, w, h, RED)

@@ -69,7 +69,7 @@ bool WindowDrag::stripEvent(QEvent* event) {
     case QEvent::MouseButtonPress:
         if (e->button() == Qt::LeftButton) {
             *flag_ = false;
-            if (isInTitleBar(e->pos())) {
+            if (isInTitleBar(e->pos()) && !held_) {
                 *flag_ = true;
                 dragOffset_ = e->globalPos() - window_->frameGeometry().topLeft();
             }

@@ -38,6 +38,8 @@ public:
     // True when a window-local point lies in the title strip, edges included.
     bool isInTitleBar(const QPoint& local) const;
     QRect titleStrip() const;
+    // A window that fills the screen stays put: while held, the title strip starts no drag.
+    void setHeld(bool held) { held_ = held; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +58,7 @@ private:
     bool passToBase_ = true;
     bool dragging_ = false;
     bool pressSeen_ = false;  // a left press reached the window and no release yet
+    bool held_ = false;
     QPoint dragOffset_;
 };
 

@@ -99,6 +99,39 @@ int nameStartAndEnd(const QTreeWidget* tree, const QTreeWidgetItem* row, int col
     return std::min(whole, whole - fm.horizontalAdvance(name) + ends + 2);
 }
 
+// The width a column of whole texts needs with its header cut to its first letters: its
+// texts are never cut.
+int wholeColumnLeast(const QTreeWidget* tree, int column) {
+    const QString text = tree->headerItem()->text(column);
+    const QFontMetrics fm(headerPaintFont(tree, column));
+    const QString start = text.trimmed().left(3) + QChar(0x2026);
+    const int header = headerWidthNeeded(tree, column) - fm.horizontalAdvance(text) + fm.horizontalAdvance(start);
+    return std::min(std::max(header, widestCell(tree, column)), tree->columnWidth(column));
+}
+
+// What the whole columns can give by cutting their headers.
+int wholeHeadersSpare(const QTreeWidget* tree, const std::vector<int>& columns) {
+    int spare = 0;
+    for (int column : columns)
+        spare += tree->columnWidth(column) - wholeColumnLeast(tree, column);
+    return spare;
+}
+
+// Takes up to cut pixels from the whole columns' headers, in their order; a cut header's
+// tooltip holds its text. Returns what was taken.
+int cutWholeHeaders(QTreeWidget* tree, const std::vector<int>& columns, int cut) {
+    int taken = 0;
+    for (int column : columns) {
+        const int give = std::min(cut - taken, tree->columnWidth(column) - wholeColumnLeast(tree, column));
+        if (give <= 0)
+            continue;
+        tree->setColumnWidth(column, tree->columnWidth(column) - give);
+        tree->headerItem()->setToolTip(column, tree->headerItem()->text(column).trimmed());
+        taken += give;
+    }
+    return taken;
+}
+
 }  // namespace
 
 QString dateText(const QDateTime& when, ui::Lang lang) {
@@ -219,6 +252,7 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
     for (int column : roles.whole) {
         const int width = need(column);
         tree->setColumnWidth(column, width);
+        tree->headerItem()->setToolTip(column, QString());
         fixed += width;
     }
     if (roles.links >= 0) {
@@ -274,7 +308,7 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
                 const QVariant own = headerRow->data(column, Qt::FontRole);
                 headerRow->setData(column, kAskedFontRole, own.isValid() ? own : QVariant(tree->header()->font()));
             }
-        const int dateRoom = room - fixed - nameGoal - pathGoal;
+        int dateRoom = room - fixed - nameGoal - pathGoal;
         QFont font = asked;
         const auto datesNeed = [&](const QFont& f) {
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -291,9 +325,23 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
                 sum += need(column);
             return sum;
         };
+        // A name shown whole gets its whole path too where the dates' font and then the
+        // headers of the whole columns (cut, their tooltips holding them) can make the room.
+        const int pathAll = roles.path >= 0 ? std::max(pathLeast, need(roles.path)) : 0;
+        int headersCut = 0;
+        if (whole && pathAll > pathGoal) {
+            const int withPath = room - fixed - nameGoal - pathAll;
+            font.setPixelSize((askedPx * 3 + 3) / 4);
+            const int shortfall = datesNeed(font) - withPath;
+            if (shortfall <= wholeHeadersSpare(tree, roles.whole)) {
+                dateRoom = withPath;
+                headersCut = std::max(shortfall, 0);
+            }
+        }
         font.setPixelSize(askedPx);
         for (int px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
             font.setPixelSize(px);
+        fixed -= cutWholeHeaders(tree, roles.whole, headersCut);
         for (int column : roles.dates) {
             const int width = need(column);
             tree->setColumnWidth(column, width);

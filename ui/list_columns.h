@@ -29,7 +29,7 @@ void rewriteDates(QTreeWidget* tree, const std::vector<int>& columns, ui::Lang l
 struct ListColumns {
     int name = -1;               // elided in the middle; grows to its texts when room is left
     int path = -1;               // shares what is left with the name
-    std::vector<int> whole;      // never cut: as wide as their widest text and their header
+    std::vector<int> whole;      // texts never cut; headers whole too unless wholeName's path needs the room
     std::vector<int> dates;      // as wide as their texts; their font shrinks first when room is short
     int links = -1;              // a column of link buttons: as wide as the widest shown link
     // A name that fits in half the list shows whole and the path its start and end at least:
@@ -55,7 +55,9 @@ int headerWidthNeeded(const QTreeWidget* tree, int column);
 // and headers (down to three quarters) so the name can show whole, up to two fifths of the
 // list, and the path an eighth; of the rest the name takes up to that goal (never less than
 // its start and extension), the path up to all it needs, then the name what it still lacks.
-// With wholeName the name takes all it needs, the path its start and end and then the rest.
+// With wholeName the name takes all it needs, the path its start and end and then the rest;
+// the path takes all it needs too where shrinking the dates and then cutting the headers of
+// the whole columns (their tooltips hold them) makes the room.
 void fitListColumns(QTreeWidget* tree, const ListColumns& roles);
 
 }  // namespace ui

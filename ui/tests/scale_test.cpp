@@ -1,11 +1,14 @@
 #include "ui/scale.h"
+#include "ui/stretch.h"
 #include "ui/style.h"
 
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
+#include <QPushButton>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QTreeWidget>
 #include <array>
 #include <set>
 #include <gtest/gtest.h>
@@ -89,4 +92,62 @@ TEST(Style, EveryScriptRendersFromTheFamilyList) {
                 EXPECT_NE(glyph, 0u) << "a box in " << text.toStdString();
         }
     }
+}
+
+// A window laid out for 200x100 and shown at 300x160: lists and spanning strips grow, what
+// stands right or below the middle follows those edges, what is centred stays centred, and a
+// panel's own widgets do the same; rectangles the layout sets anew while stretched, and the
+// way back to the design size, give the same places as the first time.
+TEST(Stretch, ListsGrowEdgeWidgetsFollowAndItHoldsWhenTheLayoutRunsAgain) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* strip = new QLabel(&window);
+    auto* list = new QTreeWidget(&window);
+    auto* corner = new QPushButton(&window);
+    auto* centred = new QPushButton(&window);
+    auto* left = new QPushButton(&window);
+    auto* panel = new QWidget(&window);
+    auto* panelCorner = new QPushButton(panel);
+    const QRect stripAt(0, 0, 200, 10), listAt(10, 20, 80, 40), cornerAt(170, 80, 20, 10),
+        centredAt(90, 45, 20, 10), leftAt(10, 80, 20, 10), panelAt(0, 0, 200, 100), panelCornerAt(180, 0, 20, 10);
+    const auto layOut = [&] {
+        strip->setGeometry(stripAt);
+        list->setGeometry(listAt);
+        ui::applyRect(corner, cornerAt, 1.0f);  // fixed size, as the layout tables set it
+        centred->setGeometry(centredAt);
+        left->setGeometry(leftAt);
+        panel->setGeometry(panelAt);
+        panelCorner->setGeometry(panelCornerAt);
+    };
+    const auto expectStretched = [&] {
+        EXPECT_EQ(strip->geometry(), QRect(0, 0, 300, 10));
+        EXPECT_EQ(list->geometry(), QRect(10, 20, 180, 100));
+        EXPECT_EQ(corner->geometry(), QRect(270, 140, 20, 10));
+        EXPECT_EQ(corner->maximumSize(), QSize(20, 10));
+        EXPECT_EQ(centred->geometry(), QRect(140, 75, 20, 10));
+        EXPECT_EQ(left->geometry(), QRect(10, 140, 20, 10));
+        EXPECT_EQ(panel->geometry(), QRect(0, 0, 300, 160));
+        EXPECT_EQ(panelCorner->geometry(), QRect(280, 0, 20, 10));
+    };
+    layOut();
+    window.setFixedSize(300, 160);
+    ui::stretchLayout(&window, QSize(200, 100));
+    expectStretched();
+    ui::stretchLayout(&window, QSize(200, 100));
+    expectStretched();
+    // The layout runs again (another language) and moves some widgets back; a link's text
+    // changes its width only.
+    layOut();
+    corner->setFixedWidth(30);
+    ui::stretchLayout(&window, QSize(200, 100));
+    EXPECT_EQ(corner->geometry(), QRect(270, 140, 30, 10));
+    corner->setFixedWidth(20);
+    ui::stretchLayout(&window, QSize(200, 100));
+    expectStretched();
+    window.setFixedSize(200, 100);
+    ui::stretchLayout(&window, QSize(200, 100));
+    EXPECT_EQ(list->geometry(), listAt);
+    EXPECT_EQ(corner->geometry(), cornerAt);
+    EXPECT_EQ(centred->geometry(), centredAt);
+    EXPECT_EQ(panelCorner->geometry(), panelCornerAt);
 }

@@ -82,7 +82,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 17},  // SelectAllBtn
@@ -100,7 +100,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 780, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {12, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -110,9 +110,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn
@@ -148,7 +148,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 17},  // SelectAllBtn
@@ -166,7 +166,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 760, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {12, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -176,9 +176,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn
@@ -214,7 +214,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 17},  // SelectAllBtn
@@ -232,7 +232,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {12, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -242,9 +242,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn
@@ -280,7 +280,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 17},  // SelectAllBtn
@@ -298,7 +298,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 790, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {12, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -308,9 +308,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn
@@ -346,7 +346,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 17},  // SelectAllBtn
@@ -364,7 +364,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {12, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -374,9 +374,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn
@@ -412,7 +412,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 17},  // SelectAllBtn
@@ -430,7 +430,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {12, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -440,9 +440,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn
@@ -478,7 +478,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 17},  // SelectAllBtn
@@ -496,7 +496,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 130, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {22, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -506,9 +506,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn
@@ -544,7 +544,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 20},  // SelectAllBtn
@@ -562,7 +562,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {12, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -572,9 +572,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn
@@ -610,7 +610,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 17},  // SelectAllBtn
@@ -628,7 +628,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 790, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {12, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -638,9 +638,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn
@@ -676,7 +676,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 17},  // SelectAllBtn
@@ -694,7 +694,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 750, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {12, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -704,9 +704,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn
@@ -742,7 +742,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {145, 40, 20, 20},  // HelpBtn_1
         {50, 550, 421, 21},  // MainString_labl
         {22, 40, 20, 20},  // MenuBtn_1
-        {760, 1, 44, 29},  // MiniMaBtn
+        {716, 1, 44, 29},  // MiniMaBtn
         {52, 455, 28, 28},  // RemoveBtn
         {710, 545, 117, 32},  // RepairBtn
         {22, 180, 150, 17},  // SelectAllBtn
@@ -760,7 +760,7 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 780, 40},  // label_7
         {1, 30, 848, 40},  // label_3
         {12, 5, 24, 24},  // logolabl
-        {760, 2, 45, 25},  // maximaBtn
+        {760, 1, 44, 29},  // maximaBtn
         {0, 0, 850, 600},  // frame_2
         {141, 40, 20, 20},  // AbutBtn_2
         {22, 40, 20, 20},  // BackBtn
@@ -770,9 +770,9 @@ inline constexpr ui::LayoutRect kMainWindowLayout_rects[11][kMainWindowLayout_co
         {22, 118, 141, 20},  // Frame2_ListLabl
         {171, 40, 20, 20},  // HelpBtn_2
         {22, 533, 421, 21},  // MainString_labl_2
-        {760, 2, 45, 25},  // MaximiazeBtn_2
+        {760, 1, 44, 29},  // MaximiazeBtn_2
         {52, 40, 20, 20},  // MenuBtn_2
-        {760, 1, 45, 29},  // MiniMiseBtn2
+        {716, 1, 44, 29},  // MiniMiseBtn2
         {22, 470, 141, 16},  // OverAllProgessLabl
         {590, 490, 46, 20},  // PercentLabl
         {710, 470, 117, 32},  // PreviewBtn

@@ -348,6 +348,8 @@ void centreOver(QWidget* dialog, const QWidget* window) {
 }  // namespace
 
 void VideoRepairWin::fitResultsColumns() {
+    // A list placed anew at its design width takes the window's first.
+    stretchToWindow();
     ui::ListColumns roles;
     roles.name = kResName;
     roles.path = kResPath;
@@ -359,6 +361,7 @@ void VideoRepairWin::fitResultsColumns() {
 }
 
 void VideoRepairWin::fitFileListColumns() {
+    stretchToWindow();
     ui::ListColumns roles;
     roles.name = kFileName;
     roles.path = kFilePath;

@@ -8,6 +8,7 @@
 #include "ui/my_tree_widget.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
+#include "ui/stretch.h"
 #include "ui/style.h"
 #include "video/app/image_styles.h"
 #include "video/app/main_window_layout.h"
@@ -206,8 +207,7 @@ void VideoRepairWin::Init() {
         link->setStyleSheet(QStringLiteral("border:none"));
     AddFile_frame->setAutoFillBackground(true);
     AddFile_frame->setStyleSheet(QStringLiteral("background-color:white;"));
-    for (QWidget* w : std::initializer_list<QWidget*>{MainString_labl, chnageLoc_Labl, ChnageLoc_Btn, maximaBtn,
-                                                      MaximiazeBtn_2, SelectAllBtn})
+    for (QWidget* w : std::initializer_list<QWidget*>{MainString_labl, chnageLoc_Labl, ChnageLoc_Btn, SelectAllBtn})
         w->hide();
     frame_2->setStyleSheet(QStringLiteral("background-color:white;"));
     RemoveBtn->setEnabled(false);
@@ -251,6 +251,8 @@ void VideoRepairWin::Init() {
     connect(HelpBtn_1, &QPushButton::clicked, this, &VideoRepairWin::OpenHelp);
     connect(HelpBtn_2, &QPushButton::clicked, this, &VideoRepairWin::OpenHelp);
     connect(MiniMiseBtn2, &QPushButton::clicked, this, &VideoRepairWin::MinimiseWin);
+    connect(maximaBtn, &QPushButton::clicked, this, &VideoRepairWin::MaximiseWin);
+    connect(MaximiazeBtn_2, &QPushButton::clicked, this, &VideoRepairWin::MaximiseWin);
     connect(SelectAllBtn, &QCheckBox::clicked, this, &VideoRepairWin::OnCheckBoxbtnClicked);
     connect(Select_All, &QCheckBox::clicked, this, &VideoRepairWin::OnSelectAllClicked);
     connect(&saveThread, &QSaveThread::ProgressValue, this, &VideoRepairWin::OnProgressValue);
@@ -351,7 +353,7 @@ void VideoRepairWin::SetLayout() {
     case ui::Lang::HI: SetHindiGeometry(); break;
     default: SetKoreanGeometry(); break;  // Korean, and any code outside 0..10
     }
-    setFixedSize(ui::S(windowWidth, uiScale), ui::S(windowHeight, uiScale));
+    setFixedSize(layoutSize());
     for (int i = 0; i < kLayoutEntries; ++i)
         if (QWidget* w = layoutWidget(i))
             ui::applyRect(w, layoutTable[i].rect(), uiScale);
@@ -367,6 +369,31 @@ void VideoRepairWin::SetLayout() {
     fitCaption(saveBtn);
     // The status sentence's rectangle runs under the link; the link must stay readable.
     referenceLinkBtn->raise();
+    stretchToWindow();
+}
+
+QSize VideoRepairWin::layoutSize() const {
+    const QSize design(ui::S(windowWidth, uiScale), ui::S(windowHeight, uiScale));
+    return maximisedLayout ? design.expandedTo(ui::availableScreenArea().size()) : design;
+}
+
+void VideoRepairWin::stretchToWindow() {
+    ui::stretchLayout(this, QSize(ui::S(windowWidth, uiScale), ui::S(windowHeight, uiScale)));
+}
+
+void VideoRepairWin::MaximiseWin() {
+    if (!maximisedLayout)
+        restoredPosition = pos();
+    maximisedLayout = !maximisedLayout;
+    drag->setHeld(maximisedLayout);
+    setFixedSize(layoutSize());
+    move(maximisedLayout ? ui::availableScreenArea().topLeft() : restoredPosition);
+    ui::keepOnScreen(this);
+    stretchToWindow();
+    if (fileListPrepared)
+        fitFileListColumns();
+    if (resultsTree->topLevelItemCount() > 0)
+        fitResultsColumns();
 }
 
 QPoint VideoRepairWin::centeredPosition(const QSize& desktop, const QSize& window) {

@@ -152,6 +152,9 @@ public slots:
     // Window chrome.
     void CloseProcess();
     void MinimiseWin();
+    // Fills the screen's free area, so long names and paths show whole; again, back to the
+    // design size where the window stood.
+    void MaximiseWin();
     void OnClickedReferenceLinkBtn();
     // Side toolbar and More Tools.
     void OnMenuProduct();
@@ -209,6 +212,13 @@ public:
     QDialog* aboutBox = nullptr;
     int windowHeight = 600;
     int windowWidth = 850;
+    bool maximisedLayout = false;  // filling the screen's free area (MaximiseWin)
+    QPoint restoredPosition;       // where the window stood before it filled the screen
+    // The design size at the scale, or the screen's free area where that is larger and the
+    // window fills it.
+    QSize layoutSize() const;
+    // Lays the widgets out for the window's present size: the lists grow with it.
+    void stretchToWindow();
 
     // File list, repair run, progress and results.
     // Size text of a byte count, in MiB: eight significant digits cut to at most two

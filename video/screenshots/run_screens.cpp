@@ -93,4 +93,9 @@ void addRunScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add("main-list", [] { return listed(); });
     catalogue.add("main-running", [] { return running(); });
     catalogue.add("main-results", [] { return results(); });
+    catalogue.add("main-results-maximised", [] {
+        VideoRepairWin* w = results();
+        w->MaximiseWin();
+        return w;
+    });
 }

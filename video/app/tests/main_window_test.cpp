@@ -331,15 +331,19 @@ TEST(MainWindowDrag, OnlyALeftPressInTheTitleBandMovesTheWindow) {
         QPoint press;
         Qt::MouseButton button;
         bool moves;
+        bool maximised = false;  // filling the screen, the window stays put
     };
     const Case cases[] = {
         {{10, 10}, Qt::LeftButton, true},   {{751, 36}, Qt::LeftButton, true},
         {{752, 10}, Qt::LeftButton, false}, {{10, 37}, Qt::LeftButton, false},
-        {{10, 10}, Qt::RightButton, false},
+        {{10, 10}, Qt::RightButton, false}, {{10, 10}, Qt::LeftButton, false, true},
     };
     for (const Case& c : cases) {
+        ui::ScopedScreenAreaOverride screen(QRect(100, 100, 1920, 1040));
         WindowAt w(120);
         w->move(100, 100);
+        if (c.maximised)
+            w->maximaBtn->click();
         w->show();
         // The press lands on the page frame under the cursor, as a real click would.
         QWidget* target = w->childAt(c.press);

@@ -9,6 +9,7 @@
 #include "tests/support/scripted_file_picker.h"
 #include "ui/custom_button.h"
 #include "platform/lang.h"
+#include "ui/list_columns.h"
 #include "ui/my_tree_widget.h"
 #include "ui/scale.h"
 #include "video/app/launch.h"
@@ -980,7 +981,7 @@ void expectHeadersUnclipped(QTreeWidget* tree) {
 
 // One clip, as a user repairing it sees it: its whole name, its path's start and end (all of
 // it in its tooltip), the other columns whole and within reach, and headers neither cut short nor clipped above or
-// below, in every language at every scale.
+// below, in every language at every scale; maximised, its whole path too.
 TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
     const QString name = "Holiday at the lake with family 2024.mp4";  // 40 letters
     QTemporaryDir home(QDir::tempPath() + "/anna-XXXXXX");
@@ -1006,18 +1007,53 @@ TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
             EXPECT_EQ(r->toolTip(1), r->text(1));
             const QString path = shownText(tree, r, 1);
             EXPECT_TRUE(path.size() >= 10 && path.startsWith(r->text(1).left(5)) && path.endsWith(".mp4")) << path.toStdString();
-            int total = 0;
-            for (int c = 0; c < tree->columnCount(); ++c)
-                total += tree->isColumnHidden(c) ? 0 : tree->columnWidth(c);
-            EXPECT_LE(total, tree->viewport()->width() + tree->horizontalScrollBar()->maximum())
-                << "the list scrolls to its link";
-            for (int c : {2, 6, 7, 8})
-                EXPECT_EQ(shownText(tree, r, c), r->text(c)) << "column " << c;
-            for (int c = 0; c < 9; ++c)
-                if (!tree->isColumnHidden(c))
-                    EXPECT_EQ(shownHeader(tree, c), tree->headerItem()->text(c)) << "header " << c;
-            expectHeadersUnclipped(tree);
+            // Headers of the size and the status may be cut for the path, their tooltips whole.
+            const auto expectOtherColumnsWhole = [&](bool headersMayCut) {
+                int total = 0;
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    total += tree->isColumnHidden(c) ? 0 : tree->columnWidth(c);
+                EXPECT_LE(total, tree->viewport()->width() + tree->horizontalScrollBar()->maximum())
+                    << "the list scrolls to its link";
+                for (int c : {2, 6, 7, 8})
+                    EXPECT_EQ(shownText(tree, r, c), r->text(c)) << "column " << c;
+                for (int c = 0; c < 9; ++c) {
+                    const QString header = tree->headerItem()->text(c);
+                    if (tree->isColumnHidden(c) || shownHeader(tree, c) == header)
+                        continue;
+                    EXPECT_TRUE(headersMayCut && (c == 2 || c == 8)) << "header " << c << " cut";
+                    EXPECT_EQ(tree->headerItem()->toolTip(c), header.trimmed()) << "header " << c;
+                }
+                expectHeadersUnclipped(tree);
+            };
+            expectOtherColumnsWhole(false);
             expectHeadersUnclipped(w->fileListTree);
+
+            // On a 1920x1080 screen the maximised window shows the name and its whole path with
+            // every column in view, its chrome at the edges; again, it stands where it stood.
+            ui::ScopedScreenAreaOverride screen(QRect(0, 0, 1920, 1040));
+            const QRect stood = w->geometry();
+            const auto right = [&](QWidget* x) { return x->mapTo(w.w.get(), QPoint(x->width(), x->height())); };
+            const int closeGap = w->width() - right(w->closeBtn_2).x();
+            ASSERT_TRUE(w->MaximiazeBtn_2->isVisibleTo(w.w.get()));
+            w->MaximiazeBtn_2->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w->geometry(), QRect(0, 0, 1920, 1040));
+            EXPECT_EQ(shownText(tree, r, 0), name);
+            EXPECT_EQ(shownText(tree, r, 1), r->text(1));
+            EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0) << "every column in view";
+            expectOtherColumnsWhole(true);
+            const QRect link = tree->itemWidget(r, 9)->geometry();
+            EXPECT_LE(link.x() + ui::linkWidthNeeded(tree->itemWidget(r, 9)), tree->viewport()->width());
+            EXPECT_EQ(right(w->closeBtn_2).x(), 1920 - closeGap);
+            EXPECT_LT(right(w->MiniMiseBtn2).x(), w->MaximiazeBtn_2->mapTo(w.w.get(), QPoint()).x() + 1);
+            EXPECT_LE(right(w->saveBtn).x(), right(tree).x());
+            EXPECT_GT(right(w->saveBtn).x(), right(tree).x() - tree->width() / 10) << "Save stays under the list's end";
+            EXPECT_GT(w->saveBtn->mapTo(w.w.get(), QPoint()).y(), right(tree).y());
+            EXPECT_LE(right(w->saveBtn).y(), 1040);
+            w->MaximiazeBtn_2->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(w->geometry(), stood);
+            EXPECT_EQ(tree->size(), ui::scaledRect(QRect(22, 170, 805, 265), uiScale).size());
         }
     }
 }
@@ -1037,6 +1073,18 @@ TEST(ResultsList, ALanguageSwitchKeepsTheColumnsFitted) {
     ASSERT_NE(german, "German");
     EXPECT_EQ(w->languageActions[size_t(ui::Lang::DE)]->text(), german);
     EXPECT_EQ(w->languageActions2[size_t(ui::Lang::DE)]->text(), german);
+
+    // Maximised, a switch lays the window out for its language at the screen's size again.
+    ui::ScopedScreenAreaOverride screen(QRect(0, 0, 1920, 1040));
+    QTreeWidget* tree = w->resultsTree;
+    const int listMargin = w->width() - tree->mapTo(w.w.get(), QPoint(tree->width(), 0)).x();
+    w->MaximiazeBtn_2->click();
+    w.switchTo(ui::Lang::JA);
+    EXPECT_EQ(w->size(), QSize(1920, 1040));
+    EXPECT_EQ(tree->mapTo(w.w.get(), QPoint(tree->width(), 0)).x(), 1920 - listMargin);
+    expectReadable(w, results.files, ui::Lang::JA);
+    for (const QString& f : results.files)
+        EXPECT_EQ(shownText(tree, w.row(QFileInfo(f).fileName()), 0), QFileInfo(f).fileName());
 }
 
 namespace {
