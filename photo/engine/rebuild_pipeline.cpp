@@ -170,7 +170,10 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
         int kept = 0;
         // Both rebuilds below are libjpeg's own encoding of whole coefficient arrays: they
         // decode, and are not decoded again.
-        const scanrecovery::Outcome r = scanrecovery::recover(scratchFile, recovered, budget, check.onlyCut);
+        // The rebuild closes a scan that ran to the file's end with an end of image there: a
+        // decode that met nothing wrong before it read a photo that was only cut short.
+        const bool onlyCut = check.onlyCut || (scanRanToEnd && check.cleanToEnd);
+        const scanrecovery::Outcome r = scanrecovery::recover(scratchFile, recovered, budget, onlyCut);
         if (r.written) {
             // Damage inside the scan: every block after it that decodes, back in its place.
             s.rebuiltFilePath = recovered;

@@ -425,6 +425,7 @@ Result decode(const QString& path, int64_t maxPixels) {
     result.decoded = true;
     result.warnings = err.warnings;
     result.onlyCut = err.cutBeforeAnyFault;
+    result.cleanToEnd = err.endBeforeAnyFault;
     if (err.warnings == 0)
         result.rowsBeforeDamage = int(cinfo.image_height);
     else if (!cinfo.progressive_mode)
