@@ -545,7 +545,9 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
     jpeg_finish_compress(&dinfo);
     jpeg_destroy_compress(&dinfo);
     jpeg_destroy_decompress(&cinfo);
-    if (!out.close()) {
+    // Stray bytes may have decoded as coefficients larger than the code holds, which
+    // libjpeg writes as a broken scan: the rows are kept only where they decode.
+    if (!out.close() || !decode(outPath, maxPixels).clean()) {
         QFile::remove(outPath);
         return false;
     }

@@ -173,6 +173,40 @@ TEST(CutScanEveryByte, KeepsExactlyTheRowsWholeBeforeTheCut) {
     }
 }
 
+// Stray bytes before a cut may decode, in libjpeg, as coefficients larger than a scan's
+// code can hold; re-encoded, they gave a scan that decoders warn about. The trim writes
+// such rows not at all rather than broken (cases a random search found: three bytes
+// changed, the file cut and closed by an end of image).
+TEST(CutScanStrays, TheTrimNeverWritesAScanADecoderWarnsAbout) {
+    struct Case {
+        const char* photo;
+        std::vector<std::pair<int, char>> changed;
+        int cutAt;
+    };
+    const Case cases[] = {
+        {"canon-digital-ixus.jpg", {{1082, '\x60'}, {7373, '\x6F'}, {12331, '\xD5'}}, 68832},
+        {"fujifilm-ds-7-2.jpg", {{1150, '\x8E'}, {10665, '\x0C'}, {12839, '\x8B'}}, 34014},
+    };
+    const QString rows = testsupport::scratchDir() + "/strays.rows";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.photo);
+        QByteArray bytes = readAll(testsupport::fixture("camera-jpeg") + "/" + c.photo);
+        ASSERT_GT(bytes.size(), c.cutAt) << "missing " << c.photo;
+        for (const auto& [at, value] : c.changed)
+            bytes[at] = value;
+        const QString cut = writeTemp(bytes.left(c.cutAt) + "\xFF\xD9", "strays.jpg");
+        QFile::remove(rows);
+        int kept = 0;
+        if (scancheck::writeSurvivingRows(cut, rows, PhotoLimits::kMaxPixels, &kept)) {
+            const scancheck::Result back = scancheck::decode(rows, PhotoLimits::kMaxPixels);
+            EXPECT_TRUE(back.clean()) << back.warnings << " warnings";
+            EXPECT_EQ(back.frame.height, kept);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(rows));
+        }
+    }
+}
+
 // Cut anywhere, with damage on top: the rebuild never crashes or hangs, and what it
 // records is a picture.
 TEST_F(CutScan, RandomCutsAndDamageNeverBreakTheRebuild) {
