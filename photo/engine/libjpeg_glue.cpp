@@ -63,6 +63,7 @@ void onMessage(j_common_ptr cinfo, int level) {
     if (err->warnings == 0 && cinfo->is_decompressor) {
         err->firstWarningRow = reinterpret_cast<j_decompress_ptr>(cinfo)->input_iMCU_row;
         err->cutBeforeAnyFault = cinfo->err->msg_code == JWRN_JPEG_EOF;
+        err->endBeforeAnyFault = endsTheData(cinfo);
     }
     if (err->warnings++ < kLoggedWarnings)
         logMessage(cinfo);

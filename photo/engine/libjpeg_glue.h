@@ -35,6 +35,7 @@ struct ErrorManager {
     bool endedInAllComponents = false;  // in a scan that holds every component
     JDIMENSION rowsBeforeEnd = 0;       // iMCU rows
     bool cutBeforeAnyFault = false;     // the first warning: the file ended inside the data
+    bool endBeforeAnyFault = false;     // the first warning: the data ended (file or end of image)
     // The iMCU row being read at the first warning: the rows above it decoded cleanly.
     JDIMENSION firstWarningRow = 0;
 };

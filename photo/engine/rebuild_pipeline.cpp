@@ -175,9 +175,12 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     int lost = 0;
     if (!loads) {
         int kept = 0;
-        // Both rebuilds below are libjpeg's own encoding of whole coefficient arrays: they
-        // decode, and are not decoded again.
-        const scanrecovery::Outcome r = scanrecovery::recover(scratchFile, recovered, budget, check.onlyCut);
+        // Neither rebuild below is decoded again: the recovery is libjpeg's own encoding of
+        // whole coefficient arrays, and the trim writes only rows that decode.
+        // The rebuild closes a scan that ran to the file's end with an end of image there: a
+        // decode that met nothing wrong before it read a photo that was only cut short.
+        const bool onlyCut = check.onlyCut || (scanRanToEnd && check.cleanToEnd);
+        const scanrecovery::Outcome r = scanrecovery::recover(scratchFile, recovered, budget, onlyCut);
         if (r.written) {
             // Damage inside the scan: every block after it that decodes, back in its place.
             s.rebuiltFilePath = recovered;

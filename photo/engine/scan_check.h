@@ -34,6 +34,9 @@ struct Result {
     // It decoded, and nothing was wrong before the file ended inside its data: it was
     // only cut short. (A damage that the code reads past ends at the end of image instead.)
     bool onlyCut = false;
+    // It decoded, and nothing was wrong before its data ended, at the file's end or at an end
+    // of image: onlyCut, or damage read past into the end of image.
+    bool cleanToEnd = false;
     Frame frame;
     bool clean() const { return decoded && warnings == 0; }
 };

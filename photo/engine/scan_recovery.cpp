@@ -1,8 +1,8 @@
 #include "photo/engine/scan_recovery.h"
 
+#include "photo/engine/huffman_code.h"
 #include "photo/engine/jpeg_limits.h"
 #include "photo/engine/libjpeg_glue.h"
-#include "photo/quantization/dqt_standard.h"
 
 #include <QFile>
 #include <algorithm>
@@ -24,38 +24,8 @@ namespace {
 constexpr size_t kDamageRun = 32;
 constexpr size_t kKeptZeros = 1024;
 
-// Quantized DC values of 8-bit samples, kept so the re-encoded differences fit their code.
-constexpr int kMinDc = -1024;
-constexpr int kMaxDc = 1023;
-
-// A Huffman table in canonical form: the largest code of each length and where its
-// symbols start.
-struct Huffman {
-    std::array<int32_t, 17> maxCode{};
-    std::array<int32_t, 17> valOffset{};
-    std::array<uint8_t, 256> values{};
-    int count = 0;
-
-    bool build(const JHUFF_TBL* t) {
-        if (!t)
-            return false;
-        int32_t code = 0;
-        int p = 0;
-        for (int len = 1; len <= 16; ++len) {
-            const int n = t->bits[len];
-            valOffset[size_t(len)] = p - code;
-            if (p + n > 256 || code + n > (int32_t(1) << len))
-                return false;
-            code += n;
-            p += n;
-            maxCode[size_t(len)] = n > 0 ? code - 1 : -1;
-            code <<= 1;
-        }
-        count = p;
-        std::memcpy(values.data(), t->huffval, size_t(count));
-        return count > 0;
-    }
-};
+using huffcode::kMaxDc;
+using huffcode::kMinDc;
 
 // The scan's data with its stuffed zeros taken out, read a bit at a time. Reads past the
 // end give one bits, as the padding before a marker does; the position then says so.
@@ -72,19 +42,12 @@ struct BitReader {
             v = v << 8 | (at + i < end / 8 && at + i < bytes ? data[at + i] : 0xFFu);
         return (v << (pos & 7)) >> 16;
     }
-    int symbol(const Huffman& h) {
-        const uint32_t look = peek16();
-        for (int len = 1; len <= 16; ++len) {
-            const int32_t code = int32_t(look >> (16 - len));
-            if (code <= h.maxCode[size_t(len)]) {
-                const int32_t at = h.valOffset[size_t(len)] + code;
-                if (at < 0 || at >= h.count)
-                    return -1;
-                pos += uint64_t(len);
-                return h.values[size_t(at)];
-            }
-        }
-        return -1;
+    int symbol(const huffcode::Table& h) {
+        int len = 0;
+        const int v = h.decode(peek16(), len);
+        if (v >= 0)
+            pos += uint64_t(len);
+        return v;
     }
     int value(int size) {
         if (size == 0)
@@ -106,7 +69,7 @@ struct BitReader {
 struct Component {
     int index = 0;  // in the frame
     int h = 1, v = 1;
-    Huffman dc, ac;
+    huffcode::Table dc, ac;
     int widthInBlocks = 0, heightInBlocks = 0;  // of the coefficient array
     std::vector<JBLOCKROW> rows;
     // Per block: 0 lost, 1 decoded, 2 decoded after a resync (its DC not yet placed).
@@ -144,46 +107,11 @@ struct Scan {
                         out = comp.rows[size_t(y)][x];
                         comp.state[size_t(y) * size_t(comp.widthInBlocks) + size_t(x)] = mark;
                     }
-                    if (!decodeBlock(in, comp, pred[c], out))
+                    if (!huffcode::readBlock(in, comp.dc, comp.ac, pred[c], out))
                         return false;
                 }
         }
         return !in.overran();
-    }
-
-    static bool decodeBlock(BitReader& in, const Component& comp, int& pred, JCOEF* out) {
-        const int s = in.symbol(comp.dc);
-        if (s < 0 || s > 11)
-            return false;
-        pred = std::clamp(pred + in.value(s), -65536, 65536);
-        if (out) {
-            std::memset(out, 0, sizeof(JBLOCK));
-            out[0] = JCOEF(std::clamp(pred, kMinDc, kMaxDc));
-        }
-        for (int k = 1; k < 64;) {
-            const int rs = in.symbol(comp.ac);
-            if (rs < 0)
-                return false;
-            const int run = rs >> 4, size = rs & 15;
-            if (size == 0) {
-                if (run == 0)
-                    break;  // end of block
-                if (run != 15)
-                    return false;
-                k += 16;
-                if (k > 64)
-                    return false;
-                continue;
-            }
-            k += run;
-            if (k > 63 || size > 10)
-                return false;
-            const int v = in.value(size);
-            if (out)
-                out[dqt::kZigZag[size_t(k)]] = JCOEF(v);
-            ++k;
-        }
-        return true;
     }
 
     // Decodes from `from` on, at most `limit` MCUs, stopping at an error or where only
@@ -563,8 +491,7 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
         c.h = info.h_samp_factor;
         c.v = info.v_samp_factor;
         const int t1 = dcTable[size_t(i)], t2 = acTable[size_t(i)];
-        if (t1 < 0 || t1 >= NUM_HUFF_TBLS || t2 < 0 || t2 >= NUM_HUFF_TBLS || !c.dc.build(cinfo.dc_huff_tbl_ptrs[t1]) ||
-            !c.ac.build(cinfo.ac_huff_tbl_ptrs[t2]))
+        if (!huffcode::build(c.dc, cinfo.dc_huff_tbl_ptrs, t1) || !huffcode::build(c.ac, cinfo.ac_huff_tbl_ptrs, t2))
             return give_up();
         c.widthInBlocks = int(info.width_in_blocks);
         c.heightInBlocks = int(info.height_in_blocks);

@@ -9,6 +9,7 @@
 #include "photo/engine/scan_check.h"
 
 #include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -94,6 +95,114 @@ TEST_F(CutScan, ACutPhotoKeepsItsWholeRowsAndEndsProperly) {
             EXPECT_TRUE(repaired.rows(same) == original.rows(same));
         } else {
             EXPECT_EQ(repaired.height, original.height);
+        }
+    }
+}
+
+// Cut at every byte of the scan, as the rebuild closes a cut scan (an end of image where
+// the file ended), in small lossless crops of camera photos: each sampling, restart
+// intervals that end inside a row and at a row's end, one grey component. The trim keeps
+// exactly the rows libjpeg read whole before the cut, and they decode without a warning
+// and as in the whole photo (the last row aside, whose colours blend with the row below).
+TEST(CutScanEveryByte, KeepsExactlyTheRowsWholeBeforeTheCut) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    struct Case {
+        const char* name;
+        QString photo;
+        QStringList jpegtran;
+    };
+    const Case cases[] = {
+        {"2x1", cameras + "canon-powershot-a720-is.jpg", {"-crop", "64x24+1024+768"}},
+        {"1x2", cameras + "canon-powershot-a80.jpg", {"-crop", "32x48+848+1136"}},
+        {"2x2", cameras + "kodak-dc3400-zoom.jpg", {"-crop", "48x48+480+368"}},
+        {"1x1", cameras + "nikon-coolpix-e950.jpg", {"-crop", "32x32+400+296"}},
+        // Intervals of two MCUs, four to a row.
+        {"restart intervals", cameras + "canon-powershot-a720-is.jpg", {"-crop", "64x24+1024+768", "-restart", "2B"}},
+        {"grey", cameras + "canon-digital-ixus.jpg", {"-crop", "32x32+320+240", "-grayscale"}},
+    };
+    const QString crop = testsupport::scratchDir() + "/every-cut-crop.jpg";
+    const QString rows = testsupport::scratchDir() + "/every-cut.rows";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFileInfo::exists(c.photo)) << "missing " << c.photo.toStdString();
+        QStringList args = c.jpegtran;
+        args << "-copy" << "none" << "-outfile" << crop << c.photo;
+        ASSERT_EQ(testsupport::runTool("jpegtran", args, 60 * 1000).exitCode, 0);
+        const QByteArray whole = readAll(crop);
+        const QImage original(crop);
+        ASSERT_FALSE(original.isNull());
+        const int sof = whole.indexOf("\xFF\xC0");
+        const int sos = whole.indexOf("\xFF\xDA");
+        ASSERT_GT(sof, 0);
+        ASSERT_GT(sos, sof);
+        const int dataStart = sos + 2 + (uint8_t(whole[sos + 2]) << 8 | uint8_t(whole[sos + 3]));
+        int trimmed = 0;
+        for (int at = dataStart; at < whole.size() - 2; ++at) {
+            SCOPED_TRACE(at);
+            const QString cut = writeTemp(whole.left(at) + "\xFF\xD9", "every-cut.jpg");
+            QFile::remove(rows);
+            int kept = -1;
+            const bool wrote = scancheck::writeSurvivingRows(cut, rows, PhotoLimits::kMaxPixels, &kept);
+            ASSERT_EQ(wrote, QFileInfo::exists(rows));
+            const scancheck::Result read = scancheck::decode(cut, PhotoLimits::kMaxPixels);
+            if (read.clean() || read.rowsBeforeDamage == 0) {
+                EXPECT_FALSE(wrote) << "rows read whole: " << read.rowsBeforeDamage;
+                continue;
+            }
+            ASSERT_TRUE(wrote);
+            ++trimmed;
+            ASSERT_EQ(kept, read.rowsBeforeDamage);
+            const scancheck::Result back = scancheck::decode(rows, PhotoLimits::kMaxPixels);
+            EXPECT_TRUE(back.clean());
+            // The photo's own code, byte for byte, to the end of the rows kept: only the
+            // frame's height differs, and the last byte's bits after that end.
+            const QByteArray bytes = readAll(rows);
+            QByteArray own = whole.left(bytes.size() - 3);
+            own[sof + 5] = char(kept >> 8);
+            own[sof + 6] = char(kept);
+            EXPECT_TRUE(bytes.startsWith(own));
+            EXPECT_TRUE(bytes.endsWith("\xFF\xD9"));
+            const QImage trim(rows);
+            ASSERT_EQ(trim.height(), kept);
+            ASSERT_EQ(trim.width(), original.width());
+            for (int y = 0; y + 1 < kept; ++y)
+                ASSERT_EQ(std::memcmp(trim.constScanLine(y), original.constScanLine(y), size_t(trim.bytesPerLine())), 0)
+                    << "row " << y;
+        }
+        EXPECT_GT(trimmed, 100);
+    }
+}
+
+// Stray bytes before a cut may decode, in libjpeg, as coefficients larger than a scan's
+// code can hold; re-encoded, they gave a scan that decoders warn about. The trim writes
+// such rows not at all rather than broken (cases a random search found: three bytes
+// changed, the file cut and closed by an end of image).
+TEST(CutScanStrays, TheTrimNeverWritesAScanADecoderWarnsAbout) {
+    struct Case {
+        const char* photo;
+        std::vector<std::pair<int, char>> changed;
+        int cutAt;
+    };
+    const Case cases[] = {
+        {"canon-digital-ixus.jpg", {{1082, '\x60'}, {7373, '\x6F'}, {12331, '\xD5'}}, 68832},
+        {"fujifilm-ds-7-2.jpg", {{1150, '\x8E'}, {10665, '\x0C'}, {12839, '\x8B'}}, 34014},
+    };
+    const QString rows = testsupport::scratchDir() + "/strays.rows";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.photo);
+        QByteArray bytes = readAll(testsupport::fixture("camera-jpeg") + "/" + c.photo);
+        ASSERT_GT(bytes.size(), c.cutAt) << "missing " << c.photo;
+        for (const auto& [at, value] : c.changed)
+            bytes[at] = value;
+        const QString cut = writeTemp(bytes.left(c.cutAt) + "\xFF\xD9", "strays.jpg");
+        QFile::remove(rows);
+        int kept = 0;
+        if (scancheck::writeSurvivingRows(cut, rows, PhotoLimits::kMaxPixels, &kept)) {
+            const scancheck::Result back = scancheck::decode(rows, PhotoLimits::kMaxPixels);
+            EXPECT_TRUE(back.clean()) << back.warnings << " warnings";
+            EXPECT_EQ(back.frame.height, kept);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(rows));
         }
     }
 }

@@ -74,10 +74,13 @@ TEST(ScanCheck, ReadsDamageAsAFullDecodeDoes) {
         char fill;        // 'n' noise, 'b' one flipped bit
         bool cut;         // the file ends at `at`, or at 80 % after a span
         int onlyCut;      // what the check says of it: 0 or 1, -1 where either may be right
+        bool closed = false;  // the cut closed by an end of image, as the rebuild closes it
+        int cleanToEnd = -1;  // what the check says of it, as onlyCut
     };
     const Damage damages[] = {
-        {"healthy", 0, 0, 0, false, 0},
-        {"cut at 60 %", 0.6, 0, 0, true, 1},
+        {"healthy", 0, 0, 0, false, 0, false, 0},
+        {"cut at 60 %", 0.6, 0, 0, true, 1, false, 1},
+        {"cut at 60 %, closed", 0.6, 0, 0, true, 0, true, 1},
         {"cut at 97 %", 0.97, 0, 0, true, 1},
         {"zeros at 50 %", 0.5, 0.02, '\0', false, 0},
         {"0xFF at 50 %", 0.5, 0.02, '\xFF', false, 0},
@@ -101,6 +104,8 @@ TEST(ScanCheck, ReadsDamageAsAFullDecodeDoes) {
                     bytes[i] = d.fill == 'n' ? char((seed = seed * 1664525u + 1013904223u) >> 24) : d.fill;
             if (d.cut)
                 bytes.truncate(d.span > 0 ? int(0.8 * clean.size()) : at);
+            if (d.closed)
+                bytes += "\xFF\xD9";
             const QString path = writeTemp(bytes, "damaged.jpg");
 
             const scancheck::Result check = scancheck::decode(path, int64_t(1) << 26);
@@ -113,6 +118,8 @@ TEST(ScanCheck, ReadsDamageAsAFullDecodeDoes) {
             // A file whose code runs past damage into its end of image is not a cut one.
             if (d.onlyCut >= 0)
                 EXPECT_EQ(check.onlyCut, d.onlyCut == 1);
+            if (d.cleanToEnd >= 0)
+                EXPECT_EQ(check.cleanToEnd, d.cleanToEnd == 1);
             if (QString(d.name) == "healthy")
                 EXPECT_TRUE(check.clean());
         }
