@@ -31,10 +31,6 @@ constexpr uint32_t fourcc(const char (&t)[5]) {
            uint8_t(t[3]);
 }
 
-// NAL units the walk over the media data may read in all, false starts inside metadata
-// blocks included: a hostile file must not make every one of its bytes start a long chain.
-constexpr int64_t kUnitBudget = int64_t(1) << 24;
-
 // The NAL unit whose length field is at p, ending by `end`: a still picture's units are all
 // of layer 0 and temporal level 0, which most bytes of a metadata block are not.
 bool unitAt(ByteReader& f, int64_t p, int64_t end, uint32_t& length, int& type) {
@@ -94,9 +90,9 @@ bool allZero(ByteReader& f, int64_t at, int64_t length) {
 // The media data cut into pictures and metadata blocks; a block of zeros is padding, and an
 // XMP packet that follows another block (an Exif block) starts a block of its own.
 bool readSpans(ByteReader& f, int64_t from, int64_t end, std::vector<Span>& spans) {
-    int64_t budget = kUnitBudget;
+    int64_t budget = PhotoLimits::kHeicUnitReads;
     for (int64_t p = from; p < end;) {
-        if (stopped() || spans.size() > kMaxItems)
+        if (stopped() || spans.size() > PhotoLimits::kHeicItems)
             return false;
         const int64_t length = pictureAt(f, p, end, false, budget);
         if (length > 0) {
@@ -160,7 +156,7 @@ std::vector<uint32_t> references(ByteReader& f, const Box& iref, const char* typ
 bool readLayout(ByteReader& f, Layout& l, int& tileWidth, int& tileHeight) {
     l.meta = childBox(f, 0, f.size(), "meta");
     l.mdat = mediaData(f);
-    if (!l.meta.found() || !l.mdat.found() || l.meta.size > kMaxRewrittenBoxBytes)
+    if (!l.meta.found() || !l.mdat.found() || l.meta.size > PhotoLimits::kHeicRewrittenBoxBytes)
         return false;
     const int64_t children = l.meta.payload() + 4, metaEnd = l.meta.end();
     l.iloc = childBox(f, children, metaEnd, "iloc");
