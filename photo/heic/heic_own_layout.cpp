@@ -12,6 +12,7 @@
 #include "photo/heic/heic_scan.h"
 
 #include "common/copy_range.h"
+#include "common/iso_box_writer.h"
 #include "common/output_file.h"
 #include "photo/state/global_state.h"
 
@@ -279,18 +280,11 @@ bool writeFile(ByteReader& f, const Layout& l, const std::vector<uint32_t>& orde
 
     if (!appendRange(f, 0, uint64_t(l.meta.start), out))
         return false;
-    if (l.meta.header == 8) {
-        out.put32be(uint32_t(metaSize));
-        out.write("meta", 4);
-    } else {
-        out.put32be(1);
-        out.write("meta", 4);
-        out.put64be(uint64_t(metaSize));
-    }
-    if (!appendRange(f, l.meta.payload(), uint64_t(l.iloc.start - l.meta.payload()), out))
+    if (!writeBoxHeader(out, "meta", uint64_t(metaSize), l.meta.header != 8) ||
+        !appendRange(f, l.meta.payload(), uint64_t(l.iloc.start - l.meta.payload()), out))
         return false;
-    out.put32be(uint32_t(ilocSize));
-    out.write("iloc", 4);
+    if (!writeBoxHeader(out, "iloc", uint64_t(ilocSize)))
+        return false;
     out.put32be(wideIds ? 0x02000000 : 0x01000000);
     out.put8(uint8_t(fieldSize << 4 | fieldSize));
     out.put8(0);  // no base offset, no extent index

@@ -13,6 +13,7 @@
 #include "common/copy_range.h"
 #include "common/free_name.h"
 #include "common/iso_box.h"
+#include "common/iso_box_writer.h"
 #include "photo/engine/jpg_repair.h"
 
 #include <QDir>
@@ -30,7 +31,6 @@ namespace heic {
 namespace {
 
 constexpr int kMdatHeaderSize = 8;
-constexpr int64_t kMetaSizePos = 24;  // right after the fixed ftyp box
 
 bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
@@ -85,10 +85,11 @@ QByteArray pitmBox(int primaryItem) {
     return b;
 }
 
-// "meta" and everything of the meta box before its iinf box. Order A keeps the source's
-// handler length (the iinf offset 99 or 100 tells it); empty when that offset is neither.
+// Everything of the meta box after its header and before its iinf box. Order A keeps the
+// source's handler length (the iinf offset 99 or 100 tells it); empty when that offset is
+// neither.
 QByteArray metaPrefix(BoxOrder order, int iinfOffset, int primaryItem) {
-    QByteArray b("meta\0\0\0\0", 8);
+    QByteArray b("\0\0\0\0", 4);  // version and flags
     if (order == BoxOrder::B)
         return b + hdlrBox(34) + pitmBox(primaryItem);
     if (iinfOffset != 99 && iinfOffset != 100)
@@ -507,7 +508,7 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
         return false;
 
     out.write(ftypBox());
-    out.put32be(0);  // the meta size, patched below
+    const OpenBox meta = beginBox(out, "meta");
     out.write(prefix);
 
     std::set<int> keep;
@@ -543,15 +544,15 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     }
 
     // Item locations: tiles 1..n back to back in the mdat box that follows, then the grid.
-    const int64_t ilocStart = out.tell();
+    const OpenBox iloc = beginBox(out, "iloc");
     const int64_t ilocSize = 16 + 16 * int64_t(n + 1);
-    out.put32be(0);
-    out.write("iloc", 4);
+    if (iloc.start < 0)
+        return false;
     out.put32be(0x01000000);
     out.put8(0x44);
     out.put8(0x00);
     out.put16be(uint16_t(n + 1));
-    int64_t offset = ilocStart + ilocSize + kMdatHeaderSize;
+    int64_t offset = iloc.start + ilocSize + kMdatHeaderSize;
     for (int k = 1; k <= n; ++k) {
         if (stopped())
             return false;
@@ -572,11 +573,8 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     out.put16be(1);
     out.put32be(0);
     out.put32be(8);
-    const int64_t end = out.tell();
-    if (end - ilocStart != ilocSize || end - kMetaSizePos > int64_t(UINT32_MAX))
+    if (out.tell() - iloc.start != ilocSize || !endBox(out, iloc) || !endBox(out, meta))
         return false;
-    out.patch32be(ilocStart, uint32_t(ilocSize));
-    out.patch32be(kMetaSizePos, uint32_t(end - kMetaSizePos));
     engine.heicTileEntries = n;
     return out.ok();
 }
