@@ -1,8 +1,11 @@
 #pragma once
-// The one writer of ISO base media box headers (MP4, MOV, 3GP, HEIC) on an output file.
-// A box is written either with its size known up front, or opened with room for its size
-// and closed once its contents are written, when the size field is filled in.
+// The one writer of ISO base media box headers (MP4, MOV, 3GP, HEIC), on an output file or
+// into a buffer in memory. A box is written either with its size known up front, or opened
+// with room for its size and closed once its contents are written, when the size field is
+// filled in.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class OutputFile;
 
@@ -29,3 +32,22 @@ OpenBox beginBox(OutputFile& out, const char* type, bool wide = false);
 // Fills in the size of the box, which ends where out now stands. False, leaving the size
 // 0, when the box outgrew a 32-bit size or the file could not be patched.
 bool endBox(OutputFile& out, OpenBox box);
+
+// Boxes built in memory, for a header that is written whole once all of it is known.
+// start of an open box is its offset in bytes.
+class BoxBuffer {
+public:
+    std::vector<uint8_t> bytes;
+
+    OpenBox beginBox(const char* type, bool wide = false);
+    // A full box: the header, then its version and 24 bits of flags.
+    OpenBox beginFullBox(const char* type, uint8_t version, uint32_t flags);
+    // As endBox on a file: the box ends at the end of bytes.
+    bool endBox(OpenBox box);
+
+    void raw(const void* data, size_t n);
+    void u16(uint16_t v);
+    void u32(uint32_t v);
+    void u64(uint64_t v);
+    void zeros(size_t n) { bytes.insert(bytes.end(), n, 0); }
+};

@@ -102,6 +102,18 @@ TEST(IsoBox, WrittenBoxesReadBackWithTheSizesTheyHold) {
     expected.append("freeabcdxy", 10);
     EXPECT_EQ(testsupport::readAll(path), expected);
 
+    // The same boxes built in memory hold the same bytes.
+    BoxBuffer b;
+    const OpenBox bufferMdat = b.beginBox("mdat", true);
+    const OpenBox bufferMoov = b.beginBox("moov");
+    const OpenBox free = b.beginFullBox("free", 0x61, 0x626364);  // "abcd" as version and flags
+    EXPECT_TRUE(b.endBox(free));
+    EXPECT_TRUE(b.endBox(bufferMoov));
+    b.raw("xy", 2);
+    EXPECT_TRUE(b.endBox(bufferMdat));
+    EXPECT_FALSE(b.endBox(OpenBox{}));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(b.bytes.data()), int(b.bytes.size())), expected);
+
     ByteReader in(path);
     const IsoBox outer = readBoxHeader(in, 0, in.size());
     EXPECT_TRUE(outer.ok() && outer.header == 16 && outer.end == 38 && !outer.cut);

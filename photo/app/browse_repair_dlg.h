@@ -16,6 +16,7 @@
 #include <functional>
 
 class QAction;
+class QFileIconProvider;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -45,6 +46,11 @@ public:
     // Fits both lists' columns to their texts: names keep their start and extension, and
     // sizes, dates, links and headers show whole.
     void fitListColumns();
+    // The steps of adding chosen files: the list laid out on its first use, a row for a
+    // file the list takes, then the list's buttons and its select-all box for what it holds.
+    void prepareFileList();
+    void addFileRow(const QString& path, const QFileIconProvider& icons);
+    void showFileListControls();
     void SetAddFileButtonStyle();
     void InitResultsTree();
     void CreateMoreToolsMenu();

@@ -127,75 +127,88 @@ void BrowseRepairDlg::AddFilesProcess() {
     StartRepairFilesBtnN->setEnabled(false);
 
     const float s = gState.uiScale;
-    if (!fileListReady) {
-        fileListReady = true;
-        gState.helpTopicAddFiles = 1;
-        gState.helpTopicStart = 0;
-        fileListTree->setColumnCount(9);
-        fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (KB)"), tr("FileID"),
-                                       tr("ParentID"), tr("Status"), tr("TemporaryPath"), tr(" Modified Date"),
-                                       tr(" Created Date")});
-        ui::applyRect(fileListTree, QRect(22, 250, 805, 252), s);
-        fileListTree->setHeaderHidden(false);
-        fileListTree->setFrameStyle(QFrame::Sunken | QFrame::StyledPanel);
-        fileListTree->setAutoFillBackground(true);
-        fileListTree->setAlternatingRowColors(true);
-        fileListTree->setTextElideMode(Qt::ElideMiddle);
-        fileListTree->setFont(ui::uiFont(10));
-        fileListTree->setStyleSheet(ui::pictureStyle(brimlow::treeStyleSheet(s)));
-        for (int c = 3; c <= 6; ++c)
-            fileListTree->setColumnHidden(c, true);
-        fileListTree->setColumnWidth(0, ui::S(150, s));
-        fileListTree->setColumnWidth(1, ui::S(150, s));
-        fileListTree->setColumnWidth(2, ui::S(70, s));
-        fileListTree->setColumnWidth(7, ui::S(165, s));
-        fileListTree->setColumnWidth(8, ui::S(165, s));
-        fileListTree->setIconSize(QSize(ui::S(16, s), ui::S(16, s)));
-    }
+    if (!fileListReady)
+        prepareFileList();
     if (languageIs({ui::Lang::IT, ui::Lang::ES, ui::Lang::CN, ui::Lang::DU, ui::Lang::HI, ui::Lang::BR}))
         fileListTree->setColumnWidth(2, ui::S(110, s));
 
     AddFilesBtnN->setEnabled(false);
-    const QFont rowFont = ui::uiFont(10);
-    const QSize hint(ui::S(20, s), ui::S(20, s));
     QFileIconProvider icons;
     for (const QString& path : chosenFiles) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (IsFileAlreadyAdded(path))
-            continue;
-        const QFileInfo info(path);
-        gState.fileSuffix = info.suffix();
-        const QString upper = gState.fileSuffix.toUpper();
-        if (!brimlow::isListableSuffix(upper) || info.isDir())
-            continue;
-        auto* row = new QTreeWidgetItem(fileListTree);
-        const QIcon icon = icons.icon(info);
-        row->setText(0, info.fileName());
-        row->setIcon(0, icon);
-        row->setCheckState(0, Qt::Checked);
-        row->setText(1, path);
-        row->setText(2, FormatSizeKB(info.size()));
-        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        row->setText(3, QString::number(nextFileId));
-        row->setText(4, QStringLiteral("1"));
-        row->setText(5, QString::number(info.size()));
-        row->setText(6, path);
-        row->setText(7, dateText(info.lastModified()));
-        row->setText(8, dateText(info.birthTime()));
-        for (int c : {0, 2, 3, 4, 5, 6})
-            row->setSizeHint(c, hint);
-        for (int c = 0; c <= 6; ++c)
-            row->setFont(c, rowFont);
-        if (photosuffix::is(upper, photosuffix::Kind::Jpeg))
-            gState.fileIcons[0] = icon;
-        if (brimlow::isHeifSuffix(upper))
-            gState.fileIcons[1] = icon;
-        else
-            gState.fileIcons[2] = icon;
-        ++nextFileId;
-        ++fileRowCount;
+        if (!IsFileAlreadyAdded(path))
+            addFileRow(path, icons);
     }
 
+    showFileListControls();
+    gState.helpTopicAddFiles = 1;
+    fitListColumns();
+}
+
+void BrowseRepairDlg::prepareFileList() {
+    const float s = gState.uiScale;
+    fileListReady = true;
+    gState.helpTopicAddFiles = 1;
+    gState.helpTopicStart = 0;
+    fileListTree->setColumnCount(9);
+    fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (KB)"), tr("FileID"), tr("ParentID"),
+                                   tr("Status"), tr("TemporaryPath"), tr(" Modified Date"), tr(" Created Date")});
+    ui::applyRect(fileListTree, QRect(22, 250, 805, 252), s);
+    fileListTree->setHeaderHidden(false);
+    fileListTree->setFrameStyle(QFrame::Sunken | QFrame::StyledPanel);
+    fileListTree->setAutoFillBackground(true);
+    fileListTree->setAlternatingRowColors(true);
+    fileListTree->setTextElideMode(Qt::ElideMiddle);
+    fileListTree->setFont(ui::uiFont(10));
+    fileListTree->setStyleSheet(ui::pictureStyle(brimlow::treeStyleSheet(s)));
+    for (int c = 3; c <= 6; ++c)
+        fileListTree->setColumnHidden(c, true);
+    fileListTree->setColumnWidth(0, ui::S(150, s));
+    fileListTree->setColumnWidth(1, ui::S(150, s));
+    fileListTree->setColumnWidth(2, ui::S(70, s));
+    fileListTree->setColumnWidth(7, ui::S(165, s));
+    fileListTree->setColumnWidth(8, ui::S(165, s));
+    fileListTree->setIconSize(QSize(ui::S(16, s), ui::S(16, s)));
+}
+
+void BrowseRepairDlg::addFileRow(const QString& path, const QFileIconProvider& icons) {
+    const QFileInfo info(path);
+    gState.fileSuffix = info.suffix();
+    const QString upper = gState.fileSuffix.toUpper();
+    if (!brimlow::isListableSuffix(upper) || info.isDir())
+        return;
+    const float s = gState.uiScale;
+    const QFont rowFont = ui::uiFont(10);
+    const QSize hint(ui::S(20, s), ui::S(20, s));
+    auto* row = new QTreeWidgetItem(fileListTree);
+    const QIcon icon = icons.icon(info);
+    row->setText(0, info.fileName());
+    row->setIcon(0, icon);
+    row->setCheckState(0, Qt::Checked);
+    row->setText(1, path);
+    row->setText(2, FormatSizeKB(info.size()));
+    row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    row->setText(3, QString::number(nextFileId));
+    row->setText(4, QStringLiteral("1"));
+    row->setText(5, QString::number(info.size()));
+    row->setText(6, path);
+    row->setText(7, dateText(info.lastModified()));
+    row->setText(8, dateText(info.birthTime()));
+    for (int c : {0, 2, 3, 4, 5, 6})
+        row->setSizeHint(c, hint);
+    for (int c = 0; c <= 6; ++c)
+        row->setFont(c, rowFont);
+    if (photosuffix::is(upper, photosuffix::Kind::Jpeg))
+        gState.fileIcons[0] = icon;
+    if (brimlow::isHeifSuffix(upper))
+        gState.fileIcons[1] = icon;
+    else
+        gState.fileIcons[2] = icon;
+    ++nextFileId;
+    ++fileRowCount;
+}
+
+void BrowseRepairDlg::showFileListControls() {
     AddFilesBtnN->show();
     AddFilesBtnN->setEnabled(true);
     Add_FilesmainString->hide();
@@ -227,8 +240,6 @@ void BrowseRepairDlg::AddFilesProcess() {
             checkBox1->setCheckState(Qt::PartiallyChecked);
         }
     }
-    gState.helpTopicAddFiles = 1;
-    fitListColumns();
 }
 
 void BrowseRepairDlg::fitListColumns() {

@@ -53,6 +53,26 @@ struct PhotoLimits {
     static constexpr int64_t kBaseFrameBytes = int64_t(64) << 20;
     static constexpr int64_t kFrameBytesPerByte = 64;
 
+    // HEIC. Tiles whose lengths a rebuild records: the largest grid of the camera layouts.
+    static constexpr int kHeicTiles = 435;
+    // Items of a HEIF file: a phone grid has a few hundred.
+    static constexpr size_t kHeicItems = 4096;
+    // Header boxes read whole into memory to be rewritten or copied (iinf, iref, meta); a
+    // real one is a few kilobytes.
+    static constexpr int64_t kHeicRewrittenBoxBytes = 16 * 1024 * 1024;
+    // NAL units one search of the media data may read in all, false starts inside metadata
+    // blocks included: a hostile file must not make every one of its bytes start a long chain.
+    static constexpr int64_t kHeicUnitReads = int64_t(1) << 24;
+    // How far from where the sample puts it the next picture is looked for, when a metadata
+    // item before it (Exif, XMP) is longer or shorter in the damaged file.
+    static constexpr int64_t kHeicShiftWindow = 64 * 1024;
+    // Entries of one Exif directory read for a photo's turn.
+    static constexpr uint32_t kHeicExifEntries = 512;
+    // The largest side a HEIC decode takes on, as libheif bounds it: phone pictures are at
+    // most a few tens of megapixels, a damaged header may claim more. Its square is the
+    // engine's pixel cap.
+    static constexpr int kHeicMaxSide = 16384;
+
     // Candidates tried for a free output name before giving up on renaming.
     static constexpr int kMaxRenames = 10000;
     // Size of the run log.
@@ -65,3 +85,5 @@ struct PhotoLimits {
     // all refuse what it refuses.
     static bool sizeSupported(int64_t size) { return size >= 0 && size <= kLargestFile; }
 };
+
+static_assert(int64_t(PhotoLimits::kHeicMaxSide) * PhotoLimits::kHeicMaxSide == PhotoLimits::kMaxPixels);

@@ -3,6 +3,7 @@
 // itself carries only the HEIC walk's members and the byte-order flag that the HEIC and
 // RAW code share.
 #include "common/byte_reader.h"
+#include "photo/engine/jpeg_limits.h"
 #include "photo/state/global_state.h"
 
 #include <QObject>
@@ -97,8 +98,8 @@ public:
     int32_t byteSwap = 1;
     // Bytes each HEVC tile occupies in the file, its 4-byte length field included
     // (NAL length L + 4): the extent lengths of the rebuilt item locations. Only the
-    // first 435 tiles are kept. (tileLengths)
-    std::array<int32_t, 435> tileOffsets{};
+    // first PhotoLimits::kHeicTiles tiles are kept. (tileLengths)
+    std::array<int32_t, PhotoLimits::kHeicTiles> tileOffsets{};
     QString fileName;  // name of the HEIC being walked (currentFileName)
     int64_t copyPos = 0;           // first tile's length field, found by the tile copy
     int32_t heicTileEntries = 0;   // tile entries of the item locations the rebuild wrote

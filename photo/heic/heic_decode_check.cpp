@@ -1,5 +1,7 @@
 #include "photo/heic/heic_decode_check.h"
 
+#include "photo/engine/jpeg_limits.h"
+
 #include <QFile>
 #include <atomic>
 #include <cstdlib>
@@ -9,8 +11,6 @@
 namespace heic {
 
 namespace {
-// Phone pictures are at most a few tens of megapixels; a damaged header may claim more.
-constexpr int kMaxSide = 16384;
 // Mean difference in levels a thumbnail may have from its picture scaled down.
 constexpr double kThumbnailDifference = 20.0;
 std::atomic<CheckDepth> depth{CheckDepth::Decode};
@@ -62,7 +62,7 @@ Handle primaryHandle(const QString& path, Context& ctx) {
     Handle none(nullptr, heif_image_handle_release);
     if (!ctx)
         return none;
-    heif_context_set_maximum_image_size_limit(ctx.get(), kMaxSide);
+    heif_context_set_maximum_image_size_limit(ctx.get(), PhotoLimits::kHeicMaxSide);
     const QByteArray name = QFile::encodeName(path);
     if (heif_context_read_from_file(ctx.get(), name.constData(), nullptr).code != heif_error_Ok)
         return none;

@@ -10,9 +10,6 @@ class OutputFile;
 
 namespace heic {
 
-// Items of a HEIF file: a phone grid has a few hundred.
-constexpr size_t kMaxItems = 4096;
-
 struct Box {
     int64_t start = -1, size = 0, header = 8;
     bool found() const { return start >= 0; }

@@ -141,8 +141,8 @@ TemplateChoice chooseTemplate(BoxOrder order, const std::array<int, kLayoutCount
         case TileEntries::TileCount: choice.tileEntries = tileCount; break;
         case TileEntries::ItemsBelowGrid: choice.tileEntries = entryCount - 3; break;
         }
-        if (choice.tileEntries > kMaxRecordedTiles)
-            choice.tileEntries = kMaxRecordedTiles;
+        if (choice.tileEntries > PhotoLimits::kHeicTiles)
+            choice.tileEntries = PhotoLimits::kHeicTiles;
         return choice;
     }
     return {};

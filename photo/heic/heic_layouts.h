@@ -1,7 +1,9 @@
 #pragma once
 // What the HEIC repair knows of phone pictures: the tile signatures, the camera layouts a
-// tile count names, the header templates per layout and box order, and the limits of the
-// walks over damaged files.
+// tile count names and the header templates per layout and box order. The limits of the
+// walks over damaged files are the photo engine's (PhotoLimits).
+#include "photo/engine/jpeg_limits.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -11,9 +13,6 @@ class ByteReader;
 namespace heic {
 
 constexpr int kLayoutCount = 16;
-constexpr int kMaxRecordedTiles = 435;
-// iinf and iref are rewritten in memory; a real header box is a few kilobytes.
-constexpr int64_t kMaxRewrittenBoxBytes = 16 * 1024 * 1024;
 
 enum class BoxOrder { A, B };
 

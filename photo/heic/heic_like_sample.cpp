@@ -58,7 +58,7 @@ Box mediaData(ByteReader& f) {
 std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf) {
     std::map<uint32_t, uint32_t> types;
     const int64_t first = iinf.payload() + (f.u8(iinf.payload()) == 0 ? 6 : 8);
-    for (int64_t p = first; p + 8 <= iinf.end() && types.size() < kMaxItems;) {
+    for (int64_t p = first; p + 8 <= iinf.end() && types.size() < PhotoLimits::kHeicItems;) {
         const uint32_t size = f.u32be(p);
         if (size < 8 || size > uint64_t(iinf.end() - p))
             break;
@@ -75,10 +75,6 @@ bool isCodedPicture(uint32_t type) {
 }
 
 namespace {
-
-// How far from where the sample puts it the next picture is looked for, when a metadata
-// item before it (Exif, XMP) is longer or shorter in the damaged file.
-constexpr int64_t kShiftWindow = 64 * 1024;
 
 struct Extent {
     int64_t offsetField = 0, lengthField = 0;  // positions of the fields in the sample
@@ -119,7 +115,7 @@ bool readIloc(ByteReader& f, const Box& box, Iloc& iloc) {
             return false;
     const uint32_t count = version < 2 ? f.u16be(p) : f.u32be(p);
     p += version < 2 ? 2 : 4;
-    if (count == 0 || count > kMaxItems)
+    if (count == 0 || count > PhotoLimits::kHeicItems)
         return false;
     for (uint32_t i = 0; i < count; ++i) {
         Item item;
@@ -151,10 +147,6 @@ bool readIloc(ByteReader& f, const Box& box, Iloc& iloc) {
     }
     return true;
 }
-
-// NAL units the search for a moved picture may read in all: a hostile file must not make
-// every one of its positions start a long chain.
-constexpr int64_t kShiftSearchUnits = int64_t(1) << 24;
 
 // NAL units in [from, end), when they fill it exactly; 0 otherwise.
 int unitCount(ByteReader& f, int64_t from, int64_t end) {
@@ -241,7 +233,7 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     const Box meta = childBox(s, 0, s.size(), "meta");
     const Box sMdat = childBox(s, 0, s.size(), "mdat");
     const Box dMdat = mediaData(d);
-    if (!meta.found() || !sMdat.found() || !dMdat.found() || meta.size > kMaxRewrittenBoxBytes)
+    if (!meta.found() || !sMdat.found() || !dMdat.found() || meta.size > PhotoLimits::kHeicRewrittenBoxBytes)
         return false;
     const Box iloc = childBox(s, meta.payload() + 4, meta.end(), "iloc");
     const Box iinf = childBox(s, meta.payload() + 4, meta.end(), "iinf");
@@ -297,8 +289,8 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
             // nearest place first.
             if (length == 0 && i > 0 && !codedPicture(placed[i - 1])) {
                 const int64_t expected = dAt;
-                int64_t budget = kShiftSearchUnits;
-                for (int64_t shift = 1; shift <= kShiftWindow && length == 0 && budget > 0; ++shift) {
+                int64_t budget = PhotoLimits::kHeicUnitReads;
+                for (int64_t shift = 1; shift <= PhotoLimits::kHeicShiftWindow && length == 0 && budget > 0; ++shift) {
                     for (const int64_t at : {expected + shift, expected - shift}) {
                         if (at - gap[i] <= placed[i - 1].at || at >= dEnd)
                             continue;
@@ -323,7 +315,7 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     const int64_t dPayloadEnd = dAt;
 
     // The sample's bytes around its media data, with the new locations.
-    if (sMdat.start > kMaxRewrittenBoxBytes || s.remaining(sMdat.end()) > kMaxRewrittenBoxBytes)
+    if (sMdat.start > PhotoLimits::kHeicRewrittenBoxBytes || s.remaining(sMdat.end()) > PhotoLimits::kHeicRewrittenBoxBytes)
         return false;
     std::vector<uint8_t> head = s.bytesAt(0, size_t(sMdat.start));
     std::vector<uint8_t> tail = s.bytesAt(sMdat.end(), size_t(s.remaining(sMdat.end())));

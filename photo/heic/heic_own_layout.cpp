@@ -12,6 +12,7 @@
 #include "photo/heic/heic_scan.h"
 
 #include "common/copy_range.h"
+#include "common/iso_box_writer.h"
 #include "common/output_file.h"
 #include "photo/state/global_state.h"
 
@@ -30,10 +31,6 @@ constexpr uint32_t fourcc(const char (&t)[5]) {
     return uint32_t(uint8_t(t[0])) << 24 | uint32_t(uint8_t(t[1])) << 16 | uint32_t(uint8_t(t[2])) << 8 |
            uint8_t(t[3]);
 }
-
-// NAL units the walk over the media data may read in all, false starts inside metadata
-// blocks included: a hostile file must not make every one of its bytes start a long chain.
-constexpr int64_t kUnitBudget = int64_t(1) << 24;
 
 // The NAL unit whose length field is at p, ending by `end`: a still picture's units are all
 // of layer 0 and temporal level 0, which most bytes of a metadata block are not.
@@ -94,9 +91,9 @@ bool allZero(ByteReader& f, int64_t at, int64_t length) {
 // The media data cut into pictures and metadata blocks; a block of zeros is padding, and an
 // XMP packet that follows another block (an Exif block) starts a block of its own.
 bool readSpans(ByteReader& f, int64_t from, int64_t end, std::vector<Span>& spans) {
-    int64_t budget = kUnitBudget;
+    int64_t budget = PhotoLimits::kHeicUnitReads;
     for (int64_t p = from; p < end;) {
-        if (stopped() || spans.size() > kMaxItems)
+        if (stopped() || spans.size() > PhotoLimits::kHeicItems)
             return false;
         const int64_t length = pictureAt(f, p, end, false, budget);
         if (length > 0) {
@@ -160,7 +157,7 @@ std::vector<uint32_t> references(ByteReader& f, const Box& iref, const char* typ
 bool readLayout(ByteReader& f, Layout& l, int& tileWidth, int& tileHeight) {
     l.meta = childBox(f, 0, f.size(), "meta");
     l.mdat = mediaData(f);
-    if (!l.meta.found() || !l.mdat.found() || l.meta.size > kMaxRewrittenBoxBytes)
+    if (!l.meta.found() || !l.mdat.found() || l.meta.size > PhotoLimits::kHeicRewrittenBoxBytes)
         return false;
     const int64_t children = l.meta.payload() + 4, metaEnd = l.meta.end();
     l.iloc = childBox(f, children, metaEnd, "iloc");
@@ -283,18 +280,11 @@ bool writeFile(ByteReader& f, const Layout& l, const std::vector<uint32_t>& orde
 
     if (!appendRange(f, 0, uint64_t(l.meta.start), out))
         return false;
-    if (l.meta.header == 8) {
-        out.put32be(uint32_t(metaSize));
-        out.write("meta", 4);
-    } else {
-        out.put32be(1);
-        out.write("meta", 4);
-        out.put64be(uint64_t(metaSize));
-    }
-    if (!appendRange(f, l.meta.payload(), uint64_t(l.iloc.start - l.meta.payload()), out))
+    if (!writeBoxHeader(out, "meta", uint64_t(metaSize), l.meta.header != 8) ||
+        !appendRange(f, l.meta.payload(), uint64_t(l.iloc.start - l.meta.payload()), out))
         return false;
-    out.put32be(uint32_t(ilocSize));
-    out.write("iloc", 4);
+    if (!writeBoxHeader(out, "iloc", uint64_t(ilocSize)))
+        return false;
     out.put32be(wideIds ? 0x02000000 : 0x01000000);
     out.put8(uint8_t(fieldSize << 4 | fieldSize));
     out.put8(0);  // no base offset, no extent index

@@ -13,6 +13,7 @@
 #include "common/copy_range.h"
 #include "common/free_name.h"
 #include "common/iso_box.h"
+#include "common/iso_box_writer.h"
 #include "photo/engine/jpg_repair.h"
 
 #include <QDir>
@@ -30,7 +31,6 @@ namespace heic {
 namespace {
 
 constexpr int kMdatHeaderSize = 8;
-constexpr int64_t kMetaSizePos = 24;  // right after the fixed ftyp box
 
 bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
@@ -85,10 +85,11 @@ QByteArray pitmBox(int primaryItem) {
     return b;
 }
 
-// "meta" and everything of the meta box before its iinf box. Order A keeps the source's
-// handler length (the iinf offset 99 or 100 tells it); empty when that offset is neither.
+// Everything of the meta box after its header and before its iinf box. Order A keeps the
+// source's handler length (the iinf offset 99 or 100 tells it); empty when that offset is
+// neither.
 QByteArray metaPrefix(BoxOrder order, int iinfOffset, int primaryItem) {
-    QByteArray b("meta\0\0\0\0", 8);
+    QByteArray b("\0\0\0\0", 4);  // version and flags
     if (order == BoxOrder::B)
         return b + hdlrBox(34) + pitmBox(primaryItem);
     if (iinfOffset != 99 && iinfOffset != 100)
@@ -132,7 +133,7 @@ bool boxAt(ByteReader& src, int64_t type, int64_t& start, int64_t& size) {
 // grid item is not among what is left.
 bool rewriteIinf(ByteReader& src, int64_t start, int64_t size, const std::set<int>& keep, int gridItem,
                  QByteArray& out) {
-    if (size > kMaxRewrittenBoxBytes || size < 14)
+    if (size > PhotoLimits::kHeicRewrittenBoxBytes || size < 14)
         return false;
     const std::vector<uint8_t> box = src.bytesAt(start, size_t(size));
     const int version = box[8];
@@ -177,7 +178,7 @@ bool rewriteIinf(ByteReader& src, int64_t start, int64_t size, const std::set<in
 QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::set<int>& keep, int gridItem,
                        bool& gridTiles) {
     gridTiles = false;
-    if (size > kMaxRewrittenBoxBytes || size < 12)
+    if (size > PhotoLimits::kHeicRewrittenBoxBytes || size < 12)
         return {};
     const std::vector<uint8_t> box = src.bytesAt(start, size_t(size));
     const int idBytes = box[8] == 0 ? 2 : 4;
@@ -249,7 +250,7 @@ int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type) {
     const int64_t ipco = findType(src, from, "ipco");
     const int64_t ipma = ipco < 0 ? -1 : findType(src, ipco, "ipma");
     if (ipma < 0 || !boxAt(src, ipco, ipcoStart, ipcoSize) || !boxAt(src, ipma, ipmaStart, ipmaSize) ||
-        ipmaSize < 16 || ipmaSize > kMaxRewrittenBoxBytes)
+        ipmaSize < 16 || ipmaSize > PhotoLimits::kHeicRewrittenBoxBytes)
         return -1;
     std::vector<int64_t> properties;  // type fields, by index - 1
     for (int64_t p = ipcoStart + 8; p + 8 <= ipcoStart + ipcoSize;) {
@@ -316,7 +317,7 @@ ExifShape exifShape(ByteReader& f) {
     auto value = [&](int64_t entry) { return u16(entry + 2) == 3 ? u16(entry + 8) : u32(entry + 8); };
     auto walk = [&](int64_t ifd, auto&& visit) {
         const uint32_t count = u16(ifd);
-        for (uint32_t k = 0; k < count && k < 512 && f.remaining(ifd + 2 + 12 * int64_t(k)) >= 12; ++k)
+        for (uint32_t k = 0; k < count && k < PhotoLimits::kHeicExifEntries && f.remaining(ifd + 2 + 12 * int64_t(k)) >= 12; ++k)
             visit(u16(ifd + 2 + 12 * int64_t(k)), ifd + 2 + 12 * int64_t(k));
     };
     int64_t exifIfd = -1;
@@ -404,7 +405,7 @@ int wholeTiles(const jpg_repair& engine) {
     ByteReader& f = gState.heicSourceFile;
     int64_t pos = firstTile(f);
     int n = 0;
-    for (const int count = std::min(gState.heicTileCount, kMaxRecordedTiles); pos >= 0 && n < count; ++n) {
+    for (const int count = std::min(gState.heicTileCount, PhotoLimits::kHeicTiles); pos >= 0 && n < count; ++n) {
         const int64_t length = engine.tileOffsets[size_t(n)];
         if (length <= 4 || length > f.remaining(pos))
             break;
@@ -419,7 +420,7 @@ int wholeTiles(const jpg_repair& engine) {
 void planCutGrid(const jpg_repair& engine, ByteReader& src, BoxOrder order, HeaderPlan& plan) {
     Grid g;
     const int64_t idat = findType(src, plan.iinfType, "idat");
-    if (!gridAt(src, idat, g) || g.rows * g.columns > kMaxRecordedTiles)
+    if (!gridAt(src, idat, g) || g.rows * g.columns > PhotoLimits::kHeicTiles)
         return;
     const int total = g.rows * g.columns;
     // The layouts of box order B count one picture more than the grid has tiles: the
@@ -453,7 +454,7 @@ void planCutGrid(const jpg_repair& engine, ByteReader& src, BoxOrder order, Head
 // The box at `type` with the cut grid's fields changed: the idat's row count and height,
 // or the grid's ispe height.
 bool appendPatched(ByteReader& src, int64_t start, int64_t size, const HeaderPlan& plan, OutputFile& out) {
-    if (size > kMaxRewrittenBoxBytes)
+    if (size > PhotoLimits::kHeicRewrittenBoxBytes)
         return false;
     std::vector<uint8_t> box = src.bytesAt(start, size_t(size));
     auto patch16 = [&](int64_t at, uint32_t v) {
@@ -507,7 +508,7 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
         return false;
 
     out.write(ftypBox());
-    out.put32be(0);  // the meta size, patched below
+    const OpenBox meta = beginBox(out, "meta");
     out.write(prefix);
 
     std::set<int> keep;
@@ -543,15 +544,15 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     }
 
     // Item locations: tiles 1..n back to back in the mdat box that follows, then the grid.
-    const int64_t ilocStart = out.tell();
+    const OpenBox iloc = beginBox(out, "iloc");
     const int64_t ilocSize = 16 + 16 * int64_t(n + 1);
-    out.put32be(0);
-    out.write("iloc", 4);
+    if (iloc.start < 0)
+        return false;
     out.put32be(0x01000000);
     out.put8(0x44);
     out.put8(0x00);
     out.put16be(uint16_t(n + 1));
-    int64_t offset = ilocStart + ilocSize + kMdatHeaderSize;
+    int64_t offset = iloc.start + ilocSize + kMdatHeaderSize;
     for (int k = 1; k <= n; ++k) {
         if (stopped())
             return false;
@@ -572,11 +573,8 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     out.put16be(1);
     out.put32be(0);
     out.put32be(8);
-    const int64_t end = out.tell();
-    if (end - ilocStart != ilocSize || end - kMetaSizePos > int64_t(UINT32_MAX))
+    if (out.tell() - iloc.start != ilocSize || !endBox(out, iloc) || !endBox(out, meta))
         return false;
-    out.patch32be(ilocStart, uint32_t(ilocSize));
-    out.patch32be(kMetaSizePos, uint32_t(end - kMetaSizePos));
     engine.heicTileEntries = n;
     return out.ok();
 }
@@ -649,7 +647,7 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
     if (plan.iinfType < 0 || (order == BoxOrder::B && plan.metaType < 0))
         return {};
     plan.entryCount = jpg_repair::ReadUInt16(src.window(plan.iinfType + 8, 2), engine.byteSwap);
-    const int tiles = std::min(gState.heicTileCount, kMaxRecordedTiles);
+    const int tiles = std::min(gState.heicTileCount, PhotoLimits::kHeicTiles);
     const TemplateChoice choice = chooseTemplate(order, gState.heicLayoutFlags, plan.entryCount, gState.heicTileCount);
     // Tiles are items 1..n below the grid item, each with a recorded length.
     if (choice.itemCount == 0 || choice.tileEntries < 1 || choice.tileEntries > tiles ||

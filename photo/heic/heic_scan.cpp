@@ -76,7 +76,7 @@ bool scanTiles(jpg_repair& engine, ByteReader& f, const QString& path) {
             length = readLength(engine, f, q);
         q += 4;
         if (signatureAt(f, q)) {
-            if (count < kMaxRecordedTiles)
+            if (count < PhotoLimits::kHeicTiles)
                 engine.tileOffsets[static_cast<size_t>(count)] =
                     static_cast<int32_t>(std::min<int64_t>(int64_t(length) + 4, INT32_MAX));
             ++count;

@@ -583,6 +583,24 @@ void VideoRepairWin::OnRepairMOVFiles() {
     helpTopicStart = false;
     helpTopicAddFiles = false;
 
+    showRepairPage();
+    prepareResultsTree(lang);
+    const QStringList leftOut = listRunRows(lang);
+    fitResultsColumns();
+    PreviewBtn->hide();
+    saveBtn->hide();
+    resultsTree->setEnabled(false);
+    if (!leftOut.isEmpty()) {
+        messageDialog->form.label_2->setText(
+            tr("These files were left out: a file of the same name is repaired into the same folder.") +
+            QLatin1Char('\n') + leftOut.join(QLatin1Char('\n')));
+        centreOver(messageDialog, this);
+        messageDialog->exec();
+    }
+    StartRepairRun(repairFiles, 0);
+}
+
+void VideoRepairWin::showRepairPage() {
     AddFile_frame->hide();
     frame_2->show();
     BackBtn->show();
@@ -605,7 +623,9 @@ void VideoRepairWin::OnRepairMOVFiles() {
     stringLabl->setText(tr("Repairing selected videos"));
     stringLabl_2->setText(tr("This may take a while, depending on the number of videos and their file size. Please "
                              "wait while the process is completed."));
+}
 
+void VideoRepairWin::prepareResultsTree(ui::Lang lang) {
     resultsTree->clear();
     rowButtons.clear();
     keptOutputs.clear();
@@ -639,11 +659,10 @@ void VideoRepairWin::OnRepairMOVFiles() {
     resultsTree->setStyleSheet(ui::pictureStyle(treeStyleSheet(uiScale)));
     resultsTree->setFont(ui::uiFont(10, QFont::DemiBold));
     resultsTree->setIconSize(QSize(ui::S(16, uiScale), ui::S(16, uiScale)));  // a row's warning mark
+}
 
+QStringList VideoRepairWin::listRunRows(ui::Lang lang) {
     const QString root = destinationPath;
-    const QFont rowFont = ui::uiFont(10);
-    const QSize rowHint(ui::S(20, uiScale), ui::S(20, uiScale));
-    const QSize buttonSize(ui::S(lang == ui::Lang::EN ? 110 : 180, uiScale), ui::S(20, uiScale));
     QSet<QString> outputs;
     QStringList leftOut;
     for (int i = 0; i < fileListTree->topLevelItemCount(); ++i) {
@@ -658,64 +677,59 @@ void VideoRepairWin::OnRepairMOVFiles() {
             continue;
         }
         outputs.insert(expected);
+        addRunRow(source, static_cast<unsigned int>(i), expected, lang);
+    }
+    return leftOut;
+}
 
-        auto* row = new QTreeWidgetItem(resultsTree);
-        row->setCheckState(kResName, Qt::Checked);
-        row->setText(kResName, source->text(kFileName));
-        row->setText(kResPath, expected);
-        row->setToolTip(kResName, source->text(kFileName));
-        row->setToolTip(kResPath, expected);
-        row->setText(kResSource, sourcePath);
-        row->setText(kResSize, source->text(kFileSize));
-        row->setTextAlignment(kResSize, kSizeAlignment);
-        ui::setDateCell(row, kResModified, ui::cellDate(source, kFileModified), lang);
-        ui::setDateCell(row, kResCreated, ui::cellDate(source, kFileCreated), lang);
-        const Refusal refusal = refusalFor(sourcePath);
-        if (refusal == Refusal::None) {
-            setRowState(row, RowState::Queued);
-            row->setText(kResStatus, statusText(RowState::Queued));
-        } else {
-            // Nothing to repair, save or Advance Repair: the row only says why.
-            row->setCheckState(kResName, Qt::Unchecked);
-            setRowState(row, refusedState(refusal));
-            row->setForeground(kResStatus, QColor(Qt::red));
-            row->setFont(kResStatus, ui::uiFont(10, QFont::DemiBold));
-            row->setText(kResStatus, statusText(refusedState(refusal)));
-        }
-
-        // A refused row has no link: nothing to preview and nothing Advance Repair could do.
-        CustomButton* button = nullptr;
-        if (refusal == Refusal::None) {
-            button = new CustomButton(resultsTree);
-            button->setMouseTracking(true);
-            button->setFlat(true);
-            button->setFixedSize(buttonSize);
-            button->setCursor(Qt::PointingHandCursor);
-            button->ID = static_cast<unsigned int>(i);
-            button->setEnabled(false);  // links wait for the end of the run
-            resultsTree->setItemWidget(row, kResAction, button);
-            connect(button, &CustomButton::MousePressed, this, &VideoRepairWin::OnClickPreviewBtn);
-            repairFiles.append(sourcePath);
-        }
-        rowButtons.append(RowButton{static_cast<unsigned int>(i), sourcePath, button});
-        for (int c : {0, 1, 2, 3, 6, 7, 8, 9})
-            row->setSizeHint(c, rowHint);
-        for (int c : {0, 1, 2, 3, 6, 7})
-            row->setFont(c, rowFont);
+void VideoRepairWin::addRunRow(const QTreeWidgetItem* source, unsigned int id, const QString& expected,
+                               ui::Lang lang) {
+    const QFont rowFont = ui::uiFont(10);
+    const QSize rowHint(ui::S(20, uiScale), ui::S(20, uiScale));
+    const QString sourcePath = source->text(kFilePath);
+    auto* row = new QTreeWidgetItem(resultsTree);
+    row->setCheckState(kResName, Qt::Checked);
+    row->setText(kResName, source->text(kFileName));
+    row->setText(kResPath, expected);
+    row->setToolTip(kResName, source->text(kFileName));
+    row->setToolTip(kResPath, expected);
+    row->setText(kResSource, sourcePath);
+    row->setText(kResSize, source->text(kFileSize));
+    row->setTextAlignment(kResSize, kSizeAlignment);
+    ui::setDateCell(row, kResModified, ui::cellDate(source, kFileModified), lang);
+    ui::setDateCell(row, kResCreated, ui::cellDate(source, kFileCreated), lang);
+    const Refusal refusal = refusalFor(sourcePath);
+    if (refusal == Refusal::None) {
+        setRowState(row, RowState::Queued);
+        row->setText(kResStatus, statusText(RowState::Queued));
+    } else {
+        // Nothing to repair, save or Advance Repair: the row only says why.
+        row->setCheckState(kResName, Qt::Unchecked);
+        setRowState(row, refusedState(refusal));
+        row->setForeground(kResStatus, QColor(Qt::red));
+        row->setFont(kResStatus, ui::uiFont(10, QFont::DemiBold));
+        row->setText(kResStatus, statusText(refusedState(refusal)));
     }
 
-    fitResultsColumns();
-    PreviewBtn->hide();
-    saveBtn->hide();
-    resultsTree->setEnabled(false);
-    if (!leftOut.isEmpty()) {
-        messageDialog->form.label_2->setText(
-            tr("These files were left out: a file of the same name is repaired into the same folder.") +
-            QLatin1Char('\n') + leftOut.join(QLatin1Char('\n')));
-        centreOver(messageDialog, this);
-        messageDialog->exec();
+    // A refused row has no link: nothing to preview and nothing Advance Repair could do.
+    CustomButton* button = nullptr;
+    if (refusal == Refusal::None) {
+        button = new CustomButton(resultsTree);
+        button->setMouseTracking(true);
+        button->setFlat(true);
+        button->setFixedSize(ui::S(lang == ui::Lang::EN ? 110 : 180, uiScale), ui::S(20, uiScale));
+        button->setCursor(Qt::PointingHandCursor);
+        button->ID = id;
+        button->setEnabled(false);  // links wait for the end of the run
+        resultsTree->setItemWidget(row, kResAction, button);
+        connect(button, &CustomButton::MousePressed, this, &VideoRepairWin::OnClickPreviewBtn);
+        repairFiles.append(sourcePath);
     }
-    StartRepairRun(repairFiles, 0);
+    rowButtons.append(RowButton{id, sourcePath, button});
+    for (int c : {0, 1, 2, 3, 6, 7, 8, 9})
+        row->setSizeHint(c, rowHint);
+    for (int c : {0, 1, 2, 3, 6, 7})
+        row->setFont(c, rowFont);
 }
 
 void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {

@@ -234,6 +234,13 @@ public:
     // the language changed).
     void fitResultsColumns();
     void fitFileListColumns();
+    // The steps of a repair run's start: the repair page in place of the file list, the
+    // results list emptied and laid out for lang, then a row for each ticked file. The
+    // rows' step returns the files left out because another file is repaired to their name.
+    void showRepairPage();
+    void prepareResultsTree(ui::Lang lang);
+    QStringList listRunRows(ui::Lang lang);
+    void addRunRow(const QTreeWidgetItem* source, unsigned int id, const QString& expected, ui::Lang lang);
     QStringList runSources;   // source paths of the run in work, in the worker's order
     int runPosition = -1;     // index in runSources of the file the worker is on
     // What the worker said the file in work lacks, kept until the file's result names its row.

@@ -668,25 +668,169 @@ void repairIsoFile(Thread& t, FileRun& run) {
     t.moovWriterLists.audioChunkRuns.clear();
 }
 
+// What a run knows before its first file.
+struct RunInputs {
+    QString destination;    // the folder the user chose, or empty: beside each file
+    QString base;           // the private work base, or empty when there is none
+    QString referencePath;  // the sample the run was given
+    bool advance = false;
+    bool sampleRefused = false;  // the sample is there but no regular file
+};
+
+// Clears what the last file left: its codec, its open samples and its handler's reports,
+// which belong to the file they ran for.
+void resetFileState(Thread& t) {
+    t.isTwos = t.isJpeg = t.isProRes = t.isHevc = t.isSowt = t.isMpeg4 = false;
+    t.aviReferenceOpen = t.mpegReferenceOpen = t.mkvReferenceOpen = false;
+    streamPathFailed = mtsRebuilt = asfHeaderComplete = false;
+    t.containerLeftOut = {};
+    t.containerWritten = {};
+    outputWritten = mediaToolPathUsed = false;
+}
+
+// Every file reported not repaired, for a run refused as a whole.
+void refuseEveryFile(Thread& t, const QStringList& files) {
+    const int n = files.size();
+    for (int i = 0; i < n && !stopFlag; ++i) {
+        FileRun run;
+        run.path = videosuffixes::repairPathFor(QFileInfo(files[i]).suffix());
+        t.fileName = QFileInfo(files[i]).fileName();
+        emit t.WriteProcessingStatus(t.fileName);
+        reportFile(t, run, false);
+        emit t.OverAllProgressValue(static_cast<unsigned int>(i + 1), static_cast<unsigned int>((i * 100 + 100) / n));
+    }
+}
+
+// "Repaired" in the work root: made when missing and recorded as ours; a folder the user
+// already had is used as it is (never hidden, never replaced); a link or a file in its
+// place is refused, so no output lands somewhere the user did not choose.
+bool prepareWorkFolder(const QString& root, bool& ours) {
+    const QString dir = QDir::cleanPath(root + QLatin1Char('/') + kWorkFolderName);
+    const QFileInfo fi(dir);
+    CreatedWorkFolderRecord& record = createdWorkFolderRecord();
+    QMutexLocker lock(&record.mutex);
+    if (fi.isSymLink())
+        return false;
+    if (fi.exists()) {
+        ours = record.folders.contains(dir);
+        return fi.isDir();
+    }
+    if (!QDir().mkdir(dir))
+        return false;
+    record.folders.append(dir);
+    ours = true;
+    return true;
+}
+
+// Sets the thread up for one listed file: its paths, its work folder and scan log names,
+// its open stream and the values of the file in work. True when its work folder is ready.
+bool beginFile(Thread& t, FileRun& run, const QString& listEntry, const RunInputs& in) {
+    run.listEntry = listEntry;
+    resetFileState(t);
+
+    const QFileInfo info(run.listEntry);
+    t.fileName = info.fileName();
+    run.path = videosuffixes::repairPathFor(info.suffix());
+
+    QString workRoot;
+    if (!in.destination.isEmpty() && QFileInfo(in.destination).isDir()) {
+        workRoot = in.destination;
+    } else {
+        t.sourcePath = run.listEntry;
+        workRoot = info.absolutePath();
+    }
+    const bool inputRegular = safefiles::isRegularFile(run.listEntry);
+    const bool inputsReadable = inputRegular && !in.sampleRefused;
+    if (!inputsReadable)
+        qDebug().noquote() << "not a regular file:" << (inputRegular ? in.referencePath : run.listEntry);
+    bool workFolderReady = inputsReadable && prepareWorkFolder(workRoot, run.workFolderIsOurs);
+    run.finalPath = workRoot + QLatin1Char('/') + kWorkFolderName + QLatin1Char('/') + t.fileName;
+    if (workFolderReady && !run.workFolderIsOurs) {
+        run.finalPath = freeOutputName(run.finalPath);
+        if (QFileInfo(run.finalPath).fileName() != t.fileName)
+            emit t.OutputPathChosen(run.listEntry, run.finalPath);
+        // The user's own "Repaired": the work files go to the private base instead.
+        workRoot = in.base;
+        workFolderReady = !in.base.isEmpty() && !platform::workFolder(kWorkFolderName).isEmpty();
+    }
+    workRootPath = workRoot;
+
+    if (inputsReadable)
+        t.damagedFile.open(run.listEntry);
+    t.workFolder = workRoot + QLatin1Char('/') + kWorkFolderName;
+    t.logFilePath = t.workFolder + QLatin1Char('/') + kScanLogName;
+    run.outputPath = t.workFolder + QLatin1Char('/') + t.fileName;
+    if (run.workFolderIsOurs)
+        run.finalPath = run.outputPath;
+    run.advance = in.advance;
+    run.samplePath = in.advance ? in.referencePath : QString();
+    t.damagedFileSize = static_cast<uint64_t>(std::max<int64_t>(info.size(), 0));
+    currentFileSize = info.size();
+    scanBudget = currentFileSize;  // the probes and the frame scanners spend it
+    currentFilePath = info.path() + QLatin1Char('/') + t.fileName;
+    is3gpFile = videosuffixes::is3gpSuffix(info.suffix());
+    emit t.WriteProcessingStatus(t.fileName);
+    return workFolderReady;
+}
+
+// Runs the file's repair path, or reports it not repaired when no output may be written;
+// closes the file's streams either way.
+void repairFile(Thread& t, FileRun& run, bool workFolderReady) {
+    if (!workFolderReady || !outputMayBeWritten(run) || !t.logHandle.create(t.logFilePath)) {
+        t.logHandle.close();
+        t.damagedFile.close();
+        if (!stopFlag)
+            reportFile(t, run, false);
+        return;
+    }
+    run.outputOurs = true;
+    if (run.path != RepairPath::Iso && t.handlers.BeginOutputCheck)
+        run.outputCheck = t.handlers.BeginOutputCheck(t.workFolder);
+    switch (run.path) {
+    case RepairPath::Avi: repairAviFile(t, run); break;
+    case RepairPath::Flv: repairFlvFile(t, run); break;
+    case RepairPath::Asf: repairAsfFile(t, run); break;
+    case RepairPath::Mts: repairMtsFile(t, run); break;
+    case RepairPath::Mkv: repairMkvFile(t, run); break;
+    case RepairPath::Mpeg: repairMpegFile(t, run); break;
+    case RepairPath::Iso: repairIsoFile(t, run); break;
+    }
+    run.outputCheck.reset();
+    t.logHandle.close();
+    t.damagedFile.close();
+    t.referenceFile.close();
+}
+
+// A stop leaves no half-written video where the user looks for repaired ones; an output
+// the window was already told of is the file's result and stays. The work files go.
+void endFile(Thread& t, const FileRun& run, bool workFolderReady) {
+    if (stopFlag && run.outputOurs && !run.reportedRepaired) {
+        repairedVideoPaths.removeAll(run.outputPath);
+        safefiles::removeEntry(run.outputPath);
+    }
+    if (workFolderReady)
+        removeWorkFiles(run, t.workFolder);
+}
+
 }  // namespace
 
 void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
-    QString destination;
+    RunInputs in;
     {
         QMutexLocker lock(&sharedPathsMutex());
-        destination = destinationPath;
+        in.destination = destinationPath;
     }
-    const bool advance = advanceRepairMode;
+    in.advance = advanceRepairMode;
+    in.referencePath = referencePath;
 
     emit OverAllProgressValue(0, 0);
     damagedFile.close();
     referenceFile.close();
-    aviReferenceOpen = mpegReferenceOpen = mkvReferenceOpen = false;
     stopFlag = false;
-    isTwos = isJpeg = isProRes = isHevc = isSowt = isMpeg4 = false;
+    resetFileState(*this);
     fileName.clear();
     const int n = files.size();
-    if (advance)
+    if (in.advance)
         emit disableAddReferenceBtn();
     emit ShowOverAllProgressBar();
     emit OverAllProgressBarMax(static_cast<unsigned int>(n));
@@ -694,136 +838,28 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
     // The temporary "Repaired" lives under this user's private base, which holds nothing
     // but this program's own work files. It is removed without following links; when a link
     // stands in its place the run is refused, every file reported not repaired.
-    const QString base = platform::workBase();
-    const QString tempWork = base.isEmpty() ? QString() : base + QLatin1Char('/') + kWorkFolderName;
-    if (!base.isEmpty() && !advance)
-        workRootPath = base;
+    in.base = platform::workBase();
+    const QString tempWork = in.base.isEmpty() ? QString() : in.base + QLatin1Char('/') + kWorkFolderName;
+    if (!in.base.isEmpty() && !in.advance)
+        workRootPath = in.base;
     if (!tempWork.isEmpty() && safefiles::isLink(tempWork)) {
         qDebug().noquote() << "repair refused: the work folder is a link:" << tempWork;
-        for (int i = 0; i < n && !stopFlag; ++i) {
-            FileRun run;
-            run.path = videosuffixes::repairPathFor(QFileInfo(files[i]).suffix());
-            fileName = QFileInfo(files[i]).fileName();
-            emit WriteProcessingStatus(fileName);
-            reportFile(*this, run, false);
-            emit OverAllProgressValue(static_cast<unsigned int>(i + 1), static_cast<unsigned int>((i * 100 + 100) / n));
-        }
+        refuseEveryFile(*this, files);
         return;
     }
-    if (!tempWork.isEmpty() && !advance)
+    if (!tempWork.isEmpty() && !in.advance)
         safefiles::removeTreeNoFollow(tempWork);
-
-    // "Repaired" in the work root: made when missing and recorded as ours; a folder the user
-    // already had is used as it is (never hidden, never replaced); a link or a file in its
-    // place is refused, so no output lands somewhere the user did not choose.
-    const auto prepareWorkFolder = [](const QString& root, bool& ours) {
-        const QString dir = QDir::cleanPath(root + QLatin1Char('/') + kWorkFolderName);
-        const QFileInfo fi(dir);
-        CreatedWorkFolderRecord& record = createdWorkFolderRecord();
-        QMutexLocker lock(&record.mutex);
-        if (fi.isSymLink())
-            return false;
-        if (fi.exists()) {
-            ours = record.folders.contains(dir);
-            return fi.isDir();
-        }
-        if (!QDir().mkdir(dir))
-            return false;
-        record.folders.append(dir);
-        ours = true;
-        return true;
-    };
 
     // Only regular files are read: a FIFO or device would block the run for good. (A sample
     // that is missing is handled by each path as before: the containers go on without one.)
-    const bool sampleRefused = advance && !referencePath.isEmpty() && QFileInfo::exists(referencePath) &&
-                               !safefiles::isRegularFile(referencePath);
+    in.sampleRefused = in.advance && !referencePath.isEmpty() && QFileInfo::exists(referencePath) &&
+                       !safefiles::isRegularFile(referencePath);
 
-    for (int i = 0; i < files.size() && !stopFlag; ++i) {
+    for (int i = 0; i < n && !stopFlag; ++i) {
         FileRun run;
-        run.listEntry = files[i];
-        isTwos = isJpeg = isProRes = isHevc = isSowt = isMpeg4 = false;
-        aviReferenceOpen = mpegReferenceOpen = mkvReferenceOpen = false;
-        // Reports a handler leaves belong to the file it ran for.
-        streamPathFailed = mtsRebuilt = asfHeaderComplete = false;
-        containerLeftOut = {};
-        containerWritten = {};
-        outputWritten = mediaToolPathUsed = false;
-
-        const QFileInfo info(run.listEntry);
-        fileName = info.fileName();
-        run.path = videosuffixes::repairPathFor(info.suffix());
-
-        QString workRoot;
-        if (!destination.isEmpty() && QFileInfo(destination).isDir()) {
-            workRoot = destination;
-        } else {
-            sourcePath = run.listEntry;
-            workRoot = info.absolutePath();
-        }
-        const bool inputRegular = safefiles::isRegularFile(run.listEntry);
-        const bool inputsReadable = inputRegular && !sampleRefused;
-        if (!inputsReadable)
-            qDebug().noquote() << "not a regular file:" << (inputRegular ? referencePath : run.listEntry);
-        bool workFolderReady = inputsReadable && prepareWorkFolder(workRoot, run.workFolderIsOurs);
-        run.finalPath = workRoot + QLatin1Char('/') + kWorkFolderName + QLatin1Char('/') + fileName;
-        if (workFolderReady && !run.workFolderIsOurs) {
-            run.finalPath = freeOutputName(run.finalPath);
-            if (QFileInfo(run.finalPath).fileName() != fileName)
-                emit OutputPathChosen(run.listEntry, run.finalPath);
-            // The user's own "Repaired": the work files go to the private base instead.
-            workRoot = base;
-            workFolderReady = !base.isEmpty() && !platform::workFolder(kWorkFolderName).isEmpty();
-        }
-        workRootPath = workRoot;
-
-        if (inputsReadable)
-            damagedFile.open(run.listEntry);
-        workFolder = workRoot + QLatin1Char('/') + kWorkFolderName;
-        logFilePath = workFolder + QLatin1Char('/') + kScanLogName;
-        run.outputPath = workFolder + QLatin1Char('/') + fileName;
-        if (run.workFolderIsOurs)
-            run.finalPath = run.outputPath;
-        run.advance = advance;
-        run.samplePath = advance ? referencePath : QString();
-        damagedFileSize = static_cast<uint64_t>(std::max<int64_t>(info.size(), 0));
-        currentFileSize = info.size();
-        scanBudget = currentFileSize;  // the probes and the frame scanners spend it
-        currentFilePath = info.path() + QLatin1Char('/') + fileName;
-        is3gpFile = videosuffixes::is3gpSuffix(info.suffix());
-        emit WriteProcessingStatus(fileName);
-
-        if (!workFolderReady || !outputMayBeWritten(run) || !logHandle.create(logFilePath)) {
-            logHandle.close();
-            damagedFile.close();
-            if (!stopFlag)
-                reportFile(*this, run, false);
-        } else {
-            run.outputOurs = true;
-            if (run.path != RepairPath::Iso && handlers.BeginOutputCheck)
-                run.outputCheck = handlers.BeginOutputCheck(workFolder);
-            switch (run.path) {
-            case RepairPath::Avi: repairAviFile(*this, run); break;
-            case RepairPath::Flv: repairFlvFile(*this, run); break;
-            case RepairPath::Asf: repairAsfFile(*this, run); break;
-            case RepairPath::Mts: repairMtsFile(*this, run); break;
-            case RepairPath::Mkv: repairMkvFile(*this, run); break;
-            case RepairPath::Mpeg: repairMpegFile(*this, run); break;
-            case RepairPath::Iso: repairIsoFile(*this, run); break;
-            }
-            run.outputCheck.reset();
-            logHandle.close();
-            damagedFile.close();
-            referenceFile.close();
-        }
-        // A stop leaves no half-written video where the user looks for repaired ones; an
-        // output the window was already told of is the file's result and stays.
-        if (stopFlag && run.outputOurs && !run.reportedRepaired) {
-            repairedVideoPaths.removeAll(run.outputPath);
-            safefiles::removeEntry(run.outputPath);
-        }
-        if (workFolderReady)
-            removeWorkFiles(run, workFolder);
+        const bool workFolderReady = beginFile(*this, run, files[i], in);
+        repairFile(*this, run, workFolderReady);
+        endFile(*this, run, workFolderReady);
         if (stopFlag)
             return;
         if (n == 1)

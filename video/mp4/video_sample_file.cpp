@@ -8,54 +8,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
 constexpr uint32_t kPicturesPerChunk = 32;
 constexpr uint32_t kSoundFramesPerChunk = 64;
-
-// Builds boxes into one buffer; open() returns where a box begins, close() fills in its size.
-class Boxes {
-public:
-    std::vector<uint8_t> bytes;
-
-    size_t open(const char* type) {
-        const size_t at = bytes.size();
-        u32(0);
-        raw(type, 4);
-        return at;
-    }
-    size_t openFull(const char* type, uint8_t version, uint32_t flags) {
-        const size_t at = open(type);
-        u32(uint32_t(version) << 24 | (flags & 0xFFFFFF));
-        return at;
-    }
-    void close(size_t at) {
-        const uint32_t size = static_cast<uint32_t>(bytes.size() - at);
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = uint8_t(size >> (24 - 8 * i));
-    }
-    void raw(const void* p, size_t n) {
-        const auto* b = static_cast<const uint8_t*>(p);
-        bytes.insert(bytes.end(), b, b + n);
-    }
-    void u16(uint16_t v) {
-        bytes.push_back(uint8_t(v >> 8));
-        bytes.push_back(uint8_t(v));
-    }
-    void u32(uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(uint8_t(v >> (24 - 8 * i)));
-    }
-    void u64(uint64_t v) {
-        u32(uint32_t(v >> 32));
-        u32(uint32_t(v));
-    }
-    void zeros(size_t n) { bytes.insert(bytes.end(), n, 0); }
-    void matrix() {
-        raw(kUnityMatrix, sizeof kUnityMatrix);
-    }
-};
+constexpr uint32_t kSoundFrameSamples = 1024;  // an AAC frame
 
 uint16_t entryField(const std::vector<uint8_t>& stsd, size_t at) {
     // stsd header (16 bytes), then the entry: box header, 6 reserved, data reference
@@ -116,10 +75,10 @@ bool VideoSampleFile::carrySound(uint32_t rate, uint32_t channelConfiguration) {
     const uint16_t config = uint16_t(2u << 11 | index << 7 | channelConfiguration << 3);
     const uint16_t channels = uint16_t(channelConfiguration == 7 ? 8 : channelConfiguration);
 
-    Boxes b;
-    const size_t stsd = b.openFull("stsd", 0, 0);
+    BoxBuffer b;
+    const OpenBox stsd = b.beginFullBox("stsd", 0, 0);
     b.u32(1);
-    const size_t entry = b.open("mp4a");
+    const OpenBox entry = b.beginBox("mp4a");
     b.zeros(6);
     b.u16(1);  // data reference index
     b.zeros(8);
@@ -128,7 +87,7 @@ bool VideoSampleFile::carrySound(uint32_t rate, uint32_t channelConfiguration) {
     b.u16(0);
     b.u16(0);
     b.u32(rate <= 0xFFFF ? rate << 16 : 0);  // 16.16; the higher rates live in the config alone
-    const size_t esds = b.openFull("esds", 0, 0);
+    const OpenBox esds = b.beginFullBox("esds", 0, 0);
     // ES descriptor (3) holding the decoder config (4) with the AudioSpecificConfig (5),
     // and the SL config (6). Rates and buffer size are filled in by finish().
     static const uint8_t kDescriptors[] = {
@@ -141,9 +100,9 @@ bool VideoSampleFile::carrySound(uint32_t rate, uint32_t channelConfiguration) {
     b.raw(kDescriptors, sizeof kDescriptors);
     b.bytes[b.bytes.size() - 5] = uint8_t(config >> 8);
     b.bytes[b.bytes.size() - 4] = uint8_t(config);
-    b.close(esds);
-    b.close(entry);
-    b.close(stsd);
+    b.endBox(esds);
+    b.endBox(entry);
+    b.endBox(stsd);
     soundDescription_ = std::move(b.bytes);
     soundRate_ = rate;
     return true;
@@ -154,15 +113,21 @@ void VideoSampleFile::soundFrame(int64_t pos, uint32_t size) {
     soundSizes_.push_back(size);
 }
 
+int64_t VideoSampleFile::pictureEnd(size_t i, size_t& j, int64_t end) const {
+    // A picture ends where the next picture or sound frame begins.
+    while (j < soundStarts_.size() && soundStarts_[j] < starts_[i])
+        ++j;
+    int64_t next = i + 1 < starts_.size() ? starts_[i + 1] : end;
+    if (j < soundStarts_.size())
+        next = std::min(next, soundStarts_[j]);
+    return next;
+}
+
 int64_t VideoSampleFile::keepWhole(int64_t payloadStart, int64_t writtenEnd, int64_t queuedEnd) {
     int64_t end = payloadStart;
     size_t pictures = 0;
     for (size_t i = 0, j = 0; i < starts_.size(); ++i) {
-        while (j < soundStarts_.size() && soundStarts_[j] < starts_[i])
-            ++j;
-        int64_t next = i + 1 < starts_.size() ? starts_[i + 1] : queuedEnd;
-        if (j < soundStarts_.size())
-            next = std::min(next, soundStarts_[j]);
+        const int64_t next = pictureEnd(i, j, queuedEnd);
         if (next > writtenEnd)
             break;
         pictures = i + 1;
@@ -187,7 +152,7 @@ namespace {
 // Chunk tables of a track whose samples lie in the file at offset(i), size(i) bytes each:
 // a chunk is a run of adjacent samples, at most perChunk long.
 template <class Offset, class Size>
-void chunkTables(Boxes& b, uint32_t count, uint32_t perChunk, Offset offset, Size size) {
+void chunkTables(BoxBuffer& b, uint32_t count, uint32_t perChunk, Offset offset, Size size) {
     std::vector<uint64_t> chunks;
     std::vector<std::pair<uint32_t, uint32_t>> runs;  // first chunk (1-based), samples per chunk
     uint32_t inChunk = 0;
@@ -207,64 +172,64 @@ void chunkTables(Boxes& b, uint32_t count, uint32_t perChunk, Offset offset, Siz
         ++inChunk;
     }
     closeChunk();
-    const size_t stsc = b.openFull("stsc", 0, 0);
+    const OpenBox stsc = b.beginFullBox("stsc", 0, 0);
     b.u32(static_cast<uint32_t>(runs.size()));
     for (const auto& [first, n] : runs) {
         b.u32(first);
         b.u32(n);
         b.u32(1);
     }
-    b.close(stsc);
-    const size_t co64 = b.openFull("co64", 0, 0);
+    b.endBox(stsc);
+    const OpenBox co64 = b.beginFullBox("co64", 0, 0);
     b.u32(static_cast<uint32_t>(chunks.size()));
     for (uint64_t c : chunks)
         b.u64(c);
-    b.close(co64);
+    b.endBox(co64);
 }
 
 // The size and chunk tables of a track whose sample i lies at offset(i), sizes[i] bytes.
 template <class Offset>
-void sampleTables(Boxes& b, const std::vector<uint32_t>& sizes, uint32_t perChunk, Offset offset) {
+void sampleTables(BoxBuffer& b, const std::vector<uint32_t>& sizes, uint32_t perChunk, Offset offset) {
     const uint32_t count = static_cast<uint32_t>(sizes.size());
-    const size_t stsz = b.openFull("stsz", 0, 0);
+    const OpenBox stsz = b.beginFullBox("stsz", 0, 0);
     b.u32(0);
     b.u32(count);
     for (uint32_t size : sizes)
         b.u32(size);
-    b.close(stsz);
+    b.endBox(stsz);
     chunkTables(b, count, perChunk, offset, [&sizes](uint32_t i) { return sizes[i]; });
 }
 
-void dataInformation(Boxes& b) {
-    const size_t dinf = b.open("dinf");
-    const size_t dref = b.openFull("dref", 0, 0);
+void dataInformation(BoxBuffer& b) {
+    const OpenBox dinf = b.beginBox("dinf");
+    const OpenBox dref = b.beginFullBox("dref", 0, 0);
     b.u32(1);
-    const size_t url = b.openFull("url ", 0, 1);  // the media is in this file
-    b.close(url);
-    b.close(dref);
-    b.close(dinf);
+    const OpenBox url = b.beginFullBox("url ", 0, 1);  // the media is in this file
+    b.endBox(url);
+    b.endBox(dref);
+    b.endBox(dinf);
 }
 
-void mediaHeader(Boxes& b, uint32_t timescale, uint64_t duration, const char* handler, const char* name) {
-    const size_t mdhd = b.openFull("mdhd", 1, 0);
+void mediaHeader(BoxBuffer& b, uint32_t timescale, uint64_t duration, const char* handler, const char* name) {
+    const OpenBox mdhd = b.beginFullBox("mdhd", 1, 0);
     b.u64(0);
     b.u64(0);
     b.u32(timescale);
     b.u64(duration);
     b.u16(0x55C4);  // "und"
     b.u16(0);
-    b.close(mdhd);
-    const size_t hdlr = b.openFull("hdlr", 0, 0);
+    b.endBox(mdhd);
+    const OpenBox hdlr = b.beginFullBox("hdlr", 0, 0);
     b.u32(0);
     b.raw(handler, 4);
     b.zeros(12);
     b.raw(name, std::strlen(name) + 1);  // with its terminating zero
-    b.close(hdlr);
+    b.endBox(hdlr);
 }
 
-void trackHeader(Boxes& b, uint32_t id, uint64_t duration, uint16_t volume, uint16_t width, uint16_t height,
+void trackHeader(BoxBuffer& b, uint32_t id, uint64_t duration, uint16_t volume, uint16_t width, uint16_t height,
                  const std::vector<uint8_t>& matrix = {}) {
-    const size_t tkhd = b.openFull("tkhd", 1, 3);  // enabled, in the movie
+    const OpenBox tkhd = b.beginFullBox("tkhd", 1, 3);  // enabled, in the movie
     b.u64(0);
     b.u64(0);
     b.u32(id);
@@ -278,47 +243,93 @@ void trackHeader(Boxes& b, uint32_t id, uint64_t duration, uint16_t volume, uint
     if (matrix.size() == 36)
         b.raw(matrix.data(), matrix.size());
     else
-        b.matrix();
+        b.raw(kUnityMatrix, sizeof kUnityMatrix);
     b.u32(uint32_t(width) << 16);
     b.u32(uint32_t(height) << 16);
-    b.close(tkhd);
+    b.endBox(tkhd);
+}
+
+// The movie header: its length in ticks of timescale and the next free track number.
+void movieHeader(BoxBuffer& b, uint32_t timescale, uint64_t duration, uint32_t nextTrack) {
+    const OpenBox mvhd = b.beginFullBox("mvhd", 1, 0);
+    b.u64(0);
+    b.u64(0);
+    b.u32(timescale);
+    b.u64(duration);
+    b.u32(0x00010000);  // rate 1.0
+    b.u16(0x0100);      // volume 1.0
+    b.zeros(10);
+    b.raw(kUnityMatrix, sizeof kUnityMatrix);
+    b.zeros(24);
+    b.u32(nextTrack);
+    b.endBox(mvhd);
+}
+
+// One edit of a track: duration in the movie's ticks, from mediaTime in the track's
+// (UINT64_MAX: an empty edit, silence).
+struct Edit {
+    uint64_t duration;
+    uint64_t mediaTime;
+};
+
+void editList(BoxBuffer& b, std::initializer_list<Edit> edits) {
+    const OpenBox edts = b.beginBox("edts");
+    const OpenBox elst = b.beginFullBox("elst", 1, 0);
+    b.u32(static_cast<uint32_t>(edits.size()));
+    for (const Edit& e : edits) {
+        b.u64(e.duration);
+        b.u64(e.mediaTime);
+        b.u32(0x00010000);
+    }
+    b.endBox(elst);
+    b.endBox(edts);
+}
+
+// count samples of delta ticks each.
+void timeToSample(BoxBuffer& b, uint32_t count, uint32_t delta) {
+    const OpenBox stts = b.beginFullBox("stts", 0, 0);
+    b.u32(count ? 1 : 0);
+    if (count) {
+        b.u32(count);
+        b.u32(delta);
+    }
+    b.endBox(stts);
+}
+
+// Composition offsets: picture i is shown delay + shown[i] - i pictures after it is decoded.
+void compositionOffsets(BoxBuffer& b, const std::vector<uint32_t>& shown, int64_t delay, uint32_t delta) {
+    std::vector<std::pair<uint32_t, uint32_t>> runs;  // count, offset
+    for (uint32_t i = 0; i < shown.size(); ++i) {
+        const uint32_t offset = static_cast<uint32_t>((int64_t(shown[i]) + delay - i) * delta);
+        if (!runs.empty() && runs.back().second == offset)
+            ++runs.back().first;
+        else
+            runs.emplace_back(1, offset);
+    }
+    const OpenBox ctts = b.beginFullBox("ctts", 0, 0);
+    b.u32(static_cast<uint32_t>(runs.size()));
+    for (const auto& [n, offset] : runs) {
+        b.u32(n);
+        b.u32(offset);
+    }
+    b.endBox(ctts);
 }
 
 }  // namespace
 
-bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::vector<uint8_t>& stsd,
-                             uint32_t timescale, uint32_t delta) {
-    constexpr uint32_t kSoundFrameSamples = 1024;
-    const int64_t end = out.tell();
-    if (end < payloadStart || payloadStart < 16 || timescale == 0 || delta == 0)
-        return false;
-    if (!endBox(out, {payloadStart - 16, true}) || !out.seek(end))
-        return false;
-    // The first picture also holds what came before it (the parameter sets), unless sound
-    // lies between them; the sample description carries the parameter sets anyway.
-    if (!starts_.empty() && (soundStarts_.empty() || soundStarts_.front() > starts_.front()))
-        starts_.front() = payloadStart;
-    const uint32_t count = static_cast<uint32_t>(starts_.size());
-    const uint64_t duration = uint64_t(count) * delta;
-    const uint32_t width = entryWidth(stsd), height = entryHeight(stsd);
-    // A picture ends where the next picture or sound frame begins.
-    std::vector<uint32_t> sizes(count);
-    for (size_t i = 0, j = 0; i < count; ++i) {
-        while (j < soundStarts_.size() && soundStarts_[j] < starts_[i])
-            ++j;
-        int64_t next = i + 1 < count ? starts_[i + 1] : end;
-        if (j < soundStarts_.size())
-            next = std::min(next, soundStarts_[j]);
-        sizes[i] = static_cast<uint32_t>(next - starts_[i]);
-    }
-    const uint32_t soundCount = carriesSound() ? static_cast<uint32_t>(soundStarts_.size()) : 0;
-    const uint64_t soundDuration = uint64_t(soundCount) * kSoundFrameSamples;
-    const uint64_t soundInMovie = soundRate_ ? soundDuration * timescale / soundRate_ : 0;
+std::vector<uint32_t> VideoSampleFile::pictureSizes(int64_t end) const {
+    std::vector<uint32_t> sizes(starts_.size());
+    for (size_t i = 0, j = 0; i < sizes.size(); ++i)
+        sizes[i] = static_cast<uint32_t>(pictureEnd(i, j, end) - starts_[i]);
+    return sizes;
+}
 
+int64_t VideoSampleFile::displayOrder(std::vector<uint32_t>& shown) const {
     // Display position of every picture: its rank by picture order among the pictures
-    // from its sync picture to the next; decode order runs ahead of it by at most
-    // `delay` pictures, which the edit list takes off again.
-    std::vector<uint32_t> shown(count);
+    // from its sync picture to the next; decode order runs ahead of it by at most the
+    // returned number of pictures, which the edit list takes off again.
+    const uint32_t count = static_cast<uint32_t>(starts_.size());
+    shown.assign(count, 0);
     int64_t delay = 0;
     for (size_t k = 0; k < sync_.size() || (sync_.empty() && count != 0); ++k) {
         const uint32_t from = sync_.empty() ? 0 : sync_[k] - 1;
@@ -334,155 +345,129 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
         if (sync_.empty())
             break;
     }
+    return delay;
+}
 
+void VideoSampleFile::pictureTrack(BoxBuffer& b, const std::vector<uint8_t>& stsd, int64_t end, uint32_t timescale,
+                                   uint32_t delta, const std::vector<uint32_t>& shown, int64_t delay) const {
+    const uint32_t count = static_cast<uint32_t>(starts_.size());
+    const uint64_t duration = uint64_t(count) * delta;
+    const OpenBox trak = b.beginBox("trak");
+    trackHeader(b, 1, duration, 0, entryWidth(stsd), entryHeight(stsd), matrix_);
+    if (delay > 0)
+        editList(b, {{duration, static_cast<uint64_t>(delay) * delta}});
+    const OpenBox mdia = b.beginBox("mdia");
+    mediaHeader(b, timescale, duration, "vide", "VideoHandler");
+    const OpenBox minf = b.beginBox("minf");
+    const OpenBox vmhd = b.beginFullBox("vmhd", 0, 1);
+    b.zeros(8);
+    b.endBox(vmhd);
+    dataInformation(b);
+    const OpenBox stbl = b.beginBox("stbl");
+    b.raw(stsd.data(), stsd.size());
+    timeToSample(b, count, delta);
+    if (delay > 0)
+        compositionOffsets(b, shown, delay, delta);
+    if (sync_.size() < count) {  // without the box every picture is a sync picture
+        const OpenBox stss = b.beginFullBox("stss", 0, 0);
+        b.u32(static_cast<uint32_t>(sync_.size()));
+        for (uint32_t n : sync_)
+            b.u32(n);
+        b.endBox(stss);
+    }
+    sampleTables(b, pictureSizes(end), kPicturesPerChunk, [this](uint32_t i) { return starts_[i]; });
+    b.endBox(stbl);
+    b.endBox(minf);
+    b.endBox(mdia);
+    b.endBox(trak);
+}
+
+std::vector<uint8_t> VideoSampleFile::soundDescriptionWithRates(uint64_t soundDuration) const {
+    // The decoder config's buffer size and bit rates, from the frames themselves.
+    uint64_t total = 0;
+    uint32_t largest = 0;
+    for (uint32_t n : soundSizes_) {
+        total += n;
+        largest = std::max(largest, n);
+    }
+    std::vector<uint8_t> description = soundDescription_;
+    // bufferSizeDB, max and average bit rate: ahead of the config and SL descriptors (7 bytes)
+    const size_t rates = description.size() - 18;
+    const uint64_t average = total * 8 * soundRate_ / soundDuration;
+    const uint64_t peak = uint64_t(largest) * 8 * soundRate_ / kSoundFrameSamples;
+    const uint32_t fields[3] = {std::min<uint32_t>(largest, 0xFFFFFF), static_cast<uint32_t>(std::min<uint64_t>(peak, UINT32_MAX)),
+                                static_cast<uint32_t>(std::min<uint64_t>(average, UINT32_MAX))};
+    description[rates] = uint8_t(fields[0] >> 16);
+    description[rates + 1] = uint8_t(fields[0] >> 8);
+    description[rates + 2] = uint8_t(fields[0]);
+    for (int f = 1; f < 3; ++f)
+        for (int i = 0; i < 4; ++i)
+            description[rates + 3 + 4 * (f - 1) + i] = uint8_t(fields[f] >> (24 - 8 * i));
+    return description;
+}
+
+void VideoSampleFile::soundTrack(BoxBuffer& b, uint32_t timescale, uint32_t delta, int64_t pictureDelay,
+                                 uint64_t leadInMovie) const {
+    const uint32_t soundCount = static_cast<uint32_t>(soundStarts_.size());
+    const uint64_t soundDuration = uint64_t(soundCount) * kSoundFrameSamples;
+    const OpenBox trak = b.beginBox("trak");
+    uint64_t wanted = soundDelay_;
+    if (soundFromKeyDecode_ && timescale != 0) {
+        const uint64_t lead = decodeLead_ >= 0 ? uint64_t(decodeLead_) : uint64_t(pictureDelay) * delta;
+        wanted = (lead + uint64_t(leadingLeftOut_) * delta) * soundRate_ / timescale;
+    }
+    const uint64_t trim = wanted < soundDuration ? wanted : 0;
+    const uint64_t shownInMovie = soundRate_ ? (soundDuration - trim) * timescale / soundRate_ : 0;
+    trackHeader(b, 2, leadInMovie + shownInMovie, 0x0100, 0, 0);
+    if (leadInMovie > 0)
+        editList(b, {{leadInMovie, UINT64_MAX}, {shownInMovie, trim}});
+    else if (trim > 0)
+        editList(b, {{shownInMovie, trim}});
+    const OpenBox mdia = b.beginBox("mdia");
+    mediaHeader(b, soundRate_, soundDuration, "soun", "SoundHandler");
+    const OpenBox minf = b.beginBox("minf");
+    const OpenBox smhd = b.beginFullBox("smhd", 0, 0);
+    b.u32(0);  // balance, reserved
+    b.endBox(smhd);
+    dataInformation(b);
+    const OpenBox stbl = b.beginBox("stbl");
+    const std::vector<uint8_t> description = soundDescriptionWithRates(soundDuration);
+    b.raw(description.data(), description.size());
+    timeToSample(b, soundCount, kSoundFrameSamples);
+    sampleTables(b, soundSizes_, kSoundFramesPerChunk, [this](uint32_t i) { return soundStarts_[i]; });
+    b.endBox(stbl);
+    b.endBox(minf);
+    b.endBox(mdia);
+    b.endBox(trak);
+}
+
+bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::vector<uint8_t>& stsd,
+                             uint32_t timescale, uint32_t delta) {
+    const int64_t end = out.tell();
+    if (end < payloadStart || payloadStart < 16 || timescale == 0 || delta == 0)
+        return false;
+    if (!endBox(out, {payloadStart - 16, true}) || !out.seek(end))
+        return false;
+    // The first picture also holds what came before it (the parameter sets), unless sound
+    // lies between them; the sample description carries the parameter sets anyway.
+    if (!starts_.empty() && (soundStarts_.empty() || soundStarts_.front() > starts_.front()))
+        starts_.front() = payloadStart;
+    const uint32_t count = static_cast<uint32_t>(starts_.size());
+    const uint64_t duration = uint64_t(count) * delta;
+    const uint32_t soundCount = carriesSound() ? static_cast<uint32_t>(soundStarts_.size()) : 0;
+    const uint64_t soundInMovie = soundRate_ ? uint64_t(soundCount) * kSoundFrameSamples * timescale / soundRate_ : 0;
     // The recording's own silence ahead of its sound, where its start survived; a lost
     // start sets the sound against the first key picture instead.
     const uint64_t soundLeadInMovie =
         soundCount && !soundFromKeyDecode_ && soundLeadTimescale_ ? soundLead_ * timescale / soundLeadTimescale_ : 0;
+    std::vector<uint32_t> shown;
+    const int64_t delay = displayOrder(shown);
 
-    Boxes b;
-    const size_t moov = b.open("moov");
-    {
-        const size_t mvhd = b.openFull("mvhd", 1, 0);
-        b.u64(0);
-        b.u64(0);
-        b.u32(timescale);
-        b.u64(std::max(duration, soundLeadInMovie + soundInMovie));
-        b.u32(0x00010000);  // rate 1.0
-        b.u16(0x0100);      // volume 1.0
-        b.zeros(10);
-        b.matrix();
-        b.zeros(24);
-        b.u32(soundCount ? 3 : 2);  // next track id
-        b.close(mvhd);
-    }
-    const size_t trak = b.open("trak");
-    trackHeader(b, 1, duration, 0, width, height, matrix_);
-    if (delay > 0) {
-        const size_t edts = b.open("edts");
-        const size_t elst = b.openFull("elst", 1, 0);
-        b.u32(1);
-        b.u64(duration);
-        b.u64(static_cast<uint64_t>(delay) * delta);
-        b.u32(0x00010000);
-        b.close(elst);
-        b.close(edts);
-    }
-    const size_t mdia = b.open("mdia");
-    mediaHeader(b, timescale, duration, "vide", "VideoHandler");
-    const size_t minf = b.open("minf");
-    {
-        const size_t vmhd = b.openFull("vmhd", 0, 1);
-        b.zeros(8);
-        b.close(vmhd);
-        dataInformation(b);
-    }
-    const size_t stbl = b.open("stbl");
-    b.raw(stsd.data(), stsd.size());
-    {
-        const size_t stts = b.openFull("stts", 0, 0);
-        b.u32(count ? 1 : 0);
-        if (count) {
-            b.u32(count);
-            b.u32(delta);
-        }
-        b.close(stts);
-        if (delay > 0) {
-            std::vector<std::pair<uint32_t, uint32_t>> runs;  // count, offset
-            for (uint32_t i = 0; i < count; ++i) {
-                const uint32_t offset = static_cast<uint32_t>((int64_t(shown[i]) + delay - i) * delta);
-                if (!runs.empty() && runs.back().second == offset)
-                    ++runs.back().first;
-                else
-                    runs.emplace_back(1, offset);
-            }
-            const size_t ctts = b.openFull("ctts", 0, 0);
-            b.u32(static_cast<uint32_t>(runs.size()));
-            for (const auto& [n, offset] : runs) {
-                b.u32(n);
-                b.u32(offset);
-            }
-            b.close(ctts);
-        }
-        if (sync_.size() < count) {  // without the box every picture is a sync picture
-            const size_t stss = b.openFull("stss", 0, 0);
-            b.u32(static_cast<uint32_t>(sync_.size()));
-            for (uint32_t n : sync_)
-                b.u32(n);
-            b.close(stss);
-        }
-        sampleTables(b, sizes, kPicturesPerChunk, [this](uint32_t i) { return starts_[i]; });
-    }
-    b.close(stbl);
-    b.close(minf);
-    b.close(mdia);
-    b.close(trak);
-
-    if (soundCount) {
-        const size_t strak = b.open("trak");
-        uint64_t wanted = soundDelay_;
-        if (soundFromKeyDecode_ && timescale != 0) {
-            const uint64_t lead = decodeLead_ >= 0 ? uint64_t(decodeLead_) : uint64_t(delay) * delta;
-            wanted = (lead + uint64_t(leadingLeftOut_) * delta) * soundRate_ / timescale;
-        }
-        const uint64_t trim = wanted < soundDuration ? wanted : 0;
-        const uint64_t shownInMovie = soundRate_ ? (soundDuration - trim) * timescale / soundRate_ : 0;
-        trackHeader(b, 2, soundLeadInMovie + shownInMovie, 0x0100, 0, 0);
-        if (trim > 0 || soundLeadInMovie > 0) {
-            const size_t edts = b.open("edts");
-            const size_t elst = b.openFull("elst", 1, 0);
-            b.u32(soundLeadInMovie > 0 ? 2 : 1);
-            if (soundLeadInMovie > 0) {
-                b.u64(soundLeadInMovie);
-                b.u64(UINT64_MAX);  // an empty edit: silence
-                b.u32(0x00010000);
-            }
-            b.u64(shownInMovie);
-            b.u64(trim);
-            b.u32(0x00010000);
-            b.close(elst);
-            b.close(edts);
-        }
-        const size_t smdia = b.open("mdia");
-        mediaHeader(b, soundRate_, soundDuration, "soun", "SoundHandler");
-        const size_t sminf = b.open("minf");
-        const size_t smhd = b.openFull("smhd", 0, 0);
-        b.u32(0);  // balance, reserved
-        b.close(smhd);
-        dataInformation(b);
-        const size_t sstbl = b.open("stbl");
-        // The decoder config's buffer size and bit rates, from the frames themselves.
-        uint64_t total = 0;
-        uint32_t largest = 0;
-        for (uint32_t n : soundSizes_) {
-            total += n;
-            largest = std::max(largest, n);
-        }
-        std::vector<uint8_t> description = soundDescription_;
-        // bufferSizeDB, max and average bit rate: ahead of the config and SL descriptors (7 bytes)
-        const size_t rates = description.size() - 18;
-        const uint64_t average = total * 8 * soundRate_ / soundDuration;
-        const uint64_t peak = uint64_t(largest) * 8 * soundRate_ / kSoundFrameSamples;
-        const uint32_t fields[3] = {std::min<uint32_t>(largest, 0xFFFFFF), static_cast<uint32_t>(std::min<uint64_t>(peak, UINT32_MAX)),
-                                    static_cast<uint32_t>(std::min<uint64_t>(average, UINT32_MAX))};
-        description[rates] = uint8_t(fields[0] >> 16);
-        description[rates + 1] = uint8_t(fields[0] >> 8);
-        description[rates + 2] = uint8_t(fields[0]);
-        for (int f = 1; f < 3; ++f)
-            for (int i = 0; i < 4; ++i)
-                description[rates + 3 + 4 * (f - 1) + i] = uint8_t(fields[f] >> (24 - 8 * i));
-        b.raw(description.data(), description.size());
-        const size_t stts = b.openFull("stts", 0, 0);
-        b.u32(1);
-        b.u32(soundCount);
-        b.u32(kSoundFrameSamples);
-        b.close(stts);
-        sampleTables(b, soundSizes_, kSoundFramesPerChunk, [this](uint32_t i) { return soundStarts_[i]; });
-        b.close(sstbl);
-        b.close(sminf);
-        b.close(smdia);
-        b.close(strak);
-    }
-    b.close(moov);
-    return out.write(b.bytes.data(), b.bytes.size()) && out.ok();
+    BoxBuffer b;
+    const OpenBox moov = b.beginBox("moov");
+    movieHeader(b, timescale, std::max(duration, soundLeadInMovie + soundInMovie), soundCount ? 3 : 2);
+    pictureTrack(b, stsd, end, timescale, delta, shown, delay);
+    if (soundCount)
+        soundTrack(b, timescale, delta, delay, soundLeadInMovie);
+    return b.endBox(moov) && out.write(b.bytes.data(), b.bytes.size()) && out.ok();
 }

@@ -7,9 +7,11 @@
 // checks it; without, the tool copies the pictures as they stand instead of parsing a
 // start-code stream to find where each one begins.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+class BoxBuffer;
 class OutputFile;
 
 class VideoSampleFile {
@@ -81,6 +83,19 @@ public:
     static uint16_t entryHeight(const std::vector<uint8_t>& stsd);
 
 private:
+    // Where picture i ends: at the next picture or sound frame, or at end after the last.
+    // j is the first sound frame not before picture i, carried along as i grows.
+    int64_t pictureEnd(size_t i, size_t& j, int64_t end) const;
+    // The steps of finish(): each picture's size up to end; each picture's display position
+    // and how far decode order runs ahead of it; the two tracks; the sound description
+    // with the bit rates of the frames written.
+    std::vector<uint32_t> pictureSizes(int64_t end) const;
+    int64_t displayOrder(std::vector<uint32_t>& shown) const;
+    void pictureTrack(BoxBuffer& b, const std::vector<uint8_t>& stsd, int64_t end, uint32_t timescale, uint32_t delta,
+                      const std::vector<uint32_t>& shown, int64_t delay) const;
+    void soundTrack(BoxBuffer& b, uint32_t timescale, uint32_t delta, int64_t pictureDelay, uint64_t leadInMovie) const;
+    std::vector<uint8_t> soundDescriptionWithRates(uint64_t soundDuration) const;
+
     // Offsets only: sizes are the distance to the next start. 16 bytes a picture keep a
     // two-hour recording at 60 frames a second under 7 MB.
     std::vector<int64_t> starts_;
