@@ -360,6 +360,43 @@ TEST(AviRebuild, SoundFrameTheDamageBrokeIsLeftOutAndCounted) {
     }
 }
 
+// A picture is left out for a run of 64 zeros inside it, wherever the run lies (at the
+// chunk's ends, across the places the search reads, across the reader's window), and kept
+// for a run of 63.
+TEST(AviRebuild, APictureWithSixtyFourZerosInARowIsLeftOut) {
+    const QString source = media("h264_aac.avi");
+    ASSERT_FALSE(source.isEmpty());
+    const QByteArray healthy = readAll(source);
+    std::vector<Chunk> pictures;
+    for (const Chunk& chunk : moviChunks(healthy))
+        if (chunk.id == "00dc")
+            pictures.push_back(chunk);
+    ASSERT_GT(pictures.size(), 10u);
+    const Chunk& hit = pictures[pictures.size() / 2];
+    ASSERT_GT(hit.size, 400u);
+    const QString damaged = scratchDir() + QStringLiteral("/zero-run.avi");
+    for (const size_t window : {size_t(256), ByteReader::kDefaultWindow}) {
+        for (const int at : {0, 1, 62, 63, 64, 65, 127, 200, int(hit.size) - 64}) {
+            for (const int run : {63, 64}) {
+                SCOPED_TRACE(QStringLiteral("window %1, %2 zeros at %3").arg(window).arg(run).arg(at).toStdString());
+                QByteArray bytes = healthy;
+                const int data = hit.offset + 8;
+                bytes.replace(data + at, run, QByteArray(run, '\0'));
+                // The run is exactly this long: the picture's own bytes beside it are no zeros.
+                if (at > 0)
+                    bytes[data + at - 1] = '\x55';
+                if (at + run < int(hit.size))
+                    bytes[data + at + run] = '\x55';
+                ASSERT_TRUE(writeAll(damaged, bytes));
+                RepairJob job(damaged);
+                job.load(damaged, QString(), window);
+                ASSERT_TRUE(repair(job, false));
+                EXPECT_EQ(run == 64 ? 1u : 0u, job.thread->containerLeftOut.pictures);
+            }
+        }
+    }
+}
+
 // What the rebuild counts of what it wrote is what a player reads of the output, so the
 // driver need not read the output again: the pictures (an empty chunk is none) and their
 // pace always, AAC frames and their length; sound a player cuts its own way is not counted.
