@@ -44,6 +44,16 @@ std::vector<Chunk> moviChunks(const QByteArray& file) {
     return chunks;
 }
 
+// The chunk of that id in the middle of the healthy file's movi list, of those there are.
+Chunk middleChunk(const QByteArray& file, const char* id, size_t* count) {
+    std::vector<Chunk> found;
+    for (const Chunk& chunk : moviChunks(file))
+        if (chunk.id == id)
+            found.push_back(chunk);
+    *count = found.size();
+    return found.empty() ? Chunk{} : found[found.size() / 2];
+}
+
 int countChunks(const std::vector<Chunk>& chunks, const char* id) {
     return int(std::count_if(chunks.begin(), chunks.end(), [id](const Chunk& c) { return c.id == id; }));
 }
@@ -336,12 +346,9 @@ TEST(AviRebuild, SoundFrameTheDamageBrokeIsLeftOutAndCounted) {
     const QString source = media("h264_aac.avi");
     ASSERT_FALSE(source.isEmpty());
     const QByteArray healthy = readAll(source);
-    std::vector<Chunk> sound;
-    for (const Chunk& chunk : moviChunks(healthy))
-        if (chunk.id == "01wb")
-            sound.push_back(chunk);
-    ASSERT_GT(sound.size(), 100u);
-    const Chunk& broken = sound[sound.size() / 2];
+    size_t soundChunks = 0;
+    const Chunk broken = middleChunk(healthy, "01wb", &soundChunks);
+    ASSERT_GT(soundChunks, 100u);
     ASSERT_GT(broken.size, 24u);
     for (const char fill : {'\0', '\x55'}) {
         SCOPED_TRACE(int(fill));
@@ -367,12 +374,9 @@ TEST(AviRebuild, APictureWithSixtyFourZerosInARowIsLeftOut) {
     const QString source = media("h264_aac.avi");
     ASSERT_FALSE(source.isEmpty());
     const QByteArray healthy = readAll(source);
-    std::vector<Chunk> pictures;
-    for (const Chunk& chunk : moviChunks(healthy))
-        if (chunk.id == "00dc")
-            pictures.push_back(chunk);
-    ASSERT_GT(pictures.size(), 10u);
-    const Chunk& hit = pictures[pictures.size() / 2];
+    size_t pictures = 0;
+    const Chunk hit = middleChunk(healthy, "00dc", &pictures);
+    ASSERT_GT(pictures, 10u);
     ASSERT_GT(hit.size, 400u);
     const QString damaged = scratchDir() + QStringLiteral("/zero-run.avi");
     for (const size_t window : {size_t(256), ByteReader::kDefaultWindow}) {
