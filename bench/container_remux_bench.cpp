@@ -34,15 +34,25 @@ QStringList codecsFor(const QString& suffix) {
         return {"-c:v", "wmv2", "-b:v", "16M", "-c:a", "wmav2"};
     if (suffix == QLatin1String("mpg"))
         return {"-c:v", "mpeg2video", "-b:v", "16M", "-c:a", "mp2", "-f", "vob"};
-    if (suffix == QLatin1String("mts"))
-        return {"-c:v", "libx264", "-preset", "ultrafast", "-b:v", "16M", "-c:a", "ac3", "-f", "mpegts"};
+    if (suffix == QLatin1String("mts"))  // the cameras' 192-byte packets, as the rebuild reads them
+        return {"-c:v", "libx264", "-preset", "ultrafast", "-b:v", "16M", "-c:a", "ac3", "-f", "mpegts",
+                "-mpegts_m2ts_mode", "1"};
     return {"-c:v", "libx264", "-preset", "ultrafast", "-b:v", "16M", "-c:a", "aac"};
+}
+
+// An MTS source made before the bench asked for 192-byte packets is made again: the
+// rebuild finds no packet in plain 188-byte ones and the run would time no repair.
+bool isM2ts(const QString& path) {
+    QFile f(path);
+    const QByteArray head = f.open(QIODevice::ReadOnly) ? f.read(200) : QByteArray();
+    return head.size() == 200 && head[4] == '\x47' && head[196] == '\x47';
 }
 
 QString makeSource(const QString& folder, const QString& suffix, int seconds) {
     const QString path = QStringLiteral("%1/source-%2s.%3").arg(folder).arg(seconds).arg(suffix);
-    if (QFileInfo::exists(path))
+    if (QFileInfo::exists(path) && (suffix != QLatin1String("mts") || isM2ts(path)))
         return path;
+    QFile::remove(path);
     const QString duration = QString::number(seconds);
     const QStringList input{"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=" + duration,
                             "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + duration};
