@@ -1,6 +1,7 @@
 // Each container repair through the whole per-file driver (scan, scan log, writing, output
 // check) side by side with `ffmpeg -c copy` of the same damaged file: the plain tool a user
-// would try first. Median of five, the two alternating, warm page cache.
+// would try first. Median of five, the two alternating, warm page cache; the clock and the
+// processor time of each (the repair's own and its media tool's against ffmpeg's).
 // Usage: container_remux_bench [seconds of 1080p, default 120] [folder, default /tmp] [suffix ...]
 // Suffixes: avi flv asf mts mkv mpg (default all). The source clips are made with ffmpeg once
 // per folder and kept there, so later runs time the same files.
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include <sys/resource.h>
 
 namespace {
 
@@ -32,15 +34,25 @@ QStringList codecsFor(const QString& suffix) {
         return {"-c:v", "wmv2", "-b:v", "16M", "-c:a", "wmav2"};
     if (suffix == QLatin1String("mpg"))
         return {"-c:v", "mpeg2video", "-b:v", "16M", "-c:a", "mp2", "-f", "vob"};
-    if (suffix == QLatin1String("mts"))
-        return {"-c:v", "libx264", "-preset", "ultrafast", "-b:v", "16M", "-c:a", "ac3", "-f", "mpegts"};
+    if (suffix == QLatin1String("mts"))  // the cameras' 192-byte packets, as the rebuild reads them
+        return {"-c:v", "libx264", "-preset", "ultrafast", "-b:v", "16M", "-c:a", "ac3", "-f", "mpegts",
+                "-mpegts_m2ts_mode", "1"};
     return {"-c:v", "libx264", "-preset", "ultrafast", "-b:v", "16M", "-c:a", "aac"};
+}
+
+// An MTS source made before the bench asked for 192-byte packets is made again: the
+// rebuild finds no packet in plain 188-byte ones and the run would time no repair.
+bool isM2ts(const QString& path) {
+    QFile f(path);
+    const QByteArray head = f.open(QIODevice::ReadOnly) ? f.read(200) : QByteArray();
+    return head.size() == 200 && head[4] == '\x47' && head[196] == '\x47';
 }
 
 QString makeSource(const QString& folder, const QString& suffix, int seconds) {
     const QString path = QStringLiteral("%1/source-%2s.%3").arg(folder).arg(seconds).arg(suffix);
-    if (QFileInfo::exists(path))
+    if (QFileInfo::exists(path) && (suffix != QLatin1String("mts") || isM2ts(path)))
         return path;
+    QFile::remove(path);
     const QString duration = QString::number(seconds);
     const QStringList input{"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=" + duration,
                             "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + duration};
@@ -64,6 +76,16 @@ QString cutCopy(const QString& source, const QString& folder) {
     return f.resize(f.size() * 7 / 10) ? path : QString();
 }
 
+// Processor time so far of this process and of the children it waited for: on a busy
+// machine the clock says more of the others than of the two compared.
+std::pair<double, double> processorTime() {
+    const auto seconds = [](const timeval& v) { return double(v.tv_sec) + double(v.tv_usec) / 1e6; };
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return {seconds(self.ru_utime) + seconds(self.ru_stime), seconds(children.ru_utime) + seconds(children.ru_stime)};
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -83,7 +105,8 @@ int main(int argc, char** argv) {
         suffixes = QStringList{"avi", "flv", "asf", "mts", "mkv", "mpg"};
     QDir().mkpath(folder);
 
-    std::printf("%-5s %9s %10s %10s %7s\n", "", "cut MB", "repair s", "remux s", "ratio");
+    std::printf("%-5s %9s %10s %10s %7s %12s %12s %7s\n", "", "cut MB", "repair s", "remux s", "ratio", "repair cpu s",
+                "remux cpu s", "ratio");
     for (const QString& suffix : suffixes) {
         const QString source = makeSource(folder, suffix, seconds);
         const QString damaged = source.isEmpty() ? QString() : cutCopy(source, folder);
@@ -92,7 +115,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QString remuxed = folder + QStringLiteral("/remux.") + suffix;
-        std::vector<double> repair, remux;
+        std::vector<double> repair, remux, repairCpu, remuxCpu;
         bool repaired = true;
         for (int run = 0; run < 6; ++run) {  // the first pair warms the cache and is not counted
             QVideoRepairThread thread;
@@ -101,23 +124,28 @@ int main(int argc, char** argv) {
                              [&ok](bool done, bool, QString, bool) { ok = ok || done; });
             QObject::connect(&thread, &QVideoRepairThread::WriteAVIFileStatus,
                              [&ok](bool done, QString) { ok = ok || done; });
+            const auto start = processorTime();
             QElapsedTimer t;
             t.start();
             thread.RepairFiles({damaged}, QString());
             const double a = double(t.nsecsElapsed()) / 1e9;
+            const auto repairEnd = processorTime();
             repaired = repaired && ok;
             t.restart();
             if (!ffmpeg({"-i", damaged, "-map", "0", "-c", "copy", remuxed}))
                 std::fprintf(stderr, "%s: ffmpeg -c copy failed\n", qPrintable(suffix));
             const double b = double(t.nsecsElapsed()) / 1e9;
+            const auto remuxEnd = processorTime();
             if (run > 0) {
                 repair.push_back(a);
                 remux.push_back(b);
+                repairCpu.push_back(repairEnd.first - start.first + repairEnd.second - start.second);
+                remuxCpu.push_back(remuxEnd.second - repairEnd.second);
             }
         }
-        const double r = median(repair), c = median(remux);
-        std::printf("%-5s %9.1f %10.3f %10.3f %6.2fx%s\n", qPrintable(suffix), double(QFileInfo(damaged).size()) / 1e6, r,
-                    c, r / c, repaired ? "" : "  (not repaired)");
+        const double r = median(repair), c = median(remux), rc = median(repairCpu), cc = median(remuxCpu);
+        std::printf("%-5s %9.1f %10.3f %10.3f %6.2fx %12.3f %12.3f %6.2fx%s\n", qPrintable(suffix),
+                    double(QFileInfo(damaged).size()) / 1e6, r, c, r / c, rc, cc, rc / cc, repaired ? "" : "  (not repaired)");
         std::fflush(stdout);
         QFile::remove(remuxed);
         QFile::remove(damaged);

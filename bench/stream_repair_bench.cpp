@@ -3,8 +3,8 @@
 // just before its moov, and a 10 s clip of the same encoder and settings as the sample. Times the scan and extraction (warm
 // cache), then the whole repair with ffmpeg's mux and decode check, against ffmpeg's own
 // remux ("-c copy") of the uncut clip and a plain copy in the same run (median of 5, taking
-// turns), and reports the peak memory of this
-// process and what ffmpeg says decoding the repaired file.
+// turns), with the processor time and page touches of the media tool in each, and reports
+// the peak memory of this process and what ffmpeg says decoding the repaired file.
 // Usage: stream_repair_bench [folder, default /tmp] [seconds, default 140]
 #include "common/byte_reader.h"
 #include "tests/support/damage.h"
@@ -103,23 +103,40 @@ int main(int argc, char** argv) {
     // ffmpeg's own remux of the uncut clip is the yardstick of the whole repair, a plain copy
     // of the damaged file the floor: the three take turns, so a busy machine slows each alike.
     constexpr int kRounds = 5;
-    std::vector<double> remux, copy, withMux;
+    std::vector<double> remux, copy, withMux, remuxTool, repairTool;
+    std::vector<long> remuxTouches, repairTouches;
+    // What the media tool costs, as the processor time and first page touches of the
+    // children each step waited for: steadier than the clock on a busy machine.
+    const auto children = [] {
+        rusage r{};
+        getrusage(RUSAGE_CHILDREN, &r);
+        const auto seconds = [](const timeval& v) { return double(v.tv_sec) + double(v.tv_usec) / 1e6; };
+        return std::make_pair(seconds(r.ru_utime) + seconds(r.ru_stime), r.ru_minflt);
+    };
     for (int i = 0; i < kRounds; ++i) {
         const QString remuxed = dir + "/remux.mp4", copied = dir + "/copy.mp4";
         QFile::remove(remuxed);
+        auto before = children();
         QElapsedTimer timer;
         timer.start();
         testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-y", "-i", healthy, "-c", "copy", remuxed});
         remux.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        auto after = children();
+        remuxTool.push_back(after.first - before.first);
+        remuxTouches.push_back(after.second - before.second);
         QFile::remove(remuxed);
         QFile::remove(copied);
         timer.restart();
         QFile::copy(damaged, copied);
         copy.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
         QFile::remove(copied);
+        before = children();
         withMux.push_back(runOnce(dir, damaged, sample, true, i == 0 ? &frames : nullptr));
+        after = children();
+        repairTool.push_back(after.first - before.first);
+        repairTouches.push_back(after.second - before.second);
     }
-    const auto median = [](std::vector<double> v) {
+    const auto median = [](auto v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
@@ -129,6 +146,9 @@ int main(int argc, char** argv) {
     std::printf("ffmpeg -c copy of the uncut clip: %.3f s; plain copy of the damaged file: %.3f s; repair / remux = "
                 "%.2f (medians, taking turns)\n",
                 median(remux), median(copy), median(withMux) / median(remux));
+    std::printf("media tool processor time: %.2f s and %ld page touches in the repair (its decode check), %.2f s and "
+                "%ld in ffmpeg -c copy (medians)\n",
+                median(repairTool), median(repairTouches), median(remuxTool), median(remuxTouches));
     // Every line ffmpeg prints decoding the repair, the null muxer's timestamp notes included:
     // a sound frame given the time of the one before shows up there.
     const auto decoded = testsupport::runTool("ffmpeg", {"-nostdin", "-v", "error", "-i", dir + "/Repaired/" +

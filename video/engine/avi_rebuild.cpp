@@ -285,9 +285,17 @@ bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool c
     }
     if (!compressed)
         return true;
-    uint32_t run = 0;
-    for (int64_t q = data, end = data + size; q < end; ++q) {
-        run = d.u8(q) == 0 ? run + 1 : 0;
+    // A run of kZeroRun zeros covers one of every kZeroRun-th bytes: only those are read,
+    // and the zeros around one that is zero are counted.
+    const int64_t end = data + size;
+    for (int64_t q = data + kZeroRun - 1; q < end; q += kZeroRun) {
+        if (d.u8(q) != 0)
+            continue;
+        uint32_t run = 1;
+        for (int64_t b = q - 1; b >= data && run < kZeroRun && d.u8(b) == 0; --b)
+            ++run;
+        for (int64_t f = q + 1; f < end && run < kZeroRun && d.u8(f) == 0; ++f)
+            ++run;
         if (run >= kZeroRun)
             return false;
     }

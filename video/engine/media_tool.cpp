@@ -43,6 +43,19 @@ const QStringList kCommonArguments = {QStringLiteral("-hide_banner"), QStringLit
                                       QStringLiteral("-nostats"),     QStringLiteral("-loglevel"),
                                       QStringLiteral("error"),        QStringLiteral("-n")};
 
+// The tool's decoders take fresh buffers for every picture, and on a virtual machine the
+// first touch of each small page costs more than the decode of a key picture. Large pages
+// for the tool's heap, where its big buffers then come from, cut those touches to a fifth.
+void setToolEnvironment(QProcess& tool) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
+    if (!tunables.contains(QLatin1String("glibc.malloc.")))
+        environment.insert(QStringLiteral("GLIBC_TUNABLES"),
+                           (tunables.isEmpty() ? QString() : tunables + QLatin1Char(':')) +
+                               QStringLiteral("glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432"));
+    tool.setProcessEnvironment(environment);
+}
+
 QString canonicalTarget(const QFileInfo& output) {
     return output.dir().canonicalPath() + QLatin1Char('/') + output.fileName();
 }
@@ -92,6 +105,7 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
     tool.setWorkingDirectory(job.workingDirectory.isEmpty() ? output.absolutePath() : job.workingDirectory);
     tool.setStandardInputFile(QProcess::nullDevice());
     tool.setStandardOutputFile(QProcess::nullDevice());
+    setToolEnvironment(tool);
     tool.start();
 
     auto removePartialOutput = [&output] { QFile::remove(output.absoluteFilePath()); };
@@ -395,6 +409,7 @@ EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder, bool startOnly) {
     tool_->setArguments(arguments);
     tool_->setStandardInputFile(QProcess::nullDevice());
     tool_->setStandardOutputFile(QProcess::nullDevice());
+    setToolEnvironment(*tool_);
     tool_->start();
 }
 

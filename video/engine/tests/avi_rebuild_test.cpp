@@ -44,6 +44,16 @@ std::vector<Chunk> moviChunks(const QByteArray& file) {
     return chunks;
 }
 
+// The chunk of that id in the middle of the healthy file's movi list, of those there are.
+Chunk middleChunk(const QByteArray& file, const char* id, size_t* count) {
+    std::vector<Chunk> found;
+    for (const Chunk& chunk : moviChunks(file))
+        if (chunk.id == id)
+            found.push_back(chunk);
+    *count = found.size();
+    return found.empty() ? Chunk{} : found[found.size() / 2];
+}
+
 int countChunks(const std::vector<Chunk>& chunks, const char* id) {
     return int(std::count_if(chunks.begin(), chunks.end(), [id](const Chunk& c) { return c.id == id; }));
 }
@@ -336,12 +346,9 @@ TEST(AviRebuild, SoundFrameTheDamageBrokeIsLeftOutAndCounted) {
     const QString source = media("h264_aac.avi");
     ASSERT_FALSE(source.isEmpty());
     const QByteArray healthy = readAll(source);
-    std::vector<Chunk> sound;
-    for (const Chunk& chunk : moviChunks(healthy))
-        if (chunk.id == "01wb")
-            sound.push_back(chunk);
-    ASSERT_GT(sound.size(), 100u);
-    const Chunk& broken = sound[sound.size() / 2];
+    size_t soundChunks = 0;
+    const Chunk broken = middleChunk(healthy, "01wb", &soundChunks);
+    ASSERT_GT(soundChunks, 100u);
     ASSERT_GT(broken.size, 24u);
     for (const char fill : {'\0', '\x55'}) {
         SCOPED_TRACE(int(fill));
@@ -357,6 +364,40 @@ TEST(AviRebuild, SoundFrameTheDamageBrokeIsLeftOutAndCounted) {
         EXPECT_EQ(0u, r.picturesLeftOut);
         EXPECT_EQ("", decodeErrors(r.output).toStdString());
         EXPECT_EQ(countPackets(r.output, "a"), countPackets(source, "a") - 1);
+    }
+}
+
+// A picture is left out for a run of 64 zeros inside it, wherever the run lies (at the
+// chunk's ends, across the places the search reads, across the reader's window), and kept
+// for a run of 63.
+TEST(AviRebuild, APictureWithSixtyFourZerosInARowIsLeftOut) {
+    const QString source = media("h264_aac.avi");
+    ASSERT_FALSE(source.isEmpty());
+    const QByteArray healthy = readAll(source);
+    size_t pictures = 0;
+    const Chunk hit = middleChunk(healthy, "00dc", &pictures);
+    ASSERT_GT(pictures, 10u);
+    ASSERT_GT(hit.size, 400u);
+    const QString damaged = scratchDir() + QStringLiteral("/zero-run.avi");
+    for (const size_t window : {size_t(256), ByteReader::kDefaultWindow}) {
+        for (const int at : {0, 1, 62, 63, 64, 65, 127, 200, int(hit.size) - 64}) {
+            for (const int run : {63, 64}) {
+                SCOPED_TRACE(QStringLiteral("window %1, %2 zeros at %3").arg(window).arg(run).arg(at).toStdString());
+                QByteArray bytes = healthy;
+                const int data = hit.offset + 8;
+                bytes.replace(data + at, run, QByteArray(run, '\0'));
+                // The run is exactly this long: the picture's own bytes beside it are no zeros.
+                if (at > 0)
+                    bytes[data + at - 1] = '\x55';
+                if (at + run < int(hit.size))
+                    bytes[data + at + run] = '\x55';
+                ASSERT_TRUE(writeAll(damaged, bytes));
+                RepairJob job(damaged);
+                job.load(damaged, QString(), window);
+                ASSERT_TRUE(repair(job, false));
+                EXPECT_EQ(run == 64 ? 1u : 0u, job.thread->containerLeftOut.pictures);
+            }
+        }
     }
 }
 
