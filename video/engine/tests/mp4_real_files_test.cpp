@@ -194,13 +194,17 @@ const Row kRows[] = {
     {"h263_aac_phone.3gp", kMiddle, kItself, true, false},
     // H.264 with LPCM sound, little- and big-endian, a second of sound per chunk, its own
     // original as the sample: the sound stays. The zeroed head takes the only key picture,
-    // and the sound alone is no repair.
+    // and the sound alone is no repair. As ffmpeg lays such a file out, each picture in a
+    // chunk of its own between sound chunks, every picture and all the sound stay too.
     {"sowt_clip.mov", kCut, kItself, true, true},
     {"sowt_clip.mov", kHead, kItself, false, true},
     {"sowt_clip.mov", kMiddle, kItself, true, true},
     {"twos_clip.mov", kCut, kItself, true, true},
     {"twos_clip.mov", kHead, kItself, false, true},
     {"twos_clip.mov", kMiddle, kItself, true, true},
+    {"sowt_interleaved.mov", kCut, kItself, true, true},
+    {"sowt_interleaved.mov", kHead, kItself, true, true},
+    {"sowt_interleaved.mov", kMiddle, kItself, true, true},
 };
 
 class RealFileRepair : public ::testing::TestWithParam<Row> {};
