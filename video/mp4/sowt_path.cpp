@@ -163,6 +163,18 @@ struct SowtScan {
                });
     }
 
+    // A unit whose payload starts at p goes on from the one before it: it ends inside the
+    // file and, where the healthy file's sound chunk lengths are known, is followed as a
+    // unit is, or by zeros (a filler, a metadata block or a hole). Sound whose first bytes
+    // look like a length field and a unit header ends the run.
+    bool continues(uint64_t p) {
+        if (!unitStartsAt(f, p))
+            return false;
+        const uint64_t next = p + f.u32be(int64_t(p) - 4);
+        return next <= end && (soundChunkLengths.empty() || unitEndsWell(p) ||
+                               std::memcmp(f.window(int64_t(next), 4), "\0\0\0\0", 4) == 0);
+    }
+
     // The unit whose payload starts at p joins the picture in progress, or starts the
     // next one; scanPos moves past it.
     void takeUnit(uint64_t p) {
@@ -180,7 +192,8 @@ struct SowtScan {
         pendingSize += uint64_t(length) + 4;
         pendingHasSlice = pendingHasSlice || slice;
         pendingKey = pendingKey || type == 5 || (slice && isIntraSlice(f.window(int64_t(p) + 1, 4)));
-        pendingBroken = pendingBroken || samplewalk::zeroedBytes(f, p, p + length) > 0;
+        // A unit that runs past the end of the file is as broken as one with zeroed bytes.
+        pendingBroken = pendingBroken || p + length > end || samplewalk::zeroedBytes(f, p, p + length) > 0;
         unitTaken = true;
         t.scanPos = p + length + 4;
     }
@@ -212,7 +225,7 @@ struct SowtScan {
     void videoRun() {
         const uint64_t first = t.scanPos;
         takeUnit(first);
-        while (!stopFlag && unitStartsAt(f, t.scanPos)) {
+        while (!stopFlag && continues(t.scanPos)) {
             reportProgress();
             takeUnit(t.scanPos);
         }

@@ -205,6 +205,9 @@ const Row kRows[] = {
     {"sowt_interleaved.mov", kCut, kItself, true, true},
     {"sowt_interleaved.mov", kHead, kItself, true, true},
     {"sowt_interleaved.mov", kMiddle, kItself, true, true},
+    {"twos_interleaved.mov", kCut, kItself, true, true},
+    {"twos_interleaved.mov", kHead, kItself, true, true},
+    {"twos_interleaved.mov", kMiddle, kItself, true, true},
 };
 
 class RealFileRepair : public ::testing::TestWithParam<Row> {};
