@@ -2,6 +2,8 @@
 
 #include "video/mp4/sample_tracks.h"
 
+#include <algorithm>
+
 MediaCounts movieIndexedCounts(const QString& path) {
     MediaCounts counts;
     ByteReader in;
@@ -20,5 +22,13 @@ MediaCounts movieIndexedCounts(const QString& path) {
     counts.pictures = listed(movie.first(sampletracks::Kind::Video), false);
     const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
     counts.soundFrames = sound ? listed(sound, true) : 0;
+    // An AMR sample holds several 20 ms frames, which a rebuild writes one to a packet:
+    // the frames are counted by the track's length, up to the most a sample can hold.
+    const int64_t samples = sound ? listed(sound, false) : -1;
+    if (sound && (sound->entryType == "samr" || sound->entryType == "sawb") && sound->timescale > 0 && samples > 0) {
+        constexpr int64_t kMostFramesInASample = 15;
+        const double frames = double(sound->duration) * 50.0 / double(sound->timescale);
+        counts.soundFrames = std::min(int64_t(std::min(frames, 1e15) + 0.5), samples * kMostFramesInASample);
+    }
     return counts;
 }

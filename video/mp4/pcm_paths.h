@@ -8,13 +8,20 @@
 // output is checked and, when its video lasts at least twice as long as its sound,
 // replayed at double speed.
 //
-// Big-endian ("twos"): the video carries an access-unit delimiter before every picture,
-// which alone marks it; one line per access unit, PCM chunks all of the first one's
-// length, metadata blocks skipped by the size the healthy file gives them.
+// Big-endian ("twos"): where the video carries an access-unit delimiter before every
+// picture, it alone marks it; one line per access unit, PCM chunks all of the first
+// one's length, metadata blocks skipped by the size the healthy file gives them. Video
+// without delimiters is scanned as the little-endian form is.
+//
+// The little-endian scan logs whole pictures, from a key picture on: a picture whose
+// bytes were zeroed, and those after it up to the next key picture, are left out. A
+// picture of one unit between two sound chunks is known by the sound chunk lengths of
+// the healthy file.
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class ByteReader;
 class QVideoRepairThread;
@@ -42,7 +49,10 @@ bool RepairTwosWithReference(QVideoRepairThread& t, const QString& damagedPath, 
 
 // The scan steps, each on the damaged file; uniqueTablePath is "VideoUNIQUEfile.txt".
 // Both signature files are deleted when the scan ends.
-bool ScanSamplesWithZeroRuns(QVideoRepairThread& t, const QString& damagedPath, const QString& uniqueTablePath);
+// soundChunkLengths: the healthy file's usual sound chunk lengths, which may stand
+// between two pictures of one unit each.
+bool ScanSamplesWithZeroRuns(QVideoRepairThread& t, const QString& damagedPath, const QString& uniqueTablePath,
+                             const std::vector<uint64_t>& soundChunkLengths = {});
 // markerBlockSize: the healthy file's metadata sample size, 0 when it has none.
 bool ScanPcmTwosSamples(QVideoRepairThread& t, const QString& damagedPath, uint32_t markerBlockSize);
 

@@ -7,6 +7,7 @@
 #include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/pcm_paths.h"
+#include "video/mp4/sample_walk.h"
 #include "video/mp4/scan_log.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +34,29 @@ bool isNalHeader(uint8_t b) {
 }
 
 bool isDelimiterField(const uint8_t* b) { return std::memcmp(b, "\0\0\0\x02\x09", 5) == 0; }
+
+// Whether a slice header (the 4 bytes after its unit header) says I or SI: its first
+// macroblock and its type, two Exp-Golomb numbers.
+bool isIntraSlice(const uint8_t* b) {
+    int bit = 0;
+    const auto number = [&]() -> uint32_t {
+        int zeros = 0;
+        while (bit < 32 && !(b[bit / 8] >> (7 - bit % 8) & 1)) {
+            ++zeros;
+            ++bit;
+        }
+        if (zeros > 15 || bit + zeros >= 32)
+            return UINT32_MAX;
+        ++bit;
+        uint32_t value = 1;
+        for (int k = 0; k < zeros; ++k, ++bit)
+            value = value << 1 | (b[bit / 8] >> (7 - bit % 8) & 1);
+        return value - 1;
+    };
+    number();  // first macroblock
+    const uint32_t type = number();
+    return type != UINT32_MAX && (type % 5 == 2 || type % 5 == 4);
+}
 
 // A length field and NAL header at pos (a delimiter, or a plausible slice, SEI or
 // parameter set).
@@ -90,31 +115,88 @@ struct SowtScan {
     QVideoRepairThread& t;
     ByteReader& f;
     const SignatureTable& table;
+    const std::vector<uint64_t>& soundChunkLengths;
     uint64_t end = 0;
     size_t cursor = 0;
     bool videoLogged = false;
+    bool unitTaken = false;  // a unit was met, whether or not its picture was kept
+    // The picture in progress: its units, back to back.
     uint64_t pendingOffset = 0;
-    uint64_t pendingSize = 0;  // 0: no unit pending
+    uint64_t pendingSize = 0;  // 0: no picture pending
+    bool pendingHasSlice = false;
+    bool pendingKey = false;
+    bool pendingBroken = false;
+    // A picture was lost or broken: those after it refer to it up to the next key picture.
+    bool waitForKey = true;
 
     void writeVideo(uint64_t offset, uint64_t size) {
         writeFrameLine(t.logHandle, LogLineKind::Video, offset, size);
         videoLogged = true;
     }
+    // A picture whose bytes were zeroed, and every picture after it up to the next key
+    // picture, would decode only as errors: they are left out.
     void writePending() {
-        if (pendingSize)
-            writeVideo(pendingOffset, pendingSize);
+        if (pendingSize) {
+            waitForKey = pendingBroken || (waitForKey && !pendingKey);
+            if (!waitForKey)
+                writeVideo(pendingOffset, pendingSize);
+        }
         pendingSize = 0;
+        pendingHasSlice = pendingKey = pendingBroken = false;
     }
     void reportProgress() { t.reportProgress(static_cast<unsigned long>(std::min(t.scanPos, end) * 100 / end)); }
 
-    // The pending unit is the one whose payload starts at p; scanPos moves past it.
-    void takeUnit(uint64_t p) {
-        const uint32_t length = f.u32be(int64_t(p) - 4);
-        pendingOffset = p - 4;
-        pendingSize = uint64_t(length) + 4;
-        t.scanPos = p + length + 4;
+    // The unit whose payload starts at p is followed by another unit, or by one sound
+    // chunk of a length the healthy file has: where a recorder writes a picture of one
+    // unit between two sound chunks, no unit follows it directly. After that chunk comes
+    // a unit, the box after the media data, or the end of the file or zeros where the
+    // damage took what followed.
+    bool unitEndsWell(uint64_t p) {
+        const uint64_t next = p + f.u32be(int64_t(p) - 4);
+        if (unitStartsAt(f, next + 4))
+            return true;
+        return next <= end && std::any_of(soundChunkLengths.begin(), soundChunkLengths.end(), [&](uint64_t length) {
+                   const uint64_t after = next + length;
+                   const uint8_t* b = f.window(int64_t(after), 8);
+                   return after >= end || looksLikeUnitAt(f, after) || std::memcmp(b, "\0\0\0\0\0\0\0\0", 8) == 0 ||
+                          std::memcmp(b + 4, "moov", 4) == 0 || IsWalkedOverBox(b + 4);
+               });
     }
 
+    // A unit whose payload starts at p goes on from the one before it: it ends inside the
+    // file and, where the healthy file's sound chunk lengths are known, is followed as a
+    // unit is, or by zeros (a filler, a metadata block or a hole). Sound whose first bytes
+    // look like a length field and a unit header ends the run.
+    bool continues(uint64_t p) {
+        if (!unitStartsAt(f, p))
+            return false;
+        const uint64_t next = p + f.u32be(int64_t(p) - 4);
+        return next <= end && (soundChunkLengths.empty() || unitEndsWell(p) ||
+                               std::memcmp(f.window(int64_t(next), 4), "\0\0\0\0", 4) == 0);
+    }
+
+    // The unit whose payload starts at p joins the picture in progress, or starts the
+    // next one; scanPos moves past it.
+    void takeUnit(uint64_t p) {
+        const uint32_t length = f.u32be(int64_t(p) - 4);
+        const uint8_t* b = f.window(int64_t(p), 2);
+        const int type = b[0] & 0x1F;
+        const bool slice = type >= 1 && type <= 5;
+        // A slice that starts at the first macroblock, or a unit that goes before slices,
+        // opens a picture once the one in progress holds a slice.
+        const bool opens = slice ? (b[1] & 0x80) != 0 : (type >= 6 && type <= 9);
+        if (pendingSize && ((pendingHasSlice && opens) || pendingOffset + pendingSize != p - 4))
+            writePending();
+        if (!pendingSize)
+            pendingOffset = p - 4;
+        pendingSize += uint64_t(length) + 4;
+        pendingHasSlice = pendingHasSlice || slice;
+        pendingKey = pendingKey || type == 5 || (slice && isIntraSlice(f.window(int64_t(p) + 1, 4)));
+        // A unit that runs past the end of the file is as broken as one with zeroed bytes.
+        pendingBroken = pendingBroken || p + length > end || samplewalk::zeroedBytes(f, p, p + length) > 0;
+        unitTaken = true;
+        t.scanPos = p + length + 4;
+    }
     bool findFirstUnit(bool audMode) {
         const uint64_t limit = std::min(end, kFirstUnitLimit);
         for (uint64_t p = audMode ? 0 : 4; p < limit; ++p) {
@@ -131,8 +213,7 @@ struct SowtScan {
             const size_t index = table.firstFrom(0, b);
             if (index == SignatureTable::npos)
                 continue;
-            const uint32_t length = f.u32be(int64_t(p) - 4);
-            if (unitStartsAt(f, p + length + 4)) {
+            if (unitEndsWell(p)) {
                 t.scanPos = p;
                 cursor = index;
                 return true;
@@ -144,8 +225,7 @@ struct SowtScan {
     void videoRun() {
         const uint64_t first = t.scanPos;
         takeUnit(first);
-        while (!stopFlag && unitStartsAt(f, t.scanPos)) {
-            writePending();
+        while (!stopFlag && continues(t.scanPos)) {
             reportProgress();
             takeUnit(t.scanPos);
         }
@@ -162,6 +242,11 @@ struct SowtScan {
     }
 
     void writePcm(uint64_t start, uint64_t unitPayload) {
+        // Zeros that run over a sound chunk's bounds took what stood around them too.
+        const uint64_t length = unitPayload - 4 - start;
+        if (std::find(soundChunkLengths.begin(), soundChunkLengths.end(), length) == soundChunkLengths.end() &&
+            samplewalk::zeroedBytes(f, start, unitPayload - 4) > 0)
+            waitForKey = true;
         if (videoLogged && unitPayload - start > 100)
             writeFrameLine(t.logHandle, LogLineKind::Audio, start, unitPayload - 4 - start);
     }
@@ -174,7 +259,8 @@ struct SowtScan {
             const uint64_t p = t.scanPos;
             const uint8_t* b = f.window(int64_t(p), 4);
             const bool firstMatches = table.matches(cursor, b);
-            if (!firstMatches && std::memcmp(b, "free", 4) == 0) {
+            // A filler, or the moov after the media data, ends the sound before it.
+            if (!firstMatches && (std::memcmp(b, "free", 4) == 0 || std::memcmp(b, "moov", 4) == 0)) {
                 writePcm(start, p);
                 t.scanPos = p + atomStep(f, p);
                 return;
@@ -185,14 +271,16 @@ struct SowtScan {
                 t.scanPos += 2;
                 continue;
             }
-            const uint32_t length = f.u32be(int64_t(p) - 4);
-            if (p >= 4 && unitStartsAt(f, p + length + 4)) {
+            if (p >= 4 && unitEndsWell(p)) {
                 writePcm(start, p);
                 cursor = index;
                 return;
             }
             t.scanPos += 1;
         }
+        // The sound ran to the end of a cut file.
+        if (!stopFlag && start < end)
+            writePcm(start, end + 4);
     }
 
     void zeroRun() {
@@ -201,6 +289,7 @@ struct SowtScan {
         while (t.scanPos < end && !stopFlag) {
             const uint8_t* b = f.window(int64_t(t.scanPos), 8);
             if (isDelimiterField(b) || (b[0] == 0 && isNalHeader(b[4]))) {
+                waitForKey = waitForKey || count >= 16;  // a hole, not a filler
                 writeFrameLine(t.logHandle, LogLineKind::Zero, start, count);
                 return;
             }
@@ -256,7 +345,7 @@ struct SowtScan {
             }
             if (table.matches(cursor, f.window(int64_t(t.scanPos), 3)))
                 videoRun();
-            else if (videoLogged)
+            else if (unitTaken)
                 pcmRun();
             else
                 resync();
@@ -288,6 +377,57 @@ bool learnChunk(ByteReader& s, uint64_t offset, int index, bool advance, OutputF
     }
     return true;
 }
+
+// The chunk offsets of a healthy file's tracks, by kind of track (video, sound, any
+// other), as far as a table's entries lie inside the file; each track's first table.
+struct ChunkStarts {
+    static constexpr size_t kMaxChunks = size_t(1) << 20;  // per track, for the sound lengths
+    std::array<std::vector<uint64_t>, 3> byKind;
+    std::vector<uint64_t> dataEnds;  // where the media data may end: a moov, the end of the file
+
+    // The table whose type field is at q, when it is one; false otherwise.
+    bool read(ByteReader& s, uint64_t q, PcmTrackKind kind) {
+        const bool co64 = s.fourccAt(int64_t(q), "co64");
+        if (!co64 && !s.fourccAt(int64_t(q), "stco"))
+            return false;
+        std::vector<uint64_t>& into =
+            byKind[kind == PcmTrackKind::Video ? 0 : kind == PcmTrackKind::Sound ? 1 : 2];
+        const uint64_t entrySize = co64 ? 8 : 4;
+        const uint64_t room = uint64_t(s.remaining(int64_t(q) + 12)) / entrySize;
+        const uint64_t count = std::min<uint64_t>(s.u32be(int64_t(q) + 8), room);
+        const size_t taken = size_t(std::min<uint64_t>(count, kMaxChunks));
+        for (size_t k = 0; k < taken; ++k) {
+            const int64_t at = int64_t(q + 12 + k * entrySize);
+            into.push_back(co64 ? s.u64be(at) : s.u32be(at));
+        }
+        return true;
+    }
+
+    // The lengths of the sound chunks, each up to the next chunk of any track, most
+    // common first: what lies between two pictures where a recorder interleaves finely.
+    std::vector<uint64_t> soundChunkLengths() const {
+        constexpr size_t kLengthsKept = 4;
+        std::vector<uint64_t> all;
+        for (const std::vector<uint64_t>& offsets : byKind)
+            all.insert(all.end(), offsets.begin(), offsets.end());
+        all.insert(all.end(), dataEnds.begin(), dataEnds.end());
+        std::sort(all.begin(), all.end());
+        std::map<uint64_t, size_t> seen;
+        for (const uint64_t offset : byKind[1]) {
+            const auto next = std::upper_bound(all.begin(), all.end(), offset);
+            if (next != all.end())
+                ++seen[*next - offset];
+        }
+        std::vector<std::pair<size_t, uint64_t>> byCount;
+        for (const auto& [length, count] : seen)
+            byCount.push_back({count, length});
+        std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<uint64_t> lengths;
+        for (size_t k = 0; k < byCount.size() && k < kLengthsKept; ++k)
+            lengths.push_back(byCount[k].second);
+        return lengths;
+    }
+};
 
 }  // namespace
 
@@ -381,25 +521,22 @@ bool RepairSowtWithReference(QVideoRepairThread& t, const QString& damagedPath, 
 
     bool usable = true;
     bool videoFound = false;
+    ChunkStarts chunks;
     {
         OutputFile list(listPath);
         videoFound = WalkHealthyMoov(t, source, true, [&](uint64_t q, PcmTrackKind& kind) {
-            if (kind != PcmTrackKind::Video || !usable)
+            if (q >= 4 && source.fourccAt(int64_t(q), "moov"))
+                chunks.dataEnds.push_back(q - 4);
+            const std::vector<uint64_t>& video = chunks.byKind[0];
+            const size_t first = video.size();
+            if (kind == PcmTrackKind::None || !usable || !chunks.read(source, q, kind))
                 return;
-            const bool co64 = source.fourccAt(int64_t(q), "co64");
-            if (!co64 && !source.fourccAt(int64_t(q), "stco"))
-                return;
-            const uint64_t entrySize = co64 ? 8 : 4;
-            const uint64_t room = uint64_t(source.remaining(int64_t(q) + 12)) / entrySize;
-            const uint64_t count = std::min<uint64_t>(source.u32be(int64_t(q) + 8), room);
-            for (uint64_t k = 0; k < count && usable && !stopFlag; ++k) {
-                const int64_t at = int64_t(q + 12 + k * entrySize);
-                const uint64_t offset = co64 ? source.u64be(at) : source.u32be(at);
-                usable = learnChunk(source, offset, int(std::min<uint64_t>(k + 1, 3)), advance, list);
-            }
+            for (size_t k = first; k < video.size() && usable && !stopFlag; ++k)
+                usable = learnChunk(source, video[k], int(std::min<size_t>(k - first + 1, 3)), advance, list);
             kind = PcmTrackKind::None;
         });
     }
+    chunks.dataEnds.push_back(uint64_t(source.size()));
     source.close();
     if (!advance && (!videoFound || !usable)) {
         // The damaged file's own moov gives no video chunks to learn from.
@@ -409,10 +546,11 @@ bool RepairSowtWithReference(QVideoRepairThread& t, const QString& damagedPath, 
         return false;
     }
     const QString tablePath = BuildVideoUniqueTablePcm(t, listPath);
-    return ScanSamplesWithZeroRuns(t, damagedPath, tablePath);
+    return ScanSamplesWithZeroRuns(t, damagedPath, tablePath, chunks.soundChunkLengths());
 }
 
-bool ScanSamplesWithZeroRuns(QVideoRepairThread& t, const QString& damagedPath, const QString& uniqueTablePath) {
+bool ScanSamplesWithZeroRuns(QVideoRepairThread& t, const QString& damagedPath, const QString& uniqueTablePath,
+                             const std::vector<uint64_t>& soundChunkLengths) {
     outputWritten = false;
     SignatureTable table;
     table.load(uniqueTablePath);
@@ -420,7 +558,7 @@ bool ScanSamplesWithZeroRuns(QVideoRepairThread& t, const QString& damagedPath, 
     bool videoLogged = false;
     if (damaged.open(damagedPath) && damaged.size() > 0) {
         scanBudget = damaged.size();
-        SowtScan scan{t, damaged, table};
+        SowtScan scan{t, damaged, table, soundChunkLengths};
         scan.end = uint64_t(damaged.size());
         t.scanPos = 0;
         const bool audMode = !table.records.empty() && table.records[0][0] == 0x09;

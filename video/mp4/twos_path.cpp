@@ -179,23 +179,36 @@ struct TwosScan {
 
 bool RepairTwosWithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath) {
     t.mp4.soundPhase = false;
-    outputFilePath = streamWorkFolder(t) + QLatin1Char('/') + t.fileName;
-    pendingOutputPaths.append(outputFilePath);
     const bool advance = advanceRepairMode && !samplePath.isEmpty();
     uint32_t markerBlockSize = 0;
+    bool delimited = true;
     {
         ByteReader source;  // read-only: neither the sample nor the damaged file is written
         if (source.open(advance ? samplePath : damagedPath)) {
             scanBudget = source.size();
             bool sizeTaken = false;
+            bool videoChunkSeen = false;
             WalkHealthyMoov(t, source, false, [&](uint64_t q, PcmTrackKind& kind) {
                 if (kind == PcmTrackKind::Null && !sizeTaken && source.fourccAt(int64_t(q), "stsz")) {
                     markerBlockSize = source.u32be(int64_t(q) + 8);
                     sizeTaken = true;
                 }
+                const bool co64 = source.fourccAt(int64_t(q), "co64");
+                if (kind == PcmTrackKind::Video && !videoChunkSeen && (co64 || source.fourccAt(int64_t(q), "stco")) &&
+                    source.u32be(int64_t(q) + 8) > 0) {
+                    const uint64_t first = co64 ? source.u64be(int64_t(q) + 12) : source.u32be(int64_t(q) + 12);
+                    delimited = isDelimiter(source.window(int64_t(first), 5));
+                    videoChunkSeen = true;
+                }
             });
         }
     }
+    // Pictures without a delimiter are found by the units the healthy file begins its
+    // chunks with, as for little-endian sound: the PCM between them is taken as it lies.
+    if (!delimited)
+        return RepairSowtWithReference(t, damagedPath, samplePath);
+    outputFilePath = streamWorkFolder(t) + QLatin1Char('/') + t.fileName;
+    pendingOutputPaths.append(outputFilePath);
     streamRoot = workRootPath;
     return ScanPcmTwosSamples(t, damagedPath, markerBlockSize);
 }

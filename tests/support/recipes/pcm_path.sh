@@ -18,3 +18,11 @@ recipe_sowt_long_video_mov() {
   ff -f lavfi -i "$(vsrc 160x120 10 10)" -f lavfi -i "$(asrc 48000 5)" -ac 2 \
      -c:v libx264 -preset veryfast -bf 0 -pix_fmt yuv420p -c:a pcm_s16le "${bitexact[@]}" -f mov "$out"
 }
+# As ffmpeg lays a MOV out by default: each picture in a chunk of its own, 8 KiB of
+# sound between two pictures, B-pictures, a key picture a second.
+_pcm_interleaved() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" -ac 2 \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a "$1" "${bitexact[@]}" -f mov "$out"
+}
+recipe_sowt_interleaved_mov() { _pcm_interleaved pcm_s16le; }
+recipe_twos_interleaved_mov() { _pcm_interleaved pcm_s16be; }

@@ -194,13 +194,20 @@ const Row kRows[] = {
     {"h263_aac_phone.3gp", kMiddle, kItself, true, false},
     // H.264 with LPCM sound, little- and big-endian, a second of sound per chunk, its own
     // original as the sample: the sound stays. The zeroed head takes the only key picture,
-    // and the sound alone is no repair.
+    // and the sound alone is no repair. As ffmpeg lays such a file out, each picture in a
+    // chunk of its own between sound chunks, every picture and all the sound stay too.
     {"sowt_clip.mov", kCut, kItself, true, true},
     {"sowt_clip.mov", kHead, kItself, false, true},
     {"sowt_clip.mov", kMiddle, kItself, true, true},
     {"twos_clip.mov", kCut, kItself, true, true},
     {"twos_clip.mov", kHead, kItself, false, true},
     {"twos_clip.mov", kMiddle, kItself, true, true},
+    {"sowt_interleaved.mov", kCut, kItself, true, true},
+    {"sowt_interleaved.mov", kHead, kItself, true, true},
+    {"sowt_interleaved.mov", kMiddle, kItself, true, true},
+    {"twos_interleaved.mov", kCut, kItself, true, true},
+    {"twos_interleaved.mov", kHead, kItself, true, true},
+    {"twos_interleaved.mov", kMiddle, kItself, true, true},
 };
 
 class RealFileRepair : public ::testing::TestWithParam<Row> {};
@@ -262,11 +269,15 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
         ASSERT_EQ(sound.frames.size(), 1);
         EXPECT_GE(sound.frames[0], remuxSound.frames.value(0)) << "decoded sound frames";
         // Without a sample the file's own index names every sound frame: those missing
-        // are counted as left out (with any the original's edit list never plays). Decoded
-        // frames, not packets: a 3GP's AMR packets hold several frames, the repair's one.
+        // are counted as left out (with any the original's edit list never plays), as
+        // decoded frames and as the sound's length in the repair's frames: a 3GP's AMR
+        // packets hold several 20 ms frames, the repair's one, and decode as one.
         if (row.sample == Sample::None && row.clean) {
-            const int missing = realfiles::soundTracks(healthy).frames.value(0) - sound.frames[0];
-            EXPECT_GE(o.soundFramesLeftOut, quint64(std::max(missing, 0)));
+            const int decoded = realfiles::soundTracks(healthy).frames.value(0) - sound.frames[0];
+            const int packets = countPackets(o.output, "a");
+            const double each = packets > 0 ? duration(o.output, "a") / packets : 0;
+            const int byLength = each > 0 ? int((duration(healthy, "a") - duration(o.output, "a")) / each) : 0;
+            EXPECT_GE(o.soundFramesLeftOut, quint64(std::max({decoded, byLength, 0})));
         }
     }
     // The headers tell the truth: the pictures play at the rate they were recorded at, and

@@ -197,10 +197,12 @@ std::vector<Line> twosScan(const QByteArray& bytes, uint32_t markerBlockSize) {
 }
 
 TEST(SowtScan, UnitsPcmFreeAndZeroRuns) {
-    // Video runs of two or three units with PCM, a free atom and a zero run between them.
-    // A PCM chunk ends where a known signature starts a unit that another unit follows.
-    const QByteArray a = unit(0x65, 300, 'a'), b = unit(0x41, 200, 'b'), c = unit(0x41, 150, 'c');
-    const QByteArray records("\x65\x61\x61\x61" "\x41\x62\x62\x62", 8);
+    // Pictures of one unit each (a key picture, then P and B slices that start at the
+    // first macroblock) in runs with PCM, a free atom and a zero run between them. A PCM
+    // chunk ends where a known signature starts a unit that another unit follows. The
+    // zero run took what stood there: the pictures after it wait for a key picture.
+    const QByteArray a = unit(0x65, 300, '\x88'), b = unit(0x41, 200, '\x99'), c = unit(0x41, 150, '\xAA');
+    const QByteArray records("\x65\x88\x88\x88" "\x41\x99\x99\x99", 8);
     QByteArray file = pcm(40, 1);
     const uint64_t v1 = file.size();
     file += a + b + c;
@@ -215,18 +217,51 @@ TEST(SowtScan, UnitsPcmFreeAndZeroRuns) {
     file += b + c;
     const uint64_t z = file.size() + 4;
     file += QByteArray(64, '\0');
-    const uint64_t v4 = file.size();
-    file += b + c + pcm(90, 4);  // too short for a line
+    file += b + c + pcm(90, 4);  // refer to what the zeros took; too short for a line
     const uint64_t v5 = file.size();
-    file += b + c + pcm(300, 5);  // runs to the end: no line
+    file += a + c;
+    const uint64_t p5 = file.size();
+    file += pcm(300, 5);  // runs to the end of a cut file
     const std::vector<Line> lines = sowtScan(file, records);
     const std::vector<Line> expected = {
-        {'V', v1, 304}, {'V', v1 + 304, 204}, {'V', v1 + 508, 154}, {'A', p1, 400},
-        {'V', v2, 204}, {'V', v2 + 204, 154}, {'A', p2, v3 - p2},   {'V', v3, 204},
-        {'V', v3 + 204, 154}, {'Z', z, 60}, {'V', v4, 204}, {'V', v4 + 204, 154},
-        {'V', v5, 204}, {'V', v5 + 204, 154},
+        {'V', v1, 304},      {'V', v1 + 304, 204}, {'V', v1 + 508, 154}, {'A', p1, 400},
+        {'V', v2, 204},      {'V', v2 + 204, 154}, {'A', p2, v3 - p2},   {'V', v3, 204},
+        {'V', v3 + 204, 154}, {'Z', z, 60},        {'V', v5, 304},       {'V', v5 + 304, 154},
+        {'A', p5, 300},
     };
     EXPECT_EQ(lines, expected);
+}
+
+// A picture of several units is one line; a picture of one unit between two sound
+// chunks is known by the sound chunk lengths the healthy file has.
+TEST(SowtScan, PicturesOfSeveralUnitsAndOfOneBetweenSoundChunks) {
+    const QByteArray sei = unit(0x06, 20, '\x05'), key = unit(0x65, 300, '\x88');
+    const QByteArray p = unit(0x41, 200, '\x9A'), second = unit(0x41, 100, '\x40');  // a second slice
+    const QByteArray records("\x06\x05\x05\x05" "\x65\x88\x88\x88" "\x41\x9A\x9A\x9A", 12);
+    QByteArray file = sei + key + p + second;
+    const uint64_t s1 = file.size();
+    file += pcm(4096, 1);
+    const uint64_t v2 = file.size();
+    file += p;
+    const uint64_t s2 = file.size();
+    file += pcm(8192, 2);
+    const uint64_t v3 = file.size();
+    file += p;
+    const uint64_t s3 = file.size();
+    file += pcm(4096, 3) + QByteArray("\0\0\0\x08" "moov", 8);
+    const std::vector<Line> lines = scanBytes(file, [&](QVideoRepairThread& t, const QString& damaged) {
+        const QString table = t.workFolder + "/VideoUNIQUEfile.txt";
+        testsupport::writeAll(table, records);
+        ScanSamplesWithZeroRuns(t, damaged, table, {8192, 4096});
+    });
+    const std::vector<Line> expected = {
+        {'V', 0, uint64_t(sei.size() + key.size())}, {'V', uint64_t(sei.size() + key.size()), 308},
+        {'A', s1, 4096}, {'V', v2, 204}, {'A', s2, 8192}, {'V', v3, 204}, {'A', s3, 4096},
+    };
+    EXPECT_EQ(lines, expected);
+    // Without those lengths a lone unit among sound is taken for sound.
+    const std::vector<Line> unknown = sowtScan(file, records);
+    EXPECT_EQ(std::count_if(unknown.begin(), unknown.end(), [](const Line& l) { return l.kind == 'V'; }), 2);
 }
 
 TEST(SowtScan, NoLineWithoutAFirstUnitInTheFirstTenMiB) {
@@ -239,13 +274,13 @@ TEST(SowtScan, NoLineWithoutAFirstUnitInTheFirstTenMiB) {
 TEST(SowtScan, ZeroLengthUnitAndStopNeverStallTheScan) {
     // A run ends in four zero bytes and the PCM after it opens with a signature: the
     // matched "unit" has length 0 and leads back to where it began.
-    const QByteArray b = unit(0x41, 200, 'b'), c = unit(0x41, 150, 'c');
+    const QByteArray b = unit(0x65, 200, '\xE2'), c = unit(0x41, 150, '\xE3');
     QByteArray tail = c;
     tail.replace(tail.size() - 4, 4, QByteArray(4, '\0'));
-    QByteArray file = b + tail + QByteArray("\x41\x62\x62", 3) + pcm(400, 1);
+    QByteArray file = b + tail + QByteArray("\x65\xE2\xE2", 3) + pcm(400, 1);
     const uint64_t last = file.size();
     file += b + c;
-    const std::vector<Line> lines = sowtScan(file, QByteArray("\x41\x62\x62\x62", 4));
+    const std::vector<Line> lines = sowtScan(file, QByteArray("\x65\xE2\xE2\xE2", 4));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], (Line{'V', last, 204}));
     EXPECT_EQ(lines.back(), (Line{'V', last + 204, 154}));
@@ -253,7 +288,7 @@ TEST(SowtScan, ZeroLengthUnitAndStopNeverStallTheScan) {
     // A stop request ends both scans before they write anything.
     const std::vector<Line> stoppedSowt = scanBytes(file, [](QVideoRepairThread& t, const QString& damaged) {
         const QString table = t.workFolder + "/VideoUNIQUEfile.txt";
-        testsupport::writeAll(table, QByteArray("\x41\x62\x62\x62", 4));
+        testsupport::writeAll(table, QByteArray("\x65\xE2\xE2\xE2", 4));
         stopFlag = true;
         EXPECT_FALSE(ScanSamplesWithZeroRuns(t, damaged, table));
         EXPECT_FALSE(QFile::exists(table));
@@ -269,12 +304,12 @@ TEST(SowtScan, ZeroLengthUnitAndStopNeverStallTheScan) {
 }
 
 TEST(SowtScan, DelimitedVideoIsFoundByItsDelimiter) {
-    const QByteArray au = aud() + unit(0x41, 120, 'b');
+    const QByteArray au = aud() + unit(0x65, 120, 'b');
     QByteArray file = pcm(30, 7) + au + au + pcm(200, 8) + au + au;
     const std::vector<Line> lines = sowtScan(file, QByteArray("\x09\xF0\0\0", 4));
-    ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(lines[0], (Line{'V', 30, 6}));
-    EXPECT_EQ(lines[4], (Line{'A', 30 + 2 * 130, 200}));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], (Line{'V', 30, 130}));  // the delimiter and its picture
+    EXPECT_EQ(lines[2], (Line{'A', 30 + 2 * 130, 200}));
 }
 
 TEST(TwosScan, AccessUnitsAndRunsOfTheFirstRunsLength) {
