@@ -631,6 +631,11 @@ void repairIsoFile(Thread& t, FileRun& run) {
     const bool rebuildDone = rebuilt || outputWritten;
     bool repaired = handlerRan && handlerWrote && !streamFailed && (run.imkh || rebuildDone) &&
                     holdsData(run.outputPath);
+    // What was rebuilt from a scan whose handler refused the sample is no result.
+    if (streamFailed && run.outputOurs) {
+        repairedVideoPaths.removeAll(run.outputPath);
+        safefiles::removeEntry(run.outputPath);
+    }
     // An H.264/HEVC repair counts only when its output holds a picture that decodes; the
     // frame scanner the stream path falls back to may leave a file of sound or a header.
     if (repaired && mediaToolPathUsed && !run.imkh && (flags == 0 || flags == kHevc) &&
@@ -749,6 +754,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         containerLeftOut = {};
         containerWritten = {};
         outputWritten = mediaToolPathUsed = false;
+        audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
 
         const QFileInfo info(run.listEntry);
         fileName = info.fileName();
