@@ -665,7 +665,8 @@ void repairIsoFile(Thread& t, FileRun& run) {
         reportLeftOut(t, run, repaired);
     }
     run.reportedRepaired = repaired;
-    if (std::exchange(t.stream.timingGuessed, false) && repaired && streamCut)
+    const bool cutGuessed = std::exchange(t.stream.timingGuessed, false) && streamCut;
+    if ((std::exchange(t.mp4.timingGuessed, false) || cutGuessed) && repaired)
         emit t.TimingGuessed(t.fileName);
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
     t.damagedFile.close();
