@@ -756,6 +756,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         containerWritten = {};
         outputWritten = mediaToolPathUsed = false;
         audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
+        mp4.timingGuessed = stream.timingGuessed = false;
 
         const QFileInfo info(run.listEntry);
         fileName = info.fileName();
