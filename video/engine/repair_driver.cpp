@@ -631,6 +631,11 @@ void repairIsoFile(Thread& t, FileRun& run) {
     const bool rebuildDone = rebuilt || outputWritten;
     bool repaired = handlerRan && handlerWrote && !streamFailed && (run.imkh || rebuildDone) &&
                     holdsData(run.outputPath);
+    // What was rebuilt from a scan whose handler refused the sample is no result.
+    if (streamFailed && run.outputOurs) {
+        repairedVideoPaths.removeAll(run.outputPath);
+        safefiles::removeEntry(run.outputPath);
+    }
     // An H.264/HEVC repair counts only when its output holds a picture that decodes; the
     // frame scanner the stream path falls back to may leave a file of sound or a header.
     if (repaired && mediaToolPathUsed && !run.imkh && (flags == 0 || flags == kHevc) &&
@@ -660,7 +665,8 @@ void repairIsoFile(Thread& t, FileRun& run) {
         reportLeftOut(t, run, repaired);
     }
     run.reportedRepaired = repaired;
-    if (std::exchange(t.stream.timingGuessed, false) && repaired && streamCut)
+    const bool cutGuessed = std::exchange(t.stream.timingGuessed, false) && streamCut;
+    if ((std::exchange(t.mp4.timingGuessed, false) || cutGuessed) && repaired)
         emit t.TimingGuessed(t.fileName);
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
     t.damagedFile.close();
@@ -686,6 +692,8 @@ void resetFileState(Thread& t) {
     t.containerLeftOut = {};
     t.containerWritten = {};
     outputWritten = mediaToolPathUsed = false;
+    audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
+    t.mp4.timingGuessed = t.stream.timingGuessed = false;
 }
 
 // Every file reported not repaired, for a run refused as a whole.

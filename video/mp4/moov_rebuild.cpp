@@ -447,6 +447,27 @@ uint64_t mediaBytesIn(ByteReader& in, uint64_t from, uint64_t to) {
 
 bool byOffset(const LogFrame& a, const LogFrame& b) { return a.offset < b.offset; }
 
+// The length of the sample's pictures, in the video time scale, where its video track has
+// no time-to-sample table: its duration spread over its pictures, else 25 a second. 0 when
+// the sample times its pictures (or is not there to ask).
+uint32_t guessedPictureDelta(uint32_t timescale) {
+    constexpr uint32_t kGuessedRate = 25;
+    if (!advanceRepairMode || currentReferencePath.isEmpty() || timescale == 0)
+        return 0;
+    ByteReader in;  // read-only
+    if (!in.open(currentReferencePath, samplewalk::windowFor(currentReferencePath)))
+        return 0;
+    const sampletracks::Movie movie = sampletracks::readFile(in);
+    const sampletracks::Track* video = movie.first(sampletracks::Kind::Video);
+    if (!video || (video->stts && in.u32be(video->stts + 8) != 0))
+        return 0;
+    const uint64_t pictures = video->stsz ? in.u32be(video->stsz + 12) : 0;
+    const uint64_t each = pictures != 0 && video->timescale == timescale ? video->duration / pictures : 0;
+    if (each != 0 && each <= UINT32_MAX)
+        return uint32_t(each);
+    return std::max<uint32_t>(timescale / kGuessedRate, 1);
+}
+
 // What the rebuilt file lacks of the damaged one: the media between the frames it
 // carries, before the first and after the last, counts as pictures, since nothing says it
 // was sound (pictures ahead of the first key picture lie among sound frames too); sound
@@ -495,6 +516,10 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     Mp4State& m = t.mp4;
     if (!t.damagedFile.isOpen() || m.videoStsdCopy.isEmpty())
         return false;  // without a sample description no player can use the track
+    if (const uint32_t guess = guessedPictureDelta(m.videoTimescale)) {
+        m.videoSampleDelta = guess;
+        m.timingGuessed = true;
+    }
 
     // ftyp: the damaged file's own when it is intact, else a QuickTime one.
     QByteArray ftyp;

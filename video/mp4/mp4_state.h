@@ -11,6 +11,9 @@ struct Mp4State {
     uint32_t frameWidth = 0;
     uint32_t frameHeight = 0;
     uint32_t videoSampleDelta = 0;     // first stts delta of the video track
+    // The sample's video track has no time-to-sample table: the rebuild's picture length
+    // is a guess, which the user is told of.
+    bool timingGuessed = false;
     QByteArray videoMatrix;            // the video track header's display matrix (36 bytes); empty: identity
     uint32_t soundTimescale = 0;
     uint32_t videoStsdSize = 0;

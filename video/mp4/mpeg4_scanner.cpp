@@ -6,7 +6,9 @@
 #include "video/mp4/sample_walk.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/scan_log.h"
+#include "video/mp4/sound_presence.h"
 
+#include <QDebug>
 #include <algorithm>
 #include <vector>
 
@@ -73,6 +75,7 @@ public:
         // AMR frames now and then and be cut off it.
         const QByteArray format = sampleEntryType(t.mp4.soundStsdCopy);
         seekAmr_ = format == "samr" || format == "sawb";
+        soundless_ = advanceRepairMode && format.isEmpty();
         wideband_ = format == "sawb";
         if (format == "mp4a") {
             const sampletracks::AacConfig config = sampletracks::cuttableAac(t.mp4.soundStsdCopy);
@@ -126,6 +129,11 @@ public:
             }
             pos += step == 0 ? 1 : step;
         }
+        if (gapsOfSound_ >= kSoundGaps) {
+            qDebug().noquote() << "frame scan of" << t_.fileName << ": the recording has sound, the sample none";
+            streamPathFailed = true;
+            return false;
+        }
         return pictures_ > 0;
     }
 
@@ -159,6 +167,17 @@ private:
             pos = best;
         }
         return pos;
+    }
+
+    // AMR frames of one mode that end where the next picture begins, left on the end of
+    // the picture in front when the sample knew no sound.
+    int amrFramesBefore(uint64_t start, uint64_t next) {
+        constexpr uint64_t kLook = 4096;
+        const uint64_t from = std::max(start + 4, next > kLook ? next - kLook : 0);
+        if (next <= from)
+            return 0;
+        const std::vector<uint8_t> bytes = in_.bytesAt(int64_t(from), size_t(next - from));
+        return soundpresence::amrFramesBefore(bytes.data(), bytes.size());
     }
 
     // AAC frames sit in front of the next picture, each as long as its own syntax says:
@@ -284,6 +303,8 @@ private:
         }
         next = std::min(next, end_);
         const uint64_t pictureEnd = aacChannels_ ? aacRunBefore(start, next) : walkBackOverSound(start, next);
+        if (soundless_ && gapsOfSound_ < kSoundGaps && amrFramesBefore(start, next) >= kAmrChain)
+            ++gapsOfSound_;
         const uint64_t size = pictureEnd - start;
         // Pictures ahead of the first intra VOP refer to pictures that are lost.
         if (!intraSeen_ && in_.u32be(int64_t(vopAt)) == 0x000001B6)
@@ -365,6 +386,11 @@ private:
     ByteReader& in_;
     const uint64_t end_;
     bool seekAmr_ = true;
+    // Sound frames behind enough pictures (kSoundGaps) say the recording has sound.
+    static constexpr int kAmrChain = 3;
+    static constexpr int kSoundGaps = 2;
+    bool soundless_ = false;  // the sample has no sound track
+    int gapsOfSound_ = 0;
     int aacRate_ = 0;
     int aacChannels_ = 0;  // 0: the sound is no AAC the frames can be cut from
     std::vector<uint32_t> aacKeys_;

@@ -29,6 +29,7 @@
 #include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
 #include "video/mp4/sample_walk.h"
+#include "video/mp4/sound_presence.h"
 #include "video/mp4/stream_path.h"
 #include "video/mp4/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
@@ -737,7 +738,7 @@ private:
             // the recording's sound, and none of it reaches the repaired file.
             if (t_.stream.audioDropped)
                 dropAudio(to - from);
-            else if (keySeen_ && gapsOfSound_ < kSoundGaps && soundFramesIn(from, to))
+            else if (keySeen_ && gapsOfSound_ < kSoundGaps && (soundFramesIn(from, to) || otherSoundIn(from, to)))
                 ++gapsOfSound_;
             return;
         }
@@ -796,6 +797,24 @@ private:
                 if (frames > 0)
                     break;  // the layout that read a frame here is the one to follow
             }
+        }
+        return false;
+    }
+    // Whether a gap opens with sound of another kind than AAC: 16-bit PCM, or a run of AMR
+    // frames (the end of the pictures in front may be read a few bytes short).
+    bool otherSoundIn(int64_t from, int64_t to) {
+        constexpr int kAmrChain = 5;
+        constexpr int64_t kLook = 4096;
+        constexpr int64_t kSlip = 64;
+        constexpr int64_t kMost = 16384;
+        int64_t start = from;
+        while (start + 8 <= to && start - from < kLook && zerosAt(start))
+            start += 8;
+        for (int64_t s = start; s < std::min(to, start + kSlip) && !stopFlag; ++s) {
+            const size_t n = static_cast<size_t>(std::min(to - s, kMost));
+            const uint8_t* b = at(s, n);
+            if ((s == start && soundpresence::pcmAt(b, n)) || soundpresence::amrFramesFrom(b, n) >= kAmrChain)
+                return true;
         }
         return false;
     }

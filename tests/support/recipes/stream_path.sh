@@ -194,3 +194,18 @@ recipe_sp_karma_mono_b_mp4() { _sp_karma -map 0:a:0 -c:v copy -c:a aac -ac 1 -b:
 recipe_sp_karma_silent_b_mp4() { _sp_karma -c copy; }
 recipe_sp_karma_30fps_b_mp4() { _sp_karma_paced 30 -map 1:a:0; }
 recipe_sp_karma_thermal_b_mp4() { _sp_karma_paced 8.7; }
+
+# The same cameras' samples without their sound track, as a sample taken with the sound
+# switched off would be: LPCM (either byte order) beside H.264, AMR beside MPEG-4 Visual.
+_sp_silent_of() { out_=$out; out=$work/with-sound; "$1"; out=$out_; ff -i "$work/with-sound" -map 0:v:0 -c copy -f "$2" "$out"; }
+recipe_sp_sowt_silent_b_mov() { _sp_silent_of recipe_sowt_sample_mov mov; }
+recipe_sp_twos_silent_b_mov() { _sp_silent_of recipe_twos_sample_mov mov; }
+recipe_sp_amr_silent_b_3gp() { ff -i "$fixtures/video/sample.3gp" -map 0:v:0 -c copy -f 3gp "$out"; }
+
+# A phone's HEVC clip as phones write it: ten seconds, a key picture a second, AAC beside
+# it, the index at the end.
+recipe_hevc_aac_phone_mov() {
+  ff -f lavfi -i "$(vsrc 640x360 30 10)" -f lavfi -i "$(asrc 44100 10)" \
+     -c:v libx265 -preset ultrafast -x265-params log-level=error:pools=1:frame-threads=1:keyint=30 -tag:v hvc1 \
+     -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 "${bitexact[@]}" -f mov "$out"
+}

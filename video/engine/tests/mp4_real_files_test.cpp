@@ -182,6 +182,9 @@ const Row kRows[] = {
     {"sp_hevc_aac_a.mp4", kHead, kItself, true, true},
     {"sp_hevc_aac_a.mp4", kMiddle, kNone, true, true},
     {"sp_hevc_aac_a.mp4", kMiddle, kFirst, true, false},
+    // A phone's ten-second HEVC clip, its index at the end: with 64 KiB of its middle
+    // zeroed the index survives, and no sample is needed.
+    {"hevc_aac_phone.mov", kMiddle, kNone, true, true},
     // MPEG-4 Visual with AAC in 3GPP: without a sample the frames are known by the file's
     // own index, and its sound stays.
     {"sp_mpeg4_a.3gp", kMiddle, kNone, true, false},

@@ -518,6 +518,46 @@ TEST(StreamRepairEndToEnd, ASampleOfAnotherSettingIsRefused) {
     }
 }
 
+// A sample taken with the sound off gives a recording with sound nothing to rebuild its
+// sound from, whatever the sound's codec: the sample did not help. The same cut with a
+// sample that has the sound shows the damage itself is repairable.
+TEST(StreamRepairEndToEnd, ASampleWithoutSoundIsRefusedForARecordingWithSound) {
+    struct Case {
+        const char* recording;  // a fixture ("video/...") or a recipe
+        bool headZeroed;        // else cut at 70 %
+        const char* sample;     // a recipe; empty: the recording itself
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"sowt_clip.mov", false, "sowt_sample.mov", true},
+        {"sowt_clip.mov", false, "sp_sowt_silent_b.mov", false},
+        {"twos_clip.mov", false, "twos_sample.mov", true},
+        {"twos_clip.mov", false, "sp_twos_silent_b.mov", false},
+        {"video/sample.3gp", true, "", true},
+        {"video/sample.3gp", true, "sp_amr_silent_b.3gp", false},
+        {"video/sample.3gp", false, "", true},
+        {"video/sample.3gp", false, "sp_amr_silent_b.3gp", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.recording) + " with " + c.sample + (c.headZeroed ? ", head zeroed" : ", cut"));
+        const QString healthy = QByteArray(c.recording).startsWith("video/") ? existing(fixture(c.recording))
+                                                                              : media(c.recording);
+        const QString sample = *c.sample ? media(c.sample) : healthy;
+        ASSERT_FALSE(healthy.isEmpty());
+        ASSERT_FALSE(sample.isEmpty());
+        const QString damaged = scratchDir() + "/" + QFileInfo(healthy).fileName();
+        ASSERT_TRUE(copyFile(healthy, damaged));
+        if (c.headZeroed)
+            ASSERT_TRUE(zeroRange(damaged, 0, 4096));
+        else
+            ASSERT_TRUE(truncateFile(damaged, QFileInfo(healthy).size() * 7 / 10));
+        const Outcome o = repairWithSample(damaged, sample);
+        ASSERT_TRUE(o.reported);
+        EXPECT_EQ(o.repaired, c.repaired);
+        EXPECT_EQ(QFileInfo::exists(o.output), c.repaired) << "no output of a refused sample";
+    }
+}
+
 TEST(StreamRepairEndToEnd, CameraMetadataIsNoLostSound) {
     for (const char* file : {"video/gopro-hero5-karma.mp4", "video/apple-iphone-6-with-gps.mov"}) {
         SCOPED_TRACE(file);

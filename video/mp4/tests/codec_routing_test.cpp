@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <utility>
 
 using testsupport::fixture;
 using testsupport::media;
@@ -26,6 +27,7 @@ void storeSample(const QString& path) {
 struct DriverResult {
     QStringList reports;  // "name:true" per WriteStatus
     QString output;       // the rebuilt file, empty when none was recorded
+    int timingGuessed = 0;  // TimingGuessed reports
 };
 
 // One run of the real driver over one damaged file, with a sample in Advance Repair mode
@@ -41,6 +43,7 @@ DriverResult repairThroughDriver(const QString& damaged, const QString& sample =
         QObject::connect(&t, &QVideoRepairThread::WriteStatus, [&r](bool ok, bool, QString name, bool) {
             r.reports << name + (ok ? ":true" : ":false");
         });
+        QObject::connect(&t, &QVideoRepairThread::TimingGuessed, [&r] { ++r.timingGuessed; });
         t.StartProcess({damaged}, 1);
         EXPECT_TRUE(t.wait(120000)) << "the run did not end within two minutes";
     }
@@ -102,6 +105,38 @@ INSTANTIATE_TEST_SUITE_P(Codecs, SampleEntryRouting,
                                            RoutingCase{"mjpeg_mjpa.mov", "mjpeg_mjpa_sample.mov"},
                                            // Motion-JPEG with little-endian PCM, as compact cameras record
                                            RoutingCase{"mjpeg_pcm.mov", "mjpeg_pcm_sample.mov"}));
+
+// A sample whose video track lost its time-to-sample table still gives the scanner's
+// rebuild its pictures; their pace is then guessed from the sample's duration, and the
+// repair says so. The intact sample gives no such word.
+TEST(SampleEntryRouting, ASampleWithoutPictureTimingIsGuessedAndSaid) {
+    for (const RoutingCase& c : {RoutingCase{"mpeg4_only.mp4", "mpeg4_only_sample.mp4"},
+                                 RoutingCase{"h263.3gp", "h263_sample.3gp"},
+                                 RoutingCase{"mjpeg.mov", "mjpeg_sample.mov"}}) {
+        const QString source = media(c.source);
+        const QString timed = media(c.sample);
+        ASSERT_FALSE(source.isEmpty());
+        ASSERT_FALSE(timed.isEmpty());
+        QByteArray bytes = testsupport::readAll(timed);
+        const int stts = bytes.indexOf("stts", bytes.indexOf("moov"));
+        ASSERT_GT(stts, 0) << c.sample;
+        bytes.replace(stts, 4, "free");
+        const QString untimed = testsupport::scratchDir() + "/untimed-" + QFileInfo(timed).fileName();
+        ASSERT_TRUE(testsupport::writeAll(untimed, bytes));
+        for (const auto& [sample, guessed] : {std::pair{timed, false}, std::pair{untimed, true}}) {
+            SCOPED_TRACE(sample.toStdString());
+            const QString damaged = testsupport::scratchDir() + "/" + QFileInfo(source).fileName();
+            ASSERT_TRUE(testsupport::copyFile(source, damaged));
+            ASSERT_TRUE(testsupport::truncateBeforeBox(damaged, "moov"));
+            const DriverResult r = repairThroughDriver(damaged, sample);
+            EXPECT_EQ(r.reports.join(',').toStdString(), QFileInfo(damaged).fileName().toStdString() + ":true");
+            EXPECT_EQ(r.timingGuessed, guessed ? 1 : 0);
+            expectDecodes(r.output, source, testsupport::countFrames(source, "v"));
+            EXPECT_EQ(testsupport::streamValue(r.output, "v", "avg_frame_rate").toStdString(),
+                      testsupport::streamValue(source, "v", "avg_frame_rate").toStdString());
+        }
+    }
+}
 
 struct CutCase {
     const char* source;
