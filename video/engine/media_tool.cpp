@@ -19,6 +19,8 @@
 #include <fcntl.h>
 #include <numeric>
 #include <vector>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +57,23 @@ void setToolEnvironment(QProcess& tool) {
                                QStringLiteral("glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432"));
     tool.setProcessEnvironment(environment);
 }
+
+// A tool ends with the thread that started it: a check still waiting on its pipes for a
+// writer would otherwise wait for good once this program is killed or crashes.
+class ToolProcess : public QProcess {
+public:
+    ToolProcess() : parent_(getpid()) {}
+
+protected:
+    void setupChildProcess() override {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent_)  // the parent died before the tie was made
+            _exit(1);
+    }
+
+private:
+    pid_t parent_;
+};
 
 QString canonicalTarget(const QFileInfo& output) {
     return output.dir().canonicalPath() + QLatin1Char('/') + output.fileName();
@@ -99,7 +118,7 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
     arguments << job.arguments << mediaToolFileArgument(job.outputPath);
     qDebug().noquote() << "media tool:" << program << arguments.join(QLatin1Char(' '));
 
-    QProcess tool;
+    ToolProcess tool;
     tool.setProgram(program);
     tool.setArguments(arguments);
     tool.setWorkingDirectory(job.workingDirectory.isEmpty() ? output.absolutePath() : job.workingDirectory);
@@ -404,7 +423,7 @@ EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder, bool startOnly) {
         picture[1] = QStringLiteral("%1:v:0").arg(k);
         arguments << picture << mediaToolFileArgument(framePaths_[k]);
     }
-    tool_ = std::make_unique<QProcess>();
+    tool_ = std::make_unique<ToolProcess>();
     tool_->setProgram(program);
     tool_->setArguments(arguments);
     tool_->setStandardInputFile(QProcess::nullDevice());

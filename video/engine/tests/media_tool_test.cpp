@@ -11,11 +11,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <chrono>
 #include <functional>
 #include <cmath>
 #include <thread>
+#include <csignal>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -206,6 +211,54 @@ TEST(MediaToolDecodeCheck, EarlyCheckAnswersOnceTheFileIsNamed) {
     { EarlyDecodeCheck never(dir); }
     EXPECT_LT(clock.elapsed(), 30 * 1000);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), before);
+}
+
+namespace {
+
+// The processes whose command line names text (the tool names its pipes' folder).
+std::vector<pid_t> processesNaming(const QString& text) {
+    std::vector<pid_t> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (number && pid != getpid() && cmdline.open(QIODevice::ReadOnly) &&
+            cmdline.readAll().contains(text.toUtf8()))
+            found.push_back(pid);
+    }
+    return found;
+}
+
+bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 200; ++i) {  // a deadline of 10 s
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+}  // namespace
+
+// A program killed while a rebuild runs leaves no tool behind waiting for its pipes' writer.
+TEST(MediaToolDecodeCheck, AWaitingToolEndsWithTheProgram) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path();
+    // A child of this test stands in for the program: it starts a check and dies at once.
+    const pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        EarlyDecodeCheck check(folder);
+        _exit(waitFor([&] { return !processesNaming(folder).empty(); }) ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check never started its tool";
+    const bool ended = waitFor([&] { return processesNaming(folder).empty(); });
+    for (pid_t left : processesNaming(folder))
+        kill(left, SIGKILL);
+    EXPECT_TRUE(ended) << "the tool outlived the program that started it";
 }
 
 TEST(MediaToolMuxer, NamedByExtensionWithMp4ForTheRest) {
