@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <set>
@@ -63,6 +64,18 @@ struct UnitTrack {
     // the unit at a packet's end, as muxers do with a unit of undeclared length.
     int64_t declared = 0, payload = 0;
     bool lastStuffed = false;
+    // How many of the unit's packets came before the damage that cut it.
+    size_t wholePackets = 0;
+    // Sound: the AC-3 frames the unit declares (0: not known), and the time stamps that
+    // tell how many units a hole swallowed whole.
+    int frames = 0;
+    int64_t lastPts = -1, ptsStep = 0;
+    bool holeSince = false;
+    void markDamaged() {
+        if (!damaged)
+            wholePackets = packets.size();
+        damaged = true;
+    }
     bool wholeAtEnd() const { return declared > 0 ? payload >= declared : lastStuffed; }
     bool wholeByLength() const { return declared > 0 && payload >= declared; }
 };
@@ -70,6 +83,33 @@ struct UnitTrack {
 constexpr uint16_t kVideoPid = 0x1011;
 constexpr uint16_t kSitPid = 0x001F;
 constexpr uint16_t kNullPid = 0x1FFF;
+
+// An AC-3 frame's two CRCs make the CRC-16 over all of it, but its sync word, zero.
+uint16_t ac3Crc16(const uint8_t* data, size_t len) {
+    uint16_t crc = 0;
+    for (size_t i = 0; i < len; ++i) {
+        crc ^= uint16_t(data[i] << 8);
+        for (int b = 0; b < 8; ++b)
+            crc = crc & 0x8000 ? uint16_t(crc << 1 ^ 0x8005) : uint16_t(crc << 1);
+    }
+    return crc;
+}
+
+// The length of the AC-3 frame whose header (at least 6 bytes) starts at h, or 0 when h
+// does not start one.
+size_t ac3FrameSize(const uint8_t* h) {
+    static constexpr uint16_t kKbps[] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160,
+                                         192, 224, 256, 320, 384, 448, 512, 576, 640};
+    const int rate = h[4] >> 6, code = h[4] & 0x3F;
+    if (h[0] != 0x0B || h[1] != 0x77 || rate == 3 || code > 37 || (h[5] >> 3) > 10)
+        return 0;
+    const uint32_t kbps = kKbps[code / 2];
+    switch (rate) {
+    case 0: return kbps * 4;
+    case 1: return (kbps * 1536000 / 44100 / 16 + uint32_t(code & 1)) * 2;
+    default: return kbps * 6;
+    }
+}
 
 uint32_t mpegCrc32(const uint8_t* data, size_t len) {
     uint32_t crc = 0xFFFFFFFF;
@@ -121,6 +161,15 @@ struct Program {
 // A unit longer than this is not held back (a camera's largest picture is far smaller);
 // it is copied as found.
 constexpr size_t kLargestUnitPackets = 1 << 16;
+// A sound unit holds a few frames: one longer than this is not searched for whole frames.
+constexpr size_t kLargestSoundUnitPackets = 1024;
+
+// Where a transport packet's payload starts (its size when it carries none).
+size_t payloadStart(const uint8_t* h) {
+    if (!(h[3] & 0x10))
+        return kTransportPacket;
+    return std::min<size_t>(kTransportPacket, h[3] & 0x20 ? 5 + size_t(h[4]) : 4);
+}
 
 struct MtsRebuild {
     explicit MtsRebuild(QVideoRepairThread& thread) : t(thread), in(thread.damagedFile) {}
@@ -137,7 +186,10 @@ struct MtsRebuild {
     std::vector<int64_t> dropped;  // sorted once the first walk is done
     size_t nextDropped = 0;
     uint64_t damageBytes = 0, droppedPictureBytes = 0, droppedSoundBytes = 0;
-    uint64_t droppedPictures = 0, droppedSoundUnits = 0;  // whole units left out, counted once each
+    uint64_t droppedPictures = 0, droppedSoundFrames = 0;  // left out, counted once each
+    // Packets written other than found: a sound unit's last whole frames end where the
+    // damage began.
+    std::map<int64_t, std::array<uint8_t, kMtsPacketSize>> rewritten;
 
     // Progress and the stop flag are looked at once per block of input, not per packet or
     // byte: reading the clock for every byte of damage made the resync crawl.
@@ -362,8 +414,10 @@ struct MtsRebuild {
         const int counter = h[3] & 0x0F;
         UnitTrack& u = units[pid];
         const bool gap = u.lastCounter >= 0 && counter != ((u.lastCounter + 1) & 0x0F) && counter != u.lastCounter;
+        u.holeSince = u.holeSince || gap;
         if (unitStart) {
-            u.damaged = u.damaged || (gap && !u.wholeByLength());  // the unit before lost its tail
+            if (gap && !u.wholeByLength())
+                u.markDamaged();  // the unit before lost its tail
             finishUnit(pid, u);
             if (!u.setUp && isPicturePid(pid)) {
                 // Pictures ahead of the first that sets the stream up cannot decode.
@@ -380,12 +434,18 @@ struct MtsRebuild {
             u.damaged = false;
         } else if (!u.started) {
             if (u.lastCounter < 0)
-                ++(isPicturePid(pid) ? droppedPictures : droppedSoundUnits);
+                ++(isPicturePid(pid) ? droppedPictures : droppedSoundFrames);
             dropPacket(pid, p);  // the rest of a unit whose head was lost
             u.lastCounter = counter;
             return;
-        } else {
-            u.damaged = u.damaged || gap;
+        } else if (u.wholeByLength()) {
+            // The rest of a unit whose head was lost, behind one its length says is whole:
+            // that one stays.
+            dropPacket(pid, p);
+            u.lastCounter = counter;
+            return;
+        } else if (gap) {
+            u.markDamaged();
         }
         u.lastCounter = counter;
         const bool adaptation = h[3] & 0x20;
@@ -396,6 +456,8 @@ struct MtsRebuild {
             const bool header = skip < int64_t(kTransportPacket) - 10 && pes[0] == 0 && pes[1] == 0 && pes[2] == 1;
             u.declared = header && (pes[4] | pes[5]) ? 6 + int64_t(pes[4] << 8 | pes[5]) : 0;
             u.payload = 0;
+            if (!isPicturePid(pid))
+                soundUnitStarts(u, header ? in.window(p + 4 + skip, size_t(payload)) : nullptr, size_t(payload));
         }
         u.payload += payload;
         u.lastStuffed = adaptation;
@@ -404,18 +466,112 @@ struct MtsRebuild {
         else
             u.packets.clear();  // too long to hold back: copied as found
     }
+    // A sound unit starts with the PES header at pes (null when there is none): the units
+    // a hole swallowed between its time stamp and the last one's are counted, and the
+    // frames this one declares are learnt.
+    void soundUnitStarts(UnitTrack& u, const uint8_t* pes, size_t length) {
+        int64_t pts = -1;
+        if (pes && length >= 14 && (pes[7] & 0x80))
+            pts = int64_t(pes[9] >> 1 & 7) << 30 | int64_t(pes[10]) << 22 | int64_t(pes[11] >> 1) << 15 |
+                  int64_t(pes[12]) << 7 | int64_t(pes[13] >> 1);
+        if (pts >= 0 && u.lastPts >= 0) {
+            const int64_t step = (pts - u.lastPts) & ((int64_t(1) << 33) - 1);
+            if (!u.holeSince) {
+                u.ptsStep = step;
+            } else if (u.ptsStep > 0) {
+                const int64_t missing = (step + u.ptsStep / 2) / u.ptsStep - 1;
+                if (missing > 0 && missing < (1 << 20))
+                    droppedSoundFrames += uint64_t(missing) * uint64_t(std::max(1, u.frames));
+            }
+        }
+        u.lastPts = pts;
+        u.holeSince = false;
+        u.frames = 0;
+        const size_t es = pes && length >= 9 ? 9 + size_t(pes[8]) : length;
+        const size_t frame = es + 6 <= length ? ac3FrameSize(pes + es) : 0;
+        if (frame && u.declared > int64_t(es))
+            u.frames = int((size_t(u.declared) - es + frame - 1) / frame);
+    }
+
+    // Keeps the whole AC-3 frames that lead the first n packets of a sound unit: the
+    // packets that hold them stay, the last one ending with the last whole frame and the
+    // PES header declaring what is left. Returns the packets kept and sets frames.
+    size_t keepWholeFrames(const UnitTrack& u, size_t n, int& frames) {
+        frames = 0;
+        if (n == 0 || n > kLargestSoundUnitPackets)
+            return 0;
+        std::vector<uint8_t> data;
+        std::vector<size_t> starts;  // where each packet's payload begins in data
+        for (size_t i = 0; i < n; ++i) {
+            const uint8_t* h = in.window(u.packets[i], kTransportPacket);
+            starts.push_back(data.size());
+            data.insert(data.end(), h + payloadStart(h), h + kTransportPacket);
+        }
+        if (data.size() < 9 || data[0] != 0 || data[1] != 0 || data[2] != 1)
+            return 0;
+        size_t end = 9 + size_t(data[8]);
+        for (size_t size = 0; end + 6 <= data.size() && (size = ac3FrameSize(&data[end])) != 0 &&
+                              end + size <= data.size() && ac3Crc16(&data[end + 2], size - 2) == 0;
+             end += size)
+            ++frames;
+        if (frames == 0)
+            return 0;
+        const size_t kept = size_t(std::upper_bound(starts.begin(), starts.end(), end - 1) - starts.begin());
+        const size_t last = kept - 1, lastBytes = end - starts[last];
+        uint8_t* t = rewrite(u.packets[last]) + kExtraHeader;
+        if (lastBytes < kTransportPacket - payloadStart(t)) {
+            // Stuffing in the adaptation field fills what the broken frames held.
+            std::vector<uint8_t> field;
+            if (t[3] & 0x20)
+                field.assign(t + 5, t + 5 + std::min<size_t>(t[4], kTransportPacket - 5));
+            const size_t fieldLength = kTransportPacket - 5 - lastBytes;
+            if (fieldLength > 0 && field.empty())
+                field.push_back(0x00);  // no flags
+            field.resize(fieldLength, 0xFF);
+            t[3] |= 0x30;
+            t[4] = uint8_t(fieldLength);
+            std::copy(field.begin(), field.end(), t + 5);
+            std::copy(data.begin() + std::ptrdiff_t(starts[last]), data.begin() + std::ptrdiff_t(end), t + 5 + fieldLength);
+        }
+        uint8_t* first = rewrite(u.packets[0]) + kExtraHeader;
+        uint8_t* pes = first + payloadStart(first);
+        if (pes + 6 <= first + kTransportPacket && (pes[4] | pes[5])) {
+            pes[4] = uint8_t((end - 6) >> 8);
+            pes[5] = uint8_t(end - 6);
+        }
+        return kept;
+    }
+    uint8_t* rewrite(int64_t p) {
+        auto it = rewritten.find(p);
+        if (it == rewritten.end()) {
+            it = rewritten.emplace(p, std::array<uint8_t, kMtsPacketSize>{}).first;
+            std::memcpy(it->second.data(), in.window(p - kExtraHeader, kMtsPacketSize), kMtsPacketSize);
+        }
+        return it->second.data();
+    }
+
     void dropPacket(uint16_t pid, int64_t p) {
         dropped.push_back(p);
         (isPicturePid(pid) ? droppedPictureBytes : droppedSoundBytes) += kMtsPacketSize;
     }
     // A unit the file's cut end goes through is dropped, but only damage counts it lost: the
-    // file never held it whole.
+    // file never held it whole. Of a sound unit, the whole frames before the damage or the
+    // cut stay.
     void finishUnit(uint16_t pid, UnitTrack& u, bool cutByEnd = false) {
-        if (u.damaged && !u.packets.empty())
-            ++(isPicturePid(pid) ? droppedPictures : droppedSoundUnits);
-        if (u.damaged || cutByEnd)
-            for (int64_t p : u.packets)
-                dropPacket(pid, p);
+        if ((u.damaged || cutByEnd) && !u.packets.empty()) {
+            const bool picture = isPicturePid(pid);
+            int keptFrames = 0;
+            const size_t kept = picture ? 0
+                                        : keepWholeFrames(u, u.damaged ? std::min(u.wholePackets, u.packets.size())
+                                                                       : u.packets.size(),
+                                                          keptFrames);
+            if (u.damaged && picture)
+                ++droppedPictures;
+            else if (u.damaged)
+                droppedSoundFrames += uint64_t(u.frames > 0 ? std::max(0, u.frames - keptFrames) : 1);
+            for (size_t i = kept; i < u.packets.size(); ++i)
+                dropPacket(pid, u.packets[i]);
+        }
         u.packets.clear();
     }
     void findDamagedUnits(int64_t from, int64_t size, bool skipTables) {
@@ -424,8 +580,11 @@ struct MtsRebuild {
             // continuity counters do not show: every unit in progress is cut, but for one
             // whose PES header's length was met before the damage.
             if (afterDamage)
-                for (auto& entry : units)
-                    entry.second.damaged = entry.second.damaged || !entry.second.wholeByLength();
+                for (auto& entry : units) {
+                    entry.second.holeSince = true;
+                    if (!entry.second.wholeByLength())
+                        entry.second.markDamaged();
+                }
             if (isMedia(kind))
                 track(p);
         });
@@ -446,7 +605,10 @@ struct MtsRebuild {
         out.write(packet, kMtsPacketSize);
         written += int64_t(kMtsPacketSize);
     }
-    void copyPacketAt(int64_t p) { put(in.window(p - kExtraHeader, kMtsPacketSize)); }
+    void copyPacketAt(int64_t p) {
+        const auto it = rewritten.find(p);
+        put(it != rewritten.end() ? it->second.data() : in.window(p - kExtraHeader, kMtsPacketSize));
+    }
 
     void copyIntact(int64_t size) {
         findDamagedUnits(kExtraHeader, size, false);
@@ -548,7 +710,7 @@ bool RebuildMts(QVideoRepairThread& t) {
         // Damage that no longer says what it held is counted with the pictures, which make
         // up nearly all of a recording.
         t.containerLeftOut = {job.damageBytes + job.droppedPictureBytes, job.droppedSoundBytes, true,
-                              job.droppedPictures, job.droppedSoundUnits};
+                              job.droppedPictures, job.droppedSoundFrames};
     }
     mtsRebuilt = success;
     repairResult = success;

@@ -3,6 +3,7 @@
 #include "tests/support/run_tool.h"
 #include "video/engine/mts_rebuild.h"
 #include "video/engine/mts_table_packets.h"
+#include "video/engine/tests/real_file_table.h"
 #include "video/engine/tests/rebuild_test_support.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -391,4 +392,53 @@ TEST(MtsRebuild, DriverReportsRepairedOnlyWhenAPictureDecodes) {
             EXPECT_EQ(decodeErrors(output), QString());
         }
     }
+}
+
+// A hole that begins inside a sound unit of seven AC-3 frames: the three frames wholly
+// before it stay (three more than where the hole takes the whole unit), the broken rest
+// goes, and every frame the output lacks, those of the units the hole swallowed whole
+// included, is counted as left out.
+TEST(MtsRebuild, HoleInsideASoundUnitKeepsItsWholeFrames) {
+    const QString source = media("h264_3ac3.m2ts");
+    const std::vector<QByteArray> in = packets(readAll(source));
+    // The fourth unit of the first track and its eighth packet: the first seven hold
+    // under 7 * 184 bytes behind the PES header, three whole 384-byte frames.
+    int unit = -1, seen = 0;
+    for (size_t i = 0; i < in.size() && unit < 0; ++i)
+        if (pidOf(in[i]) == 0x1100 && unitStarts(in[i]) && ++seen == 4)
+            unit = int(i);
+    ASSERT_GT(unit, 0);
+    const int firstFrame = int(in[size_t(unit)].indexOf(QByteArray::fromHex("0b77")));
+    ASSERT_TRUE(firstFrame > 8 && firstFrame < 8 + 40) << "a frame leads the unit";
+    int eighth = unit;
+    for (int count = 0; count < 8; ++eighth)
+        count += pidOf(in[size_t(eighth)]) == 0x1100;
+    --eighth;
+    const int64_t holeEnd = int64_t(eighth) * kPacket + 24 * 1024;
+
+    const realfiles::SoundTracks original = realfiles::soundTracks(source);
+    ASSERT_EQ(3, original.frames.size());
+    int firstTrack[2] = {};
+    for (int cut = 0; cut < 2; ++cut) {
+        SCOPED_TRACE(cut ? "hole inside the unit" : "hole from the unit's start");
+        const int64_t holeFrom = int64_t(cut ? eighth : unit) * kPacket + (cut ? 100 : 0);
+        const QString path = damagedCopy(source, QStringLiteral("unit-%1.MTS").arg(cut));
+        ASSERT_TRUE(zeroRange(path, holeFrom, holeEnd - holeFrom));
+        PreparedRepair r = prepareRepair(path);
+        ASSERT_TRUE(runRebuild(r));
+        const realfiles::SoundTracks kept = realfiles::soundTracks(r.outputPath);
+        const realfiles::SoundTracks remux = realfiles::remuxSoundTracks(path, scratchDir());
+        EXPECT_EQ("", kept.errors.toStdString());
+        ASSERT_EQ(3, kept.frames.size());
+        ASSERT_EQ(3, remux.frames.size());
+        int lacking = 0;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(kept.frames[i], remux.frames[i]) << "track " << i;
+            lacking += original.frames[i] - kept.frames[i];
+        }
+        EXPECT_GT(lacking, 0);
+        EXPECT_EQ(uint64_t(lacking), r.thread->containerLeftOut.soundFrames);
+        firstTrack[cut] = kept.frames[0];
+    }
+    EXPECT_EQ(firstTrack[0] + 3, firstTrack[1]);
 }

@@ -61,6 +61,7 @@ struct Row {
                       // else one fewer: the remux's extra one is broken (see below)
     bool sound;       // the damaged file still carries sound the repair must keep
     int soundShort = 0;  // sound frames a track may keep fewer than the remux (see below)
+    bool soundClean = false;  // the sound decodes cleanly where the pictures do not
 };
 
 const char* const kMts = "video/sony-ilce-7m3.mts";
@@ -135,16 +136,26 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     if (row.sound) {
         // Every track of the recording, each with what a remux keeps of it, and none that
         // does not decode.
-        static std::map<QString, int> originalTracks;
+        static std::map<QString, QVector<int>> originalTracks;
         if (!originalTracks.count(original))
-            originalTracks[original] = realfiles::soundTracks(original).frames.size();
-        ASSERT_EQ(originalTracks[original], sound.frames.size()) << "a sound track was lost";
+            originalTracks[original] = realfiles::soundTracks(original).frames;
+        const QVector<int>& originalFrames = originalTracks[original];
+        ASSERT_EQ(originalFrames.size(), sound.frames.size()) << "a sound track was lost";
         for (int i = 0; i < sound.frames.size(); ++i) {
             EXPECT_GT(sound.frames[i], 0) << "track " << i;
             EXPECT_GE(sound.frames[i] + row.soundShort, remuxSound.frames.value(i)) << "track " << i;
         }
-        if (row.clean) {
+        if (row.clean || row.soundClean) {
             EXPECT_EQ("", sound.errors.left(400).toStdString());
+        }
+        // A transport stream's hole: every sound frame the output lacks is counted, those
+        // of the units it swallowed whole as well.
+        const QString suffix = QFileInfo(original).suffix().toLower();
+        if (row.damage == Damage::MiddleZeroed && (suffix == QLatin1String("mts") || suffix == QLatin1String("m2ts"))) {
+            int lacking = 0;
+            for (int i = 0; i < sound.frames.size(); ++i)
+                lacking += originalFrames[i] - sound.frames[i];
+            EXPECT_EQ(quint64(lacking), r.soundFramesLeftOut);
         }
     }
     EXPECT_EQ(1, r.leftOutReports());
@@ -245,7 +256,7 @@ const Row kRows[] = {
     {kMts, Damage::MiddleZeroed, false, true, 11, true, true, true, 1},
     {kM2ts, Damage::Cut70, false, true, 60, true, false, true},
     {kM2ts, Damage::HeadZeroed, false, true, 50, true, true, true},
-    {kM2ts, Damage::MiddleZeroed, false, true, 60, false, false, true},
+    {kM2ts, Damage::MiddleZeroed, false, true, 60, false, false, true, 0, true},
     {kBbb, Damage::Cut70, false, true, 562, true, true, true},
     {kBbb, Damage::HeadZeroed, false, false, 0, true, true, true},
     {kBbb, Damage::MiddleZeroed, false, true, 785, true, true, true},
