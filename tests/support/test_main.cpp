@@ -18,6 +18,11 @@ std::vector<std::function<std::vector<QTranslator*>()>>& programTranslators() {
     return lists;
 }
 
+std::vector<std::function<void()>>& programResets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
 // A quit or exit the test asked for outside the application's own loop stays pending:
 // every event loop entered later, a modal dialog's included, would return at once. This
 // drops quits still queued for the application, then clears one already made.
@@ -48,6 +53,8 @@ public:
         for (const auto& list : programTranslators())
             for (QTranslator* t : list())
                 QCoreApplication::removeTranslator(t);
+        for (const auto& reset : programResets())
+            reset();
         dropPendingQuit();
     }
 
@@ -62,6 +69,11 @@ namespace testsupport {
 
 bool removeAfterEachTest(std::function<std::vector<QTranslator*>()> translators) {
     programTranslators().push_back(std::move(translators));
+    return true;
+}
+
+bool resetAfterEachTest(std::function<void()> reset) {
+    programResets().push_back(std::move(reset));
     return true;
 }
 

@@ -13,4 +13,8 @@ namespace testsupport {
 // register its program's translators from a static initialiser.
 bool removeAfterEachTest(std::function<std::vector<QTranslator*>()> translators);
 
+// A program-wide value that a test may leave set (a stop a thread's end asked for) is put
+// back after each test by reset, registered the same way.
+bool resetAfterEachTest(std::function<void()> reset);
+
 }  // namespace testsupport

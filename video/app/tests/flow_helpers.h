@@ -1,6 +1,7 @@
 #pragma once
 // Scripted answers for the window's dialogs and a clean slate of the process-wide values,
 // shared by the tests that drive whole flows.
+#include "tests/support/video_stop_reset.h"
 #include "video/app_state/app_state.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_state.h"

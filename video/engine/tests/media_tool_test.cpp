@@ -3,6 +3,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/video_stop_reset.h"
 #include "common/output_file.h"
 #include "video/engine/video_repair_thread.h"
 

@@ -4,6 +4,7 @@
 #include "tests/support/media.h"
 #include "tests/support/mp4_oracle.h"
 #include "tests/support/repair_thread.h"
+#include "tests/support/video_stop_reset.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
