@@ -6,6 +6,7 @@
 #include "common/output_file.h"
 #include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/nal_bits.h"
 #include "video/mp4/pcm_paths.h"
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/scan_log.h"
@@ -38,24 +39,10 @@ bool isDelimiterField(const uint8_t* b) { return std::memcmp(b, "\0\0\0\x02\x09"
 // Whether a slice header (the 4 bytes after its unit header) says I or SI: its first
 // macroblock and its type, two Exp-Golomb numbers.
 bool isIntraSlice(const uint8_t* b) {
-    int bit = 0;
-    const auto number = [&]() -> uint32_t {
-        int zeros = 0;
-        while (bit < 32 && !(b[bit / 8] >> (7 - bit % 8) & 1)) {
-            ++zeros;
-            ++bit;
-        }
-        if (zeros > 15 || bit + zeros >= 32)
-            return UINT32_MAX;
-        ++bit;
-        uint32_t value = 1;
-        for (int k = 0; k < zeros; ++k, ++bit)
-            value = value << 1 | (b[bit / 8] >> (7 - bit % 8) & 1);
-        return value - 1;
-    };
-    number();  // first macroblock
-    const uint32_t type = number();
-    return type != UINT32_MAX && (type % 5 == 2 || type % 5 == 4);
+    nalbits::Bits bits(b, 4);
+    bits.ue();  // first macroblock
+    const uint32_t type = bits.ue();
+    return bits.ok() && (type % 5 == 2 || type % 5 == 4);
 }
 
 // A length field and NAL header at pos (a delimiter, or a plausible slice, SEI or
