@@ -10,15 +10,20 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace testsupport {
 
-QString media(const QString& recipe) {
+namespace {
+
+// The file `name` in the media folder, made by `make` (into the path it is given) when it
+// is not there yet. `what` names it in a failure.
+QString cachedMedia(const QString& name, const std::string& what,
+                    const std::function<QString(const QString& tmp)>& make) {
     const QString dir = QStringLiteral(CORVESSA_MEDIA_DIR);
     QDir().mkpath(dir);
-    // The recipe names its own extension: "h264_aac_25fps.mp4".
-    const QString out = dir + QLatin1Char('/') + recipe;
+    const QString out = dir + QLatin1Char('/') + name;
     if (QFileInfo(out).size() > 0)
         return out;
     // Several test processes may want the same file at once: one makes it while the others
@@ -26,26 +31,63 @@ QString media(const QString& recipe) {
     QLockFile lock(out + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);  // only a lock whose process died is taken over
     if (!lock.tryLock(15 * 60 * 1000)) {
-        ADD_FAILURE() << "media recipe " << recipe.toStdString() << ": another process held it too long";
+        ADD_FAILURE() << what << ": another process held it too long";
         return {};
     }
     if (QFileInfo(out).size() > 0)
         return out;
     // Made under a unique name, then renamed into place, so nobody ever sees half a file.
-    const QString tmp = out + QStringLiteral(".part-") + QUuid::createUuid().toString(QUuid::Id128);
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"), {QStringLiteral(CORVESSA_MEDIA_SCRIPT), recipe, tmp});
-    p.closeWriteChannel();
-    if (!p.waitForFinished(15 * 60 * 1000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 ||
-        QFileInfo(tmp).size() == 0) {
-        ADD_FAILURE() << "media recipe " << recipe.toStdString() << " failed:\n" << p.readAll().toStdString();
+    // It keeps the name's extension, which tells ffmpeg the container.
+    const QString tmp = dir + QStringLiteral("/part-") + QUuid::createUuid().toString(QUuid::Id128) +
+                        QLatin1Char('-') + name;
+    const QString failure = make(tmp);
+    if (!failure.isNull() || QFileInfo(tmp).size() == 0) {
+        ADD_FAILURE() << what << " failed:\n" << failure.toStdString();
         QFile::remove(tmp);
         return {};
     }
     if (!QFile::rename(tmp, out))
-        QFile::remove(tmp);  // another process won the race; its file is the same recipe
+        QFile::remove(tmp);  // another process won the race; its file is the same
     return out;
+}
+
+// Runs a program to its end; null when it exited 0, else what it printed.
+QString runToEnd(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.closeWriteChannel();
+    if (p.waitForFinished(15 * 60 * 1000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        return {};
+    return QString::fromLocal8Bit(p.readAll()) + QStringLiteral(" ");
+}
+
+}  // namespace
+
+QString media(const QString& recipe) {
+    // The recipe names its own extension: "h264_aac_25fps.mp4".
+    return cachedMedia(recipe, "media recipe " + recipe.toStdString(), [&](const QString& tmp) {
+        return runToEnd(QStringLiteral("bash"), {QStringLiteral(CORVESSA_MEDIA_SCRIPT), recipe, tmp});
+    });
+}
+
+QString firstSeconds(const QString& source, int seconds, const QStringList& streams) {
+    // Named after the source's whole path and the streams kept, so two recordings of one
+    // name, or two cuts of one recording, never share a file.
+    const QFileInfo info(source);
+    const QByteArray key = QCryptographicHash::hash((info.absoluteFilePath() + streams.join(' ')).toUtf8(),
+                                                    QCryptographicHash::Sha256)
+                               .toHex()
+                               .left(12);
+    const QString name = QStringLiteral("first%1s-%2-%3").arg(seconds).arg(QLatin1String(key), info.fileName());
+    return cachedMedia(name, "first seconds of " + source.toStdString(), [&](const QString& tmp) {
+        return runToEnd(QStringLiteral("ffmpeg"),
+                        QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                    QStringLiteral("-y"), QStringLiteral("-i"), source} +
+                            streams +
+                            QStringList{QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-t"),
+                                        QString::number(seconds), tmp});
+    });
 }
 
 QString fixture(const QString& relativePath) {

@@ -3,12 +3,18 @@
 // Each named recipe is made once per build tree and cached in <build>/test-media.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
 // Path of the named recipe's file, making it first if needed. Fails the calling test
 // (and returns empty) when the recipe fails.
 QString media(const QString& recipe);
+// The first `seconds` of a recording, cut without re-encoding as a user cuts a sample from
+// another recording, keeping the streams ffmpeg's `streams` options map (all its own
+// choice when empty); made once per build tree like the recipes. Fails the calling test
+// (and returns empty) when ffmpeg cannot cut it.
+QString firstSeconds(const QString& source, int seconds = 2, const QStringList& streams = {});
 // A real camera or phone file from the shared fixtures ("video/sample.3gp"). Fails the
 // calling test, naming the file, when it is missing.
 QString fixture(const QString& relativePath);

@@ -51,8 +51,8 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
     const int64_t size = info.size();
 
     // A sample of the same recorder: the healthy file's first seconds, as a user would cut it.
-    const QString sample = scratchDir() + "/sample-" + info.fileName();
-    ASSERT_TRUE(realfiles::cutFirstSeconds(source, sample)) << "no sample made of " << fx.path;
+    const QString sample = testsupport::firstSeconds(source);
+    ASSERT_FALSE(sample.isEmpty()) << "no sample made of " << fx.path;
 
     for (const Damage damage : {Damage::Cut70, Damage::HeadZeroed, Damage::MiddleZeroed}) {
         const QString name = QStringLiteral("d%1-").arg(int(damage)) + info.fileName();

@@ -225,8 +225,8 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
     if (row.sample == Sample::Itself)
         sample = healthy;
     if (row.sample == Sample::FirstSeconds) {
-        sample = scratchDir() + "/sample." + QFileInfo(healthy).suffix();
-        ASSERT_TRUE(realfiles::cutFirstSeconds(healthy, sample));
+        sample = testsupport::firstSeconds(healthy);
+        ASSERT_FALSE(sample.isEmpty());
     }
     const QByteArray sampleHash = sample.isEmpty() ? QByteArray() : fileHash(sample);
     const int remuxed = remuxFrameCount(c.path);
@@ -242,13 +242,15 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
                 static_cast<unsigned long long>(o.pictureBytesLeftOut + o.soundBytesLeftOut));
     ASSERT_EQ(o.statusReports(), 1);
     ASSERT_EQ(o.repaired, row.repaired);
-    if (!sample.isEmpty())
+    if (!sample.isEmpty()) {
         EXPECT_EQ(fileHash(sample), sampleHash) << "the sample is never written";
+    }
     if (!o.repaired) {
         EXPECT_FALSE(QFileInfo::exists(o.output));
         // Nothing a player could show survived where the plain remux keeps frames.
-        if (remuxed > 0)
+        if (remuxed > 0) {
             EXPECT_EQ(c.frames, 0) << "a remux keeps " << remuxed;
+        }
         return;
     }
     const int frames = kept;
@@ -344,8 +346,8 @@ TEST(RealFileRepairNotes, Mpeg4ClipKeepsItsSoundWithAShortSample) {
     const QString healthy = media("sp_mpeg4_a.mp4");
     ASSERT_FALSE(healthy.isEmpty());
     const DamagedClip c = damage(healthy, Damage::Cut70);
-    const QString sample = scratchDir() + "/sample.mp4";
-    ASSERT_TRUE(realfiles::cutFirstSeconds(healthy, sample));
+    const QString sample = testsupport::firstSeconds(healthy);
+    ASSERT_FALSE(sample.isEmpty());
     const realfiles::DriverRun o = repair(c.path, sample);
     ASSERT_TRUE(o.repaired);
     EXPECT_EQ(decodeErrors(o.output).toStdString(), "");

@@ -39,17 +39,6 @@ QString recording(const char* name) {
     return n.startsWith(QLatin1String("video/")) ? fixture(n) : media(n);
 }
 
-// The first seconds of the healthy recording as the sample, made once per recording.
-QString sampleOf(const QString& original) {
-    static std::map<QString, QString> made;
-    auto& path = made[original];
-    if (!path.isEmpty() && QFileInfo::exists(path))
-        return path;
-    const QFileInfo info(original);
-    path = QDir(scratchDir()).filePath(info.completeBaseName() + QStringLiteral("-sample.") + info.suffix());
-    return realfiles::cutFirstSeconds(original, path) ? path : QString();
-}
-
 struct Row {
     const char* fixture;  // a shared fixture ("video/…") or a recipe's file
     Damage damage;
@@ -83,7 +72,7 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     const QString tag = QStringLiteral("%1%2").arg(int(row.damage)).arg(row.sample ? "s" : "");
     const QString damaged = damagedCopy(original, row.damage, tag);
     ASSERT_FALSE(damaged.isEmpty());
-    const QString sample = row.sample ? sampleOf(original) : QString();
+    const QString sample = row.sample ? testsupport::firstSeconds(original) : QString();
     ASSERT_EQ(row.sample, !sample.isEmpty()) << "no sample cut from " << row.fixture;
 
     const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, sample, QDir(scratchDir()).filePath(QStringLiteral("dest")));

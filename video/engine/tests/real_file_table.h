@@ -56,17 +56,6 @@ inline bool applyDamage(const QString& path, int64_t size, Damage d, int64_t spa
                               : testsupport::zeroRange(path, lost.from, lost.to - lost.from);
 }
 
-// The healthy recording's first two seconds, cut without re-encoding, at path; false when
-// ffmpeg could not make it.
-inline bool cutFirstSeconds(const QString& healthy, const QString& path) {
-    QFile::remove(path);
-    testsupport::runTool(QStringLiteral("ffmpeg"),
-                         {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                          QStringLiteral("-y"), QStringLiteral("-i"), healthy, QStringLiteral("-c"),
-                          QStringLiteral("copy"), QStringLiteral("-t"), QStringLiteral("2"), path});
-    return QFileInfo(path).size() > 0;
-}
-
 // The times of a file as ffprobe reads them: the container's duration, each stream's
 // (where it states one), and where each stream's last packet ends, on the file's time
 // line and from its first packet (containers count a duration either way).

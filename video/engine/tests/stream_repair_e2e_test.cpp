@@ -426,11 +426,8 @@ class CameraClipRepair : public ::testing::TestWithParam<std::tuple<const char*,
 TEST_P(CameraClipRepair, BringsBackWhatSurvived) {
     const auto& [file, d] = GetParam();
     const QString healthy = existing(fixture(file));
-    const QString sample = scratchDir() + "/sample." + QFileInfo(healthy).suffix();
-    ASSERT_EQ(runTool("ffmpeg", {"-v", "error", "-nostdin", "-i", healthy, "-map", "0:v:0", "-map", "0:a:0", "-c",
-                                 "copy", "-t", "4", sample})
-                  .exitCode,
-              0);
+    const QString sample = firstSeconds(healthy, 4, {"-map", "0:v:0", "-map", "0:a:0"});
+    ASSERT_FALSE(sample.isEmpty());
     const DamagedClip c = damage(healthy, d, QFileInfo(healthy).fileName());
     expectRepairedAsUserSees(repairWithSample(c.path, sample), c, true);
 }
