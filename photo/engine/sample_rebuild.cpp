@@ -95,6 +95,50 @@ std::vector<Bytes> sampleSegments(ByteReader& sample) {
     return segments;
 }
 
+// The Make and Model text of the first directory of an EXIF TIFF block of n bytes.
+QByteArray cameraInTiff(const uint8_t* t, size_t n) {
+    const bool le = t[0] == 'I' && t[1] == 'I';
+    if (!le && !(t[0] == 'M' && t[1] == 'M'))
+        return {};
+    auto u16 = [&](size_t at) { return at + 2 > n ? 0u : le ? unsigned(t[at] | t[at + 1] << 8) : unsigned(t[at] << 8 | t[at + 1]); };
+    auto u32 = [&](size_t at) {
+        return at + 4 > n ? 0u : le ? uint32_t(u16(at) | u16(at + 2) << 16) : uint32_t(u16(at) << 16 | u16(at + 2));
+    };
+    const size_t ifd = u32(4);
+    QByteArray make, model;
+    for (unsigned i = 0, count = u16(ifd); i < count && ifd + 2 + 12 * (i + 1) <= n; ++i) {
+        const size_t e = ifd + 2 + 12 * i;
+        const unsigned tag = u16(e);
+        const size_t length = u32(e + 4);
+        const size_t at = length <= 4 ? e + 8 : u32(e + 8);
+        if ((tag != 0x010F && tag != 0x0110) || u16(e + 2) != 2 || at >= n || length > n - at)
+            continue;
+        QByteArray text(reinterpret_cast<const char*>(t + at), int(length));
+        text.truncate(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0'));
+        (tag == 0x010F ? make : model) = text.trimmed();
+    }
+    return model.isEmpty() ? QByteArray() : make + '\n' + model;
+}
+
+// The camera's make and model as the EXIF block of a file's leading APP segments names
+// them ("Make\nModel"); empty where there is none or the damage took it.
+QByteArray cameraOf(ByteReader& in) {
+    int64_t pos = 2;
+    for (int steps = 0; steps < 16 && pos + 4 <= in.size(); ++steps) {
+        const uint8_t* m = in.window(pos, 4);
+        const int length = m[2] << 8 | m[3];
+        if (m[0] != 0xFF || !isSkippedInSample(m[1]) || length < 2)
+            break;
+        if (m[1] == 0xE1) {
+            const Bytes seg = in.bytesAt(pos + 4, size_t(length) - 2);
+            if (seg.size() > 14 && std::equal(seg.begin(), seg.begin() + 6, "Exif\0\0"))
+                return cameraInTiff(seg.data() + 6, seg.size() - 6);
+        }
+        pos += 2 + length;
+    }
+    return {};
+}
+
 // What the damaged file still holds of its own header: only what is well formed counts.
 struct OwnHeader {
     Bytes frame;                      // SOF segment
@@ -197,14 +241,19 @@ OwnHeader ownHeader(ByteReader& in, int64_t scan) {
 // The 64 values of quantization table `id`: the damaged file's own where they are intact;
 // the sample's where the file lost them, or where they agree with every value it kept;
 // otherwise the file's table mended as the plain repair mends it.
-// `guessed` is set when they are not the file's own; `mendedDc` when the file lost the
+// `guessed` is set when they are not the file's own, `blind` when they are the sample's
+// with no value of the file's own left to confirm them; `mendedDc` when the file lost the
 // first value and the mend had to guess it (1: from a built-in table, 0: estimated).
-Bytes quantValues(const OwnHeader& own, int id, const uint8_t* sampleValues, bool& guessed, int& mendedDc) {
+Bytes quantValues(const OwnHeader& own, int id, const uint8_t* sampleValues, bool& guessed, bool& blind,
+                  int& mendedDc) {
     const auto it = own.quant.find(id);
     guessed = true;
+    blind = false;
     mendedDc = -1;
-    if (it == own.quant.end())
+    if (it == own.quant.end()) {
+        blind = true;
         return Bytes(sampleValues, sampleValues + 64);
+    }
     Bytes seg = {0xFF, 0xDB, 0x00, 0x43, uint8_t(id)};
     seg.insert(seg.end(), it->second.begin(), it->second.end());
     if (!dqt::SegmentNeedsTemplate(seg.data(), int(seg.size()))) {
@@ -215,8 +264,10 @@ Bytes quantValues(const OwnHeader& own, int id, const uint8_t* sampleValues, boo
     bool agrees = true;
     for (size_t i = 0; i < 64; ++i)
         agrees = agrees && (!intact[i] || it->second[i] == sampleValues[i]);
-    if (intact.none() || agrees)
+    if (intact.none() || agrees) {
+        blind = intact.none();
         return Bytes(sampleValues, sampleValues + 64);
+    }
     const bool template_ = dqt::MendSegment(seg.data(), int(seg.size()), nullptr) == dqt::Mended::Template;
     if (it->second[0] == 0)
         mendedDc = template_ ? 1 : 0;
@@ -241,11 +292,13 @@ void append(Bytes& out, const Bytes& b) { out.insert(out.end(), b.begin(), b.end
 // The rebuilt header, from SOI to the scan header: the sample's segments in the sample's
 // order, each carrying the damaged file's own tables and frame where it kept them.
 // `frame`, when given, is the frame header to try in place of a lost one. `guessed` is
-// set when a quantization table is not the file's own; `lostDc` lists the first values
-// that a mend had to guess, as they stand in the header.
+// set when a quantization table is not the file's own, `blind` when one is the sample's
+// with nothing of the file's own to confirm it; `lostDc` lists the first values that a
+// mend had to guess, as they stand in the header.
 Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool keepDri, const Bytes* frame,
-                    bool& guessed, std::vector<picturegrade::DcGuess>& lostDc) {
+                    bool& guessed, bool& blind, std::vector<picturegrade::DcGuess>& lostDc) {
     guessed = false;
+    blind = false;
     lostDc.clear();
     Bytes out = {0xFF, 0xD8};
     Bytes sampleRestart, sampleScan, chosenFrame;
@@ -258,13 +311,14 @@ Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool
             for (; pos + 65 <= seg.size() && (seg[pos] >> 4) == 0; pos += 65) {
                 const int id = seg[pos] & 0x0F;
                 mine.push_back(seg[pos]);
-                bool notOwn = false;
+                bool notOwn = false, unconfirmed = false;
                 int mendedDc = -1;
                 const int64_t at = int64_t(out.size() + mine.size());
-                append(mine, quantValues(own, id, seg.data() + pos + 1, notOwn, mendedDc));
+                append(mine, quantValues(own, id, seg.data() + pos + 1, notOwn, unconfirmed, mendedDc));
                 if (mendedDc >= 0)
                     lostDc.push_back({at, id, mendedDc == 1});
                 guessed = guessed || notOwn;
+                blind = blind || unconfirmed;
                 quantDone.insert(id);
             }
             mine.insert(mine.end(), seg.begin() + long(pos), seg.end());
@@ -387,6 +441,12 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     const int64_t from = scan + (own.scan.empty() ? kDamagedScanHeaderBytes : int64_t(own.scan.size()));
     const bool keepDri = scan >= 0 && holdsRestartMarkers(damaged, from);
     const std::vector<Bytes> segments = sampleSegments(sample);
+    // Another camera's tables that happen to be this photo's and those that scale its
+    // detail up or down read alike to the grade: the blocks join up and nothing clips. So
+    // where both files still name their camera and the names differ, the sample's tables
+    // do not stand in for tables the photo lost whole.
+    const QByteArray sampleCamera = cameraOf(sample), ownCamera = cameraOf(damaged);
+    const bool otherCamera = !sampleCamera.isEmpty() && !ownCamera.isEmpty() && sampleCamera != ownCamera;
     sample.close();
 
     // Where the damaged file lost its frame header, the sample's is a guess, and so is its
@@ -417,8 +477,11 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     for (const Bytes& frame : frames) {
         if (!usable || s.stopRequested != 0)
             break;
-        bool guessed = false;
-        const Bytes header = rebuiltHeader(segments, own, keepDri, frame.empty() ? nullptr : &frame, guessed, lostDc);
+        bool guessed = false, blind = false;
+        const Bytes header =
+            rebuiltHeader(segments, own, keepDri, frame.empty() ? nullptr : &frame, guessed, blind, lostDc);
+        if (blind && otherCamera)
+            continue;
         if (!writeRebuilt(s.rebuiltFilePath, header, damaged, from))
             break;
         picturegrade::settleGuessedDc(s.rebuiltFilePath, lostDc);

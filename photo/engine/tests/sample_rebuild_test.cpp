@@ -364,7 +364,7 @@ TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
         QString photo;
         QString sample;
         std::vector<Damage> damages;
-        bool rebuilds;  // the sample of the same camera and shape: the photo must come back
+        bool rebuilds;  // the photo must come back: the same camera and shape, or its own tables mended
     };
     const auto camera = [](const char* name) { return testsupport::fixture(QString("camera-jpeg/") + name + ".jpg"); };
     const std::vector<Damage> all = {zeroDht, zeroDqt, head, tail, first};
@@ -382,12 +382,24 @@ TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
         {olympusSmall, olympus, {head, frame}, false},
         {olympus, olympusSmall, {head, frame}, false},
         {camera("fujifilm-ds-7-2"), camera("canon-digital-ixus"), all, false},  // another camera, same size
+        // The photo's own tables mended where only some values were lost: another camera's
+        // sample still serves.
+        {camera("fujifilm-ds-7-2"), camera("canon-digital-ixus"), {tail, first}, true},
         // Other cameras' tables of another quality: a photo brightened past white, one
         // washed out, one whose tables' first values are far from what its blocks join with.
         {camera("canon-eos-1000d"), camera("nikon-coolpix-e990"), {zeroDqt}, false},
         {camera("fujifilm-mx-2900zoom"), camera("nikon-coolpix-e990"), {zeroDqt}, false},
         {camera("canon-powershot-g2-raw-converted-3"), camera("htc-tytn-ii"), {zeroDqt, head}, false},
         {camera("canon-powershot-g2-raw-converted-3"), camera("sony-cybershot"), {zeroDqt}, false},
+        // Other cameras' tables that scale the detail up or down while the blocks still join
+        // and nothing clips (12 to 27 dB): the photo's own EXIF names another camera.
+        {camera("canon-powershot-a720-is"), camera("canon-eos-1000d"), {zeroDqt}, false},
+        {camera("canon-powershot-a80"), camera("canon-eos-1000d"), {zeroDqt}, false},
+        {camera("fujifilm-ds-7-2"), camera("sony-cybershot"), {zeroDqt}, false},
+        {camera("fujifilm-ds-7-2"), camera("olympus-mju-760"), {zeroDqt}, false},
+        {camera("fujifilm-ds-7-3"), camera("olympus-c720uz"), {zeroDqt}, false},
+        {camera("nikon-coolpix-e900-1"), camera("sony-mavica"), {zeroDqt}, false},
+        {camera("kodak-dx4900-zoom"), camera("kodak-dc3400-zoom"), {zeroDqt}, false},  // same maker
     };
     std::cout << "[ psnr     ] photo / sample / damage: plain repair, with the sample (dB; - not listed)\n";
     for (const Case& c : cases) {
@@ -420,6 +432,60 @@ TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The camera names in the EXIF blocks decide whether a sample's tables may stand in for the
+// photo's: a sample with the very same tables is refused once its block names another
+// model, taken again without a block, and a damaged block never upsets the check.
+TEST_F(SamplePairs, ASampleNamingAnotherCameraGivesNoTables) {
+    const QString photo = testsupport::fixture("camera-jpeg/konica-q-m100.jpg");
+    ASSERT_TRUE(QFileInfo::exists(photo)) << "missing fixture " << photo.toStdString();
+    const QByteArray original = readAll(photo);
+    const QByteArray model("Q-M100");
+    const int named = original.indexOf(model);
+    ASSERT_GT(named, 0);
+    QByteArray renamed = original;
+    renamed.replace(named, model.size(), QByteArray("Q-M200"));
+    QByteArray unnamed = original;
+    const int app1 = unnamed.indexOf(QByteArray("\xFF\xE1", 2));
+    ASSERT_EQ(app1, 2);
+    unnamed.remove(app1, 2 + ((uint8_t(unnamed[app1 + 2]) << 8) | uint8_t(unnamed[app1 + 3])));
+    unnamed.insert(2, QByteArray("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18));
+
+    const QString damaged = enginetest::writeTemp(zeroQuantValues(original), "konica.jpg");
+    struct Case { const char* what; QByteArray sample; bool rebuilt; };
+    const Case cases[] = {
+        {"the same camera", original, true},
+        {"the same tables, another model named", renamed, false},
+        {"the same tables, no camera named", unnamed, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const QString sample = enginetest::writeTemp(c.sample, "sample.jpg");
+        EXPECT_EQ(jpg_repair().RebuildJpegFromSample(sample, damaged), c.rebuilt);
+        EXPECT_EQ(QFileInfo::exists(work + "/konica.jpg"), c.rebuilt);
+        if (c.rebuilt) {
+            EXPECT_GE(psnr(quarter(work + "/konica.jpg"), quarter(photo)), kRepairedPsnr);
+        }
+    }
+
+    // Random bytes over the EXIF block of the sample and of the damaged photo in turn.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QRandomGenerator rng(20261216);
+    const QString sample = enginetest::writeTemp(original, "sample.jpg");
+    for (int i = 0; i < 300; ++i) {
+        QByteArray b = i % 2 ? zeroQuantValues(original) : original;
+        for (int k = 0, n = 1 + rng.bounded(16); k < n; ++k)
+            b[4 + rng.bounded(2000)] = char(rng.bounded(256));
+        jpg_repair().RebuildJpegFromSample(i % 2 ? sample : enginetest::writeTemp(b, "sample.jpg"),
+                                           i % 2 ? enginetest::writeTemp(b, "mutated.jpg") : damaged);
+    }
+    qInstallMessageHandler(previous);
 }
 
 }  // namespace
