@@ -122,8 +122,9 @@ bool rewriteIinf(ByteReader& src, int64_t start, int64_t size, const std::set<in
     int kept = 0;
     bool gridFound = false;
     while (p + 16 <= size) {
-        const uint32_t entrySize = be32(box, p);
-        if (entrySize < 16 || entrySize > uint64_t(size - p) || std::memcmp(&box[p + 4], "infe", 4) != 0)
+        const IsoBox entry = entryBox(src, start + p, start + size);
+        const int64_t entrySize = int64_t(entry.size);
+        if (!entry.ok() || entrySize < 16 || std::memcmp(&box[size_t(p) + 4], "infe", 4) != 0)
             break;
         const int infeVersion = box[p + 8];
         const int id = infeVersion == 3 ? int(be32(box, p + 12)) : int(box[p + 12] << 8 | box[p + 13]);
@@ -169,8 +170,9 @@ bool rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::set<in
     const OpenBox iref = out.beginFullBox("iref", box[8], flagsOf(box));
     int64_t p = 12;
     while (p + 8 + idBytes + 2 <= size) {
-        const uint32_t refSize = be32(box, p);
-        if (refSize < uint32_t(8 + idBytes + 2) || refSize > uint64_t(size - p))
+        const IsoBox entry = entryBox(src, start + p, start + size);
+        const int64_t refSize = int64_t(entry.size);
+        if (!entry.ok() || refSize < 8 + idBytes + 2)
             break;
         const int from = readId(p + 8);
         const int count = box[p + 8 + idBytes] << 8 | box[p + 9 + idBytes];
@@ -225,11 +227,11 @@ int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type) {
         return -1;
     std::vector<int64_t> properties;  // type fields, by index - 1
     for (int64_t p = ipcoStart + 8; p + 8 <= ipcoStart + ipcoSize;) {
-        const uint32_t boxSize = src.u32be(p);
-        if (boxSize < 8 || boxSize > uint64_t(ipcoStart + ipcoSize - p))
+        const IsoBox property = entryBox(src, p, ipcoStart + ipcoSize);
+        if (!property.ok())
             break;
-        properties.push_back(p + 4);
-        p += boxSize;
+        properties.push_back(property.typePos());
+        p = property.end;
     }
     const std::vector<uint8_t> b = src.bytesAt(ipmaStart, size_t(ipmaSize));
     const int version = b[8];
