@@ -2,6 +2,7 @@
 // Reading a HEIF file's boxes and items, shared by the rebuilds from a sample's layout and
 // from the file's own.
 #include "common/byte_reader.h"
+#include "common/iso_box.h"
 
 #include <cstdint>
 #include <map>
@@ -17,6 +18,10 @@ struct Box {
     int64_t end() const { return start + size; }
 };
 
+// The entry box at p inside a parent that ends at end, when it lies whole inside it with an
+// 8-byte header: the fields of item entries, references and properties are read at fixed
+// places after it. Not ok() otherwise.
+IsoBox entryBox(ByteReader& f, int64_t p, int64_t end);
 // The first box of `type` among the sibling boxes in [from, end), each of which must fit.
 Box childBox(ByteReader& f, int64_t from, int64_t end, const char* type);
 // The file's media data: its top-level box when the walk reaches it, else the first "mdat"

@@ -27,6 +27,11 @@ bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 
 }  // namespace
 
 // The header comes from the one reader; a box that runs past the end given is no box here.
+IsoBox entryBox(ByteReader& f, int64_t p, int64_t end) {
+    const IsoBox box = readBoxHeader(f, p, end);
+    return box.ok() && box.header == 8 && !box.toEnd && !box.cut ? box : IsoBox{};
+}
+
 Box childBox(ByteReader& f, int64_t from, int64_t end, const char* type) {
     for (int64_t p = from; p + 8 <= end && !stopped();) {
         const IsoBox box = readBoxHeader(f, p, end);
@@ -46,11 +51,9 @@ Box mediaData(ByteReader& f) {
     for (int64_t p = 4; p + 4 <= f.size() && !stopped(); ++p) {
         if (!f.fourccAt(p, "mdat"))
             continue;
-        const uint32_t size = f.u32be(p - 4);
-        if (size == 0 || size >= 8) {
-            const int64_t fits = f.remaining(p - 4);
-            return {p - 4, size == 0 ? fits : std::min<int64_t>(size, fits), 8};
-        }
+        const IsoBox box = readBoxHeader(f, p - 4, f.size());
+        if (box.ok())
+            return {box.start, box.end - box.start, box.header};
     }
     return {};
 }
@@ -59,13 +62,13 @@ std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf) {
     std::map<uint32_t, uint32_t> types;
     const int64_t first = iinf.payload() + (f.u8(iinf.payload()) == 0 ? 6 : 8);
     for (int64_t p = first; p + 8 <= iinf.end() && types.size() < PhotoLimits::kHeicItems;) {
-        const uint32_t size = f.u32be(p);
-        if (size < 8 || size > uint64_t(iinf.end() - p))
+        const IsoBox entry = entryBox(f, p, iinf.end());
+        if (!entry.ok())
             break;
         const int version = f.u8(p + 8);
         if (f.fourccAt(p + 4, "infe") && version >= 2)
             types[version == 2 ? f.u16be(p + 12) : f.u32be(p + 12)] = f.u32be(p + (version == 2 ? 16 : 18));
-        p += size;
+        p = entry.end;
     }
     return types;
 }
@@ -211,8 +214,8 @@ uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHe
     const int idBytes = s.u8(iref.payload()) == 0 ? 2 : 4;
     auto id = [&](int64_t at) { return idBytes == 2 ? uint32_t(s.u16be(at)) : s.u32be(at); };
     for (int64_t p = iref.payload() + 4; p + 8 + idBytes + 2 + idBytes <= iref.end();) {
-        const uint32_t size = s.u32be(p);
-        if (size < 8 || size > uint64_t(iref.end() - p))
+        const IsoBox ref = entryBox(s, p, iref.end());
+        if (!ref.ok())
             return primary;
         if (s.fourccAt(p + 4, "dimg") && id(p + 8) == primary && s.u16be(p + 8 + idBytes) > 0) {
             const int64_t ispe = ispeOf(s, iinf.start + 4, int(id(p + 10 + idBytes)));
@@ -222,7 +225,7 @@ uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHe
             }
             return primary;
         }
-        p += size;
+        p = ref.end;
     }
     return primary;
 }

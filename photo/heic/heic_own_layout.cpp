@@ -139,16 +139,16 @@ std::vector<uint32_t> references(ByteReader& f, const Box& iref, const char* typ
     const int idBytes = f.u8(iref.payload()) == 0 ? 2 : 4;
     auto id = [&](int64_t at) { return idBytes == 2 ? uint32_t(f.u16be(at)) : f.u32be(at); };
     for (int64_t p = iref.payload() + 4; p + 8 + idBytes + 2 <= iref.end();) {
-        const uint32_t size = f.u32be(p);
-        if (size < uint32_t(8 + idBytes + 2) || size > uint64_t(iref.end() - p))
+        const IsoBox ref = entryBox(f, p, iref.end());
+        if (!ref.ok() || ref.size < uint64_t(8 + idBytes + 2))
             break;
         if (f.fourccAt(p + 4, type) && id(p + 8) == from) {
             const int count = f.u16be(p + 8 + idBytes);
-            for (int k = 0; k < count && p + 10 + idBytes + int64_t(k + 1) * idBytes <= p + size; ++k)
+            for (int k = 0; k < count && p + 10 + idBytes + int64_t(k + 1) * idBytes <= ref.end; ++k)
                 out.push_back(id(p + 10 + idBytes + int64_t(k) * idBytes));
             return out;
         }
-        p += size;
+        p = ref.end;
     }
     return out;
 }

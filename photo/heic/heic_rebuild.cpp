@@ -34,78 +34,58 @@ constexpr int kMdatHeaderSize = 8;
 
 bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
-void put16(QByteArray& b, uint32_t v) {
-    b.append(char(v >> 8));
-    b.append(char(v));
-}
-void put32(QByteArray& b, uint32_t v) {
-    put16(b, v >> 16);
-    put16(b, v & 0xFFFF);
-}
-
 uint32_t be32(const std::vector<uint8_t>& b, int64_t at) {
     return uint32_t(b[size_t(at)]) << 24 | uint32_t(b[size_t(at) + 1]) << 16 | uint32_t(b[size_t(at) + 2]) << 8 |
            b[size_t(at) + 3];
 }
 
-// A box built in memory gets its size field last, once all of it is there.
-void setBoxSize(QByteArray& box) {
-    const uint32_t total = uint32_t(box.size());
-    for (int i = 0; i < 4; ++i)
-        box[i] = char(total >> (24 - 8 * i));
-}
+// The 24 bits of flags of the full box whose bytes b holds.
+uint32_t flagsOf(const std::vector<uint8_t>& b) { return be32(b, 8) & 0xFFFFFF; }
 
-QByteArray ftypBox() {
-    QByteArray b;
-    put32(b, 24);
-    b.append("ftypheic", 8);
-    put32(b, 0);
-    b.append("mif1heic", 8);
-    return b;
+void writeFtyp(BoxBuffer& b) {
+    const OpenBox ftyp = b.beginBox("ftyp");
+    b.raw("heic", 4);
+    b.u32(0);
+    b.raw("mif1heic", 8);
+    b.endBox(ftyp);
 }
 
 // The handler box: 34 bytes with a two-byte empty name, or 33 with a one-byte one.
-QByteArray hdlrBox(int size) {
-    QByteArray b;
-    put32(b, uint32_t(size));
-    b.append("hdlr", 4);
-    put32(b, 0);
-    put32(b, 0);
-    b.append("pict", 4);
-    b.append(QByteArray(12 + size - 32, '\0'));
-    return b;
+void writeHdlr(BoxBuffer& b, int size) {
+    const OpenBox hdlr = b.beginFullBox("hdlr", 0, 0);
+    b.u32(0);
+    b.raw("pict", 4);
+    b.zeros(size_t(size - 20));
+    b.endBox(hdlr);
 }
 
-QByteArray pitmBox(int primaryItem) {
-    QByteArray b;
-    put32(b, 14);
-    b.append("pitm", 4);
-    put32(b, 0);
-    put16(b, uint32_t(primaryItem));
-    return b;
+void writePitm(BoxBuffer& b, int primaryItem) {
+    const OpenBox pitm = b.beginFullBox("pitm", 0, 0);
+    b.u16(uint16_t(primaryItem));
+    b.endBox(pitm);
 }
 
-// Everything of the meta box after its header and before its iinf box. Order A keeps the
-// source's handler length (the iinf offset 99 or 100 tells it); empty when that offset is
-// neither.
-QByteArray metaPrefix(BoxOrder order, int iinfOffset, int primaryItem) {
-    QByteArray b("\0\0\0\0", 4);  // version and flags
-    if (order == BoxOrder::B)
-        return b + hdlrBox(34) + pitmBox(primaryItem);
-    if (iinfOffset != 99 && iinfOffset != 100)
-        return {};
-    b.append(hdlrBox(iinfOffset == 100 ? 34 : 33));
-    QByteArray dinf;
-    put32(dinf, 36);
-    dinf.append("dinf", 4);
-    put32(dinf, 28);
-    dinf.append("dref", 4);
-    put32(dinf, 0);
-    put32(dinf, 1);
-    put32(dinf, 12);
-    dinf.append("url ", 4);
-    put32(dinf, 1);  // flags 1: the data is in this file
-    return b + dinf + pitmBox(primaryItem);
+// Everything of the meta box after its header and before its iinf box, appended to b. Order
+// A keeps the source's handler length (the iinf offset 99 or 100 tells it); false when that
+// offset is neither.
+bool writeMetaPrefix(BoxBuffer& b, BoxOrder order, int iinfOffset, int primaryItem) {
+    if (order == BoxOrder::A && iinfOffset != 99 && iinfOffset != 100)
+        return false;
+    b.u32(0);  // version and flags
+    if (order == BoxOrder::B) {
+        writeHdlr(b, 34);
+        writePitm(b, primaryItem);
+        return true;
+    }
+    writeHdlr(b, iinfOffset == 100 ? 34 : 33);
+    const OpenBox dinf = b.beginBox("dinf");
+    const OpenBox dref = b.beginFullBox("dref", 0, 0);
+    b.u32(1);
+    b.endBox(b.beginFullBox("url ", 0, 1));  // flags 1: the data is in this file
+    b.endBox(dref);
+    b.endBox(dinf);
+    writePitm(b, primaryItem);
+    return true;
 }
 
 int64_t findType(ByteReader& src, int64_t from, const char* type) {
@@ -132,23 +112,24 @@ bool boxAt(ByteReader& src, int64_t type, int64_t& start, int64_t& size) {
 // The iinf box with only the items in `keep`; false when the box cannot be read or the
 // grid item is not among what is left.
 bool rewriteIinf(ByteReader& src, int64_t start, int64_t size, const std::set<int>& keep, int gridItem,
-                 QByteArray& out) {
+                 BoxBuffer& out) {
     if (size > PhotoLimits::kHeicRewrittenBoxBytes || size < 14)
         return false;
     const std::vector<uint8_t> box = src.bytesAt(start, size_t(size));
     const int version = box[8];
     int64_t p = version == 0 ? 14 : 16;
-    QByteArray entries;
+    std::vector<uint8_t> entries;
     int kept = 0;
     bool gridFound = false;
     while (p + 16 <= size) {
-        const uint32_t entrySize = be32(box, p);
-        if (entrySize < 16 || entrySize > uint64_t(size - p) || std::memcmp(&box[p + 4], "infe", 4) != 0)
+        const IsoBox entry = entryBox(src, start + p, start + size);
+        const int64_t entrySize = int64_t(entry.size);
+        if (!entry.ok() || entrySize < 16 || std::memcmp(&box[size_t(p) + 4], "infe", 4) != 0)
             break;
         const int infeVersion = box[p + 8];
         const int id = infeVersion == 3 ? int(be32(box, p + 12)) : int(box[p + 12] << 8 | box[p + 13]);
         if (keep.count(id)) {
-            entries.append(reinterpret_cast<const char*>(&box[p]), int(entrySize));
+            entries.insert(entries.end(), box.begin() + p, box.begin() + p + entrySize);
             ++kept;
             const int64_t typePos = p + (infeVersion == 3 ? 18 : 16);
             if (id == gridItem && infeVersion >= 2 && typePos + 4 <= p + entrySize &&
@@ -159,44 +140,39 @@ bool rewriteIinf(ByteReader& src, int64_t start, int64_t size, const std::set<in
     }
     if (!gridFound)
         return false;
-    QByteArray head;
-    put32(head, 0);
-    head.append("iinf", 4);
-    head.append(char(version));
-    head.append(reinterpret_cast<const char*>(&box[9]), 3);
+    const OpenBox iinf = out.beginFullBox("iinf", uint8_t(version), flagsOf(box));
     if (version == 0)
-        put16(head, uint32_t(kept));
+        out.u16(uint16_t(kept));
     else
-        put32(head, uint32_t(kept));
-    out = head + entries;
-    setBoxSize(out);
-    return true;
+        out.u32(uint32_t(kept));
+    out.raw(entries.data(), entries.size());
+    return out.endBox(iinf);
 }
 
-// The iref box without references from or to items that are not kept; `gridTiles` tells
+// The iref box without references from or to items that are not kept, appended to out;
 // whether the grid item still names its tiles.
-QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::set<int>& keep, int gridItem,
-                       bool& gridTiles) {
-    gridTiles = false;
+bool rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::set<int>& keep, int gridItem,
+                 BoxBuffer& out) {
+    bool gridTiles = false;
     if (size > PhotoLimits::kHeicRewrittenBoxBytes || size < 12)
-        return {};
+        return false;
     const std::vector<uint8_t> box = src.bytesAt(start, size_t(size));
     const int idBytes = box[8] == 0 ? 2 : 4;
     auto readId = [&](int64_t at) {
         return idBytes == 2 ? int(box[at] << 8 | box[at + 1]) : int(be32(box, at));
     };
-    auto putId = [&](QByteArray& b, int id) {
+    auto putId = [&](int id) {
         if (idBytes == 2)
-            put16(b, uint32_t(id));
+            out.u16(uint16_t(id));
         else
-            put32(b, uint32_t(id));
+            out.u32(uint32_t(id));
     };
-    QByteArray out;
-    out.append(reinterpret_cast<const char*>(&box[0]), 12);
+    const OpenBox iref = out.beginFullBox("iref", box[8], flagsOf(box));
     int64_t p = 12;
     while (p + 8 + idBytes + 2 <= size) {
-        const uint32_t refSize = be32(box, p);
-        if (refSize < uint32_t(8 + idBytes + 2) || refSize > uint64_t(size - p))
+        const IsoBox entry = entryBox(src, start + p, start + size);
+        const int64_t refSize = int64_t(entry.size);
+        if (!entry.ok() || refSize < 8 + idBytes + 2)
             break;
         const int from = readId(p + 8);
         const int count = box[p + 8 + idBytes] << 8 | box[p + 9 + idBytes];
@@ -212,19 +188,16 @@ QByteArray rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::
         if (keep.count(from) && !targets.empty()) {
             if (from == gridItem && std::memcmp(&box[p + 4], "dimg", 4) == 0)
                 gridTiles = true;
-            QByteArray ref;
-            put32(ref, uint32_t(8 + idBytes + 2 + targets.size() * size_t(idBytes)));
-            ref.append(reinterpret_cast<const char*>(&box[p + 4]), 4);
-            putId(ref, from);
-            put16(ref, uint32_t(targets.size()));
+            const OpenBox ref = out.beginBox(reinterpret_cast<const char*>(&box[size_t(p) + 4]));
+            putId(from);
+            out.u16(uint16_t(targets.size()));
             for (int to : targets)
-                putId(ref, to);
-            out.append(ref);
+                putId(to);
+            out.endBox(ref);
         }
         p += refSize;
     }
-    setBoxSize(out);
-    return out;
+    return out.endBox(iref) && gridTiles;
 }
 
 // The grid description at the start of the idat box whose type field is at `idat`.
@@ -254,11 +227,11 @@ int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type) {
         return -1;
     std::vector<int64_t> properties;  // type fields, by index - 1
     for (int64_t p = ipcoStart + 8; p + 8 <= ipcoStart + ipcoSize;) {
-        const uint32_t boxSize = src.u32be(p);
-        if (boxSize < 8 || boxSize > uint64_t(ipcoStart + ipcoSize - p))
+        const IsoBox property = entryBox(src, p, ipcoStart + ipcoSize);
+        if (!property.ok())
             break;
-        properties.push_back(p + 4);
-        p += boxSize;
+        properties.push_back(property.typePos());
+        p = property.end;
     }
     const std::vector<uint8_t> b = src.bytesAt(ipmaStart, size_t(ipmaSize));
     const int version = b[8];
@@ -503,13 +476,14 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     engine.heicSampleTileHeight = photo ? int32_t(tileHeight) : 0;
     engine.heicLostRows = plan.keptRows > 0 ? int32_t(plan.fullHeight - plan.keptHeight) : 0;
     const int gridItem = plan.itemCount;
-    const QByteArray prefix = metaPrefix(order, recordedOffset, gridItem);
-    if (prefix.isEmpty())
+    auto write = [&out](const BoxBuffer& b) { return out.write(b.bytes.data(), b.bytes.size()); };
+    BoxBuffer ftyp, prefix;
+    if (!writeMetaPrefix(prefix, order, recordedOffset, gridItem))
         return false;
-
-    out.write(ftypBox());
+    writeFtyp(ftyp);
+    write(ftyp);
     const OpenBox meta = beginBox(out, "meta");
-    out.write(prefix);
+    write(prefix);
 
     std::set<int> keep;
     for (int k = 1; k <= n; ++k)
@@ -526,13 +500,14 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
         if (at < 0 || !boxAt(src, at, start, size))
             return false;
         if (std::strcmp(type, "iinf") == 0) {
-            QByteArray iinf;
+            BoxBuffer iinf;
             if (!rewriteIinf(src, start, size, keep, gridItem, iinf))
                 return false;
-            out.write(iinf);
+            write(iinf);
         } else if (std::strcmp(type, "iref") == 0) {
-            bool gridTiles = false;
-            out.write(rewriteIref(src, start, size, keep, gridItem, gridTiles));
+            BoxBuffer iref;
+            const bool gridTiles = rewriteIref(src, start, size, keep, gridItem, iref);
+            write(iref);
             if (!gridTiles)
                 return false;
         } else if (plan.keptRows > 0) {

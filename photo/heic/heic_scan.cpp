@@ -6,6 +6,8 @@
 #include "photo/engine/jpg_repair.h"
 #include "photo/heic/heic_items.h"
 
+#include "common/iso_box.h"
+
 #include <QFileInfo>
 #include <algorithm>
 #include <climits>
@@ -17,12 +19,14 @@ namespace {
 bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
 // The box at `typePos - 4` and the one after it: the type position of the next sibling,
-// or -1 when the size cannot be a box or the step leaves the file.
+// or -1 when the size cannot be a box or the step leaves the file. The phones' layouts
+// have only 8-byte headers and sized boxes, so a box running to the end or with a 64-bit
+// size ends the walk.
 int64_t nextSibling(ByteReader& f, int64_t typePos, int64_t size) {
-    const uint32_t boxSize = f.u32be(typePos - 4);
-    if (boxSize < 8)  // 0 (to the end), 1 (64-bit size) and nonsense end the walk
+    const IsoBox box = readBoxHeader(f, typePos - 4, size);
+    if (!box.ok() || box.header != 8 || box.toEnd || box.cut)
         return -1;
-    const int64_t next = typePos + boxSize;
+    const int64_t next = typePos + int64_t(box.size);
     return next < size ? next : -1;
 }
 
@@ -119,10 +123,10 @@ bool walkBoxes(jpg_repair& engine, ByteReader& f, int64_t size, int& iinfOffset,
 
     if (!f.fourccAt(next + 4, "mdat"))
         return false;
-    const uint32_t mdatSize = f.u32be(next);
-    if (mdatSize < 8)
+    const IsoBox mdat = readBoxHeader(f, next, size);
+    if (!mdat.ok() || mdat.header != 8 || mdat.toEnd)
         return false;
-    const int64_t meta = next + mdatSize;
+    const int64_t meta = next + int64_t(mdat.size);
     if (meta + 50 >= size || !f.fourccAt(meta + 4, "meta") || !f.fourccAt(meta + 50, "iinf"))
         return false;
     engine.heicOffset = meta + 50;

@@ -3,6 +3,7 @@
 #include "platform/app_paths.h"
 #include "platform/work_base.h"
 #include "common/byte_reader.h"
+#include "common/iso_box.h"
 #include "video/engine/media_header.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -222,18 +223,16 @@ double movieSeconds(const QString& path) {
     ByteReader in(path, 64 * 1024);
     const int64_t size = in.size();
     for (int64_t pos = 0; pos + 8 <= size;) {
-        uint64_t box = in.u32be(pos);
-        if (box == 1)
-            box = in.u64be(pos + 8);
+        const IsoBox box = readBoxHeader(in, pos, size);
         if (in.fourccAt(pos + 4, "moov")) {
             if (!in.fourccAt(pos + 12, "mvhd"))
                 return 0;
             const MediaHeaderTimes t = readMediaHeaderTimes(in, pos + 12);
             return t.timescale ? double(t.duration) / t.timescale : 0;
         }
-        if (box < 8 || box > uint64_t(size - pos))
+        if (!box.ok() || box.toEnd || box.cut)
             return 0;
-        pos += static_cast<int64_t>(box);
+        pos = box.end;
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "video/engine/video_suffixes.h"
 
 #include "common/free_name.h"
+#include "common/iso_box.h"
 #include "common/iso_step_over.h"
 #include "common/safe_files.h"
 #include "platform/app_paths.h"
@@ -114,20 +115,18 @@ public:
                 run_.imkh = true;
                 run_.moovFound = true;
             }
-            if (isBoxTypeIn(kMoovSearchSteppedOver, in_.window(pos, 4))) {
-                t_.skippedBoxSize = in_.u32be(pos - 4);
-                if (t_.skippedBoxSize == 0)
+            const bool skipped = isBoxTypeIn(kMoovSearchSteppedOver, in_.window(pos, 4));
+            if (skipped || in_.fourccAt(pos, "mdat")) {
+                const IsoBox box = readBoxHeader(in_, pos - 4, static_cast<int64_t>(size_));
+                if (skipped)
+                    t_.skippedBoxSize = in_.u32be(pos - 4);
+                else
+                    t_.boxSize = box.ok() && !box.toEnd ? box.size : in_.u32be(pos - 4);
+                // A box running to the end or past it leaves nothing to walk; a 64-bit size
+                // must not wrap the position back into the file either.
+                if (!box.ok() || box.toEnd || box.size > size_)
                     return;
-                t_.scanPos += t_.skippedBoxSize;
-            } else if (in_.fourccAt(pos, "mdat")) {
-                t_.boxSize = in_.u32be(pos - 4);
-                if (t_.boxSize == 1)
-                    t_.boxSize = in_.u64be(pos + 4);
-                // A box reaching past the end leaves nothing to walk; a 64-bit size must not
-                // wrap the position back into the file either.
-                if (t_.boxSize == 0 || t_.boxSize > size_)
-                    return;
-                t_.scanPos += t_.boxSize;
+                t_.scanPos += box.size;
             } else if (in_.fourccAt(pos, "moov")) {
                 run_.moovFound = true;
                 t_.moovPos = t_.scanPos;

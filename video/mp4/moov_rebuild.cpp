@@ -1,5 +1,6 @@
 #include "video/mp4/moov_rebuild.h"
 
+#include "common/iso_box.h"
 #include "common/iso_box_writer.h"
 #include "common/output_file.h"
 #include "common/iso_step_over.h"
@@ -429,18 +430,17 @@ uint64_t mediaBytesIn(ByteReader& in, uint64_t from, uint64_t to) {
     while (from + 8 <= to) {
         char type[4];
         std::memcpy(type, in.window(int64_t(from + 4), 4), 4);
-        uint64_t size = in.u32be(int64_t(from));
-        const uint64_t header = size == 1 ? 16 : 8;
-        if (size == 1)
-            size = in.u64be(int64_t(from + 8));
+        // Read against the file, not the stretch: a box the damage cut runs to the next frame.
+        const IsoBox box = readBoxHeader(in, int64_t(from), in.size());
+        if (!box.ok())
+            break;
         if (std::memcmp(type, "mdat", 4) == 0) {
-            from = std::min(to, from + header);
+            from = std::min(to, from + uint64_t(box.header));
             continue;
         }
-        const bool structure = isBoxTypeIn(kStructureBoxes, type);
-        if (!structure || size < header)
+        if (!isBoxTypeIn(kStructureBoxes, type) || box.toEnd)
             break;
-        from = size > to - from ? to : from + size;  // one cut by the damage runs to the next frame
+        from = box.size > to - from ? to : from + box.size;
     }
     return from < to && holdsNonZero(in, from, to) ? to - from : 0;
 }

@@ -2,6 +2,7 @@
 // twice as long as their sound (the camera wrote its pictures at double rate); the
 // repaired file is then replayed at double speed and re-joined with its sound.
 #include "common/byte_reader.h"
+#include "common/iso_box.h"
 #include "video/engine/media_tool.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/media_header.h"
@@ -80,12 +81,10 @@ OutputDurations CheckOutputAtoms(const QString& path) {
         const bool mdat = std::memcmp(type, "mdat", 4) == 0;
         if (!mdat && !IsWalkedOverBox(type))
             break;
-        uint64_t size = f.u32be(int64_t(p) - 4);
-        if (mdat && size == 1)
-            size = f.u64be(int64_t(p) + 4);
-        if (size == 0 || size > end)
+        const IsoBox box = readBoxHeader(f, int64_t(p) - 4, int64_t(end));
+        if (!box.ok() || box.toEnd)
             break;
-        p += size;
+        p = uint64_t(box.end) + 4;
     }
     return d;
 }

@@ -92,9 +92,7 @@ int64_t findEitherCode(ByteReader& in, int64_t from, const char* a, const char* 
 
 uint64_t boundedCount(ByteReader& in, int64_t typePos, int64_t countPos, int64_t firstPos, uint32_t width) {
     const uint64_t declared = in.u32be(countPos);
-    const int64_t boxStart = typePos - 4;
-    const uint64_t boxSize = in.u32be(boxStart);
-    const int64_t boxEnd = std::min<int64_t>(boxStart + static_cast<int64_t>(boxSize), in.size());
+    const int64_t boxEnd = boxEndAt(in, typePos);
     const uint64_t room = boxEnd > firstPos ? static_cast<uint64_t>(boxEnd - firstPos) / width : 0;
     return std::min(declared, room);
 }
@@ -160,8 +158,13 @@ uint32_t commonSampleDelta(ByteReader& in, int64_t typePos) {
     return most == totals.end() ? 0 : most->first;
 }
 
+int64_t boxEndAt(ByteReader& in, int64_t typePos) {
+    const IsoBox box = readBoxHeader(in, typePos - 4, in.size());
+    return box.ok() && box.header == 8 && !box.toEnd ? box.end : typePos - 4;
+}
+
 int kindOfTrack(ByteReader& in, int64_t trakPos) {
-    const int64_t end = std::min<int64_t>(trakPos - 4 + in.u32be(trakPos - 4), in.size());
+    const int64_t end = boxEndAt(in, trakPos);
     int which = 0;
     const int64_t m = findEitherCode(in, trakPos, "vmhd", "smhd", &which, end);
     return (m >= 0 && m < end) ? which : -1;

@@ -65,6 +65,11 @@ uint64_t forEachSample(ByteReader& in, const TrackTables& tables, int64_t chunkT
 // The media header ("vmhd" 0, "smhd" 1) of the track whose "trak" type field is at
 // trakPos, searched only inside that track; -1 for a track of another kind.
 int kindOfTrack(ByteReader& in, int64_t trakPos);
+// Where the box whose type field is at typePos ends, bounded by the file. The walks read a
+// track's and a table's fields at fixed places after an 8-byte header, so a box that states
+// no size of its own (0), a 64-bit one or one the box reader refuses ends at its start and a
+// search inside it finds nothing.
+int64_t boxEndAt(ByteReader& in, int64_t typePos);
 
 // Where the first edit of the edit list whose type field is at typePos starts to show its
 // track's media, in the track's media time scale; -1 when no edit shows media (an empty

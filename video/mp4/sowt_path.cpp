@@ -2,6 +2,7 @@
 // signatures of the units that start the healthy file's video chunks and by length
 // chaining; what lies between two video runs is PCM.
 #include "common/byte_reader.h"
+#include "common/iso_box.h"
 #include "common/iso_step_over.h"
 #include "common/output_file.h"
 #include "video/mp4/stream_path.h"
@@ -451,12 +452,12 @@ bool WalkHealthyMoov(QVideoRepairThread& t, ByteReader& s, bool thumSkipped,
     while (pos < size && !stopFlag) {
         const uint8_t* type = s.window(int64_t(pos), 4);
         if (IsWalkedOverBox(type, thumSkipped) || std::memcmp(type, "mdat", 4) == 0) {
-            uint64_t step = s.u32be(int64_t(pos) - 4);
-            if (step == 1 && std::memcmp(type, "mdat", 4) == 0)
-                step = s.u64be(int64_t(pos) + 4);
-            if (step == 0)
+            // A box that runs to the end leaves nothing after it to walk; a wild size ends
+            // the walk at the end of the file.
+            const IsoBox box = readBoxHeader(s, int64_t(pos) - 4, int64_t(size));
+            if (!box.ok() || box.toEnd)
                 break;
-            pos += std::min(step, size);  // a wild size ends the walk at the end of the file
+            pos = uint64_t(box.end) + 4;
             continue;
         }
         if (std::memcmp(type, "moov", 4) != 0)

@@ -23,6 +23,7 @@
 // scan cost a memory access; a large unit the view does not hold is copied inside the
 // system where it can be, else block-wise.
 #include "common/byte_reader.h"
+#include "common/iso_box.h"
 #include "common/copy_range.h"
 #include "common/iso_step_over.h"
 #include "common/output_file.h"
@@ -270,29 +271,20 @@ MediaData locateMediaData(ByteReader& in) {
     const int64_t size = in.size();
     MediaData d{0, size, false};
     for (int64_t pos = 0; pos + 8 <= size;) {
-        const uint64_t size32 = in.u32be(pos);
+        const IsoBox box = readBoxHeader(in, pos, size);
         const uint8_t* type = in.window(pos + 4, 4);
-        uint64_t boxSize = size32;
-        int64_t header = 8;
-        if (size32 == 1) {
-            boxSize = in.u64be(pos + 8);
-            header = 16;
-        } else if (size32 == 0) {
-            boxSize = static_cast<uint64_t>(size - pos);
-        }
+        if (!box.ok())
+            return d;
         if (std::memcmp(type, "mdat", 4) == 0) {
-            if (boxSize < static_cast<uint64_t>(header))
-                return d;
-            d.start = pos + header;
+            d.start = box.payload();
             d.inBox = true;
-            const uint64_t declaredEnd = static_cast<uint64_t>(pos) + boxSize;
-            d.complete = declaredEnd <= static_cast<uint64_t>(size);
-            d.end = d.complete ? static_cast<int64_t>(declaredEnd) : size;
+            d.complete = !box.cut;
+            d.end = box.end;
             return d;
         }
-        if (!isBoxTypeIn(kStreamLeadSteppedOver, type) || boxSize < 8 || boxSize > static_cast<uint64_t>(size - pos))
+        if (!isBoxTypeIn(kStreamLeadSteppedOver, type) || box.cut)
             return d;
-        pos += static_cast<int64_t>(boxSize);
+        pos = box.end;
     }
     return d;
 }

@@ -3,6 +3,7 @@
 // that the damaged file's own chunk table still points at video and remux it.
 #include "video/mp4/stream_path.h"
 
+#include "common/iso_box.h"
 #include "common/output_file.h"
 #include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
@@ -169,10 +170,12 @@ void startVideoContainer(QVideoRepairThread& t, ByteReader& in, OutputFile& vide
                          bool hevc) {
     StreamPathState& s = t.stream;
     constexpr uint32_t kLargestDescription = 64 * 1024;
-    const uint32_t size = in.u32be(box);
-    if (size < 16 + 8 || size > kLargestDescription || box + int64_t(size) > in.size() ||
-        config + (hevc ? 27 : 14) > box + int64_t(size) || video.tell() != 0)
+    // Carried over whole behind its own 8-byte header.
+    const IsoBox stsd = readBoxHeader(in, box, in.size(), kLargestDescription);
+    if (!stsd.ok() || stsd.header != 8 || stsd.toEnd || stsd.cut || stsd.size < 16 + 8 ||
+        config + (hevc ? 27 : 14) > stsd.end || video.tell() != 0)
         return;
+    const uint32_t size = uint32_t(stsd.size);
     if (hevc) {
         s.hevcOrderRules = hevcOrderRulesOf(in, config, box + int64_t(size));
         if (!s.hevcOrderRules.usable)
@@ -534,7 +537,7 @@ std::vector<std::pair<int64_t, int64_t>> droppedRuns(const std::vector<uint64_t>
 TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<std::pair<int64_t, int64_t>>& payloads,
                             bool pictures, const sampletracks::AacConfig* aac = nullptr) {
     TrackCoverage c;
-    const int64_t trakEnd = std::min<int64_t>(trakPos - 4 + int64_t(in.u32be(trakPos - 4)), in.size());
+    const int64_t trakEnd = samplewalk::boxEndAt(in, trakPos);
     int which = 0;
     const int64_t chunks = samplewalk::findEitherCode(in, trakPos, "stco", "co64", &which, trakEnd);
     samplewalk::TrackTables tables;

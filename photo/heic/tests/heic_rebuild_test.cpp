@@ -2,6 +2,7 @@
 // the original's, pixel for pixel.
 #include "grid_heic.h"
 #include "tests/support/heic_state.h"
+#include "photo/heic/heic_items.h"
 #include "photo/heic/heic_layouts.h"
 #include "tests/support/builders.h"
 #include "tests/support/run_tool.h"
@@ -287,6 +288,20 @@ TEST_F(HeicRebuild, SampleRebuildOfAFileWithoutHeader) {
         QFile::remove(outputDir() + QLatin1Char('/') + name);
         gState.repairedFiles.clear();
     }
+}
+
+// A file whose header boxes were wiped still shows its media data to the sample rebuild,
+// also where that box states its size in 64 bits, as the iPhone's does.
+TEST_F(HeicRebuild, MediaDataOfAFileWithoutHeader) {
+    const QByteArray bytes = damaged(readAll(phoneFile(kIphone8)), HeaderBoxes);
+    const int mdat = bytes.indexOf("mdat") - 4;
+    ASSERT_EQ(bytes.mid(mdat, 4), QByteArray("\0\0\0\1", 4)) << "the fixture's mdat has a 64-bit size";
+    ByteReader f;
+    ASSERT_TRUE(f.open(write(bytes, QStringLiteral("IMG_0044.HEIC"))));
+    const heic::Box box = heic::mediaData(f);
+    EXPECT_EQ(box.start, mdat);
+    EXPECT_EQ(box.header, 16);
+    EXPECT_EQ(box.end(), f.size());
 }
 
 // The original with its primary picture turned a quarter (its irot angle byte set): the

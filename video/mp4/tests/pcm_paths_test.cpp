@@ -459,6 +459,15 @@ TEST(SowtOutput, CheckReadsWholeSecondsAndResetsPerFile) {
     const OutputDurations z = CheckOutputAtoms(zero);
     EXPECT_FALSE(z.videoSeconds);
     EXPECT_FALSE(z.soundSeconds);
+    // A filler box with a 64-bit size before the movie is stepped over whole, as an mdat is.
+    QByteArray wide = testsupport::readAll(media("sowt_clip.mov"));
+    ASSERT_EQ(wide.mid(4, 4), QByteArray("ftyp"));
+    wide.insert(int(uint8_t(wide[3])), QByteArray::fromHex("0000000166726565000000000000001800000000000000ff"));
+    const QString widePath = testsupport::scratchDir() + "/wide_free.mov";
+    testsupport::writeAll(widePath, wide);
+    const OutputDurations w = CheckOutputAtoms(widePath);
+    EXPECT_EQ(w.videoSeconds, 3u);
+    EXPECT_EQ(w.soundSeconds, 3u);
 }
 
 }  // namespace
