@@ -369,141 +369,172 @@ void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThr
 
 void reportLeftOut(Thread& t, const FileRun& run, bool repaired) { reportLeftOut(t, run, repaired, t.containerLeftOut); }
 
-void finishContainer(Thread& t, FileRun& run, bool handlerWrote, bool checkPicture = false) {
+// --- Container rebuilds
+
+// What a container rebuild takes for one file. The streams are the thread's own; the sample
+// is there only when one serves the container and it opened.
+struct ContainerJob {
+    ByteReader& damaged;
+    int64_t damagedSize = 0;
+    QString damagedPath;
+    QString fileName;
+    QString workFolder;
+    ByteReader* sample = nullptr;
+    int64_t sampleSize = 0;
+    QString samplePath{};         // a sample read by name (ASF's header objects), else empty
+    bool hasAudio = false;        // AVI: an audio chunk id lies in the first tenth of the file
+    bool startCodeFound = false;  // MPEG-PS: a video or audio PES start code lies in the file
+
+    // The stream whose headers drive the rebuild: the sample when it opened, else the damaged file.
+    ByteReader& headerSource() const { return sample ? *sample : damaged; }
+    int64_t headerSourceSize() const { return sample ? sampleSize : damagedSize; }
+};
+
+// How a container takes its sample, and how the opening shows on the progress bar.
+enum class SampleUse {
+    None,
+    HeaderByName,     // read by name in the damaged file's place
+    StreamFirst,      // opened before the bar shows; its stage goes out as a progress value
+    StreamWithName,   // opened after the bar, which shows again with the sample's name and range
+    Stream,           // opened after the bar; its stage sets the range
+};
+
+struct ContainerRebuild {
+    RepairPath path;
+    SampleUse sample;
+    bool Thread::*sampleOpen;  // set when the sample stream opens
+    bool pictureChecked;       // the output counts only when a picture of it decodes
+    bool reportsAfterStop;     // the file's result goes out even after a stop, once the rebuild ran
+    // Reads what the handler needs from the damaged file; false when stopped meanwhile.
+    bool (*preScan)(Thread&, ContainerJob&);
+    // Calls the container's handler with the arguments it takes.
+    bool (*rebuild)(Thread&, const ContainerJob&);
+};
+
+void openContainerSample(Thread& t, const FileRun& run, const ContainerRebuild& c, ContainerJob& job) {
+    if (!openSample(t, run))
+        return;
+    t.*c.sampleOpen = true;
+    job.sample = &t.referenceFile;
+    job.sampleSize = static_cast<int64_t>(t.referenceFileSize);
+    switch (c.sample) {
+    case SampleUse::StreamFirst: emit t.setProgressvalue(sampleStageValue(t)); break;
+    case SampleUse::StreamWithName:
+        emit t.ShowProgressBar();
+        emit t.FileNamelabel(QFileInfo(run.samplePath).fileName());
+        t.setStageRange(sampleStageValue(t));
+        break;
+    case SampleUse::Stream: t.setStageRange(sampleStageValue(t)); break;
+    case SampleUse::None:
+    case SampleUse::HeaderByName: break;
+    }
+}
+
+// Audio chunks are "01wb" behind a video stream, "00wb" when the audio stream list comes first.
+bool findAviAudioChunk(Thread& t, ContainerJob& job) {
+    t.setStageRange(kAviSearchRange);
+    if (job.damaged.isOpen()) {
+        const auto isAudioChunk = [](const uint8_t* b) {
+            return b[0] == '0' && (b[1] == '1' || b[1] == '0') && b[2] == 'w' && b[3] == 'b';
+        };
+        job.hasAudio = findPosition(job.damaged, std::max<int64_t>(job.damagedSize, 0) / 10, isAudioChunk,
+                                    [&t] { t.reportProgress(kAviSearchValue); }) >= 0;
+    }
+    return !stopFlag;
+}
+
+bool findPesStartCode(Thread& t, ContainerJob& job) {
+    t.mpegSearchLimit = static_cast<uint64_t>(std::max<int64_t>(job.damagedSize, 0));
+    if (job.damaged.isOpen()) {
+        const auto isPesStart = [](const uint8_t* b) {
+            return b[0] == 0 && b[1] == 0 && b[2] == 1 && (b[3] == 0xE0 || b[3] == 0xC0);
+        };
+        job.startCodeFound =
+            findPosition(job.damaged, static_cast<int64_t>(t.mpegSearchLimit), isPesStart, [] {}) >= 0;
+    }
+    return !stopFlag;
+}
+
+bool rebuildAvi(Thread& t, const ContainerJob& job) {
+    return job.sample ? callHandler(t.handlers.RepairAviWithReference, t, job.hasAudio)
+                      : callHandler(t.handlers.RepairAvi, t, job.hasAudio);
+}
+
+bool rebuildFlv(Thread& t, const ContainerJob& job) { return callHandler(t.handlers.RebuildFlv, t, job.fileName); }
+
+bool rebuildAsf(Thread& t, const ContainerJob& job) {
+    // With a sample the header objects come from the sample, read in the damaged file's place.
+    if (!job.samplePath.isEmpty()) {
+        job.damaged.close();
+        job.damaged.open(job.samplePath);
+    }
+    callHandler(t.handlers.ScanAsfHeader, t, job.damaged);
+    job.damaged.close();
+    job.damaged.open(job.damagedPath);
+    return std::exchange(asfHeaderComplete, false) && job.damaged.isOpen() && !stopFlag &&
+           callHandler(t.handlers.RebuildAsf, t, job.workFolder);
+}
+
+bool rebuildMts(Thread& t, const ContainerJob&) {
+    const bool wrote = callHandler(t.handlers.RebuildMts, t);
+    return std::exchange(mtsRebuilt, false) || wrote;
+}
+
+bool rebuildMkv(Thread& t, const ContainerJob& job) {
+    return callHandler(t.handlers.RepairMkv, t, job.headerSourceSize(), job.headerSource());
+}
+
+bool rebuildMpegPs(Thread& t, const ContainerJob& job) {
+    return callHandler(t.handlers.RepairMpegPs, t, job.startCodeFound, job.headerSource(), job.headerSourceSize());
+}
+
+// Every rebuilt container is checked for a picture that decodes: AVI chunks found by their
+// ids alone, MKV clusters whose pictures all depend on lost ones, and an MTS clip whose only
+// parameter sets lay in the lost head may keep every unit and still show nothing.
+constexpr ContainerRebuild kContainerRebuilds[] = {
+    {RepairPath::Avi, SampleUse::StreamFirst, &Thread::aviReferenceOpen, true, false, findAviAudioChunk, rebuildAvi},
+    {RepairPath::Flv, SampleUse::None, nullptr, true, false, nullptr, rebuildFlv},
+    {RepairPath::Asf, SampleUse::HeaderByName, nullptr, true, false, nullptr, rebuildAsf},
+    {RepairPath::Mts, SampleUse::None, nullptr, true, true, nullptr, rebuildMts},
+    {RepairPath::Mkv, SampleUse::StreamWithName, &Thread::mkvReferenceOpen, true, false, nullptr, rebuildMkv},
+    {RepairPath::Mpeg, SampleUse::Stream, &Thread::mpegReferenceOpen, true, false, findPesStartCode, rebuildMpegPs},
+};
+
+const ContainerRebuild* containerRebuildFor(RepairPath path) {
+    const auto c = std::find_if(std::begin(kContainerRebuilds), std::end(kContainerRebuilds),
+                                [path](const ContainerRebuild& r) { return r.path == path; });
+    return c == std::end(kContainerRebuilds) ? nullptr : c;
+}
+
+// The file's one result, once its streams are closed. ran: the handler was called.
+void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran) {
     t.logHandle.close();
     t.damagedFile.close();
     t.referenceFile.close();
-    if (stopFlag)
-        return;
-    const bool ready = handlerWrote && holdsData(run.outputPath) && (!checkPicture || outputDecodes(t, run));
-    if (stopFlag)
-        return;  // stopped during the check: the output goes with the stopped file
-    const bool repaired = ready && outputStands(run);
+    const bool ready =
+        !stopFlag && wrote && holdsData(run.outputPath) && (!c.pictureChecked || outputDecodes(t, run));
+    if (stopFlag && !(c.reportsAfterStop && ran))
+        return;  // stopped, during the check too: the output goes with the stopped file
+    const bool repaired = ready && !stopFlag && outputStands(run);
     reportLeftOut(t, run, repaired);
     reportFile(t, run, repaired);
 }
 
-void repairAviFile(Thread& t, FileRun& run) {
-    if (openSample(t, run)) {
-        t.aviReferenceOpen = true;
-        emit t.setProgressvalue(sampleStageValue(t));
-    }
+void repairContainerFile(Thread& t, FileRun& run, const ContainerRebuild& c) {
+    ContainerJob job{t.damagedFile, currentFileSize, run.listEntry, t.fileName, t.workFolder};
+    if (c.sample == SampleUse::StreamFirst)
+        openContainerSample(t, run, c, job);
+    emit t.ShowProgressBar();
+    emit t.FileNamelabel(t.fileName);
+    if (c.sample == SampleUse::StreamWithName || c.sample == SampleUse::Stream)
+        openContainerSample(t, run, c, job);
+    else if (c.sample == SampleUse::HeaderByName)
+        job.samplePath = run.samplePath;
     outputWritten = false;
-    const int64_t count = std::max<int64_t>(currentFileSize, 0) / 10;
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    t.setStageRange(kAviSearchRange);
-    bool hasAudio = false;
-    if (t.damagedFile.isOpen()) {
-        // Audio chunks are "01wb" behind a video stream, "00wb" when the audio stream
-        // list comes first.
-        hasAudio = findPosition(
-                       t.damagedFile, count,
-                       [](const uint8_t* b) { return b[0] == '0' && (b[1] == '1' || b[1] == '0') && b[2] == 'w' && b[3] == 'b'; },
-                       [&t] { t.reportProgress(kAviSearchValue); }) >= 0;
-    }
-    bool wrote = false;
-    if (t.damagedFile.isOpen() && !stopFlag)
-        wrote = t.aviReferenceOpen ? callHandler(t.handlers.RepairAviWithReference, t, hasAudio)
-                                   : callHandler(t.handlers.RepairAvi, t, hasAudio);
-    // Chunks found by their ids alone may hold nothing that decodes.
-    finishContainer(t, run, wrote, true);
-}
-
-void repairFlvFile(Thread& t, FileRun& run) {
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    const bool wrote = t.damagedFile.isOpen() && callHandler(t.handlers.RebuildFlv, t, t.fileName);
-    finishContainer(t, run, wrote, true);
-}
-
-void repairAsfFile(Thread& t, FileRun& run) {
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    bool wrote = false;
-    if (t.damagedFile.isOpen()) {
-        // With a sample the header objects come from the sample, read in the damaged file's place.
-        if (!run.samplePath.isEmpty()) {
-            t.damagedFile.close();
-            t.damagedFile.open(run.samplePath);
-        }
-        callHandler(t.handlers.ScanAsfHeader, t, t.damagedFile);
-        t.damagedFile.close();
-        t.damagedFile.open(run.listEntry);
-        if (asfHeaderComplete) {
-            asfHeaderComplete = false;
-            wrote = t.damagedFile.isOpen() && !stopFlag && callHandler(t.handlers.RebuildAsf, t, t.workFolder);
-        }
-    }
-    finishContainer(t, run, wrote, true);
-}
-
-void repairMtsFile(Thread& t, FileRun& run) {
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    if (!t.damagedFile.isOpen()) {
-        // Still one result for the file, like every other path.
-        finishContainer(t, run, false);
-        return;
-    }
-    const bool wrote = callHandler(t.handlers.RebuildMts, t);
-    // A clip whose only parameter sets lay in the lost head keeps every packet yet shows
-    // no picture: that is no repair.
-    const bool ready = !stopFlag && (wrote || mtsRebuilt) && holdsData(run.outputPath) && outputDecodes(t, run);
-    const bool repaired = ready && !stopFlag && outputStands(run);
-    mtsRebuilt = false;
-    t.logHandle.close();
-    t.damagedFile.close();
-    reportLeftOut(t, run, repaired);
-    // This path reports even after a stop.
-    run.reportedRepaired = repaired;
-    emit t.WriteStatus(repaired, false, t.fileName, false);
-}
-
-void repairMkvFile(Thread& t, FileRun& run) {
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    if (openSample(t, run)) {
-        t.mkvReferenceOpen = true;
-        emit t.ShowProgressBar();
-        emit t.FileNamelabel(QFileInfo(run.samplePath).fileName());
-        t.setStageRange(sampleStageValue(t));
-    }
-    outputWritten = false;
-    bool wrote = false;
-    if (t.damagedFile.isOpen()) {
-        wrote = t.mkvReferenceOpen
-                    ? callHandler(t.handlers.RepairMkv, t, static_cast<int64_t>(t.referenceFileSize), t.referenceFile)
-                    : callHandler(t.handlers.RepairMkv, t, currentFileSize, t.damagedFile);
-    }
-    // Clusters whose pictures all depend on lost ones, or sound alone, show nothing: that
-    // is no repair.
-    finishContainer(t, run, wrote, true);
-}
-
-void repairMpegFile(Thread& t, FileRun& run) {
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    if (openSample(t, run)) {
-        t.mpegReferenceOpen = true;
-        t.setStageRange(sampleStageValue(t));
-    }
-    outputWritten = false;
-    t.mpegSearchLimit = static_cast<uint64_t>(std::max<int64_t>(currentFileSize, 0));
-    bool wrote = false;
-    if (t.damagedFile.isOpen()) {
-        const auto isPesStart = [](const uint8_t* b) {
-            return b[0] == 0 && b[1] == 0 && b[2] == 1 && (b[3] == 0xE0 || b[3] == 0xC0);
-        };
-        const bool found =
-            findPosition(t.damagedFile, static_cast<int64_t>(t.mpegSearchLimit), isPesStart, [] {}) >= 0;
-        if (!stopFlag) {
-            wrote = t.mpegReferenceOpen ? callHandler(t.handlers.RepairMpegPs, t, found, t.referenceFile,
-                                                      static_cast<int64_t>(t.referenceFileSize))
-                                        : callHandler(t.handlers.RepairMpegPs, t, found, t.damagedFile, currentFileSize);
-        }
-    }
-    finishContainer(t, run, wrote, true);
+    const bool goOn = !c.preScan || c.preScan(t, job);
+    const bool ran = goOn && t.damagedFile.isOpen();
+    const bool wrote = ran && c.rebuild(t, job);
+    finishContainer(t, run, c, wrote, ran);
 }
 
 // --- ISO media
@@ -792,17 +823,13 @@ void repairFile(Thread& t, FileRun& run, bool workFolderReady) {
         return;
     }
     run.outputOurs = true;
-    if (run.path != RepairPath::Iso && t.handlers.BeginOutputCheck)
+    const ContainerRebuild* container = containerRebuildFor(run.path);
+    if (container && t.handlers.BeginOutputCheck)
         run.outputCheck = t.handlers.BeginOutputCheck(t.workFolder);
-    switch (run.path) {
-    case RepairPath::Avi: repairAviFile(t, run); break;
-    case RepairPath::Flv: repairFlvFile(t, run); break;
-    case RepairPath::Asf: repairAsfFile(t, run); break;
-    case RepairPath::Mts: repairMtsFile(t, run); break;
-    case RepairPath::Mkv: repairMkvFile(t, run); break;
-    case RepairPath::Mpeg: repairMpegFile(t, run); break;
-    case RepairPath::Iso: repairIsoFile(t, run); break;
-    }
+    if (container)
+        repairContainerFile(t, run, *container);
+    else
+        repairIsoFile(t, run);
     run.outputCheck.reset();
     t.logHandle.close();
     t.damagedFile.close();
