@@ -2,6 +2,7 @@
 // chooses the repair path by the file's suffix, finds the movie box of ISO media files
 // and hands the file to its handler. Every file that is handled to its end gets exactly
 // one result signal, and "repaired" only when the output stands in the work folder.
+#include "video/engine/container_rebuild.h"
 #include "video/engine/media_tool.h"
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
@@ -38,8 +39,6 @@ struct MoovSearchLimits {
 
 constexpr unsigned long kWalkRange = 50000;
 constexpr unsigned long kSmallScanRange = 5000;
-constexpr unsigned long kAviSearchRange = 500000;
-constexpr unsigned long kAviSearchValue = 400000;
 
 const QString kWorkFolderName = QStringLiteral("Repaired");
 const QString kScanLogName = QStringLiteral("logFile.txt");
@@ -52,31 +51,6 @@ using videosuffixes::RepairPath;
 
 // AVI, MKV and MPEG files report through WriteAVIFileStatus, the others through WriteStatus.
 bool reportsAsAvi(RepairPath p) { return p == RepairPath::Avi || p == RepairPath::Mkv || p == RepairPath::Mpeg; }
-
-// A handler slot that a test or a partial build left empty counts as "not repaired".
-template <typename R, typename... Params, typename... Args>
-R callHandler(const std::function<R(Params...)>& handler, Args&&... args) {
-    if (!handler)
-        return R();
-    return handler(std::forward<Args>(args)...);
-}
-
-// First position below count whose four bytes satisfy match, or -1 (none, or stopped).
-// Reads the window block by block so that a search over gigabytes costs a compare per
-// position; the stop flag and onBlock (progress) are seen once per block.
-template <typename Match, typename OnBlock>
-int64_t findPosition(ByteReader& in, int64_t count, Match match, OnBlock onBlock) {
-    constexpr int64_t kBlock = 1 << 16;
-    for (int64_t start = 0; start < count && !stopFlag; start += kBlock) {
-        onBlock();
-        const int64_t n = std::min(kBlock, count - start);
-        const uint8_t* w = in.window(start, static_cast<size_t>(n + 3));
-        for (int64_t k = 0; k < n; ++k)
-            if (match(w + k))
-                return start + k;
-    }
-    return -1;
-}
 
 // The state of one file in work that only the driver needs.
 struct FileRun {
@@ -371,46 +345,6 @@ void reportLeftOut(Thread& t, const FileRun& run, bool repaired) { reportLeftOut
 
 // --- Container rebuilds
 
-// What a container rebuild takes for one file. The streams are the thread's own; the sample
-// is there only when one serves the container and it opened.
-struct ContainerJob {
-    ByteReader& damaged;
-    int64_t damagedSize = 0;
-    QString damagedPath;
-    QString fileName;
-    QString workFolder;
-    ByteReader* sample = nullptr;
-    int64_t sampleSize = 0;
-    QString samplePath{};         // a sample read by name (ASF's header objects), else empty
-    bool hasAudio = false;        // AVI: an audio chunk id lies in the first tenth of the file
-    bool startCodeFound = false;  // MPEG-PS: a video or audio PES start code lies in the file
-
-    // The stream whose headers drive the rebuild: the sample when it opened, else the damaged file.
-    ByteReader& headerSource() const { return sample ? *sample : damaged; }
-    int64_t headerSourceSize() const { return sample ? sampleSize : damagedSize; }
-};
-
-// How a container takes its sample, and how the opening shows on the progress bar.
-enum class SampleUse {
-    None,
-    HeaderByName,     // read by name in the damaged file's place
-    StreamFirst,      // opened before the bar shows; its stage goes out as a progress value
-    StreamWithName,   // opened after the bar, which shows again with the sample's name and range
-    Stream,           // opened after the bar; its stage sets the range
-};
-
-struct ContainerRebuild {
-    RepairPath path;
-    SampleUse sample;
-    bool Thread::*sampleOpen;  // set when the sample stream opens
-    bool pictureChecked;       // the output counts only when a picture of it decodes
-    bool reportsAfterStop;     // the file's result goes out even after a stop, once the rebuild ran
-    // Reads what the handler needs from the damaged file; false when stopped meanwhile.
-    bool (*preScan)(Thread&, ContainerJob&);
-    // Calls the container's handler with the arguments it takes.
-    bool (*rebuild)(Thread&, const ContainerJob&);
-};
-
 void openContainerSample(Thread& t, const FileRun& run, const ContainerRebuild& c, ContainerJob& job) {
     if (!openSample(t, run))
         return;
@@ -430,80 +364,14 @@ void openContainerSample(Thread& t, const FileRun& run, const ContainerRebuild& 
     }
 }
 
-// Audio chunks are "01wb" behind a video stream, "00wb" when the audio stream list comes first.
-bool findAviAudioChunk(Thread& t, ContainerJob& job) {
-    t.setStageRange(kAviSearchRange);
-    if (job.damaged.isOpen()) {
-        const auto isAudioChunk = [](const uint8_t* b) {
-            return b[0] == '0' && (b[1] == '1' || b[1] == '0') && b[2] == 'w' && b[3] == 'b';
-        };
-        job.hasAudio = findPosition(job.damaged, std::max<int64_t>(job.damagedSize, 0) / 10, isAudioChunk,
-                                    [&t] { t.reportProgress(kAviSearchValue); }) >= 0;
-    }
-    return !stopFlag;
-}
-
-bool findPesStartCode(Thread& t, ContainerJob& job) {
-    t.mpegSearchLimit = static_cast<uint64_t>(std::max<int64_t>(job.damagedSize, 0));
-    if (job.damaged.isOpen()) {
-        const auto isPesStart = [](const uint8_t* b) {
-            return b[0] == 0 && b[1] == 0 && b[2] == 1 && (b[3] == 0xE0 || b[3] == 0xC0);
-        };
-        job.startCodeFound =
-            findPosition(job.damaged, static_cast<int64_t>(t.mpegSearchLimit), isPesStart, [] {}) >= 0;
-    }
-    return !stopFlag;
-}
-
-bool rebuildAvi(Thread& t, const ContainerJob& job) {
-    return job.sample ? callHandler(t.handlers.RepairAviWithReference, t, job.hasAudio)
-                      : callHandler(t.handlers.RepairAvi, t, job.hasAudio);
-}
-
-bool rebuildFlv(Thread& t, const ContainerJob& job) { return callHandler(t.handlers.RebuildFlv, t, job.fileName); }
-
-bool rebuildAsf(Thread& t, const ContainerJob& job) {
-    // With a sample the header objects come from the sample, read in the damaged file's place.
-    if (!job.samplePath.isEmpty()) {
-        job.damaged.close();
-        job.damaged.open(job.samplePath);
-    }
-    callHandler(t.handlers.ScanAsfHeader, t, job.damaged);
-    job.damaged.close();
-    job.damaged.open(job.damagedPath);
-    return std::exchange(asfHeaderComplete, false) && job.damaged.isOpen() && !stopFlag &&
-           callHandler(t.handlers.RebuildAsf, t, job.workFolder);
-}
-
-bool rebuildMts(Thread& t, const ContainerJob&) {
-    const bool wrote = callHandler(t.handlers.RebuildMts, t);
-    return std::exchange(mtsRebuilt, false) || wrote;
-}
-
-bool rebuildMkv(Thread& t, const ContainerJob& job) {
-    return callHandler(t.handlers.RepairMkv, t, job.headerSourceSize(), job.headerSource());
-}
-
-bool rebuildMpegPs(Thread& t, const ContainerJob& job) {
-    return callHandler(t.handlers.RepairMpegPs, t, job.startCodeFound, job.headerSource(), job.headerSourceSize());
-}
-
-// Every rebuilt container is checked for a picture that decodes: AVI chunks found by their
-// ids alone, MKV clusters whose pictures all depend on lost ones, and an MTS clip whose only
-// parameter sets lay in the lost head may keep every unit and still show nothing.
-constexpr ContainerRebuild kContainerRebuilds[] = {
-    {RepairPath::Avi, SampleUse::StreamFirst, &Thread::aviReferenceOpen, true, false, findAviAudioChunk, rebuildAvi},
-    {RepairPath::Flv, SampleUse::None, nullptr, true, false, nullptr, rebuildFlv},
-    {RepairPath::Asf, SampleUse::HeaderByName, nullptr, true, false, nullptr, rebuildAsf},
-    {RepairPath::Mts, SampleUse::None, nullptr, true, true, nullptr, rebuildMts},
-    {RepairPath::Mkv, SampleUse::StreamWithName, &Thread::mkvReferenceOpen, true, false, nullptr, rebuildMkv},
-    {RepairPath::Mpeg, SampleUse::Stream, &Thread::mpegReferenceOpen, true, false, findPesStartCode, rebuildMpegPs},
-};
+// The container rebuilds, each found by the path its suffix routes to (ISO media is none).
+const ContainerRebuild* const kContainerRebuilds[] = {&kAviRebuild, &kFlvRebuild, &kAsfRebuild,
+                                                      &kMtsRebuild, &kMkvRebuild, &kMpegPsRebuild};
 
 const ContainerRebuild* containerRebuildFor(RepairPath path) {
     const auto c = std::find_if(std::begin(kContainerRebuilds), std::end(kContainerRebuilds),
-                                [path](const ContainerRebuild& r) { return r.path == path; });
-    return c == std::end(kContainerRebuilds) ? nullptr : c;
+                                [path](const ContainerRebuild* r) { return r->path == path; });
+    return c == std::end(kContainerRebuilds) ? nullptr : *c;
 }
 
 // The file's one result, once its streams are closed. ran: the handler was called.
