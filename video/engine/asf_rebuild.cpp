@@ -3,6 +3,7 @@
 
 #include "common/byte_reader.h"
 #include "common/output_file.h"
+#include "video/engine/container_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QFile>
@@ -443,3 +444,23 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     }
     return written;
 }
+
+namespace {
+
+bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
+    // With a sample the header objects come from the sample, read in the damaged file's place.
+    if (!job.samplePath.isEmpty()) {
+        job.damaged.close();
+        job.damaged.open(job.samplePath);
+    }
+    callHandler(t.handlers.ScanAsfHeader, t, job.damaged);
+    job.damaged.close();
+    job.damaged.open(job.damagedPath);
+    return std::exchange(asfHeaderComplete, false) && job.damaged.isOpen() && !stopFlag &&
+           callHandler(t.handlers.RebuildAsf, t, job.workFolder);
+}
+
+}  // namespace
+
+const ContainerRebuild kAsfRebuild = {
+    videosuffixes::RepairPath::Asf, SampleUse::HeaderByName, nullptr, true, false, nullptr, rebuildJob};

@@ -9,6 +9,7 @@
 #include "common/byte_reader.h"
 #include "common/copy_range.h"
 #include "common/output_file.h"
+#include "video/engine/container_rebuild.h"
 #include "video/engine/rebuilt_output.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -605,3 +606,36 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
     return output.finish();
 }
 
+namespace {
+
+constexpr unsigned long kAudioSearchRange = 500000;
+constexpr unsigned long kAudioSearchValue = 400000;
+
+// Audio chunks are "01wb" behind a video stream, "00wb" when the audio stream list comes first.
+bool findAudioChunk(QVideoRepairThread& t, ContainerJob& job) {
+    t.setStageRange(kAudioSearchRange);
+    if (job.damaged.isOpen()) {
+        const auto isAudioChunk = [](const uint8_t* b) {
+            return b[0] == '0' && (b[1] == '1' || b[1] == '0') && b[2] == 'w' && b[3] == 'b';
+        };
+        job.hasAudio = findPosition(job.damaged, std::max<int64_t>(job.damagedSize, 0) / 10, isAudioChunk,
+                                    [&t] { t.reportProgress(kAudioSearchValue); }) >= 0;
+    }
+    return !stopFlag;
+}
+
+bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
+    return job.sample ? callHandler(t.handlers.RepairAviWithReference, t, job.hasAudio)
+                      : callHandler(t.handlers.RepairAvi, t, job.hasAudio);
+}
+
+}  // namespace
+
+// Chunks found by their ids alone may hold nothing that decodes: the picture is checked.
+const ContainerRebuild kAviRebuild = {videosuffixes::RepairPath::Avi,
+                                      SampleUse::StreamFirst,
+                                      &QVideoRepairThread::aviReferenceOpen,
+                                      true,
+                                      false,
+                                      findAudioChunk,
+                                      rebuildJob};

@@ -4,6 +4,7 @@
 #include "common/byte_reader.h"
 #include "common/copy_range.h"
 #include "common/output_file.h"
+#include "video/engine/container_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QFile>
@@ -325,3 +326,14 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     }
     return written;
 }
+
+namespace {
+
+bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
+    return callHandler(t.handlers.RebuildFlv, t, job.fileName);
+}
+
+}  // namespace
+
+const ContainerRebuild kFlvRebuild = {
+    videosuffixes::RepairPath::Flv, SampleUse::None, nullptr, true, false, nullptr, rebuildJob};

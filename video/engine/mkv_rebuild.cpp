@@ -3,6 +3,7 @@
 
 #include "common/byte_reader.h"
 #include "common/output_file.h"
+#include "video/engine/container_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QFile>
@@ -833,3 +834,21 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
     }
     return RebuildMkv(t, layout, stream);
 }
+
+namespace {
+
+bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
+    return callHandler(t.handlers.RepairMkv, t, job.headerSourceSize(), job.headerSource());
+}
+
+}  // namespace
+
+// Clusters whose pictures all depend on lost ones, or sound alone, show nothing: the
+// picture is checked.
+const ContainerRebuild kMkvRebuild = {videosuffixes::RepairPath::Mkv,
+                                      SampleUse::StreamWithName,
+                                      &QVideoRepairThread::mkvReferenceOpen,
+                                      true,
+                                      false,
+                                      nullptr,
+                                      rebuildJob};

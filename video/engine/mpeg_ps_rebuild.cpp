@@ -4,6 +4,7 @@
 #include "video/engine/mpeg_ps_rebuild.h"
 
 #include "common/byte_reader.h"
+#include "video/engine/container_rebuild.h"
 #include "video/engine/rebuilt_output.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -614,3 +615,31 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
                           edit.soundFramesCut()};
     return output.finish();
 }
+
+namespace {
+
+bool findPesStartCode(QVideoRepairThread& t, ContainerJob& job) {
+    t.mpegSearchLimit = static_cast<uint64_t>(std::max<int64_t>(job.damagedSize, 0));
+    if (job.damaged.isOpen()) {
+        const auto isPesStart = [](const uint8_t* b) {
+            return b[0] == 0 && b[1] == 0 && b[2] == 1 && (b[3] == 0xE0 || b[3] == 0xC0);
+        };
+        job.startCodeFound =
+            findPosition(job.damaged, static_cast<int64_t>(t.mpegSearchLimit), isPesStart, [] {}) >= 0;
+    }
+    return !stopFlag;
+}
+
+bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
+    return callHandler(t.handlers.RepairMpegPs, t, job.startCodeFound, job.headerSource(), job.headerSourceSize());
+}
+
+}  // namespace
+
+const ContainerRebuild kMpegPsRebuild = {videosuffixes::RepairPath::Mpeg,
+                                         SampleUse::Stream,
+                                         &QVideoRepairThread::mpegReferenceOpen,
+                                         true,
+                                         false,
+                                         findPesStartCode,
+                                         rebuildJob};

@@ -1,6 +1,7 @@
 #include "video/engine/mts_rebuild.h"
 
 #include "common/output_file.h"
+#include "video/engine/container_rebuild.h"
 #include "video/engine/mts_table_packets.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -716,3 +717,17 @@ bool RebuildMts(QVideoRepairThread& t) {
     repairResult = success;
     return success;
 }
+
+namespace {
+
+bool rebuildJob(QVideoRepairThread& t, const ContainerJob&) {
+    const bool wrote = callHandler(t.handlers.RebuildMts, t);
+    return std::exchange(mtsRebuilt, false) || wrote;
+}
+
+}  // namespace
+
+// A clip whose only parameter sets lay in the lost head keeps every packet yet shows no
+// picture: the picture is checked. Its result goes out even after a stop.
+const ContainerRebuild kMtsRebuild = {
+    videosuffixes::RepairPath::Mts, SampleUse::None, nullptr, true, true, nullptr, rebuildJob};

@@ -2,6 +2,7 @@
 // chooses the repair path by the file's suffix, finds the movie box of ISO media files
 // and hands the file to its handler. Every file that is handled to its end gets exactly
 // one result signal, and "repaired" only when the output stands in the work folder.
+#include "video/engine/container_rebuild.h"
 #include "video/engine/media_tool.h"
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
@@ -39,8 +40,6 @@ struct MoovSearchLimits {
 
 constexpr unsigned long kWalkRange = 50000;
 constexpr unsigned long kSmallScanRange = 5000;
-constexpr unsigned long kAviSearchRange = 500000;
-constexpr unsigned long kAviSearchValue = 400000;
 
 const QString kWorkFolderName = QStringLiteral("Repaired");
 const QString kScanLogName = QStringLiteral("logFile.txt");
@@ -53,31 +52,6 @@ using videosuffixes::RepairPath;
 
 // AVI, MKV and MPEG files report through WriteAVIFileStatus, the others through WriteStatus.
 bool reportsAsAvi(RepairPath p) { return p == RepairPath::Avi || p == RepairPath::Mkv || p == RepairPath::Mpeg; }
-
-// A handler slot that a test or a partial build left empty counts as "not repaired".
-template <typename R, typename... Params, typename... Args>
-R callHandler(const std::function<R(Params...)>& handler, Args&&... args) {
-    if (!handler)
-        return R();
-    return handler(std::forward<Args>(args)...);
-}
-
-// First position below count whose four bytes satisfy match, or -1 (none, or stopped).
-// Reads the window block by block so that a search over gigabytes costs a compare per
-// position; the stop flag and onBlock (progress) are seen once per block.
-template <typename Match, typename OnBlock>
-int64_t findPosition(ByteReader& in, int64_t count, Match match, OnBlock onBlock) {
-    constexpr int64_t kBlock = 1 << 16;
-    for (int64_t start = 0; start < count && !stopFlag; start += kBlock) {
-        onBlock();
-        const int64_t n = std::min(kBlock, count - start);
-        const uint8_t* w = in.window(start, static_cast<size_t>(n + 3));
-        for (int64_t k = 0; k < n; ++k)
-            if (match(w + k))
-                return start + k;
-    }
-    return -1;
-}
 
 // The state of one file in work that only the driver needs.
 struct FileRun {
@@ -368,141 +342,66 @@ void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThr
 
 void reportLeftOut(Thread& t, const FileRun& run, bool repaired) { reportLeftOut(t, run, repaired, t.containerLeftOut); }
 
-void finishContainer(Thread& t, FileRun& run, bool handlerWrote, bool checkPicture = false) {
+// --- Container rebuilds
+
+void openContainerSample(Thread& t, const FileRun& run, const ContainerRebuild& c, ContainerJob& job) {
+    if (!openSample(t, run))
+        return;
+    t.*c.sampleOpen = true;
+    job.sample = &t.referenceFile;
+    job.sampleSize = static_cast<int64_t>(t.referenceFileSize);
+    switch (c.sample) {
+    case SampleUse::StreamFirst: emit t.setProgressvalue(sampleStageValue(t)); break;
+    case SampleUse::StreamWithName:
+        emit t.ShowProgressBar();
+        emit t.FileNamelabel(QFileInfo(run.samplePath).fileName());
+        t.setStageRange(sampleStageValue(t));
+        break;
+    case SampleUse::Stream: t.setStageRange(sampleStageValue(t)); break;
+    case SampleUse::None:
+    case SampleUse::HeaderByName: break;
+    }
+}
+
+// The container rebuilds, each found by the path its suffix routes to (ISO media is none).
+const ContainerRebuild* const kContainerRebuilds[] = {&kAviRebuild, &kFlvRebuild, &kAsfRebuild,
+                                                      &kMtsRebuild, &kMkvRebuild, &kMpegPsRebuild};
+
+const ContainerRebuild* containerRebuildFor(RepairPath path) {
+    const auto c = std::find_if(std::begin(kContainerRebuilds), std::end(kContainerRebuilds),
+                                [path](const ContainerRebuild* r) { return r->path == path; });
+    return c == std::end(kContainerRebuilds) ? nullptr : *c;
+}
+
+// The file's one result, once its streams are closed. ran: the handler was called.
+void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran) {
     t.logHandle.close();
     t.damagedFile.close();
     t.referenceFile.close();
-    if (stopFlag)
-        return;
-    const bool ready = handlerWrote && holdsData(run.outputPath) && (!checkPicture || outputDecodes(t, run));
-    if (stopFlag)
-        return;  // stopped during the check: the output goes with the stopped file
-    const bool repaired = ready && outputStands(run);
+    const bool ready =
+        !stopFlag && wrote && holdsData(run.outputPath) && (!c.pictureChecked || outputDecodes(t, run));
+    if (stopFlag && !(c.reportsAfterStop && ran))
+        return;  // stopped, during the check too: the output goes with the stopped file
+    const bool repaired = ready && !stopFlag && outputStands(run);
     reportLeftOut(t, run, repaired);
     reportFile(t, run, repaired);
 }
 
-void repairAviFile(Thread& t, FileRun& run) {
-    if (openSample(t, run)) {
-        t.aviReferenceOpen = true;
-        emit t.setProgressvalue(sampleStageValue(t));
-    }
+void repairContainerFile(Thread& t, FileRun& run, const ContainerRebuild& c) {
+    ContainerJob job{t.damagedFile, currentFileSize, run.listEntry, t.fileName, t.workFolder};
+    if (c.sample == SampleUse::StreamFirst)
+        openContainerSample(t, run, c, job);
+    emit t.ShowProgressBar();
+    emit t.FileNamelabel(t.fileName);
+    if (c.sample == SampleUse::StreamWithName || c.sample == SampleUse::Stream)
+        openContainerSample(t, run, c, job);
+    else if (c.sample == SampleUse::HeaderByName)
+        job.samplePath = run.samplePath;
     outputWritten = false;
-    const int64_t count = std::max<int64_t>(currentFileSize, 0) / 10;
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    t.setStageRange(kAviSearchRange);
-    bool hasAudio = false;
-    if (t.damagedFile.isOpen()) {
-        // Audio chunks are "01wb" behind a video stream, "00wb" when the audio stream
-        // list comes first.
-        hasAudio = findPosition(
-                       t.damagedFile, count,
-                       [](const uint8_t* b) { return b[0] == '0' && (b[1] == '1' || b[1] == '0') && b[2] == 'w' && b[3] == 'b'; },
-                       [&t] { t.reportProgress(kAviSearchValue); }) >= 0;
-    }
-    bool wrote = false;
-    if (t.damagedFile.isOpen() && !stopFlag)
-        wrote = t.aviReferenceOpen ? callHandler(t.handlers.RepairAviWithReference, t, hasAudio)
-                                   : callHandler(t.handlers.RepairAvi, t, hasAudio);
-    // Chunks found by their ids alone may hold nothing that decodes.
-    finishContainer(t, run, wrote, true);
-}
-
-void repairFlvFile(Thread& t, FileRun& run) {
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    const bool wrote = t.damagedFile.isOpen() && callHandler(t.handlers.RebuildFlv, t, t.fileName);
-    finishContainer(t, run, wrote, true);
-}
-
-void repairAsfFile(Thread& t, FileRun& run) {
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    bool wrote = false;
-    if (t.damagedFile.isOpen()) {
-        // With a sample the header objects come from the sample, read in the damaged file's place.
-        if (!run.samplePath.isEmpty()) {
-            t.damagedFile.close();
-            t.damagedFile.open(run.samplePath);
-        }
-        callHandler(t.handlers.ScanAsfHeader, t, t.damagedFile);
-        t.damagedFile.close();
-        t.damagedFile.open(run.listEntry);
-        if (asfHeaderComplete) {
-            asfHeaderComplete = false;
-            wrote = t.damagedFile.isOpen() && !stopFlag && callHandler(t.handlers.RebuildAsf, t, t.workFolder);
-        }
-    }
-    finishContainer(t, run, wrote, true);
-}
-
-void repairMtsFile(Thread& t, FileRun& run) {
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    if (!t.damagedFile.isOpen()) {
-        // Still one result for the file, like every other path.
-        finishContainer(t, run, false);
-        return;
-    }
-    const bool wrote = callHandler(t.handlers.RebuildMts, t);
-    // A clip whose only parameter sets lay in the lost head keeps every packet yet shows
-    // no picture: that is no repair.
-    const bool ready = !stopFlag && (wrote || mtsRebuilt) && holdsData(run.outputPath) && outputDecodes(t, run);
-    const bool repaired = ready && !stopFlag && outputStands(run);
-    mtsRebuilt = false;
-    t.logHandle.close();
-    t.damagedFile.close();
-    reportLeftOut(t, run, repaired);
-    // This path reports even after a stop.
-    run.reportedRepaired = repaired;
-    emit t.WriteStatus(repaired, false, t.fileName, false);
-}
-
-void repairMkvFile(Thread& t, FileRun& run) {
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    if (openSample(t, run)) {
-        t.mkvReferenceOpen = true;
-        emit t.ShowProgressBar();
-        emit t.FileNamelabel(QFileInfo(run.samplePath).fileName());
-        t.setStageRange(sampleStageValue(t));
-    }
-    outputWritten = false;
-    bool wrote = false;
-    if (t.damagedFile.isOpen()) {
-        wrote = t.mkvReferenceOpen
-                    ? callHandler(t.handlers.RepairMkv, t, static_cast<int64_t>(t.referenceFileSize), t.referenceFile)
-                    : callHandler(t.handlers.RepairMkv, t, currentFileSize, t.damagedFile);
-    }
-    // Clusters whose pictures all depend on lost ones, or sound alone, show nothing: that
-    // is no repair.
-    finishContainer(t, run, wrote, true);
-}
-
-void repairMpegFile(Thread& t, FileRun& run) {
-    emit t.ShowProgressBar();
-    emit t.FileNamelabel(t.fileName);
-    if (openSample(t, run)) {
-        t.mpegReferenceOpen = true;
-        t.setStageRange(sampleStageValue(t));
-    }
-    outputWritten = false;
-    t.mpegSearchLimit = static_cast<uint64_t>(std::max<int64_t>(currentFileSize, 0));
-    bool wrote = false;
-    if (t.damagedFile.isOpen()) {
-        const auto isPesStart = [](const uint8_t* b) {
-            return b[0] == 0 && b[1] == 0 && b[2] == 1 && (b[3] == 0xE0 || b[3] == 0xC0);
-        };
-        const bool found =
-            findPosition(t.damagedFile, static_cast<int64_t>(t.mpegSearchLimit), isPesStart, [] {}) >= 0;
-        if (!stopFlag) {
-            wrote = t.mpegReferenceOpen ? callHandler(t.handlers.RepairMpegPs, t, found, t.referenceFile,
-                                                      static_cast<int64_t>(t.referenceFileSize))
-                                        : callHandler(t.handlers.RepairMpegPs, t, found, t.damagedFile, currentFileSize);
-        }
-    }
-    finishContainer(t, run, wrote, true);
+    const bool goOn = !c.preScan || c.preScan(t, job);
+    const bool ran = goOn && t.damagedFile.isOpen();
+    const bool wrote = ran && c.rebuild(t, job);
+    finishContainer(t, run, c, wrote, ran);
 }
 
 // --- ISO media
@@ -791,17 +690,13 @@ void repairFile(Thread& t, FileRun& run, bool workFolderReady) {
         return;
     }
     run.outputOurs = true;
-    if (run.path != RepairPath::Iso && t.handlers.BeginOutputCheck)
+    const ContainerRebuild* container = containerRebuildFor(run.path);
+    if (container && t.handlers.BeginOutputCheck)
         run.outputCheck = t.handlers.BeginOutputCheck(t.workFolder);
-    switch (run.path) {
-    case RepairPath::Avi: repairAviFile(t, run); break;
-    case RepairPath::Flv: repairFlvFile(t, run); break;
-    case RepairPath::Asf: repairAsfFile(t, run); break;
-    case RepairPath::Mts: repairMtsFile(t, run); break;
-    case RepairPath::Mkv: repairMkvFile(t, run); break;
-    case RepairPath::Mpeg: repairMpegFile(t, run); break;
-    case RepairPath::Iso: repairIsoFile(t, run); break;
-    }
+    if (container)
+        repairContainerFile(t, run, *container);
+    else
+        repairIsoFile(t, run);
     run.outputCheck.reset();
     t.logHandle.close();
     t.damagedFile.close();

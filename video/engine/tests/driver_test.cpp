@@ -821,6 +821,52 @@ TEST_F(Driver, SampleGoesToTheContainerPathsInsteadOfTheDamagedFile) {
     EXPECT_EQ(testsupport::fileHash(sample), testsupport::fileHash(fixture("video/with-gps.mp4")));
 }
 
+// Each container's steps, from the file's start to its result, with and without a sample:
+// where the sample opens and how it shows, the pre-scans' ranges and the handler called.
+TEST_F(Driver, EachContainerGivesItsSignalsInOrder) {
+    const QString sample = mp4Copy("sample.bin");
+    struct Case {
+        const char* name;
+        QStringList withoutSample;
+        QStringList withSample;
+    };
+    const QStringList bar = {"ShowProgressBar"};
+    const auto label = [](const QString& name) { return QStringList{"FileNamelabel(" + name + ")"}; };
+    const QStringList aviScan = {"SetProgressBarRange(500000)", "setProgressvalue(400000)"};
+    const QStringList sampleRange = {"SetProgressBarRange(5000)"};
+    const Case cases[] = {
+        {"a.avi", bar + label("a.avi") + aviScan + QStringList{"handler:RepairAvi", "WriteAVIFileStatus(true,a.avi)"},
+         QStringList{"setProgressvalue(5000)"} + bar + label("a.avi") + aviScan +
+             QStringList{"handler:RepairAviWithReference", "WriteAVIFileStatus(true,a.avi)"}},
+        {"a.flv", bar + label("a.flv") + QStringList{"handler:RebuildFlv", "WriteStatus(true,false,a.flv,false)"}, {}},
+        {"a.wmv",
+         bar + label("a.wmv") +
+             QStringList{"handler:ScanAsfHeader", "handler:RebuildAsf", "WriteStatus(true,false,a.wmv,false)"},
+         {}},
+        {"a.mts", bar + label("a.mts") + QStringList{"handler:RebuildMts", "WriteStatus(true,false,a.mts,false)"}, {}},
+        {"a.mkv", bar + label("a.mkv") + QStringList{"handler:RepairMkv", "WriteAVIFileStatus(true,a.mkv)"},
+         bar + label("a.mkv") + bar + label("sample.bin") + sampleRange +
+             QStringList{"handler:RepairMkv", "WriteAVIFileStatus(true,a.mkv)"}},
+        {"a.mpg", bar + label("a.mpg") + QStringList{"handler:RepairMpegPs", "WriteAVIFileStatus(true,a.mpg)"},
+         bar + label("a.mpg") + sampleRange + QStringList{"handler:RepairMpegPs", "WriteAVIFileStatus(true,a.mpg)"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool withSample : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, sample %2").arg(c.name, num(withSample)).toStdString());
+            setSample(withSample ? sample : QString());
+            advanceRepairMode = withSample;
+            Harness h;
+            h.thread.handlers.OutputDecodes = [](const QString&) { return true; };
+            h.run({garbageFile(c.name)}, withSample ? 1 : 0);
+            const int from = h.events.indexOf("WriteProcessingStatus(" + QString::fromLatin1(c.name) + ")");
+            const int to = h.events.lastIndexOf("OverAllProgressValue(0,0)");
+            ASSERT_TRUE(from >= 0 && to > from) << h.events.join(' ').toStdString();
+            const QStringList expected = withSample && !c.withSample.isEmpty() ? c.withSample : c.withoutSample;
+            EXPECT_EQ(h.events.mid(from + 1, to - from - 1).join(' ').toStdString(), expected.join(' ').toStdString());
+        }
+    }
+}
+
 TEST_F(Driver, AsfWithoutACompleteHeaderIsNotRebuilt) {
     Harness h;
     h.asfComplete = false;
