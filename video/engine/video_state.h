@@ -2,15 +2,7 @@
 // Process-wide values of the video repair engine: one of each for the whole program.
 // Flags the GUI thread and the workers share are atomics; the strings are written on
 // the GUI thread before a run starts (the run takes copies) or on the worker during it.
-//
-// Other parts of the program have called some of these by other names; they are the
-// same values: engineStopFlag/stopRequested -> stopFlag, repairRunning -> busyFlag,
-// sampleRepairMode -> advanceRepairMode, repairRootFolder -> destinationPath,
-// workRoot -> workRootPath, lastFileRepaired -> repairResult, handlerFailureFlags ->
-// streamPathFailed, streamOutputDone -> outputWritten, ffmpegUsed -> mediaToolPathUsed,
-// ffmpegStepRunning -> mediaToolRunning, outputPath -> outputFilePath,
-// handledOutputPaths/advanceWorkPaths -> pendingOutputPaths, soundTrackSeen ->
-// audioTrackPresent, engineOutputPaths/repairedOutputPaths -> repairedVideoPaths.
+
 #include <QString>
 #include <QStringList>
 #include <atomic>
