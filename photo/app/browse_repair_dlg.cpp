@@ -1,4 +1,5 @@
 #include "photo/app/browse_repair_dlg.h"
+#include "photo/app/button_caption.h"
 
 #include "common/safe_files.h"
 #include "photo/app/language_help.h"
@@ -115,10 +116,6 @@ QString languageButtonStyleSheet(float scale) {
 }  // namespace brimlow
 
 namespace {
-
-QFont captionFont() {
-    return ui::uiFont(10, QFont::Bold);
-}
 
 void setWhiteCaption(QPushButton* button, const QString& text) {
     button->setFont(captionFont());

@@ -2,6 +2,7 @@
 #include "photo/app/language_help.h"
 
 #include "photo/app/browse_repair_dlg.h"
+#include "photo/app/button_caption.h"
 #include "photo/app/startup.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/about_dlg.h"
@@ -84,10 +85,6 @@ const char* const kMenuNames[kMenuCount] = {
 
 ui::Lang flaggedLanguage() {
     return ui::firstSetFlag(gState.languageFlags, ui::kBrimlowFlagOrder);
-}
-
-QFont captionFont() {
-    return ui::uiFont(10, QFont::Bold);
 }
 
 void setCaption(QPushButton* button, const QString& text, Qt::GlobalColor colour) {

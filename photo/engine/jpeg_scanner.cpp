@@ -18,7 +18,6 @@ using Header = std::array<uint8_t, jpg_repair::kHeaderBlockSize>;
 // Entropy-coded data is walked in pieces a reader's window holds with one byte to spare.
 constexpr int64_t kEntropyChunk = 16 * 1024;
 
-bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
 Header headerAt(ByteReader& f, int64_t p) {
     Header h{};

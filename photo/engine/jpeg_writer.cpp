@@ -28,7 +28,6 @@ void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len) {
         appendRange(src, pos, uint64_t(len), out);
 }
 
-bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
 // The stray runs that fall inside a scan of `length` bytes from its SOS marker, in
 // order and joined. Runs belong to whichever scan the list was filled from, so each

@@ -25,7 +25,6 @@ const QString kScratchName = QStringLiteral("Vantrel");
 const QString kThumbnailFolder = QStringLiteral("/Thumbnail Repaired");
 
 bool holdsOneImage(int total) { return total == 2 || total == 3; }
-bool stopped() { return gState.stopRequested != 0; }
 
 // The scratch folder for temporary copies and rebuilt files; empty when it cannot be had
 // privately, and then nothing is rebuilt.

@@ -11,7 +11,6 @@
 
 namespace {
 
-bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
 // The n tiles the item locations describe must stand back to back from `first` with the
 // recorded lengths, or the rebuilt file would show the wrong pictures. Their bytes in all,

@@ -22,7 +22,6 @@ namespace heic {
 
 namespace {
 
-bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
 }  // namespace
 

@@ -25,7 +25,6 @@ namespace heic {
 
 namespace {
 
-bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
 constexpr uint32_t fourcc(const char (&t)[5]) {
     return uint32_t(uint8_t(t[0])) << 24 | uint32_t(uint8_t(t[1])) << 16 | uint32_t(uint8_t(t[2])) << 8 |

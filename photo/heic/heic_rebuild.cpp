@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kMdatHeaderSize = 8;
 
-bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
 uint32_t be32(const std::vector<uint8_t>& b, int64_t at) {
     return uint32_t(b[size_t(at)]) << 24 | uint32_t(b[size_t(at) + 1]) << 16 | uint32_t(b[size_t(at) + 2]) << 8 |
@@ -651,7 +650,7 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     OutputFile& out = s.heicOutputFile;
     int tileWidth = 0, tileHeight = 0;
     heicLostRows = 0;
-    heicOutputComplete = !heic::stopped() && out.truncate(0) &&
+    heicOutputComplete = !stopped() && out.truncate(0) &&
                          heic::rebuildOwnLayout(s.heicSourceFile, out, tileWidth, tileHeight);
     heicSampleTileWidth = tileWidth;
     heicSampleTileHeight = tileHeight;
@@ -682,7 +681,7 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     // it keeps the photo's shape.
     OutputFile& out = s.heicOutputFile;
     int tileWidth = 0, tileHeight = 0;
-    heicOutputComplete = !heic::stopped() && out.truncate(0) &&
+    heicOutputComplete = !stopped() && out.truncate(0) &&
                          heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight);
     heicSampleTileWidth = tileWidth;
     heicSampleTileHeight = tileHeight;

@@ -16,7 +16,6 @@ namespace heic {
 
 namespace {
 
-bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
 
 // The box at `typePos - 4` and the one after it: the type position of the next sibling,
 // or -1 when the size cannot be a box or the step leaves the file. The phones' layouts

@@ -175,3 +175,6 @@ struct GlobalState {
 };
 
 extern GlobalState gState;
+
+// Whether the user asked the run in work to stop; the workers ask between steps.
+inline bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }

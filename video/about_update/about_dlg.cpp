@@ -75,7 +75,6 @@ void fill(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 
 QString scaleFolder() { return ui::imageScaleFolder(uiScale, ui::kQuorrinFolders); }
 
-QString storeKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
 
 }  // namespace
 
@@ -392,7 +391,7 @@ void AboutDlg::GetSystemInformation() {
 
 void AboutDlg::InitSupportLink() {
     const QString code = languageCode();
-    const auto settings = platform::openSettings(storeKey());
+    const auto settings = platform::openSettings(settingsStoreKey());
     const QString name = settings->value(code + QStringLiteral("/SupportName")).toString();
     const QString link = settings->value(code + QStringLiteral("/SupportLink")).toString();
     // Both come from the settings file; escaped so they can only ever be a link.
@@ -417,7 +416,7 @@ void AboutDlg::changeEvent(QEvent* event) {
         setWindowTitle(QCoreApplication::translate("AboutDlg", "Quorrin"));
         titleLabel->setText(QCoreApplication::translate("AboutDlg", "About"));
         UserLabel->setText(computerName);
-        QString copyright = platform::openSettings(storeKey())->value(QStringLiteral("CopyrightText")).toString();
+        QString copyright = platform::openSettings(settingsStoreKey())->value(QStringLiteral("CopyrightText")).toString();
         if (copyright.isEmpty())
             copyright = QCoreApplication::translate("AboutDlg", "Copyright \u00a9 Corvessa. All rights reserved.");
         label_12->setFont(ui::uiFont(10));

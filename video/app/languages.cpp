@@ -26,7 +26,6 @@ namespace {
 
 using ui::Lang;
 
-QString storeKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
 
 // The folder rule of the language buttons' pictures; each sheet has its own files.
 QString languageButtonSheet(bool secondButton) {
@@ -99,7 +98,7 @@ void VideoRepairWin::CreateLanguageMenu() {
                           &VideoRepairWin::LoadHindiLanguages};
     for (int i = 0; i < ui::kLanguageCount; ++i)
         connect(languageActions[i], &QAction::triggered, this, handlers[i]);
-    const auto settings = platform::openSettings(storeKey());
+    const auto settings = platform::openSettings(settingsStoreKey());
     videoapp::setLanguageFlags(settings->value(QStringLiteral("LanguageType")).toInt());
     markLanguageMenu(languageActions);
 }
@@ -136,7 +135,7 @@ void VideoRepairWin::CreateLanguageMenu2() {
                           &VideoRepairWin::LoadHindiLanguages2};
     for (int i = 0; i < ui::kLanguageCount; ++i)
         connect(languageActions2[i], &QAction::triggered, this, handlers[i]);
-    const auto settings = platform::openSettings(storeKey());
+    const auto settings = platform::openSettings(settingsStoreKey());
     videoapp::setLanguageFlags(settings->value(QStringLiteral("LanguageType")).toInt());
     markLanguageMenu(languageActions2);
 }
@@ -169,7 +168,7 @@ void VideoRepairWin::switchLanguage(Lang lang, bool secondMenu) {
     const int code = ui::langType(lang);
     videoapp::setLanguageFlags(code);
     {
-        const auto settings = platform::openSettings(storeKey());
+        const auto settings = platform::openSettings(settingsStoreKey());
         settings->setValue(QStringLiteral("LanguageType"), code);
     }
     SetLanguageInSiblingProducts(code);

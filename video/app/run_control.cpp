@@ -222,7 +222,6 @@ constexpr int kSizeAlignment = Qt::AlignRight | Qt::AlignHCenter | Qt::AlignVCen
 
 QString addFileFilter() { return VideoRepairWin::tr("Video (%1)").arg(videosuffixes::suffixPatterns()); }
 
-QString settingsRegistryKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
 
 QString canonicalOrSelf(const QString& path) {
     const QString c = QFileInfo(path).canonicalFilePath();
@@ -573,7 +572,7 @@ void VideoRepairWin::OnRepairMOVFiles() {
     if (repairThread.isRunning())
         return;
     {
-        const auto settings = platform::openSettings(settingsRegistryKey());
+        const auto settings = platform::openSettings(settingsStoreKey());
         videoapp::setLanguageFlags(settings->value(QStringLiteral("LanguageType")).toInt());
     }
     const ui::Lang lang = videoapp::layoutLanguage();

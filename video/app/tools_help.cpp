@@ -218,7 +218,7 @@ const HelpTopic* currentHelpTopic() {
 
 namespace {
 QString helpBase() {
-    return platform::openSettings(settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey)
+    return platform::openSettings(settingsStoreKey())
         ->value(QStringLiteral("HelpUrlBase"))
         .toString();
 }

@@ -49,7 +49,6 @@ void applyStyleFonts(QWidget* root) {
     }
 }
 
-QString settingsRegistryKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
 
 // A picture button's caption keeps a margin inside the picture's rounded face; a longer
 // one is set smaller, as the toolkit shrinks texts, never below three quarters.
@@ -336,7 +335,7 @@ QWidget* VideoRepairWin::layoutWidget(int entry) const {
 }
 
 void VideoRepairWin::SetLayout() {
-    const auto settings = platform::openSettings(settingsRegistryKey());
+    const auto settings = platform::openSettings(settingsStoreKey());
     const int languageType = settings->value(QStringLiteral("LanguageType")).toInt();
     videoapp::setLanguageFlags(languageType);
     const ui::Lang lang = ui::langFromType(languageType);
@@ -439,13 +438,13 @@ void VideoRepairWin::ShowWithFadeIn(bool maximised) {
         showMaximized();
         return;
     }
-    const auto settings = platform::openSettings(settingsRegistryKey());
+    const auto settings = platform::openSettings(settingsStoreKey());
     restoreGeometry(settings->value(QStringLiteral("Vantrel/geometry")).toByteArray());
     show();
 }
 
 void VideoRepairWin::resizeEvent(QResizeEvent*) {
-    const auto settings = platform::openSettings(settingsRegistryKey());
+    const auto settings = platform::openSettings(settingsStoreKey());
     settings->setValue(QStringLiteral("Vantrel/geometry"), saveGeometry());
 }
 

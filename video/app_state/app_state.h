@@ -1,10 +1,9 @@
 #pragma once
 // Process-wide values of Quorrin's windows: one of each for the whole program, used on
 // the GUI thread only. The engine's values live in video/engine/video_state.h.
-//
-// Other parts of the program have called some of these by other names; they are the
-// same values: clickedButtonName -> closeDialogAnswer.
+
 #include "platform/lang.h"
+#include "platform/settings_store.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +12,9 @@
 // Registry path of the program's settings ("HKEY_LOCAL_MACHINE\\...\\Quorrin"), set by
 // start-up; every settings object of the program is opened on it (platform::openSettings).
 inline QString settingsKey;
+// The key every settings object is opened on: start-up's, or the program's own where a
+// window or dialog is shown before start-up ran.
+inline QString settingsStoreKey() { return settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey; }
 // The UI scale: written by every dialog constructor and by layouts that measure it.
 inline float uiScale = 1.0f;
 // One flag per UI language, in ui::kQuorrinFlagOrder.

@@ -330,7 +330,7 @@ void AdvancedRepairDlg::setPictures() {
 }
 
 void AdvancedRepairDlg::SetLayout() {
-    const auto settings = platform::openSettings(settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey);
+    const auto settings = platform::openSettings(settingsStoreKey());
     videoapp::setLanguageFlags(settings->value(QStringLiteral("LanguageType"), 0).toInt());
     const ui::LayoutRect* row = advancedRepairLayout_rects[int(videoapp::layoutLanguage())];
     setFixedSize(ui::S(baseWidth_, uiScale), ui::S(baseHeight_, uiScale));
@@ -416,7 +416,7 @@ void AdvancedRepairDlg::onlearnmorelinkclicked() {
     ui::Lang lang = ui::firstSetFlag(languageFlags, ui::kQuorrinFlagOrder);
     if (lang == ui::Lang::None)
         lang = ui::Lang::EN;
-    const auto settings = platform::openSettings(settingsKey.isEmpty() ? platform::kQuorrinKey : settingsKey);
+    const auto settings = platform::openSettings(settingsStoreKey());
     const QString link = settings->value(ui::langCode(lang) + QStringLiteral("/Learn_more"), QString()).toString();
     if (!link.isEmpty()) {
         QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));

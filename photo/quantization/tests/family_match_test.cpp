@@ -35,7 +35,6 @@ struct Case {
 Prefix P2(int pos, int t) { return prefixOf(pair(F02, 2, pos), t); }
 Prefix PP(const dqt::Family& f, int g, int pos, int t) { return prefixOf(pair(f, g, pos), t); }
 Prefix PT(const dqt::Family& f, int g, int pos, int t) { return prefixOf(triple(f, g, pos), t); }
-Prefix with(Prefix p, int i, uint8_t v) { p[size_t(i)] = v; return p; }
 
 class FamilyMatch : public ::testing::TestWithParam<Case> {};
 

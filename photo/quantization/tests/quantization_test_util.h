@@ -26,6 +26,8 @@ inline Prefix filled(uint8_t v) { Prefix p; p.fill(v); return p; }
 inline Prefix missingPrefix() { return Prefix{}; }
 // A prefix no table shares: first value `first`, then values no table holds after it.
 inline Prefix stranger(uint8_t first) { Prefix p = filled(251); p[0] = first; return p; }
+// The prefix with value i set to v.
+inline Prefix with(Prefix p, int i, uint8_t v) { p[size_t(i)] = v; return p; }
 
 struct Offer {
     int form = 132;

@@ -154,7 +154,6 @@ TEST_P(StandardTablesMatch, TakesTheExpectedTemplate) {
 }
 
 Prefix p(int templ, int t) { return prefixOf(templBytes(templ), t); }
-Prefix with(Prefix x, int i, uint8_t v) { x[size_t(i)] = v; return x; }
 
 std::vector<MatchCase> matchCases() {
     return {
