@@ -5,6 +5,11 @@
 #
 #   corvessa_library(<name> [EXTRA_DIRS <dirs...>] [DEPS <libs...>] [TEST_DEPS <libs...>])
 #   corvessa_tests(<name> DEPS <libs...>)   # tests of a folder whose code lives in another library
+# CORVESSA_UNITY compiles each library as a few large files instead of one per source, so a
+# build from scratch (test.sh, CI) parses the Qt headers far fewer times. The tests stay one
+# file each: their helpers share names from file to file.
+option(CORVESSA_UNITY "build each library from a few combined sources" OFF)
+
 function(corvessa_library name)
   cmake_parse_arguments(ARG "" "" "EXTRA_DIRS;DEPS;TEST_DEPS" ${ARGN})
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -13,6 +18,9 @@ function(corvessa_library name)
   endforeach()
   file(GLOB lib_sources CONFIGURE_DEPENDS ${globs})
   add_library(${name} STATIC ${lib_sources})
+  if(CORVESSA_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   corvessa_tests(${name} DEPS ${name} ${ARG_TEST_DEPS})

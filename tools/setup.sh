@@ -19,8 +19,14 @@ corvessa_install_packages() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Ninja for a new build folder: it keeps both cores busy where make waits on each folder's
+# steps. A folder made before keeps the generator it was made with.
+corvessa_generator() {
+  [ -f "$1/CMakeCache.txt" ] || echo "-G Ninja"
+}
+
 corvessa_build() {
   local build="$root/build"
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$build" $(corvessa_generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVESSA_UNITY=ON >/dev/null
   cmake --build "$build" -j "$(nproc)" "$@"
 }

@@ -7,14 +7,14 @@ using namespace rawpreview;
 
 namespace {
 
-const uint8_t kSignature[] = {0x45, 0x50, 0x53, 0x4F, 0x4E, 0x00, 0x01, 0x00};
+const uint8_t kErfSignature[] = {0x45, 0x50, 0x53, 0x4F, 0x4E, 0x00, 0x01, 0x00};
 constexpr int64_t kIfdOffset = 8;
 constexpr uint16_t kPreviewTag = 640;
 
 // The preview as stored: S (value + 1, the byte after the altered one) and its length.
-Candidate makerNotePreview(RawFile& f) {
+Candidate erfMakerNotePreview(RawFile& f) {
     const int64_t m = makerNotePosition(f);
-    if (m == 0 || !f.has(m, kSignature, sizeof kSignature))
+    if (m == 0 || !f.has(m, kErfSignature, sizeof kErfSignature))
         return {};
     const int64_t ifd = m + kIfdOffset;
     const int64_t i = findEntry(f, ifd, ifdCount(f, ifd, 76), kPreviewTag);
@@ -36,7 +36,7 @@ void jpg_repair::ExtractErfPreview(QString path) {
 
     // S is one byte into the stored JPEG, so what follows the missing FF is D8 FF, as in the
     // scan below; only that way does FF + the stored bytes make a JPEG.
-    const Candidate note = makerNotePreview(f);
+    const Candidate note = erfMakerNotePreview(f);
     if (note.start != 0 && f.has(note.start, {0xD8, 0xFF})) {
         if (note.length != 0)
             w.write(1, note);

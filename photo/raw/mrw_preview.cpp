@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint16_t kPreviewStart = 0x0088, kPreviewLength = 0x0089;
 
-Candidate makerNotePreview(RawFile& f) {
+Candidate mrwMakerNotePreview(RawFile& f) {
     const int64_t t = findTiffHeader(f, 0);
     if (t < 0)
         return {};
@@ -40,7 +40,7 @@ void jpg_repair::ExtractMrwPreview(QString path) {
     PreviewWriter w(f, path);
     w.setStem(QFileInfo(path).fileName());
     w.setPrefix(0xFF);
-    const Candidate c = makerNotePreview(f);
+    const Candidate c = mrwMakerNotePreview(f);
     if (c.start != 0 && f.has(c.start, {0xD8, 0xFF})) {
         if (c.length != 0)
             w.write(1, c);

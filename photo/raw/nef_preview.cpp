@@ -8,14 +8,14 @@ using namespace rawpreview;
 namespace {
 
 // Maker-note layout: signature, then the embedded TIFF header that its offsets count from.
-const uint8_t kSignature[] = {0x4E, 0x69, 0x6B, 0x6F, 0x6E};
+const uint8_t kNefSignature[] = {0x4E, 0x69, 0x6B, 0x6F, 0x6E};
 constexpr int64_t kHeaderOffset = 10;   // embedded TIFF header, the base of the note's offsets
 constexpr int64_t kIfdOffset = 18;      // the note's own IFD
 constexpr uint16_t kPreviewIfdTag = 17;
 
-Candidate makerNotePreview(RawFile& f) {
+Candidate nefMakerNotePreview(RawFile& f) {
     const int64_t m = makerNotePosition(f);
-    if (m == 0 || !f.has(m, kSignature, sizeof kSignature))
+    if (m == 0 || !f.has(m, kNefSignature, sizeof kNefSignature))
         return {};
     const int64_t base = m + kHeaderOffset;
     const uint32_t v = firstTagValue(f, m + kIfdOffset, kPreviewIfdTag);
@@ -33,7 +33,7 @@ void jpg_repair::ExtractNefPreview(QString path) {
         return;
     orderFromHeader(f);
     PreviewWriter w(f, path);
-    const Candidate b = makerNotePreview(f);
+    const Candidate b = nefMakerNotePreview(f);
     Candidate a;
     const int64_t after = b.start + b.length;
     if (after != 0 && after < f.size())

@@ -7,7 +7,7 @@ using namespace rawpreview;
 
 namespace {
 
-const uint8_t kSignature[] = {'A', 'O', 'C', 0x00};
+const uint8_t kPefSignature[] = {'A', 'O', 'C', 0x00};
 
 // Where a tag-3 entry may sit in the maker note, and where that layout keeps the preview's
 // length and start; a later row that also holds tag 3 wins over the first.
@@ -18,9 +18,9 @@ constexpr NoteLayout kFirst{32, 40, 52};
 constexpr NoteLayout kSecond{64, 72, 84};
 constexpr NoteLayout kAlternative{44, 52, 64};
 
-Candidate makerNotePreview(RawFile& f) {
+Candidate pefMakerNotePreview(RawFile& f) {
     const int64_t m = makerNotePosition(f);
-    if (m == 0 || !f.has(m, kSignature, sizeof kSignature))
+    if (m == 0 || !f.has(m, kPefSignature, sizeof kPefSignature))
         return {};
     auto at = [&](const NoteLayout& l) { return Candidate{f.u32(m + l.start), f.u32(m + l.length)}; };
     if (f.has(m + kFirst.tag, {0x00, 0x03}))
@@ -45,7 +45,7 @@ void jpg_repair::ExtractPefPreview(QString path) {
         return;
     orderFromHeader(f);
     PreviewWriter w(f, path, QStringLiteral(".jpeg"));
-    const Candidate a = makerNotePreview(f);
+    const Candidate a = pefMakerNotePreview(f);
     const int64_t ifd1 = ifd1Offset(f);
     const Candidate b = ifd1 == 0 ? Candidate{} : findPair(f, ifd1, ifdCount(f, ifd1, 76), PairRule::FirstStart);
     writeCandidates(f, w, a, b, [&] { threeJpegFallback(f, w, {0xDB, 0xC4}, segmentLeadsToTable, true); });

@@ -7,11 +7,11 @@ using namespace rawpreview;
 
 namespace {
 
-const uint8_t kSignature[] = {'F', 'U', 'J', 'I', 'F', 'I', 'L', 'M'};
+const uint8_t kRafSignature[] = {'F', 'U', 'J', 'I', 'F', 'I', 'L', 'M'};
 constexpr int64_t kJpegStart = 84, kJpegLength = 88;  // from the signature, big-endian
 
 Candidate headerJpeg(RawFile& f) {
-    const int64_t x = f.find(0, kSignature, sizeof kSignature);
+    const int64_t x = f.find(0, kRafSignature, sizeof kRafSignature);
     if (x < 0)
         return {};
     return {f.u32be(x + kJpegStart), x + 92 < f.size() ? f.u32be(x + kJpegLength) : 0};

@@ -14,13 +14,13 @@
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name) {
+QLabel* namedLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
     return l;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name) {
+QPushButton* namedButton(QWidget* parent, const char* name) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
     return b;
@@ -105,16 +105,16 @@ void Ui::YesNoForm::setupUi(QDialog* dialog, const char* formName) {
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QLatin1String(formName));
     frame = makeFrame(dialog);
-    NoBtn = makeButton(frame, "NoBtn");
-    label_2 = makeLabel(frame, "label_2");
+    NoBtn = namedButton(frame, "NoBtn");
+    label_2 = namedLabel(frame, "label_2");
     label_2->setFont(ui::uiFont(10, QFont::Bold));
     label_2->setWordWrap(true);
-    label_4 = makeLabel(frame, "label_4");
+    label_4 = namedLabel(frame, "label_4");
     label_4->setStyleSheet(QStringLiteral("background-color:white;"));
-    label_5 = makeLabel(frame, "label_5");
-    YesBtn = makeButton(frame, "YesBtn");
-    label_8 = makeLabel(frame, "label_8");
-    label_3 = makeLabel(frame, "label_3");
+    label_5 = namedLabel(frame, "label_5");
+    YesBtn = namedButton(frame, "YesBtn");
+    label_8 = namedLabel(frame, "label_8");
+    label_3 = namedLabel(frame, "label_3");
     // Bottom to top: title strip, bar, No, question, icon, Yes, logo.
     for (QWidget* w : std::initializer_list<QWidget*>{label_8, label_4, NoBtn, label_2, label_5, YesBtn, label_3})
         w->raise();
@@ -150,17 +150,17 @@ void Ui::StopDialog::setupUi(QDialog* dialog) {
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("StopDialog"));
     frame = makeFrame(dialog);
-    label = makeLabel(frame, "label");
-    OkBtn = makeButton(frame, "OkBtn");
-    label_2 = makeLabel(frame, "label_2");
+    label = namedLabel(frame, "label");
+    OkBtn = namedButton(frame, "OkBtn");
+    label_2 = namedLabel(frame, "label_2");
     label_2->setWordWrap(true);
-    label_4 = makeLabel(frame, "label_4");
-    label_5 = makeLabel(frame, "label_5");
-    OkBtn_2 = makeButton(frame, "OkBtn_2");
-    label_6 = makeLabel(frame, "label_6");
+    label_4 = namedLabel(frame, "label_4");
+    label_5 = namedLabel(frame, "label_5");
+    OkBtn_2 = namedButton(frame, "OkBtn_2");
+    label_6 = namedLabel(frame, "label_6");
     label_6->setWordWrap(true);
-    label_8 = makeLabel(frame, "label_8");
-    label_3 = makeLabel(frame, "label_3");
+    label_8 = namedLabel(frame, "label_8");
+    label_3 = namedLabel(frame, "label_3");
     for (QWidget* w : std::initializer_list<QWidget*>{label_4, label, OkBtn, label_2, label_5, OkBtn_2, label_6,
                                                        label_8, label_3})
         w->raise();

@@ -25,7 +25,7 @@ FolderExist* gFolderExistDlg = nullptr;
 namespace {
 
 // The table gives English, German and Japanese; the other languages borrow a row.
-std::array<ui::LayoutRect, kFolderExistLayout_count> rowFor(ui::Lang lang) {
+std::array<ui::LayoutRect, kFolderExistLayout_count> folderExistRows(ui::Lang lang) {
     using ui::Lang;
     std::array<ui::LayoutRect, kFolderExistLayout_count> row{};
     Lang from = Lang::EN;
@@ -135,7 +135,7 @@ void FolderExist::ProposeFolderName() {
 void FolderExist::SetLayout() {
     const float s = photoui::currentScale();
     setFixedSize(ui::S(500, s), ui::S(212, s));
-    const auto row = rowFor(photoui::currentLang());
+    const auto row = folderExistRows(photoui::currentLang());
     ui::applyLayout(this, kFolderExistLayout_names, row.data(), kFolderExistLayout_count, s);
 }
 

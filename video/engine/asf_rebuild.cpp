@@ -447,7 +447,7 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
 
 namespace {
 
-bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
+bool asfRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
     // With a sample the header objects come from the sample, read in the damaged file's place.
     if (!job.samplePath.isEmpty()) {
         job.damaged.close();
@@ -463,4 +463,4 @@ bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
 }  // namespace
 
 const ContainerRebuild kAsfRebuild = {
-    videosuffixes::RepairPath::Asf, SampleUse::HeaderByName, nullptr, true, false, nullptr, rebuildJob};
+    videosuffixes::RepairPath::Asf, SampleUse::HeaderByName, nullptr, true, false, nullptr, asfRebuildJob};

@@ -624,7 +624,7 @@ bool findAudioChunk(QVideoRepairThread& t, ContainerJob& job) {
     return !stopFlag;
 }
 
-bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
+bool aviRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
     return job.sample ? callHandler(t.handlers.RepairAviWithReference, t, job.hasAudio)
                       : callHandler(t.handlers.RepairAvi, t, job.hasAudio);
 }
@@ -638,4 +638,4 @@ const ContainerRebuild kAviRebuild = {videosuffixes::RepairPath::Avi,
                                       true,
                                       false,
                                       findAudioChunk,
-                                      rebuildJob};
+                                      aviRebuildJob};

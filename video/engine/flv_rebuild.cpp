@@ -329,11 +329,11 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
 
 namespace {
 
-bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
+bool flvRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
     return callHandler(t.handlers.RebuildFlv, t, job.fileName);
 }
 
 }  // namespace
 
 const ContainerRebuild kFlvRebuild = {
-    videosuffixes::RepairPath::Flv, SampleUse::None, nullptr, true, false, nullptr, rebuildJob};
+    videosuffixes::RepairPath::Flv, SampleUse::None, nullptr, true, false, nullptr, flvRebuildJob};

@@ -837,7 +837,7 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
 
 namespace {
 
-bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
+bool mkvRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
     return callHandler(t.handlers.RepairMkv, t, job.headerSourceSize(), job.headerSource());
 }
 
@@ -851,4 +851,4 @@ const ContainerRebuild kMkvRebuild = {videosuffixes::RepairPath::Mkv,
                                       true,
                                       false,
                                       nullptr,
-                                      rebuildJob};
+                                      mkvRebuildJob};

@@ -630,7 +630,7 @@ bool findPesStartCode(QVideoRepairThread& t, ContainerJob& job) {
     return !stopFlag;
 }
 
-bool rebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
+bool mpegPsRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
     return callHandler(t.handlers.RepairMpegPs, t, job.startCodeFound, job.headerSource(), job.headerSourceSize());
 }
 
@@ -642,4 +642,4 @@ const ContainerRebuild kMpegPsRebuild = {videosuffixes::RepairPath::Mpeg,
                                          true,
                                          false,
                                          findPesStartCode,
-                                         rebuildJob};
+                                         mpegPsRebuildJob};

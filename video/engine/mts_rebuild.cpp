@@ -720,7 +720,7 @@ bool RebuildMts(QVideoRepairThread& t) {
 
 namespace {
 
-bool rebuildJob(QVideoRepairThread& t, const ContainerJob&) {
+bool mtsRebuildJob(QVideoRepairThread& t, const ContainerJob&) {
     const bool wrote = callHandler(t.handlers.RebuildMts, t);
     return std::exchange(mtsRebuilt, false) || wrote;
 }
@@ -730,4 +730,4 @@ bool rebuildJob(QVideoRepairThread& t, const ContainerJob&) {
 // A clip whose only parameter sets lay in the lost head keeps every packet yet shows no
 // picture: the picture is checked. Its result goes out even after a stop.
 const ContainerRebuild kMtsRebuild = {
-    videosuffixes::RepairPath::Mts, SampleUse::None, nullptr, true, true, nullptr, rebuildJob};
+    videosuffixes::RepairPath::Mts, SampleUse::None, nullptr, true, true, nullptr, mtsRebuildJob};

@@ -68,7 +68,7 @@ using Record = std::array<uint8_t, 4>;
 
 // The distinct signatures, with an index from their first three bytes (all the scan
 // compares) to the records that carry them, in table order.
-struct SignatureTable {
+struct SignatureIndex {
     std::vector<Record> records;
     std::unordered_map<uint32_t, std::vector<size_t>> byKey;
 
@@ -102,7 +102,7 @@ struct SignatureTable {
 struct SowtScan {
     QVideoRepairThread& t;
     ByteReader& f;
-    const SignatureTable& table;
+    const SignatureIndex& table;
     const std::vector<uint64_t>& soundChunkLengths;
     uint64_t end = 0;
     size_t cursor = 0;
@@ -199,7 +199,7 @@ struct SowtScan {
                 continue;
             }
             const size_t index = table.firstFrom(0, b);
-            if (index == SignatureTable::npos)
+            if (index == SignatureIndex::npos)
                 continue;
             if (unitEndsWell(p)) {
                 t.scanPos = p;
@@ -254,7 +254,7 @@ struct SowtScan {
                 return;
             }
             const size_t index = firstMatches ? cursor : table.firstFrom(cursor + 1, b);
-            if (index == SignatureTable::npos) {
+            if (index == SignatureIndex::npos) {
                 cursor = 0;
                 t.scanPos += 2;
                 continue;
@@ -317,7 +317,7 @@ struct SowtScan {
             if (!looksLikeUnitAt(f, t.scanPos))
                 continue;
             const size_t index = table.firstFrom(0, f.window(int64_t(t.scanPos) + 4, 3));
-            if (index != SignatureTable::npos) {
+            if (index != SignatureIndex::npos) {
                 t.scanPos += 4;
                 cursor = index;
                 return;
@@ -540,7 +540,7 @@ bool RepairSowtWithReference(QVideoRepairThread& t, const QString& damagedPath, 
 bool ScanSamplesWithZeroRuns(QVideoRepairThread& t, const QString& damagedPath, const QString& uniqueTablePath,
                              const std::vector<uint64_t>& soundChunkLengths) {
     outputWritten = false;
-    SignatureTable table;
+    SignatureIndex table;
     table.load(uniqueTablePath);
     ByteReader damaged;
     bool videoLogged = false;

@@ -28,14 +28,14 @@
 namespace {
 
 // The introduction reads the language from the settings, the other two take the flags.
-struct Language {
-    explicit Language(ui::Lang lang) {
+struct StoredLanguage {
+    explicit StoredLanguage(ui::Lang lang) {
         const auto s = platform::openSettings(platform::kQuorrinKey);
         s->setValue("LanguageType", ui::langType(lang));
         s->sync();
         videoapp::setLanguageFlags(ui::langType(lang));
     }
-    ~Language() {
+    ~StoredLanguage() {
         const auto s = platform::openSettings(platform::kQuorrinKey);
         s->remove("LanguageType");
         s->sync();
@@ -43,12 +43,12 @@ struct Language {
     }
 };
 
-QRect geo(QWidget* w) { return QRect(w->pos(), w->size()); }
+QRect geometryOf(QWidget* w) { return QRect(w->pos(), w->size()); }
 
 }  // namespace
 
 TEST(AdvanceSaveDialogs, SizesFollowTheScaleAndEveryPictureExists) {
-    Language en(ui::Lang::EN);
+    StoredLanguage en(ui::Lang::EN);
     struct Case {
         int dpi;
         QSize intro, sample, save;
@@ -100,7 +100,7 @@ TEST(AdvanceSaveDialogs, LayoutTablesPerLanguageAndScale) {
             ASSERT_TRUE(catalogue.load(qm)) << qm.toStdString();
             QCoreApplication::installTranslator(&catalogue);
         }
-        Language lang(l.lang);
+        StoredLanguage lang(l.lang);
         ui::ScopedDpiOverride o(l.dpi);
         AdvancedRepairDlg intro(nullptr, QString(), nullptr);
         QCoreApplication::removeTranslator(&catalogue);
@@ -113,24 +113,24 @@ TEST(AdvanceSaveDialogs, LayoutTablesPerLanguageAndScale) {
         EXPECT_LT(intro.LearnMoreLink->geometry().bottom(), intro.label->geometry().bottom());
     }
     {
-        Language it(ui::Lang::IT);
+        StoredLanguage it(ui::Lang::IT);
         ui::ScopedDpiOverride o(96);
         ReferenceFileDlg d;
         EXPECT_EQ(d.RefRepairBtn->y(), 190);
         EXPECT_EQ(d.cancle->y(), 190);
     }
     {
-        Language es(ui::Lang::ES);
+        StoredLanguage es(ui::Lang::ES);
         ui::ScopedDpiOverride o(96);
         ReferenceFileDlg d;
         EXPECT_EQ(d.RefRepairBtn->y(), 193);
         EXPECT_EQ(d.cancle->y(), 190);
     }
     {
-        Language du(ui::Lang::DU);
+        StoredLanguage du(ui::Lang::DU);
         ui::ScopedDpiOverride o(144);
         SaveDlg d;
-        EXPECT_EQ(geo(d.RefPath_Edit), QRect(150, 150, 391, 37));
+        EXPECT_EQ(geometryOf(d.RefPath_Edit), QRect(150, 150, 391, 37));
         EXPECT_EQ(d.customLoc->geometry(), QRect(135, 105, 450, 33));
     }
     {
@@ -140,14 +140,14 @@ TEST(AdvanceSaveDialogs, LayoutTablesPerLanguageAndScale) {
         s->sync();
         ui::ScopedDpiOverride o(96);
         AdvancedRepairDlg intro(nullptr, QString(), nullptr);
-        EXPECT_EQ(geo(intro.label), QRect(110, 55, 391, 170));
+        EXPECT_EQ(geometryOf(intro.label), QRect(110, 55, 391, 170));
         s->remove("LanguageType");
         videoapp::setLanguageFlags(0);
     }
 }
 
 TEST(AdvanceSaveDialogs, BelowOneScaleShowsPlainButtons) {
-    Language en(ui::Lang::EN);
+    StoredLanguage en(ui::Lang::EN);
     ui::ScopedDpiOverride o(72);
     ReferenceFileDlg sample;
     AdvancedRepairDlg intro(nullptr, QString(), &sample);
@@ -162,7 +162,7 @@ TEST(AdvanceSaveDialogs, BelowOneScaleShowsPlainButtons) {
 }
 
 TEST(AdvanceSaveDialogs, SampleBrowseHandsOverTheLastChosenFile) {
-    Language en(ui::Lang::EN);
+    StoredLanguage en(ui::Lang::EN);
     ui::ScopedDpiOverride o(96);
     testsupport::ScriptedFilePicker picker;
     ReferenceFileDlg d;
@@ -215,7 +215,7 @@ TEST(AdvanceSaveDialogs, ChosenPathsShowTheirStartAndEnd) {
     };
     for (int type = 0; type < ui::kLanguageCount; ++type) {
         const ui::Lang lang = ui::langFromType(type);
-        Language l(lang);
+        StoredLanguage l(lang);
         for (int dpi : {96, 120, 144}) {
             SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(dpi));
             ui::ScopedDpiOverride o(dpi);
@@ -246,7 +246,7 @@ TEST(AdvanceSaveDialogs, ChosenPathsShowTheirStartAndEnd) {
 }
 
 TEST(AdvanceSaveDialogs, LearnMoreOpensOnlyTheLanguagesOwnLink) {
-    Language ko(ui::Lang::KO);
+    StoredLanguage ko(ui::Lang::KO);
     ui::ScopedDpiOverride o(96);
     testsupport::UrlRecorder urls;
     const auto s = platform::openSettings(platform::kQuorrinKey);
@@ -281,7 +281,7 @@ TEST(AdvanceSaveDialogs, LearnMoreOpensOnlyTheLanguagesOwnLink) {
 }
 
 TEST(AdvanceSaveDialogs, SaveChoicesFollowTheStateTable) {
-    Language en(ui::Lang::EN);
+    StoredLanguage en(ui::Lang::EN);
     ui::ScopedDpiOverride o(96);
     testsupport::ScriptedFilePicker picker;
     SaveDlg d;
