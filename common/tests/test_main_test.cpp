@@ -1,6 +1,7 @@
 // The test main puts back what one test leaves behind: the first test here leaves a
-// quit pending and a program translator installed, the second (run after it unless the
-// order is shuffled) must not see either.
+// quit pending, a program translator installed and a language stored, the second (run
+// after it unless the order is shuffled) must see none of them.
+#include "platform/settings_store.h"
 #include "tests/support/test_state.h"
 
 #include <QCoreApplication>
@@ -41,10 +42,14 @@ TEST(TestMain, ATestMayLeaveAQuitAndItsLanguageBehind) {
     QCoreApplication::quit();
     EXPECT_EQ(runLoop(), -1);  // what the next test would meet
     QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection);
+    auto settings = platform::openSettings(platform::kBrimlowKey);
+    settings->setValue("LanguageType", 1);
+    settings->sync();
 }
 
 TEST(TestMain, TheNextTestRunsLoopsInItsOwnLanguage) {
     EXPECT_EQ(runLoop(), 7);
     EXPECT_EQ(runLoop(), 7);
     EXPECT_EQ(QCoreApplication::translate("TestMain", "hello"), "hello");
+    EXPECT_FALSE(platform::openSettings(platform::kBrimlowKey)->contains("LanguageType"));
 }

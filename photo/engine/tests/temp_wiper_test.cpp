@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,6 +32,9 @@ TEST(TempWiper, EmptiesTheTreeButLeavesFoldersHiddenFilesAndWhatLinksPointAt) {
     ASSERT_TRUE(writeAll(work + "/photo.jpg", "main"));
     ASSERT_TRUE(writeAll(work + "/Thumbnail Repaired/photo_[T1].jpg", "thumb"));
     ASSERT_TRUE(writeAll(work + "/Thumbnail Repaired/deeper/x.jpg", "x"));
+    // The wiper leaves hidden files by design; this one would sit in every later test's
+    // work folder of the run.
+    const auto dropHidden = qScopeGuard([&work] { QFile::remove(work + "/.keep"); });
     ASSERT_TRUE(writeAll(work + "/.keep", "hidden"));
 
     const QString outside = scratchDir();
