@@ -39,19 +39,7 @@ QLabel* newLabel(QWidget* parent, const char* name, int points, int weight = QFo
 }  // namespace
 
 void Ui_DownloadUpdate::setupUi(QDialog* dialog) {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("DownloadUpdate"));
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->resize(490, 400);
-    frame = new QFrame(dialog);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Plain);
-    videoupdate::setUpdateFormPalettes(dialog, frame);
-    CentralFrame = new QFrame(frame);
-    CentralFrame->setObjectName(QStringLiteral("CentralFrame"));
-    CentralFrame->setFrameShape(QFrame::StyledPanel);
-    CentralFrame->setFrameShadow(QFrame::Raised);
+    CentralFrame = videoupdate::beginUpdateForm(dialog, "DownloadUpdate", &frame);
     label = new QLabel(CentralFrame);
     label->setObjectName(QStringLiteral("label"));
     InfoLabel = newLabel(CentralFrame, "InfoLabel", 9);

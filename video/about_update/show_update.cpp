@@ -24,19 +24,7 @@
 #include <QTextEdit>
 
 void Ui_ShowUpdateAvail::setupUi(QDialog* dialog) {
-    if (dialog->objectName().isEmpty())
-        dialog->setObjectName(QStringLiteral("ShowUpdateAvail"));
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->resize(490, 400);
-    frame = new QFrame(dialog);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setFrameShadow(QFrame::Plain);
-    videoupdate::setUpdateFormPalettes(dialog, frame);
-    CentralFrame = new QFrame(frame);
-    CentralFrame->setObjectName(QStringLiteral("CentralFrame"));
-    CentralFrame->setFrameShape(QFrame::StyledPanel);
-    CentralFrame->setFrameShadow(QFrame::Raised);
+    CentralFrame = videoupdate::beginUpdateForm(dialog, "ShowUpdateAvail", &frame);
     CancelButton = new QPushButton(CentralFrame);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setFont(ui::uiFont(10));

@@ -5,6 +5,8 @@
 #include "ui/style.h"
 #include "video/app_state/app_state.h"
 
+#include <QDialog>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -89,18 +91,31 @@ void stackBandAndPanel(QWidget* frame, QGridLayout* band, QWidget* panel) {
     frame->setLayout(outer);
 }
 
-void setUpdateFormPalettes(QWidget* dialog, QWidget* frame) {
+QFrame* beginUpdateForm(QDialog* dialog, const char* name, QFrame** frame) {
+    if (dialog->objectName().isEmpty())
+        dialog->setObjectName(QLatin1String(name));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->resize(490, 400);
+    *frame = new QFrame(dialog);
+    (*frame)->setObjectName(QStringLiteral("frame"));
+    (*frame)->setFrameShape(QFrame::Box);
+    (*frame)->setFrameShadow(QFrame::Plain);
     QPalette p = dialog->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Base, QColor(254, 254, 254));
         p.setColor(group, QPalette::Window, QColor(254, 254, 254));
     }
     dialog->setPalette(p);
-    QPalette f = frame->palette();
+    QPalette f = (*frame)->palette();
     f.setColor(QPalette::Active, QPalette::WindowText, QColor(150, 150, 150));
     f.setColor(QPalette::Inactive, QPalette::WindowText, QColor(150, 150, 150));
     f.setColor(QPalette::Disabled, QPalette::WindowText, QColor(118, 116, 108));
-    frame->setPalette(f);
+    (*frame)->setPalette(f);
+    auto* central = new QFrame(*frame);
+    central->setObjectName(QStringLiteral("CentralFrame"));
+    central->setFrameShape(QFrame::StyledPanel);
+    central->setFrameShadow(QFrame::Raised);
+    return central;
 }
 
 void setLabelPalette(QWidget* label) {
