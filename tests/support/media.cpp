@@ -1,4 +1,5 @@
 #include "tests/support/media.h"
+#include "tests/support/run_tool.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -18,9 +18,10 @@ namespace testsupport {
 namespace {
 
 // The file `name` in the media folder, made by `make` (into the path it is given) when it
-// is not there yet. `what` names it in a failure.
+// is not there yet (false from `make` fails, with what it wrote to `log`). `what` names it
+// in a failure.
 QString cachedMedia(const QString& name, const std::string& what,
-                    const std::function<QString(const QString& tmp)>& make) {
+                    const std::function<bool(const QString& tmp, QString& log)>& make) {
     const QString dir = QStringLiteral(CORVESSA_MEDIA_DIR);
     QDir().mkpath(dir);
     const QString out = dir + QLatin1Char('/') + name;
@@ -40,9 +41,9 @@ QString cachedMedia(const QString& name, const std::string& what,
     // It keeps the name's extension, which tells ffmpeg the container.
     const QString tmp = dir + QStringLiteral("/part-") + QUuid::createUuid().toString(QUuid::Id128) +
                         QLatin1Char('-') + name;
-    const QString failure = make(tmp);
-    if (!failure.isNull() || QFileInfo(tmp).size() == 0) {
-        ADD_FAILURE() << what << " failed:\n" << failure.toStdString();
+    QString log;
+    if (!make(tmp, log) || QFileInfo(tmp).size() == 0) {
+        ADD_FAILURE() << what << " failed:\n" << log.toStdString();
         QFile::remove(tmp);
         return {};
     }
@@ -51,23 +52,19 @@ QString cachedMedia(const QString& name, const std::string& what,
     return out;
 }
 
-// Runs a program to its end; null when it exited 0, else what it printed.
-QString runToEnd(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    p.closeWriteChannel();
-    if (p.waitForFinished(15 * 60 * 1000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-        return {};
-    return QString::fromLocal8Bit(p.readAll()) + QStringLiteral(" ");
+// Runs a program to its end: whether it exited 0; `log` holds what it printed.
+bool runToEnd(const QString& program, const QStringList& args, QString& log) {
+    const ToolResult r = runTool(program, args, 15 * 60 * 1000);
+    log = r.out + r.err;
+    return r.exitCode == 0;
 }
 
 }  // namespace
 
 QString media(const QString& recipe) {
     // The recipe names its own extension: "h264_aac_25fps.mp4".
-    return cachedMedia(recipe, "media recipe " + recipe.toStdString(), [&](const QString& tmp) {
-        return runToEnd(QStringLiteral("bash"), {QStringLiteral(CORVESSA_MEDIA_SCRIPT), recipe, tmp});
+    return cachedMedia(recipe, "media recipe " + recipe.toStdString(), [&](const QString& tmp, QString& log) {
+        return runToEnd(QStringLiteral("bash"), {QStringLiteral(CORVESSA_MEDIA_SCRIPT), recipe, tmp}, log);
     });
 }
 
@@ -80,13 +77,14 @@ QString firstSeconds(const QString& source, int seconds, const QStringList& stre
                                .toHex()
                                .left(12);
     const QString name = QStringLiteral("first%1s-%2-%3").arg(seconds).arg(QLatin1String(key), info.fileName());
-    return cachedMedia(name, "first seconds of " + source.toStdString(), [&](const QString& tmp) {
+    return cachedMedia(name, "first seconds of " + source.toStdString(), [&](const QString& tmp, QString& log) {
         return runToEnd(QStringLiteral("ffmpeg"),
                         QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
                                     QStringLiteral("-y"), QStringLiteral("-i"), source} +
                             streams +
                             QStringList{QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-t"),
-                                        QString::number(seconds), tmp});
+                                        QString::number(seconds), tmp},
+                        log);
     });
 }
 
