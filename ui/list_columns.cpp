@@ -1,5 +1,7 @@
 #include "ui/list_columns.h"
 
+#include "ui/my_tree_widget.h"
+
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -11,6 +13,8 @@
 #include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -59,7 +63,15 @@ std::vector<const QTreeWidgetItem*> allRows(const QTreeWidget* tree) {
     return rows;
 }
 
-int visibleWidth(const QTreeWidget* tree) {
+// The height the rows take as the view lays them out, wrapped texts included.
+int laidOutRowsHeight(const QTreeWidget* tree) {
+    int height = tree->header()->isHidden() ? 0 : tree->header()->sizeHint().height();
+    for (const QTreeWidgetItem* row : allRows(tree))
+        height += tree->visualRect(cellIndex(tree, row, 0)).height();
+    return height;
+}
+
+int visibleWidth(const QTreeWidget* tree, bool scrollBar) {
     int width = tree->width() - 2 * tree->frameWidth();
     int rowsHeight = tree->header()->isHidden() ? 0 : tree->header()->sizeHint().height();
     const int rowHeight = std::max(QFontMetrics(tree->font()).height() + 4,
@@ -71,7 +83,7 @@ int visibleWidth(const QTreeWidget* tree) {
             shown = up->isExpanded() && !up->isHidden();
         rowsHeight += shown ? rowHeight : 0;
     }
-    if (tree->verticalScrollBar()->isVisible() || rowsHeight > tree->height() - 2 * tree->frameWidth())
+    if (scrollBar || tree->verticalScrollBar()->isVisible() || rowsHeight > tree->height() - 2 * tree->frameWidth())
         width -= tree->verticalScrollBar()->sizeHint().width();
     return width;
 }
@@ -156,6 +168,31 @@ void rewriteDates(QTreeWidget* tree, const std::vector<int>& columns, ui::Lang l
     }
 }
 
+std::vector<WrappedLine> wrappedLines(const QStyleOptionViewItem& cell, const QWidget* view) {
+    QStyle* style = view->style();
+    // As the style lays a single line out: its text rectangle less the focus frame's margin.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int width = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(cell.direction);
+    QTextLayout layout(cell.text, cell.font);
+    layout.setTextOption(option);
+    std::vector<WrappedLine> lines;
+    if (width <= 0)
+        return lines;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        lines.push_back({line.textStart(), line.textLength(), y, line.height()});
+        y += line.height();
+    }
+    layout.endLayout();
+    return lines;
+}
+
 QModelIndex cellIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
     const QTreeWidgetItem* parent = row->parent();
     if (!parent)
@@ -171,7 +208,10 @@ QSize cellIconSize(const QTreeWidget* tree) {
     return QSize(side, side);
 }
 
-int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
+namespace {
+
+// A cell's option as the view fills it, its rectangle as wide as given.
+QStyleOptionViewItem cellOption(const QTreeWidget* tree, const QTreeWidgetItem* row, int column, int width) {
     const QModelIndex cell = cellIndex(tree, row, column);
     QStyleOptionViewItem option;
     option.initFrom(tree);
@@ -181,8 +221,31 @@ int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int col
     option.showDecorationSelected = true;
     option.widget = tree;
     OptionProbe().initStyleOption(&option, cell);
+    option.rect = QRect(0, 0, width, std::max(option.fontMetrics.height(), row->sizeHint(column).height()));
+    return option;
+}
+
+// The branch lines before a tree's first column, at the row's depth.
+int branchIndent(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
+    if (tree->header()->visualIndex(column) != 0)
+        return 0;
+    int depth = tree->rootIsDecorated() ? 1 : 0;
+    for (const QTreeWidgetItem* up = row->parent(); up; up = up->parent())
+        ++depth;
+    return depth * tree->indentation();
+}
+
+// The lines a cell's text takes wrapped in a column of the width.
+int cellLines(const QTreeWidget* tree, const QTreeWidgetItem* row, int column, int width) {
+    const int cell = width - branchIndent(tree, row, column);
+    return cell > 0 ? std::max<int>(1, wrappedLines(cellOption(tree, row, column, cell), tree).size()) : 1000;
+}
+
+}  // namespace
+
+int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
+    QStyleOptionViewItem option = cellOption(tree, row, column, 100000);
     const QString text = option.text;
-    option.rect = QRect(0, 0, 100000, std::max(option.fontMetrics.height(), row->sizeHint(column).height()));
     QStyle* style = tree->style();
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, tree);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
@@ -190,13 +253,7 @@ int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int col
     const QFontMetrics metrics(option.font);
     const int painted = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
     // The first column of a tree starts after the branch lines of the row's depth.
-    int indent = 0;
-    if (tree->header()->visualIndex(column) == 0) {
-        int depth = tree->rootIsDecorated() ? 1 : 0;
-        for (const QTreeWidgetItem* up = row->parent(); up; up = up->parent())
-            ++depth;
-        indent = depth * tree->indentation();
-    }
+    const int indent = branchIndent(tree, row, column);
     // The painter lays text out with its own rounding: one pixel more never cuts it.
     return indent + textRect.left() + painted + 2 * margin + 2;
 }
@@ -245,7 +302,10 @@ int headerWidthNeeded(const QTreeWidget* tree, int column) {
     return std::max(measured + 2, painted + 1);
 }
 
-void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
+namespace {
+
+// The fit in the list's width, less a vertical scroll bar's where one shows or is asked for.
+void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
     const auto need = [&](int column) { return std::max(headerWidthNeeded(tree, column), widestCell(tree, column)); };
     int fixed = 0;
     // Widths are summed as set, never read back: the header stretches its last section.
@@ -274,7 +334,7 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
         nameWhole = std::max(nameLeast, need(roles.name));
     }
     const int pathLeast = roles.path >= 0 ? headerWidthNeeded(tree, roles.path) : 0;
-    const int room = visibleWidth(tree);
+    const int room = visibleWidth(tree, scrollBar);
     // What the name and the path should show before the dates keep their full size: the
     // whole name, up to two fifths of the list, and a path whose start and end a user can
     // still tell apart (an eighth of the list, or all of it); its tooltip holds the rest.
@@ -370,7 +430,36 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
         }
         tree->setColumnWidth(roles.name, name);
     }
-    const int path = std::max(whole ? pathGoal : pathLeast, rest - name);
+    int path = std::max(whole ? pathGoal : pathLeast, rest - name);
+    // Both wrap where they do not fit: the split moves to lay the longest name and path out in
+    // as few lines as it can, as near the goals above as that allows.
+    if (qobject_cast<MyTreeWidget*>(tree) && roles.name >= 0 && roles.path >= 0 && nameWhole + pathWhole > rest) {
+        const auto widest = [&](int column) {
+            const QTreeWidgetItem* widestRow = nullptr;
+            int most = -1;
+            for (const QTreeWidgetItem* row : allRows(tree))
+                if (const int w = cellWidthNeeded(tree, row, column); w > most)
+                    most = w, widestRow = row;
+            return widestRow;
+        };
+        const QTreeWidgetItem* longName = widest(roles.name);
+        const QTreeWidgetItem* longPath = widest(roles.path);
+        const int total = name + path;
+        const int low = nameLeast, high = std::min(nameWhole, total - pathLeast);
+        if (longName && longPath && low < high) {
+            const auto lines = [&](int n) {
+                return std::max(cellLines(tree, longName, roles.name, n), cellLines(tree, longPath, roles.path, total - n));
+            };
+            int best = name, fewest = lines(name);
+            const int step = std::max(4, (high - low) / 48);
+            for (int n = low; n <= high; n += step)
+                if (const int l = lines(n); l < fewest || (l == fewest && std::abs(n - name) < std::abs(best - name)))
+                    best = n, fewest = l;
+            name = best;
+            path = total - name;
+            tree->setColumnWidth(roles.name, name);
+        }
+    }
     if (roles.path >= 0)
         tree->setColumnWidth(roles.path, path);
 
@@ -382,6 +471,26 @@ void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
         header->setProperty(stretchKey, header->stretchLastSection());
     const int total = fixed + dates + name + (roles.path >= 0 ? path : 0);
     header->setStretchLastSection(header->property(stretchKey).toBool() && total <= room);
+}
+
+}  // namespace
+
+void fitListColumns(QTreeWidget* tree, const ListColumns& roles) {
+    // A name or path too long for its column takes more lines of its row rather than be cut.
+    auto* wrapping = qobject_cast<MyTreeWidget*>(tree);
+    if (wrapping) {
+        std::vector<int> wrapped;
+        for (int column : {roles.name, roles.path})
+            if (column >= 0)
+                wrapped.push_back(column);
+        wrapping->setWrappedColumns(wrapped);
+    }
+    fitColumns(tree, roles, false);
+    // Rows grown by their wrapped texts may reach past the list's height: the scroll bar that
+    // then shows takes its width from the columns, not from the last column's end.
+    const bool roomLeftForScrollBar = visibleWidth(tree, false) == visibleWidth(tree, true);
+    if (wrapping && !roomLeftForScrollBar && laidOutRowsHeight(tree) > tree->height() - 2 * tree->frameWidth())
+        fitColumns(tree, roles, true);
 }
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+class QStyleOptionViewItem;
 class QTreeWidget;
 class QWidget;
 class QTreeWidgetItem;
@@ -36,6 +37,18 @@ struct ListColumns {
     // the list scrolls sideways rather than cut such a name.
     bool wholeName = false;
 };
+
+// A line of a cell's text wrapped to the cell: where it starts and how long it is in the
+// text, where it stands below the first line's top and how high it is.
+struct WrappedLine {
+    int start = 0;
+    int length = 0;
+    qreal y = 0;
+    qreal height = 0;
+};
+// A cell's text laid out in the width the style gives it in the option's rectangle, broken
+// between words and, in a word longer than the line (a path), anywhere.
+std::vector<WrappedLine> wrappedLines(const QStyleOptionViewItem& cell, const QWidget* view);
 
 // The model index of a row's cell, a child row's too (a tree widget keeps its own private).
 QModelIndex cellIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);

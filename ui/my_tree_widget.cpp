@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,6 +13,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <QTransform>
+#include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -28,13 +31,30 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        const int down = opt.text.isEmpty() ? 0 : cachedSurplusDepth(opt.text, opt.font);
-        if (down <= 0) {
-            QStyledItemDelegate::paint(painter, option, index);
+        if (paintWrapped(painter, opt, index))
             return;
-        }
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
+        // A cell of one line in a row grown by another's wrapped text is painted as in a row of
+        // its own height, in the middle of the row, where the row's links stand too.
+        QStyleOptionViewItem cell = option;
+        const auto* tree = qobject_cast<const MyTreeWidget*>(widget);
+        const int own = QStyledItemDelegate::sizeHint(option, index).height();
+        if (tree && !tree->wrappedColumns().empty() && option.rect.height() > own + 1) {
+            QStyleOptionViewItem ground = opt;
+            ground.text.clear();
+            ground.features &= ~(QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration);
+            ground.state &= ~QStyle::State_HasFocus;
+            style->drawControl(QStyle::CE_ItemViewItem, &ground, painter, widget);
+            cell.rect.setTop(option.rect.top() + (option.rect.height() - own) / 2);
+            cell.rect.setHeight(own);
+            opt.rect = cell.rect;
+        }
+        const int down = opt.text.isEmpty() ? 0 : cachedSurplusDepth(opt.text, opt.font);
+        if (down <= 0) {
+            QStyledItemDelegate::paint(painter, cell, index);
+            return;
+        }
         QStyleOptionViewItem bare = opt;
         bare.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, widget);
@@ -49,7 +69,94 @@ public:
         painter->restore();
     }
 
+    // A row of wrapped text is as high as its lines. A widget's cell asks for that height too:
+    // the view holds a row's height to its widgets' greatest, a link's fixed one.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        const auto* tree = qobject_cast<const MyTreeWidget*>(option.widget ? option.widget : parent());
+        if (!tree || !(tree->wrapsColumn(index.column()) || tree->indexWidget(index)))
+            return hint;
+        for (int column : tree->wrappedColumns()) {
+            const QModelIndex cell = index.sibling(index.row(), column);
+            QStyleOptionViewItem opt = option;
+            opt.widget = tree;
+            initStyleOption(&opt, cell);
+            const QSize own = QStyledItemDelegate::sizeHint(option, cell);
+            // The cell as the view will place it: the first column starts after the branch lines.
+            opt.rect = QRect(0, 0, tree->columnWidth(column) - branchIndent(tree, cell), own.height());
+            const std::vector<ui::WrappedLine> lines = ui::wrappedLines(opt, tree);
+            if (lines.size() < 2)
+                continue;
+            // The row keeps the margins a single line has.
+            const int text = qCeil(lines.back().y + lines.back().height);
+            hint.setHeight(std::max(hint.height(), text + std::max(2, own.height() - qCeil(lines[0].height))));
+        }
+        return hint;
+    }
+
+    // A widget lower than its row (a link of fixed height) stands in the middle of the row's
+    // height, as the cell's text does in a taller row.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        QRect place = editor->geometry();
+        if (place.height() < option.rect.height()) {
+            place.moveTop(option.rect.top() + (option.rect.height() - place.height()) / 2);
+            editor->setGeometry(place);
+        }
+    }
+
 private:
+    // The list, where the cell's column wraps.
+    const MyTreeWidget* wrappingView(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        const auto* tree = qobject_cast<const MyTreeWidget*>(option.widget ? option.widget : parent());
+        return tree && tree->wrapsColumn(index.column()) ? tree : nullptr;
+    }
+
+    static int branchIndent(const QTreeView* tree, const QModelIndex& index) {
+        if (tree->header()->visualIndex(index.column()) != 0)
+            return 0;
+        int depth = tree->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            ++depth;
+        return depth * tree->indentation();
+    }
+
+    // A text of more than one line in a wrapping column: the cell without its text, then each
+    // line painted by the style in a band of its own, so selection and style sheet colours hold.
+    bool paintWrapped(QPainter* painter, const QStyleOptionViewItem& opt, const QModelIndex& index) const {
+        const MyTreeWidget* tree = wrappingView(opt, index);
+        if (!tree || opt.text.isEmpty())
+            return false;
+        const std::vector<ui::WrappedLine> lines = ui::wrappedLines(opt, tree);
+        if (lines.size() < 2)
+            return false;
+        QStyle* style = tree->style();
+        QStyleOptionViewItem bare = opt;
+        bare.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &bare, painter, tree);
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, tree) & opt.rect;
+        // The style's text rectangle is one line high: the lines stand in the cell's height.
+        const int height = qCeil(lines.back().y + lines.back().height);
+        int top = opt.rect.top();
+        if (opt.displayAlignment & Qt::AlignVCenter)
+            top += (opt.rect.height() - height) / 2;
+        else if (opt.displayAlignment & Qt::AlignBottom)
+            top += opt.rect.height() - height;
+        // Each line alone in the text's place: the style clips it to its band, and the check
+        // box and icon are drawn once, with the cell.
+        QStyleOptionViewItem line = opt;
+        line.state &= ~QStyle::State_HasFocus;
+        line.features &= ~(QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration);
+        line.icon = QIcon();
+        for (const ui::WrappedLine& l : lines) {
+            line.text = opt.text.mid(l.start, l.length).trimmed();
+            line.rect = QRect(textRect.left(), top + qFloor(l.y), textRect.width(), qCeil(l.height));
+            style->drawControl(QStyle::CE_ItemViewItem, &line, painter, tree);
+        }
+        return true;
+    }
+
     // A list repaints its rows often (on every change during a run); laying each text out
     // again for its depth each time costs more than the painting.
     int cachedSurplusDepth(const QString& text, const QFont& font) const {
@@ -84,6 +191,24 @@ private:
 
 MyTreeWidget::MyTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setItemDelegate(new ScriptCentringDelegate(this));
+    // A wrapping column's rows take the height its new width asks for.
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
+        if (wrapsColumn(column))
+            scheduleDelayedItemsLayout();
+    });
+}
+
+void MyTreeWidget::setWrappedColumns(const std::vector<int>& columns) {
+    if (columns == wrapped_)
+        return;
+    wrapped_ = columns;
+    scheduleDelayedItemsLayout();
+}
+
+const std::vector<int>& MyTreeWidget::wrappedColumns() const { return wrapped_; }
+
+bool MyTreeWidget::wrapsColumn(int column) const {
+    return std::find(wrapped_.begin(), wrapped_.end(), column) != wrapped_.end();
 }
 
 void MyTreeWidget::keyPressEvent(QKeyEvent* event) {

@@ -2,7 +2,9 @@
 // The file list and results tree: Space does nothing (rows are ticked with the mouse
 // only), there is no context menu, and text of every script sits in the middle of its row.
 // A cell too narrow for its text shows the whole text as its tool tip, above the cell's own tip.
+// The text of a wrapping column that is wider than its cell takes more lines of a taller row.
 #include <QTreeWidget>
+#include <vector>
 
 class MyTreeWidget : public QTreeWidget {
     Q_OBJECT
@@ -10,9 +12,16 @@ public:
     explicit MyTreeWidget(QWidget* parent = nullptr);
     // What a cell's tool tip says: its own tip, after its whole text when the cell cuts it.
     QString cellToolTip(const QModelIndex& index) const;
+    // The columns whose texts wrap rather than be cut; a row grows to the lines they take.
+    void setWrappedColumns(const std::vector<int>& columns);
+    bool wrapsColumn(int column) const;
+    const std::vector<int>& wrappedColumns() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+
+private:
+    std::vector<int> wrapped_;
 };

@@ -1,5 +1,6 @@
 #include "tests/support/gui_harness.h"
 #include "ui/list_columns.h"
+#include "ui/my_tree_widget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -292,6 +294,31 @@ QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column) {
     opt.rect = QRect(0, 0, cellRect.width(), cellRect.height());
     const QRect text = tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, tree);
     const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    const auto* wrapping = qobject_cast<const MyTreeWidget*>(tree);
+    if (wrapping && wrapping->wrapsColumn(column)) {
+        // A wrapping column shows the lines that fit in the cell's height; past them it is cut.
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTextLayout layout(opt.text, opt.font);
+        layout.setTextOption(wrap);
+        QString shown;
+        qreal y = 0;
+        int lines = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(text.width() - 2 * margin);
+            ++lines;
+            y += line.height();
+            if (y > cellRect.height() + 0.5) {
+                shown += QChar(0x2026);
+                break;
+            }
+            shown += opt.text.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (lines > 1)
+            return shown;
+    }
     return QFontMetrics(opt.font).elidedText(opt.text, tree->textElideMode(), text.width() - 2 * margin);
 }
 

@@ -23,7 +23,8 @@ class QWidget;
 namespace testsupport {
 
 // What a list cell paints at its column's width: the view's text rectangle (after the
-// branch lines, check box and icon, inside the style's margins) and the list's elision.
+// branch lines, check box and icon, inside the style's margins) and the list's elision, or
+// for a wrapping column the lines that fit in the row's height.
 QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column);
 // What a header section paints at its width.
 QString shownHeader(QTreeWidget* tree, int column);

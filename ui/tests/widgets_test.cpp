@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QProxyStyle>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 TEST(CustomButton, EveryMouseButtonReportsItsIdOnceAtThePress) {
@@ -131,6 +134,83 @@ TEST(ListFit, RoomForAnIconAsTheStyleDrawsIt) {
     ui::fitListColumns(&tree, roles);
     EXPECT_EQ(testsupport::shownText(&tree, row, 1), "Partly repaired");
     EXPECT_EQ(testsupport::shownText(&tree, row, 2), "2448x3264");
+}
+
+// A name or a path too long for its column takes more lines of a taller row: every letter
+// shows, a path without a space breaks inside its word, a short row keeps its height, a
+// link stands in the middle of its row, and a wider list takes the lines back.
+TEST(ListFit, ALongNameAndPathWrapInsideTheirCells) {
+    MyTreeWidget tree;
+    tree.setColumnCount(4);
+    tree.setTextElideMode(Qt::ElideMiddle);
+    tree.setRootIsDecorated(false);
+    const QString name = "Beach at sunset with the family on our summer holiday.MOV";
+    const QString path = "/home/anna/Videos/Repaired/" + name;
+    const QString bare = "/home/anna/Videos/Repaired/BeachAtSunsetWithTheFamilyOnOurSummerHoliday.MOV";
+    auto* longRow = new QTreeWidgetItem(&tree, QStringList{name, path, "1.21", "Completed"});
+    auto* spaceless = new QTreeWidgetItem(&tree, QStringList{"a.mp4", bare, "0.17", "Completed"});
+    auto* shortRow = new QTreeWidgetItem(&tree, QStringList{"b.mp4", "/tmp/b.mp4", "0.17", "Completed"});
+    for (QTreeWidgetItem* r : {longRow, spaceless, shortRow})
+        r->setCheckState(0, Qt::Checked);
+    auto* link = new QPushButton("Preview");
+    link->setFlat(true);
+    link->setFixedSize(70, 18);
+    tree.setItemWidget(longRow, 3, link);
+    tree.resize(420, 400);
+    tree.show();
+    QCoreApplication::processEvents();
+    const int oneLine = tree.visualItemRect(shortRow).height();
+    ui::ListColumns roles;
+    roles.name = 0;
+    roles.path = 1;
+    roles.whole = {2, 3};
+    ui::fitListColumns(&tree, roles);
+    QCoreApplication::processEvents();
+    for (QTreeWidgetItem* r : {longRow, spaceless, shortRow})
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(testsupport::shownText(&tree, r, c), r->text(c)) << r->text(c).toStdString();
+    EXPECT_GT(tree.visualItemRect(longRow).height(), 2 * oneLine);
+    EXPECT_GT(tree.visualItemRect(spaceless).height(), oneLine);
+    EXPECT_EQ(tree.visualItemRect(shortRow).height(), oneLine);
+    EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0) << "every column in view";
+    const QRect row = tree.visualItemRect(longRow);
+    EXPECT_NEAR(link->geometry().center().y(), row.center().y(), 1);
+    // The name's last line is painted at the foot of its cell, not one line in the middle.
+    const QImage image = tree.viewport()->grab().toImage();
+    const QRect nameCell = tree.visualRect(ui::cellIndex(&tree, longRow, 0));
+    int inked = 0;
+    for (int y = nameCell.bottom() - nameCell.height() / 4; y < nameCell.bottom(); ++y)
+        for (int x = nameCell.left() + nameCell.width() / 3; x < nameCell.right(); ++x)
+            inked += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(inked, 0);
+
+    tree.resize(1600, 400);
+    ui::fitListColumns(&tree, roles);
+    QCoreApplication::processEvents();
+    for (QTreeWidgetItem* r : {longRow, spaceless, shortRow})
+        EXPECT_EQ(tree.visualItemRect(r).height(), oneLine) << r->text(0).toStdString();
+}
+
+// Rows grown past the list's height bring the scroll bar; its width comes from the names,
+// so the last column still ends inside the list.
+TEST(ListFit, RowsGrownPastTheListLeaveRoomForTheScrollBar) {
+    MyTreeWidget tree;
+    tree.setColumnCount(3);
+    tree.setRootIsDecorated(false);
+    for (int i = 0; i < 6; ++i)
+        new QTreeWidgetItem(&tree, QStringList{QString("Beach at sunset with the family on our summer holiday %1.MOV").arg(i),
+                                               "1.21", "Awaiting Action"});
+    tree.header()->setStretchLastSection(false);
+    tree.resize(360, 160);
+    tree.show();
+    ui::ListColumns roles;
+    roles.name = 0;
+    roles.whole = {1, 2};
+    ui::fitListColumns(&tree, roles);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tree.verticalScrollBar()->isVisible());
+    EXPECT_LE(tree.columnWidth(0) + tree.columnWidth(1) + tree.columnWidth(2), tree.viewport()->width());
+    EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST(PopupMenu, OpensBelowQtsPlaceWithRightEdgeInsideMainWindow) {
