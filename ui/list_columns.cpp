@@ -111,6 +111,14 @@ int nameStartAndEnd(const QTreeWidget* tree, const QTreeWidgetItem* row, int col
     return std::min(whole, whole - fm.horizontalAdvance(name) + ends + 2);
 }
 
+// A name that wraps needs no room for its start and extension side by side: a few letters
+// beside its check box and icon, or all of a shorter name.
+int wrappedNameLeast(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
+    const QFontMetrics fm(row->data(column, Qt::FontRole).isValid() ? row->font(column) : tree->font());
+    const int whole = cellWidthNeeded(tree, row, column);
+    return std::min(whole, whole - fm.horizontalAdvance(row->text(column)) + 6 * fm.averageCharWidth());
+}
+
 // The width a column of whole texts needs with its header cut to its first letters: its
 // texts are never cut.
 int wholeColumnLeast(const QTreeWidget* tree, int column) {
@@ -326,11 +334,13 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
         tree->setColumnWidth(roles.links, links);
         fixed += links;
     }
+    const bool wraps = qobject_cast<MyTreeWidget*>(tree) != nullptr;
     int nameLeast = 0, nameWhole = 0;
     if (roles.name >= 0) {
         nameLeast = headerWidthNeeded(tree, roles.name);
         for (const QTreeWidgetItem* row : allRows(tree))
-            nameLeast = std::max(nameLeast, nameStartAndEnd(tree, row, roles.name));
+            nameLeast = std::max(nameLeast, wraps ? wrappedNameLeast(tree, row, roles.name)
+                                                  : nameStartAndEnd(tree, row, roles.name));
         nameWhole = std::max(nameLeast, need(roles.name));
     }
     const int pathLeast = roles.path >= 0 ? headerWidthNeeded(tree, roles.path) : 0;
@@ -433,7 +443,7 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
     int path = std::max(whole ? pathGoal : pathLeast, rest - name);
     // Both wrap where they do not fit: the split moves to lay the longest name and path out in
     // as few lines as it can, as near the goals above as that allows.
-    if (qobject_cast<MyTreeWidget*>(tree) && roles.name >= 0 && roles.path >= 0 && nameWhole + pathWhole > rest) {
+    if (wraps && roles.name >= 0 && roles.path >= 0 && nameWhole + pathWhole > rest) {
         const auto widest = [&](int column) {
             const QTreeWidgetItem* widestRow = nullptr;
             int most = -1;
@@ -444,8 +454,9 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
         };
         const QTreeWidgetItem* longName = widest(roles.name);
         const QTreeWidgetItem* longPath = widest(roles.path);
+        const int low = nameLeast;
         const int total = name + path;
-        const int low = nameLeast, high = std::min(nameWhole, total - pathLeast);
+        const int high = std::min(nameWhole, total - pathLeast);
         if (longName && longPath && low < high) {
             const auto lines = [&](int n) {
                 return std::max(cellLines(tree, longName, roles.name, n), cellLines(tree, longPath, roles.path, total - n));

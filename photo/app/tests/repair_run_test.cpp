@@ -726,8 +726,11 @@ TEST(RunTexts, AGermanRunShowsItsProgressAndCountsInGerman) {
 namespace {
 
 // Every header whole, no column past the list's edge, and each row's cells as a user reads
-// them: names with their start and extension, the other columns whole.
+// them: every letter of the names (wrapped where they are long), the other columns whole and
+// in view.
 void expectReadableList(QTreeWidget* tree, int nameColumn, const std::vector<int>& wholeColumns) {
+    // As the list settles: a scroll bar that rows grown by wrapping bring narrows its last column.
+    QCoreApplication::processEvents();
     int total = 0;
     for (int c = 0; c < tree->columnCount(); ++c) {
         if (tree->isColumnHidden(c))
@@ -735,20 +738,17 @@ void expectReadableList(QTreeWidget* tree, int nameColumn, const std::vector<int
         total += tree->columnWidth(c);
         EXPECT_EQ(testsupport::shownHeader(tree, c), tree->headerItem()->text(c)) << "header " << c;
     }
-    // Where even the narrowest fit is wider than the list (a thumbnail's long name two levels
-    // deep beside German's longest link at 96 dpi), the list scrolls sideways to the rest.
-    QCoreApplication::processEvents();
     EXPECT_GE(tree->viewport()->width() + tree->horizontalScrollBar()->maximum(), total)
         << "nothing hides past the list's edge";
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem* r = *it;
         const QString name = r->text(nameColumn);
         SCOPED_TRACE(name.toStdString());
-        const QString shown = testsupport::shownText(tree, r, nameColumn);
-        EXPECT_TRUE(shown.startsWith(name.left(3))) << shown.toStdString();
-        EXPECT_TRUE(shown.endsWith(name.mid(name.lastIndexOf('.')))) << shown.toStdString();
+        EXPECT_EQ(testsupport::shownText(tree, r, nameColumn), name);
         for (int c : wholeColumns) {
             EXPECT_EQ(testsupport::shownText(tree, r, c), r->text(c)) << "column " << c;
+            EXPECT_LE(tree->header()->sectionViewportPosition(c) + tree->columnWidth(c), tree->viewport()->width())
+                << "column " << c << " in view";
         }
         // A row's link shows its whole word, inside its column.
         if (auto* link = qobject_cast<QPushButton*>(tree->itemWidget(r, 1)); link && link->isVisible()) {
@@ -789,7 +789,7 @@ TEST(ListColumns, BothListsShowWhatAUserReadsAtEveryScale) {
                        headerZeroed(copyOf(kKonica, dir, "DSC_1001.JPG")), text});
         w->AddFilesProcess();
         QCoreApplication::processEvents();
-        expectReadableList(w->fileListTree, 0, {2, 7, 8});
+        expectReadableList(w->fileListTree, 0, {1, 2, 7, 8});
         const RunResult r = runBatch(w.get(), {});
         ASSERT_TRUE(r.ended);
         ASSERT_GT(row(w.get(), 0)->childCount(), 1) << "a repaired photo and its thumbnail";
@@ -820,7 +820,7 @@ TEST(ListColumns, ResultsWordsShowWholeInEveryLanguageAndScale) {
                 const char* name;
                 RowStatus status;
             } files[] = {{"IMG_20240817_181502.jpg", RowStatus::Repaired},
-                         {"IMG_20240817_181503.jpg", RowStatus::Failed},
+                         {"Beach at sunset with the family on our summer holiday.jpg", RowStatus::Failed},
                          {"notes.jpg", RowStatus::NoOutput},
                          {"IMG_20240817_181505.jpg", RowStatus::NoOutput},  // its folder took no file
                          {"IMG_20240817_181504.jpg", RowStatus::Stopped}};

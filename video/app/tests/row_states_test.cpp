@@ -1058,6 +1058,63 @@ TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
     }
 }
 
+// A long name and its long path at the window's design size, in every language at every
+// scale: every letter of both shows, wrapped inside its cell, in both lists; sizes, dates,
+// statuses and links stay whole and in view, each link in the middle of its taller row.
+TEST(ResultsList, ALongNameAndPathWrapWholeAtTheDesignSize) {
+    const QString longName = "Beach at sunset with the family on our summer holiday.MOV";  // 57 letters
+    const QString shortName = "GOPR0042.MP4";
+    QTemporaryDir home(QDir::tempPath() + "/anna-XXXXXX");
+    ASSERT_TRUE(home.isValid());
+    const auto expectInView = [](QTreeWidget* tree, const std::vector<int>& columns) {
+        EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0) << "every column in view";
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* r = tree->topLevelItem(i);
+            SCOPED_TRACE(r->text(0).toStdString());
+            for (int c : columns) {
+                EXPECT_EQ(shownText(tree, r, c), r->text(c)) << "column " << c;
+                EXPECT_LE(tree->header()->sectionViewportPosition(c) + tree->columnWidth(c), tree->viewport()->width())
+                    << "column " << c;
+            }
+        }
+        int rows = 0;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            rows += tree->visualItemRect(tree->topLevelItem(i)).height();
+        if (rows > tree->viewport()->height())
+            EXPECT_GT(tree->verticalScrollBar()->maximum(), 0) << "rows below the list's foot are scrolled to";
+    };
+    for (int type = 0; type < ui::kLanguageCount; ++type) {
+        const ui::Lang lang = ui::langFromType(type);
+        for (int dpi : {96, 120, 144}) {
+            SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(dpi));
+            Window w(dpi);
+            if (lang != ui::Lang::EN)
+                w.switchTo(lang);
+            w.startDrivenRun(home.path() + "/Videos/Summer 2024", {longName, shortName});
+            w->show();
+            QCoreApplication::processEvents();
+            expectInView(w->fileListTree, {0, 1, 2, 7, 8});
+            for (const QString& name : {longName, shortName}) {
+                w->OnWriteProcessingStatus(name);
+                w->OnWriteStatus(true, false, name, false);
+            }
+            w.finishDrivenRun();
+            QCoreApplication::processEvents();
+            QTreeWidget* tree = w->resultsTree;
+            expectInView(tree, {0, 1, 2, 6, 7, 8});
+            QTreeWidgetItem* r = w.row(longName);
+            ASSERT_EQ(r->text(1), home.path() + "/Videos/Summer 2024/Repaired/" + longName) << "the path is kept whole";
+            EXPECT_EQ(r->toolTip(1), r->text(1));
+            const QRect row = tree->visualItemRect(r);
+            EXPECT_GT(row.height(), tree->visualItemRect(w.row(shortName)).height()) << "the long name's row grew";
+            QWidget* link = tree->itemWidget(r, 9);
+            ASSERT_TRUE(link && link->isVisible());
+            EXPECT_LE(link->x() + ui::linkWidthNeeded(link), tree->viewport()->width());
+            EXPECT_NEAR(link->geometry().center().y(), row.center().y(), 1) << "the link stands in the row's middle";
+        }
+    }
+}
+
 // A language switch on the results page writes the dates in the new language and fits the
 // columns again; both language menus name the languages in it.
 TEST(ResultsList, ALanguageSwitchKeepsTheColumnsFitted) {
