@@ -201,8 +201,10 @@ TEST(ListFit, RowsGrownPastTheListLeaveRoomForTheScrollBar) {
         new QTreeWidgetItem(&tree, QStringList{QString("Beach at sunset with the family on our summer holiday %1.MOV").arg(i),
                                                "1.21", "Awaiting Action"});
     tree.header()->setStretchLastSection(false);
-    tree.resize(360, 160);
+    tree.resize(360, 200);  // the rows' single lines fit in its height
     tree.show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(tree.verticalScrollBar()->isVisible());
     ui::ListColumns roles;
     roles.name = 0;
     roles.whole = {1, 2};
