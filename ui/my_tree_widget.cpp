@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QToolTip>
@@ -39,8 +40,9 @@ public:
         // its own height, in the middle of the row, where the row's links stand too.
         QStyleOptionViewItem cell = option;
         const auto* tree = qobject_cast<const MyTreeWidget*>(widget);
-        const int own = QStyledItemDelegate::sizeHint(option, index).height();
-        if (tree && !tree->wrappedColumns().empty() && option.rect.height() > own + 1) {
+        const int own = tree && !tree->wrappedColumns().empty() ? QStyledItemDelegate::sizeHint(option, index).height()
+                                                                 : option.rect.height();
+        if (option.rect.height() > own + 1) {
             QStyleOptionViewItem ground = opt;
             ground.text.clear();
             ground.features &= ~(QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration);
@@ -196,6 +198,23 @@ MyTreeWidget::MyTreeWidget(QWidget* parent) : QTreeWidget(parent) {
         if (wrapsColumn(column))
             scheduleDelayedItemsLayout();
     });
+}
+
+void MyTreeWidget::updateEditorGeometries() {
+    // The view shows every row's widget again as it lays the rows out (and hides those of rows
+    // out of its tree); a link the program hid (a row with nothing to open) stays hidden.
+    static const char* const kHiddenByView = "hiddenByView";
+    std::vector<QPointer<QWidget>> hiddenByProgram;
+    const QList<QWidget*> widgets = viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* w : widgets)
+        if (w->isHidden() && !w->property(kHiddenByView).toBool())
+            hiddenByProgram.emplace_back(w);
+    QTreeWidget::updateEditorGeometries();
+    for (QWidget* w : widgets)
+        w->setProperty(kHiddenByView, w->isHidden());
+    for (const QPointer<QWidget>& w : hiddenByProgram)
+        if (w)
+            w->hide();
 }
 
 void MyTreeWidget::setWrappedColumns(const std::vector<int>& columns) {

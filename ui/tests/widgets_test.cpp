@@ -156,10 +156,14 @@ TEST(ListFit, ALongNameAndPathWrapInsideTheirCells) {
     link->setFlat(true);
     link->setFixedSize(70, 18);
     tree.setItemWidget(longRow, 3, link);
+    auto* nothingToOpen = new QPushButton("Preview");
+    nothingToOpen->setFixedSize(70, 18);
+    tree.setItemWidget(shortRow, 3, nothingToOpen);
     tree.resize(420, 400);
     tree.show();
     QCoreApplication::processEvents();
     const int oneLine = tree.visualItemRect(shortRow).height();
+    nothingToOpen->hide();
     ui::ListColumns roles;
     roles.name = 0;
     roles.path = 1;
@@ -175,6 +179,7 @@ TEST(ListFit, ALongNameAndPathWrapInsideTheirCells) {
     EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0) << "every column in view";
     const QRect row = tree.visualItemRect(longRow);
     EXPECT_NEAR(link->geometry().center().y(), row.center().y(), 1);
+    EXPECT_TRUE(nothingToOpen->isHidden()) << "a link the program hid stays hidden as the rows grow";
     // The name's last line is painted at the foot of its cell, not one line in the middle.
     const QImage image = tree.viewport()->grab().toImage();
     const QRect nameCell = tree.visualRect(ui::cellIndex(&tree, longRow, 0));

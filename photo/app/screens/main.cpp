@@ -95,7 +95,9 @@ BrowseRepairDlg* withFiles() {
     auto* w = new BrowseRepairDlg(nullptr);
     const QString dir = sampleFolder();
     ListPicker picker({writePicture(dir + "/IMG_0412.jpg", 640, 480), writePicture(dir + "/IMG_0413.jpg", 800, 600),
-                       writePicture(dir + "/DSC_1001.JPG", 320, 240)});
+                       writePicture(dir + "/DSC_1001.JPG", 320, 240),
+                       // a long name wraps in its cell
+                       writePicture(dir + "/Beach at sunset with the family on our summer holiday.jpg", 640, 480)});
     ui::setFilePicker(&picker);
     w->AddFilesProcess();
     ui::setFilePicker(nullptr);

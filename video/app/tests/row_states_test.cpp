@@ -44,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 #include <cstdlib>
@@ -979,13 +980,8 @@ void expectHeadersUnclipped(QTreeWidget* tree) {
     }
 }
 
-// One clip, as a user repairing it sees it: its whole name, its path's start and end (all of
-// it in its tooltip), the other columns whole and within reach, and headers neither cut short nor clipped above or
-// below, in every language at every scale; maximised, its whole path too.
-TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
-    const QString name = "Holiday at the lake with family 2024.mp4";  // 40 letters
-    QTemporaryDir home(QDir::tempPath() + "/anna-XXXXXX");
-    ASSERT_TRUE(home.isValid());
+// A window in each language at each scale, switched as a user switches it.
+void inEveryLanguageAndScale(const std::function<void(Window&)>& look) {
     for (int type = 0; type < ui::kLanguageCount; ++type) {
         const ui::Lang lang = ui::langFromType(type);
         for (int dpi : {96, 120, 144}) {
@@ -993,69 +989,81 @@ TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
             Window w(dpi);
             if (lang != ui::Lang::EN)
                 w.switchTo(lang);
-            w.startDrivenRun(home.path() + "/Videos", {name});
-            w->OnWriteProcessingStatus(name);
-            w->OnWriteStatus(true, false, name, false);
-            w.finishDrivenRun();
-            w->show();
-            QCoreApplication::processEvents();
-            QTreeWidget* tree = w->resultsTree;
-            QTreeWidgetItem* r = w.row(name);
-            ASSERT_EQ(r->text(1), home.path() + "/Videos/Repaired/" + name);
-            EXPECT_EQ(shownText(tree, r, 0), name);
-            EXPECT_EQ(r->toolTip(0), name);
-            EXPECT_EQ(r->toolTip(1), r->text(1));
-            const QString path = shownText(tree, r, 1);
-            EXPECT_TRUE(path.size() >= 10 && path.startsWith(r->text(1).left(5)) && path.endsWith(".mp4")) << path.toStdString();
-            // Headers of the size and the status may be cut for the path, their tooltips whole.
-            const auto expectOtherColumnsWhole = [&](bool headersMayCut) {
-                int total = 0;
-                for (int c = 0; c < tree->columnCount(); ++c)
-                    total += tree->isColumnHidden(c) ? 0 : tree->columnWidth(c);
-                EXPECT_LE(total, tree->viewport()->width() + tree->horizontalScrollBar()->maximum())
-                    << "the list scrolls to its link";
-                for (int c : {2, 6, 7, 8})
-                    EXPECT_EQ(shownText(tree, r, c), r->text(c)) << "column " << c;
-                for (int c = 0; c < 9; ++c) {
-                    const QString header = tree->headerItem()->text(c);
-                    if (tree->isColumnHidden(c) || shownHeader(tree, c) == header)
-                        continue;
-                    EXPECT_TRUE(headersMayCut && (c == 2 || c == 8)) << "header " << c << " cut";
-                    EXPECT_EQ(tree->headerItem()->toolTip(c), header.trimmed()) << "header " << c;
-                }
-                expectHeadersUnclipped(tree);
-            };
-            expectOtherColumnsWhole(false);
-            expectHeadersUnclipped(w->fileListTree);
-
-            // On a 1920x1080 screen the maximised window shows the name and its whole path with
-            // every column in view, its chrome at the edges; again, it stands where it stood.
-            ui::ScopedScreenAreaOverride screen(QRect(0, 0, 1920, 1040));
-            const QRect stood = w->geometry();
-            const auto right = [&](QWidget* x) { return x->mapTo(w.w.get(), QPoint(x->width(), x->height())); };
-            const int closeGap = w->width() - right(w->closeBtn_2).x();
-            ASSERT_TRUE(w->MaximiazeBtn_2->isVisibleTo(w.w.get()));
-            w->MaximiazeBtn_2->click();
-            QCoreApplication::processEvents();
-            EXPECT_EQ(w->geometry(), QRect(0, 0, 1920, 1040));
-            EXPECT_EQ(shownText(tree, r, 0), name);
-            EXPECT_EQ(shownText(tree, r, 1), r->text(1));
-            EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0) << "every column in view";
-            expectOtherColumnsWhole(true);
-            const QRect link = tree->itemWidget(r, 9)->geometry();
-            EXPECT_LE(link.x() + ui::linkWidthNeeded(tree->itemWidget(r, 9)), tree->viewport()->width());
-            EXPECT_EQ(right(w->closeBtn_2).x(), 1920 - closeGap);
-            EXPECT_LT(right(w->MiniMiseBtn2).x(), w->MaximiazeBtn_2->mapTo(w.w.get(), QPoint()).x() + 1);
-            EXPECT_LE(right(w->saveBtn).x(), right(tree).x());
-            EXPECT_GT(right(w->saveBtn).x(), right(tree).x() - tree->width() / 10) << "Save stays under the list's end";
-            EXPECT_GT(w->saveBtn->mapTo(w.w.get(), QPoint()).y(), right(tree).y());
-            EXPECT_LE(right(w->saveBtn).y(), 1040);
-            w->MaximiazeBtn_2->click();
-            QCoreApplication::processEvents();
-            EXPECT_EQ(w->geometry(), stood);
-            EXPECT_EQ(tree->size(), ui::scaledRect(QRect(22, 170, 805, 265), uiScale).size());
+            look(w);
         }
     }
+}
+
+// One clip, as a user repairing it sees it: its whole name, its path's start and end (all of
+// it in its tooltip), the other columns whole and within reach, and headers neither cut short nor clipped above or
+// below, in every language at every scale; maximised, its whole path too.
+TEST(ResultsList, OneClipShowsItsWholeNameAndPathInEveryLanguage) {
+    const QString name = "Holiday at the lake with family 2024.mp4";  // 40 letters
+    QTemporaryDir home(QDir::tempPath() + "/anna-XXXXXX");
+    ASSERT_TRUE(home.isValid());
+    inEveryLanguageAndScale([&](Window& w) {
+        w.startDrivenRun(home.path() + "/Videos", {name});
+        w->OnWriteProcessingStatus(name);
+        w->OnWriteStatus(true, false, name, false);
+        w.finishDrivenRun();
+        w->show();
+        QCoreApplication::processEvents();
+        QTreeWidget* tree = w->resultsTree;
+        QTreeWidgetItem* r = w.row(name);
+        ASSERT_EQ(r->text(1), home.path() + "/Videos/Repaired/" + name);
+        EXPECT_EQ(shownText(tree, r, 0), name);
+        EXPECT_EQ(r->toolTip(0), name);
+        EXPECT_EQ(r->toolTip(1), r->text(1));
+        const QString path = shownText(tree, r, 1);
+        EXPECT_TRUE(path.size() >= 10 && path.startsWith(r->text(1).left(5)) && path.endsWith(".mp4")) << path.toStdString();
+        // Headers of the size and the status may be cut for the path, their tooltips whole.
+        const auto expectOtherColumnsWhole = [&](bool headersMayCut) {
+            int total = 0;
+            for (int c = 0; c < tree->columnCount(); ++c)
+                total += tree->isColumnHidden(c) ? 0 : tree->columnWidth(c);
+            EXPECT_LE(total, tree->viewport()->width() + tree->horizontalScrollBar()->maximum())
+                << "the list scrolls to its link";
+            for (int c : {2, 6, 7, 8})
+                EXPECT_EQ(shownText(tree, r, c), r->text(c)) << "column " << c;
+            for (int c = 0; c < 9; ++c) {
+                const QString header = tree->headerItem()->text(c);
+                if (tree->isColumnHidden(c) || shownHeader(tree, c) == header)
+                    continue;
+                EXPECT_TRUE(headersMayCut && (c == 2 || c == 8)) << "header " << c << " cut";
+                EXPECT_EQ(tree->headerItem()->toolTip(c), header.trimmed()) << "header " << c;
+            }
+            expectHeadersUnclipped(tree);
+        };
+        expectOtherColumnsWhole(false);
+        expectHeadersUnclipped(w->fileListTree);
+
+        // On a 1920x1080 screen the maximised window shows the name and its whole path with
+        // every column in view, its chrome at the edges; again, it stands where it stood.
+        ui::ScopedScreenAreaOverride screen(QRect(0, 0, 1920, 1040));
+        const QRect stood = w->geometry();
+        const auto right = [&](QWidget* x) { return x->mapTo(w.w.get(), QPoint(x->width(), x->height())); };
+        const int closeGap = w->width() - right(w->closeBtn_2).x();
+        ASSERT_TRUE(w->MaximiazeBtn_2->isVisibleTo(w.w.get()));
+        w->MaximiazeBtn_2->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->geometry(), QRect(0, 0, 1920, 1040));
+        EXPECT_EQ(shownText(tree, r, 0), name);
+        EXPECT_EQ(shownText(tree, r, 1), r->text(1));
+        EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0) << "every column in view";
+        expectOtherColumnsWhole(true);
+        const QRect link = tree->itemWidget(r, 9)->geometry();
+        EXPECT_LE(link.x() + ui::linkWidthNeeded(tree->itemWidget(r, 9)), tree->viewport()->width());
+        EXPECT_EQ(right(w->closeBtn_2).x(), 1920 - closeGap);
+        EXPECT_LT(right(w->MiniMiseBtn2).x(), w->MaximiazeBtn_2->mapTo(w.w.get(), QPoint()).x() + 1);
+        EXPECT_LE(right(w->saveBtn).x(), right(tree).x());
+        EXPECT_GT(right(w->saveBtn).x(), right(tree).x() - tree->width() / 10) << "Save stays under the list's end";
+        EXPECT_GT(w->saveBtn->mapTo(w.w.get(), QPoint()).y(), right(tree).y());
+        EXPECT_LE(right(w->saveBtn).y(), 1040);
+        w->MaximiazeBtn_2->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->geometry(), stood);
+        EXPECT_EQ(tree->size(), ui::scaledRect(QRect(22, 170, 805, 265), uiScale).size());
+    });
 }
 
 // A long name and its long path at the window's design size, in every language at every
@@ -1083,36 +1091,29 @@ TEST(ResultsList, ALongNameAndPathWrapWholeAtTheDesignSize) {
         if (rows > tree->viewport()->height())
             EXPECT_GT(tree->verticalScrollBar()->maximum(), 0) << "rows below the list's foot are scrolled to";
     };
-    for (int type = 0; type < ui::kLanguageCount; ++type) {
-        const ui::Lang lang = ui::langFromType(type);
-        for (int dpi : {96, 120, 144}) {
-            SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(dpi));
-            Window w(dpi);
-            if (lang != ui::Lang::EN)
-                w.switchTo(lang);
-            w.startDrivenRun(home.path() + "/Videos/Summer 2024", {longName, shortName});
-            w->show();
-            QCoreApplication::processEvents();
-            expectInView(w->fileListTree, {0, 1, 2, 7, 8});
-            for (const QString& name : {longName, shortName}) {
-                w->OnWriteProcessingStatus(name);
-                w->OnWriteStatus(true, false, name, false);
-            }
-            w.finishDrivenRun();
-            QCoreApplication::processEvents();
-            QTreeWidget* tree = w->resultsTree;
-            expectInView(tree, {0, 1, 2, 6, 7, 8});
-            QTreeWidgetItem* r = w.row(longName);
-            ASSERT_EQ(r->text(1), home.path() + "/Videos/Summer 2024/Repaired/" + longName) << "the path is kept whole";
-            EXPECT_EQ(r->toolTip(1), r->text(1));
-            const QRect row = tree->visualItemRect(r);
-            EXPECT_GT(row.height(), tree->visualItemRect(w.row(shortName)).height()) << "the long name's row grew";
-            QWidget* link = tree->itemWidget(r, 9);
-            ASSERT_TRUE(link && link->isVisible());
-            EXPECT_LE(link->x() + ui::linkWidthNeeded(link), tree->viewport()->width());
-            EXPECT_NEAR(link->geometry().center().y(), row.center().y(), 1) << "the link stands in the row's middle";
+    inEveryLanguageAndScale([&](Window& w) {
+        w.startDrivenRun(home.path() + "/Videos/Summer 2024", {longName, shortName});
+        w->show();
+        QCoreApplication::processEvents();
+        expectInView(w->fileListTree, {0, 1, 2, 7, 8});
+        for (const QString& name : {longName, shortName}) {
+            w->OnWriteProcessingStatus(name);
+            w->OnWriteStatus(true, false, name, false);
         }
-    }
+        w.finishDrivenRun();
+        QCoreApplication::processEvents();
+        QTreeWidget* tree = w->resultsTree;
+        expectInView(tree, {0, 1, 2, 6, 7, 8});
+        QTreeWidgetItem* r = w.row(longName);
+        ASSERT_EQ(r->text(1), home.path() + "/Videos/Summer 2024/Repaired/" + longName) << "the path is kept whole";
+        EXPECT_EQ(r->toolTip(1), r->text(1));
+        const QRect row = tree->visualItemRect(r);
+        EXPECT_GT(row.height(), tree->visualItemRect(w.row(shortName)).height()) << "the long name's row grew";
+        QWidget* link = tree->itemWidget(r, 9);
+        ASSERT_TRUE(link && link->isVisible());
+        EXPECT_LE(link->x() + ui::linkWidthNeeded(link), tree->viewport()->width());
+        EXPECT_NEAR(link->geometry().center().y(), row.center().y(), 1) << "the link stands in the row's middle";
+    });
 }
 
 // A language switch on the results page writes the dates in the new language and fits the
