@@ -218,8 +218,8 @@ void MyTreeWidget::updateEditorGeometries() {
 }
 
 void MyTreeWidget::setWrappedColumns(const std::vector<int>& columns) {
-    if (columns == wrapped_)
-        return;
+    // Laid out again even where the columns are the same: a text may have changed (a path
+    // cleared, a name written anew), and the view keeps a row's height until it lays it out.
     wrapped_ = columns;
     scheduleDelayedItemsLayout();
 }

@@ -13,6 +13,7 @@ public:
     // What a cell's tool tip says: its own tip, after its whole text when the cell cuts it.
     QString cellToolTip(const QModelIndex& index) const;
     // The columns whose texts wrap rather than be cut; a row grows to the lines they take.
+    // The rows are laid out again with the columns' texts as they are now.
     void setWrappedColumns(const std::vector<int>& columns);
     bool wrapsColumn(int column) const;
     const std::vector<int>& wrappedColumns() const;
