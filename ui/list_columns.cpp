@@ -459,7 +459,8 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
         const int high = std::min(nameWhole, total - pathLeast);
         if (longName && longPath && low < high) {
             const auto lines = [&](int n) {
-                return std::max(cellLines(tree, longName, roles.name, n), cellLines(tree, longPath, roles.path, total - n));
+                return std::max(cellLines(tree, longName, roles.name, n),
+                                cellLines(tree, longPath, roles.path, total - n));
             };
             int best = name, fewest = lines(name);
             const int step = std::max(4, (high - low) / 48);

@@ -28,8 +28,9 @@ void rewriteDates(QTreeWidget* tree, const std::vector<int>& columns, ui::Lang l
 
 // The roles of a list's visible columns for the fit.
 struct ListColumns {
-    int name = -1;               // elided in the middle; grows to its texts when room is left
-    int path = -1;               // shares what is left with the name
+    int name = -1;               // wraps in a MyTreeWidget, else elided in the middle; grows to its texts
+                                 // when room is left
+    int path = -1;               // shares what is left with the name, and wraps as it does
     std::vector<int> whole;      // texts never cut; headers whole too unless wholeName's path needs the room
     std::vector<int> dates;      // as wide as their texts; their font shrinks first when room is short
     int links = -1;              // a column of link buttons: as wide as the widest shown link
@@ -71,6 +72,9 @@ int headerWidthNeeded(const QTreeWidget* tree, int column);
 // With wholeName the name takes all it needs, the path its start and end and then the rest;
 // the path takes all it needs too where shrinking the dates and then cutting the headers of
 // the whole columns (their tooltips hold them) makes the room.
+// In a MyTreeWidget the name and the path wrap rather than be cut: the name needs only a few
+// letters' room, the two split theirs so the longest name and path take as few lines as they
+// can, and where the grown rows bring a scroll bar the columns make room for it.
 void fitListColumns(QTreeWidget* tree, const ListColumns& roles);
 
 }  // namespace ui

@@ -203,7 +203,7 @@ TEST(ListFit, RowsGrownPastTheListLeaveRoomForTheScrollBar) {
     tree.setColumnCount(3);
     tree.setRootIsDecorated(false);
     for (int i = 0; i < 6; ++i)
-        new QTreeWidgetItem(&tree, QStringList{QString("Beach at sunset with the family on our summer holiday %1.MOV").arg(i),
+        new QTreeWidgetItem(&tree, QStringList{QString("Beach at sunset with the family on our holiday %1.MOV").arg(i),
                                                "1.21", "Awaiting Action"});
     tree.header()->setStretchLastSection(false);
     tree.resize(360, 200);  // the rows' single lines fit in its height
