@@ -9,4 +9,9 @@ corvessa_install_packages
 corvessa_build
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
-ctest --output-on-failure -j "$(nproc)" --timeout 1500 "$@"
+# CI (.ci/run) runs the engines' tests under the sanitizers next: once is enough there.
+only=()
+if [ "${CORVESSA_SANITIZER_RUN_FOLLOWS:-0}" = 1 ]; then
+  only=(-I "$(corvessa_unsanitized_tests)")
+fi
+ctest --output-on-failure -j "$(nproc)" --timeout 1500 "${only[@]}" "$@"

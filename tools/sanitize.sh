@@ -26,14 +26,11 @@ cmake --build "$build" -j "$jobs" --target \
   common_tests platform_tests photo_engine_tests photo_raw_tests video_engine_tests video_mp4_tests \
   "${fuzz_targets[@]}"
 
-# The tables that repair real camera files and long encoder clips and then decode every
-# output with ffmpeg spend nearly all their time in ffmpeg and in the decodes, which the
-# sanitizers do not see; they run in ./test.sh. The code they reach is checked here by the
-# parsers' own, the mutation and the end-to-end tests on the small clips, and by the fuzz
-# targets. A later -E among the extra arguments replaces this filter (-E '^$' runs them all).
-ffmpeg_bound='^(Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|CameraClipRepair)|Encoders/LongGopRepair)\.'
+# The tables that spend their time in ffmpeg ($corvessa_ffmpeg_bound, see tools/setup.sh)
+# run in ./test.sh only. The code they reach is checked here by the parsers' own, the
+# mutation and the end-to-end tests on the small clips, and by the fuzz targets. A later -E
+# among the extra arguments replaces this filter (-E '^$' runs them all).
 
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 1500 \
-  -L '^(common|platform|photo_engine|photo_raw|video_engine|video_mp4)$' \
-  -E "$ffmpeg_bound" "$@"
+  -L "$corvessa_sanitized_labels" -E "$corvessa_ffmpeg_bound" "$@"

@@ -30,3 +30,23 @@ corvessa_build() {
   cmake -S "$root" -B "$build" $(corvessa_generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVESSA_UNITY=ON >/dev/null
   cmake --build "$build" -j "$(nproc)" "$@"
 }
+
+# The engines' tests, which tools/sanitize.sh runs under AddressSanitizer and
+# UndefinedBehaviorSanitizer: their labels, less the tables that repair real camera files
+# and long encoder clips and then decode every output with ffmpeg. Those spend nearly all
+# their time in ffmpeg and in the decodes, which the sanitizers do not see, so only the
+# plain build runs them.
+corvessa_sanitized_labels='^(common|platform|photo_engine|photo_raw|video_engine|video_mp4)$'
+corvessa_ffmpeg_bound='^(Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|CameraClipRepair)|Encoders/LongGopRepair)\.'
+
+# The numbers of the tests in the build folder that the sanitizer run leaves to the plain
+# build, as ctest's -I takes them (run in the build folder).
+corvessa_unsanitized_tests() {
+  # A filtered listing numbers its tests afresh, so the two listings meet by name.
+  local sanitized
+  sanitized=$(ctest -N -L "$corvessa_sanitized_labels" -E "$corvessa_ffmpeg_bound" |
+    sed -nE 's/^ *Test +#[0-9]+: //p')
+  echo "0,0,0,$(ctest -N | sed -nE 's/^ *Test +#([0-9]+): (.*)$/\1\t\2/p' |
+    awk -F'\t' 'NR == FNR { skip[$0] = 1; next } !($2 in skip) { print $1 }' <(echo "$sanitized") - |
+    paste -sd,)"
+}

@@ -1,8 +1,15 @@
 #include "tests/support/run_tool.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QProcess>
+
+#include <sys/stat.h>
+#include <optional>
+#include <vector>
 
 #include "tests/support/media.h"
 
@@ -76,7 +83,108 @@ Decoded decodeStream(const QString& path, const QString& kind) {
     return d;
 }
 
+// What identifies a file's present contents: a file written again after a probe has a
+// later change time, so its values are read anew.
+static QString fileState(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral("%1:%2:%3:%4.%5")
+        .arg(st.st_dev)
+        .arg(st.st_ino)
+        .arg(st.st_size)
+        .arg(st.st_ctim.tv_sec)
+        .arg(st.st_ctim.tv_nsec);
+}
+
+static QString firstLine(const QString& text) {
+    return text.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+// Every stream and format value of a file, from one ffprobe run. A test asks several values
+// of the same file, and on a large clip each run decodes pictures to find the streams'
+// parameters: the values are read once per file state and kept for the test's process.
+struct ProbedFile {
+    QString state;
+    QHash<QString, QString> format;
+    std::vector<QHash<QString, QString>> streams;
+};
+
+static std::optional<ProbedFile> probedFile(const QString& path) {
+    static QMutex lock;
+    static QHash<QString, ProbedFile> files;
+    const QString state = fileState(path);
+    if (state.isEmpty())
+        return std::nullopt;
+    const QMutexLocker held(&lock);
+    const auto known = files.constFind(path);
+    if (known != files.constEnd() && known->state == state)
+        return *known;
+    const ToolResult r = runTool(QStringLiteral("ffprobe"),
+                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                  QStringLiteral("stream:format=duration"), QStringLiteral("-of"),
+                                  QStringLiteral("flat"), path});
+    ProbedFile f;
+    f.state = state;
+    if (r.exitCode == 0) {
+        // streams.stream.N.key=value and format.key=value; strings quoted, with \ escapes.
+        for (const QString& line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            if (eq < 0)
+                continue;
+            const QString name = line.left(eq);
+            QString value = line.mid(eq + 1);
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) {
+                QString plain;
+                for (int i = 1; i + 1 < value.size(); ++i) {
+                    QChar c = value[i];
+                    if (c == QLatin1Char('\\') && i + 2 < value.size()) {
+                        c = value[++i];
+                        if (c == QLatin1Char('n'))
+                            c = QLatin1Char('\n');
+                    }
+                    plain += c;
+                }
+                value = plain;
+            }
+            if (name.startsWith(QLatin1String("format."))) {
+                f.format.insert(name.mid(7), value);
+            } else if (name.startsWith(QLatin1String("streams.stream."))) {
+                const QString rest = name.mid(15);
+                bool ok = false;
+                const int index = rest.section(QLatin1Char('.'), 0, 0).toInt(&ok);
+                if (!ok || index < 0 || index > 1000)
+                    continue;
+                if (f.streams.size() <= size_t(index))
+                    f.streams.resize(index + 1);
+                f.streams[index].insert(rest.section(QLatin1Char('.'), 1), value);
+            }
+        }
+    }
+    files.insert(path, f);
+    return f;
+}
+
+// The first line ffprobe prints for one entry ("stream=width", "format=duration") of the
+// first stream of the kind ("v", "a"; none: the first stream).
 static QString probeEntry(const QString& path, const QString& kind, const QStringList& extra, const QString& entry) {
+    static const QHash<QString, QString> kTypes{{QStringLiteral("v"), QStringLiteral("video")},
+                                                {QStringLiteral("a"), QStringLiteral("audio")},
+                                                {QStringLiteral("s"), QStringLiteral("subtitle")}};
+    const bool plainValue = extra.isEmpty() && !entry.contains(QLatin1Char(',')) && !entry.contains(QLatin1Char(':')) &&
+                            (kind.isEmpty() || kTypes.contains(kind));
+    if (plainValue && entry.startsWith(QLatin1String("format="))) {
+        if (const auto f = probedFile(path))
+            return firstLine(f->format.value(entry.mid(7)));
+    }
+    if (plainValue && entry.startsWith(QLatin1String("stream="))) {
+        if (const auto f = probedFile(path)) {
+            for (const QHash<QString, QString>& stream : f->streams)
+                if (kind.isEmpty() || stream.value(QStringLiteral("codec_type")) == kTypes.value(kind))
+                    return firstLine(stream.value(entry.mid(7)));
+            return QString();
+        }
+    }
     QStringList args{QStringLiteral("-v"), QStringLiteral("error")};
     args << extra;
     if (!kind.isEmpty())
@@ -84,7 +192,7 @@ static QString probeEntry(const QString& path, const QString& kind, const QStrin
     args << QStringLiteral("-show_entries") << entry << QStringLiteral("-of")
          << QStringLiteral("default=noprint_wrappers=1:nokey=1") << path;
     const ToolResult r = runTool(QStringLiteral("ffprobe"), args);
-    return r.exitCode == 0 ? r.out.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed() : QString();
+    return r.exitCode == 0 ? firstLine(r.out) : QString();
 }
 
 int countFrames(const QString& path, const QString& kind) {
@@ -110,6 +218,23 @@ double duration(const QString& path, const QString& kind) {
 
 QString streamValue(const QString& path, const QString& kind, const QString& key) {
     return probeEntry(path, kind, {}, QStringLiteral("stream=") + key);
+}
+
+int displayRotation(const QString& path) {
+    const auto f = probedFile(path);
+    if (!f)
+        return 0;
+    for (const QHash<QString, QString>& stream : f->streams) {
+        if (stream.value(QStringLiteral("codec_type")) != QLatin1String("video"))
+            continue;
+        for (int i = 0; i < 64; ++i) {
+            const QString key = QStringLiteral("side_data_list.side_data.%1.rotation").arg(i);
+            if (stream.contains(key))
+                return stream.value(key).toInt();
+        }
+        return 0;
+    }
+    return 0;
 }
 
 int remuxFrameCount(const QString& damaged, const QString& kind) {

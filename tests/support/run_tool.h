@@ -34,6 +34,8 @@ int countPackets(const QString& path, const QString& kind = QStringLiteral("v"))
 double duration(const QString& path, const QString& kind = QString());
 // One ffprobe value of the first stream of the kind ("width", "codec_name", "sample_rate").
 QString streamValue(const QString& path, const QString& kind, const QString& key);
+// The display rotation in degrees of the first video stream's side data; 0 when it has none.
+int displayRotation(const QString& path);
 // What a plain "ffmpeg -i damaged -c copy" keeps of a damaged file: the decoded frames of the
 // first stream of the kind in its remux (written into scratch), 0 when it writes nothing usable.
 int remuxFrameCount(const QString& damaged, const QString& kind = QStringLiteral("v"));

@@ -29,24 +29,40 @@ struct Packet {
     bool key = false;
 };
 
-std::vector<Packet> packets(const QString& path, const char* kind) {
-    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
-                                             "packet=pos,size,flags", "-of", "csv=p=0", path});
-    std::vector<Packet> out;
+// The packets of the first picture stream and of the first sound stream, from one listing.
+struct Packets {
+    std::vector<Packet> video, sound;
+};
+
+Packets packets(const QString& path) {
+    const ToolResult r = runTool("ffprobe", {"-v", "error", "-show_entries", "stream=index,codec_type:packet=stream_index,pos,size,flags",
+                                             "-of", "csv", path});
+    // packet,stream_index,size,pos,flags lines, then stream,index,codec_type lines.
+    int videoIndex = -1, soundIndex = -1;
+    std::vector<std::pair<int, Packet>> all;
     for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList f = line.trimmed().split(',');  // size,pos,flags
-        if (f.size() >= 3)
-            out.push_back({f[1].toLongLong(), f[0].toLongLong(), f[2].startsWith('K')});
+        const QStringList f = line.trimmed().split(',');
+        if (f.size() >= 3 && f[0] == "stream") {
+            if (f[2] == "video" && videoIndex < 0)
+                videoIndex = f[1].toInt();
+            if (f[2] == "audio" && soundIndex < 0)
+                soundIndex = f[1].toInt();
+        } else if (f.size() >= 5 && f[0] == "packet") {
+            all.push_back({f[1].toInt(), Packet{f[3].toLongLong(), f[2].toLongLong(), f[4].startsWith('K')}});
+        }
+    }
+    Packets out;
+    for (const auto& [index, p] : all) {
+        if (index == videoIndex)
+            out.video.push_back(p);
+        else if (index == soundIndex)
+            out.sound.push_back(p);
     }
     return out;
 }
 
 // The display rotation ffprobe reads from the first video stream; 0 when it shows none.
-int rotation(const QString& path) {
-    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                             "stream_side_data=rotation", "-of", "csv=p=0", path});
-    return r.out.trimmed().section('\n', 0, 0).remove(',').toInt();
-}
+int rotation(const QString& path) { return displayRotation(path); }
 
 // A ffprobe rate ("30000/1001") as a number; 0 when it gives none.
 double rate(const QString& fraction) {
@@ -87,11 +103,12 @@ DamagedClip damage(const QString& healthy, Damage d) {
     EXPECT_TRUE(realfiles::applyDamage(c.path, size, d, span));
     const auto intact = [&](const Packet& p) { return p.pos + p.size <= lostFrom || p.pos >= lostTo; };
     bool decodable = false;
-    for (const Packet& p : packets(healthy, "v")) {
+    const Packets listed = packets(healthy);
+    for (const Packet& p : listed.video) {
         decodable = intact(p) && (decodable || p.key);
         c.frames += decodable;
     }
-    for (const Packet& p : packets(healthy, "a"))
+    for (const Packet& p : listed.sound)
         c.soundFrames += intact(p);
     return c;
 }
