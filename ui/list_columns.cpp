@@ -181,10 +181,32 @@ std::vector<WrappedLine> wrappedLines(const QStyleOptionViewItem& cell, const QW
     // As the style lays a single line out: its text rectangle less the focus frame's margin.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const int width = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
+    // A name or path breaks where its parts meet (after a folder's slash, an underscore or a
+    // dash, before the suffix's dot) rather than inside a part: an invisible break chance
+    // is laid out there, and positions are counted in the cell's own text.
+    const QChar breakChance(0x200B);
+    QString text;
+    std::vector<int> source;  // index in the cell's text of each character laid out, and its end
+    const QString& own = cell.text;
+    for (int i = 0; i < own.size(); ++i) {
+        const QChar c = own[i];
+        const bool inWord = i > 0 && i + 1 < own.size() && !own[i - 1].isSpace() && !own[i + 1].isSpace();
+        if (inWord && c == QLatin1Char('.')) {
+            text += breakChance;
+            source.push_back(i);
+        }
+        text += c;
+        source.push_back(i);
+        if (inWord && (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('-'))) {
+            text += breakChance;
+            source.push_back(i + 1);
+        }
+    }
+    source.push_back(own.size());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(cell.direction);
-    QTextLayout layout(cell.text, cell.font);
+    QTextLayout layout(text, cell.font);
     layout.setTextOption(option);
     std::vector<WrappedLine> lines;
     if (width <= 0)
@@ -194,7 +216,8 @@ std::vector<WrappedLine> wrappedLines(const QStyleOptionViewItem& cell, const QW
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         line.setPosition(QPointF(0, y));
-        lines.push_back({line.textStart(), line.textLength(), y, line.height()});
+        const int start = source[line.textStart()], end = source[line.textStart() + line.textLength()];
+        lines.push_back({start, end - start, y, line.height()});
         y += line.height();
     }
     layout.endLayout();

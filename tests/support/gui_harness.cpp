@@ -297,26 +297,16 @@ QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column) {
     const auto* wrapping = qobject_cast<const MyTreeWidget*>(tree);
     if (wrapping && wrapping->wrapsColumn(column)) {
         // A wrapping column shows the lines that fit in the cell's height; past them it is cut.
-        QTextOption wrap;
-        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        QTextLayout layout(opt.text, opt.font);
-        layout.setTextOption(wrap);
+        const std::vector<ui::WrappedLine> lines = ui::wrappedLines(opt, tree);
         QString shown;
-        qreal y = 0;
-        int lines = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(text.width() - 2 * margin);
-            ++lines;
-            y += line.height();
-            if (y > cellRect.height() + 0.5) {
+        for (const ui::WrappedLine& line : lines) {
+            if (line.y + line.height > cellRect.height() + 0.5) {
                 shown += QChar(0x2026);
                 break;
             }
-            shown += opt.text.mid(line.textStart(), line.textLength());
+            shown += opt.text.mid(line.start, line.length);
         }
-        layout.endLayout();
-        if (lines > 1)
+        if (lines.size() > 1)
             return shown;
     }
     return QFontMetrics(opt.font).elidedText(opt.text, tree->textElideMode(), text.width() - 2 * margin);
