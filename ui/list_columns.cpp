@@ -224,6 +224,15 @@ std::vector<WrappedLine> wrappedLines(const QStyleOptionViewItem& cell, const QW
     return lines;
 }
 
+int branchIndent(const QTreeView* tree, const QModelIndex& cell) {
+    if (tree->header()->visualIndex(cell.column()) != 0)
+        return 0;
+    int depth = tree->rootIsDecorated() ? 1 : 0;
+    for (QModelIndex up = cell.parent(); up.isValid(); up = up.parent())
+        ++depth;
+    return depth * tree->indentation();
+}
+
 QModelIndex cellIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
     const QTreeWidgetItem* parent = row->parent();
     if (!parent)
@@ -256,14 +265,8 @@ QStyleOptionViewItem cellOption(const QTreeWidget* tree, const QTreeWidgetItem* 
     return option;
 }
 
-// The branch lines before a tree's first column, at the row's depth.
 int branchIndent(const QTreeWidget* tree, const QTreeWidgetItem* row, int column) {
-    if (tree->header()->visualIndex(column) != 0)
-        return 0;
-    int depth = tree->rootIsDecorated() ? 1 : 0;
-    for (const QTreeWidgetItem* up = row->parent(); up; up = up->parent())
-        ++depth;
-    return depth * tree->indentation();
+    return ui::branchIndent(tree, cellIndex(tree, row, column));
 }
 
 // The lines a cell's text takes wrapped in a column of the width.

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QStyleOptionViewItem;
+class QTreeView;
 class QTreeWidget;
 class QWidget;
 class QTreeWidgetItem;
@@ -53,6 +54,8 @@ std::vector<WrappedLine> wrappedLines(const QStyleOptionViewItem& cell, const QW
 
 // The model index of a row's cell, a child row's too (a tree widget keeps its own private).
 QModelIndex cellIndex(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);
+// The branch lines a view draws before a cell of its first column, at the cell's depth.
+int branchIndent(const QTreeView* tree, const QModelIndex& cell);
 // The size a view draws a cell's icon at: its own icon size, else the style's small icon
 // (which grows with the screen's DPI).
 QSize cellIconSize(const QTreeWidget* tree);

@@ -85,7 +85,7 @@ public:
             initStyleOption(&opt, cell);
             const QSize own = QStyledItemDelegate::sizeHint(option, cell);
             // The cell as the view will place it: the first column starts after the branch lines.
-            opt.rect = QRect(0, 0, tree->columnWidth(column) - branchIndent(tree, cell), own.height());
+            opt.rect = QRect(0, 0, tree->columnWidth(column) - ui::branchIndent(tree, cell), own.height());
             const std::vector<ui::WrappedLine> lines = ui::wrappedLines(opt, tree);
             if (lines.size() < 2)
                 continue;
@@ -113,15 +113,6 @@ private:
     const MyTreeWidget* wrappingView(const QStyleOptionViewItem& option, const QModelIndex& index) const {
         const auto* tree = qobject_cast<const MyTreeWidget*>(option.widget ? option.widget : parent());
         return tree && tree->wrapsColumn(index.column()) ? tree : nullptr;
-    }
-
-    static int branchIndent(const QTreeView* tree, const QModelIndex& index) {
-        if (tree->header()->visualIndex(index.column()) != 0)
-            return 0;
-        int depth = tree->rootIsDecorated() ? 1 : 0;
-        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
-            ++depth;
-        return depth * tree->indentation();
     }
 
     // A text of more than one line in a wrapping column: the cell without its text, then each

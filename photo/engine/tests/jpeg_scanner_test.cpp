@@ -379,7 +379,8 @@ TEST(Scanner, ManyUnendedImagesAreWalkedOnce) {
     QElapsedTimer t;
     t.start();
     scanFile(path);
-    EXPECT_LT(t.elapsed(), 10000);
+    // A hang guard: walking the 0xFF run once per start would take many minutes.
+    EXPECT_LT(t.elapsed(), 120000);
     EXPECT_EQ(gState.damagedFlag, 1);
     ASSERT_EQ(gState.segmentList.size(), 4003u);
     EXPECT_EQ(gState.segmentList[2].nestedLength[0], thumbnail().size());

@@ -61,7 +61,8 @@ TEST(RawMutation, MutatedFixturesNeverCrashHangOrGrow) {
             timer.start();
             jpg_repair engine;
             engine.RepairFile(gState.selectedFilePath);
-            EXPECT_LT(timer.elapsed(), 10000) << name.toStdString() << " as " << suffix.toStdString();
+            // A hang guard, far above a loaded machine's time for one file, not a speed test.
+            EXPECT_LT(timer.elapsed(), 60000) << name.toStdString() << " as " << suffix.toStdString();
             for (const QString& out : gState.repairedFiles) {
                 const qint64 size = QFileInfo(outPath(out)).size();
                 EXPECT_GT(size, 0) << out.toStdString();

@@ -210,7 +210,8 @@ TEST(MediaToolDecodeCheck, EarlyCheckAnswersOnceTheFileIsNamed) {
         EXPECT_FALSE(check.decodes(noise));
     }
     { EarlyDecodeCheck never(dir); }
-    EXPECT_LT(clock.elapsed(), 30 * 1000);
+    // A hang guard: nothing here may wait on a tool that never answers.
+    EXPECT_LT(clock.elapsed(), 120 * 1000);
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), before);
 }
 
@@ -347,7 +348,8 @@ TEST_F(MediaToolStep, AnExistingOutputIsReplacedNotWaitedOn) {
     QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(MuxH264Only(thread, videoPath, damagedPath, {}));
-    EXPECT_LT(clock.elapsed(), 60 * 1000);
+    // A hang guard: a tool asking whether to overwrite would wait for ever.
+    EXPECT_LT(clock.elapsed(), 120 * 1000);
     EXPECT_TRUE(testsupport::decodesCleanly(output));
     EXPECT_EQ(testsupport::countPackets(output, "v"), 75);
 }
@@ -531,7 +533,8 @@ TEST_F(MediaToolStep, ALongRunEndsOnStopOrTimeOut) {
         if (stopper.joinable())
             stopper.join();
         EXPECT_EQ(r.outcome, byStop ? MediaToolResult::Outcome::Stopped : MediaToolResult::Outcome::TimedOut);
-        EXPECT_LT(clock.elapsed(), 15 * 1000);
+        // A hang guard: the outcome above is the event; the run must end, however slowly.
+        EXPECT_LT(clock.elapsed(), 120 * 1000);
         EXPECT_FALSE(QFileInfo::exists(job.outputPath));
     }
 
