@@ -397,7 +397,9 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
 // locations zeroed it comes back from its original as the sample, pixel for pixel.
 TEST_F(HeicRebuild, OtherLayoutsAreTakenAndRebuiltFromASample) {
     const QString files[] = {phoneFile("hmd-nokia-8.3-5g-hdr.heif"), phoneFile("nokia-sample-cheers-1440x960.heic"),
-                             testsupport::media(QStringLiteral("heif_single.heic"))};
+                             testsupport::media(QStringLiteral("heif_single.heic")),
+                             testsupport::media(QStringLiteral("camera-10bit-422.hif")),
+                             testsupport::media(QStringLiteral("stereo-pair.heic"))};
     for (const QString& original : files) {
         SCOPED_TRACE(original.toStdString());
         const QImage expected = originalPicture(original);
@@ -429,13 +431,18 @@ TEST_F(HeicRebuild, OtherLayoutsAreTakenAndRebuiltFromASample) {
     }
 }
 
-// The picture heif-convert makes of a file, as a user would check it; null when it fails.
-QImage convertedPicture(const QString& heif) {
-    const QString png = scratchDir() + QStringLiteral("/converted.png");
-    QFile::remove(png);
-    if (runTool(QStringLiteral("heif-convert"), {heif, png}, 120000).exitCode != 0)
+// The pictures heif-convert makes of a file, as a user would check it: one, or each of a
+// file's several (a stereo pair's two eyes); none when it fails.
+QList<QImage> convertedPictures(const QString& heif) {
+    QDir dir(scratchDir() + QStringLiteral("/converted"));
+    dir.removeRecursively();
+    dir.mkpath(QStringLiteral("."));
+    if (runTool(QStringLiteral("heif-convert"), {heif, dir.filePath(QStringLiteral("picture.png"))}, 120000).exitCode != 0)
         return {};
-    return QImage(png).convertToFormat(QImage::Format_RGB888);
+    QList<QImage> pictures;
+    for (const QString& png : dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        pictures << QImage(dir.filePath(png)).convertToFormat(QImage::Format_RGB888);
+    return pictures;
 }
 
 // Files that are no phone's, with their item locations zeroed and no sample: the batch's
@@ -480,6 +487,10 @@ TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
         {"thumbnail stored first", cheers, thumbnailFirst, true},
         {"libheif's own single picture", media(QStringLiteral("heif_single.heic")),
          zeroed(media(QStringLiteral("heif_single.heic"))), true},
+        {"a camera's 10-bit 4:2:2 picture (.hif)", media(QStringLiteral("camera-10bit-422.hif")),
+         zeroed(media(QStringLiteral("camera-10bit-422.hif"))), true},
+        {"a stereo pair", media(QStringLiteral("stereo-pair.heic")), zeroed(media(QStringLiteral("stereo-pair.heic"))),
+         true},
         {"item list lost too", nokia, zeroed(nokia, "iinf"), false},
         {"grid larger than its tiles", nokia, hugeGrid, false},
         {"a tile named twice", nokia, tileTwice, false},
@@ -502,12 +513,15 @@ TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
         }
         ASSERT_EQ(gState.repairedFiles.size(), 1);
         EXPECT_EQ(gState.rowsLost.value(gState.repairedFiles.front()), 0);
-        const QImage rebuilt = convertedPicture(outputDir() + QLatin1Char('/') + gState.repairedFiles.front());
-        const QImage expected = originalPicture(c.original).convertToFormat(QImage::Format_RGB888);
-        ASSERT_FALSE(rebuilt.isNull());
-        ASSERT_FALSE(expected.isNull());
-        EXPECT_EQ(rebuilt.size(), expected.size());
-        EXPECT_TRUE(rebuilt == expected) << "pixels differ";
+        // Both as heif-convert shows them: a 10-bit picture becomes 8 bits the same way.
+        const QList<QImage> rebuilt = convertedPictures(outputDir() + QLatin1Char('/') + gState.repairedFiles.front());
+        const QList<QImage> expected = convertedPictures(c.original);
+        ASSERT_FALSE(expected.isEmpty());
+        ASSERT_EQ(rebuilt.size(), expected.size());
+        for (int i = 0; i < rebuilt.size(); ++i) {
+            EXPECT_EQ(rebuilt[i].size(), expected[i].size());
+            EXPECT_TRUE(rebuilt[i] == expected[i]) << "pixels of picture " << i + 1 << " differ";
+        }
     }
 }
 

@@ -10,3 +10,42 @@ recipe_heif_single_heic() {
   ff -f lavfi -i "$(vsrc 640x480 25 1)" -frames:v 1 "$work/src.png"
   heif-enc -q 60 -t 160 -o "$out" "$work/src.png" >/dev/null
 }
+# A camera's single HEIF picture as cameras that shoot HEIF store it: 10-bit 4:2:2, with
+# its thumbnail (they name it .hif).
+recipe_camera_10bit_422_hif() {
+  ff -f lavfi -i "$(vsrc 640x480 25 1)" -frames:v 1 -pix_fmt rgb48be "$work/src.png"
+  heif-enc -b 10 -p chroma=422 -q 60 -t 160 -o "$out" "$work/src.png" >/dev/null
+}
+# A stereo pair as headsets store it: two whole pictures (left primary, right) named as
+# one pair by a 'ster' group in the meta box's group list; its item locations moved along.
+recipe_stereo_pair_heic() {
+  ff -f lavfi -i "$(vsrc 640x480 25 1)" -frames:v 2 "$work/eye%d.png"
+  heif-enc -q 60 -o "$work/pair.heic" "$work/eye1.png" "$work/eye2.png" >/dev/null
+  python3 - "$work/pair.heic" "$out" <<'PY'
+import struct, sys
+d = bytearray(open(sys.argv[1], 'rb').read())
+def boxes(start, end):
+    p = start
+    while p + 8 <= end:
+        size, kind = struct.unpack('>I4s', d[p:p + 8])
+        yield p, size, kind
+        p += size
+meta, size = next((p, s) for p, s, k in boxes(0, len(d)) if k == b'meta')
+group = struct.pack('>4sI', b'ster', 0) + struct.pack('>IIII', 100, 2, 1, 2)
+group = struct.pack('>I', 4 + len(group)) + group
+grpl = struct.pack('>I4s', 8 + len(group), b'grpl') + group
+for p, s, k in boxes(meta + 12, meta + size):
+    if k != b'iloc':
+        continue
+    assert d[p + 8] == 0 and d[p + 13] >> 4 == 4, 'iloc version 0 with 4-byte base offsets'
+    extent = (d[p + 12] >> 4) + (d[p + 12] & 15)
+    q = p + 16
+    for _ in range(struct.unpack('>H', d[p + 14:p + 16])[0]):
+        q += 4
+        d[q:q + 4] = struct.pack('>I', struct.unpack('>I', d[q:q + 4])[0] + len(grpl))
+        q += 6 + struct.unpack('>H', d[q + 4:q + 6])[0] * extent
+d[meta + size:meta + size] = grpl
+d[meta:meta + 4] = struct.pack('>I', size + len(grpl))
+open(sys.argv[2], 'wb').write(d)
+PY
+}
