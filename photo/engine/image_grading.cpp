@@ -158,6 +158,9 @@ void SaveFile::CopyEmbeddedImageAlt(OutputFile& out, int index) {
 #include "photo/engine/image_check.h"
 #include "common/output_file.h"
 
+#include <QImage>
+#include <QImageReader>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -320,19 +323,47 @@ double clippedShare(const scancheck::Coefficients& c, const QuantTables& quant) 
     return total == 0 ? 0 : double(clipped) / double(total);
 }
 
-double contrastOf(const Plane& luma, const QuantTables& quant) {
+// The blocks' brightness (levels from mid-grey) at the share `tail` from the darkest and
+// from the brightest; {-128, 127} for a picture of too few blocks to tell.
+std::pair<double, double> brightnessTails(const Plane& luma, const QuantTables& quant, size_t tail) {
     std::vector<double> levels;
     levels.reserve(luma.blocks.size() / 64);
     const double dc = quant[size_t(luma.quantTable & 3)][0];
     for (size_t i = 0; i < luma.blocks.size(); i += 64)
         levels.push_back(luma.blocks[i] * dc / 8);
-    if (levels.size() < 50)
-        return 255;
-    const size_t lo = levels.size() / 50, hi = levels.size() - 1 - levels.size() / 50;
+    if (levels.size() < tail)
+        return {-128, 127};
+    const size_t lo = levels.size() / tail, hi = levels.size() - 1 - levels.size() / tail;
     std::nth_element(levels.begin(), levels.begin() + long(lo), levels.end());
     const double low = levels[lo];
     std::nth_element(levels.begin(), levels.begin() + long(hi), levels.end());
-    return levels[hi] - low;
+    return {low, levels[hi]};
+}
+
+double contrastOf(const Plane& luma, const QuantTables& quant) {
+    const auto [low, high] = brightnessTails(luma, quant, 50);
+    return high - low;
+}
+
+double reachOf(const Plane& luma, const QuantTables& quant) {
+    const auto [low, high] = brightnessTails(luma, quant, 200);
+    return std::max(-low, high);
+}
+
+// Share of the blocks whose average lies outside 0..255 by more than the rounding of its
+// table's first value: no 8-bit picture gives one. Coarser tables than the photo's do.
+double impossibleShare(const scancheck::Coefficients& c, const QuantTables& quant) {
+    int64_t outside = 0, total = 0;
+    for (const Plane& p : c.planes) {
+        const double dc = quant[size_t(p.quantTable & 3)][0];
+        const double margin = dc / 16 + 1;
+        for (size_t i = 0; i < p.blocks.size(); i += 64) {
+            const double level = 128 + p.blocks[i] * dc / 8;
+            outside += level < -margin || level > 255 + margin;
+            ++total;
+        }
+    }
+    return total == 0 ? 0 : double(outside) / double(total);
 }
 
 }  // namespace
@@ -359,6 +390,21 @@ double roughnessOf(const scancheck::Coefficients& c, const QuantTables& quant) {
 // Real photos clip almost nothing by this margin (the most measured: 0.2 %); a sample's
 // coarser tables push a fifth of a photo and more past it.
 constexpr double kMaxClippedTaken = 0.01;
+// With its own tables no camera photo measured has a single block beyond 0..255; a
+// coarser quality's tables put a tenth of them there.
+constexpr double kMaxImpossible = 0.001;
+// With its own tables every camera photo measured has its darkest or brightest
+// two-hundredth of blocks 78 levels or more from mid-grey; a finer quality's tables leave
+// 25 to 67.
+constexpr double kMinReachBlind = 64;
+// With their own tables the photos' spread of brightness and of each colour difference
+// is 0.62 to 1.29 times their thumbnail's; a finer or coarser quality's tables give 0.19
+// to 0.5 or 1.6 and more.
+constexpr double kMinSpreadRatio = 0.55;
+constexpr double kMaxSpreadRatio = 1.5;
+// Spreads closer than this (levels) agree whatever their ratio: the colour of a nearly
+// grey picture and its thumbnail.
+constexpr double kMinSpread = 2;
 
 }  // namespace
 
@@ -370,11 +416,12 @@ Grade grade(const scancheck::Coefficients& c, const QuantTables& quant) {
     g.roughness = roughnessOf(c, quant);
     g.clipped = clippedShare(c, quant);
     g.contrast = contrastOf(c.planes[0], quant);
+    g.reach = reachOf(c.planes[0], quant);
     return g;
 }
 
 bool takenTablesFit(const scancheck::Coefficients& c, const QuantTables& quant, const Grade& g) {
-    if (c.planes.empty() || g.clipped > kMaxClippedTaken)
+    if (c.planes.empty() || g.clipped > kMaxClippedTaken || impossibleShare(c, quant) > kMaxImpossible)
         return false;
     // Another quality's tables scale the blocks' brightness against what they add inside,
     // and the first value they join up best with moves away from the table's own. With its
@@ -389,6 +436,71 @@ bool takenTablesFit(const scancheck::Coefficients& c, const QuantTables& quant, 
         const int joining = joiningDcValue(c, quant, t);
         const int allowed = t == luma ? own / 4 : own / 3;
         if (joining != 0 && std::abs(joining - own) > allowed)
+            return false;
+    }
+    return true;
+}
+
+bool blindTablesFit(const Grade& g) { return g.reach >= kMinReachBlind; }
+
+namespace {
+
+// Spread (standard deviation, levels) of brightness and of the two colour differences.
+std::array<double, 3> spreads(const QImage& image) {
+    double sum[3] = {0, 0, 0}, squares[3] = {0, 0, 0};
+    const int w = image.width(), h = image.height();
+    for (int y = 0; y < h; ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const double r = line[3 * x], g = line[3 * x + 1], b = line[3 * x + 2];
+            const double luma = 0.299 * r + 0.587 * g + 0.114 * b;
+            const double v[3] = {luma, b - luma, r - luma};
+            for (int k = 0; k < 3; ++k) {
+                sum[k] += v[k];
+                squares[k] += v[k] * v[k];
+            }
+        }
+    }
+    std::array<double, 3> out{};
+    const double n = std::max(1.0, double(w) * h);
+    for (int k = 0; k < 3; ++k)
+        out[size_t(k)] = std::sqrt(std::max(0.0, squares[k] / n - (sum[k] / n) * (sum[k] / n)));
+    return out;
+}
+
+}  // namespace
+
+bool agreesWithThumbnail(const QString& path, const QImage& thumbnail) {
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (thumbnail.isNull() || full.isEmpty() || thumbnail.width() < 8 || thumbnail.height() < 8)
+        return true;
+    // The thumbnail's picture area: a 4:3 thumbnail of a 3:2 photo carries bars, and a
+    // portrait photo may keep a landscape thumbnail (the spreads do not mind the turn).
+    double photoAspect = double(full.width()) / full.height();
+    const double thumbAspect = double(thumbnail.width()) / thumbnail.height();
+    if ((photoAspect < 1) != (thumbAspect < 1))
+        photoAspect = 1 / photoAspect;
+    QRect area = thumbnail.rect();
+    if (photoAspect > thumbAspect * 1.02) {
+        const int h = int(std::lround(thumbnail.width() / photoAspect));
+        area = QRect(0, (thumbnail.height() - h) / 2, thumbnail.width(), h);
+    } else if (photoAspect < thumbAspect / 1.02) {
+        const int w = int(std::lround(thumbnail.height() * photoAspect));
+        area = QRect((thumbnail.width() - w) / 2, 0, w, thumbnail.height());
+    }
+    const bool turned = (double(full.width()) / full.height() < 1) != (thumbAspect < 1);
+    reader.setScaledSize(turned ? area.size().transposed() : area.size());
+    const QImage picture = reader.read().convertToFormat(QImage::Format_RGB888);
+    if (picture.isNull())
+        return true;
+    const std::array<double, 3> rebuilt = spreads(picture),
+                                own = spreads(thumbnail.copy(area).convertToFormat(QImage::Format_RGB888));
+    for (size_t k = 0; k < 3; ++k) {
+        if (std::fabs(rebuilt[k] - own[k]) < kMinSpread)
+            continue;
+        const double ratio = rebuilt[k] / std::max(own[k], 0.5);
+        if (ratio < kMinSpreadRatio || ratio > kMaxSpreadRatio)
             return false;
     }
     return true;

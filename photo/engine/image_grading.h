@@ -4,6 +4,8 @@
 // do not join up, or colours blown out of range. Real photos give none of these.
 #include "photo/engine/scan_check.h"
 
+class QImage;
+
 namespace picturegrade {
 
 struct Grade {
@@ -18,6 +20,8 @@ struct Grade {
     // Spread of the blocks' brightness (levels between the darkest and the brightest
     // fiftieth): tables much finer than the file's flatten a photo to grey.
     double contrast = 0;
+    // How far the darkest or the brightest two-hundredth of the blocks lie from mid-grey.
+    double reach = 0;
     bool onePhoto() const;
     // Lower is more like a photo: how candidates for one file are ranked.
     double score() const { return shear * roughness; }
@@ -31,6 +35,17 @@ Grade grade(const scancheck::Coefficients& c, const scancheck::QuantTables& quan
 // of another camera or of another quality setting brighten or wash the photo out while
 // every edge still lines up, which the grade alone lets through.
 bool takenTablesFit(const scancheck::Coefficients& c, const scancheck::QuantTables& quant, const Grade& g);
+
+// Whether quantization tables taken from another photo, with nothing of this photo's own
+// left to confirm them, leave it as a camera exposes a photo: tables finer than the
+// camera's pull every block towards mid-grey, which no blocks joining up can show.
+bool blindTablesFit(const Grade& g);
+
+// Whether the rebuilt picture at path has the spread of brightness and colour of the
+// photo's own embedded thumbnail: the photo's tables scaled finer or coarser wash it out
+// or blow it up against the thumbnail, which keeps its own tables. Where either picture
+// does not load, nothing contradicts the rebuild.
+bool agreesWithThumbnail(const QString& path, const QImage& thumbnail);
 
 // The first (DC) value of table `table` that makes the blocks' brightness join up best
 // across block edges, with the table's other values as given; 0 when the picture cannot

@@ -19,6 +19,9 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -95,34 +98,79 @@ std::vector<Bytes> sampleSegments(ByteReader& sample) {
     return segments;
 }
 
-// The Make and Model text of the first directory of an EXIF TIFF block of n bytes.
-QByteArray cameraInTiff(const uint8_t* t, size_t n) {
-    const bool le = t[0] == 'I' && t[1] == 'I';
-    if (!le && !(t[0] == 'M' && t[1] == 'M'))
+// Reads a little- or big-endian EXIF TIFF block; every read outside it gives 0.
+struct Tiff {
+    const Bytes& t;
+    bool le = t.size() >= 8 && t[0] == 'I' && t[1] == 'I';
+    bool valid() const { return t.size() >= 8 && (le || (t[0] == 'M' && t[1] == 'M')); }
+    unsigned u16(size_t at) const {
+        return at + 2 > t.size() || at + 2 < at ? 0u : le ? unsigned(t[at] | t[at + 1] << 8) : unsigned(t[at] << 8 | t[at + 1]);
+    }
+    uint32_t u32(size_t at) const {
+        return le ? uint32_t(u16(at) | u16(at + 2) << 16) : uint32_t(u16(at) << 16 | u16(at + 2));
+    }
+    // Calls entry(tag, type, count, where its value lies) for each entry of the directory at ifd.
+    template <typename Entry>
+    void forEach(size_t ifd, Entry entry) const {
+        for (unsigned i = 0, count = u16(ifd); i < count && ifd + 2 + 12 * (i + 1) <= t.size(); ++i) {
+            const size_t e = ifd + 2 + 12 * i;
+            const size_t length = u32(e + 4);
+            entry(u16(e), u16(e + 2), length, length <= 4 ? e + 8 : size_t(u32(e + 8)));
+        }
+    }
+    size_t nextDirectory(size_t ifd) const { return u32(ifd + 2 + 12 * size_t(u16(ifd))); }
+};
+
+// The Make and Model text of the first directory of an EXIF TIFF block.
+QByteArray cameraInTiff(const Bytes& block) {
+    const Tiff tiff{block};
+    if (!tiff.valid())
         return {};
-    auto u16 = [&](size_t at) { return at + 2 > n ? 0u : le ? unsigned(t[at] | t[at + 1] << 8) : unsigned(t[at] << 8 | t[at + 1]); };
-    auto u32 = [&](size_t at) {
-        return at + 4 > n ? 0u : le ? uint32_t(u16(at) | u16(at + 2) << 16) : uint32_t(u16(at) << 16 | u16(at + 2));
-    };
-    const size_t ifd = u32(4);
     QByteArray make, model;
-    for (unsigned i = 0, count = u16(ifd); i < count && ifd + 2 + 12 * (i + 1) <= n; ++i) {
-        const size_t e = ifd + 2 + 12 * i;
-        const unsigned tag = u16(e);
-        const size_t length = u32(e + 4);
-        const size_t at = length <= 4 ? e + 8 : u32(e + 8);
-        if ((tag != 0x010F && tag != 0x0110) || u16(e + 2) != 2 || at >= n || length > n - at)
-            continue;
-        QByteArray text(reinterpret_cast<const char*>(t + at), int(length));
+    tiff.forEach(tiff.u32(4), [&](unsigned tag, unsigned type, size_t length, size_t at) {
+        if ((tag != 0x010F && tag != 0x0110) || type != 2 || at >= block.size() || length > block.size() - at)
+            return;
+        QByteArray text(reinterpret_cast<const char*>(block.data() + at), int(length));
         text.truncate(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0'));
         (tag == 0x010F ? make : model) = text.trimmed();
-    }
+    });
     return model.isEmpty() ? QByteArray() : make + '\n' + model;
 }
 
-// The camera's make and model as the EXIF block of a file's leading APP segments names
-// them ("Make\nModel"); empty where there is none or the damage took it.
-QByteArray cameraOf(ByteReader& in) {
+// An EXIF thumbnail is 160x120 and a phone's up to 512x384; no EXIF block holds more.
+constexpr int64_t kMaxThumbnailPixels = 1024 * 1024;
+
+// The JPEG thumbnail that the second directory of an EXIF TIFF block points at, decoded;
+// null where there is none or it does not load.
+QImage thumbnailInTiff(const Bytes& block) {
+    const Tiff tiff{block};
+    if (!tiff.valid())
+        return {};
+    const size_t second = tiff.nextDirectory(tiff.u32(4));
+    if (second == 0 || second >= block.size())
+        return {};
+    size_t offset = 0, length = 0;
+    tiff.forEach(second, [&](unsigned tag, unsigned, size_t, size_t at) {
+        if (tag == 0x0201)
+            offset = tiff.u32(at);
+        else if (tag == 0x0202)
+            length = tiff.u32(at);
+    });
+    if (offset == 0 || length == 0 || offset >= block.size() || length > block.size() - offset)
+        return {};
+    // A damaged frame header must not make a thumbnail of gigapixels.
+    QByteArray bytes(reinterpret_cast<const char*>(block.data() + offset), int(length));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "JPEG");
+    const QSize size = reader.size();
+    if (!size.isValid() || int64_t(size.width()) * size.height() > kMaxThumbnailPixels)
+        return {};
+    return reader.read();
+}
+
+// The EXIF TIFF block of a file's leading APP segments; empty where there is none or the
+// damage took it.
+Bytes exifOf(ByteReader& in) {
     int64_t pos = 2;
     for (int steps = 0; steps < 16 && pos + 4 <= in.size(); ++steps) {
         const uint8_t* m = in.window(pos, 4);
@@ -132,7 +180,7 @@ QByteArray cameraOf(ByteReader& in) {
         if (m[1] == 0xE1) {
             const Bytes seg = in.bytesAt(pos + 4, size_t(length) - 2);
             if (seg.size() > 14 && std::equal(seg.begin(), seg.begin() + 6, "Exif\0\0"))
-                return cameraInTiff(seg.data() + 6, seg.size() - 6);
+                return Bytes(seg.begin() + 6, seg.end());
         }
         pos += 2 + length;
     }
@@ -445,8 +493,13 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     // detail up or down read alike to the grade: the blocks join up and nothing clips. So
     // where both files still name their camera and the names differ, the sample's tables
     // do not stand in for tables the photo lost whole.
-    const QByteArray sampleCamera = cameraOf(sample), ownCamera = cameraOf(damaged);
+    const Bytes ownExif = exifOf(damaged);
+    const QByteArray sampleCamera = cameraInTiff(exifOf(sample)), ownCamera = cameraInTiff(ownExif);
     const bool otherCamera = !sampleCamera.isEmpty() && !ownCamera.isEmpty() && sampleCamera != ownCamera;
+    // The same camera's tables of another quality setting scale the photo's detail finer or
+    // coarser while every edge still lines up; the photo's own thumbnail, where it kept
+    // one, shows how bright and colourful it is.
+    const QImage ownThumbnail = thumbnailInTiff(ownExif);
     sample.close();
 
     // Where the damaged file lost its frame header, the sample's is a guess, and so is its
@@ -497,6 +550,9 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         if (!frame.empty() || guessed) {
             const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
             if (!g.onePhoto() || (guessed && !picturegrade::takenTablesFit(*read, read->quant, g)))
+                continue;
+            if (guessed && (!ownThumbnail.isNull() ? !picturegrade::agreesWithThumbnail(s.rebuiltFilePath, ownThumbnail)
+                                                   : blind && !picturegrade::blindTablesFit(g)))
                 continue;
             score = g.score();
         }

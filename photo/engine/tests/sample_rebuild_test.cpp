@@ -335,14 +335,57 @@ double psnr(const QImage& a, const QImage& b) {
 }
 
 // The Olympus photo cut losslessly to another frame size (its tables, sampling and
-// restart interval kept): the same camera's photo of another shape.
+// restart interval kept), with a thumbnail of what it shows: the same camera's photo of
+// another shape.
 QString olympusCut(const char* geometry) {
     const QString out = enginetest::scratch() + "/olympus-" + QString(geometry).section('+', 0, 0) + ".jpg";
-    const testsupport::ToolResult r = testsupport::runTool(
-        "jpegtran", {"-copy", "all", "-restart", "4B", "-crop", geometry, "-outfile", out,
-                     testsupport::fixture("camera-jpeg/olympus-mju-760.jpg")}, 60 * 1000);
-    EXPECT_EQ(r.exitCode, 0) << "jpegtran: " << r.err.toStdString();
+    const QString thumbnail = enginetest::scratch() + "/olympus-cut-thumbnail.jpg";
+    const std::pair<const char*, QStringList> steps[] = {
+        {"jpegtran", {"-copy", "all", "-restart", "4B", "-crop", geometry, "-outfile", out,
+                      testsupport::fixture("camera-jpeg/olympus-mju-760.jpg")}},
+        {"convert", {out, "-resize", "160x120", thumbnail}},
+        {"exiftool", {"-q", "-overwrite_original", "-ThumbnailImage<=" + thumbnail, out}},
+    };
+    for (const auto& [tool, args] : steps) {
+        const testsupport::ToolResult r = testsupport::runTool(tool, args, 60 * 1000);
+        EXPECT_EQ(r.exitCode, 0) << tool << ": " << r.err.toStdString();
+    }
     return out;
+}
+
+// The camera's photo encoded again at another quality, its EXIF block (camera name
+// included) copied over: the same camera's sample taken at another quality setting.
+QString otherQuality(const char* name, int quality, const char* sampling) {
+    const QString photo = testsupport::fixture(QString("camera-jpeg/") + name + ".jpg");
+    const QString base = enginetest::scratch() + "/" + name + "-q" + QString::number(quality);
+    const std::pair<const char*, QStringList> steps[] = {
+        {"djpeg", {"-outfile", base + ".ppm", photo}},
+        {"cjpeg", {"-quality", QString::number(quality), "-sample", sampling, "-outfile", base + ".jpg", base + ".ppm"}},
+        {"exiftool", {"-q", "-q", "-overwrite_original", "-TagsFromFile", photo, "-all:all", base + ".jpg"}},
+    };
+    for (const auto& [tool, args] : steps) {
+        const testsupport::ToolResult r = testsupport::runTool(tool, args, 60 * 1000);
+        EXPECT_EQ(r.exitCode, 0) << tool << ": " << r.err.toStdString();
+    }
+    return base + ".jpg";
+}
+
+// The camera's photo made black and white, with a thumbnail of what it shows and its
+// EXIF block: a photo and thumbnail without colour, whose colour spreads say nothing.
+QString blackAndWhite(const char* name) {
+    const QString photo = testsupport::fixture(QString("camera-jpeg/") + name + ".jpg");
+    const QString base = enginetest::scratch() + "/" + name + "-grey";
+    const std::pair<const char*, QStringList> steps[] = {
+        {"convert", {photo, "-colorspace", "gray", "-type", "TrueColor", "-quality", "91", base + ".jpg"}},
+        {"convert", {base + ".jpg", "-resize", "160x120", base + "-thumbnail.jpg"}},
+        {"exiftool", {"-q", "-q", "-overwrite_original", "-TagsFromFile", photo, "-all:all", base + ".jpg"}},
+        {"exiftool", {"-q", "-overwrite_original", "-ThumbnailImage<=" + base + "-thumbnail.jpg", base + ".jpg"}},
+    };
+    for (const auto& [tool, args] : steps) {
+        const testsupport::ToolResult r = testsupport::runTool(tool, args, 60 * 1000);
+        EXPECT_EQ(r.exitCode, 0) << tool << ": " << r.err.toStdString();
+    }
+    return base + ".jpg";
 }
 
 using SamplePairs = enginetest::PipelineRun;
@@ -400,6 +443,16 @@ TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
         {camera("fujifilm-ds-7-3"), camera("olympus-c720uz"), {zeroDqt}, false},
         {camera("nikon-coolpix-e900-1"), camera("sony-mavica"), {zeroDqt}, false},
         {camera("kodak-dx4900-zoom"), camera("kodak-dc3400-zoom"), {zeroDqt}, false},  // same maker
+        // The same camera named in a sample of another quality. A near one (q90 for q91)
+        // serves; finer ones wash the photo out against its own thumbnail or, where none is
+        // left, pull every block towards grey; coarser ones push blocks past white.
+        {camera("sony-cybershot"), otherQuality("sony-cybershot", 90, "2x1"), {zeroDqt, head}, true},
+        {blackAndWhite("sony-cybershot"), blackAndWhite("sony-cybershot"), {zeroDqt}, true},
+        {camera("sony-cybershot"), otherQuality("sony-cybershot", 97, "2x1"), {zeroDqt, head}, false},
+        {camera("nikon-coolpix-e990"), otherQuality("nikon-coolpix-e990", 97, "2x1"), {zeroDqt, head}, false},
+        {camera("fujifilm-ds-7-2"), otherQuality("fujifilm-ds-7-2", 90, "2x1"), {zeroDqt}, false},
+        {camera("nikon-coolpix-e950"), otherQuality("nikon-coolpix-e950", 75, "1x1"), {zeroDqt}, false},
+        {camera("kodak-dc3400-zoom"), otherQuality("kodak-dc3400-zoom", 75, "2x2"), {head}, false},
     };
     std::cout << "[ psnr     ] photo / sample / damage: plain repair, with the sample (dB; - not listed)\n";
     for (const Case& c : cases) {
