@@ -334,22 +334,26 @@ double psnr(const QImage& a, const QImage& b) {
     return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
+// Runs the tools one after the other, as a shell script would; each must succeed.
+void runSteps(std::initializer_list<std::pair<const char*, QStringList>> steps) {
+    for (const auto& [tool, args] : steps) {
+        const testsupport::ToolResult r = testsupport::runTool(tool, args, 60 * 1000);
+        EXPECT_EQ(r.exitCode, 0) << tool << ": " << r.err.toStdString();
+    }
+}
+
 // The Olympus photo cut losslessly to another frame size (its tables, sampling and
 // restart interval kept), with a thumbnail of what it shows: the same camera's photo of
 // another shape.
 QString olympusCut(const char* geometry) {
     const QString out = enginetest::scratch() + "/olympus-" + QString(geometry).section('+', 0, 0) + ".jpg";
     const QString thumbnail = enginetest::scratch() + "/olympus-cut-thumbnail.jpg";
-    const std::pair<const char*, QStringList> steps[] = {
+    runSteps({
         {"jpegtran", {"-copy", "all", "-restart", "4B", "-crop", geometry, "-outfile", out,
                       testsupport::fixture("camera-jpeg/olympus-mju-760.jpg")}},
         {"convert", {out, "-resize", "160x120", thumbnail}},
         {"exiftool", {"-q", "-overwrite_original", "-ThumbnailImage<=" + thumbnail, out}},
-    };
-    for (const auto& [tool, args] : steps) {
-        const testsupport::ToolResult r = testsupport::runTool(tool, args, 60 * 1000);
-        EXPECT_EQ(r.exitCode, 0) << tool << ": " << r.err.toStdString();
-    }
+    });
     return out;
 }
 
@@ -358,15 +362,11 @@ QString olympusCut(const char* geometry) {
 QString otherQuality(const char* name, int quality, const char* sampling) {
     const QString photo = testsupport::fixture(QString("camera-jpeg/") + name + ".jpg");
     const QString base = enginetest::scratch() + "/" + name + "-q" + QString::number(quality);
-    const std::pair<const char*, QStringList> steps[] = {
+    runSteps({
         {"djpeg", {"-outfile", base + ".ppm", photo}},
         {"cjpeg", {"-quality", QString::number(quality), "-sample", sampling, "-outfile", base + ".jpg", base + ".ppm"}},
         {"exiftool", {"-q", "-q", "-overwrite_original", "-TagsFromFile", photo, "-all:all", base + ".jpg"}},
-    };
-    for (const auto& [tool, args] : steps) {
-        const testsupport::ToolResult r = testsupport::runTool(tool, args, 60 * 1000);
-        EXPECT_EQ(r.exitCode, 0) << tool << ": " << r.err.toStdString();
-    }
+    });
     return base + ".jpg";
 }
 
@@ -375,16 +375,12 @@ QString otherQuality(const char* name, int quality, const char* sampling) {
 QString blackAndWhite(const char* name) {
     const QString photo = testsupport::fixture(QString("camera-jpeg/") + name + ".jpg");
     const QString base = enginetest::scratch() + "/" + name + "-grey";
-    const std::pair<const char*, QStringList> steps[] = {
+    runSteps({
         {"convert", {photo, "-colorspace", "gray", "-type", "TrueColor", "-quality", "91", base + ".jpg"}},
         {"convert", {base + ".jpg", "-resize", "160x120", base + "-thumbnail.jpg"}},
         {"exiftool", {"-q", "-q", "-overwrite_original", "-TagsFromFile", photo, "-all:all", base + ".jpg"}},
         {"exiftool", {"-q", "-overwrite_original", "-ThumbnailImage<=" + base + "-thumbnail.jpg", base + ".jpg"}},
-    };
-    for (const auto& [tool, args] : steps) {
-        const testsupport::ToolResult r = testsupport::runTool(tool, args, 60 * 1000);
-        EXPECT_EQ(r.exitCode, 0) << tool << ": " << r.err.toStdString();
-    }
+    });
     return base + ".jpg";
 }
 
