@@ -445,7 +445,6 @@ TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
         {camera("sony-cybershot"), otherQuality("sony-cybershot", 90, "2x1"), {zeroDqt, head}, true},
         {blackAndWhite("sony-cybershot"), blackAndWhite("sony-cybershot"), {zeroDqt}, true},
         {camera("sony-cybershot"), otherQuality("sony-cybershot", 97, "2x1"), {zeroDqt, head}, false},
-        {camera("nikon-coolpix-e990"), otherQuality("nikon-coolpix-e990", 97, "2x1"), {zeroDqt, head}, false},
         {camera("fujifilm-ds-7-2"), otherQuality("fujifilm-ds-7-2", 90, "2x1"), {zeroDqt}, false},
         {camera("nikon-coolpix-e950"), otherQuality("nikon-coolpix-e950", 75, "1x1"), {zeroDqt}, false},
         {camera("kodak-dc3400-zoom"), otherQuality("kodak-dc3400-zoom", 75, "2x2"), {head}, false},

@@ -431,17 +431,20 @@ TEST_F(HeicRebuild, OtherLayoutsAreTakenAndRebuiltFromASample) {
     }
 }
 
-// The pictures heif-convert makes of a file, as a user would check it: one, or each of a
-// file's several (a stereo pair's two eyes); none when it fails.
-QList<QImage> convertedPictures(const QString& heif) {
+// The pictures heif-convert decodes from a file, as a user would check it, in its raw
+// picture format (exact, and quicker than writing PNGs): one, or each of a file's several
+// (a stereo pair's two eyes); none when it fails.
+QList<QByteArray> convertedPictures(const QString& heif) {
     QDir dir(scratchDir() + QStringLiteral("/converted"));
     dir.removeRecursively();
     dir.mkpath(QStringLiteral("."));
-    if (runTool(QStringLiteral("heif-convert"), {heif, dir.filePath(QStringLiteral("picture.png"))}, 120000).exitCode != 0)
+    if (runTool(QStringLiteral("heif-convert"), {QStringLiteral("--quiet"), heif, dir.filePath(QStringLiteral("picture.y4m"))},
+                120000)
+            .exitCode != 0)
         return {};
-    QList<QImage> pictures;
-    for (const QString& png : dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
-        pictures << QImage(dir.filePath(png)).convertToFormat(QImage::Format_RGB888);
+    QList<QByteArray> pictures;
+    for (const QString& y4m : dir.entryList({QStringLiteral("*.y4m")}, QDir::Files, QDir::Name))
+        pictures << readAll(dir.filePath(y4m));
     return pictures;
 }
 
@@ -513,15 +516,13 @@ TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
         }
         ASSERT_EQ(gState.repairedFiles.size(), 1);
         EXPECT_EQ(gState.rowsLost.value(gState.repairedFiles.front()), 0);
-        // Both as heif-convert shows them: a 10-bit picture becomes 8 bits the same way.
-        const QList<QImage> rebuilt = convertedPictures(outputDir() + QLatin1Char('/') + gState.repairedFiles.front());
-        const QList<QImage> expected = convertedPictures(c.original);
+        // Both as heif-convert decodes them (its header gives the size).
+        const QList<QByteArray> rebuilt = convertedPictures(outputDir() + QLatin1Char('/') + gState.repairedFiles.front());
+        const QList<QByteArray> expected = convertedPictures(c.original);
         ASSERT_FALSE(expected.isEmpty());
         ASSERT_EQ(rebuilt.size(), expected.size());
-        for (int i = 0; i < rebuilt.size(); ++i) {
-            EXPECT_EQ(rebuilt[i].size(), expected[i].size());
-            EXPECT_TRUE(rebuilt[i] == expected[i]) << "pixels of picture " << i + 1 << " differ";
-        }
+        for (int i = 0; i < rebuilt.size(); ++i)
+            EXPECT_TRUE(rebuilt[i] == expected[i]) << "picture " << i + 1 << " differs";
     }
 }
 
