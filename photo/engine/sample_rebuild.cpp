@@ -19,9 +19,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -140,9 +139,9 @@ QByteArray cameraInTiff(const Bytes& block) {
 // An EXIF thumbnail is 160x120 and a phone's up to 512x384; no EXIF block holds more.
 constexpr int64_t kMaxThumbnailPixels = 1024 * 1024;
 
-// The JPEG thumbnail that the second directory of an EXIF TIFF block points at, decoded;
-// null where there is none or it does not load.
-QImage thumbnailInTiff(const Bytes& block) {
+// The JPEG thumbnail that the second directory of an EXIF TIFF block points at; empty
+// where there is none.
+QByteArray thumbnailInTiff(const Bytes& block) {
     const Tiff tiff{block};
     if (!tiff.valid())
         return {};
@@ -158,14 +157,20 @@ QImage thumbnailInTiff(const Bytes& block) {
     });
     if (offset == 0 || length == 0 || offset >= block.size() || length > block.size() - offset)
         return {};
-    // A damaged frame header must not make a thumbnail of gigapixels.
-    QByteArray bytes(reinterpret_cast<const char*>(block.data() + offset), int(length));
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "JPEG");
-    const QSize size = reader.size();
-    if (!size.isValid() || int64_t(size.width()) * size.height() > kMaxThumbnailPixels)
+    return QByteArray(reinterpret_cast<const char*>(block.data() + offset), int(length));
+}
+
+// The thumbnail's picture, where libjpeg reads it to its end without a warning: one that
+// the damage reached as well would misjudge the rebuild. It is checked from a file of our
+// own in the work folder, removed at once.
+QImage wholeThumbnail(const QByteArray& jpeg, const QString& folder) {
+    if (jpeg.isEmpty())
         return {};
-    return reader.read();
+    QTemporaryFile file(folder + QStringLiteral("/thumbnail-XXXXXX.jpg"));
+    if (!file.open() || file.write(jpeg) != jpeg.size() || !file.flush() ||
+        !scancheck::decode(file.fileName(), kMaxThumbnailPixels).clean())
+        return {};
+    return QImage::fromData(jpeg, "JPEG");
 }
 
 // The EXIF TIFF block of a file's leading APP segments; empty where there is none or the
@@ -499,7 +504,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     // The same camera's tables of another quality setting scale the photo's detail finer or
     // coarser while every edge still lines up; the photo's own thumbnail, where it kept
     // one, shows how bright and colourful it is.
-    const QImage ownThumbnail = thumbnailInTiff(ownExif);
+    const QImage ownThumbnail = wholeThumbnail(thumbnailInTiff(ownExif), s.workFolderPath);
     sample.close();
 
     // Where the damaged file lost its frame header, the sample's is a guess, and so is its

@@ -304,6 +304,19 @@ QByteArray zeroFirstQuantValue(QByteArray f) {
     return f;
 }
 
+// The quantization values zeroed, and most of the EXIF thumbnail's data garbled as well.
+QByteArray zeroQuantValuesAndThumbnail(QByteArray f) {
+    f = zeroQuantValues(f);
+    const int thumbnail = f.indexOf(QByteArray("\xFF\xD8", 2), 2);
+    const int data = f.indexOf(QByteArray("\xFF\xDA", 2), thumbnail);
+    const int end = f.indexOf(QByteArray("\xFF\xD9", 2), data);
+    if (thumbnail < 0 || data < 0 || end < 0 || end > segmentOffset(f, 0xDB))
+        return {};
+    const int from = data + (end - data) / 8, length = end - from;
+    f.replace(from, length, garbage(length, 76).replace('\xFF', '\x7F'));
+    return f;
+}
+
 QByteArray zeroHead(QByteArray f) {
     const int scan = lastScanMarker(f);
     f.replace(0, scan, QByteArray(scan, '\0'));
@@ -399,6 +412,7 @@ TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
     const Damage tail{"values 26-64 of the luminance garbled", scrambleQuantTail};
     const Damage first{"first quantization value zeroed", zeroFirstQuantValue};
     const Damage frame{"frame header zeroed", [](const QByteArray& f) { return zeroPayloads(f, 0xC0); }};
+    const Damage thumbnailToo{"quantization values zeroed, the thumbnail garbled", zeroQuantValuesAndThumbnail};
     struct Case {
         QString photo;
         QString sample;
@@ -444,6 +458,8 @@ TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
         // left, pull every block towards grey; coarser ones push blocks past white.
         {camera("sony-cybershot"), otherQuality("sony-cybershot", 90, "2x1"), {zeroDqt, head}, true},
         {blackAndWhite("sony-cybershot"), blackAndWhite("sony-cybershot"), {zeroDqt}, true},
+        // A thumbnail the damage reached too says nothing: the photo's own tables still serve.
+        {camera("sony-cybershot"), camera("sony-cybershot"), {thumbnailToo}, true},
         {camera("sony-cybershot"), otherQuality("sony-cybershot", 97, "2x1"), {zeroDqt, head}, false},
         {camera("fujifilm-ds-7-2"), otherQuality("fujifilm-ds-7-2", 90, "2x1"), {zeroDqt}, false},
         {camera("nikon-coolpix-e950"), otherQuality("nikon-coolpix-e950", 75, "1x1"), {zeroDqt}, false},
@@ -460,6 +476,7 @@ TEST_F(SamplePairs, ASampleNeverMakesAPhotoWorse) {
             SCOPED_TRACE(photo + " with " + sample + ", " + d.what);
             SetUp();
             const QByteArray damaged = d.apply(readAll(c.photo));
+            ASSERT_FALSE(damaged.isEmpty()) << "the damage found nothing to damage";
             repair(enginetest::writeTemp(damaged, "plain.jpg"));
             const bool plainListed = gState.repairedFiles.contains("/plain.jpg");
             const double plain = plainListed ? psnr(quarter(work + "/plain.jpg"), reference) : 0;
