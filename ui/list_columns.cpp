@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLocale>
 #include <QRegularExpression>
@@ -181,6 +182,13 @@ std::vector<WrappedLine> wrappedLines(const QStyleOptionViewItem& cell, const QW
     // As the style lays a single line out: its text rectangle less the focus frame's margin.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const int width = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
+    if (width <= 0)
+        return {};
+    // Lists repaint and measure their rows often: a text that fits (most do) is one line
+    // without a layout.
+    const QFontMetricsF metrics(cell.font);
+    if (metrics.horizontalAdvance(cell.text) <= width)
+        return {{0, int(cell.text.size()), 0, metrics.height()}};
     // A name or path breaks where its parts meet (after a folder's slash, an underscore or a
     // dash, before the suffix's dot) rather than inside a part: an invisible break chance
     // is laid out there, and positions are counted in the cell's own text.
@@ -209,8 +217,6 @@ std::vector<WrappedLine> wrappedLines(const QStyleOptionViewItem& cell, const QW
     QTextLayout layout(text, cell.font);
     layout.setTextOption(option);
     std::vector<WrappedLine> lines;
-    if (width <= 0)
-        return lines;
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {

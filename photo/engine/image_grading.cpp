@@ -323,14 +323,19 @@ double clippedShare(const scancheck::Coefficients& c, const QuantTables& quant) 
     return total == 0 ? 0 : double(clipped) / double(total);
 }
 
-// The blocks' brightness (levels from mid-grey) at the share `tail` from the darkest and
-// from the brightest; {-128, 127} for a picture of too few blocks to tell.
-std::pair<double, double> brightnessTails(const Plane& luma, const QuantTables& quant, size_t tail) {
+// The blocks' brightness, in levels from mid-grey.
+std::vector<double> blockLevels(const Plane& luma, const QuantTables& quant) {
     std::vector<double> levels;
     levels.reserve(luma.blocks.size() / 64);
     const double dc = quant[size_t(luma.quantTable & 3)][0];
     for (size_t i = 0; i < luma.blocks.size(); i += 64)
         levels.push_back(luma.blocks[i] * dc / 8);
+    return levels;
+}
+
+// The levels at the share 1/`tail` from the darkest and from the brightest; {-128, 127} for
+// a picture of too few blocks to tell.
+std::pair<double, double> tails(std::vector<double> levels, size_t tail) {
     if (levels.size() < tail)
         return {-128, 127};
     const size_t lo = levels.size() / tail, hi = levels.size() - 1 - levels.size() / tail;
@@ -338,16 +343,6 @@ std::pair<double, double> brightnessTails(const Plane& luma, const QuantTables& 
     const double low = levels[lo];
     std::nth_element(levels.begin(), levels.begin() + long(hi), levels.end());
     return {low, levels[hi]};
-}
-
-double contrastOf(const Plane& luma, const QuantTables& quant) {
-    const auto [low, high] = brightnessTails(luma, quant, 50);
-    return high - low;
-}
-
-double reachOf(const Plane& luma, const QuantTables& quant) {
-    const auto [low, high] = brightnessTails(luma, quant, 200);
-    return std::max(-low, high);
 }
 
 // Share of the blocks whose average lies outside 0..255 by more than the rounding of its
@@ -415,8 +410,11 @@ Grade grade(const scancheck::Coefficients& c, const QuantTables& quant) {
     g.shear = shearOf(c.planes[0]);
     g.roughness = roughnessOf(c, quant);
     g.clipped = clippedShare(c, quant);
-    g.contrast = contrastOf(c.planes[0], quant);
-    g.reach = reachOf(c.planes[0], quant);
+    const std::vector<double> levels = blockLevels(c.planes[0], quant);
+    const auto [darkest50th, brightest50th] = tails(levels, 50);
+    g.contrast = brightest50th - darkest50th;
+    const auto [darkest200th, brightest200th] = tails(levels, 200);
+    g.reach = std::max(-darkest200th, brightest200th);
     return g;
 }
 

@@ -554,11 +554,17 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         double score = 0;
         if (!frame.empty() || guessed) {
             const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
-            if (!g.onePhoto() || (guessed && !picturegrade::takenTablesFit(*read, read->quant, g)))
+            if (!g.onePhoto())
                 continue;
-            if (guessed && (!ownThumbnail.isNull() ? !picturegrade::agreesWithThumbnail(s.rebuiltFilePath, ownThumbnail)
-                                                   : blind && !picturegrade::blindTablesFit(g)))
-                continue;
+            if (guessed) {
+                // Where the photo's own thumbnail survived it decides; else only a blind guess
+                // must not leave the photo grey.
+                const bool fits = picturegrade::takenTablesFit(*read, read->quant, g) &&
+                                  (ownThumbnail.isNull() ? !blind || picturegrade::blindTablesFit(g)
+                                                         : picturegrade::agreesWithThumbnail(s.rebuiltFilePath, ownThumbnail));
+                if (!fits)
+                    continue;
+            }
             score = g.score();
         }
         if (best.empty() || score < bestScore) {
