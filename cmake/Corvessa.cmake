@@ -9,6 +9,10 @@
 # build from scratch (test.sh, CI) parses the Qt headers far fewer times. The tests stay one
 # file each: their helpers share names from file to file.
 option(CORVESSA_UNITY "build each library from a few combined sources" OFF)
+# The sanitizer build compiles each library as one combined source: two files of a library
+# that define the same file-scope name then fail at once, not only when a new file happens
+# to put them in the same group.
+option(CORVESSA_UNITY_WHOLE "with CORVESSA_UNITY, one combined source per library" OFF)
 
 function(corvessa_library name)
   cmake_parse_arguments(ARG "" "" "EXTRA_DIRS;DEPS;TEST_DEPS" ${ARGN})
@@ -20,6 +24,9 @@ function(corvessa_library name)
   add_library(${name} STATIC ${lib_sources})
   if(CORVESSA_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    if(CORVESSA_UNITY_WHOLE)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
+    endif()
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -8,6 +8,12 @@
 
 #include <cstdint>
 
+// A box type (or any four-character code) as the 32-bit big-endian word the file holds.
+constexpr uint32_t fourcc(const char (&s)[5]) {
+    return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 | uint32_t(uint8_t(s[2])) << 8 |
+           uint8_t(s[3]);
+}
+
 struct IsoBox {
     int64_t start = 0;    // its size field
     int64_t header = 0;   // 8, or 16 when a 64-bit size follows the type; 0: no box here

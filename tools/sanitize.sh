@@ -5,6 +5,8 @@
 # UndefinedBehaviorSanitizer (clang) in build-sanitize/, together with the libFuzzer
 # targets of fuzz/ (the HEIC code is checked there: its tests run heif-convert for minutes),
 # and runs those tests. Any sanitizer report fails its test. Extra arguments go to ctest.
+# Each library is compiled as one combined source, so two of its files that define the same
+# file-scope name fail here at once.
 # Generated test media are shared with build/ (made there once).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,7 +19,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 
 source "$root/tools/setup.sh"
-cmake -S "$root" -B "$build" $(corvessa_generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVESSA_UNITY=ON \
+cmake -S "$root" -B "$build" $(corvessa_generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVESSA_UNITY=ON -DCORVESSA_UNITY_WHOLE=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCORVESSA_SANITIZE=address,undefined -DCORVESSA_FUZZ=ON \
   -DCORVESSA_TEST_MEDIA_DIR="$root/build/test-media" >/dev/null

@@ -16,6 +16,8 @@
 #include "common/output_file.h"
 #include "photo/state/global_state.h"
 
+#include "common/iso_box.h"
+
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -26,10 +28,6 @@ namespace heic {
 namespace {
 
 
-constexpr uint32_t fourcc(const char (&t)[5]) {
-    return uint32_t(uint8_t(t[0])) << 24 | uint32_t(uint8_t(t[1])) << 16 | uint32_t(uint8_t(t[2])) << 8 |
-           uint8_t(t[3]);
-}
 
 // The NAL unit whose length field is at p, ending by `end`: a still picture's units are all
 // of layer 0 and temporal level 0, which most bytes of a metadata block are not.

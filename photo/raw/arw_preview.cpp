@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t kIfdBound = 76;
 constexpr uint16_t kSubIfds = 330;
 
-enum class Header { Ifd0At8, MagicOnly };
+enum class ArwHeader { Ifd0At8, MagicOnly };
 enum class Source {
     None,
     Ifd0FirstStart,      // IFD0: the first 513, length from a 514 right after it
@@ -21,7 +21,7 @@ enum class Source {
 };
 
 struct Member {
-    Header header;
+    ArwHeader header;
     Source slot1;
     Source slot2;
     MarkerSet fallbackMarkers;
@@ -37,12 +37,12 @@ bool tableAfterFirstSegment(RawFile& f, int64_t p) {
     return f.has(next, {0xFF, 0xDB}) || f.has(next, {0xFF, 0xC4});
 }
 
-const Member kArw{Header::Ifd0At8, Source::Ifd0FirstStart, Source::Ifd1DirectPair, {0xDB, 0xC4}, nullptr, false};
+const Member kArw{ArwHeader::Ifd0At8, Source::Ifd0FirstStart, Source::Ifd1DirectPair, {0xDB, 0xC4}, nullptr, false};
 // SR2 files may state another IFD0 offset; IFD0 is still the one at 8.
-const Member kSr2{Header::MagicOnly, Source::Ifd0DirectPair, Source::Ifd1DirectPair, {0xDB, 0xC4}, nullptr, false};
-const Member kNrw{Header::Ifd0At8, Source::Ifd0AfterSubIfds, Source::FirstSubIfdPair, {0xDB, 0xC4, 0xDA},
+const Member kSr2{ArwHeader::MagicOnly, Source::Ifd0DirectPair, Source::Ifd1DirectPair, {0xDB, 0xC4}, nullptr, false};
+const Member kNrw{ArwHeader::Ifd0At8, Source::Ifd0AfterSubIfds, Source::FirstSubIfdPair, {0xDB, 0xC4, 0xDA},
                   tableAfterFirstSegment, false};
-const Member kSrf{Header::Ifd0At8, Source::Ifd1DirectPair, Source::None, {0xDB, 0xC4}, nullptr, true};
+const Member kSrf{ArwHeader::Ifd0At8, Source::Ifd1DirectPair, Source::None, {0xDB, 0xC4}, nullptr, true};
 
 void extract(const QString& path, const Member& m) {
     RawFile f(path);
@@ -50,7 +50,7 @@ void extract(const QString& path, const Member& m) {
         return;
     PreviewWriter w(f, path);
 
-    const bool header = m.header == Header::Ifd0At8 ? f.has(0, {0x49, 0x49, 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00})
+    const bool header = m.header == ArwHeader::Ifd0At8 ? f.has(0, {0x49, 0x49, 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00})
                                                     : f.has(0, {0x49, 0x49, 0x2A, 0x00});
     Candidate found[2];
     if (header) {

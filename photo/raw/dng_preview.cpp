@@ -11,7 +11,7 @@ const uint8_t kBigEndian[] = {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x08};
 const uint8_t kBigEndianAt18[] = {0x4D, 0x4D, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x12};
 
 constexpr uint16_t kPrivateData = 50740;
-constexpr uint16_t kPreviewIfdTag = 17;
+constexpr uint16_t kDngPreviewIfdTag = 17;
 constexpr int64_t kHeaderWindow = 50;  // an embedded TIFF header must start this close to P
 
 // A little-endian file's preview is the first APP14 JPEG; else the first table-led JPEG,
@@ -43,7 +43,7 @@ void bigEndianMode(RawFile& f, PreviewWriter& w) {
     const int64_t t = le < 0 ? be : be < 0 ? le : std::min(le, be);
     if (t >= 0) {
         f.bigEndian = t == be;
-        const uint32_t v = firstTagValue(f, t + 8, kPreviewIfdTag);
+        const uint32_t v = firstTagValue(f, t + 8, kDngPreviewIfdTag);
         if (v != 0) {
             const int64_t ifd = t + v;
             b = findPair(f, ifd, ifdCount(f, ifd, 76), PairRule::FirstStart, 0, t);

@@ -8,7 +8,7 @@ using namespace rawpreview;
 namespace {
 
 const uint8_t kErfSignature[] = {0x45, 0x50, 0x53, 0x4F, 0x4E, 0x00, 0x01, 0x00};
-constexpr int64_t kIfdOffset = 8;
+constexpr int64_t kErfIfdOffset = 8;
 constexpr uint16_t kPreviewTag = 640;
 
 // The preview as stored: S (value + 1, the byte after the altered one) and its length.
@@ -16,7 +16,7 @@ Candidate erfMakerNotePreview(RawFile& f) {
     const int64_t m = makerNotePosition(f);
     if (m == 0 || !f.has(m, kErfSignature, sizeof kErfSignature))
         return {};
-    const int64_t ifd = m + kIfdOffset;
+    const int64_t ifd = m + kErfIfdOffset;
     const int64_t i = findEntry(f, ifd, ifdCount(f, ifd, 76), kPreviewTag);
     if (i < 0)
         return {};

@@ -10,15 +10,15 @@ namespace {
 // Maker-note layout: signature, then the embedded TIFF header that its offsets count from.
 const uint8_t kNefSignature[] = {0x4E, 0x69, 0x6B, 0x6F, 0x6E};
 constexpr int64_t kHeaderOffset = 10;   // embedded TIFF header, the base of the note's offsets
-constexpr int64_t kIfdOffset = 18;      // the note's own IFD
-constexpr uint16_t kPreviewIfdTag = 17;
+constexpr int64_t kNefNoteIfdOffset = 18;      // the note's own IFD
+constexpr uint16_t kNefPreviewIfdTag = 17;
 
 Candidate nefMakerNotePreview(RawFile& f) {
     const int64_t m = makerNotePosition(f);
     if (m == 0 || !f.has(m, kNefSignature, sizeof kNefSignature))
         return {};
     const int64_t base = m + kHeaderOffset;
-    const uint32_t v = firstTagValue(f, m + kIfdOffset, kPreviewIfdTag);
+    const uint32_t v = firstTagValue(f, m + kNefNoteIfdOffset, kNefPreviewIfdTag);
     if (v == 0)
         return {};
     const int64_t ifd = base + v;

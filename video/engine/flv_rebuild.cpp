@@ -20,7 +20,7 @@ constexpr int64_t kTagHeader = 11;
 constexpr uint64_t kFileHeader = 13;           // the FLV header and the first previous-tag size
 constexpr int64_t kLargestTag = 0xFFFFFF + kTagHeader;  // a 24-bit data size and the tag header
 constexpr uint8_t kAudioTag = 8, kVideoTag = 9, kScriptTag = 18;
-constexpr int64_t kProbeWindow = 4096;
+constexpr int64_t kFlvProbeWindow = 4096;
 
 // Data size of the tag at i when its trailing previous-tag size agrees with it, else -1.
 // The trailer may lie megabytes ahead: it is read through its own small window so the
@@ -213,7 +213,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     const int64_t fileSize = int64_t(thread.damagedFileSize);
     thread.setStageRange(static_cast<unsigned long>(fileSize));
     emit thread.FileNamelabel(fileName);
-    ByteReader probe(in.path(), kProbeWindow);
+    ByteReader probe(in.path(), kFlvProbeWindow);
     ByteReader& trailers = probe.isOpen() ? probe : in;
 
     // Tag scan: log every consistent tag from the first video key frame on.

@@ -530,7 +530,7 @@ QString sampleFrameRate(uint32_t sampleCount, uint32_t duration, uint32_t timesc
 
 namespace {
 
-enum class Codec { H264, Hevc };
+enum class MuxCodec { H264, Hevc };
 
 // Work files of the stream paths, deleted once a mux has run; the raw video file
 // comes first, named by the codec.
@@ -567,10 +567,10 @@ QString outputPathIn(const QString& folder, const QString& preferredName, const 
     return folder + QLatin1Char('/') + name;
 }
 
-void deleteStreamWorkFiles(const QString& folder, Codec codec) {
+void deleteStreamWorkFiles(const QString& folder, MuxCodec codec) {
     if (folder.isEmpty())
         return;
-    QFile::remove(folder + (codec == Codec::H264 ? QStringLiteral("/video.h264") : QStringLiteral("/video.hevc")));
+    QFile::remove(folder + (codec == MuxCodec::H264 ? QStringLiteral("/video.h264") : QStringLiteral("/video.hevc")));
     for (const char* name : kStreamWorkFiles)
         QFile::remove(folder + QLatin1String(name));
 }
@@ -600,7 +600,7 @@ public:
 };
 
 struct MuxRequest {
-    Codec codec;
+    MuxCodec codec;
     QString videoPath;
     QString audioPath;  // empty: video only
     QString damagedPath;
@@ -657,7 +657,7 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
     outputWritten = true;
     mediaToolPathUsed = true;
     const qint64 videoSize = QFileInfo(request.videoPath).size();
-    const bool hevc = request.codec == Codec::Hevc;
+    const bool hevc = request.codec == MuxCodec::Hevc;
 
     const QString folder = prepareWorkFolder(thread);
     const QString output = outputPathIn(folder, thread.fileName, request.damagedPath);
@@ -823,22 +823,22 @@ bool RemuxImkhFile(QVideoRepairThread& thread, const QString& path) {
 
 bool MuxH264WithAac(QVideoRepairThread& thread, const QString& videoPath, const QString& audioPath,
                     const QString& damagedPath, const QString& /*samplePath*/) {
-    return muxRawStreams(thread, {Codec::H264, videoPath, audioPath, damagedPath, true});
+    return muxRawStreams(thread, {MuxCodec::H264, videoPath, audioPath, damagedPath, true});
 }
 
 bool MuxH264Only(QVideoRepairThread& thread, const QString& videoPath, const QString& damagedPath,
                  const QString& /*samplePath*/) {
-    return muxRawStreams(thread, {Codec::H264, videoPath, QString(), damagedPath, false});
+    return muxRawStreams(thread, {MuxCodec::H264, videoPath, QString(), damagedPath, false});
 }
 
 bool MuxHevcWithAac(QVideoRepairThread& thread, const QString& videoPath, const QString& audioPath,
                     const QString& damagedPath, const QString& /*samplePath*/) {
-    return muxRawStreams(thread, {Codec::Hevc, videoPath, audioPath, damagedPath, false});
+    return muxRawStreams(thread, {MuxCodec::Hevc, videoPath, audioPath, damagedPath, false});
 }
 
 bool MuxHevcOnly(QVideoRepairThread& thread, const QString& videoPath, const QString& damagedPath,
                  const QString& /*samplePath*/) {
-    return muxRawStreams(thread, {Codec::Hevc, videoPath, QString(), damagedPath, false});
+    return muxRawStreams(thread, {MuxCodec::Hevc, videoPath, QString(), damagedPath, false});
 }
 
 bool FinalizeH264Output(QVideoRepairThread& thread, const QString& path) {

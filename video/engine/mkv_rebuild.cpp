@@ -33,7 +33,7 @@ constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit nea
 constexpr int kBlockGroupChildren = 64;           // a BlockGroup holds a handful of elements
 constexpr int kZeroedTail = 8;                    // zeros that end a block cut by a zeroed stretch
 constexpr int kInfoChildren = 64;                 // Segment Information holds a dozen at most
-constexpr size_t kProbeWindow = 4096;
+constexpr size_t kMkvProbeWindow = 4096;
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -178,7 +178,7 @@ void ScanMkvHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
     const int64_t positions = std::min(kHeaderScanPositions, size);
     // What a candidate claims lies far ahead: it is read through a small window of its own,
     // so the scan's window stays where the scan is.
-    ByteReader probe(in.path(), kProbeWindow);
+    ByteReader probe(in.path(), kMkvProbeWindow);
     ByteReader& far = probe.isOpen() ? probe : in;
     for (int64_t p = 0; p < positions && !stopFlag && !(layout.infoTaken && layout.tracksTaken); ++p) {
         const uint32_t id = in.u32be(p);

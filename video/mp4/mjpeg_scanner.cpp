@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint32_t kMoov = 0x6D6F6F76, kUdta = 0x75647461, kFtyp = 0x66747970, kTkhd = 0x746B6864;
+constexpr uint32_t kMjpegMoov = 0x6D6F6F76, kMjpegUdta = 0x75647461, kMjpegFtyp = 0x66747970, kMjpegTkhd = 0x746B6864;
 constexpr uint64_t kFirstSkip = 5000;
 constexpr unsigned long kMaxRange = 1073741824;
 
@@ -63,7 +63,7 @@ bool ScanMjpegFrames(QVideoRepairThread& t) {
     uint64_t soundFrom = 0;  // where the bytes since the last frame's end of image begin; 0: none
     while (pos < end && !stopFlag) {
         const uint32_t w = in.u32be(int64_t(pos));
-        if ((w == kUdta || w == kMoov || w == kFtyp || w == kTkhd) && pos >= 4) {
+        if ((w == kMjpegUdta || w == kMjpegMoov || w == kMjpegFtyp || w == kMjpegTkhd) && pos >= 4) {
             // An intact box is stepped over to its very end: a moov in front of the media
             // data is followed closely by the first frame.
             soundFrom = 0;

@@ -5,15 +5,13 @@
 #include "video/engine/media_header.h"
 #include "video/mp4/scan_log.h"
 
+#include "common/iso_box.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr uint32_t fourcc(const char (&s)[5]) {
-    return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 | uint32_t(uint8_t(s[2])) << 8 |
-           uint8_t(s[3]);
-}
 
 // Sample descriptions larger than this are not kept (a real one is a few hundred bytes).
 constexpr uint32_t kMaxVideoStsdCopy = 1000;

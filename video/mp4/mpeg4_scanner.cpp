@@ -8,16 +8,14 @@
 #include "video/mp4/scan_log.h"
 #include "video/mp4/sound_presence.h"
 
+#include "common/iso_box.h"
+
 #include <QDebug>
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-constexpr uint32_t fourcc(const char (&s)[5]) {
-    return uint32_t(uint8_t(s[0])) << 24 | uint32_t(uint8_t(s[1])) << 16 | uint32_t(uint8_t(s[2])) << 8 |
-           uint8_t(s[3]);
-}
 
 // An H.263 picture start code whose next byte is not zero.
 bool isH263PictureStart(uint32_t w) {

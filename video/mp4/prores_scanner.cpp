@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint32_t kIcpf = 0x69637066, kMoov = 0x6D6F6F76;
+constexpr uint32_t kProresIcpf = 0x69637066, kProresMoov = 0x6D6F6F76;
 constexpr uint64_t kZeroWindow = 10000;
 // Size field and "icpf": anything smaller cannot be a frame.
 constexpr uint32_t kMinFrame = 8;
@@ -19,10 +19,10 @@ public:
     bool run() {
         t_.setStageRange(static_cast<unsigned long>(uint32_t(end_)));
         uint64_t pos = 0;
-        while (pos < end_ && !stopFlag && word(pos) != kIcpf)
+        while (pos < end_ && !stopFlag && word(pos) != kProresIcpf)
             ++pos;
         while (pos < end_ && !stopFlag) {
-            if (word(pos) == kIcpf && pos >= 4 && in_.u32be(int64_t(pos - 4)) >= kMinFrame) {
+            if (word(pos) == kProresIcpf && pos >= 4 && in_.u32be(int64_t(pos - 4)) >= kMinFrame) {
                 const uint32_t size = in_.u32be(int64_t(pos - 4));
                 // Sound written right behind the last frame, with no zero fill between,
                 // runs up to this frame's size field.
@@ -33,7 +33,7 @@ public:
                 ++frames_;
                 soundFrom_ = pos - 4 + size;
                 pos += size;  // the next frame's "icpf" when frames are contiguous
-            } else if (word(pos) == kMoov) {
+            } else if (word(pos) == kProresMoov) {
                 soundFrom_ = 0;
                 // A moov in front of the media data is stepped over; one cut by the end
                 // of the file is the end of the frames.
@@ -82,7 +82,7 @@ private:
         const uint64_t s = p + n - n % 4;
         if (s >= end_)
             return end_;
-        if (word(s + 4) == kIcpf)
+        if (word(s + 4) == kProresIcpf)
             return s + 4;
         return pcmRun(s);
     }
@@ -93,7 +93,7 @@ private:
         uint64_t pos = s;
         while (pos <= end_ && !stopFlag) {
             const uint32_t w = word(pos);
-            if (w == kIcpf || w == kMoov) {
+            if (w == kProresIcpf || w == kProresMoov) {
                 // The run ends at the size field in front of the frame (or the moov).
                 if (length > 4)
                     logPcmRun(s, length - 4);

@@ -24,12 +24,12 @@
 
 namespace {
 
-struct Codec {
+struct StreamCodec {
     bool hevc;
     const char* rawName;  // "video.h264" / "video.hevc"
 };
-constexpr Codec kH264{false, "video.h264"};
-constexpr Codec kHevc{true, "video.hevc"};
+constexpr StreamCodec kH264Stream{false, "video.h264"};
+constexpr StreamCodec kHevcStream{true, "video.hevc"};
 
 bool inList(uint8_t v, std::initializer_list<uint8_t> list) {
     for (uint8_t x : list)
@@ -404,7 +404,7 @@ bool sampleFitsSurvivingIndex(const QString& damagedPath, ByteReader& sample, in
     return true;
 }
 
-bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath, const Codec& codec) {
+bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath, const StreamCodec& codec) {
     outputFilePath = t.workFolder + QLatin1Char('/') + t.fileName;
     pendingOutputPaths.append(outputFilePath);
 
@@ -645,7 +645,7 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
     s.cutFinished = video;
 }
 
-bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const Codec& codec) {
+bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const StreamCodec& codec) {
     t.stream.inSoundTrack = false;
     pendingOutputPaths.append(outputFilePath);
     bool passed = false;
@@ -687,7 +687,7 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
     return t.handlers.FinalizeHevcOutput(t, damagedPath);
 }
 
-bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath, const Codec& codec) {
+bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath, const StreamCodec& codec) {
     outputWritten = true;
     mediaToolPathUsed = true;
     damagedFileName = QFileInfo(damagedPath).fileName();
@@ -718,9 +718,9 @@ QString streamWorkFolder(QVideoRepairThread& t) {
 }
 
 bool RepairH264WithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath) {
-    return repairStream(t, damagedPath, samplePath, kH264);
+    return repairStream(t, damagedPath, samplePath, kH264Stream);
 }
 
 bool RepairHevcWithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath) {
-    return repairStream(t, damagedPath, samplePath, kHevc);
+    return repairStream(t, damagedPath, samplePath, kHevcStream);
 }
