@@ -17,6 +17,7 @@ ByteReader& ByteReader::operator=(ByteReader&& other) noexcept {
         winStart_ = other.winStart_;
         winLen_ = other.winLen_;
         lostFrom_ = other.lostFrom_;
+        fetched_ = other.fetched_;
         other.fd_ = -1;
         other.size_ = 0;
         other.winLen_ = 0;
@@ -41,6 +42,7 @@ bool ByteReader::open(const QString& path, size_t windowSize) {
     winStart_ = 0;
     winLen_ = 0;
     lostFrom_ = INT64_MAX;
+    fetched_ = 0;
     return true;
 }
 
@@ -68,6 +70,7 @@ void ByteReader::fill(int64_t pos) {
         }
         if (got < want)
             lostFrom_ = std::min(lostFrom_, pos + static_cast<int64_t>(got));
+        fetched_ += got;
     }
     std::fill(buf_.begin() + static_cast<std::ptrdiff_t>(got), buf_.end(), 0);
 }
@@ -121,6 +124,7 @@ size_t ByteReader::readAt(int64_t pos, void* out, size_t len) {
             break;
         got += static_cast<size_t>(n);
     }
+    fetched_ += got;
     std::memset(target + got, 0, count - got);  // a read error: zeros, as past the end
     if (got < count)
         lostFrom_ = std::min(lostFrom_, from + static_cast<int64_t>(got));

@@ -62,6 +62,10 @@ public:
     // the file never held. INT64_MAX while every read was whole.
     int64_t lostFrom() const { return lostFrom_; }
 
+    // Bytes taken from the file since it was opened, counting every time a byte is read
+    // again: how many times a walk crossed the file, for the tests that count walks.
+    uint64_t bytesFetched() const { return fetched_; }
+
 private:
     static uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
     uint8_t slowByte(int64_t pos);
@@ -74,4 +78,5 @@ private:
     int64_t winStart_ = 0;
     size_t winLen_ = 0;  // valid bytes in buf_, zero-extended past EOF up to buf_.size()
     int64_t lostFrom_ = INT64_MAX;
+    uint64_t fetched_ = 0;
 };

@@ -1,3 +1,4 @@
+#include "tests/support/hang_guard.h"
 #include "update/transfer.h"
 #include "update/update_check.h"
 #include "update/update_link.h"
@@ -171,7 +172,7 @@ protected:
         d.start(server.url("/dl/Brimlow.exe"), state.installerPath, minSize, timeoutMs);
         QElapsedTimer t;
         t.start();
-        while (ok.isEmpty() && failed.isEmpty() && t.elapsed() < 10000)
+        while (ok.isEmpty() && failed.isEmpty() && t.elapsed() < testsupport::kHangGuardMs)
             QTest::qWait(10);
         EXPECT_EQ(ok.size() + failed.size(), 1) << "one outcome, within the deadline";
         if (reason && !failed.isEmpty())
@@ -357,7 +358,7 @@ TEST(LaunchInstaller, StartsAnExecutableAndReportsFailure) {
     ASSERT_TRUE(update::launchInstaller(script));
     QElapsedTimer t;
     t.start();
-    while (!QFile::exists(script + ".ran") && t.elapsed() < 5000)
+    while (!QFile::exists(script + ".ran") && t.elapsed() < testsupport::kHangGuardMs)
         QTest::qWait(20);
     EXPECT_TRUE(QFile::exists(script + ".ran"));
     EXPECT_FALSE(update::launchInstaller(dir.filePath("missing.exe")));

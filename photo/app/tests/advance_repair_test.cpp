@@ -1,5 +1,6 @@
 // Advance Repair from a results row: the two dialogs, the sample chosen, and the sample
 // jobs on the repair worker rebuilding real camera photos whose header was wiped.
+#include "tests/support/hang_guard.h"
 #include "photo/app/tests/wait_for.h"
 #include "photo/app/tests/window_fixture.h"
 #include "tests/support/heic_state.h"
@@ -34,7 +35,7 @@ namespace {
 
 constexpr int kDeadlineMs = 20000;
 
-bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) { return brimtest::waitFor(pred, ms); }
+bool waitFor(const std::function<bool()>& pred, int ms = testsupport::kHangGuardMs) { return brimtest::waitFor(pred, ms); }
 
 int lastScanMarker(const QByteArray& b) { return b.lastIndexOf(QByteArray("\xFF\xDA", 2)); }
 

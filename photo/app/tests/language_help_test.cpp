@@ -1,5 +1,6 @@
 // Switching the UI language and what follows it (texts, layout, settings, Quorrin's
 // language), the More Tools launch, help pages, the support mail and the about box.
+#include "tests/support/hang_guard.h"
 #include "photo/app/language_help.h"
 #include "photo/app/startup.h"
 #include "photo/app/tests/window_fixture.h"
@@ -291,7 +292,7 @@ TEST(MoreTools, MenuOffersRepairVideoAndStartsQuorrinBesideUs) {
     gState.moreToolsActions[2]->trigger();
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(gState.launchedSibling[1], 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, testsupport::kHangGuardMs));
     gState.launchedSibling = {0, 0, 0, 0};
 
     // Nothing to start: the user is told and Brimlow stays, still asking before it closes.

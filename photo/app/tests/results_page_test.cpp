@@ -1,5 +1,6 @@
 // The results page: switching to it, previewing outputs, the thumbnail toggle, the
 // select-all box, Back and the completion message.
+#include "tests/support/hang_guard.h"
 #include "photo/app/batch_rows.h"
 #include "photo/app/tests/batch_fixture.h"
 #include "photo/ui/message_dialog.h"
@@ -149,7 +150,7 @@ TEST(ResultsPage, ClickPreviewsOutputsFromTheirFolders) {
     for (int i = 0; i < 30; ++i)
         addRow(w.get(), QString("r%1.jpg").arg(i), "3", {});
     QScrollBar* bar = w->resultsTree->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, testsupport::kHangGuardMs));
     emit w->resultsTree->itemClicked(jpeg, 0);
     ASSERT_TRUE(f.Preview_Label->isVisible());
     const QPoint middle = bar->mapTo(f.frame2, bar->rect().center());

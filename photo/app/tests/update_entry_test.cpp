@@ -1,4 +1,5 @@
 // The Update command and the silent check at start-up, against a loopback server.
+#include "tests/support/hang_guard.h"
 #include "photo/app/startup.h"
 #include "photo/app/tests/wait_for.h"
 #include "photo/app/tests/window_fixture.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kDeadlineMs = 8000;
 
-bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) { return brimtest::waitFor(pred, ms); }
+bool waitFor(const std::function<bool()>& pred, int ms = testsupport::kHangGuardMs) { return brimtest::waitFor(pred, ms); }
 
 class WindowUpdate : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // The main window as built: scale rule, layout per language and scale, style sheets,
 // the form's widget tree, wiring, the toolbar reveal, Escape and closing.
+#include "tests/support/hang_guard.h"
 #include "photo/app/tests/window_fixture.h"
 #include "photo/ui/confirm_dialogs.h"
 #include "photo/ui/main_window_layout.h"
@@ -363,7 +364,7 @@ TEST(MainWindowToolbar, RealTimerRevealsWithinADeadline) {
     auto w = makeWindow();
     w->OnMenuProduct();  // MenuBtn is checked after Init
     QTimer* timer = w->toolbarTimer;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, testsupport::kHangGuardMs));
     EXPECT_FALSE(w->form().SeperateLbl_5->isHidden());
 }
 

@@ -376,11 +376,10 @@ TEST(Scanner, ManyUnendedImagesAreWalkedOnce) {
         file += bytes({0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x11, 0x22});
     file += QByteArray(8 << 20, char(0xFF));
     const QString path = writeTemp(file, "unended.jpg");
-    QElapsedTimer t;
-    t.start();
     scanFile(path);
-    // A hang guard: walking the 0xFF run once per start would take many minutes.
-    EXPECT_LT(t.elapsed(), 120000);
+    // Counted, not timed: walking the 0xFF run once per start would read it thousands of
+    // times over.
+    EXPECT_LE(gState.currentFile.bytesFetched(), 4 * uint64_t(file.size()));
     EXPECT_EQ(gState.damagedFlag, 1);
     ASSERT_EQ(gState.segmentList.size(), 4003u);
     EXPECT_EQ(gState.segmentList[2].nestedLength[0], thumbnail().size());

@@ -1,3 +1,4 @@
+#include "tests/support/hang_guard.h"
 #include "photo/update/check_update.h"
 #include "photo/update/download_app.h"
 #include "photo/update/show_update.h"
@@ -40,7 +41,7 @@ constexpr int kDeadlineMs = 8000;
 const QString kMinorSentence = QStringLiteral(" is available. Click Update to proceed further.");
 
 // Runs the event loop until pred holds or the deadline passes.
-bool waitFor(const std::function<bool()>& pred, int ms = kDeadlineMs) {
+bool waitFor(const std::function<bool()>& pred, int ms = testsupport::kHangGuardMs) {
     return QTest::qWaitFor(pred, ms);
 }
 
@@ -129,7 +130,7 @@ protected:
         updateState().manualUpdateCheck = manual;
         auto* checker = new QCheckUpdate(parent.get());
         QSignalSpy ended(checker, &QCheckUpdate::checkEnded);
-        EXPECT_TRUE(ended.wait(kDeadlineMs)) << "the check never ended";
+        EXPECT_TRUE(ended.wait(testsupport::kHangGuardMs)) << "the check never ended";
         return checker;
     }
 
@@ -277,7 +278,7 @@ TEST_F(UpdateDialogs, StallingServerNeverBlocksTheProgram) {
     EXPECT_TRUE(waitFor([&] { return answered; }, 1000));
     EXPECT_TRUE(checker->checking());
     QSignalSpy ended(checker, &QCheckUpdate::checkEnded);
-    ASSERT_TRUE(ended.wait(kDeadlineMs));
+    ASSERT_TRUE(ended.wait(testsupport::kHangGuardMs));
     EXPECT_EQ(checker->notice(), nullptr);
     EXPECT_FALSE(updateState().majorUpdateFound);
     delete checker;

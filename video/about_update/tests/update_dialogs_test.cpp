@@ -1,5 +1,6 @@
 // Quorrin's update check, notice and download against the loopback server: real
 // widgets offscreen, the installer launch and the quit recorded.
+#include "tests/support/hang_guard.h"
 #include "platform/settings_store.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/http_test_server.h"
@@ -76,7 +77,7 @@ protected:
     int quits = 0;
 };
 
-bool waitFor(const std::function<bool()>& done, int ms = 8000) {
+bool waitFor(const std::function<bool()>& done, int ms = testsupport::kHangGuardMs) {
     QElapsedTimer t;
     t.start();
     while (!done() && t.elapsed() < ms) {
@@ -320,7 +321,7 @@ TEST_F(QuorrinUpdate, SilentCheckNeverHoldsTheWindow) {
     EXPECT_FALSE(check->finished());
     ModalAutoCloser closer(3000);
     // The stalled check ends by its timeout and, being silent, shows nothing.
-    ASSERT_TRUE(waitFor([&] { return check->finished(); }, 15000));
+    ASSERT_TRUE(waitFor([&] { return check->finished(); }, testsupport::kHangGuardMs));
     EXPECT_TRUE(closer.seen().empty());
 }
 
@@ -340,7 +341,7 @@ TEST_F(QuorrinUpdate, ManualCheckShowsItIsCheckingUntilItEnds) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Checking For Update ...");
     EXPECT_FALSE(check->windowTitle().trimmed().isEmpty());
-    ASSERT_TRUE(waitFor([&] { return check->finished() && closer.pending() == 0; }, 8000));
+    ASSERT_TRUE(waitFor([&] { return check->finished() && closer.pending() == 0; }, testsupport::kHangGuardMs));
     EXPECT_FALSE(check->isVisible());
     ASSERT_EQ(closer.seen().size(), 1u);
     EXPECT_TRUE(closer.seen()[0].text.contains(update::checkFailureText(update::CheckFailure::TimedOut)))

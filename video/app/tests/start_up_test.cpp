@@ -1,6 +1,7 @@
 // Quorrin's start-up and the main window as construction leaves it: scale and
 // pictures per DPI, language flags and translations, and the single-instance lock
 // against a real second process.
+#include "tests/support/hang_guard.h"
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
 #include "tests/support/gui_harness.h"
@@ -242,7 +243,7 @@ TEST(StartUp, SecondInstanceGivesWayAndAKilledHolderDoesNot) {
     const QString lockPath = runtime.path() + QStringLiteral("/quorrin-single-instance.lock");
     QElapsedTimer clock;
     clock.start();
-    while (!QFileInfo::exists(lockPath) && clock.elapsed() < 15000)
+    while (!QFileInfo::exists(lockPath) && clock.elapsed() < testsupport::kHangGuardMs)
         QTest::qWait(50);
     ASSERT_TRUE(QFileInfo::exists(lockPath)) << "the first instance never took the lock";
 

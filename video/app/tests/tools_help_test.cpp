@@ -1,5 +1,6 @@
 // Quorrin's main window: the Languages menus and a switch, what a language change
 // rewrites, the side-toolbar slide, the More Tools launch and Help, on real widgets.
+#include "tests/support/hang_guard.h"
 #include "platform/settings_store.h"
 #include "tests/support/gui_harness.h"
 #include "ui/custom_button.h"
@@ -329,7 +330,7 @@ TEST(MoreTools, OffersRepairPhotoAndQuitsOnlyWhenItStarted) {
     EXPECT_EQ(quits, 1);
     QElapsedTimer clock;
     clock.start();
-    while (!QFile::exists(marker) && clock.elapsed() < 5000)
+    while (!QFile::exists(marker) && clock.elapsed() < testsupport::kHangGuardMs)
         QTest::qWait(20);
     EXPECT_TRUE(QFile::exists(marker)) << "the sibling did not run";
 

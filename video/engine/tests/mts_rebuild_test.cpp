@@ -7,7 +7,6 @@
 #include "video/engine/tests/rebuild_test_support.h"
 #include "video/engine/video_repair_thread.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -351,9 +350,8 @@ TEST(MtsRebuild, SurvivesRandomDamage) {
                                 readAll(fixture("video/sony-ilce-7m3.mts")).left(64 * 1024)};
     ASSERT_FALSE(bases[0].isEmpty() || bases[1].isEmpty());
     const QString path = scratchDir() + "/fuzz.mts";
-    QElapsedTimer timer;
-    timer.start();
-    for (uint32_t seed = 1; seed <= 3000 && timer.elapsed() < 4000; ++seed) {
+    // A fixed count, not a time budget: what the test reaches must not depend on the machine.
+    for (uint32_t seed = 1; seed <= 600; ++seed) {
         QByteArray bytes = mutate(bases[seed % 2], 40, seed);
         if (seed % 3 == 0)
             bytes.truncate(int(seed * 7919 % uint32_t(bytes.size())));

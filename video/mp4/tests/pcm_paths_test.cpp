@@ -6,7 +6,6 @@
 #include "video/mp4/pcm_paths.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QFile>
@@ -366,9 +365,8 @@ TEST(PcmScans, RandomDamageNeverHangsOrEscapesTheFile) {
         const QByteArray healthy = whole.left(48 * 1024) + whole.mid(whole.indexOf("moov") - 4);
         const QString sample = media(sowt ? "sowt_sample.mov" : "twos_sample.mov");
         std::mt19937 rng(sowt ? 11 : 12);
-        QElapsedTimer clock;
-        clock.start();
-        for (int round = 0; round < 1500 && clock.elapsed() < 4000; ++round) {
+        // A fixed count, not a time budget: what the test reaches must not depend on the machine.
+        for (int round = 0; round < 500; ++round) {
             QByteArray bytes = healthy;
             const int edits = 1 + int(rng() % 8);
             for (int e = 0; e < edits; ++e) {
