@@ -344,13 +344,23 @@ int headerWidthNeeded(const QTreeWidget* tree, int column) {
 
 namespace {
 
-// The fit in the list's width, less a vertical scroll bar's where one shows or is asked for.
-void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
-    const auto need = [&](int column) { return std::max(headerWidthNeeded(tree, column), widestCell(tree, column)); };
+// One fit's measures: what a column needs whole, and the list's room.
+struct ColumnFit {
+    QTreeWidget* tree;
+    const ListColumns& roles;
+    int room = 0;
+    bool wraps = false;
+    int need(int column) const { return std::max(headerWidthNeeded(tree, column), widestCell(tree, column)); }
+};
+
+// The columns that always show whole, and the links; returns their width.
+int fitFixedColumns(const ColumnFit& fit) {
+    QTreeWidget* tree = fit.tree;
+    const ListColumns& roles = fit.roles;
     int fixed = 0;
     // Widths are summed as set, never read back: the header stretches its last section.
     for (int column : roles.whole) {
-        const int width = need(column);
+        const int width = fit.need(column);
         tree->setColumnWidth(column, width);
         tree->headerItem()->setToolTip(column, QString());
         fixed += width;
@@ -358,7 +368,7 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
     if (roles.links >= 0) {
         // A link ends the cells' margin short of the next column or the list's edge.
         const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
-        int links = need(roles.links);
+        int links = fit.need(roles.links);
         for (const QTreeWidgetItem* row : allRows(tree))
             if (const QWidget* link = tree->itemWidget(const_cast<QTreeWidgetItem*>(row), roles.links))
                 if (!link->isHidden())
@@ -366,155 +376,198 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
         tree->setColumnWidth(roles.links, links);
         fixed += links;
     }
-    const bool wraps = qobject_cast<MyTreeWidget*>(tree) != nullptr;
-    int nameLeast = 0, nameWhole = 0;
+    return fixed;
+}
+
+// What the name and the path need and aim for.
+struct NamePathGoals {
+    int nameLeast = 0, nameWhole = 0, nameGoal = 0;
+    int pathLeast = 0, pathWhole = 0, pathGoal = 0;
+    bool whole = false;  // the name shows whole
+};
+
+NamePathGoals namePathGoals(const ColumnFit& fit) {
+    QTreeWidget* tree = fit.tree;
+    const ListColumns& roles = fit.roles;
+    NamePathGoals g;
     if (roles.name >= 0) {
-        nameLeast = headerWidthNeeded(tree, roles.name);
+        g.nameLeast = headerWidthNeeded(tree, roles.name);
         for (const QTreeWidgetItem* row : allRows(tree))
-            nameLeast = std::max(nameLeast, wraps ? wrappedNameLeast(tree, row, roles.name)
-                                                  : nameStartAndEnd(tree, row, roles.name));
-        nameWhole = std::max(nameLeast, need(roles.name));
+            g.nameLeast = std::max(g.nameLeast, fit.wraps ? wrappedNameLeast(tree, row, roles.name)
+                                                          : nameStartAndEnd(tree, row, roles.name));
+        g.nameWhole = std::max(g.nameLeast, fit.need(roles.name));
     }
-    const int pathLeast = roles.path >= 0 ? headerWidthNeeded(tree, roles.path) : 0;
-    const int room = visibleWidth(tree, scrollBar);
+    if (roles.path >= 0) {
+        g.pathLeast = headerWidthNeeded(tree, roles.path);
+        g.pathWhole = std::max(g.pathLeast, fit.need(roles.path));
+    }
     // What the name and the path should show before the dates keep their full size: the
     // whole name, up to two fifths of the list, and a path whose start and end a user can
     // still tell apart (an eighth of the list, or all of it); its tooltip holds the rest.
     // A name that can show whole in half the list does; a longer one is cut as in any list,
     // for a scroll would not show it whole either.
-    const bool whole = roles.wholeName && roles.name >= 0 && nameWhole <= room / 2;
-    const int nameGoal =
-        roles.name >= 0 ? (whole ? nameWhole : std::min(nameWhole, std::max(nameLeast, room * 2 / 5))) : 0;
-    const int pathGoal = roles.path >= 0 ? std::min(std::max(pathLeast, need(roles.path)), std::max(pathLeast, room / 8))
-                                         : 0;
+    const int room = fit.room;
+    g.whole = roles.wholeName && roles.name >= 0 && g.nameWhole <= room / 2;
+    g.nameGoal = roles.name >= 0 ? (g.whole ? g.nameWhole : std::min(g.nameWhole, std::max(g.nameLeast, room * 2 / 5)))
+                                 : 0;
+    g.pathGoal = roles.path >= 0 ? std::min(g.pathWhole, std::max(g.pathLeast, room / 8)) : 0;
+    return g;
+}
 
-    // The dates give first: their font shrinks, never below three quarters.
-    int dates = 0;
-    if (!roles.dates.empty() && tree->topLevelItemCount() > 0) {
-        // The dates' own font (the rows' plain one), as asked before any shrinking.
-        const QTreeWidgetItem* first = tree->topLevelItem(0);
-        const int column0 = roles.dates.front();
-        if (!first->data(column0, kAskedFontRole).isValid())
-            for (int i = 0; i < tree->topLevelItemCount(); ++i)
-                for (int column : roles.dates) {
-                    QTreeWidgetItem* row = tree->topLevelItem(i);
-                    const QVariant own = row->data(column, Qt::FontRole);
-                    row->setData(column, kAskedFontRole, own.isValid() ? own : QVariant(tree->font()));
-                }
-        const QFont asked = first->data(column0, kAskedFontRole).value<QFont>();
-        const int askedPx = QFontInfo(asked).pixelSize();
-        // Their headers shrink with them, or a header would keep the column wide.
-        QTreeWidgetItem* headerRow = tree->headerItem();
-        for (int column : roles.dates)
-            if (!headerRow->data(column, kAskedFontRole).isValid()) {
-                const QVariant own = headerRow->data(column, Qt::FontRole);
-                headerRow->setData(column, kAskedFontRole, own.isValid() ? own : QVariant(tree->header()->font()));
-            }
-        int dateRoom = room - fixed - nameGoal - pathGoal;
-        QFont font = asked;
-        const auto datesNeed = [&](const QFont& f) {
-            for (int i = 0; i < tree->topLevelItemCount(); ++i)
-                for (int column : roles.dates)
-                    tree->topLevelItem(i)->setFont(column, f);
+// Keeps the fonts the dates and their headers were asked to show in, before any shrinking.
+void rememberAskedDateFonts(QTreeWidget* tree, const ListColumns& roles) {
+    const QTreeWidgetItem* first = tree->topLevelItem(0);
+    if (!first->data(roles.dates.front(), kAskedFontRole).isValid())
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
             for (int column : roles.dates) {
-                QFont h = headerRow->data(column, kAskedFontRole).value<QFont>();
-                const int px = QFontInfo(h).pixelSize();
-                h.setPixelSize(std::max(1, px * f.pixelSize() / std::max(askedPx, 1)));
-                headerRow->setData(column, Qt::FontRole, h);
+                QTreeWidgetItem* row = tree->topLevelItem(i);
+                const QVariant own = row->data(column, Qt::FontRole);
+                row->setData(column, kAskedFontRole, own.isValid() ? own : QVariant(tree->font()));
             }
-            int sum = 0;
-            for (int column : roles.dates)
-                sum += need(column);
-            return sum;
-        };
-        // A name shown whole gets its whole path too where the dates' font and then the
-        // headers of the whole columns (cut, their tooltips holding them) can make the room.
-        const int pathAll = roles.path >= 0 ? std::max(pathLeast, need(roles.path)) : 0;
-        int headersCut = 0;
-        if (whole && pathAll > pathGoal) {
-            const int withPath = room - fixed - nameGoal - pathAll;
-            font.setPixelSize((askedPx * 3 + 3) / 4);
-            const int shortfall = datesNeed(font) - withPath;
-            if (shortfall <= wholeHeadersSpare(tree, roles.whole)) {
-                dateRoom = withPath;
-                headersCut = std::max(shortfall, 0);
-            }
+    QTreeWidgetItem* headerRow = tree->headerItem();
+    for (int column : roles.dates)
+        if (!headerRow->data(column, kAskedFontRole).isValid()) {
+            const QVariant own = headerRow->data(column, Qt::FontRole);
+            headerRow->setData(column, kAskedFontRole, own.isValid() ? own : QVariant(tree->header()->font()));
         }
-        font.setPixelSize(askedPx);
-        for (int px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
-            font.setPixelSize(px);
-        fixed -= cutWholeHeaders(tree, roles.whole, headersCut);
-        for (int column : roles.dates) {
-            const int width = need(column);
-            tree->setColumnWidth(column, width);
-            dates += width;
-        }
-    } else {
+}
+
+// The dates give first: their font shrinks, never below three quarters. Returns their width;
+// fixed loses what the whole columns' headers gave up for a whole path.
+int fitDateColumns(const ColumnFit& fit, const NamePathGoals& g, int& fixed) {
+    QTreeWidget* tree = fit.tree;
+    const ListColumns& roles = fit.roles;
+    int dates = 0;
+    if (roles.dates.empty() || tree->topLevelItemCount() == 0) {
         for (int column : roles.dates) {
             const int width = headerWidthNeeded(tree, column);
             tree->setColumnWidth(column, width);
             dates += width;
         }
+        return dates;
     }
+    rememberAskedDateFonts(tree, roles);
+    const QFont asked = tree->topLevelItem(0)->data(roles.dates.front(), kAskedFontRole).value<QFont>();
+    const int askedPx = QFontInfo(asked).pixelSize();
+    // Their headers shrink with them, or a header would keep the column wide.
+    QTreeWidgetItem* headerRow = tree->headerItem();
+    int dateRoom = fit.room - fixed - g.nameGoal - g.pathGoal;
+    QFont font = asked;
+    const auto datesNeed = [&](const QFont& f) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            for (int column : roles.dates)
+                tree->topLevelItem(i)->setFont(column, f);
+        for (int column : roles.dates) {
+            QFont h = headerRow->data(column, kAskedFontRole).value<QFont>();
+            const int px = QFontInfo(h).pixelSize();
+            h.setPixelSize(std::max(1, px * f.pixelSize() / std::max(askedPx, 1)));
+            headerRow->setData(column, Qt::FontRole, h);
+        }
+        int sum = 0;
+        for (int column : roles.dates)
+            sum += fit.need(column);
+        return sum;
+    };
+    // A name shown whole gets its whole path too where the dates' font and then the
+    // headers of the whole columns (cut, their tooltips holding them) can make the room.
+    int headersCut = 0;
+    if (g.whole && g.pathWhole > g.pathGoal) {
+        const int withPath = fit.room - fixed - g.nameGoal - g.pathWhole;
+        font.setPixelSize((askedPx * 3 + 3) / 4);
+        const int shortfall = datesNeed(font) - withPath;
+        if (shortfall <= wholeHeadersSpare(tree, roles.whole)) {
+            dateRoom = withPath;
+            headersCut = std::max(shortfall, 0);
+        }
+    }
+    font.setPixelSize(askedPx);
+    for (int px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
+        font.setPixelSize(px);
+    fixed -= cutWholeHeaders(tree, roles.whole, headersCut);
+    for (int column : roles.dates) {
+        const int width = fit.need(column);
+        tree->setColumnWidth(column, width);
+        dates += width;
+    }
+    return dates;
+}
 
-    // The name shows at least its start and extension and the path its header. Of what is
-    // left the name takes up to its goal (leaving the path its share), the path up to all
-    // it needs, the name what it still lacks, and the path the rest.
-    const int rest = std::max(room - fixed - dates, 0);
-    const int pathWhole = roles.path >= 0 ? std::max(pathLeast, need(roles.path)) : 0;
-    int name = nameLeast;
+// Where name and path both wrap, moves their split to lay the longest name and path out in
+// as few lines as it can, as near the given split as that allows.
+void balanceWrappedLines(const ColumnFit& fit, const NamePathGoals& g, int& name, int& path) {
+    QTreeWidget* tree = fit.tree;
+    const ListColumns& roles = fit.roles;
+    const auto widest = [&](int column) {
+        const QTreeWidgetItem* widestRow = nullptr;
+        int most = -1;
+        for (const QTreeWidgetItem* row : allRows(tree))
+            if (const int w = cellWidthNeeded(tree, row, column); w > most)
+                most = w, widestRow = row;
+        return widestRow;
+    };
+    const QTreeWidgetItem* longName = widest(roles.name);
+    const QTreeWidgetItem* longPath = widest(roles.path);
+    const int low = g.nameLeast;
+    const int total = name + path;
+    const int high = std::min(g.nameWhole, total - g.pathLeast);
+    if (!longName || !longPath || low >= high)
+        return;
+    const auto lines = [&](int n) {
+        return std::max(cellLines(tree, longName, roles.name, n), cellLines(tree, longPath, roles.path, total - n));
+    };
+    int best = name, fewest = lines(name);
+    const int step = std::max(4, (high - low) / 48);
+    for (int n = low; n <= high; n += step)
+        if (const int l = lines(n); l < fewest || (l == fewest && std::abs(n - name) < std::abs(best - name)))
+            best = n, fewest = l;
+    name = best;
+    path = total - name;
+}
+
+// The name shows at least its start and extension and the path its header. Of what is
+// left the name takes up to its goal (leaving the path its share), the path up to all
+// it needs, the name what it still lacks, and the path the rest. Returns their width.
+int fitNameAndPath(const ColumnFit& fit, const NamePathGoals& g, int rest) {
+    QTreeWidget* tree = fit.tree;
+    const ListColumns& roles = fit.roles;
+    int name = g.nameLeast;
     if (roles.name >= 0) {
-        if (whole) {
-            name = nameGoal;
+        if (g.whole) {
+            name = g.nameGoal;
         } else {
-            name = std::min(nameGoal, std::max(nameLeast, rest - pathGoal));
-            name = std::max(name, std::min(nameWhole, rest - std::max(pathLeast, std::min(pathWhole, rest - name))));
+            name = std::min(g.nameGoal, std::max(g.nameLeast, rest - g.pathGoal));
+            name = std::max(name,
+                            std::min(g.nameWhole, rest - std::max(g.pathLeast, std::min(g.pathWhole, rest - name))));
         }
+    }
+    int path = std::max(g.whole ? g.pathGoal : g.pathLeast, rest - name);
+    if (fit.wraps && roles.name >= 0 && roles.path >= 0 && g.nameWhole + g.pathWhole > rest)
+        balanceWrappedLines(fit, g, name, path);
+    if (roles.name >= 0)
         tree->setColumnWidth(roles.name, name);
-    }
-    int path = std::max(whole ? pathGoal : pathLeast, rest - name);
-    // Both wrap where they do not fit: the split moves to lay the longest name and path out in
-    // as few lines as it can, as near the goals above as that allows.
-    if (wraps && roles.name >= 0 && roles.path >= 0 && nameWhole + pathWhole > rest) {
-        const auto widest = [&](int column) {
-            const QTreeWidgetItem* widestRow = nullptr;
-            int most = -1;
-            for (const QTreeWidgetItem* row : allRows(tree))
-                if (const int w = cellWidthNeeded(tree, row, column); w > most)
-                    most = w, widestRow = row;
-            return widestRow;
-        };
-        const QTreeWidgetItem* longName = widest(roles.name);
-        const QTreeWidgetItem* longPath = widest(roles.path);
-        const int low = nameLeast;
-        const int total = name + path;
-        const int high = std::min(nameWhole, total - pathLeast);
-        if (longName && longPath && low < high) {
-            const auto lines = [&](int n) {
-                return std::max(cellLines(tree, longName, roles.name, n),
-                                cellLines(tree, longPath, roles.path, total - n));
-            };
-            int best = name, fewest = lines(name);
-            const int step = std::max(4, (high - low) / 48);
-            for (int n = low; n <= high; n += step)
-                if (const int l = lines(n); l < fewest || (l == fewest && std::abs(n - name) < std::abs(best - name)))
-                    best = n, fewest = l;
-            name = best;
-            path = total - name;
-            tree->setColumnWidth(roles.name, name);
-        }
-    }
     if (roles.path >= 0)
         tree->setColumnWidth(roles.path, path);
+    return name + (roles.path >= 0 ? path : 0);
+}
 
-    // Where even the least of every column is wider than the list, a stretched last section
-    // would be squeezed to what is left and cut its header: the list scrolls sideways instead.
+// Where even the least of every column is wider than the list, a stretched last section
+// would be squeezed to what is left and cut its header: the list scrolls sideways instead.
+void stretchOrScroll(QTreeWidget* tree, int total, int room) {
     QHeaderView* header = tree->header();
     const char* const stretchKey = "fitStretchesLastSection";
     if (!header->property(stretchKey).isValid())
         header->setProperty(stretchKey, header->stretchLastSection());
-    const int total = fixed + dates + name + (roles.path >= 0 ? path : 0);
     header->setStretchLastSection(header->property(stretchKey).toBool() && total <= room);
+}
+
+// The fit in the list's width, less a vertical scroll bar's where one shows or is asked for.
+void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
+    const ColumnFit fit{tree, roles, visibleWidth(tree, scrollBar), qobject_cast<MyTreeWidget*>(tree) != nullptr};
+    int fixed = fitFixedColumns(fit);
+    const NamePathGoals goals = namePathGoals(fit);
+    const int dates = fitDateColumns(fit, goals, fixed);
+    const int namePath = fitNameAndPath(fit, goals, std::max(fit.room - fixed - dates, 0));
+    stretchOrScroll(tree, fixed + dates + namePath, fit.room);
 }
 
 }  // namespace
