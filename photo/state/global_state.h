@@ -9,6 +9,7 @@
 // dqtPairPrefixFilled, dqtThreeTablePrefixFilled -> dqtTriplePrefixFilled.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
+#include "photo/engine/jpeg_limits.h"
 
 #include <QIcon>
 #include <QList>
@@ -31,8 +32,10 @@ struct JpegSegmentNode {
     uint16_t marker = 0;
     uint16_t length = 0;   // host order; 0 when it reaches past the file, and for SOI/EOI
     int64_t offset = 0;    // file offset of the length word (marker offset + 2)
-    std::array<int32_t, 1024> nestedStart{};   // SOI offsets of images nested in this segment
-    std::array<int32_t, 1024> nestedLength{};  // SOI..EOI length of each; 0 while unterminated
+    // SOI offsets of images nested in this segment, and the SOI..EOI length of each (0 while
+    // unterminated).
+    std::array<int32_t, PhotoLimits::kNestedEntries> nestedStart{};
+    std::array<int32_t, PhotoLimits::kNestedEntries> nestedLength{};
     uint16_t app1Count = 0;
     uint16_t app2Count = 0;
     uint16_t app13Count = 0;
