@@ -1,0 +1,112 @@
+// Photos with a hole in their scan, through the engine's per-file entry: the rows said to
+// be lost cover every row that is not the photo's own, whatever libjpeg warned about.
+#include "pipeline_test_util.h"
+#include "tests/support/run_tool.h"
+
+#include <QImage>
+#include <cmath>
+#include <functional>
+#include <iostream>
+
+using namespace enginetest;
+using testsupport::readAll;
+
+namespace {
+
+QImage holeDecoded(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB888); }
+
+// Peak signal-to-noise ratio of two pictures of one size; 0 otherwise.
+double holePsnr(const QImage& a, const QImage& b) {
+    if (a.isNull() || a.size() != b.size())
+        return 0;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y), *q = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 3; ++x)
+            sum += (double(p[x]) - q[x]) * (double(p[x]) - q[x]);
+    }
+    const double mse = sum / (double(a.width()) * a.height() * 3);
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+// Rows whose samples lie on average more than `levels` from the original's: what a viewer
+// sees as not the photo (grey, shifted, blocky). Pictures of one size.
+int rowsOff(const QImage& a, const QImage& b, double levels) {
+    int off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y), *q = b.constScanLine(y);
+        double sum = 0;
+        for (int x = 0; x < a.width() * 3; ++x)
+            sum += std::abs(int(p[x]) - int(q[x]));
+        off += sum / (a.width() * 3) > levels;
+    }
+    return off;
+}
+
+QString toolMade(const char* tool, const QStringList& args, const QString& out) {
+    const testsupport::ToolResult r = testsupport::runTool(tool, args, 120 * 1000);
+    EXPECT_EQ(r.exitCode, 0) << tool << ": " << r.err.toStdString();
+    return out;
+}
+
+QByteArray zeroed(QByteArray f, double at, int span) {
+    const int from = int(f.size() * at);
+    f.replace(from, span, QByteArray(span, '\0'));
+    return f;
+}
+
+using LostRows = PipelineRun;
+
+TEST_F(LostRows, EveryRowThatIsNotThePhotosOwnIsCountedLost) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    // An even-brightness scan: a smooth gradient with a little grain, as a sky or a wall.
+    const QString even = toolMade("convert",
+                                  {"-size", "1200x900", "gradient:rgb(90,120,160)-rgb(170,150,110)", "-attenuate",
+                                   "0.3", "+noise", "Gaussian", "-quality", "92", scratch() + "/even.jpg"},
+                                  scratch() + "/even.jpg");
+    const QString progressive = toolMade(
+        "jpegtran", {"-progressive", "-copy", "all", "-outfile", scratch() + "/progressive.jpg", cameras + "canon-powershot-a720-is.jpg"},
+        scratch() + "/progressive.jpg");
+    struct Case {
+        const char* what;
+        QString photo;
+        std::function<QByteArray(const QByteArray&)> damage;
+        bool inPlace;  // every block after the hole decodes where it was: only the hole is lost
+    };
+    const auto hole = [](const QByteArray& f) { return zeroed(f, 0.45, 64 * 1024); };
+    const auto cut = [](double at) { return [at](const QByteArray& f) { return f.left(int(f.size() * at)); }; };
+    const Case cases[] = {
+        // Picked up after the hole, its brightness guessed from the rows above: 25.8 dB.
+        {"camera, 64 KiB zeroed, no restart markers", cameras + "kodak-dx4900-zoom.jpg", hole, false},
+        // The code after the hole is never back in step: grey from the hole down.
+        {"camera (2), 64 KiB zeroed, no restart markers", cameras + "sony-cybershot.jpg", hole, false},
+        {"camera (3), 64 KiB zeroed, restart markers", cameras + "pentax-ist-d.jpg", hole, true},
+        {"even brightness, 64 KiB zeroed", even, hole, false},
+        {"progressive, cut at 70 %", progressive, cut(0.7), false},
+        {"progressive, cut at 40 %", progressive, cut(0.4), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const QByteArray clean = readAll(c.photo);
+        ASSERT_FALSE(clean.isEmpty()) << "missing " << c.photo.toStdString();
+        const QImage original = holeDecoded(c.photo);
+        repair(writeTemp(c.damage(clean), "holed.jpg"));
+        ASSERT_EQ(gState.repairedFiles.value(0), "/holed.jpg");
+        const QImage repaired = holeDecoded(outputPath("/holed.jpg"));
+        ASSERT_EQ(repaired.size(), original.size());
+        const int lost = gState.rowsLost.value("/holed.jpg");
+        const int off = rowsOff(repaired, original, 6);
+        std::cout << "[ lost     ] " << c.what << ": " << original.height() << " rows, " << lost << " counted lost, "
+                  << off << " off, " << holePsnr(repaired, original) << " dB\n";
+        EXPECT_GT(lost, 0);
+        // A row each side of a hole blends with it (a block row of colour, 16 pixels).
+        EXPECT_GE(lost + 16, off);
+        EXPECT_LE(lost, original.height());
+        if (c.inPlace) {
+            EXPECT_LE(lost, off + 16);
+        }
+    }
+}
+
+}  // namespace
