@@ -448,6 +448,7 @@ Result decode(const QString& path, int64_t maxPixels) {
             jpeg_skip_scanlines(&cinfo, group);
             if (src.position() > hole) {
                 holeRow = cinfo.output_scanline / group - 1;
+                result.holeFirst = err.warnings == 0;
                 break;
             }
         }

@@ -38,6 +38,9 @@ struct Result {
     // It decoded, and nothing was wrong before its data ended, at the file's end or at an end
     // of image: onlyCut, or damage read past into the end of image.
     bool cleanToEnd = false;
+    // A zeroed stretch of a sequential scan's data came before any warning: what is wrong
+    // is a hole in the data, not the tables it was read with.
+    bool holeFirst = false;
     Frame frame;
     bool clean() const { return decoded && warnings == 0; }
 };

@@ -15,9 +15,10 @@ namespace {
 
 QImage holeDecoded(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB888); }
 
-// Peak signal-to-noise ratio of two pictures of one size; 0 otherwise.
+// Peak signal-to-noise ratio of a picture against the original's top rows (all of them
+// but for a cut photo's whole rows); 0 when it is no picture of the original's width.
 double holePsnr(const QImage& a, const QImage& b) {
-    if (a.isNull() || a.size() != b.size())
+    if (a.isNull() || a.width() != b.width() || a.height() > b.height())
         return 0;
     double sum = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -105,6 +106,82 @@ TEST_F(LostRows, EveryRowThatIsNotThePhotosOwnIsCountedLost) {
         EXPECT_LE(lost, original.height());
         if (c.inPlace) {
             EXPECT_LE(lost, off + 16);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Two photos encoded by cjpeg with the same settings and of the same size: a damaged photo
+// and a sample of the same camera. The repair with the sample gives what the plain repair
+// gives, never less, and counts the same rows lost.
+TEST_F(LostRows, ASampleOfTheSameSettingsMendsDamagedScansAsThePlainRepair) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    auto encoded = [](const QString& photo, const QString& as) {
+        const QString ppm = scratch() + "/" + as + ".ppm", out = scratch() + "/" + as + ".jpg";
+        toolMade("convert", {photo, "-crop", "1280x960+0+0", "+repage", ppm}, ppm);
+        return toolMade("cjpeg", {"-quality", "90", "-outfile", out, ppm}, out);
+    };
+    const QString photo = encoded(cameras + "kodak-dx4900-zoom.jpg", "pair-photo");
+    const QString sample = encoded(cameras + "canon-powershot-a720-is.jpg", "pair-sample");
+    const auto zeroHeader = [](QByteArray f) {
+        const int scan = f.lastIndexOf(QByteArray("\xFF\xDA", 2));
+        f.replace(0, scan, QByteArray(scan, '\0'));
+        return f;
+    };
+    // A camera's pair of the same settings as well.
+    const QString ds7 = cameras + "fujifilm-ds-7-2.jpg", ds7Sample = cameras + "fujifilm-ds-7-3.jpg";
+    const auto cut = [](const QByteArray& f) { return f.left(int(f.size() * 0.7)); };
+    struct Case {
+        const char* what;
+        QString photo, sample;
+        std::function<QByteArray(const QByteArray&)> damage;
+        bool back = true;  // the photo comes back with the sample
+    };
+    const Case cases[] = {
+        {"cut at 70 %", photo, sample, cut},
+        {"64 KiB zeroed", photo, sample, [](const QByteArray& f) { return zeroed(f, 0.45, 64 * 1024); }},
+        {"header zeroed, cut at 70 %", photo, sample, [&](const QByteArray& f) { return zeroHeader(cut(f)); }},
+        // Tables from the sample must prove themselves on the picture, and half of it has
+        // its brightness guessed: nothing is listed rather than a guess.
+        {"header zeroed, 64 KiB zeroed", photo, sample,
+         [&](const QByteArray& f) { return zeroHeader(zeroed(f, 0.45, 64 * 1024)); }, false},
+        {"camera, cut at 70 %", ds7, ds7Sample, cut},
+        {"camera, 8 KiB zeroed", ds7, ds7Sample, [](const QByteArray& f) { return zeroed(f, 0.45, 8 * 1024); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        gState.rowsLost.clear();
+        const QImage original = holeDecoded(c.photo);
+        const QByteArray damaged = c.damage(readAll(c.photo));
+        repair(writeTemp(damaged, "plain.jpg"));
+        const bool plainListed = gState.repairedFiles.contains("/plain.jpg");
+        const double plain = plainListed ? holePsnr(holeDecoded(outputPath("/plain.jpg")), original) : 0;
+        const int plainLost = gState.rowsLost.value("/plain.jpg");
+
+        gState.repairedFiles.clear();
+        const bool listed = jpg_repair().RebuildJpegFromSample(c.sample, writeTemp(damaged, "with.jpg"));
+        const QImage with = holeDecoded(work + "/with.jpg");
+        const double withPsnr = listed ? holePsnr(with, original) : 0;
+        const int withLost = gState.rowsLost.value("with.jpg");
+        std::cout << "[ sample   ] " << c.what << ": plain " << plain << " dB, " << plainLost << " rows lost; with the sample "
+                  << withPsnr << " dB, " << withLost << " rows lost\n";
+        EXPECT_EQ(QFileInfo::exists(work + "/with.jpg"), listed);
+        if (!c.back) {
+            EXPECT_FALSE(plainListed);
+            continue;
+        }
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(with.width(), original.width());
+        // A cut photo keeps its whole rows, the rows below them counted lost.
+        EXPECT_TRUE(with.height() == original.height() || with.height() == original.height() - withLost);
+        EXPECT_GE(withPsnr + 0.01, plain);
+        EXPECT_GT(withLost, 0);
+        if (plainListed) {
+            EXPECT_EQ(withLost, plainLost);
         }
     }
 }
