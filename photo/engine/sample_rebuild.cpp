@@ -496,6 +496,24 @@ ScanMend mendScan(const QString& path, bool ownHeader) {
     return {true, lost};
 }
 
+// Whether the sample's scan data begins as the damaged file's from `from` does: the sample
+// is the photo itself (an earlier copy of it), and its header is the photo's own. Coded
+// data of another photo never repeats a few kilobytes of it.
+bool sameScanData(ByteReader& sample, ByteReader& damaged, int64_t from) {
+    constexpr int64_t kCompared = 64 * 1024, kLeast = 4 * 1024;
+    const int64_t scan = lastMarkerPair(sample, 0xDA);
+    if (scan < 0 || from < 0)
+        return false;
+    const int64_t start = scan + 2 + sample.u16be(scan + 2);
+    const int64_t n = std::min({kCompared, sample.size() - start, damaged.size() - from});
+    if (n < kLeast)
+        return false;
+    std::vector<uint8_t> a(size_t(n) + 1), b(size_t(n) + 1);
+    sample.readAt(start, a.data(), size_t(n));
+    damaged.readAt(from, b.data(), size_t(n));
+    return std::equal(a.begin(), a.begin() + n, b.begin());
+}
+
 bool samePath(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
@@ -549,6 +567,9 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     // coarser while every edge still lines up; the photo's own thumbnail, where it kept
     // one, shows how bright and colourful it is.
     const QImage ownThumbnail = wholeThumbnail(thumbnailInTiff(ownExif), s.workFolderPath);
+    // The photo's own earlier copy as its sample: its tables and frame are no guess, and
+    // nothing a grade measures may refuse them.
+    const bool sampleIsThePhoto = scan >= 0 && sameScanData(sample, damaged, from);
     sample.close();
 
     // Where the damaged file lost its frame header, the sample's is a guess, and so is its
@@ -559,7 +580,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
             if (seg[1] == 0xC0 && scancheck::frameOf(seg.data(), seg.size())) {
                 frames.push_back(seg);
                 const Bytes quarter = turned(seg);
-                if (quarter != seg)
+                if (quarter != seg && !sampleIsThePhoto)
                     frames.push_back(quarter);
                 break;
             }
@@ -616,7 +637,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         if (!ownHeader && (!read || !read->read.clean()))
             continue;
         double score = 0;
-        if (!frame.empty() || guessed) {
+        if ((!frame.empty() || guessed) && !sampleIsThePhoto) {
             const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
             if (!g.onePhoto())
                 continue;

@@ -187,3 +187,50 @@ TEST_F(LostRows, ASampleOfTheSameSettingsMendsDamagedScansAsThePlainRepair) {
 }
 
 }  // namespace
+
+namespace {
+
+// A photo whose header (everything before its scan) was lost, rebuilt from a sample whose
+// tables are the photo's own: the grade's floors refuse none of them. The camera photo
+// nearest a floor, a dull one below the brightness reach any camera photo had, and a
+// squeezed one whose rows differ more than any camera photo's, with a sample of the same
+// tables (the same picture turned over) or the photo's own copy.
+TEST_F(LostRows, NoFloorOfTheGradeRefusesAPhotoWithItsOwnTables) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    const QString dull = toolMade("convert", {cameras + "fujifilm-dx-10.jpg", "+level", "30%,70%", "-quality", "90",
+                                              scratch() + "/dull.jpg"},
+                                  scratch() + "/dull.jpg");
+    // cjpeg's standard Huffman tables for both (ImageMagick's are made for each picture).
+    auto squeezedPair = [&](const QString& how, const QString& as) {
+        const QString ppm = scratch() + "/" + as + ".ppm";
+        toolMade("convert", QStringList{cameras + "canon-powershot-s40.jpg"} + how.split(' ') + QStringList{ppm}, ppm);
+        return toolMade("cjpeg", {"-quality", "90", "-sample", "2x1", "-outfile", scratch() + "/" + as + ".jpg", ppm},
+                        scratch() + "/" + as + ".jpg");
+    };
+    const QString squeezed = squeezedPair("-resize 100%x70%", "squeezed");
+    const QString squeezedSample = squeezedPair("-resize 100%x70% -flop", "squeezed-sample");
+    struct Case {
+        QString photo, sample;
+    };
+    const Case cases[] = {
+        {cameras + "samsung-sm-j327t1.jpg", cameras + "samsung-sm-j327t1.jpg"},  // reach 78, the least of the cameras
+        {dull, dull},                      // reach 49: under the floor for tables with nothing to confirm them
+        {squeezed, squeezedSample},        // shear 2.2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.photo.toStdString());
+        SetUp();
+        QByteArray damaged = readAll(c.photo);
+        ASSERT_FALSE(damaged.isEmpty()) << "missing " << c.photo.toStdString();
+        const int scan = damaged.lastIndexOf(QByteArray("\xFF\xDA", 2));
+        damaged.replace(0, scan, QByteArray(scan, '\0'));
+        const bool listed = jpg_repair().RebuildJpegFromSample(c.sample, writeTemp(damaged, "headless.jpg"));
+        const double db = listed ? holePsnr(holeDecoded(work + "/headless.jpg"), holeDecoded(c.photo)) : 0;
+        std::cout << "[ floors   ] " << QFileInfo(c.photo).fileName().toStdString() << ": "
+                  << (listed ? std::to_string(db) + " dB" : std::string("refused")) << "\n";
+        EXPECT_TRUE(listed);
+        EXPECT_GE(db, 60);
+    }
+}
+
+}  // namespace
