@@ -1,5 +1,7 @@
-// Photos with a hole in their scan, through the engine's per-file entry: the rows said to
-// be lost cover every row that is not the photo's own, whatever libjpeg warned about.
+// Photos with a hole in their scan or cut short, through the engine's per-file entry and
+// its sample repair: the rows said to be lost cover every row that is not the photo's own,
+// whatever libjpeg warned about; a sample never gives less than the plain repair; and a
+// photo rebuilt with its own tables is never refused by the grade.
 #include "pipeline_test_util.h"
 #include "tests/support/run_tool.h"
 
@@ -50,7 +52,7 @@ QString toolMade(const char* tool, const QStringList& args, const QString& out) 
     return out;
 }
 
-QByteArray zeroed(QByteArray f, double at, int span) {
+QByteArray zeroedSpan(QByteArray f, double at, int span) {
     const int from = int(f.size() * at);
     f.replace(from, span, QByteArray(span, '\0'));
     return f;
@@ -74,7 +76,7 @@ TEST_F(LostRows, EveryRowThatIsNotThePhotosOwnIsCountedLost) {
         std::function<QByteArray(const QByteArray&)> damage;
         bool inPlace;  // every block after the hole decodes where it was: only the hole is lost
     };
-    const auto hole = [](const QByteArray& f) { return zeroed(f, 0.45, 64 * 1024); };
+    const auto hole = [](const QByteArray& f) { return zeroedSpan(f, 0.45, 64 * 1024); };
     const auto cut = [](double at) { return [at](const QByteArray& f) { return f.left(int(f.size() * at)); }; };
     const Case cases[] = {
         // Picked up after the hole, its brightness guessed from the rows above: 25.8 dB.
@@ -142,14 +144,14 @@ TEST_F(LostRows, ASampleOfTheSameSettingsMendsDamagedScansAsThePlainRepair) {
     };
     const Case cases[] = {
         {"cut at 70 %", photo, sample, cut},
-        {"64 KiB zeroed", photo, sample, [](const QByteArray& f) { return zeroed(f, 0.45, 64 * 1024); }},
+        {"64 KiB zeroed", photo, sample, [](const QByteArray& f) { return zeroedSpan(f, 0.45, 64 * 1024); }},
         {"header zeroed, cut at 70 %", photo, sample, [&](const QByteArray& f) { return zeroHeader(cut(f)); }},
         // Tables from the sample must prove themselves on the picture, and half of it has
         // its brightness guessed: nothing is listed rather than a guess.
         {"header zeroed, 64 KiB zeroed", photo, sample,
-         [&](const QByteArray& f) { return zeroHeader(zeroed(f, 0.45, 64 * 1024)); }, false},
+         [&](const QByteArray& f) { return zeroHeader(zeroedSpan(f, 0.45, 64 * 1024)); }, false},
         {"camera, cut at 70 %", ds7, ds7Sample, cut},
-        {"camera, 8 KiB zeroed", ds7, ds7Sample, [](const QByteArray& f) { return zeroed(f, 0.45, 8 * 1024); }},
+        {"camera, 8 KiB zeroed", ds7, ds7Sample, [](const QByteArray& f) { return zeroedSpan(f, 0.45, 8 * 1024); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
