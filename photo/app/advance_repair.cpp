@@ -217,9 +217,10 @@ void BrowseRepairDlg::RepairJpegWithSample() {
         const QString image = thumbnail ? work + QStringLiteral("/Thumbnail Repaired/") + name
                                         : work + QLatin1Char('/') + name;
         const QString resolution = resolutionText(image);
+        const int lost = s.rowsLost.value(name);
         if (s.stopRequested != 0)
             continue;
-        QMetaObject::invokeMethod(this, [this, id, name, resolution, thumbnail] {
+        QMetaObject::invokeMethod(this, [this, id, name, resolution, thumbnail, lost] {
             QTreeWidgetItem* row = rowById(resultsTree, id);
             if (!row)
                 return;
@@ -228,8 +229,15 @@ void BrowseRepairDlg::RepairJpegWithSample() {
             if (thumbnail) {
                 child->setText(1, tr("Thumbnail"));
             } else {
+                // A picture with rows lost is never labelled like a whole one.
                 setRowStatus(row, RowStatus::Repaired);
-                child->setText(1, tr("Repaired"));
+                child->setText(1, lost > 0 ? tr("Partly repaired") : tr("Repaired"));
+                if (lost > 0) {
+                    const QString note = brimlow::lostRowsNote(lost);
+                    child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
+                    child->setToolTip(0, note);
+                    child->setToolTip(1, note);
+                }
                 setRowStatus(child, RowStatus::Output);
             }
             child->setText(0, QString(name).remove(QLatin1Char('/')));

@@ -173,10 +173,13 @@ using scancheck::QuantTables;
 
 // Measured on the 40 camera fixtures and on their frames turned a quarter: real photos
 // give a shear of at most 1.9 and shear times roughness of at most 2.7; the turned
-// frames at least 1.5 and 3.3. Roughness alone is no test: a synthetic picture with sharp
-// edges on the block grid is rough and still the picture. The darkest or flattest photo
-// spans 53 levels; another camera's finer tables leave under 40.
-constexpr double kMaxShear = 2.0;
+// frames at least 1.5 and 3.1. So shear tells no turn (the score does: every turned frame
+// with a shear over 2 scores 4.6 and more); its own limit only catches rows sheared far
+// apart, and is wide: a phone photo of the right frame measured 2.07. Roughness alone is
+// no test: a synthetic picture with sharp edges on the block grid is rough and still the
+// picture. The darkest or flattest photo spans 53 levels; another camera's finer tables
+// leave under 40.
+constexpr double kMaxShear = 2.5;
 constexpr double kMaxScore = 3.0;
 constexpr double kMinContrast = 45;
 constexpr double kMaxClipped = 0.5;

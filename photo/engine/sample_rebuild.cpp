@@ -13,6 +13,7 @@
 #include "photo/engine/hoffmann.h"
 #include "photo/engine/image_grading.h"
 #include "photo/engine/scan_check.h"
+#include "photo/engine/scan_recovery.h"
 #include "photo/quantization/dqt_health.h"
 #include "photo/quantization/dqt_mend.h"
 
@@ -347,11 +348,13 @@ void append(Bytes& out, const Bytes& b) { out.insert(out.end(), b.begin(), b.end
 // `frame`, when given, is the frame header to try in place of a lost one. `guessed` is
 // set when a quantization table is not the file's own, `blind` when one is the sample's
 // with nothing of the file's own to confirm it; `lostDc` lists the first values that a
-// mend had to guess, as they stand in the header.
+// mend had to guess, as they stand in the header; `huffmanTaken` is set when a Huffman
+// table is the sample's.
 Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool keepDri, const Bytes* frame,
-                    bool& guessed, bool& blind, std::vector<picturegrade::DcGuess>& lostDc) {
+                    bool& guessed, bool& blind, bool& huffmanTaken, std::vector<picturegrade::DcGuess>& lostDc) {
     guessed = false;
     blind = false;
+    huffmanTaken = false;
     lostDc.clear();
     Bytes out = {0xFF, 0xD8};
     Bytes sampleRestart, sampleScan, chosenFrame;
@@ -387,10 +390,12 @@ Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool
                 for (size_t i = 1; i <= 16; ++i)
                     length += seg[pos + i];
                 const auto it = own.huffman.find(seg[pos]);
-                if (it != own.huffman.end())
+                if (it != own.huffman.end()) {
                     append(mine, it->second);
-                else
+                } else {
                     mine.insert(mine.end(), seg.begin() + long(pos), seg.begin() + long(std::min(pos + length, seg.size())));
+                    huffmanTaken = true;
+                }
                 huffmanDone.insert(seg[pos]);
                 pos += length;
             }
@@ -452,6 +457,63 @@ Bytes turned(Bytes frame) {
     return frame;
 }
 
+// How a rebuilt file whose scan data is damaged is made whole, as the plain repair makes
+// it: every block after a hole put back in place, or a cut scan's whole rows kept.
+struct ScanMend {
+    bool ok = false;
+    int lostRows = 0;
+};
+
+// Mends the rebuilt file at path in place. With the photo's own tables and frame
+// (`ownHeader`) the plain repair's every step serves, down to keeping a picture that only
+// loads. Tables from the sample must prove themselves: only a scan that read cleanly up
+// to its cut or to a zeroed stretch is mended, and nothing that merely loads is kept.
+ScanMend mendScan(const QString& path, bool ownHeader) {
+    const int64_t budget = imagecheck::pixelBudget(path);
+    const scancheck::Result check = scancheck::decode(path, budget);
+    if (check.clean())
+        return {true, 0};
+    const bool onlyCut = check.onlyCut || check.cleanToEnd;
+    if (!ownHeader && !onlyCut && !check.holeFirst)
+        return {};
+    const QString mended = path + QStringLiteral(".mended");
+    int lost = 0, kept = 0;
+    const scanrecovery::Outcome r = scanrecovery::recover(path, mended, budget, onlyCut);
+    if (r.written) {
+        lost = r.lostRows;
+    } else if (scancheck::writeSurvivingRows(path, mended, budget, &kept)) {
+        lost = std::max(0, check.frame.height - kept);
+    } else {
+        QFile::remove(mended);
+        if (ownHeader && imagecheck::loadsForItsSize(path))
+            return {true, std::max(1, check.frame.height - check.rowsBeforeDamage)};
+        return {};
+    }
+    if (!QFile::remove(path) || !QFile::rename(mended, path)) {
+        QFile::remove(mended);
+        return {};
+    }
+    return {true, lost};
+}
+
+// Whether the sample's scan data begins as the damaged file's from `from` does: the sample
+// is the photo itself (an earlier copy of it), and its header is the photo's own. Coded
+// data of another photo never repeats a few kilobytes of it.
+bool sameScanData(ByteReader& sample, ByteReader& damaged, int64_t from) {
+    constexpr int64_t kCompared = 64 * 1024, kLeast = 4 * 1024;
+    const int64_t scan = lastMarkerPair(sample, 0xDA);
+    if (scan < 0 || from < 0)
+        return false;
+    const int64_t start = scan + 2 + sample.u16be(scan + 2);
+    const int64_t n = std::min({kCompared, sample.size() - start, damaged.size() - from});
+    if (n < kLeast)
+        return false;
+    std::vector<uint8_t> a(size_t(n) + 1), b(size_t(n) + 1);
+    sample.readAt(start, a.data(), size_t(n));
+    damaged.readAt(from, b.data(), size_t(n));
+    return std::equal(a.begin(), a.begin() + n, b.begin());
+}
+
 bool samePath(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
@@ -505,6 +567,9 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     // coarser while every edge still lines up; the photo's own thumbnail, where it kept
     // one, shows how bright and colourful it is.
     const QImage ownThumbnail = wholeThumbnail(thumbnailInTiff(ownExif), s.workFolderPath);
+    // The photo's own earlier copy as its sample: its tables and frame are no guess, and
+    // nothing a grade measures may refuse them.
+    const bool sampleIsThePhoto = scan >= 0 && sameScanData(sample, damaged, from);
     sample.close();
 
     // Where the damaged file lost its frame header, the sample's is a guess, and so is its
@@ -515,7 +580,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
             if (seg[1] == 0xC0 && scancheck::frameOf(seg.data(), seg.size())) {
                 frames.push_back(seg);
                 const Bytes quarter = turned(seg);
-                if (quarter != seg)
+                if (quarter != seg && !sampleIsThePhoto)
                     frames.push_back(quarter);
                 break;
             }
@@ -523,6 +588,18 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     }
     if (frames.empty())
         frames.push_back(Bytes());  // the file's own, or none (the rebuild then fails)
+    // The photo's own frame, where the sample's (or its turn) says the same: a frame header
+    // whose size the damage changed reads past its scan as damage does.
+    bool ownFrameConfirmed = false;
+    if (const auto mine = scancheck::frameOf(own.frame.data(), own.frame.size())) {
+        for (const Bytes& seg : segments) {
+            if (seg[1] != 0xC0 || !scancheck::frameOf(seg.data(), seg.size()))
+                continue;
+            const Bytes quarter = turned(seg);
+            ownFrameConfirmed = ownFrameConfirmed || scancheck::frameOf(seg.data(), seg.size()) == mine ||
+                                scancheck::frameOf(quarter.data(), quarter.size()) == mine;
+        }
+    }
 
     // Without scan data (none found, a stop, or a scan marker in the last 14 bytes, which
     // leaves a negative length to copy) the output would be a bare header that the image
@@ -532,12 +609,14 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     Bytes best;
     std::vector<picturegrade::DcGuess> bestLostDc, lostDc;
     double bestScore = 0;
+    bool bestOwn = false;
+    int bestLost = 0;
     for (const Bytes& frame : frames) {
         if (!usable || s.stopRequested != 0)
             break;
-        bool guessed = false, blind = false;
-        const Bytes header =
-            rebuiltHeader(segments, own, keepDri, frame.empty() ? nullptr : &frame, guessed, blind, lostDc);
+        bool guessed = false, blind = false, huffmanTaken = false;
+        const Bytes header = rebuiltHeader(segments, own, keepDri, frame.empty() ? nullptr : &frame, guessed, blind,
+                                           huffmanTaken, lostDc);
         if (blind && otherCamera)
             continue;
         if (!writeRebuilt(s.rebuiltFilePath, header, damaged, from))
@@ -547,12 +626,18 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         // decodes to its end without a corrupt-data warning can be the picture, and where
         // the frame or tables are guessed, only one that reads as a photo; tables of
         // another quality also wash it out or blow it out, and are refused too. A damaged
-        // frame size must not make the check decode gigabytes of grey.
+        // frame size must not make the check decode gigabytes of grey. Damage in the scan
+        // data is mended first, as the plain repair mends it: with the photo's own header
+        // the sample can make it no worse than the plain repair.
+        const bool ownHeader = frame.empty() && ownFrameConfirmed && !guessed && !huffmanTaken;
+        const ScanMend mend = mendScan(s.rebuiltFilePath, ownHeader);
+        if (!mend.ok)
+            continue;
         const auto read = scancheck::readCoefficients(s.rebuiltFilePath, imagecheck::pixelBudget(s.rebuiltFilePath));
-        if (!read || !read->read.clean())
+        if (!ownHeader && (!read || !read->read.clean()))
             continue;
         double score = 0;
-        if (!frame.empty() || guessed) {
+        if ((!frame.empty() || guessed) && !sampleIsThePhoto) {
             const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
             if (!g.onePhoto())
                 continue;
@@ -571,17 +656,24 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
             best = header;
             bestLostDc = lostDc;
             bestScore = score;
+            bestOwn = ownHeader;
+            bestLost = mend.lostRows;
         }
     }
     // The last candidate written may not be the one kept.
     const bool written = !best.empty() && s.stopRequested == 0 &&
                          writeRebuilt(s.rebuiltFilePath, best, damaged, from) &&
-                         picturegrade::settleGuessedDc(s.rebuiltFilePath, bestLostDc);
+                         picturegrade::settleGuessedDc(s.rebuiltFilePath, bestLostDc) &&
+                         mendScan(s.rebuiltFilePath, bestOwn).ok;
     damaged.close();
     if (!written) {
         QFile::remove(s.rebuiltFilePath);  // ours, and incomplete, or no repair
         return false;
     }
     s.repairedFiles.append(s.selectedFileName);
+    if (bestLost > 0)
+        s.rowsLost.insert(s.selectedFileName, bestLost);
+    else
+        s.rowsLost.remove(s.selectedFileName);
     return true;
 }

@@ -183,6 +183,29 @@ private:
     uint64_t loaded_ = 0;
 };
 
+// A run of this many zero bytes is no entropy-coded data a camera writes (its codes for
+// the most common symbols are not all zeros): an erased or overwritten stretch.
+constexpr int kZeroRun = 32;
+
+// Where the first such run in the scan data from `from` to its end marker begins; -1
+// when there is none.
+int64_t zeroRunIn(ByteReader& in, int64_t from) {
+    auto endsData = [](uint8_t code) { return code != 0x00 && code != 0xFF && (code < 0xD0 || code > 0xD7); };
+    const int64_t end = endOfData(in, from, endsData);
+    constexpr int64_t kPiece = 64 * 1024;
+    int64_t run = 0;
+    for (int64_t q = from; q < end; q += kPiece) {
+        const int64_t n = std::min(end - q, kPiece);
+        const uint8_t* w = in.window(q, size_t(n));
+        for (int64_t i = 0; i < n; ++i) {
+            run = w[i] == 0 ? run + 1 : 0;
+            if (run == kZeroRun)
+                return q + i + 1 - kZeroRun;
+        }
+    }
+    return -1;
+}
+
 // What a walk of a cut scan found: the rows to keep and where their code ends.
 struct WholeRows {
     enum { Unsure, Whole, Cut } kind = Unsure;
@@ -414,10 +437,26 @@ Result decode(const QString& path, int64_t maxPixels) {
     jpeg_start_decompress(&cinfo);
     row.resize(size_t(cinfo.output_width) * size_t(cinfo.output_components));
     JSAMPROW rows[1] = {row.data()};
+    // Zero bytes decode as blocks without a single warning, so a zeroed stretch of the scan
+    // shows in no warning until the code after it breaks, far below: the rows from the one
+    // whose code reached the stretch are damaged whatever libjpeg says.
+    const int64_t hole = cinfo.progressive_mode ? -1 : zeroRunIn(in, src.position());
+    JDIMENSION holeRow = cinfo.image_height;  // in iMCU rows when a hole was reached
+    const JDIMENSION group = JDIMENSION(cinfo.max_v_samp_factor * cinfo.min_DCT_scaled_size);
+    if (hole >= 0 && group > 0) {
+        while (cinfo.output_scanline + group < cinfo.output_height) {
+            jpeg_skip_scanlines(&cinfo, group);
+            if (src.position() > hole) {
+                holeRow = cinfo.output_scanline / group - 1;
+                result.holeFirst = err.warnings == 0;
+                break;
+            }
+        }
+    }
     // Rows skipped are still entropy-decoded, with every warning, but not transformed.
     // Not the last: libjpeg takes a skip to the end as the end, without reading the scan.
-    if (cinfo.output_height > 1)
-        jpeg_skip_scanlines(&cinfo, cinfo.output_height - 1);
+    if (cinfo.output_scanline + 1 < cinfo.output_height)
+        jpeg_skip_scanlines(&cinfo, cinfo.output_height - 1 - cinfo.output_scanline);
     while (cinfo.output_scanline < cinfo.output_height)
         jpeg_read_scanlines(&cinfo, rows, 1);
     // Reads on to the end of image: data left over in the scan is a warning too.
@@ -426,11 +465,12 @@ Result decode(const QString& path, int64_t maxPixels) {
     result.warnings = err.warnings;
     result.onlyCut = err.cutBeforeAnyFault;
     result.cleanToEnd = err.endBeforeAnyFault;
+    const JDIMENSION rowPixels = JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE);
     if (err.warnings == 0)
         result.rowsBeforeDamage = int(cinfo.image_height);
     else if (!cinfo.progressive_mode)
         result.rowsBeforeDamage = int(std::min<JDIMENSION>(
-            cinfo.image_height, err.firstWarningRow * JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE)));
+            cinfo.image_height, std::min(err.firstWarningRow, holeRow) * rowPixels));
     jpeg_destroy_decompress(&cinfo);
     return result;
 }
@@ -530,8 +570,10 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
     // order: a progressive or component-by-component file keeps its full height, the
     // missing data left flat.
     JDIMENSION height = cinfo.image_height;
+    const JDIMENSION wholeBefore =
+        std::min<JDIMENSION>(height, err.rowsBeforeEnd * JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE));
     if (err.endedEarly && !cinfo.progressive_mode && err.endedInAllComponents)
-        height = std::min<JDIMENSION>(height, err.rowsBeforeEnd * JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE));
+        height = wholeBefore;
     if (!err.endedEarly || height == 0 || !out.open(outPath)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -551,8 +593,10 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
         QFile::remove(outPath);
         return false;
     }
+    // The rows below where the data ended lack the scan being read and every one after
+    // it: the lower part of a cut progressive photo is blocky, not whole.
     if (keptRows)
-        *keptRows = int(height);
+        *keptRows = int(std::min(height, wholeBefore));
     return true;
 }
 

@@ -28,8 +28,9 @@ struct Frame {
 struct Result {
     bool decoded = false;  // libjpeg read the header and the scan to its end without an error
     int warnings = 0;      // corrupt-data warnings on the way
-    // Rows of a sequential scan that decoded before its first warning (all of them when
-    // there was none; 0 for a progressive scan that warned).
+    // Rows of a sequential scan that decoded before its first warning or a zeroed stretch
+    // of its data, which decodes without one (all of them when there was no warning; 0 for
+    // a progressive scan that warned).
     int rowsBeforeDamage = 0;
     // It decoded, and nothing was wrong before the file ended inside its data: it was
     // only cut short. (A damage that the code reads past ends at the end of image instead.)
@@ -37,6 +38,9 @@ struct Result {
     // It decoded, and nothing was wrong before its data ended, at the file's end or at an end
     // of image: onlyCut, or damage read past into the end of image.
     bool cleanToEnd = false;
+    // A zeroed stretch of a sequential scan's data came before any warning: what is wrong
+    // is a hole in the data, not the tables it was read with.
+    bool holeFirst = false;
     Frame frame;
     bool clean() const { return decoded && warnings == 0; }
 };
@@ -75,7 +79,9 @@ std::optional<Coefficients> readCoefficients(const QString& path, int64_t maxPix
 // warns about. When the scan of the JPEG at path does, its rows that were read in full
 // are written to outPath, re-encoded from their coefficients (no loss) with a proper end,
 // and the answer is true. False, and nothing written, when the scan is whole, nothing
-// survives, or the file cannot be read. keptRows, when given, receives the rows written.
+// survives, or the file cannot be read. keptRows, when given, receives the rows written
+// whole: a progressive or component-by-component file keeps its full height, and only
+// the rows above where its data ended hold all of it that came before the end.
 bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows = nullptr);
 
 // The frame a whole frame header segment (from its 0xFF, size bytes) declares, when it is

@@ -358,7 +358,8 @@ struct Scan {
     }
 };
 
-// Pixel rows that hold a lost block of any component.
+// Pixel rows that hold a block of any component that is lost, or whose brightness is a
+// guess from the rows above it (decoded after a resync): a guess is no recovery.
 int lostRows(const Scan& scan, int height, int maxV, const std::vector<int>& realWidths,
              const std::vector<int>& realHeights) {
     std::vector<uint8_t> lost(size_t(height), 0);
@@ -368,7 +369,7 @@ int lostRows(const Scan& scan, int height, int maxV, const std::vector<int>& rea
         for (int y = 0; y < realHeights[ci]; ++y) {
             bool any = false;
             for (int x = 0; x < realWidths[ci] && !any; ++x)
-                any = c.state[size_t(y) * w + size_t(x)] == kLost;
+                any = c.state[size_t(y) * w + size_t(x)] != kDecoded;
             if (!any)
                 continue;
             const int top = y * 8 * maxV / c.v, bottom = std::min(height, (y + 1) * 8 * maxV / c.v);

@@ -12,7 +12,7 @@ namespace scanrecovery {
 
 struct Outcome {
     bool written = false;  // outPath holds the picture, re-encoded through libjpeg
-    int lostRows = 0;      // pixel rows with a block that could not be recovered
+    int lostRows = 0;      // pixel rows with a block that could not be recovered or whose brightness is guessed
 };
 
 // Rebuilds the sequential Huffman-coded JPEG at path into outPath when its scan is

@@ -183,6 +183,28 @@ TEST_F(WindowAdvanceRepair, OneTargetIsThePressedRowAndComesBackRepaired) {
     EXPECT_TRUE(window->sampleRepairSucceeded);
 }
 
+// A photo cut short, its header whole: the sample repair keeps its whole rows, as the plain
+// repair does, and the row says that rows were lost.
+TEST_F(WindowAdvanceRepair, ACutPhotoComesBackPartlyRepairedWithItsLostRows) {
+    const QString sample = fixture(kCanon);
+    ASSERT_FALSE(sample.isEmpty()) << kCanon;
+    const QString cut = in + "/cut/IMG.jpg";
+    QDir().mkpath(QFileInfo(cut).path());
+    const QByteArray whole = readAll(sample);
+    ASSERT_TRUE(writeAll(cut, whole.left(whole.size() * 7 / 10)));
+    QTreeWidgetItem* item = row(cut, 2);
+    requestWithSample(item, sample, false, nullptr);
+
+    ASSERT_TRUE(waitFor([&] { return status(item) == 5; })) << "status " << status(item);
+    ASSERT_EQ(item->childCount(), 1);
+    QTreeWidgetItem* child = item->child(0);
+    EXPECT_EQ(child->text(1), "Partly repaired");
+    const int lost = gState.rowsLost.value("IMG.jpg");
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(child->toolTip(1), QString("%1 rows of the photo could not be recovered.").arg(lost));
+    EXPECT_FALSE(child->icon(1).isNull());
+}
+
 // Apply to all: every failed JPEG row, whatever its failed status; others keep theirs.
 TEST_F(WindowAdvanceRepair, ApplyToAllRebuildsEveryFailedJpegOnly) {
     const QString sample = fixture(kCanon);

@@ -387,7 +387,8 @@ TEST_F(MidScan, RestartIntervalsAfterAZeroedSpanComeBackInPlace) {
 }
 
 // Without markers the scan is picked up where its code falls back into step after the
-// damage; what is before the damage stays as it was.
+// damage; what is before the damage stays as it was, and what comes after it, its
+// brightness a guess, is counted lost.
 TEST_F(MidScan, AScanWithoutMarkersIsPickedUpAfterTheDamage) {
     const QString cameras = testsupport::fixture("camera-jpeg") + "/";
     const QString cases[] = {cameras + "canon-powershot-a720-is.jpg", cameras + "kodak-dx4900-zoom.jpg",
@@ -410,10 +411,12 @@ TEST_F(MidScan, AScanWithoutMarkersIsPickedUpAfterTheDamage) {
         EXPECT_EQ(status, 0) << said.toStdString();
         ASSERT_EQ(repaired.height, original.height);
         const int lost = gState.rowsLost.value("/zeroed.jpg");
-        EXPECT_GT(lost, 0);
-        EXPECT_LT(lost, original.height / 3);
         const int before = sameRows(plainDecode, original);
         EXPECT_GE(sameRows(repaired, original), before - 16);
+        // The rows after the damage have their brightness guessed: they are not counted as
+        // recovered.
+        EXPECT_GE(lost, original.height - before - 16);
+        EXPECT_LT(lost, original.height);
         // The bottom of the picture is the photo again, not the grey or noise the plain
         // decode gives; only its brightness is taken from above the damage, so it is close.
         const int bottom = original.height / 4;

@@ -1,0 +1,238 @@
+// Photos with a hole in their scan or cut short, through the engine's per-file entry and
+// its sample repair: the rows said to be lost cover every row that is not the photo's own,
+// whatever libjpeg warned about; a sample never gives less than the plain repair; and a
+// photo rebuilt with its own tables is never refused by the grade.
+#include "pipeline_test_util.h"
+#include "tests/support/run_tool.h"
+
+#include <QImage>
+#include <cmath>
+#include <functional>
+#include <iostream>
+
+using namespace enginetest;
+using testsupport::readAll;
+
+namespace {
+
+QImage holeDecoded(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB888); }
+
+// Peak signal-to-noise ratio of a picture against the original's top rows (all of them
+// but for a cut photo's whole rows); 0 when it is no picture of the original's width.
+double holePsnr(const QImage& a, const QImage& b) {
+    if (a.isNull() || a.width() != b.width() || a.height() > b.height())
+        return 0;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y), *q = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 3; ++x)
+            sum += (double(p[x]) - q[x]) * (double(p[x]) - q[x]);
+    }
+    const double mse = sum / (double(a.width()) * a.height() * 3);
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+// Rows whose samples lie on average more than `levels` from the original's: what a viewer
+// sees as not the photo (grey, shifted, blocky). Pictures of one size.
+int rowsOff(const QImage& a, const QImage& b, double levels) {
+    int off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y), *q = b.constScanLine(y);
+        double sum = 0;
+        for (int x = 0; x < a.width() * 3; ++x)
+            sum += std::abs(int(p[x]) - int(q[x]));
+        off += sum / (a.width() * 3) > levels;
+    }
+    return off;
+}
+
+QString toolMade(const char* tool, const QStringList& args, const QString& out) {
+    const testsupport::ToolResult r = testsupport::runTool(tool, args, 120 * 1000);
+    EXPECT_EQ(r.exitCode, 0) << tool << ": " << r.err.toStdString();
+    return out;
+}
+
+QByteArray zeroedSpan(QByteArray f, double at, int span) {
+    const int from = int(f.size() * at);
+    f.replace(from, span, QByteArray(span, '\0'));
+    return f;
+}
+
+using LostRows = PipelineRun;
+
+TEST_F(LostRows, EveryRowThatIsNotThePhotosOwnIsCountedLost) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    // An even-brightness scan: a smooth gradient with a little grain, as a sky or a wall.
+    const QString even = toolMade("convert",
+                                  {"-size", "1200x900", "gradient:rgb(90,120,160)-rgb(170,150,110)", "-attenuate",
+                                   "0.3", "+noise", "Gaussian", "-quality", "92", scratch() + "/even.jpg"},
+                                  scratch() + "/even.jpg");
+    const QString progressive = toolMade(
+        "jpegtran", {"-progressive", "-copy", "all", "-outfile", scratch() + "/progressive.jpg", cameras + "canon-powershot-a720-is.jpg"},
+        scratch() + "/progressive.jpg");
+    struct Case {
+        const char* what;
+        QString photo;
+        std::function<QByteArray(const QByteArray&)> damage;
+        bool inPlace;  // every block after the hole decodes where it was: only the hole is lost
+    };
+    const auto hole = [](const QByteArray& f) { return zeroedSpan(f, 0.45, 64 * 1024); };
+    const auto cut = [](double at) { return [at](const QByteArray& f) { return f.left(int(f.size() * at)); }; };
+    const Case cases[] = {
+        // Picked up after the hole, its brightness guessed from the rows above: 25.8 dB.
+        {"camera, 64 KiB zeroed, no restart markers", cameras + "kodak-dx4900-zoom.jpg", hole, false},
+        // The code after the hole is never back in step: grey from the hole down.
+        {"camera (2), 64 KiB zeroed, no restart markers", cameras + "sony-cybershot.jpg", hole, false},
+        {"camera (3), 64 KiB zeroed, restart markers", cameras + "pentax-ist-d.jpg", hole, true},
+        {"even brightness, 64 KiB zeroed", even, hole, false},
+        {"progressive, cut at 70 %", progressive, cut(0.7), false},
+        {"progressive, cut at 40 %", progressive, cut(0.4), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const QByteArray clean = readAll(c.photo);
+        ASSERT_FALSE(clean.isEmpty()) << "missing " << c.photo.toStdString();
+        const QImage original = holeDecoded(c.photo);
+        repair(writeTemp(c.damage(clean), "holed.jpg"));
+        ASSERT_EQ(gState.repairedFiles.value(0), "/holed.jpg");
+        const QImage repaired = holeDecoded(outputPath("/holed.jpg"));
+        ASSERT_EQ(repaired.size(), original.size());
+        const int lost = gState.rowsLost.value("/holed.jpg");
+        const int off = rowsOff(repaired, original, 6);
+        std::cout << "[ lost     ] " << c.what << ": " << original.height() << " rows, " << lost << " counted lost, "
+                  << off << " off, " << holePsnr(repaired, original) << " dB\n";
+        EXPECT_GT(lost, 0);
+        // A row each side of a hole blends with it (a block row of colour, 16 pixels).
+        EXPECT_GE(lost + 16, off);
+        EXPECT_LE(lost, original.height());
+        if (c.inPlace) {
+            EXPECT_LE(lost, off + 16);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Two photos encoded by cjpeg with the same settings and of the same size: a damaged photo
+// and a sample of the same camera. The repair with the sample gives what the plain repair
+// gives, never less, and counts the same rows lost.
+TEST_F(LostRows, ASampleOfTheSameSettingsMendsDamagedScansAsThePlainRepair) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    auto encoded = [](const QString& photo, const QString& as) {
+        const QString ppm = scratch() + "/" + as + ".ppm", out = scratch() + "/" + as + ".jpg";
+        toolMade("convert", {photo, "-crop", "1280x960+0+0", "+repage", ppm}, ppm);
+        return toolMade("cjpeg", {"-quality", "90", "-outfile", out, ppm}, out);
+    };
+    const QString photo = encoded(cameras + "kodak-dx4900-zoom.jpg", "pair-photo");
+    const QString sample = encoded(cameras + "canon-powershot-a720-is.jpg", "pair-sample");
+    const auto zeroHeader = [](QByteArray f) {
+        const int scan = f.lastIndexOf(QByteArray("\xFF\xDA", 2));
+        f.replace(0, scan, QByteArray(scan, '\0'));
+        return f;
+    };
+    // A camera's pair of the same settings as well.
+    const QString ds7 = cameras + "fujifilm-ds-7-2.jpg", ds7Sample = cameras + "fujifilm-ds-7-3.jpg";
+    const auto cut = [](const QByteArray& f) { return f.left(int(f.size() * 0.7)); };
+    struct Case {
+        const char* what;
+        QString photo, sample;
+        std::function<QByteArray(const QByteArray&)> damage;
+        bool back = true;  // the photo comes back with the sample
+    };
+    const Case cases[] = {
+        {"cut at 70 %", photo, sample, cut},
+        {"64 KiB zeroed", photo, sample, [](const QByteArray& f) { return zeroedSpan(f, 0.45, 64 * 1024); }},
+        {"header zeroed, cut at 70 %", photo, sample, [&](const QByteArray& f) { return zeroHeader(cut(f)); }},
+        // Tables from the sample must prove themselves on the picture, and half of it has
+        // its brightness guessed: nothing is listed rather than a guess.
+        {"header zeroed, 64 KiB zeroed", photo, sample,
+         [&](const QByteArray& f) { return zeroHeader(zeroedSpan(f, 0.45, 64 * 1024)); }, false},
+        {"camera, cut at 70 %", ds7, ds7Sample, cut},
+        {"camera, 8 KiB zeroed", ds7, ds7Sample, [](const QByteArray& f) { return zeroedSpan(f, 0.45, 8 * 1024); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        gState.rowsLost.clear();
+        const QImage original = holeDecoded(c.photo);
+        const QByteArray damaged = c.damage(readAll(c.photo));
+        repair(writeTemp(damaged, "plain.jpg"));
+        const bool plainListed = gState.repairedFiles.contains("/plain.jpg");
+        const double plain = plainListed ? holePsnr(holeDecoded(outputPath("/plain.jpg")), original) : 0;
+        const int plainLost = gState.rowsLost.value("/plain.jpg");
+
+        gState.repairedFiles.clear();
+        const bool listed = jpg_repair().RebuildJpegFromSample(c.sample, writeTemp(damaged, "with.jpg"));
+        const QImage with = holeDecoded(work + "/with.jpg");
+        const double withPsnr = listed ? holePsnr(with, original) : 0;
+        const int withLost = gState.rowsLost.value("with.jpg");
+        std::cout << "[ sample   ] " << c.what << ": plain " << plain << " dB, " << plainLost << " rows lost; with the sample "
+                  << withPsnr << " dB, " << withLost << " rows lost\n";
+        EXPECT_EQ(QFileInfo::exists(work + "/with.jpg"), listed);
+        if (!c.back) {
+            EXPECT_FALSE(plainListed);
+            continue;
+        }
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(with.width(), original.width());
+        // A cut photo keeps its whole rows, the rows below them counted lost.
+        EXPECT_TRUE(with.height() == original.height() || with.height() == original.height() - withLost);
+        EXPECT_GE(withPsnr + 0.01, plain);
+        EXPECT_GT(withLost, 0);
+        if (plainListed) {
+            EXPECT_EQ(withLost, plainLost);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A photo whose header (everything before its scan) was lost, rebuilt from a sample whose
+// tables are the photo's own: the grade's floors refuse none of them. The camera photo
+// nearest a floor, a dull one below the brightness reach any camera photo had, and a
+// squeezed one whose rows differ more than any camera photo's, with a sample of the same
+// tables (the same picture turned over) or the photo's own copy.
+TEST_F(LostRows, NoFloorOfTheGradeRefusesAPhotoWithItsOwnTables) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    const QString dull = toolMade("convert", {cameras + "fujifilm-dx-10.jpg", "+level", "30%,70%", "-quality", "90",
+                                              scratch() + "/dull.jpg"},
+                                  scratch() + "/dull.jpg");
+    // cjpeg's standard Huffman tables for both (ImageMagick's are made for each picture).
+    auto squeezedPair = [&](const QString& how, const QString& as) {
+        const QString ppm = scratch() + "/" + as + ".ppm";
+        toolMade("convert", QStringList{cameras + "canon-powershot-s40.jpg"} + how.split(' ') + QStringList{ppm}, ppm);
+        return toolMade("cjpeg", {"-quality", "90", "-sample", "2x1", "-outfile", scratch() + "/" + as + ".jpg", ppm},
+                        scratch() + "/" + as + ".jpg");
+    };
+    const QString squeezed = squeezedPair("-resize 100%x70%", "squeezed");
+    const QString squeezedSample = squeezedPair("-resize 100%x70% -flop", "squeezed-sample");
+    struct Case {
+        QString photo, sample;
+    };
+    const Case cases[] = {
+        {cameras + "samsung-sm-j327t1.jpg", cameras + "samsung-sm-j327t1.jpg"},  // reach 78, the least of the cameras
+        {dull, dull},                      // reach 49: under the floor for tables with nothing to confirm them
+        {squeezed, squeezedSample},        // shear 2.2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.photo.toStdString());
+        SetUp();
+        QByteArray damaged = readAll(c.photo);
+        ASSERT_FALSE(damaged.isEmpty()) << "missing " << c.photo.toStdString();
+        const int scan = damaged.lastIndexOf(QByteArray("\xFF\xDA", 2));
+        damaged.replace(0, scan, QByteArray(scan, '\0'));
+        const bool listed = jpg_repair().RebuildJpegFromSample(c.sample, writeTemp(damaged, "headless.jpg"));
+        const double db = listed ? holePsnr(holeDecoded(work + "/headless.jpg"), holeDecoded(c.photo)) : 0;
+        std::cout << "[ floors   ] " << QFileInfo(c.photo).fileName().toStdString() << ": "
+                  << (listed ? std::to_string(db) + " dB" : std::string("refused")) << "\n";
+        EXPECT_TRUE(listed);
+        EXPECT_GE(db, 60);
+    }
+}
+
+}  // namespace
