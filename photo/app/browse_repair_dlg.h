@@ -22,6 +22,7 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 class MyTreeWidget;
 class CustomButton;
 class CloseApplicationDlg;
@@ -289,6 +290,8 @@ public:
     void SetLanguageInSiblingProducts(int languageType);
     // The help page chosen last; empty until Help found one.
     QString helpPageUrl;
+    // Opens a help page in the web browser, or says that none was found.
+    void openHelpPage(const QUrl& url);
 
 protected:
     void changeEvent(QEvent* event) override;
