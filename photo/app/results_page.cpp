@@ -35,6 +35,7 @@ void showPlaceholder(QLabel* label, brimlow::Placeholder family) {
 
 void BrowseRepairDlg::DisplaySavedItems() {
     gState.resultsPageShown = 1;
+    startRunPainting();
     frame->hide();
     Preview_Label->show();
     frame2->show();
@@ -361,6 +362,7 @@ void BrowseRepairDlg::ShowRowOutcome(QTreeWidgetItem* item) {
 }
 
 void BrowseRepairDlg::OnCompletionMsgBox() {
+    endRunPainting();
     // The run is over: a stop question still open would ask about nothing.
     if (stopDialog && stopDialog->isVisible())
         stopDialog->close();

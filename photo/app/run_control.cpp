@@ -241,8 +241,8 @@ void BrowseRepairDlg::showFileListControls() {
     }
 }
 
-void BrowseRepairDlg::fitListColumns() {
-    if (fileListReady) {
+void BrowseRepairDlg::fitListColumns(bool fileListToo) {
+    if (fileListReady && fileListToo) {
         ui::ListColumns files;
         files.name = brimlow::kFileName;
         files.path = brimlow::kFilePath;
@@ -407,7 +407,29 @@ void BrowseRepairDlg::StartRepairWorker() {
 }
 
 void BrowseRepairDlg::postToGui(std::function<void()> change) {
-    QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, change = std::move(change)] {
+            if (runPaintTimer && runPaintTimer->isActive())
+                resultsTree->holdStill(true);
+            change();
+        },
+        Qt::QueuedConnection);
+}
+
+void BrowseRepairDlg::startRunPainting() {
+    if (!runPaintTimer) {
+        runPaintTimer = new QTimer(this);
+        // Let go for a turn of the event loop at least, so what came in is painted.
+        connect(runPaintTimer, &QTimer::timeout, this, [this] { resultsTree->holdStill(false); });
+    }
+    runPaintTimer->start(kRunPaintMs);
+}
+
+void BrowseRepairDlg::endRunPainting() {
+    if (runPaintTimer)
+        runPaintTimer->stop();
+    resultsTree->holdStill(false);
 }
 
 void BrowseRepairDlg::StopProcess() {
@@ -429,6 +451,7 @@ void BrowseRepairDlg::OnRunProcess() {
 }
 
 void BrowseRepairDlg::SwitchToOriginalState() {
+    endRunPainting();
     resultsTree->setEnabled(true);
     progressBar->hide();
     label_RepairFileName->hide();
@@ -590,7 +613,8 @@ void BrowseRepairDlg::OnExpandThumb(QTreeWidgetItem* item) {
         columnFitPending = true;
         QTimer::singleShot(kRunColumnFitMs, this, [this] {
             columnFitPending = false;
-            fitListColumns();
+            // The file list stays as it was while the run goes on: only the results are fitted.
+            fitListColumns(gState.batchRunning != 1);
         });
     }
 }
