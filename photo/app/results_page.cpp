@@ -409,5 +409,5 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
         ShowRowOutcome(*it);
     }
     SaveRepairBtn->setEnabled(anyOutput);
-    fitListColumns();
+    fitListColumns(false);  // the run left the file list as it was
 }

@@ -606,15 +606,15 @@ void BrowseRepairDlg::OnExpandThumb(QTreeWidgetItem* item) {
         item->setExpanded(true);
     // A fit measures every row: once per row, a long run spends its time there and the
     // window stalls. During a run the rows that came in a short while share one fit; the
-    // run's end fits them all again.
+    // run's end fits them all again. A run leaves the file list as it was: only the
+    // results are fitted.
     if (gState.batchRunning != 1) {
-        fitListColumns();
+        fitListColumns(false);
     } else if (!columnFitPending) {
         columnFitPending = true;
         QTimer::singleShot(kRunColumnFitMs, this, [this] {
             columnFitPending = false;
-            // The file list stays as it was while the run goes on: only the results are fitted.
-            fitListColumns(gState.batchRunning != 1);
+            fitListColumns(false);
         });
     }
 }
