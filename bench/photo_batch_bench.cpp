@@ -4,7 +4,7 @@
 // reported: the window must stay live through the run. The window's run ends when it has
 // shown everything the worker sent it.
 // Usage: photo_batch_bench [copies, default 200]
-// Target: the window's run <= 1.2 x the plain loop.
+// Target: the window's run <= 1.1 x the plain loop.
 #include "photo/app/browse_repair_dlg.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/temp_wiper.h"
@@ -26,9 +26,19 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
+
+// Processor time this thread (or the whole process) has used, in seconds.
+double cpuSeconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+double threadSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+double processSeconds() { return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 class ListPicker : public ui::FilePicker {
 public:
@@ -72,7 +82,7 @@ double plainLoop(const QStringList& files) {
     return seconds;
 }
 
-double windowRun(const QStringList& files, double* longestStall) {
+double windowRun(const QStringList& files, double* longestStall, double* guiSeconds, double* workerSeconds) {
     BrowseRepairDlg w;
     w.show();
     ListPicker picker(files);
@@ -101,12 +111,16 @@ double windowRun(const QStringList& files, double* longestStall) {
     QObject::connect(&tick, &QTimer::timeout, [&] { stall = std::max(stall, beat.restart()); });
     QElapsedTimer t;
     t.start();
+    const double gui = threadSeconds();
+    const double all = processSeconds();
     beat.start();
     tick.start(5);
     w.form().StartRepairFilesBtnN->click();
     loop.exec();
     tick.stop();
     const double seconds = t.elapsed() / 1000.0;
+    *guiSeconds = threadSeconds() - gui;
+    *workerSeconds = processSeconds() - all - *guiSeconds;
     *longestStall = static_cast<double>(stall);
     w.repairThread.wait();
     return seconds;
@@ -134,20 +148,25 @@ int main(int argc, char** argv) {
         files << path;
     }
     constexpr int kRounds = 5;
-    std::vector<double> plain, window, stalls;
+    std::vector<double> plain, window, stalls, gui, worker;
     for (int i = 0; i < kRounds; ++i) {
         plain.push_back(plainLoop(files));
-        double stall = 0;
-        window.push_back(windowRun(files, &stall));
+        double stall = 0, guiSeconds = 0, workerSeconds = 0;
+        window.push_back(windowRun(files, &stall, &guiSeconds, &workerSeconds));
         stalls.push_back(stall);
+        gui.push_back(guiSeconds);
+        worker.push_back(workerSeconds);
     }
     const auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
     std::printf("files %d  plain loop %.2f s  window batch %.2f s  ratio %.3f (medians of %d, taking turns; target <= "
-                "1.2)\n",
+                "1.1)\n",
                 copies, median(plain), median(window), median(window) / median(plain), kRounds);
+    std::printf("window: GUI thread processor time %.2f s (median), %.2f of the plain loop's time; the worker's "
+                "%.2f s\n",
+                median(gui), median(gui) / median(plain), median(worker));
     std::printf("window: longest time between its events %.0f ms (median over the runs), %.0f ms at worst\n",
                 median(stalls), *std::max_element(stalls.begin(), stalls.end()));
     return 0;

@@ -40,6 +40,10 @@ QString missingGuideText() {
     return QCoreApplication::translate("InstalledDocuments", "The user guide is not installed.");
 }
 
+QString noBrowserText() {
+    return QCoreApplication::translate("InstalledDocuments", "The help cannot be shown: no web browser was found.");
+}
+
 QString missingLicenseText() {
     return QCoreApplication::translate("InstalledDocuments", "The user license is not installed.");
 }

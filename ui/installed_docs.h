@@ -23,5 +23,7 @@ QUrl installedFileUrl(const QString& path);
 // The messages for a missing document, in the "InstalledDocuments" context.
 QString missingGuideText();
 QString missingLicenseText();
+// The message for a help page the desktop found no web browser to show.
+QString noBrowserText();
 
 }  // namespace ui

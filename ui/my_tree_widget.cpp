@@ -191,7 +191,24 @@ MyTreeWidget::MyTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     });
 }
 
+void MyTreeWidget::holdStill(bool hold) {
+    if (hold == held_)
+        return;
+    held_ = hold;
+    // Letting go repaints the list once, its widgets with it.
+    setUpdatesEnabled(!hold);
+    if (!hold && placementDue_) {
+        placementDue_ = false;
+        updateEditorGeometries();
+    }
+}
+
 void MyTreeWidget::updateEditorGeometries() {
+    // Every row added places every row's widget again: while held, once at the end will do.
+    if (held_) {
+        placementDue_ = true;
+        return;
+    }
     // The view shows every row's widget again as it lays the rows out (and hides those of rows
     // out of its tree); a link the program hid (a row with nothing to open) stays hidden.
     static const char* const kHiddenByView = "hiddenByView";

@@ -17,6 +17,11 @@ public:
     void setWrappedColumns(const std::vector<int>& columns);
     bool wrapsColumn(int column) const;
     const std::vector<int>& wrappedColumns() const;
+    // Holds the list still while a burst of changes comes in (the rows a run adds): its rows'
+    // widgets are not placed and nothing is painted until it is let go, which then places
+    // and paints once what changed meanwhile.
+    void holdStill(bool hold);
+    bool isHeldStill() const { return held_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -26,4 +31,6 @@ protected:
 
 private:
     std::vector<int> wrapped_;
+    bool held_ = false;
+    bool placementDue_ = false;  // a placing of the rows' widgets was asked for while held
 };

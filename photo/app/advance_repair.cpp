@@ -3,6 +3,7 @@
 
 #include "photo/app/batch_rows.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/heic/heic_decode_check.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/advance_repair_dialogs.h"
 #include "ui/chrome.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int kIdColumn = 5;
-
 using brimlow::RowStatus;
 using brimlow::awaitsSample;
 using brimlow::rowStatus;
@@ -32,7 +31,7 @@ QTreeWidgetItem* rowById(QTreeWidget* tree, int id) {
     const QString text = QString::number(id);
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = tree->topLevelItem(i);
-        if (row->text(kIdColumn) == text)
+        if (row->text(brimlow::kResRowId) == text)
             return row;
     }
     return nullptr;
@@ -45,12 +44,12 @@ bool isThumbnailName(const QString& name) {
     return false;
 }
 
-// "height x width" of an image file, as the results tree shows resolutions.
+// "width x height" of an image file, as the results tree shows resolutions.
 QString resolutionText(const QString& path) {
     const QSize size = QImageReader(path).size();
     const int w = size.isValid() ? size.width() : 0;
     const int h = size.isValid() ? size.height() : 0;
-    return QString::number(h) + QLatin1Char('x') + QString::number(w);
+    return brimlow::resolutionText(w, h);
 }
 
 }  // namespace
@@ -84,7 +83,7 @@ void BrowseRepairDlg::OnClickAddReference(unsigned int id) {
     // The pressed button's own row, never another row of the same name.
     QString path;
     if (QTreeWidgetItem* row = rowById(resultsTree, int(id)); row && awaitsSample(rowStatus(row))) {
-        path = row->text(2);
+        path = row->text(brimlow::kResSource);
         sampleTargetPaths << path;
         sampleTargetRows << int(id);
         s.fileSuffix = QFileInfo(path).suffix();
@@ -121,10 +120,10 @@ void BrowseRepairDlg::ReferenceRepairProcess() {
         sampleTargetRows.clear();
         for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-            const QString path = row->text(2);
+            const QString path = row->text(brimlow::kResSource);
             if (awaitsSample(rowStatus(row)) && photoui::isJpegName(QFileInfo(path).suffix())) {
                 sampleTargetPaths << path;
-                sampleTargetRows << row->text(kIdColumn).toInt();
+                sampleTargetRows << row->text(brimlow::kResRowId).toInt();
             }
         }
     }
@@ -198,7 +197,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
         const QString text = repairingText(k, total);
         const QString percent = QString::number(unsigned(100 * k) / unsigned(total)) + QStringLiteral(" %");
         emit ShowProgressLabel(text, percent);
-        if (s.stopRequested != 0)
+        if (stopped())
             break;
         if (total == 1)
             emit SetOverAllProgress(1);
@@ -227,22 +226,22 @@ void BrowseRepairDlg::RepairJpegWithSample() {
             auto* child = new QTreeWidgetItem(row);
             child->setCheckState(0, Qt::Checked);
             if (thumbnail) {
-                child->setText(1, tr("Thumbnail"));
+                child->setText(brimlow::kResType, tr("Thumbnail"));
             } else {
                 // A picture with rows lost is never labelled like a whole one.
                 setRowStatus(row, RowStatus::Repaired);
-                child->setText(1, lost > 0 ? tr("Partly repaired") : tr("Repaired"));
+                child->setText(brimlow::kResType, lost > 0 ? tr("Partly repaired") : tr("Repaired"));
                 if (lost > 0) {
                     const QString note = brimlow::lostRowsNote(lost);
-                    child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
-                    child->setToolTip(0, note);
-                    child->setToolTip(1, note);
+                    child->setIcon(brimlow::kResType, brimlow::lostRowsMark(gState.uiScale));
+                    child->setToolTip(brimlow::kResName, note);
+                    child->setToolTip(brimlow::kResType, note);
                 }
                 setRowStatus(child, RowStatus::Output);
             }
-            child->setText(0, QString(name).remove(QLatin1Char('/')));
-            child->setText(3, resolution);
-            child->setIcon(0, gState.fileIcons[0]);
+            child->setText(brimlow::kResName, QString(name).remove(QLatin1Char('/')));
+            child->setText(brimlow::kResResolution, resolution);
+            child->setIcon(brimlow::kResName, gState.fileIcons[0]);
             emit ExpandThumb(row);
             // The result carries the tick from now on.
             row->setData(0, Qt::CheckStateRole, QVariant());
@@ -270,23 +269,27 @@ void BrowseRepairDlg::RepairHeicWithSample() {
     }
     if (ok) {
         // Labelled as the batch labels a HEIC output: a cut file's is partly repaired.
+        const QSize size = heic::primaryImageSize(brimlow::heicOutputPath(s.workFolderPath, name));
         const brimlow::OutputChild c =
-            brimlow::labelOutputs(QStringLiteral("HEIC"), {{name, 0, 0, s.rowsLost.value(name)}}).children.value(0);
+            brimlow::labelOutputs(QStringLiteral("HEIC"),
+                                  {{name, std::max(0, size.width()), std::max(0, size.height()), s.rowsLost.value(name)}})
+                .children.value(0);
         QMetaObject::invokeMethod(this, [this, id, c] {
             QTreeWidgetItem* row = rowById(resultsTree, id);
             if (!row)
                 return;
             auto* child = new QTreeWidgetItem(row);
             setRowStatus(row, RowStatus::Repaired);
-            child->setText(0, c.name);
-            child->setText(1, c.kind);
+            child->setText(brimlow::kResName, c.name);
+            child->setText(brimlow::kResType, c.kind);
+            child->setText(brimlow::kResResolution, c.resolution);
             if (!c.lostNote.isEmpty()) {
-                child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
-                child->setToolTip(0, c.lostNote);
-                child->setToolTip(1, c.lostNote);
+                child->setIcon(brimlow::kResType, brimlow::lostRowsMark(gState.uiScale));
+                child->setToolTip(brimlow::kResName, c.lostNote);
+                child->setToolTip(brimlow::kResType, c.lostNote);
             }
             setRowStatus(child, RowStatus::Output);
-            child->setIcon(0, gState.fileIcons[1]);
+            child->setIcon(brimlow::kResName, gState.fileIcons[1]);
             child->setCheckState(0, Qt::Checked);
             const int index = buttonIndex(rowButtons, id);
             if (index >= 0)

@@ -98,17 +98,12 @@ QString noOutputReason() {
 }
 
 QString formatSizeKB(int64_t size) {
-    constexpr int64_t kMiB = 1048576;
-    constexpr int64_t kGiB = 1073741824;
-    if (size < kMiB)
-        return QString::number(size / 1024);
-    if (size < kGiB)
-        return QString::number(size / kMiB * 1024);
-    return QString::number(size / kGiB * kMiB);
+    // Whole KB, rounded down, at every size: a file of a few MB is not rounded to whole MB.
+    return QString::number(std::max<int64_t>(0, size) / 1024);
 }
 
 QString resolutionText(int width, int height) {
-    return QString::number(height) + QLatin1Char('x') + QString::number(width);
+    return QString::number(width) + QLatin1Char('x') + QString::number(height);
 }
 
 bool isThumbnailName(const QString& name, Qt::CaseSensitivity cs) {
@@ -129,6 +124,10 @@ QString outputImagePath(const QString& workFolder, const QString& rowSuffix, con
     if (isJpeg(rowSuffix) && anyThumbnailTag(name))
         return workFolder + QStringLiteral("/Thumbnail Repaired/") + name;
     return workFolder + QLatin1Char('/') + name;
+}
+
+QString heicOutputPath(const QString& workFolder, const QString& name) {
+    return workFolder + QStringLiteral("/HEIC_Repaired/") + QString(name).remove(QLatin1Char('/'));
 }
 
 QStringList withoutCopiesOfMain(const QString& workFolder, const QString& rowSuffix, const QStringList& names) {
@@ -241,6 +240,7 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
                 if (out.name.contains(QLatin1String("_[T4]")))
                     continue;
                 c.kind = QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
+                c.thumbnail = true;
                 c.status = RowStatus::Output;
             } else {
                 r.repaired = true;
@@ -257,6 +257,8 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
             c.resolution = w;
             ch.append(c);
         } else if (heic) {
+            if (out.width > 0 && out.height > 0)
+                c.resolution = w;
             ch.append(c);
             if (ch.size() == 1) {
                 r.repaired = true;
@@ -288,6 +290,8 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
                                              : QCoreApplication::translate("BrowseRepairDlg", "Thumbnail");
             if (areas[k] == largest)
                 ch[k].output = OutputKind::MainWhole;
+            else
+                ch[k].thumbnail = true;
         }
     }
     return r;
@@ -320,16 +324,12 @@ QString placeholderPath(Placeholder family, float scale, ui::Lang lang) {
     return QString();
 }
 
-namespace {
-constexpr int kStatusColumn = 4;
-}
-
 RowStatus rowStatus(const QTreeWidgetItem* item) {
-    return RowStatus(item->text(kStatusColumn).toUInt());
+    return RowStatus(item->text(kResStatus).toUInt());
 }
 
 void setRowStatus(QTreeWidgetItem* item, RowStatus status) {
-    item->setText(kStatusColumn, statusText(status));
+    item->setText(kResStatus, statusText(status));
 }
 
 QString statusText(RowStatus status) {

@@ -4,6 +4,7 @@
 // work folder, how a file size and a resolution read, and which placeholder picture the
 // preview panel shows. Pure functions, so the worker thread can call them; the last two
 // helpers are for the GUI thread.
+#include "photo/ui/window_columns.h"
 #include "platform/lang.h"
 
 #include <QColor>
@@ -47,9 +48,9 @@ QString unrepairableReason(const QString& path, const QString& upperSuffix);
 // The tool tip of a row that ended without any output for another reason.
 QString noOutputReason();
 
-// "1023" style size text in KB: whole KiB below 1 MiB, whole MiB or GiB (in KiB) above.
+// "3397" style size text: the whole KB (1024 bytes) of the size, rounded down.
 QString formatSizeKB(int64_t size);
-// Height first: "3000x4000" for an image 4000 wide and 3000 high.
+// Width first: "4000x3000" for an image 4000 wide and 3000 high.
 QString resolutionText(int width, int height);
 
 // An embedded thumbnail the engine put in "Thumbnail Repaired" (_[T1] to _[T3]).
@@ -62,6 +63,9 @@ QString outputImagePath(const QString& workFolder, const QString& rowSuffix, con
 // names without the embedded images of a JPEG row that are byte for byte its main output
 // (some cameras store the whole picture again as an "embedded" image); their files are
 // deleted from the work folder, so a save never copies them either.
+// Where a HEIC output of that name lies in the work folder.
+QString heicOutputPath(const QString& workFolder, const QString& name);
+
 QStringList withoutCopiesOfMain(const QString& workFolder, const QString& rowSuffix, const QStringList& names);
 
 // An image no larger than bound (kept in its proportions), or a null one when it does not
@@ -93,12 +97,13 @@ enum class OutputKind { Other, MainWhole, MainPartly };
 struct OutputChild {
     QString name;        // every "/" removed
     QString kind;        // Repaired, Thumbnail, Extracted or empty
-    QString resolution;  // height first, or empty
+    QString resolution;  // width first, or empty
     RowStatus status = RowStatus::None;  // Output for an output row
     bool checked = false;  // ticked when made (thumbnails and HEIC/RAW outputs)
     // A picture with lost rows: what its warning mark's tool tip says; empty when whole.
     QString lostNote;
     OutputKind output = OutputKind::Other;
+    bool thumbnail = false;  // listed "Thumbnail": saved with the thumbnails, whatever its name
 };
 
 struct RowListing {

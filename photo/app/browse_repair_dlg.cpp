@@ -10,6 +10,7 @@
 #include "photo/ui/dialog_geometry.h"
 #include "photo/ui/main_window_layout.h"
 #include "photo/ui/message_dialog.h"
+#include "photo/ui/window_columns.h"
 #include "platform/work_base.h"
 #include "ui/chrome.h"
 #include "ui/custom_button.h"
@@ -501,23 +502,23 @@ void BrowseRepairDlg::SetAddFileButtonStyle() {
 void BrowseRepairDlg::InitResultsTree() {
     const float s = gState.uiScale;
     ui::applyRect(resultsTree, QRect(22, 160, 410, 310), s);
-    resultsTree->setColumnCount(7);
+    resultsTree->setColumnCount(brimlow::kResColumnCount);
     resultsTree->setHeaderLabels({tr(" File Name"), tr(" Type"), QString(), tr(" Resolution"), QString()});
     resultsTree->setHeaderHidden(false);
     QTreeWidgetItem* header = resultsTree->headerItem();
-    for (int c : {0, 1, 3})
+    for (int c : {brimlow::kResName, brimlow::kResType, brimlow::kResResolution})
         header->setFont(c, ui::uiFont(10));
     resultsTree->setFrameStyle(QFrame::Sunken | QFrame::StyledPanel);
     resultsTree->setAutoFillBackground(true);
     resultsTree->setAlternatingRowColors(true);
     resultsTree->setTextElideMode(Qt::ElideMiddle);
     resultsTree->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c : {2, 4, 5, 6})
+    for (int c : {brimlow::kResSource, brimlow::kResStatus, brimlow::kResRowId, brimlow::kResFileRow})
         resultsTree->setColumnHidden(c, true);
     const bool dutch = photoui::currentLanguage() == ui::Lang::DU;
-    resultsTree->setColumnWidth(0, ui::S(150, s));
-    resultsTree->setColumnWidth(1, ui::S(dutch ? 180 : 140, s));
-    resultsTree->setColumnWidth(3, ui::S(dutch ? 95 : 90, s));
+    resultsTree->setColumnWidth(brimlow::kResName, ui::S(150, s));
+    resultsTree->setColumnWidth(brimlow::kResType, ui::S(dutch ? 180 : 140, s));
+    resultsTree->setColumnWidth(brimlow::kResResolution, ui::S(dutch ? 95 : 90, s));
     resultsTree->setFont(ui::uiFont(10));
     resultsTree->setStyleSheet(ui::pictureStyle(brimlow::treeStyleSheet(s)));
 }

@@ -22,6 +22,7 @@ class QPushButton;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 class MyTreeWidget;
 class CustomButton;
 class CloseApplicationDlg;
@@ -45,7 +46,7 @@ public:
     void SetLayout();
     // Fits both lists' columns to their texts: names keep their start and extension, and
     // sizes, dates, links and headers show whole.
-    void fitListColumns();
+    void fitListColumns(bool fileListToo = true);
     // The steps of adding chosen files: the list laid out on its first use, a row for a
     // file the list takes, then the list's buttons and its select-all box for what it holds.
     void prepareFileList();
@@ -164,6 +165,12 @@ public:
     // Hands a change of the widgets to the GUI thread, queued in order with this window's
     // signals; the worker never waits for it.
     void postToGui(std::function<void()> change);
+    // While a run goes on, the results list takes its changes in bursts: held still from the
+    // first change of a burst until the next tick, then placed and painted once.
+    void startRunPainting();
+    void endRunPainting();
+    QTimer* runPaintTimer = nullptr;
+    static constexpr int kRunPaintMs = 100;
 
 signals:
     void showMainDlg();
@@ -289,6 +296,8 @@ public:
     void SetLanguageInSiblingProducts(int languageType);
     // The help page chosen last; empty until Help found one.
     QString helpPageUrl;
+    // Opens a help page in the web browser, or says that none was found.
+    void openHelpPage(const QUrl& url);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -7,11 +7,14 @@
 #include "photo/state/global_state.h"
 #include "photo/ui/about_dlg.h"
 #include "photo/ui/confirm_dialogs.h"
+#include "photo/ui/dialog_geometry.h"
 #include "photo/ui/message_dialog.h"
+#include "photo/ui/window_columns.h"
 #include "platform/settings_store.h"
 #include "ui/chrome.h"
 #include "ui/custom_button.h"
 #include "ui/installed_docs.h"
+#include "ui/list_columns.h"
 #include "ui/my_tree_widget.h"
 #include "ui/pictures.h"
 #include "ui/popup_menu.h"
@@ -292,6 +295,7 @@ void BrowseRepairDlg::changeEvent(QEvent* event) {
         for (const QList<QAction*>* actions : {&languageActions, &languageActions2})
             for (int i = 0; i < actions->size() && i < kMenuCount; ++i)
                 (*actions)[i]->setText(tr(kMenuNames[i]));
+        ui::rewriteDates(fileListTree, {brimlow::kFileModified, brimlow::kFileCreated}, photoui::currentLanguage());
         if (fileListReady)
             fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (KB)"), tr("FileID"),
                                            tr("ParentID"), tr("Status"), tr("TemporaryPath"), tr(" Modified Date"),
@@ -309,7 +313,7 @@ void BrowseRepairDlg::changeEvent(QEvent* event) {
                               lang == ui::Lang::CN || lang == ui::Lang::DU || lang == ui::Lang::BR ||
                               lang == ui::Lang::HI;
         if (wideSize && !ui::imageScaleFolder(gState.uiScale, ui::kBrimlowFolders).isEmpty())
-            fileListTree->header()->resizeSection(2, ui::S(110, gState.uiScale));
+            fileListTree->header()->resizeSection(brimlow::kFileSize, ui::S(110, gState.uiScale));
         SetLayout();
         fitListColumns();
     }
@@ -410,7 +414,7 @@ void BrowseRepairDlg::OnHelp() {
                           brimlow::helpPageCode(flaggedLanguage()) + QLatin1Char('-') + QLatin1String(topic->name) +
                           QStringLiteral(".html");
         if (!helpPageUrl.isEmpty()) {
-            QDesktopServices::openUrl(QUrl(helpPageUrl, QUrl::TolerantMode));
+            openHelpPage(QUrl(helpPageUrl, QUrl::TolerantMode));
             return;
         }
     }
@@ -421,7 +425,14 @@ void BrowseRepairDlg::OnHelp() {
                                    QStringLiteral("MissingGuideMessage"));
         return;
     }
-    QDesktopServices::openUrl(guide);
+    openHelpPage(guide);
+}
+
+void BrowseRepairDlg::openHelpPage(const QUrl& url) {
+    // A desktop with no web browser opens nothing: Help says so rather than stay silent.
+    if (!QDesktopServices::openUrl(url))
+        repairFinishDialog::inform(this, geometry(), tr("Brimlow"), ui::noBrowserText(),
+                                   QStringLiteral("NoBrowserMessage"));
 }
 
 void BrowseRepairDlg::onMailVantrelSupport() {

@@ -35,6 +35,7 @@ void showPlaceholder(QLabel* label, brimlow::Placeholder family) {
 
 void BrowseRepairDlg::DisplaySavedItems() {
     gState.resultsPageShown = 1;
+    startRunPainting();
     frame->hide();
     Preview_Label->show();
     frame2->show();
@@ -58,7 +59,7 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
     const QString work = gState.workFolderPath;
     if (work.isEmpty())
         return;
-    const QString name = item->text(0);
+    const QString name = item->text(brimlow::kResName);
     const QString path = brimlow::isThumbnailName(name, Qt::CaseInsensitive)
                              ? work + QStringLiteral("/Thumbnail Repaired/") + name
                              : work + QLatin1Char('/') + name;
@@ -95,7 +96,8 @@ void BrowseRepairDlg::OnItemClicked(QTreeWidgetItem* item, int) {
     delete old;
     // Shown first: a hidden view keeps its old viewport size and would fit to that.
     graphicsView->show();
-    graphicsView->fitInView(fit, Qt::IgnoreAspectRatio);
+    // The photo keeps its shape: a portrait one stands in the landscape box, never stretched.
+    graphicsView->fitInView(fit, Qt::KeepAspectRatio);
 }
 
 int BrowseRepairDlg::refreshSelectAll() {
@@ -125,7 +127,7 @@ void BrowseRepairDlg::OnThumbnailHideChkBox(bool checked) {
     if (checked) {
         ShowLabl->setEnabled(true);
         for (QTreeWidgetItemIterator it(resultsTree); *it; ++it)
-            if (!(*it)->text(3).isEmpty())
+            if (!(*it)->text(brimlow::kResResolution).isEmpty())
                 (*it)->setHidden(false);
         return;
     }
@@ -314,9 +316,9 @@ QString BrowseRepairDlg::finishedHeading() const {
 }
 
 void BrowseRepairDlg::ShowRowOutcome(QTreeWidgetItem* item) {
-    if (item->text(6).toUInt() != 1)
+    if (item->text(brimlow::kResFileRow).toUInt() != 1)
         return;
-    const unsigned id = item->text(5).toUInt();
+    const unsigned id = item->text(brimlow::kResRowId).toUInt();
     CustomButton* button = nullptr;
     for (CustomButton* b : rowButtons)
         if (b->ID == id)
@@ -352,14 +354,15 @@ void BrowseRepairDlg::ShowRowOutcome(QTreeWidgetItem* item) {
         button->setEnabled(false);
     } else if (status == RowStatus::NoOutput) {
         // A folder that took no file is no fault of the photo: the word says which it was.
-        const bool writeFailed = !runWriteFailure.isEmpty() && item->toolTip(0) == runWriteFailure;
-        showWord(writeFailed ? tr("Not written") : tr("Failed"), item->toolTip(0));
+        const bool writeFailed = !runWriteFailure.isEmpty() && item->toolTip(brimlow::kResName) == runWriteFailure;
+        showWord(writeFailed ? tr("Not written") : tr("Failed"), item->toolTip(brimlow::kResName));
     } else if (status == RowStatus::Stopped) {
         showWord(tr("Aborted"), QString());
     }
 }
 
 void BrowseRepairDlg::OnCompletionMsgBox() {
+    endRunPainting();
     // The run is over: a stop question still open would ask about nothing.
     if (stopDialog && stopDialog->isVisible())
         stopDialog->close();
@@ -368,7 +371,7 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
         return;
     bool previewable = false;
     for (QTreeWidgetItemIterator it(resultsTree); *it && !previewable; ++it)
-        previewable = brimlow::isEngineSuffix(QFileInfo((*it)->text(2)).suffix().toUpper());
+        previewable = brimlow::isEngineSuffix(QFileInfo((*it)->text(brimlow::kResSource)).suffix().toUpper());
     showPlaceholder(Preview_Label, previewable ? brimlow::Placeholder::ClickToPreview
                                                : brimlow::Placeholder::NotSupported);
     label->setText(finishedHeading());
@@ -406,5 +409,5 @@ void BrowseRepairDlg::OnCompletionMsgBox() {
         ShowRowOutcome(*it);
     }
     SaveRepairBtn->setEnabled(anyOutput);
-    fitListColumns();
+    fitListColumns(false);  // the run left the file list as it was
 }

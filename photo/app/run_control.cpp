@@ -4,6 +4,7 @@
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/photo_suffixes.h"
 #include "photo/engine/temp_wiper.h"
+#include "photo/heic/heic_decode_check.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/advance_repair_dialogs.h"
 #include "photo/ui/confirm_dialogs.h"
@@ -65,10 +66,6 @@ QString canonicalPath(const QString& path) {
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-QString dateText(const QDateTime& t) {
-    return t.isValid() ? t.toString(QStringLiteral("ddd MMM dd yyyy hh:mm:ss")) : QString();
-}
-
 }  // namespace
 
 // --- File list
@@ -93,7 +90,7 @@ bool BrowseRepairDlg::IsFileAlreadyAdded(const QString& path) {
     // path must not let one photo in twice.
     const QString wanted = canonicalPath(path);
     for (int i = 0; i < fileListTree->topLevelItemCount(); ++i) {
-        if (canonicalPath(fileListTree->topLevelItem(i)->text(1)) != wanted)
+        if (canonicalPath(fileListTree->topLevelItem(i)->text(brimlow::kFilePath)) != wanted)
             continue;
         std::unique_ptr<repairFinishDialog> message(MakeDuplicateMessage(this, path));
         ui::centerWidgetOnRect(message.get(), geometry());
@@ -130,7 +127,7 @@ void BrowseRepairDlg::AddFilesProcess() {
     if (!fileListReady)
         prepareFileList();
     if (languageIs({ui::Lang::IT, ui::Lang::ES, ui::Lang::CN, ui::Lang::DU, ui::Lang::HI, ui::Lang::BR}))
-        fileListTree->setColumnWidth(2, ui::S(110, s));
+        fileListTree->setColumnWidth(brimlow::kFileSize, ui::S(110, s));
 
     AddFilesBtnN->setEnabled(false);
     QFileIconProvider icons;
@@ -150,7 +147,7 @@ void BrowseRepairDlg::prepareFileList() {
     fileListReady = true;
     gState.helpTopicAddFiles = 1;
     gState.helpTopicStart = 0;
-    fileListTree->setColumnCount(9);
+    fileListTree->setColumnCount(brimlow::kFileColumnCount);
     fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (KB)"), tr("FileID"), tr("ParentID"),
                                    tr("Status"), tr("TemporaryPath"), tr(" Modified Date"), tr(" Created Date")});
     ui::applyRect(fileListTree, QRect(22, 250, 805, 252), s);
@@ -161,13 +158,13 @@ void BrowseRepairDlg::prepareFileList() {
     fileListTree->setTextElideMode(Qt::ElideMiddle);
     fileListTree->setFont(ui::uiFont(10));
     fileListTree->setStyleSheet(ui::pictureStyle(brimlow::treeStyleSheet(s)));
-    for (int c = 3; c <= 6; ++c)
+    for (int c = brimlow::kFileId; c <= brimlow::kFileSource; ++c)
         fileListTree->setColumnHidden(c, true);
-    fileListTree->setColumnWidth(0, ui::S(150, s));
-    fileListTree->setColumnWidth(1, ui::S(150, s));
-    fileListTree->setColumnWidth(2, ui::S(70, s));
-    fileListTree->setColumnWidth(7, ui::S(165, s));
-    fileListTree->setColumnWidth(8, ui::S(165, s));
+    fileListTree->setColumnWidth(brimlow::kFileName, ui::S(150, s));
+    fileListTree->setColumnWidth(brimlow::kFilePath, ui::S(150, s));
+    fileListTree->setColumnWidth(brimlow::kFileSize, ui::S(70, s));
+    fileListTree->setColumnWidth(brimlow::kFileModified, ui::S(165, s));
+    fileListTree->setColumnWidth(brimlow::kFileCreated, ui::S(165, s));
     fileListTree->setIconSize(QSize(ui::S(16, s), ui::S(16, s)));
 }
 
@@ -182,21 +179,23 @@ void BrowseRepairDlg::addFileRow(const QString& path, const QFileIconProvider& i
     const QSize hint(ui::S(20, s), ui::S(20, s));
     auto* row = new QTreeWidgetItem(fileListTree);
     const QIcon icon = icons.icon(info);
-    row->setText(0, info.fileName());
-    row->setIcon(0, icon);
-    row->setCheckState(0, Qt::Checked);
-    row->setText(1, path);
-    row->setText(2, FormatSizeKB(info.size()));
-    row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    row->setText(3, QString::number(nextFileId));
-    row->setText(4, QStringLiteral("1"));
-    row->setText(5, QString::number(info.size()));
-    row->setText(6, path);
-    row->setText(7, dateText(info.lastModified()));
-    row->setText(8, dateText(info.birthTime()));
-    for (int c : {0, 2, 3, 4, 5, 6})
+    using namespace brimlow;
+    row->setText(kFileName, info.fileName());
+    row->setIcon(kFileName, icon);
+    row->setCheckState(kFileName, Qt::Checked);
+    row->setText(kFilePath, path);
+    row->setText(kFileSize, FormatSizeKB(info.size()));
+    row->setTextAlignment(kFileSize, Qt::AlignRight | Qt::AlignVCenter);
+    row->setText(kFileId, QString::number(nextFileId));
+    row->setText(kFileParent, QStringLiteral("1"));
+    row->setText(kFileBytes, QString::number(info.size()));
+    row->setText(kFileSource, path);
+    // Kept as dates, so a change of language writes them again in its form.
+    ui::setDateCell(row, kFileModified, info.lastModified(), photoui::currentLanguage());
+    ui::setDateCell(row, kFileCreated, info.birthTime(), photoui::currentLanguage());
+    for (int c : {kFileName, kFileSize, kFileId, kFileParent, kFileBytes, kFileSource})
         row->setSizeHint(c, hint);
-    for (int c = 0; c <= 6; ++c)
+    for (int c = kFileName; c <= kFileSource; ++c)
         row->setFont(c, rowFont);
     if (photosuffix::is(upper, photosuffix::Kind::Jpeg))
         gState.fileIcons[0] = icon;
@@ -242,13 +241,13 @@ void BrowseRepairDlg::showFileListControls() {
     }
 }
 
-void BrowseRepairDlg::fitListColumns() {
-    if (fileListReady) {
+void BrowseRepairDlg::fitListColumns(bool fileListToo) {
+    if (fileListReady && fileListToo) {
         ui::ListColumns files;
-        files.name = 0;
-        files.path = 1;
-        files.whole = {2};
-        files.dates = {7, 8};
+        files.name = brimlow::kFileName;
+        files.path = brimlow::kFilePath;
+        files.whole = {brimlow::kFileSize};
+        files.dates = {brimlow::kFileModified, brimlow::kFileCreated};
         ui::fitListColumns(fileListTree, files);
     }
     // A row's link is never shorter than its word.
@@ -257,9 +256,9 @@ void BrowseRepairDlg::fitListColumns() {
             b->setFixedWidth(std::max(b->width(), ui::linkWidthNeeded(b)));
     // The type column holds the row's link or its output's kind.
     ui::ListColumns results;
-    results.name = 0;
-    results.links = 1;
-    results.whole = {3};
+    results.name = brimlow::kResName;
+    results.links = brimlow::kResType;
+    results.whole = {brimlow::kResResolution};
     ui::fitListColumns(resultsTree, results);
 }
 
@@ -348,27 +347,28 @@ void BrowseRepairDlg::OnSaveWindow() {
         if (file->checkState(0) != Qt::Checked)
             continue;
         auto* row = new QTreeWidgetItem(resultsTree);
-        row->setText(0, file->text(0));
-        row->setText(2, file->text(1));
-        row->setCheckState(0, Qt::Checked);
-        row->setSizeHint(5, hint);
+        using namespace brimlow;
+        row->setText(kResName, file->text(kFileName));
+        row->setText(kResSource, file->text(kFilePath));
+        row->setCheckState(kResName, Qt::Checked);
+        row->setSizeHint(kResRowId, hint);
         auto* button = new CustomButton(resultsTree);
         button->setMouseTracking(true);
         button->setFlat(true);
         button->setFixedSize(rowButtonSize(false));
         button->setCursor(Qt::PointingHandCursor);
-        resultsTree->setItemWidget(row, 1, button);
-        row->setText(5, QString::number(nextRowId));
-        row->setText(6, QStringLiteral("1"));
+        resultsTree->setItemWidget(row, kResType, button);
+        row->setText(kResRowId, QString::number(nextRowId));
+        row->setText(kResFileRow, QStringLiteral("1"));
         button->ID = unsigned(nextRowId);
         ++nextRowId;
         rowButtons.append(button);
         connect(button, &CustomButton::MousePressed, this, &BrowseRepairDlg::OnClickAddReference);
-        for (int c = 0; c <= 3; ++c) {
+        for (int c = kResName; c <= kResResolution; ++c) {
             row->setSizeHint(c, hint);
             row->setFont(c, font);
         }
-        batchRows.append({row, row->text(0), row->text(2), true});
+        batchRows.append({row, row->text(kResName), row->text(kResSource), true});
         ++resultsRowCount;
     }
     ShowLabl->show();
@@ -407,12 +407,38 @@ void BrowseRepairDlg::StartRepairWorker() {
 }
 
 void BrowseRepairDlg::postToGui(std::function<void()> change) {
-    QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, change = std::move(change)] {
+            if (runPaintTimer && runPaintTimer->isActive())
+                resultsTree->holdStill(true);
+            change();
+        },
+        Qt::QueuedConnection);
+}
+
+void BrowseRepairDlg::startRunPainting() {
+    if (!runPaintTimer) {
+        runPaintTimer = new QTimer(this);
+        // Let go for a turn of the event loop at least, so what came in is painted.
+        connect(runPaintTimer, &QTimer::timeout, this, [this] { resultsTree->holdStill(false); });
+    }
+    runPaintTimer->start(kRunPaintMs);
+}
+
+void BrowseRepairDlg::endRunPainting() {
+    if (runPaintTimer)
+        runPaintTimer->stop();
+    resultsTree->holdStill(false);
 }
 
 void BrowseRepairDlg::StopProcess() {
     ui::centerWidgetOnRect(stopDialog, geometry());
+    // The run holds while the question is open: a photo finished behind it would be one the
+    // user meant to stop before.
+    gState.pauseRequested = 1;
     stopDialog->exec();
+    gState.pauseRequested = 0;
 }
 
 void BrowseRepairDlg::OnStopProcess() {
@@ -425,6 +451,7 @@ void BrowseRepairDlg::OnRunProcess() {
 }
 
 void BrowseRepairDlg::SwitchToOriginalState() {
+    endRunPainting();
     resultsTree->setEnabled(true);
     progressBar->hide();
     label_RepairFileName->hide();
@@ -440,7 +467,7 @@ void BrowseRepairDlg::OnAbortProcess() {
     s.applySampleToAll = 0;
     SwitchToOriginalState();
     auto buttonOf = [this](QTreeWidgetItem* row) -> CustomButton* {
-        const unsigned id = row->text(5).toUInt();
+        const unsigned id = row->text(brimlow::kResRowId).toUInt();
         for (CustomButton* b : rowButtons)
             if (b->ID == id)
                 return b;
@@ -451,7 +478,7 @@ void BrowseRepairDlg::OnAbortProcess() {
         QTreeWidgetItem* item = *it;
         const RowStatus status = brimlow::rowStatus(item);
         anyOutput = anyOutput || status == RowStatus::Output;
-        if (item->text(6) != QLatin1String("1"))
+        if (item->text(brimlow::kResFileRow) != QLatin1String("1"))
             continue;
         if (brimlow::awaitsSample(status)) {
             if (buttonOf(item))
@@ -579,14 +606,15 @@ void BrowseRepairDlg::OnExpandThumb(QTreeWidgetItem* item) {
         item->setExpanded(true);
     // A fit measures every row: once per row, a long run spends its time there and the
     // window stalls. During a run the rows that came in a short while share one fit; the
-    // run's end fits them all again.
+    // run's end fits them all again. A run leaves the file list as it was: only the
+    // results are fitted.
     if (gState.batchRunning != 1) {
-        fitListColumns();
+        fitListColumns(false);
     } else if (!columnFitPending) {
         columnFitPending = true;
         QTimer::singleShot(kRunColumnFitMs, this, [this] {
             columnFitPending = false;
-            fitListColumns();
+            fitListColumns(false);
         });
     }
 }
@@ -655,7 +683,7 @@ void BrowseRepairDlg::RepairProcess() {
 
     bool marking = false;
     for (int p = 0; p < rows.size() && !marking; ++p) {
-        if (s.stopRequested) {
+        if (stopped()) {
             stopAtRow(rows[p].item);
             marking = true;
         } else if (rows[p].checked && s.batchRunning == 1) {
@@ -683,8 +711,8 @@ void BrowseRepairDlg::RepairProcess() {
             QTreeWidgetItem* item = *it;
             const RowStatus status = brimlow::rowStatus(item);
             if (status == RowStatus::Repaired || status == RowStatus::Failed) {
-                item->setText(1, QString());
-                item->setText(3, QString());
+                item->setText(brimlow::kResType, QString());
+                item->setText(brimlow::kResResolution, QString());
                 item->setData(0, Qt::CheckStateRole, QVariant());
                 hasSelectableResults = true;
             } else if (!item->parent()) {
@@ -724,7 +752,7 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
     const QString percent =
         total == 0 ? QString() : QString::number(count * 100 / total) + QLatin1Char(' ') + QLatin1Char('%');
     emit ShowProgressLabel(text, percent);
-    if (s.stopRequested) {
+    if (stopped()) {
         // Not processed: marked like every row after it, so none of them stays ticked.
         stopAtRow(item);
         return false;
@@ -740,7 +768,7 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
     if (const QString reason = brimlow::unrepairableReason(path, S); !reason.isEmpty()) {
         postToGui([item, reason] {
             brimlow::setRowStatus(item, RowStatus::NoOutput);
-            item->setToolTip(0, reason);
+            item->setToolTip(brimlow::kResName, reason);
         });
         return true;
     }
@@ -806,20 +834,21 @@ bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed) {
     if (!writeFailure.isEmpty())
         postToGui([this, item, writeFailure] {
             runWriteFailure = writeFailure;
-            item->setToolTip(0, writeFailure);
+            item->setToolTip(brimlow::kResName, writeFailure);
         });
     if (order.isEmpty() && status == RowStatus::None) {
         status = RowStatus::NoOutput;
         const QString reason = writeFailure.isEmpty() ? brimlow::noOutputReason() : writeFailure;
         postToGui([item, status, reason] {
             brimlow::setRowStatus(item, status);
-            item->setToolTip(0, reason);
+            item->setToolTip(brimlow::kResName, reason);
         });
     }
 
     // Each output is proved a picture once, and never decoded whole for its size.
     const QString rowSuffix = QFileInfo(row.name).suffix().toUpper();
     const bool engineJpeg = photosuffix::is(rowSuffix, photosuffix::Kind::Jpeg);
+    const bool heifRow = brimlow::isHeifSuffix(rowSuffix);
     QList<brimlow::OutputImage> images;
     bool stopSeen = false;
     for (const QString& name : order) {
@@ -828,9 +857,11 @@ bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed) {
             break;
         }
         const QString output = brimlow::outputImagePath(s.workFolderPath, rowSuffix, name);
-        // The engine decoded each JPEG it wrote once already; its header gives the size.
-        // Other outputs are decoded here, small, as nothing else proved them.
-        const QSize size = engineJpeg ? brimlow::outputHeaderSize(output) : brimlow::outputImageSize(output);
+        // The engine decoded each JPEG it wrote once already, and libheif each HEIC; their
+        // headers give the size. Other outputs are decoded here, small, as nothing else proved them.
+        const QSize size = heifRow      ? heic::primaryImageSize(brimlow::heicOutputPath(s.workFolderPath, name))
+                           : engineJpeg ? brimlow::outputHeaderSize(output)
+                                        : brimlow::outputImageSize(output);
         images.append({name, std::max(0, size.width()), std::max(0, size.height()), s.rowsLost.value(name)});
     }
     const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
@@ -846,17 +877,19 @@ bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed) {
         postToGui([item, children, icon] {
             for (const brimlow::OutputChild& c : children) {
                 auto* child = new QTreeWidgetItem(item);
-                child->setText(0, c.name);
-                child->setText(1, c.kind);
-                child->setText(3, c.resolution);
+                child->setText(brimlow::kResName, c.name);
+                child->setText(brimlow::kResType, c.kind);
+                child->setText(brimlow::kResResolution, c.resolution);
                 brimlow::setRowStatus(child, c.status);
                 brimlow::setOutputKind(child, c.output);
+                if (c.thumbnail)
+                    photoui::markThumbnailRow(child);
                 child->setCheckState(0, Qt::Unchecked);
-                child->setIcon(0, gState.fileIcons[size_t(icon)]);
+                child->setIcon(brimlow::kResName, gState.fileIcons[size_t(icon)]);
                 if (!c.lostNote.isEmpty()) {
-                    child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
-                    child->setToolTip(0, c.lostNote);
-                    child->setToolTip(1, c.lostNote);
+                    child->setIcon(brimlow::kResType, brimlow::lostRowsMark(gState.uiScale));
+                    child->setToolTip(brimlow::kResName, c.lostNote);
+                    child->setToolTip(brimlow::kResType, c.lostNote);
                 }
             }
         });

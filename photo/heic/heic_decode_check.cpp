@@ -109,6 +109,15 @@ bool decodesPrimaryImage(const QString& path, int tileWidth, int tileHeight) {
     return e.code == heif_error_Ok && image;
 }
 
+QSize primaryImageSize(const QString& path) {
+    Context ctx(heif_context_alloc(), heif_context_free);
+    const Handle handle = primaryHandle(path, ctx);
+    if (!handle)
+        return QSize();
+    const QSize size(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
 int bestTileShift(const QString& path, int tileWidth, int tileHeight) {
     Context ctx(heif_context_alloc(), heif_context_free);
     const Handle handle = primaryHandle(path, ctx);

@@ -2,6 +2,7 @@
 // Whether a HEIC file shows a picture: libheif opens it and decodes its primary image, as a
 // user's viewer would. A rebuilt header can be well-formed and still name boxes whose
 // contents were lost; only a decode tells.
+#include <QSize>
 #include <QString>
 
 namespace heic {
@@ -10,6 +11,10 @@ namespace heic {
 // its pixels join inside them: the grid of a sample of another shape (held the other way,
 // another size) lays the photo's tiles out where their edges do not match.
 bool decodesPrimaryImage(const QString& path, int tileWidth = 0, int tileHeight = 0);
+
+// The primary picture's size as a viewer shows it (after the turn the file asks for), read
+// from its header without decoding; invalid when libheif cannot read the file.
+QSize primaryImageSize(const QString& path);
 
 // The primary picture is a grid of tiles of that size: the shift k (0, 1 or tiles - 1) for
 // which the tile shown at slot (s + k) mod tiles, moved to slot s, joins its neighbours

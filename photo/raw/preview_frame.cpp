@@ -103,7 +103,13 @@ int64_t RawFile::findLast(int64_t from, const uint8_t* pattern, size_t n) {
 }
 
 QString baseName(const QString& path) {
+    // Only the extension goes: a.trunc-70.dng and a.zero-head.dng keep names of their own.
+    // A name that is all extension (.NEF) keeps its letters.
     const QString name = QFileInfo(path).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot);
+    if (!QString(stem).remove(QLatin1Char('.')).isEmpty())
+        return stem;
     const QStringList pieces = name.split(QLatin1Char('.'), Qt::SkipEmptyParts);
     return pieces.isEmpty() ? name : pieces.first();
 }

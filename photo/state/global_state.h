@@ -18,9 +18,11 @@
 #include <QStringList>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <thread>
 
 class QAction;
 class PopupMenu;
@@ -93,6 +95,8 @@ struct GlobalState {
 
     // --- Run flags (the GUI thread sets them while the worker polls)
     std::atomic<int> stopRequested{0};
+    // The stop question is open: the worker holds at its next check until it is answered.
+    std::atomic<int> pauseRequested{0};
     std::atomic<int> jpegSampleMode{0};
     int readTempImage = 0;
     int helpTopicAddFiles = 0;
@@ -179,5 +183,10 @@ struct GlobalState {
 
 extern GlobalState gState;
 
-// Whether the user asked the run in work to stop; the workers ask between steps.
-inline bool stopped() { return gState.stopRequested.load(std::memory_order_relaxed) != 0; }
+// Whether the user asked the run in work to stop; the workers ask between steps. While the
+// user is asked whether to stop, the worker waits here for the answer.
+inline bool stopped() {
+    while (gState.pauseRequested.load() != 0 && gState.stopRequested.load() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return gState.stopRequested.load(std::memory_order_relaxed) != 0;
+}

@@ -6,6 +6,7 @@
 #include "photo/ui/already_exist_file_dlg.h"
 #include "photo/ui/dialog_support.h"
 #include "photo/ui/folder_exist.h"
+#include "photo/ui/window_columns.h"
 #include "ui/chrome.h"
 
 #include <QCheckBox>
@@ -46,6 +47,14 @@ void makeSavePrompts(QWidget* window) {
         ui::centerWidgetOnRect(gAlreadyExistFileDlg, window->geometry());
     }
 }
+
+namespace {
+constexpr int kThumbnailRowRole = Qt::UserRole + 22;  // clear of the list fit's and the rows' roles
+}
+
+void markThumbnailRow(QTreeWidgetItem* row) { row->setData(brimlow::kResName, kThumbnailRowRole, true); }
+
+bool isThumbnailRow(const QTreeWidgetItem* row) { return row->data(brimlow::kResName, kThumbnailRowRole).toBool(); }
 
 namespace {
 
@@ -138,6 +147,7 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
     saver.SetPrompts(&prompts);
     QSet<QString> copiedThisSave;
     QList<QTreeWidgetItem*> failed;  // ticked again at the end
+    QList<QTreeWidgetItem*> kept;    // skipped at the clash prompt: ticked again too
     auto fail = [&](QTreeWidgetItem* row, const QString& name, const QString& target, qint64 needed) {
         notSaved << name;
         if (target.isEmpty())
@@ -151,15 +161,19 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
         QTreeWidgetItem* row = *it;
         if (row->checkState(0) != Qt::Checked || row->isHidden())
             continue;
-        const QString name = row->text(0);
+        const QString name = row->text(brimlow::kResName);
         const QString suffix = QFileInfo(W + QLatin1Char('/') + name).suffix();
         QString S, T;
-        if (isJpegSuffix(suffix) && isThumbnailName(name)) {
+        // A tagged name was written to the thumbnail folder; an untagged thumbnail (a RAW's
+        // smaller preview) lies beside the photos and is saved with the thumbnails.
+        const bool tagged = isJpegSuffix(suffix) && isThumbnailName(name);
+        const bool untaggedThumbnail = isJpegSuffix(suffix) && !tagged && isThumbnailRow(row);
+        if (tagged) {
             S = W + QStringLiteral("/Thumbnail Repaired/") + name;
             T = R + QStringLiteral("/Thumbnail Repaired/") + name;
         } else if (isJpegSuffix(suffix)) {
             S = W + QLatin1Char('/') + name;
-            T = R + QLatin1Char('/') + name;
+            T = R + (untaggedThumbnail ? QStringLiteral("/Thumbnail Repaired/") : QStringLiteral("/")) + name;
         } else if (isHeicSuffix(suffix)) {
             S = W + QStringLiteral("/HEIC_Repaired/") + name;
             T = R + QStringLiteral("/HEIC_Repaired/") + name;
@@ -172,6 +186,8 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
         // HEIF results live beside the HEIC ones, and the prompts look for them there.
         s.fileSuffix = isHeicSuffix(suffix) ? QStringLiteral("HEIC") : suffix;
         s.existingFileName = name;
+        // The clash prompt and its answers look in the folder the file goes to.
+        s.saveFolderPath = untaggedThumbnail ? R + QStringLiteral("/Thumbnail Repaired/") : R + QLatin1Char('/');
 
         if (copiedThisSave.contains(T))
             continue;  // a second row naming the same output
@@ -191,10 +207,14 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
             }
             T = saver.ResolveOutputPath(T);
             if (T.isEmpty()) {
-                if (!s.skipFile && !s.skipAllFiles)
+                if (!s.skipFile && !s.skipAllFiles) {
                     fail(row, name, QString(), 0);  // the prompt was closed without an answer
-                else if (skipped)
-                    ++*skipped;
+                } else {
+                    // Not saved: it stays ticked, ready for another folder, as a failed one does.
+                    kept << row;
+                    if (skipped)
+                        ++*skipped;
+                }
                 continue;
             }
             replace = freename::PathTaken(T) && (s.overwriteFile || s.overwriteAllFiles);
@@ -211,8 +231,9 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->checkState(0) == Qt::Checked)
             (*it)->setCheckState(0, Qt::Unchecked);
-    for (QTreeWidgetItem* row : failed)
+    for (QTreeWidgetItem* row : failed + kept)
         row->setCheckState(0, Qt::Checked);
+    s.saveFolderPath = R + QLatin1Char('/');
     s.overwriteFolder = 0;
     return notSaved;
 }

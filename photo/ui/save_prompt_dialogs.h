@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace photoui {
@@ -31,6 +32,11 @@ struct SaveReport {
 // (or a file stands in its path), read-only, or its disk has less than needed bytes free.
 // Empty when a file can be made there.
 QString writeFailureReason(const QString& folder, qint64 needed = 0);
+
+// An output row whose picture is a thumbnail though its name has no "_[T" tag (a RAW's
+// smaller preview): the save puts it in "Thumbnail Repaired" with the others.
+void markThumbnailRow(QTreeWidgetItem* row);
+bool isThumbnailRow(const QTreeWidgetItem* row);
 
 // Makes this save's prompts (replacing and deleting the previous save's), centred on
 // window's geometry. The state of the folder prompt must be set before.

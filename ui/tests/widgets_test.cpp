@@ -111,6 +111,42 @@ TEST(MyTreeWidget, ACutCellShowsItsWholeTextAsItsToolTip) {
 
 // A style whose small icons are larger (as at a high DPI) draws a cell's icon larger: the
 // fit makes room for the icon as drawn, so the text beside it stays whole.
+// A list held still takes a burst of rows without placing its row widgets or painting:
+// letting go places every widget and paints once.
+TEST(MyTreeWidget, HeldStillPlacesAndPaintsOnceWhenLetGo) {
+    MyTreeWidget tree;
+    tree.setColumnCount(2);
+    tree.resize(300, 400);
+    tree.show();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    tree.viewport()->installEventFilter(&counter);
+    auto* first = new QTreeWidgetItem(&tree, QStringList{"first"});
+    auto* link = new QPushButton("link");
+    tree.setItemWidget(first, 1, link);
+    QApplication::processEvents();
+    const QRect placed = link->geometry();
+    counter.paints = 0;
+
+    tree.holdStill(true);
+    for (int i = 0; i < 5; ++i)
+        tree.insertTopLevelItem(0, new QTreeWidgetItem(QStringList{QString("row %1").arg(i)}));
+    QApplication::processEvents();
+    EXPECT_EQ(link->geometry(), placed) << "placed while held";
+    EXPECT_EQ(counter.paints, 0);
+
+    tree.holdStill(false);
+    EXPECT_GT(link->geometry().top(), placed.top()) << "the link follows its row, five rows down";
+    EXPECT_EQ(link->geometry().top(), tree.visualItemRect(first).top());
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+}
+
 TEST(ListFit, RoomForAnIconAsTheStyleDrawsIt) {
     struct LargeIcons : QProxyStyle {
         int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {

@@ -118,31 +118,31 @@ void addResultRows(BrowseRepairDlg* w, std::initializer_list<ResultRow> rows) {
     writePicture(gState.workFolderPath + "/IMG_0412.jpg", 640, 480);
     for (const ResultRow& r : rows) {
         auto* item = new QTreeWidgetItem(w->resultsTree);
-        item->setText(0, QLatin1String(r.name));
-        item->setText(2, sampleFolder() + "/" + r.name);
+        item->setText(brimlow::kResName, QLatin1String(r.name));
+        item->setText(brimlow::kResSource, sampleFolder() + "/" + r.name);
         brimlow::setRowStatus(item, r.status);
-        item->setText(5, QString::number(10000 + w->rowButtons.size()));
-        item->setText(6, QStringLiteral("1"));
+        item->setText(brimlow::kResRowId, QString::number(10000 + w->rowButtons.size()));
+        item->setText(brimlow::kResFileRow, QStringLiteral("1"));
         auto* b = new CustomButton(w->resultsTree);
-        b->ID = item->text(5).toUInt();
+        b->ID = item->text(brimlow::kResRowId).toUInt();
         b->setFlat(true);
-        w->resultsTree->setItemWidget(item, 1, b);
+        w->resultsTree->setItemWidget(item, brimlow::kResType, b);
         w->rowButtons.append(b);
     }
     QTreeWidgetItem* done = w->resultsTree->topLevelItem(0);
     // The photo lost rows to damage, as a camera's full frame: its longest kind and size.
-    const char* const children[2][3] = {{"IMG_0412.jpg", "Partly repaired", "2448x3264"},
-                                        {"IMG_0412_[T1].jpg", "Thumbnail", "120x160"}};
+    const char* const children[2][3] = {{"IMG_0412.jpg", "Partly repaired", "3264x2448"},
+                                        {"IMG_0412_[T1].jpg", "Thumbnail", "160x120"}};
     for (const auto& c : children) {
         auto* child = new QTreeWidgetItem(done);
-        child->setText(0, QLatin1String(c[0]));
-        child->setText(1, BrowseRepairDlg::tr(c[1]));
-        child->setText(3, QLatin1String(c[2]));
+        child->setText(brimlow::kResName, QLatin1String(c[0]));
+        child->setText(brimlow::kResType, BrowseRepairDlg::tr(c[1]));
+        child->setText(brimlow::kResResolution, QLatin1String(c[2]));
         brimlow::setRowStatus(child, brimlow::RowStatus::Output);
         child->setCheckState(0, Qt::Checked);
     }
-    done->child(0)->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
-    done->child(0)->setToolTip(0, brimlow::lostRowsNote(40));
+    done->child(0)->setIcon(brimlow::kResType, brimlow::lostRowsMark(gState.uiScale));
+    done->child(0)->setToolTip(brimlow::kResName, brimlow::lostRowsNote(40));
     w->OnExpandThumb(done);
 }
 
@@ -179,7 +179,7 @@ BrowseRepairDlg* withResults(BrowseRepairDlg::RunEnd end = BrowseRepairDlg::RunE
                       {"DSC_1001.JPG", RowStatus::Stopped},
                       {"notes.jpg", RowStatus::NoOutput}});
     QTreeWidgetItem* done = w->resultsTree->topLevelItem(0);
-    w->resultsTree->topLevelItem(3)->setToolTip(0, brimlow::noOutputReason());
+    w->resultsTree->topLevelItem(3)->setToolTip(brimlow::kResName, brimlow::noOutputReason());
     emit w->displayItem();
     w->SwitchToOriginalState();
     for (int i = 0; i < w->resultsTree->topLevelItemCount(); ++i)

@@ -174,7 +174,7 @@ TEST_F(WindowAdvanceRepair, OneTargetIsThePressedRowAndComesBackRepaired) {
     EXPECT_EQ(child->checkState(0), Qt::Checked);
     const QImage rebuilt(gState.workFolderPath + "/IMG.Jpg");
     EXPECT_TRUE(samePixels(rebuilt, QImage(sample))) << "the other row's file was rebuilt";
-    EXPECT_EQ(child->text(3), QString("%1x%2").arg(rebuilt.height()).arg(rebuilt.width()));
+    EXPECT_EQ(child->text(3), QString("%1x%2").arg(rebuilt.width()).arg(rebuilt.height()));
     EXPECT_FALSE(second->data(0, Qt::CheckStateRole).isValid()) << "the row's tick moves to its result";
     EXPECT_EQ(fileHash(sample), sampleHash);
     ASSERT_EQ(progress.count(), 1);

@@ -175,7 +175,7 @@ TEST(brimlow, EndToEndDamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolde
         QTreeWidgetItem* repaired = childOfKind(r, "Repaired");
         ASSERT_NE(repaired, nullptr);
         const QSize size = mainSizes.value(r->text(0));
-        EXPECT_EQ(repaired->text(3), QString("%1x%2").arg(size.height()).arg(size.width()));  // height first
+        EXPECT_EQ(repaired->text(3), QString("%1x%2").arg(size.width()).arg(size.height()));  // width first
     }
     QTreeWidgetItem* failed = row(w.get(), 2);
     EXPECT_EQ(failed->text(4), "2");
@@ -238,7 +238,7 @@ TEST(brimlow, EndToEndDamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolde
     }
     ASSERT_EQ(failed->childCount(), 1);
     EXPECT_EQ(failed->child(0)->text(1), "Repaired");
-    EXPECT_EQ(failed->child(0)->text(3), "436x576");
+    EXPECT_EQ(failed->child(0)->text(3), "576x436");
 
     // Save into a folder of the user's.
     QStringList expected;

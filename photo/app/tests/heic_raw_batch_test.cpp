@@ -6,6 +6,7 @@
 #include "photo/app/tests/batch_fixture.h"
 #include "ui/custom_button.h"
 #include "tests/support/run_tool.h"
+#include "tests/support/scripted_file_picker.h"
 
 #include <QImage>
 
@@ -27,7 +28,7 @@ QStringList outputRows(QTreeWidgetItem* item) {
         const QTreeWidgetItem* c = item->child(i);
         const QImage image(gState.workFolderPath + "/" + c->text(0));
         EXPECT_FALSE(image.isNull()) << c->text(0).toStdString();
-        EXPECT_EQ(c->text(3), QString("%1x%2").arg(image.height()).arg(image.width())) << c->text(0).toStdString();
+        EXPECT_EQ(c->text(3), QString("%1x%2").arg(image.width()).arg(image.height())) << c->text(0).toStdString();
         out << c->text(0) + "|" + c->text(1) + "|" + c->text(3);
     }
     return out;
@@ -80,6 +81,7 @@ TEST(HeicBatch, RepairedOnlyWhenTheOutputDecodes) {
     EXPECT_EQ(cut->child(0)->toolTip(1), "464 rows of the photo could not be recovered.");
     const QImage picture = heifPicture(gState.workFolderPath + "/HEIC_Repaired/" + cut->child(0)->text(0));
     EXPECT_EQ(picture.size(), QSize(4032, 5 * 512));
+    EXPECT_EQ(cut->child(0)->text(3), "4032x2560");
 
     // Properties or the grid description lost: the rebuilt header does not decode, so the
     // rows fail and nothing is left behind.
@@ -100,6 +102,8 @@ TEST(HeicBatch, FilesThatDecodeAreTakenWhateverTheirMaker) {
     const QStringList paths = {copyOf("heic/hmd-nokia-8.3-5g-hdr.heif", dir, "nokia.heif"),
                                copyOf("heic/nokia-sample-cheers-1440x960.heic", dir, "camera.HIF"),
                                copyOf("heic/apple-iphone-11-pro-img-2927.heic", dir, "phone.HEIC")};
+    // As a viewer shows them, width first.
+    const QStringList sizes = {"4608x3456", "1440x960", "3024x4032"};
     const RunResult r = runBatch(w.get(), paths);
     ASSERT_TRUE(r.ended);
     ASSERT_EQ(w->resultsTree->topLevelItemCount(), 3);
@@ -110,6 +114,7 @@ TEST(HeicBatch, FilesThatDecodeAreTakenWhateverTheirMaker) {
         ASSERT_EQ(item->childCount(), 1);
         EXPECT_EQ(item->child(0)->text(0), QFileInfo(paths[i]).fileName());
         EXPECT_EQ(item->child(0)->text(1), "Repaired");
+        EXPECT_EQ(item->child(0)->text(3), sizes[i]);
         EXPECT_EQ(testsupport::readAll(gState.workFolderPath + "/HEIC_Repaired/" + QFileInfo(paths[i]).fileName()),
                   testsupport::readAll(paths[i]));
     }
@@ -166,8 +171,8 @@ TEST(RawBatch, EachOutputIsLabelledByItsOwnSize) {
     // thumbnail.
     const QList<QStringList> rows = rawRun("raw-labels", {{"raw/nikon-d70s-jpeg-named-nef-1.nef", "d70s.nef"},
                                                           {"camera-jpeg/olympus-mju-760.jpg", "olympus.pef"}});
-    EXPECT_EQ(rows, QList<QStringList>({{"d70s_1.jpg|Extracted|640x425", "d70s_2.jpg|Thumbnail|160x106"},
-                                        {"olympus_1.jpeg|Extracted|2304x3072", "olympus_2.jpeg|Thumbnail|120x160"}}));
+    EXPECT_EQ(rows, QList<QStringList>({{"d70s_1.jpg|Extracted|425x640", "d70s_2.jpg|Thumbnail|106x160"},
+                                        {"olympus_1.jpeg|Extracted|3072x2304", "olympus_2.jpeg|Thumbnail|160x120"}}));
 }
 
 TEST(RawBatch, APreviewThatDoesNotDecodeIsNoRepair) {
@@ -187,8 +192,37 @@ TEST(RawBatch, FilesOfOneBaseNameKeepTheirOwnOutputs) {
     // still the pictures its row shows.
     const QList<QStringList> rows =
         rawRun("raw-names", {{"raw/nikon-d70s-jpeg-named-nef-1.nef", "x.NEF"}, {"raw/canon-powershot-s40.crw", "x.CRW"}});
-    EXPECT_EQ(rows, QList<QStringList>({{"x_1.jpg|Extracted|640x425", "x_2.jpg|Thumbnail|160x106"},
-                                        {"x_1(1).jpg|Extracted|120x160"}}));
+    EXPECT_EQ(rows, QList<QStringList>({{"x_1.jpg|Extracted|425x640", "x_2.jpg|Thumbnail|106x160"},
+                                        {"x_1(1).jpg|Extracted|160x120"}}));
+}
+
+// Names that share their start keep stems of their own; the smaller preview, listed
+// "Thumbnail", is saved with the thumbnails, not among the photos.
+TEST(RawBatch, OwnStemsAndThumbnailsSavedAsThumbnails) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("raw-stems");
+    const char* nef = "raw/nikon-d70s-jpeg-named-nef-1.nef";
+    const RunResult r = runBatch(w.get(), {copyOf(nef, dir, "a.trunc-70.nef"), copyOf(nef, dir, "a.zero-head.nef")});
+    ASSERT_TRUE(r.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 2);
+    EXPECT_EQ(outputRows(row(w.get(), 0)),
+              QStringList({"a.trunc-70_1.jpg|Extracted|425x640", "a.trunc-70_2.jpg|Thumbnail|106x160"}));
+    EXPECT_EQ(outputRows(row(w.get(), 1)),
+              QStringList({"a.zero-head_1.jpg|Extracted|425x640", "a.zero-head_2.jpg|Thumbnail|106x160"}));
+
+    const QString dest = scratch("raw-stems-saved");
+    testsupport::ScriptedFilePicker picker;
+    picker.answer({dest});
+    testsupport::ModalAutoCloser closer;
+    closer.clickButton("OkBtn");  // the saving-finished dialog
+    w->form().SaveRepairBtn->click();
+    const QString R = dest + "/RepairedFiles";
+    EXPECT_EQ(QDir(R).entryList(QDir::Files), QStringList({"a.trunc-70_1.jpg", "a.zero-head_1.jpg"}));
+    EXPECT_EQ(QDir(R + "/Thumbnail Repaired").entryList(QDir::Files),
+              QStringList({"a.trunc-70_2.jpg", "a.zero-head_2.jpg"}));
+    EXPECT_EQ(testsupport::readAll(R + "/Thumbnail Repaired/a.zero-head_2.jpg"),
+              testsupport::readAll(gState.workFolderPath + "/a.zero-head_2.jpg"));
 }
 
 }  // namespace

@@ -7,13 +7,19 @@
 #include "photo/ui/about_dlg.h"
 #include "photo/ui/confirm_dialogs.h"
 #include "photo/ui/dialog_geometry.h"
+#include "photo/ui/window_columns.h"
 #include "ui/my_tree_widget.h"
 #include "platform/settings_store.h"
 #include "platform/system_info.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+#include "tests/support/scripted_file_picker.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -244,6 +250,36 @@ TEST(LanguageChange, CheckBoxWordsShowWholeInEveryLanguageAndScale) {
     }
 }
 
+// A file of a few MB shows its own KB, and its dates read in the window's language, again
+// in the new one after a switch.
+TEST(LanguageChange, FileListSizeAndDatesAsTheUserReadsThem) {
+    CleanLanguage clean;
+    auto w = makeWindow(ui::Lang::DE);
+    w->show();
+    const QString dir = testsupport::scratchDir() + "/size-dates";
+    QDir().mkpath(dir);
+    const QString photo = dir + "/big.jpg";
+    ASSERT_TRUE(testsupport::copyFile(testsupport::fixture("camera-jpeg/konica-q-m100.jpg"), photo));
+    QFile grow(photo);
+    ASSERT_TRUE(grow.resize(3478530));
+    testsupport::ScriptedFilePicker picker;
+    picker.answer({photo});
+    w->addFileButton->click();
+    ASSERT_EQ(w->fileListTree->topLevelItemCount(), 1);
+    QTreeWidgetItem* r = w->fileListTree->topLevelItem(0);
+    EXPECT_EQ(r->text(brimlow::kFileSize), "3397");
+    const QDateTime modified = QFileInfo(photo).lastModified();
+    auto shown = [&](QLocale::Language l, QLocale::Country c) {
+        return QLocale(l, c).toString(modified, QLocale::ShortFormat);
+    };
+    EXPECT_EQ(r->text(brimlow::kFileModified), shown(QLocale::German, QLocale::Germany));
+    EXPECT_NE(r->text(brimlow::kFileModified), shown(QLocale::English, QLocale::UnitedStates));
+    w->LoadFrenchLanguages();
+    deliverLanguageChange();
+    EXPECT_EQ(r->text(brimlow::kFileModified), shown(QLocale::French, QLocale::France));
+    EXPECT_EQ(r->text(brimlow::kFileCreated).isEmpty(), !QFileInfo(photo).birthTime().isValid());
+}
+
 TEST(LanguageChange, FrenchToItalianChangesOnlyTheAddFileImages) {
     CleanLanguage clean;
     auto w = makeWindow(ui::Lang::FR);
@@ -412,6 +448,29 @@ TEST(Help, WithoutAnAddressOpensTheInstalledGuideOrSaysItIsMissing) {
     EXPECT_TRUE(closer.seen()[0].answered);
     EXPECT_EQ(closer.seen()[0].objectName, "MissingGuideMessage");
     EXPECT_TRUE(closer.seen()[0].text.contains("The user guide is not installed."));
+}
+
+// A desktop with no web browser (here the offscreen platform, which opens no URL at all):
+// Help says so in the program's own message instead of doing nothing.
+TEST(Help, WithNoWebBrowserSaysSo) {
+    CleanLanguage clean;
+    platform::openSettings(gState.settingsKey)->remove("HelpBaseUrl");
+    gState.appDirPath = QCoreApplication::applicationDirPath();
+    ASSERT_TRUE(QFileInfo::exists(gState.appDirPath + "/Help/brimlow/index.html"));
+    auto w = makeWindow(ui::Lang::EN);
+    ModalAutoCloser closer(3000);
+    closer.clickButton("OkBtn");
+    w->form().HelpBtn->click();
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_TRUE(closer.seen()[0].answered);
+    EXPECT_EQ(closer.seen()[0].objectName, "NoBrowserMessage");
+    EXPECT_TRUE(closer.seen()[0].text.contains("no web browser was found")) << closer.seen()[0].text.toStdString();
+    // Where one opens the page, nothing more is said.
+    testsupport::UrlRecorder urls;
+    ModalAutoCloser none(1000);
+    w->form().HelpBtn->click();
+    EXPECT_EQ(urls.urls.size(), 1);
+    EXPECT_TRUE(none.seen().empty());
 }
 
 TEST(SupportMail, OpensAnEmptyMail) {

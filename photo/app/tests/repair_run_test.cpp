@@ -49,8 +49,9 @@ QString scratch(const char* name) {
 }  // namespace
 
 TEST(FileList, SizeTextIsWholeUnitsInKB) {
-    const std::pair<qint64, const char*> cases[] = {
-        {1023, "0"}, {1048575, "1023"}, {1572864, "1024"}, {3221225472LL, "3145728"}};
+    const std::pair<qint64, const char*> cases[] = {{1023, "0"},          {1048575, "1023"},
+                                                    {1572864, "1536"},    {3478530, "3397"},
+                                                    {3221225472LL, "3145728"}, {3222274047LL, "3146751"}};
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(BrowseRepairDlg::FormatSizeKB(bytes), text) << bytes;
 }
@@ -163,21 +164,21 @@ TEST(BatchLabels, OutputsBecomeChildRowsAsTheEngineNamedThem) {
     const auto jpeg = brimlow::labelOutputs(
         "JPG", {{"/a.jpg", 4000, 3000}, {"/a_[T1].jpg", 160, 120}, {"/a_[T4].jpg", 10, 10}});
     EXPECT_TRUE(jpeg.repaired);
-    EXPECT_EQ(kinds(jpeg), QStringList({"a.jpg|Repaired|3000x4000|4", "a_[T1].jpg|Thumbnail|120x160|4"}));
+    EXPECT_EQ(kinds(jpeg), QStringList({"a.jpg|Repaired|4000x3000|4", "a_[T1].jpg|Thumbnail|160x120|4"}));
 
     struct Case {
         QList<OutputImage> outputs;
         QStringList expected;
     } cases[] = {
         {{{"/p.jpg", 1620, 1080}, {"/t.jpg", 160, 120}},
-         {"p.jpg|Extracted|1080x1620|4", "t.jpg|Thumbnail|120x160|4"}},
+         {"p.jpg|Extracted|1620x1080|4", "t.jpg|Thumbnail|160x120|4"}},
         // Each output keeps its own size; the larger one is the extracted picture.
         {{{"/t.jpg", 160, 120}, {"/p.jpg", 1620, 1080}},
-         {"t.jpg|Thumbnail|120x160|4", "p.jpg|Extracted|1080x1620|4"}},
+         {"t.jpg|Thumbnail|160x120|4", "p.jpg|Extracted|1620x1080|4"}},
         {{{"/a.jpg", 800, 600}, {"/b.jpg", 800, 600}},
-         {"a.jpg|Extracted|600x800|4", "b.jpg|Extracted|600x800|4"}},
+         {"a.jpg|Extracted|800x600|4", "b.jpg|Extracted|800x600|4"}},
         {{{"/t.jpg", 160, 120}, {"/p.jpg", 1620, 1080}, {"/m.jpg", 800, 600}},
-         {"t.jpg|Thumbnail|120x160|4", "p.jpg|Extracted|1080x1620|4", "m.jpg|Thumbnail|600x800|4"}},
+         {"t.jpg|Thumbnail|160x120|4", "p.jpg|Extracted|1620x1080|4", "m.jpg|Thumbnail|800x600|4"}},
     };
     for (const Case& c : cases) {
         const auto raw = brimlow::labelOutputs("CR3", c.outputs);
@@ -187,7 +188,7 @@ TEST(BatchLabels, OutputsBecomeChildRowsAsTheEngineNamedThem) {
     }
     // A preview that does not decode is not listed; with no other, the row found nothing.
     const auto broken = brimlow::labelOutputs("NEF", {{"/x_1.jpg", 0, 0}, {"/x_2.jpg", 160, 120}});
-    EXPECT_EQ(kinds(broken), QStringList({"x_2.jpg|Extracted|120x160|4"}));
+    EXPECT_EQ(kinds(broken), QStringList({"x_2.jpg|Extracted|160x120|4"}));
     const auto none = brimlow::labelOutputs("NEF", {{"/x_1.jpg", 0, 0}});
     EXPECT_FALSE(none.repaired);
     EXPECT_TRUE(none.undecodable);
@@ -256,7 +257,7 @@ TEST(BatchRun, RealDamagedFilesEndWithTheirStatusesAndOutputs) {
     ASSERT_GE(scanRow->childCount(), 1);
     // Garbage in the middle of the scan costs rows: the picture is not whole, and says so.
     EXPECT_EQ(scanRow->child(0)->text(1), "Partly repaired");
-    EXPECT_EQ(scanRow->child(0)->text(3), "600x896");  // height first
+    EXPECT_EQ(scanRow->child(0)->text(3), "896x600");  // width first
     const QImage out(gState.workFolderPath + "/" + scanRow->child(0)->text(0));
     EXPECT_EQ(out.size(), QSize(896, 600));
 
@@ -279,7 +280,7 @@ TEST(BatchRun, RealDamagedFilesEndWithTheirStatusesAndOutputs) {
     QTreeWidgetItem* rawRow = row(w.get(), 5);
     EXPECT_EQ(rawRow->text(4), "5");
     EXPECT_EQ(childTexts(rawRow, 1), QStringList({"Extracted", "Thumbnail"}));
-    EXPECT_EQ(childTexts(rawRow, 3), QStringList({"1080x1620", "120x160"}));
+    EXPECT_EQ(childTexts(rawRow, 3), QStringList({"1620x1080", "160x120"}));
 
     // Repaired rows lose their boxes; output rows end ticked for saving.
     EXPECT_FALSE(scanRow->data(0, Qt::CheckStateRole).isValid());
@@ -358,18 +359,24 @@ TEST(BatchRun, StopAsTheSecondFileStartsKeepsTheFirst) {
     }
 }
 
-TEST(BatchRun, AnUnansweredStopQuestionClosesWhenTheRunEnds) {
+// The stop question holds the run while it is open: no photo is finished behind it. "No"
+// lets the run go on to its normal end.
+TEST(BatchRun, TheStopQuestionHoldsTheRunUntilAnswered) {
     auto w = makeWindow();
     w->show();
-    const QString dir = scratch("unanswered");
-    const QStringList files = {garbageInScan(copyOf(kRicoh, dir, "a.jpg")), garbageInScan(copyOf(kRicoh, dir, "b.jpg"))};
+    const QString dir = scratch("stop-question");
+    QStringList files;
+    for (int i = 0; i < 4; ++i)
+        files << garbageInScan(copyOf(kRicoh, dir, QString("%1.jpg").arg(i)));
     testsupport::ScriptedFilePicker picker;
     picker.answer(files);
     w->AddFilesProcess();
-    // The worker holds at the first file until the question is open, so the run ends behind it.
+    // The worker holds at the first file until the question is open, so it is asked mid-run.
     std::atomic<bool> questionOpen{false};
+    std::atomic<int> progress{0};
     QObject::connect(w.get(), &BrowseRepairDlg::SetOverAllProgressOne, w.get(),
-                     [&](unsigned) {
+                     [&](unsigned n) {
+                         progress = int(n);
                          QElapsedTimer t;
                          t.start();
                          while (!questionOpen && t.elapsed() < 20000)
@@ -378,39 +385,48 @@ TEST(BatchRun, AnUnansweredStopQuestionClosesWhenTheRunEnds) {
                      Qt::DirectConnection);
     QSignalSpy completed(&w->repairThread, &QRepairThread::ProcessCompleted);
     // Answers by hand: the auto-closer would take the open question for the next modal.
-    bool questionUnderMessage = true;
-    QString message;
-    QElapsedTimer sinceMessage;
+    int progressAtOpen = -1, progressAtAnswer = -1, doneAtAnswer = -1;
+    bool messageAnswered = false;
+    QElapsedTimer open;
     QTimer poll;
+    auto doneRows = [&] {
+        int done = 0;
+        for (int i = 0; i < w->resultsTree->topLevelItemCount(); ++i)
+            done += !row(w.get(), i)->text(brimlow::kResStatus).isEmpty();
+        return done;
+    };
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == w->stopDialog) {
+        if (modal == w->stopDialog && !open.isValid()) {
             questionOpen = true;
-            // Left open after the message: the deadline closes it, and the test fails.
-            if (sinceMessage.isValid() && sinceMessage.elapsed() > 2000)
-                w->stopDialog->close();
-        } else if (modal && message.isEmpty()) {
-            questionUnderMessage = w->stopDialog->isVisible();
-            for (QLabel* l : modal->findChildren<QLabel*>())
-                message += l->text() + "\n";
-            sinceMessage.start();
-            QTimer::singleShot(30, modal, [modal] { modal->findChild<QPushButton*>("OkBtn")->click(); });
+            open.start();
+            progressAtOpen = progress;
+        } else if (modal == w->stopDialog && open.elapsed() > 1500) {
+            progressAtAnswer = progress;
+            doneAtAnswer = doneRows();
+            w->stopDialog->findChild<QPushButton*>("OkBtn")->click();  // No: go on
+        } else if (modal && modal != w->stopDialog) {
+            if (auto* ok = modal->findChild<QPushButton*>("OkBtn")) {
+                ok->click();
+                messageAnswered = true;
+            }
         }
     });
     poll.start(10);
     w->form().StartRepairFilesBtnN->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->form().StopRepairProcessBtn->isVisible(); }, 20000));
     w->form().StopRepairProcessBtn->click();  // returns once the question is gone
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completed.count() == 1 && !QApplication::activeModalWidget(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return completed.count() == 1 && messageAnswered && !QApplication::activeModalWidget(); }, 60000));
     ASSERT_TRUE(w->repairThread.wait(5000));
-    EXPECT_FALSE(questionUnderMessage);
-    // Both photos were cut, so the message counts them as partly repaired.
-    EXPECT_TRUE(message.contains("Partly repaired: 2")) << message.toStdString();
-    EXPECT_FALSE(w->stopDialog->isVisible());
+    EXPECT_EQ(progressAtOpen, 1);
+    EXPECT_EQ(progressAtAnswer, 1) << "the run went on behind the question";
+    EXPECT_EQ(doneAtAnswer, 0);
     EXPECT_EQ(gState.stopRequested, 0);
+    EXPECT_EQ(gState.pauseRequested, 0);
     EXPECT_EQ(w->form().label->text().toStdString(), "Repair process completed.");
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(row(w.get(), i)->text(4), "5") << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(row(w.get(), i)->text(brimlow::kResStatus), "5") << i;
 }
 
 TEST(BatchRun, RowsGetIdsFromTenThousandAndEachRunEndsOnce) {
@@ -655,7 +671,7 @@ TEST(BatchRun, ACopyOfTheMainPictureIsNoThumbnail) {
         const QByteArray mainBytes = testsupport::readAll(gState.workFolderPath + "/" + main->text(0));
         ASSERT_FALSE(mainBytes.isEmpty());
         EXPECT_EQ(childTexts(item, 1), QStringList({"Repaired", "Thumbnail"}));
-        EXPECT_EQ(item->child(1)->text(3), "120x160");
+        EXPECT_EQ(item->child(1)->text(3), "160x120");
         // Nor is a copy left in the work folder for a save to pick up.
         for (const QString& name : QDir(gState.workFolderPath + "/Thumbnail Repaired").entryList(QDir::Files))
             EXPECT_NE(testsupport::readAll(gState.workFolderPath + "/Thumbnail Repaired/" + name), mainBytes)

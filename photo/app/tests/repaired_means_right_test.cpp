@@ -193,15 +193,15 @@ TEST_F(RepairedMeansRight, DamagedTablesAndCutScansComeBackAsPicturesAViewerAcce
         const Decode original = djpeg(originals.value(name));
         if (name == "cut.jpg") {
             // Whole rows only: the picture is as wide, shorter, and its top is the photo's.
-            const QStringList size = repaired->text(3).split('x');  // height first
+            const QStringList size = repaired->text(3).split('x');  // width first
             const QSize full = QImage(originals.value(name)).size();
-            EXPECT_EQ(size.value(1).toInt(), full.width());
-            EXPECT_LT(size.value(0).toInt(), full.height());
-            EXPECT_GT(size.value(0).toInt(), full.height() / 2);
+            EXPECT_EQ(size.value(0).toInt(), full.width());
+            EXPECT_LT(size.value(1).toInt(), full.height());
+            EXPECT_GT(size.value(1).toInt(), full.height() / 2);
         } else {
             EXPECT_GE(psnr(out.pixels, original.pixels), damagedPsnr.value(name));
-            EXPECT_EQ(repaired->text(3), QString("%1x%2").arg(QImage(originals.value(name)).height())
-                                             .arg(QImage(originals.value(name)).width()));
+            EXPECT_EQ(repaired->text(3), QString("%1x%2").arg(QImage(originals.value(name)).width())
+                                             .arg(QImage(originals.value(name)).height()));
         }
     }
 }
@@ -285,11 +285,11 @@ TEST_F(RepairedMeansRight, ALostHeaderIsRepairedOnlyAsThePhotoItself) {
     EXPECT_EQ(canonRow->text(4), "5");
     QTreeWidgetItem* photo = childOfKind(canonRow, "Repaired");
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->text(3), "1704x2272");
+    EXPECT_EQ(photo->text(3), "2272x1704");
     EXPECT_EQ(djpeg(work + "/canon.jpg").pixels, djpeg(fixture("camera-jpeg/canon-powershot-s40.jpg")).pixels);
     QTreeWidgetItem* thumbnail = childOfKind(canonRow, "Thumbnail");
     ASSERT_NE(thumbnail, nullptr);
-    EXPECT_EQ(thumbnail->text(3), "120x160");
+    EXPECT_EQ(thumbnail->text(3), "160x120");
 
     QTreeWidgetItem* phoneRow = row(w.get(), 1);
     EXPECT_EQ(phoneRow->text(4), "2");
@@ -298,7 +298,7 @@ TEST_F(RepairedMeansRight, ALostHeaderIsRepairedOnlyAsThePhotoItself) {
     // Its second picture, whole after the photo, is listed as what it is.
     QTreeWidgetItem* second = childOfKind(phoneRow, "Thumbnail");
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->text(3), "484x644");
+    EXPECT_EQ(second->text(3), "644x484");
     auto* link = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(phoneRow, 1));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), "Advance Repair");
@@ -327,7 +327,7 @@ TEST_F(RepairedMeansRight, TablesLostWholeLeaveThePhotoToAdvanceRepair) {
     EXPECT_FALSE(QFileInfo::exists(gState.workFolderPath + "/canon.jpg"));
     QTreeWidgetItem* thumbnail = childOfKind(r, "Thumbnail");
     ASSERT_NE(thumbnail, nullptr);
-    EXPECT_EQ(thumbnail->text(3), "120x160");
+    EXPECT_EQ(thumbnail->text(3), "160x120");
     auto* link = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(r, 1));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), "Advance Repair");

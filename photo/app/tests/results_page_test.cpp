@@ -107,10 +107,11 @@ TEST(ResultsPage, ClickPreviewsOutputsFromTheirFolders) {
     useWorkFolder();
     writeOutput("small.jpg", 400, 300);
     writeOutput("wide.jpg", 4000, 1000);
+    writeOutput("tall.jpg", 1000, 4000);
     writeOutput("Thumbnail Repaired/x_[T1].jpg", 160, 120);
     QTreeWidgetItem* jpeg = addRow(w.get(), "x.jpg", "5",
-                                   {{"small.jpg", "4", "300x400"}, {"wide.jpg", "4", "1000x4000"},
-                                    {"x_[T1].jpg", "4", "120x160"}});
+                                   {{"small.jpg", "4", "400x300"}, {"wide.jpg", "4", "4000x1000"},
+                                    {"x_[T1].jpg", "4", "160x120"}, {"tall.jpg", "4", "1000x4000"}});
     QTreeWidgetItem* heic = addRow(w.get(), "h.heic", "5", {{"h.heic", "4", ""}});
     f.frame->hide();
     f.frame2->show();
@@ -126,11 +127,28 @@ TEST(ResultsPage, ClickPreviewsOutputsFromTheirFolders) {
     EXPECT_EQ(pixmapSize(), QSize(400, 300));
     QGraphicsScene* first = f.graphicsView->scene();
 
+    // Wide and tall photos keep their shape in the box: scaled alike both ways, the whole
+    // picture in view, and as large as the box lets it be one way.
+    const QRect box = f.graphicsView->viewport()->rect();
+    auto shownRect = [&] {
+        return f.graphicsView->mapFromScene(f.graphicsView->scene()->itemsBoundingRect()).boundingRect();
+    };
     emit w->resultsTree->itemClicked(jpeg->child(1), 0);
     EXPECT_EQ(pixmapSize(), QSize(420, 105));
     EXPECT_NE(f.graphicsView->scene(), first);
-    // Fitted ignoring the aspect: stretched taller than it is wide.
-    EXPECT_GT(f.graphicsView->transform().m22(), 2 * f.graphicsView->transform().m11());
+    for (QTreeWidgetItem* photo : {jpeg->child(1), jpeg->child(3)}) {
+        emit w->resultsTree->itemClicked(photo, 0);
+        SCOPED_TRACE(photo->text(0).toStdString());
+        const QTransform t = f.graphicsView->transform();
+        EXPECT_NEAR(t.m11(), t.m22(), 0.01 * t.m11());
+        const QRect shown = shownRect();
+        EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(shown)) << shown.width() << "x" << shown.height();
+        EXPECT_TRUE(std::abs(shown.width() - box.width()) <= 3 || std::abs(shown.height() - box.height()) <= 3)
+            << shown.width() << "x" << shown.height();
+    }
+    // The portrait one stands upright: taller than wide, as the photo is.
+    const QRect tall = shownRect();
+    EXPECT_GT(tall.height(), 3 * tall.width());
 
     emit w->resultsTree->itemClicked(jpeg->child(2), 0);  // from "Thumbnail Repaired"
     EXPECT_EQ(pixmapSize(), QSize(160, 120));
@@ -177,7 +195,7 @@ TEST(ResultsPage, OutputsClaimingHugeFramesAreNotDecoded) {
     ASSERT_TRUE(testsupport::writeAll(liar, bytes));
     EXPECT_TRUE(brimlow::loadOutputImage(liar).isNull());
     EXPECT_FALSE(brimlow::outputImageSize(liar).isValid());
-    QTreeWidgetItem* r = addRow(w.get(), "liar.jpg", "5", {{"liar.jpg", "4", "48x64"}});
+    QTreeWidgetItem* r = addRow(w.get(), "liar.jpg", "5", {{"liar.jpg", "4", "64x48"}});
     const QString fine = writeOutput("fine.jpg", 64, 48);
     EXPECT_EQ(brimlow::loadOutputImage(fine).size(), QSize(64, 48));
     EXPECT_EQ(brimlow::outputImageSize(fine), QSize(64, 48));
@@ -227,8 +245,8 @@ TEST(ResultsPage, TicksDecideSaveAndTheSelectAllBox) {
 TEST(ResultsPage, ShowThumbnailHidesFurtherOutputs) {
     auto w = makeWindow();
     QTreeWidgetItem* r = addRow(w.get(), "a.cr3", "5",
-                                {{"a.jpg", "4", "1080x1620"}, {"b.jpg", "4", "120x160"}, {"c.jpg", "4", "60x80"}});
-    QTreeWidgetItem* single = addRow(w.get(), "b.jpg", "5", {{"b.jpg", "4", "480x640"}});
+                                {{"a.jpg", "4", "1620x1080"}, {"b.jpg", "4", "160x120"}, {"c.jpg", "4", "80x60"}});
+    QTreeWidgetItem* single = addRow(w.get(), "b.jpg", "5", {{"b.jpg", "4", "640x480"}});
     w->form().ThumbChkbx->setEnabled(true);  // as the completion leaves it
     w->form().ThumbChkbx->setChecked(true);
     w->form().ThumbChkbx->click();

@@ -124,6 +124,9 @@ TEST_F(WindowSave, SkipAllSaysHowManyWereSavedAndSkipped) {
     EXPECT_TRUE(heading.contains("Nothing Saved")) << heading.toStdString();
     EXPECT_EQ(picture, ui::picture(":/images/96-DPI/info.png").toImage());
     EXPECT_EQ(readAll(dest + "/RepairedFiles/a.jpg"), "old");
+    // Not saved: both stay ticked, ready for another folder.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(window->resultsTree->topLevelItem(i)->checkState(0), Qt::Checked) << i;
 }
 
 // Outputs that vanished from the work folder are named; the finishing dialog follows only

@@ -265,9 +265,15 @@ TEST(RawFrame, FrameNamingAndFailures) {
     EXPECT_TRUE(runOn(&jpg_repair::ExtractArwPreview, scratch() + "/in/missing.ARW").isEmpty());
     EXPECT_TRUE(extract(&jpg_repair::ExtractCr2Preview, QByteArray(), "empty.CR2").isEmpty());
 
-    // Base name is the first dot-piece.
+    // Only the extension leaves the base name: two names that share their first piece keep
+    // outputs of their own.
     EXPECT_EQ(extract(&jpg_repair::ExtractArwPreview, arw, "a.b.c.ARW"),
-              QStringList({"a_1.jpg", "a_2.jpg"}));
+              QStringList({"a.b.c_1.jpg", "a.b.c_2.jpg"}));
+    newRun();
+    EXPECT_EQ(runOn(&jpg_repair::ExtractArwPreview, writeInput(arw, "a.trunc-70.ARW")),
+              QStringList({"a.trunc-70_1.jpg", "a.trunc-70_2.jpg"}));
+    EXPECT_EQ(runOn(&jpg_repair::ExtractArwPreview, writeInput(arw, "a.zero-head.ARW")),
+              QStringList({"a.zero-head_1.jpg", "a.zero-head_2.jpg"}));
     EXPECT_EQ(extract(&jpg_repair::ExtractArwPreview, arw, ".ARW"), QStringList({"ARW_1.jpg", "ARW_2.jpg"}));
 
     // Two inputs with one base name in a run keep both outputs.

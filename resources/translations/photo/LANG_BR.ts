@@ -956,6 +956,11 @@ Clique em Avançar para adicionar uma imagem HEIC de exemplo ('%1') do mesmo for
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44" />
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>Não é possível mostrar a ajuda: nenhum navegador da web foi encontrado.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48" />
         <source>The user license is not installed.</source>
         <translation>A licença de uso não está instalada.</translation>
     </message>

@@ -956,6 +956,11 @@ Click Next to add a sample HEIC image ('%1') of the same format. The sample and 
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44" />
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>无法显示帮助：未找到网页浏览器。</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48" />
         <source>The user license is not installed.</source>
         <translation>未安装用户许可协议。</translation>
     </message>

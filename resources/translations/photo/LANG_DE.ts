@@ -956,6 +956,11 @@ Klicken Sie auf „Weiter“ und fügen Sie ein Beispiel-HEIC-Bild ('%1') im sel
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44" />
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>Die Hilfe kann nicht angezeigt werden: Es wurde kein Webbrowser gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48" />
         <source>The user license is not installed.</source>
         <translation>Die Benutzerlizenz ist nicht installiert.</translation>
     </message>

@@ -938,6 +938,11 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48"/>
         <source>The user license is not installed.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -956,6 +956,11 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra ('%1') del m
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44" />
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>No se puede mostrar la ayuda: no se encontró ningún navegador web.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48" />
         <source>The user license is not installed.</source>
         <translation>La licencia de usuario no está instalada.</translation>
     </message>

@@ -955,6 +955,11 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44" />
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>L'aide ne peut pas être affichée : aucun navigateur web n'a été trouvé.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48" />
         <source>The user license is not installed.</source>
         <translation>La licence utilisateur n'est pas installée.</translation>
     </message>

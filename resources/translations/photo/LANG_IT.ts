@@ -956,6 +956,11 @@ Fare clic su Avanti per aggiungere un'immagine HEIC di esempio ('%1') dello stes
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44" />
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>Impossibile mostrare la guida: non è stato trovato alcun browser web.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48" />
         <source>The user license is not installed.</source>
         <translation>La licenza d'uso non è installata.</translation>
     </message>

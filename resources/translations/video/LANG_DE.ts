@@ -198,6 +198,11 @@
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>Die Hilfe kann nicht angezeigt werden: Es wurde kein Webbrowser gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48"/>
         <source>The user license is not installed.</source>
         <translation>Die Benutzerlizenz ist nicht installiert.</translation>
     </message>

@@ -198,6 +198,11 @@
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>De help kan niet worden weergegeven: er is geen webbrowser gevonden.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48"/>
         <source>The user license is not installed.</source>
         <translation>De gebruikerslicentie is niet geïnstalleerd.</translation>
     </message>

@@ -198,6 +198,11 @@
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>सहायता नहीं दिखाई जा सकती: कोई वेब ब्राउज़र नहीं मिला।</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48"/>
         <source>The user license is not installed.</source>
         <translation>यूज़र लाइसेंस इंस्टॉल नहीं है।</translation>
     </message>

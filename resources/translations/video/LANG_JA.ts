@@ -198,6 +198,11 @@
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>ヘルプを表示できません。Web ブラウザーが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48"/>
         <source>The user license is not installed.</source>
         <translation>使用許諾書がインストールされていません。</translation>
     </message>

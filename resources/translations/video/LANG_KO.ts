@@ -198,6 +198,11 @@
     </message>
     <message>
         <location filename="../../../ui/installed_docs.cpp" line="44"/>
+        <source>The help cannot be shown: no web browser was found.</source>
+        <translation>도움말을 표시할 수 없습니다. 웹 브라우저를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../ui/installed_docs.cpp" line="48"/>
         <source>The user license is not installed.</source>
         <translation>사용권 계약서가 설치되어 있지 않습니다.</translation>
     </message>
