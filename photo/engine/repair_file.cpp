@@ -104,15 +104,16 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
 
     // Only the file's own main picture may come out under its name: a thumbnail or a
     // phone's second picture that also decodes from a later start is no repair of it.
-    int64_t mainHeader = -1;
-    const std::optional<scancheck::Frame> main = scancheck::mainFrame(in, &mainHeader);
+    int64_t mainHeader = -1, mainScan = -1;
+    const std::optional<scancheck::Frame> main = scancheck::mainFrame(in, &mainHeader, &mainScan);
     if (!main)
         return false;
     auto keepIfMain = [&](int64_t from) {
         if (!writeFrom(in, from, s.rebuiltFilePath))
             return false;
         const std::optional<scancheck::Frame> got = scancheck::firstFrame(s.rebuiltFilePath);
-        if (!got || *got != *main || !scancheck::quantTablesWhole(s.rebuiltFilePath) ||
+        if (!got || *got != *main || !scancheck::startsWithScan(s.rebuiltFilePath, in, mainScan) ||
+            !scancheck::quantTablesWhole(s.rebuiltFilePath) ||
             !imagecheck::loadsForItsSize(s.rebuiltFilePath)) {
             // Ours, and not the picture: nothing of it may stay among the outputs.
             QFile::remove(s.rebuiltFilePath);
