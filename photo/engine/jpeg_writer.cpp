@@ -1,5 +1,5 @@
-// The rebuilt JPEG writer: a fresh SOI, the segments a decoder needs in list order
-// (with built-in DQT and DHT segments where the file's are recognised), a fresh EOI, and
+// The rebuilt JPEG writer: a fresh SOI, the segments a decoder needs in list order (the
+// Adobe segment among them, with built-in DQT and DHT segments where the file's are recognised), a fresh EOI, and
 // the stray 0xFF bytes of the scan data mended back into stuffed zeros.
 #include "photo/engine/hoffmann.h"
 #include "common/copy_range.h"
@@ -20,7 +20,11 @@ using namespace jpegmarker;
 
 namespace {
 
-bool kept(uint16_t m) { return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 || m == DHT || m == SOS || m == DRI; }
+// The Adobe segment (APP14) says how the components are coded: without it a YCCK photo is
+// read as CMYK and a CMYK one may be taken for YCC, both in false colours.
+bool kept(uint16_t m) {
+    return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 || m == DHT || m == SOS || m == DRI || m == APP14;
+}
 
 // Copies len bytes of the source from pos to the end of the output.
 void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len) {

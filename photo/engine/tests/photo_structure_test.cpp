@@ -131,4 +131,54 @@ TEST_F(PhotoStructure, NoOtherPictureOfTheFileIsListedAsThePhoto) {
     }
 }
 
+// Adobe (APP14) photos in four components, as ImageMagick writes them (YCCK) and the same
+// declared CMYK: every rebuild keeps the segment and its colour transform, so an undamaged
+// one comes back identical as a viewer shows it, a damaged one in the photo's colours, and
+// one whose tables cannot come back is not listed.
+TEST_F(PhotoStructure, AdobeColourTransformIsCarriedThroughEveryRebuild) {
+    const QString rgb = scratch() + "/adobe-rgb.jpg";
+    ASSERT_TRUE(testsupport::writeAll(rgb, cjpeg(picture("canon-digital-ixus", "400x300", "adobe"), {"-quality", "90"}, "adobe-rgb")));
+    auto cmykOf = [&](const QStringList& options, const QString& name) {
+        const QString out = scratch() + "/" + name + ".jpg";
+        tool("convert", QStringList{rgb, "-colorspace", "CMYK"} + options + QStringList{out});
+        return readAll(out);
+    };
+    // Standard Huffman tables, which come back when lost; optimised ones, which cannot.
+    const QByteArray ycck = cmykOf({"-define", "jpeg:optimize-coding=false"}, "adobe-ycck");
+    const QByteArray optimised = cmykOf({}, "adobe-ycck-optimised");
+    const int adobe = segmentOffset(ycck, 0xEE);
+    ASSERT_GT(adobe, 0);
+    ASSERT_EQ(ycck.mid(adobe + 4, 5), QByteArray("Adobe"));
+    ASSERT_EQ(int(ycck[adobe + 15]), 2) << "ImageMagick wrote no YCCK";
+    QByteArray cmyk = ycck;
+    cmyk[adobe + 15] = 0;  // the same coefficients, declared CMYK
+    QByteArray hole = ycck;
+    const int scan = segmentOffset(ycck, 0xDA);
+    hole.replace(scan + 2000, 800, QByteArray(800, '\0'));
+
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QByteArray original;
+        double psnr;  // at least, against the original as shown; 0: not listed
+    };
+    const Case cases[] = {
+        {"ycck", ycck, ycck, 99},
+        {"cmyk", cmyk, cmyk, 99},
+        {"ycck-tables-zeroed", huffmanZeroed(ycck, false), ycck, 99},
+        {"cmyk-tables-zeroed", huffmanZeroed(cmyk, false), cmyk, 99},
+        {"ycck-hole", hole, ycck, 30},
+        {"ycck-optimised-tables-zeroed", huffmanZeroed(optimised, false), optimised, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        repair(writeTemp(c.file, QString(c.name) + ".jpg"));
+        const QString name = QString("/") + c.name + ".jpg";
+        EXPECT_EQ(gState.repairedFiles.contains(name), c.psnr > 0);
+        if (c.psnr > 0)
+            EXPECT_GE(psnr(shown(work + name), shown(c.original)), c.psnr);
+    }
+}
+
 }  // namespace
