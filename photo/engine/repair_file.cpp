@@ -18,13 +18,16 @@ using namespace jpegmarker;
 
 namespace {
 
-// Writes FF D8 and the input from `from` on into the output; false when it cannot be made.
+// Writes FF D8 and the input from `from` on into the output, closed by an end of image
+// when the input has none; false when it cannot be made.
 bool writeFrom(ByteReader& in, int64_t from, const QString& outPath) {
     OutputFile out(outPath);
     if (!out.isOpen())
         return false;
     out.write("\xFF\xD8", 2);
     appendRange(in, from, uint64_t(in.remaining(from)), out);
+    if (in.size() < 2 || in.u16le(in.size() - 2) != EOI)
+        out.write("\xFF\xD9", 2);
     if (out.close())
         return true;
     QFile::remove(outPath);  // ours, and incomplete

@@ -823,13 +823,23 @@ bool startsWithScan(const QString& path, ByteReader& source, int64_t scan) {
             p += 2 + out.u16be(p + 2);
             continue;
         }
-        // The scan's own segment and its first coded bytes; a byte after a 0xFF may be a
-        // stray the rebuild mended.
-        const int64_t length = std::min<int64_t>({2 + out.u16be(p + 2) + 64, out.size() - p, source.size() - scan});
-        for (int64_t i = 0; i < length; ++i)
-            if (out.u8(p + i) != source.u8(scan + i) && !(i > 0 && source.u8(scan + i - 1) == 0xFF))
+        // The scan's own segment, then its first coded bytes: a byte after a 0xFF may be a
+        // stray the rebuild mended, and a marker pair inserted into the scan one it dropped.
+        const int64_t header = 2 + out.u16be(p + 2);
+        if (header < 2 + 6 + 2 || p + header > out.size() || scan + header > source.size())
+            return false;
+        for (int64_t i = 0; i < header; ++i)
+            if (out.u8(p + i) != source.u8(scan + i))
                 return false;
-        return length >= 2 + 6 + 2;
+        int64_t i = p + header, j = scan + header;
+        for (int compared = 0; compared < 64 && i < out.size() && j < source.size(); ++compared, ++i, ++j) {
+            while (j + 1 < source.size() && source.u8(j) == 0xFF && source.u8(j + 1) >= 0xD0 &&
+                   source.u8(j + 1) <= 0xD8 && out.u8(i) != 0xFF)
+                j += 2;
+            if (out.u8(i) != source.u8(j) && !(j > scan && source.u8(j - 1) == 0xFF))
+                return false;
+        }
+        return true;
     }
     return false;
 }

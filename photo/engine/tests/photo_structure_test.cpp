@@ -181,4 +181,92 @@ TEST_F(PhotoStructure, AdobeColourTransformIsCarriedThroughEveryRebuild) {
     }
 }
 
+// Marker pairs inserted into a scan, as a transfer inserts them: after every `every` bytes
+// of coded data (a stuffed zero kept whole), the pair `code` + k % cycle.
+QByteArray withInsertedPairs(const QByteArray& jpeg, int every, int code, int cycle) {
+    const int sos = segmentOffset(jpeg, 0xDA);
+    const int data = sos + 2 + (uint8_t(jpeg[sos + 2]) << 8 | uint8_t(jpeg[sos + 3]));
+    const int end = jpeg.size() - 2;
+    QByteArray out = jpeg.left(data);
+    for (int at = data, k = 0; at < end; ++k) {
+        int next = std::min(at + every, end);
+        if (uint8_t(jpeg[next - 1]) == 0xFF && next < end)
+            ++next;
+        out += jpeg.mid(at, next - at);
+        if (next < end)
+            out += testsupport::bytes({0xFF, code + k % cycle});
+        at = next;
+    }
+    return out + jpeg.right(2);
+}
+
+// From the first scan's marker to the end.
+QByteArray scanOf(const QByteArray& jpeg) { return jpeg.mid(segmentOffset(jpeg, 0xDA)); }
+
+// Bytes and markers in a scan that no restart interval explains are dropped, and the scan
+// comes back byte for byte; real restarts stay. Headers written again after a scan whose
+// end of image was lost are no pictures of their own, and every picture written ends with
+// an end of image. A photo libjpeg cannot decode (12 bits) is not listed.
+TEST_F(PhotoStructure, WhatNoImageExplainsIsNotTakenIntoThePhoto) {
+    const QString ppm = picture("canon-digital-ixus", "400x300", "inserted");
+    const QByteArray clean = cjpeg(ppm, {"-quality", "90"}, "inserted-clean");
+    const QByteArray restarts = cjpeg(ppm, {"-quality", "90", "-restart", "1"}, "inserted-restarts");
+    const int sos = segmentOffset(clean, 0xDA);
+    QByteArray repeated = clean.left(clean.size() - 2);
+    for (int k = 0; k < 230; ++k)
+        repeated += clean.left(sos);
+    // The same scan declared 12-bit, its tables written in 16 bits as such files hold them.
+    QByteArray twelve = clean.left(2);
+    for (int at = 2; at < sos;) {
+        const int length = uint8_t(clean[at + 2]) << 8 | uint8_t(clean[at + 3]);
+        QByteArray seg = clean.mid(at, length + 2);
+        if (uint8_t(seg[1]) == 0xDB) {
+            QByteArray wide;
+            for (int t = 4; t + 65 <= seg.size(); t += 65) {
+                wide += char(0x10 | (seg[t] & 0x0F));
+                for (int i = 1; i <= 64; ++i)
+                    wide += testsupport::bytes({0, uint8_t(seg[t + i])});
+            }
+            seg = seg.left(2);
+            testsupport::put_u16_be(seg, uint16_t(wide.size() + 2));
+            seg += wide;
+        } else if (uint8_t(seg[1]) == 0xC0) {
+            seg[1] = char(0xC1);
+            seg[4] = 12;
+        }
+        twelve += seg;
+        at += length + 2;
+    }
+    twelve += clean.mid(sos);
+
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QByteArray original;  // empty: not listed
+    };
+    const Case cases[] = {
+        {"restarts-without-interval", withInsertedPairs(clean, 16, 0xD0, 8), clean},
+        {"inserted-starts", withInsertedPairs(clean, 64, 0xD8, 1), clean},
+        {"restarts-with-interval", restarts, restarts},
+        {"header-repeated", repeated, clean},
+        {"twelve-bit", twelve, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const QString path = writeTemp(c.file, QString(c.name) + ".jpg");
+        repair(path);
+        if (gState.invalidFileCount == 1)
+            jpg_repair().RepairByDroppingAppSegment(path);
+        const QString name = QString("/") + c.name + ".jpg";
+        EXPECT_EQ(gState.repairedFiles, c.original.isEmpty() ? QStringList() : QStringList{name});
+        if (c.original.isEmpty())
+            continue;
+        const QByteArray out = readAll(work + name);
+        EXPECT_EQ(scanOf(out), scanOf(c.original));
+        EXPECT_EQ(psnr(shown(out), shown(c.original)), 99.0);
+        EXPECT_TRUE(out.endsWith("\xFF\xD9"));
+    }
+}
+
 }  // namespace
