@@ -1,6 +1,7 @@
 // The rebuilt JPEG writer: a fresh SOI, the segments a decoder needs in list order (the
-// Adobe segment among them, with built-in DQT and DHT segments where the file's are recognised), a fresh EOI, and
-// the stray 0xFF bytes of the scan data mended back into stuffed zeros.
+// Adobe segment among them, with built-in DQT and DHT segments where the file's are
+// recognised), a fresh EOI, the stray 0xFF bytes of the scan data mended back into stuffed
+// zeros, and marker pairs inserted into the scan dropped.
 #include "photo/engine/hoffmann.h"
 #include "common/copy_range.h"
 #include "photo/engine/jpeg_limits.h"

@@ -23,7 +23,7 @@ void tool(const QString& program, const QStringList& args) {
 // A camera's picture at the size, as a PPM in the scratch folder.
 QString picture(const QString& camera, const QString& size, const QString& name) {
     const QString ppm = scratch() + "/" + name + ".ppm", full = scratch() + "/" + name + "-full.ppm";
-    tool("djpeg", {"-pnm", "-outfile", full, fixture("camera-jpeg/" + camera + ".jpg")});
+    tool("djpeg", {"-pnm", "-scale", "1/2", "-outfile", full, fixture("camera-jpeg/" + camera + ".jpg")});
     tool("convert", {full, "-resize", size + "!", ppm});
     return ppm;
 }
@@ -41,7 +41,7 @@ QImage shown(const QByteArray& jpeg) { return QImage::fromData(jpeg, "JPEG").con
 
 // Peak signal-to-noise ratio of two pictures as shown; -1 when either is missing or their
 // sizes differ, 99 when they are identical.
-double psnr(const QImage& a, const QImage& b) {
+double shownPsnr(const QImage& a, const QImage& b) {
     if (a.isNull() || b.isNull() || a.size() != b.size())
         return -1;
     double sum = 0;
@@ -125,9 +125,9 @@ TEST_F(PhotoStructure, NoOtherPictureOfTheFileIsListedAsThePhoto) {
         EXPECT_EQ(gState.repairedFiles.contains(name), c.photoBack);
         if (gState.repairedFiles.contains(name)) {
             EXPECT_EQ(listed.size(), shown(c.photo).size());
-            EXPECT_EQ(psnr(listed, shown(c.photo)), 99.0);
+            EXPECT_EQ(shownPsnr(listed, shown(c.photo)), 99.0);
         }
-        EXPECT_LT(psnr(listed, shown(c.other)), 20);
+        EXPECT_LT(shownPsnr(listed, shown(c.other)), 20);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(PhotoStructure, AdobeColourTransformIsCarriedThroughEveryRebuild) {
         const QString name = QString("/") + c.name + ".jpg";
         EXPECT_EQ(gState.repairedFiles.contains(name), c.psnr > 0);
         if (c.psnr > 0)
-            EXPECT_GE(psnr(shown(work + name), shown(c.original)), c.psnr);
+            EXPECT_GE(shownPsnr(shown(work + name), shown(c.original)), c.psnr);
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(PhotoStructure, WhatNoImageExplainsIsNotTakenIntoThePhoto) {
             continue;
         const QByteArray out = readAll(work + name);
         EXPECT_EQ(scanOf(out), scanOf(c.original));
-        EXPECT_EQ(psnr(shown(out), shown(c.original)), 99.0);
+        EXPECT_EQ(shownPsnr(shown(out), shown(c.original)), 99.0);
         EXPECT_TRUE(out.endsWith("\xFF\xD9"));
     }
 }
