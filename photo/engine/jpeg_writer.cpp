@@ -74,23 +74,26 @@ bool insertedMarker(uint8_t code, const ScanMarkers& m) {
     return (code == 0xD8 && m.startsInserted) || (!m.restartsExplained && code >= 0xD0 && code <= 0xD7);
 }
 
-// True when the scan of `length` bytes from markerPos holds starts of image (FF D8) again
-// and again: more than one damaged stuffed zero would ever make.
-bool startsRecur(ByteReader& src, int64_t markerPos, int64_t length) {
+// What the scan of `length` bytes from markerPos holds: starts of image (FF D8) again and
+// again, more than one damaged stuffed zero would ever make, and a restart interval defined
+// between its scans (a progressive file may define it there).
+ScanMarkers readScanMarkers(ByteReader& src, int64_t markerPos, int64_t length, bool restartsExplained) {
     constexpr int64_t kPiece = 64 * 1024;
     constexpr int kRecurring = 3;
-    std::vector<uint8_t> buf(size_t(kPiece) + 1);
-    int found = 0;
+    ScanMarkers m{restartsExplained, false};
+    std::vector<uint8_t> buf(size_t(kPiece) + 4);
+    int starts = 0;
     for (int64_t done = 0; done < length && !stopped(); done += kPiece) {
         const size_t n = size_t(std::min(kPiece, length - done));
-        src.readAt(markerPos + done, buf.data(), n + 1);
+        src.readAt(markerPos + done, buf.data(), n + 4);
         const uint8_t* const first = buf.data();
         for (const uint8_t* q = first; (q = static_cast<const uint8_t*>(std::memchr(q, 0xFF, n - size_t(q - first))));
-             ++q)
-            if (q[1] == 0xD8 && ++found >= kRecurring)
-                return true;
+             ++q) {
+            m.startsInserted = m.startsInserted || (q[1] == 0xD8 && ++starts >= kRecurring);
+            m.restartsExplained = m.restartsExplained || (q[1] == 0xDD && q[2] == 0 && q[3] == 4);
+        }
     }
-    return false;
+    return m;
 }
 
 // Writes n bytes of buf, without the inserted marker pairs. skipFirst: the first byte is
@@ -111,7 +114,7 @@ bool writeWithoutInserted(OutputFile& out, const uint8_t* buf, size_t n, const S
 
 bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, int64_t length,
                            bool restartsExplained) {
-    const ScanMarkers markers{restartsExplained, startsRecur(src, markerPos, length)};
+    const ScanMarkers markers = readScanMarkers(src, markerPos, length, restartsExplained);
     constexpr int64_t kPiece = 64 * 1024;
     const std::vector<StrayOffsetNode> runs = straysWithin(length);
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
@@ -153,14 +156,14 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
             if (to <= int64_t(n))
                 ++run;
         }
-        const size_t kept = done == 0 ? size_t(std::min<int64_t>(header, int64_t(n))) : 0;
-        if (kept > 0 && !out.write(buf.data(), kept))
+        const size_t asItStands = done == 0 ? size_t(std::min<int64_t>(header, int64_t(n))) : 0;
+        if (asItStands > 0 && !out.write(buf.data(), asItStands))
             return false;
         // The byte after the piece is not written here: a pair split by the piece's end is
         // dropped whole, its second byte at the next piece's start.
         if (done + int64_t(n) >= length)
             buf[n] = 0;
-        if (!writeWithoutInserted(out, buf.data() + kept, n - kept, markers, skipFirst))
+        if (!writeWithoutInserted(out, buf.data() + asItStands, n - asItStands, markers, skipFirst))
             return false;
     }
     return true;

@@ -211,6 +211,8 @@ TEST_F(PhotoStructure, WhatNoImageExplainsIsNotTakenIntoThePhoto) {
     const QString ppm = picture("canon-digital-ixus", "400x300", "inserted");
     const QByteArray clean = cjpeg(ppm, {"-quality", "90"}, "inserted-clean");
     const QByteArray restarts = cjpeg(ppm, {"-quality", "90", "-restart", "1"}, "inserted-restarts");
+    const QByteArray progressiveRestarts =
+        cjpeg(ppm, {"-quality", "90", "-progressive", "-restart", "1"}, "inserted-progressive-restarts");
     const int sos = segmentOffset(clean, 0xDA);
     QByteArray repeated = clean.left(clean.size() - 2);
     for (int k = 0; k < 230; ++k)
@@ -248,6 +250,7 @@ TEST_F(PhotoStructure, WhatNoImageExplainsIsNotTakenIntoThePhoto) {
         {"restarts-without-interval", withInsertedPairs(clean, 16, 0xD0, 8), clean},
         {"inserted-starts", withInsertedPairs(clean, 64, 0xD8, 1), clean},
         {"restarts-with-interval", restarts, restarts},
+        {"progressive-restarts-with-interval", progressiveRestarts, progressiveRestarts},
         {"header-repeated", repeated, clean},
         {"twelve-bit", twelve, {}},
     };
