@@ -175,6 +175,27 @@ private:
                     record(eoi, headerAt(f_, eoi));
                     return fs;
                 }
+                if (r[1] == 0xD8) {
+                    // A start of image that a header follows: the scan ended there without
+                    // its end of image, and what follows (a header written again, the next
+                    // file) is no part of this image. A start of image inside the data with
+                    // none behind it was inserted, and the rebuild drops it.
+                    const int64_t soi = p + (r - w);
+                    const ptrdiff_t qAt = q - w, rAt = r - w;
+                    if (isImageOpener(f_.u16le(soi + 2))) {
+                        e_.AppendStrayRun(gState.strayOffsetList, at - base, count);
+                        Header eoi{};
+                        eoi[0] = 0xFF;
+                        eoi[1] = 0xD9;
+                        record(soi, eoi);
+                        return fs;
+                    }
+                    // The read moved the reader's window.
+                    w = f_.window(p, n + 1);
+                    end = w + n;
+                    q = w + qAt;
+                    r = w + rAt;
+                }
                 if (isStray(uint16_t(0xFF | r[1] << 8)))
                     ++count;
                 e_.AppendStrayRun(gState.strayOffsetList, at - base, count);

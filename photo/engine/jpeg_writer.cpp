@@ -1,6 +1,7 @@
-// The rebuilt JPEG writer: a fresh SOI, the segments a decoder needs in list order
-// (with built-in DQT and DHT segments where the file's are recognised), a fresh EOI, and
-// the stray 0xFF bytes of the scan data mended back into stuffed zeros.
+// The rebuilt JPEG writer: a fresh SOI, the segments a decoder needs in list order (the
+// Adobe segment among them, with built-in DQT and DHT segments where the file's are
+// recognised), a fresh EOI, the stray 0xFF bytes of the scan data mended back into stuffed
+// zeros, and marker pairs inserted into the scan dropped.
 #include "photo/engine/hoffmann.h"
 #include "common/copy_range.h"
 #include "photo/engine/jpeg_limits.h"
@@ -20,7 +21,11 @@ using namespace jpegmarker;
 
 namespace {
 
-bool kept(uint16_t m) { return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 || m == DHT || m == SOS || m == DRI; }
+// The Adobe segment (APP14) says how the components are coded: without it a YCCK photo is
+// read as CMYK and a CMYK one may be taken for YCC, both in false colours.
+bool kept(uint16_t m) {
+    return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 || m == DHT || m == SOS || m == DRI || m == APP14;
+}
 
 // Copies len bytes of the source from pos to the end of the output.
 void copyRange(ByteReader& src, OutputFile& out, int64_t pos, int64_t len) {
@@ -55,12 +60,69 @@ std::vector<StrayOffsetNode> straysWithin(int64_t length) {
 // 0x00 again (FF 37 -> FF 00). Overwriting the 0xFF instead would drop eight bits of
 // the stream there and shift everything after it. The mended byte is no 0xFF, so a
 // run of 0xFF comes out as FF 00 FF 00 ...
-bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, int64_t length) {
+// What a scan's marker pairs say about how it was damaged.
+struct ScanMarkers {
+    bool restartsExplained = false;  // the image defines a restart interval
+    bool startsInserted = false;     // starts of image stand all through the data
+};
+
+// Marker pairs that nothing in a scan explains: restarts where the image sets no restart
+// interval, and starts of image where they recur through the data. A transfer or a card
+// inserts them whole; dropping both bytes gives the scan back as it was written. A lone
+// start of image is a stuffed zero whose zero was damaged, and is mended as the others.
+bool insertedMarker(uint8_t code, const ScanMarkers& m) {
+    return (code == 0xD8 && m.startsInserted) || (!m.restartsExplained && code >= 0xD0 && code <= 0xD7);
+}
+
+// What the scan of `length` bytes from markerPos holds: starts of image (FF D8) again and
+// again, more than one damaged stuffed zero would ever make, and a restart interval defined
+// between its scans (a progressive file may define it there).
+ScanMarkers readScanMarkers(ByteReader& src, int64_t markerPos, int64_t length, bool restartsExplained) {
+    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int kRecurring = 3;
+    ScanMarkers m{restartsExplained, false};
+    std::vector<uint8_t> buf(size_t(kPiece) + 4);
+    int starts = 0;
+    for (int64_t done = 0; done < length && !stopped(); done += kPiece) {
+        const size_t n = size_t(std::min(kPiece, length - done));
+        src.readAt(markerPos + done, buf.data(), n + 4);
+        const uint8_t* const first = buf.data();
+        for (const uint8_t* q = first; (q = static_cast<const uint8_t*>(std::memchr(q, 0xFF, n - size_t(q - first))));
+             ++q) {
+            m.startsInserted = m.startsInserted || (q[1] == 0xD8 && ++starts >= kRecurring);
+            m.restartsExplained = m.restartsExplained || (q[1] == 0xDD && q[2] == 0 && q[3] == 4);
+        }
+    }
+    return m;
+}
+
+// Writes n bytes of buf, without the inserted marker pairs. skipFirst: the first byte is
+// the code of a pair whose 0xFF ended the last piece; it is set again for the next.
+bool writeWithoutInserted(OutputFile& out, const uint8_t* buf, size_t n, const ScanMarkers& markers, bool& skipFirst) {
+    size_t from = skipFirst ? 1 : 0;
+    skipFirst = false;
+    for (size_t i = from; i < n; ++i) {
+        if (buf[i] != 0xFF || !insertedMarker(buf[i + 1], markers))
+            continue;
+        if (i > from && !out.write(buf + from, i - from))
+            return false;
+        skipFirst = i + 1 == n;
+        from = ++i + 1;
+    }
+    return from >= n || out.write(buf + from, n - from);
+}
+
+bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, int64_t length,
+                           bool restartsExplained) {
+    const ScanMarkers markers = readScanMarkers(src, markerPos, length, restartsExplained);
     constexpr int64_t kPiece = 64 * 1024;
     const std::vector<StrayOffsetNode> runs = straysWithin(length);
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
     size_t run = 0;
     bool zeroFirst = false;  // the last piece ended on a stray 0xFF
+    bool skipFirst = false;  // the last piece ended on an inserted marker's 0xFF
+    // The scan's own marker segment is written as it stands.
+    const int64_t header = std::min<int64_t>(length, 2 + int64_t(src.u16be(markerPos + 2)));
     for (int64_t done = 0; done < length; done += kPiece) {
         if (stopped())
             return false;
@@ -82,7 +144,8 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
             }
             const size_t stop = size_t(std::min<int64_t>(to, int64_t(n)));
             for (i = std::max(i, size_t(std::max<int64_t>(from, 0))); i < stop; ++i) {
-                if (buf[i] != 0xFF || !isStray(uint16_t(0xFF | buf[i + 1] << 8)) || done + int64_t(i) + 1 >= length)
+                if (buf[i] != 0xFF || !isStray(uint16_t(0xFF | buf[i + 1] << 8)) || done + int64_t(i) + 1 >= length ||
+                    insertedMarker(buf[i + 1], markers))
                     continue;
                 if (i + 1 < n)
                     buf[i + 1] = 0;
@@ -93,7 +156,14 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
             if (to <= int64_t(n))
                 ++run;
         }
-        if (!out.write(buf.data(), n))
+        const size_t asItStands = done == 0 ? size_t(std::min<int64_t>(header, int64_t(n))) : 0;
+        if (asItStands > 0 && !out.write(buf.data(), asItStands))
+            return false;
+        // The byte after the piece is not written here: a pair split by the piece's end is
+        // dropped whole, its second byte at the next piece's start.
+        if (done + int64_t(n) >= length)
+            buf[n] = 0;
+        if (!writeWithoutInserted(out, buf.data() + asItStands, n - asItStands, markers, skipFirst))
             return false;
     }
     return true;
@@ -133,6 +203,10 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     int dqtReplaced = 0;
     bool scanWritten = false;
     std::set<uint8_t> huffmanDefined;  // class/id bytes of the tables written so far
+    // Restart markers belong in the scans only where a restart interval is defined.
+    bool restartsExplained = false;
+    for (size_t i = first; i < list.size() && list[i].marker != SOS; ++i)
+        restartsExplained = restartsExplained || list[i].marker == DRI;
     self.scanRanToEnd = false;
     self.guessedDc.clear();
     self.tableLostWhole = false;
@@ -236,7 +310,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
                 if (!scanWritten) {
                     scanWritten = true;
                     self.sosOutputOffset = out.tell();
-                    copyScanMendingStrays(src, out, from, upTo - from);
+                    copyScanMendingStrays(src, out, from, upTo - from, restartsExplained);
                 } else {
                     copyRange(src, out, from, upTo - from);
                 }

@@ -121,8 +121,10 @@ void SaveFile::SaveRepairedJpeg() {
     {
         ByteReader source;
         mainFrame_.reset();
-        if (source.open(s.readTempImage == 1 ? s.tempImagePath : s.selectedFilePath))
-            mainFrame_ = scancheck::mainFrame(source);
+        mainSource_ = s.readTempImage == 1 ? s.tempImagePath : s.selectedFilePath;
+        mainScan_ = -1;
+        if (source.open(mainSource_))
+            mainFrame_ = scancheck::mainFrame(source, nullptr, &mainScan_);
     }
     if (app1Remaining == 0 && app2Remaining == 0 && app13Remaining == 0 && s.damagedFlag == 1) {
         RepairImageAndThumbnailsAlt();
@@ -222,7 +224,12 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
 
 bool SaveFile::IsMainPicture(const QString& path) const {
     const std::optional<scancheck::Frame> frame = scancheck::firstFrame(path);
-    return mainFrame_ && frame && *frame == *mainFrame_;
+    if (!mainFrame_ || !frame || *frame != *mainFrame_)
+        return false;
+    // A picture of the same size and sampling is still another one unless its scan is the
+    // main picture's own.
+    ByteReader source;
+    return source.open(mainSource_, 4096) && scancheck::startsWithScan(path, source, mainScan_);
 }
 
 void SaveFile::StoreAsThumbnail() {

@@ -18,13 +18,16 @@ using namespace jpegmarker;
 
 namespace {
 
-// Writes FF D8 and the input from `from` on into the output; false when it cannot be made.
+// Writes FF D8 and the input from `from` on into the output, closed by an end of image
+// when the input has none; false when it cannot be made.
 bool writeFrom(ByteReader& in, int64_t from, const QString& outPath) {
     OutputFile out(outPath);
     if (!out.isOpen())
         return false;
     out.write("\xFF\xD8", 2);
     appendRange(in, from, uint64_t(in.remaining(from)), out);
+    if (in.size() < 2 || in.u16le(in.size() - 2) != EOI)
+        out.write("\xFF\xD9", 2);
     if (out.close())
         return true;
     QFile::remove(outPath);  // ours, and incomplete
@@ -104,15 +107,16 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
 
     // Only the file's own main picture may come out under its name: a thumbnail or a
     // phone's second picture that also decodes from a later start is no repair of it.
-    int64_t mainHeader = -1;
-    const std::optional<scancheck::Frame> main = scancheck::mainFrame(in, &mainHeader);
+    int64_t mainHeader = -1, mainScan = -1;
+    const std::optional<scancheck::Frame> main = scancheck::mainFrame(in, &mainHeader, &mainScan);
     if (!main)
         return false;
     auto keepIfMain = [&](int64_t from) {
         if (!writeFrom(in, from, s.rebuiltFilePath))
             return false;
         const std::optional<scancheck::Frame> got = scancheck::firstFrame(s.rebuiltFilePath);
-        if (!got || *got != *main || !scancheck::quantTablesWhole(s.rebuiltFilePath) ||
+        if (!got || *got != *main || !scancheck::startsWithScan(s.rebuiltFilePath, in, mainScan) ||
+            !scancheck::quantTablesWhole(s.rebuiltFilePath) ||
             !imagecheck::loadsForItsSize(s.rebuiltFilePath)) {
             // Ours, and not the picture: nothing of it may stay among the outputs.
             QFile::remove(s.rebuiltFilePath);

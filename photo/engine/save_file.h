@@ -114,6 +114,9 @@ private:
 
     SavePrompts* prompts_ = nullptr;
     std::optional<scancheck::Frame> mainFrame_;
+    // The file the main picture was found in, and where its first scan segment starts there.
+    QString mainSource_;
+    int64_t mainScan_ = -1;
     // Where the segments of the embedded image copied behind the main list begin: image 1
     // is never written from further on, as a main image whose header was lost is no
     // complete first image to step over.

@@ -680,8 +680,58 @@ std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {
     return std::nullopt;
 }
 
-std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart) {
+namespace {
+
+// Where the first picture that a multi-picture index (APP2 "MPF") lists after the file's
+// own one begins; the file's size when there is no readable index. The index stands among
+// the segments that lead the file, so only those are walked, by their lengths.
+int64_t secondaryPicturesStart(ByteReader& in) {
     const int64_t size = in.size();
+    int64_t first = size;
+    for (int64_t p = 2; p + 4 <= size && in.u8(p) == 0xFF;) {
+        const uint8_t code = in.u8(p + 1);
+        const int length = in.u16be(p + 2);
+        if (code < 0xE0 || code > 0xEF || length < 2)
+            break;
+        const int64_t end = p + 2 + length;
+        if (code == 0xE2 && length >= 16 && in.u32be(p + 4) == 0x4D504600u) {
+            // A TIFF structure whose offsets count from its byte-order mark.
+            const int64_t base = p + 8;
+            const bool little = in.u16be(base) == 0x4949;
+            auto u16 = [&](int64_t q) { return q + 2 <= end ? (little ? in.u16le(q) : in.u16be(q)) : 0; };
+            auto u32 = [&](int64_t q) -> uint32_t {
+                if (q + 4 > end)
+                    return 0;
+                return little ? uint32_t(in.u16le(q)) | uint32_t(in.u16le(q + 2)) << 16 : in.u32be(q);
+            };
+            const int64_t ifd = base + u32(base + 4);
+            const int entries = u16(ifd);
+            for (int i = 0; i < entries && ifd + 2 + 12 * (i + 1) <= end; ++i) {
+                const int64_t e = ifd + 2 + 12 * i;
+                if (u16(e) != 0xB002)
+                    continue;
+                const int64_t list = base + u32(e + 8);
+                const uint32_t count = u32(e + 4) / 16;
+                for (uint32_t k = 0; k < count && list + 16 * (k + 1) <= end; ++k) {
+                    const uint32_t offset = u32(list + 16 * k + 8);
+                    // The file's own picture is listed at offset 0.
+                    if (offset != 0 && base + int64_t(offset) < first && base + int64_t(offset) > end)
+                        first = base + int64_t(offset);
+                }
+            }
+            break;
+        }
+        p = end;
+    }
+    return first;
+}
+
+}  // namespace
+
+std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart, int64_t* firstScan) {
+    // Nothing a multi-picture index lists after the file's own picture is that picture,
+    // whatever its size and sampling: a gain map or a second eye is often the same.
+    const int64_t size = secondaryPicturesStart(in);
     // A marker that may end entropy-coded data: not a stuffed zero, a restart or fill.
     auto endsData = [](uint8_t code) { return code != 0x00 && code != 0xFF && (code < 0xD0 || code > 0xD7); };
     // What may start a segment, or stand where a segment's length leads.
@@ -691,14 +741,31 @@ std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart) {
     };
     std::optional<Frame> open, best;
     int64_t longest = -1;
-    // Where the run of header segments holding the open frame began, and the current run.
-    int64_t openStart = -1, bestStart = -1, run = -1;
-    // An end of image closes the file's own image when the scan before it was reached from
-    // the file's start by whole segments, or is longer than any segment can hold (no
-    // thumbnail inside one); a start of image after that begins another picture.
-    bool chained = true, scanChained = false, closed = false;
+    // Where the run of header segments holding the open frame began, and the current run;
+    // the open frame's first scan and the best one's.
+    int64_t openStart = -1, bestStart = -1, run = -1, openScan = -1, bestScan = -1;
+    // An end of image closes the file's own image when its frame or the scan before it was
+    // reached from the file's start by whole segments, or the scan is longer than any
+    // segment can hold (no thumbnail inside one); a start of image after that begins
+    // another picture.
+    bool chained = true, scanChained = false, closed = false, openChained = false;
     int64_t lastScan = 0;
-    for (int64_t p = 0; p + 4 <= size;) {
+    // The first scan of the picture an end of image closed last, and whether a start of
+    // image came since. A frame or scan that follows with none between belongs to the
+    // picture that picture was nested in: it was a thumbnail, never the photo.
+    int64_t closedScan = -1;
+    bool soiSinceClose = false;
+    auto nestedBefore = [&] {
+        if (closedScan < 0 || soiSinceClose)
+            return;
+        if (bestScan == closedScan) {
+            best.reset();
+            longest = -1;
+        }
+        closedScan = -1;
+    };
+    // To the file's last two bytes: its end of image closes the photo.
+    for (int64_t p = 0; p + 2 <= size;) {
         if ((p & 0xFFFFF) == 0 && gState.stopRequested != 0)
             return std::nullopt;
         const uint8_t* m = in.window(p, 5);
@@ -716,15 +783,21 @@ std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart) {
         }
         if (code == 0xD8) {
             // Maker data may hold FF D8 with no image behind it.
-            if (p > 0 && closed && in.u8(p + 2) == 0xFF && segmentCode(in.u8(p + 3)))
+            const bool opens = in.u8(p + 2) == 0xFF && segmentCode(in.u8(p + 3));
+            if (p > 0 && closed && opens)
                 break;
+            soiSinceClose = soiSinceClose || (p > 0 && opens);
             p += 2;
             continue;
         }
         if (code == 0xD9) {
+            closed = scanChained || lastScan > 0xFFFF || (open && openChained && openScan >= 0);
+            if (openScan >= 0 || lastScan > 0) {
+                closedScan = open ? openScan : -1;
+                soiSinceClose = false;
+            }
             open.reset();
             run = -1;
-            closed = scanChained || lastScan > 0xFFFF;
             p += 2;
             continue;
         }
@@ -734,38 +807,85 @@ std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart) {
                 step();
                 continue;
             }
+            if (!open)
+                nestedBefore();
             const int64_t q = endOfData(in, next, endsData);
             scanChained = chained;
             lastScan = q - next;
+            if (open && openScan < 0)
+                openScan = p;
             if (q - next > longest) {
                 longest = q - next;
                 best = open;
                 bestStart = openStart;
+                bestScan = open ? openScan : -1;
             }
             run = -1;
             p = q;
             continue;
         }
-        if (length < 2 || next > size || !markerAt(next)) {
-            step();
-            continue;
-        }
+        const bool landed = length >= 2 && next <= size && markerAt(next);
         const bool header = code == 0xDB || code == 0xC4 || code == 0xDD || (code >= 0xC0 && code <= 0xC2);
         if (!header)
             run = -1;
         else if (run < 0)
             run = p;
+        // A well-formed frame header counts even where the damage took what follows it
+        // (zeroed tables): its own length and components already vouch for it.
         if (code >= 0xC0 && code <= 0xC2) {
             if (const auto f = frameOf(in.window(p, 32), 32)) {
+                nestedBefore();
                 open = f;
                 openStart = run;
+                openScan = -1;
+                openChained = chained;
             }
+        }
+        if (!landed) {
+            run = -1;
+            step();
+            continue;
         }
         p = next;
     }
     if (headerStart)
         *headerStart = best ? bestStart : -1;
+    if (firstScan)
+        *firstScan = best ? bestScan : -1;
     return best;
+}
+
+bool startsWithScan(const QString& path, ByteReader& source, int64_t scan) {
+    ByteReader out;
+    if (scan < 0 || !out.open(path, kReadPiece))
+        return false;
+    for (int64_t p = 2; p + 4 <= out.size() && out.u8(p) == 0xFF;) {
+        const uint8_t code = out.u8(p + 1);
+        if (code == 0xD9)
+            break;
+        if (code != 0xDA) {
+            p += 2 + out.u16be(p + 2);
+            continue;
+        }
+        // The scan's own segment, then its first coded bytes: a byte after a 0xFF may be a
+        // stray the rebuild mended, and a marker pair inserted into the scan one it dropped.
+        const int64_t header = 2 + out.u16be(p + 2);
+        if (header < 2 + 6 + 2 || p + header > out.size() || scan + header > source.size())
+            return false;
+        for (int64_t i = 0; i < header; ++i)
+            if (out.u8(p + i) != source.u8(scan + i))
+                return false;
+        int64_t i = p + header, j = scan + header;
+        for (int compared = 0; compared < 64 && i < out.size() && j < source.size(); ++compared, ++i, ++j) {
+            while (j + 1 < source.size() && source.u8(j) == 0xFF && source.u8(j + 1) >= 0xD0 &&
+                   source.u8(j + 1) <= 0xD8 && out.u8(i) != 0xFF)
+                j += 2;
+            if (out.u8(i) != source.u8(j) && !(j > scan && source.u8(j - 1) == 0xFF))
+                return false;
+        }
+        return true;
+    }
+    return false;
 }
 
 std::optional<Frame> firstFrame(const QString& path) {

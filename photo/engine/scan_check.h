@@ -109,8 +109,14 @@ std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before);
 // Segments are stepped over by their lengths only where the length lands on the next
 // marker, so a damaged or zeroed header is walked byte by byte. headerStart, when given,
 // receives where the run of table and frame segments holding that frame header begins
-// (-1 with no frame).
-std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart = nullptr);
+// (-1 with no frame), firstScan where that frame's first scan segment starts. A picture
+// nested in an application segment, or listed by a multi-picture index after the file's
+// own, is never the answer.
+std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart = nullptr, int64_t* firstScan = nullptr);
+// True when the first scan of the JPEG at path is the scan that starts at `scan` in source:
+// its segment and first coded bytes are those. Pictures of one size and sampling (a
+// phone's gain map, the next photo of a burst) are told apart by it.
+bool startsWithScan(const QString& path, ByteReader& source, int64_t scan);
 // False when a quantization table that the header of the JPEG at path defines before its
 // scan holds a zero: no encoder writes one, and a decoder wipes whatever it scales, so
 // the picture shown is not the photo. Also false when the file cannot be read.
