@@ -211,12 +211,15 @@ thread_local FileVersion noisyVersion;
 // frame, starting pools of frame threads on a large picture costs more than the frame
 // (about a second on 1080p), and the filter and encoder pools (one thread per core each)
 // cost tens of milliseconds more on a busy machine.
-// The arguments after the input's.
+// The arguments after the input's. A key picture found by a seek plays before the place
+// sought: its time is below the output's start, and only passed through as it stands is it
+// written at all.
 QStringList oneFrameArguments() {
     return {QStringLiteral("-map"),    QStringLiteral("0:v:0"),       QStringLiteral("-frames:v"),
             QStringLiteral("1"),       QStringLiteral("-vf"),         QStringLiteral("scale=16:16"),
             QStringLiteral("-pix_fmt"), QStringLiteral("gray"),       QStringLiteral("-filter_threads"),
             QStringLiteral("1"),       QStringLiteral("-threads"),    QStringLiteral("1"),
+            QStringLiteral("-fps_mode"), QStringLiteral("passthrough"),
             QStringLiteral("-f"),      QStringLiteral("rawvideo")};
 }
 
