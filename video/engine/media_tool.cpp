@@ -255,8 +255,8 @@ constexpr int kCheckPlaces = 2;
 // where a seek finds the last key picture.
 double checkPlace(double seconds, int k) { return k == 0 ? 0 : seconds * 0.99; }
 
-// The last check of this thread found decoder complaints at every place it tried: the
-// pictures are noise to the decoder, not a stretch the damage broke.
+// The last check of this thread heard the tool give up on the file or the decoder complain
+// at every place it tried: the pictures are noise to it, not a stretch the damage broke.
 thread_local bool lastCheckMisfit = false;
 
 // Whether the decoder complained of picture data: its lines name the decoder ("[h264 @
