@@ -203,9 +203,9 @@ struct FileVersion {
 // is decoded once.
 thread_local QString provenPath;
 thread_local FileVersion provenVersion;
-// ... and the file an early check last heard the tool give up on or complain of, as it stood.
-thread_local QString noisyPath;
-thread_local FileVersion noisyVersion;
+// ... and the file an early check last heard the tool give up on, as it stood.
+thread_local QString unreadPath;
+thread_local FileVersion unreadVersion;
 
 // One frame, scaled down to a few bytes, as evidence. One thread throughout: for a single
 // frame, starting pools of frame threads on a large picture costs more than the frame
@@ -255,8 +255,8 @@ constexpr int kCheckPlaces = 2;
 // where a seek finds the last key picture.
 double checkPlace(double seconds, int k) { return k == 0 ? 0 : seconds * 0.99; }
 
-// The last check of this thread heard the tool give up on the file or the decoder complain
-// at every place it tried: the pictures are noise to it, not a stretch the damage broke.
+// The last check of this thread heard the tool give up on the file at every place it tried:
+// what describes the pictures is unreadable, not a stretch the damage broke.
 thread_local bool lastCheckMisfit = false;
 
 // Whether the decoder complained of picture data: its lines name the decoder ("[h264 @
@@ -271,9 +271,9 @@ bool decoderComplained(const QString& toolSaid) {
 
 // One run that decodes the key picture at or before each of the places (seconds) into a
 // tiny frame file of its own; true when every place gave its picture without a complaint.
-// noise: the tool gave up on the file or the decoder complained of its pictures (not
-// merely a place without a picture).
-bool keyPicturesDecode(const QString& path, const std::vector<double>& places, bool* noise = nullptr) {
+// failed: the tool gave up on the file (its description or its first units unreadable),
+// not merely a complaint of a picture or a place without one.
+bool keyPicturesDecode(const QString& path, const std::vector<double>& places, bool* failed = nullptr) {
     const QFileInfo file(path);
     MediaToolJob job;
     job.inputPaths << file.absoluteFilePath();
@@ -309,8 +309,8 @@ bool keyPicturesDecode(const QString& path, const std::vector<double>& places, b
     const bool complained = run.ok() && decoderComplained(run.errorText);
     if (complained)
         qDebug().noquote() << "media tool: key pictures of" << path << "give decoder errors:" << run.errorText.left(300);
-    if (noise)
-        *noise = complained || run.outcome == Outcome::Failed;
+    if (failed)
+        *failed = run.outcome == Outcome::Failed;
     return run.ok() && pictures && !complained;
 }
 
@@ -402,15 +402,15 @@ bool mediaToolDecodesVideo(const QString& path) {
     std::vector<double> places{0};
     for (int k = 1; k < kCheckPlaces && seconds > 0; ++k)
         places.push_back(checkPlace(seconds, k));
-    // The check begun early already read every place of this very file and heard noise:
-    // only the places on their own are left to try.
-    const bool heardNoise = file.absoluteFilePath() == noisyPath && version == noisyVersion;
-    bool noise = heardNoise;
-    bool decodes = !heardNoise && keyPicturesDecode(path, places, &noise);
-    bool everyPlace = noise;
-    for (size_t k = 0; k < places.size() && (places.size() > 1 || heardNoise) && !decodes && !stopFlag; ++k) {
-        decodes = keyPicturesDecode(path, {places[k]}, &noise);
-        everyPlace = everyPlace && noise;
+    // The check begun early already read every place of this very file and the tool gave
+    // up on it: only the places on their own are left to try.
+    const bool gaveUp = file.absoluteFilePath() == unreadPath && version == unreadVersion;
+    bool failed = gaveUp;
+    bool decodes = !gaveUp && keyPicturesDecode(path, places, &failed);
+    bool everyPlace = failed;
+    for (size_t k = 0; k < places.size() && (places.size() > 1 || gaveUp) && !decodes && !stopFlag; ++k) {
+        decodes = keyPicturesDecode(path, {places[k]}, &failed);
+        everyPlace = everyPlace && failed;
     }
     lastCheckMisfit = !decodes && everyPlace;
     if (decodes) {
@@ -500,8 +500,8 @@ bool EarlyDecodeCheck::decodes(const QString& path) {
             // The tool gave up on the file before it asked for the next place.
             if (tool->state() == QProcess::NotRunning && (tool->exitStatus() != QProcess::NormalExit || tool->exitCode() != 0) &&
                 FileVersion::of(name) == version) {
-                noisyPath = name;
-                noisyVersion = version;
+                unreadPath = name;
+                unreadVersion = version;
             }
             return false;
         }
@@ -528,9 +528,9 @@ bool EarlyDecodeCheck::decodes(const QString& path) {
     const QString toolSaid = QString::fromLocal8Bit(tool->readAllStandardError());
     const bool failed = tool->exitStatus() != QProcess::NormalExit || tool->exitCode() != 0;
     if (!pictures || decoderComplained(toolSaid) || !(FileVersion::of(name) == version)) {
-        if ((failed || decoderComplained(toolSaid)) && FileVersion::of(name) == version) {
-            noisyPath = name;
-            noisyVersion = version;
+        if (failed && FileVersion::of(name) == version) {
+            unreadPath = name;
+            unreadVersion = version;
         }
         return false;
     }
@@ -653,8 +653,8 @@ struct MuxRequest {
 };
 
 // A tool run whose output is no repair (a header, or sound without a single decodable
-// picture) counts as failed, and its output goes. True when its pictures were noise to the
-// decoder wherever they were tried: the sample does not fit them.
+// picture) counts as failed, and its output goes. True when the tool could not read its
+// pictures wherever they were tried: the sample does not fit them.
 bool rejectUnusableOutput(MediaToolResult& run, const QString& output) {
     if (!run.ok())
         return false;
@@ -761,8 +761,8 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
     deleteStreamWorkFiles(folder, request.codec);
     running.release();
 
-    // Pictures the decoder found noise everywhere were cut by the sample's description:
-    // the frame scanner, cutting by the same sample, makes no better.
+    // Pictures the tool could not read anywhere were described by the sample: the frame
+    // scanner, cutting by the same sample, makes no better.
     if (misfit) {
         qDebug().noquote() << "media tool: the sample does not fit the pictures of" << request.damagedPath;
         return false;

@@ -44,10 +44,9 @@ MediaToolResult runMediaTool(const MediaToolJob& job);
 // that holds no picture (its first key picture was lost, or only sound survived) or whose
 // pictures are noise to the decoder (a sample of another camera or profile) is no repair.
 bool mediaToolDecodesVideo(const QString& path);
-// Whether the last mediaToolDecodesVideo of this thread said no because the decoder
-// complained of the pictures at every place it tried: they are noise to it,
-// as a sample of another camera or profile makes them, and another way through the same
-// sample makes no better.
+// Whether the last mediaToolDecodesVideo of this thread said no because the tool gave up
+// on the file at every place it tried: what describes its pictures is unreadable (a
+// hostile sample's parameter sets), and another way through the same sample makes no better.
 bool mediaToolLastCheckMisfit();
 
 // The pictures and sound frames of the file's first video and sound streams, as a player
