@@ -203,17 +203,23 @@ struct FileVersion {
 // is decoded once.
 thread_local QString provenPath;
 thread_local FileVersion provenVersion;
+// ... and the file an early check last heard the tool give up on, as it stood.
+thread_local QString unreadPath;
+thread_local FileVersion unreadVersion;
 
 // One frame, scaled down to a few bytes, as evidence. One thread throughout: for a single
 // frame, starting pools of frame threads on a large picture costs more than the frame
 // (about a second on 1080p), and the filter and encoder pools (one thread per core each)
 // cost tens of milliseconds more on a busy machine.
-// The arguments after the input's.
+// The arguments after the input's. A key picture found by a seek plays before the place
+// sought: its time is below the output's start, and only passed through as it stands is it
+// written at all.
 QStringList oneFrameArguments() {
     return {QStringLiteral("-map"),    QStringLiteral("0:v:0"),       QStringLiteral("-frames:v"),
             QStringLiteral("1"),       QStringLiteral("-vf"),         QStringLiteral("scale=16:16"),
             QStringLiteral("-pix_fmt"), QStringLiteral("gray"),       QStringLiteral("-filter_threads"),
             QStringLiteral("1"),       QStringLiteral("-threads"),    QStringLiteral("1"),
+            QStringLiteral("-fps_mode"), QStringLiteral("passthrough"),
             QStringLiteral("-f"),      QStringLiteral("rawvideo")};
 }
 
@@ -237,12 +243,21 @@ double movieSeconds(const QString& path) {
     return 0;
 }
 
-// Where the pictures are tried: the key pictures at or before the start and three places
-// spread over the rest, all in one run. Pictures cut with a sample of the wrong camera or
-// profile are noise the decoder complains of at every place; when it complains, each place
-// is tried on its own, and a recording whose damage broke some stretches still counts by
-// the places whose key picture decodes cleanly.
-constexpr int kCheckPlaces = 4;
+// Where the pictures are tried: the key picture at the start, which shows whether the
+// codec description fits the pictures (a sample of the wrong camera or profile makes noise
+// of every one), and the last key picture, which shows the pictures are found to the end;
+// both in one run, each through a decoder of its own. When the run complains, each place
+// is tried on its own, and a recording whose damage broke a stretch still counts by a
+// place whose key picture decodes cleanly.
+constexpr int kCheckPlaces = 2;
+
+// Where place k of a movie of that many seconds lies: the start, then just before the end,
+// where a seek finds the last key picture.
+double checkPlace(double seconds, int k) { return k == 0 ? 0 : seconds * 0.99; }
+
+// The last check of this thread heard the tool give up on the file at every place it tried:
+// what describes the pictures is unreadable, not a stretch the damage broke.
+thread_local bool lastCheckMisfit = false;
 
 // Whether the decoder complained of picture data: its lines name the decoder ("[h264 @
 // 0x...]"). A sample that holds the encoder's notes and parameter sets but no picture
@@ -256,7 +271,9 @@ bool decoderComplained(const QString& toolSaid) {
 
 // One run that decodes the key picture at or before each of the places (seconds) into a
 // tiny frame file of its own; true when every place gave its picture without a complaint.
-bool keyPicturesDecode(const QString& path, const std::vector<double>& places) {
+// failed: the tool gave up on the file (its description or its first units unreadable),
+// not merely a complaint of a picture or a place without one.
+bool keyPicturesDecode(const QString& path, const std::vector<double>& places, bool* failed = nullptr) {
     const QFileInfo file(path);
     MediaToolJob job;
     job.inputPaths << file.absoluteFilePath();
@@ -289,9 +306,12 @@ bool keyPicturesDecode(const QString& path, const std::vector<double>& places) {
         pictures = pictures && QFileInfo(frame).size() > 0;
         QFile::remove(frame);
     }
-    if (run.ok() && decoderComplained(run.errorText))
+    const bool complained = run.ok() && decoderComplained(run.errorText);
+    if (complained)
         qDebug().noquote() << "media tool: key pictures of" << path << "give decoder errors:" << run.errorText.left(300);
-    return run.ok() && pictures && !decoderComplained(run.errorText);
+    if (failed)
+        *failed = run.outcome == Outcome::Failed;
+    return run.ok() && pictures && !complained;
 }
 
 }  // namespace
@@ -368,7 +388,10 @@ MediaCounts mediaToolCountPackets(const QString& path) {
     return counts;
 }
 
+bool mediaToolLastCheckMisfit() { return lastCheckMisfit; }
+
 bool mediaToolDecodesVideo(const QString& path) {
+    lastCheckMisfit = false;
     const QFileInfo file(path);
     const FileVersion version = FileVersion::of(file.absoluteFilePath());
     if (version.size <= 0)
@@ -378,10 +401,18 @@ bool mediaToolDecodesVideo(const QString& path) {
     const double seconds = movieSeconds(file.absoluteFilePath());
     std::vector<double> places{0};
     for (int k = 1; k < kCheckPlaces && seconds > 0; ++k)
-        places.push_back(seconds * k / kCheckPlaces);
-    bool decodes = keyPicturesDecode(path, places);
-    for (size_t k = 0; k < places.size() && places.size() > 1 && !decodes && !stopFlag; ++k)
-        decodes = keyPicturesDecode(path, {places[k]});
+        places.push_back(checkPlace(seconds, k));
+    // The check begun early already read every place of this very file and the tool gave
+    // up on it: only the places on their own are left to try.
+    const bool gaveUp = file.absoluteFilePath() == unreadPath && version == unreadVersion;
+    bool failed = gaveUp;
+    bool decodes = !gaveUp && keyPicturesDecode(path, places, &failed);
+    bool everyPlace = failed;
+    for (size_t k = 0; k < places.size() && (places.size() > 1 || gaveUp) && !decodes && !stopFlag; ++k) {
+        decodes = keyPicturesDecode(path, {places[k]}, &failed);
+        everyPlace = everyPlace && failed;
+    }
+    lastCheckMisfit = !decodes && everyPlace;
     if (decodes) {
         provenPath = file.absoluteFilePath();
         provenVersion = version;
@@ -465,14 +496,21 @@ bool EarlyDecodeCheck::decodes(const QString& path) {
                errno == ENXIO && tool->state() != QProcess::NotRunning && clock.elapsed() < kStartTimeoutMs &&
                !stopFlag)
             tool->waitForFinished(5);
-        if (fd < 0)
+        if (fd < 0) {
+            // The tool gave up on the file before it asked for the next place.
+            if (tool->state() == QProcess::NotRunning && (tool->exitStatus() != QProcess::NormalExit || tool->exitCode() != 0) &&
+                FileVersion::of(name) == version) {
+                unreadPath = name;
+                unreadVersion = version;
+            }
             return false;
+        }
         QByteArray list = "ffconcat version 1.0\nfile '" + QFile::encodeName(quoted) + "'\n";
         // Past the start, as in the check of a finished file: no probe of the first pictures.
         // Without a movie length every input reads the start.
         if (k > 0 && seconds > 0)
             list += "option probesize 32\noption analyzeduration 0\ninpoint " +
-                    QByteArray::number(seconds * k / kCheckPlaces, 'f', 3) + '\n';
+                    QByteArray::number(checkPlace(seconds, k), 'f', 3) + '\n';
         const bool written = ::write(fd, list.constData(), size_t(list.size())) == list.size();
         ::close(fd);
         if (!written)
@@ -488,8 +526,14 @@ bool EarlyDecodeCheck::decodes(const QString& path) {
     for (const QString& frame : framePaths_)
         pictures = pictures && QFileInfo(frame).size() > 0;
     const QString toolSaid = QString::fromLocal8Bit(tool->readAllStandardError());
-    if (!pictures || decoderComplained(toolSaid) || !(FileVersion::of(name) == version))
+    const bool failed = tool->exitStatus() != QProcess::NormalExit || tool->exitCode() != 0;
+    if (!pictures || decoderComplained(toolSaid) || !(FileVersion::of(name) == version)) {
+        if (failed && FileVersion::of(name) == version) {
+            unreadPath = name;
+            unreadVersion = version;
+        }
         return false;
+    }
     // The file as it stands is proved: the check of the finished output answers from this.
     provenPath = name;
     provenVersion = version;
@@ -582,6 +626,7 @@ bool scanDamagedFile(QVideoRepairThread& thread, const QString& damagedPath, con
     if (!leftover.isEmpty())
         QFile::remove(leftover);
     thread.stream.cutFinished = false;  // the cut's counts do not describe the scanner's output
+    thread.containerWritten = {};
     return thread.handlers.ScanMdatSamples && thread.handlers.ScanMdatSamples(thread, damagedPath);
 }
 
@@ -608,16 +653,19 @@ struct MuxRequest {
 };
 
 // A tool run whose output is no repair (a header, or sound without a single decodable
-// picture) counts as failed, and its output goes.
-void rejectUnusableOutput(MediaToolResult& run, const QString& output) {
+// picture) counts as failed, and its output goes. True when the tool could not read its
+// pictures wherever they were tried: the sample does not fit them.
+bool rejectUnusableOutput(MediaToolResult& run, const QString& output) {
     if (!run.ok())
-        return;
-    if (QFileInfo(output).size() <= kSmallestUsableFile || !mediaToolDecodesVideo(output)) {
-        QFile::remove(output);
-        run.outcome = Outcome::NoOutput;
-        run.diagnostics = QStringLiteral("no decodable video in ") + output;
-        qDebug().noquote() << "media tool:" << run.diagnostics;
-    }
+        return false;
+    if (QFileInfo(output).size() > kSmallestUsableFile && mediaToolDecodesVideo(output))
+        return false;
+    const bool misfit = QFileInfo(output).size() > kSmallestUsableFile && mediaToolLastCheckMisfit();
+    QFile::remove(output);
+    run.outcome = Outcome::NoOutput;
+    run.diagnostics = QStringLiteral("no decodable video in ") + output;
+    qDebug().noquote() << "media tool:" << run.diagnostics;
+    return misfit;
 }
 
 // Whether the file begins with a file type box: the stream path wrote its video into a
@@ -662,6 +710,7 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
     const QString folder = prepareWorkFolder(thread);
     const QString output = outputPathIn(folder, thread.fileName, request.damagedPath);
     MediaToolResult mux;
+    bool misfit = false;
     if (takeContainerAsOutput(thread, request, output)) {
         mux.outcome = Outcome::Done;
         mux.exitCode = 0;
@@ -669,7 +718,7 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
         // with the cut answers first; without its yes, the usual check decides.
         if (const std::shared_ptr<EarlyDecodeCheck> early = std::move(thread.stream.outputCheck))
             early->decodes(output);
-        rejectUnusableOutput(mux, output);
+        misfit = rejectUnusableOutput(mux, output);
     } else if (!output.isEmpty()) {
         MediaToolJob job;
         job.outputPath = output;
@@ -707,11 +756,17 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
         job.arguments << QStringLiteral("-c:v") << QStringLiteral("copy") << QStringLiteral("-f")
                       << mediaToolMuxerFor(output, hevc);
         mux = runMediaTool(job);
-        rejectUnusableOutput(mux, output);
+        misfit = rejectUnusableOutput(mux, output);
     }
     deleteStreamWorkFiles(folder, request.codec);
     running.release();
 
+    // Pictures the tool could not read anywhere were described by the sample: the frame
+    // scanner, cutting by the same sample, makes no better.
+    if (misfit) {
+        qDebug().noquote() << "media tool: the sample does not fit the pictures of" << request.damagedPath;
+        return false;
+    }
     if (request.scanWhenVideoIsSmall && (videoSize <= kSmallestUsableFile || !mux.ok()) && canFallBack(output, mux))
         return scanDamagedFile(thread, request.damagedPath, mux.ok() ? output : QString());
     return mux.ok();

@@ -44,6 +44,10 @@ MediaToolResult runMediaTool(const MediaToolJob& job);
 // that holds no picture (its first key picture was lost, or only sound survived) or whose
 // pictures are noise to the decoder (a sample of another camera or profile) is no repair.
 bool mediaToolDecodesVideo(const QString& path);
+// Whether the last mediaToolDecodesVideo of this thread said no because the tool gave up
+// on the file at every place it tried: what describes its pictures is unreadable (a
+// hostile sample's parameter sets), and another way through the same sample makes no better.
+bool mediaToolLastCheckMisfit();
 
 // The pictures and sound frames of the file's first video and sound streams, as a player
 // reads them, and how long one of each plays on average; unknown (-1) when the tool could

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -57,6 +58,8 @@ constexpr int64_t kTelemetryRecord = 16;
 constexpr int64_t kLostStart = 4096;
 // Gaps between the pictures that hold sound frames: enough to say the recording has sound.
 constexpr uint64_t kSoundGaps = 2;
+constexpr double kAacFrameSamples = 1024;  // sound samples an AAC frame holds
+constexpr double kTrackEndSeconds = 0.05;  // how far real muxers' sound and picture tracks end apart at an end
 
 // A learnt signature list ("VideoUNIQUEfile.txt", "AudioUNIQUEfile.txt"): whether the
 // bytes at a position begin like one of its records. A hashed bitmap of the records'
@@ -265,6 +268,7 @@ struct MediaData {
     int64_t end = 0;
     bool complete = false;
     bool inBox = false;  // the data is an mdat's payload, where no other box can stand
+    int64_t statedEnd = 0;  // where the box says it ends: past end when a cut took the rest
 };
 
 MediaData locateMediaData(ByteReader& in) {
@@ -280,6 +284,7 @@ MediaData locateMediaData(ByteReader& in) {
             d.inBox = true;
             d.complete = !box.cut;
             d.end = box.end;
+            d.statedEnd = box.toEnd ? box.end : box.start + int64_t(std::min<uint64_t>(box.size, INT64_MAX / 2));
             return d;
         }
         if (!isBoxTypeIn(kStreamLeadSteppedOver, type) || box.cut)
@@ -315,6 +320,9 @@ public:
     uint64_t gapsOfSound() const { return gapsOfSound_; }
     // The media data is known to end where it does: no cut went through it.
     bool dataComplete() const { return data_.complete; }
+    int64_t dataBytes() const { return end_ - data_.start; }
+    // The bytes of media data its box names past the end of the file: what a cut took.
+    int64_t bytesPastTheEnd() const { return data_.inBox ? std::max<int64_t>(0, data_.statedEnd - data_.end) : 0; }
 
     void run() {
         if (container_)
@@ -1064,19 +1072,27 @@ struct PictureTiming {
 // The frame rate the sample's own tables give: the length of its pictures in its video
 // track's time-to-sample table; else the track's duration over its pictures (the movie's
 // duration also covers a longer sound track); 25 a second when they give none that makes
-// sense, as a raw stream would be read.
+// sense, as a raw stream would be read. A length the track's own duration does not bear
+// out (a hostile table's 2^32 - 1 ticks a picture) is none: the output never plays a
+// picture for days.
 PictureTiming pictureTiming(const StreamPathState& s) {
     constexpr uint64_t kHighestFrameRate = 1000;
+    constexpr uint64_t kLongestPicture = 10;  // seconds: a time-lapse's slowest pace
     auto fits = [](uint64_t timescale, uint64_t duration, uint64_t pictures) -> PictureTiming {
         if (timescale == 0 || duration == 0 || pictures == 0 || timescale > UINT32_MAX)
             return {0, 0};
         const uint64_t delta = (duration + pictures / 2) / pictures;
-        if (delta == 0 || delta > UINT32_MAX || timescale > kHighestFrameRate * delta)
+        if (delta == 0 || delta > UINT32_MAX || timescale > kHighestFrameRate * delta ||
+            delta > kLongestPicture * timescale)
             return {0, 0};
         return {static_cast<uint32_t>(timescale), static_cast<uint32_t>(delta)};
     };
     PictureTiming timing = fits(s.videoTimescale, s.videoSampleDelta, 1);
-    if (timing.delta != 0)
+    // The pictures at that length last as long as the track says, within a tenth (a last
+    // picture of its own length, a track cut without re-encoding).
+    const bool borneOut = s.videoDuration == 0 || videoSampleCount == 0 ||
+                          std::abs(double(timing.delta) * videoSampleCount / double(s.videoDuration) - 1) <= 0.1;
+    if (timing.delta != 0 && borneOut)
         return timing;
     timing = fits(s.videoTimescale, s.videoDuration, videoSampleCount);
     if (timing.delta == 0)
@@ -1085,6 +1101,29 @@ PictureTiming pictureTiming(const StreamPathState& s) {
         timing = {25, 1};
     timing.guessed = true;
     return timing;
+}
+
+// The pace of the output's pictures: the sample's own; where its tables give none, the
+// pace of the damaged data's own sound, whose frames' length over the pictures written
+// gives the frame rate (the nearest common one), rather than a default the sound would not
+// keep.
+PictureTiming cutTiming(const StreamPathState& s, uint64_t pictures) {
+    const PictureTiming timing = pictureTiming(s);
+    if (!timing.guessed || pictures == 0 || s.audioFramesWritten == 0 || audioSampleRate <= 0)
+        return timing;
+    const double rate = double(pictures) * audioSampleRate / (double(s.audioFramesWritten) * kAacFrameSamples);
+    static const PictureTiming kCommonRates[] = {{24000, 1001}, {24, 1}, {25, 1}, {30000, 1001}, {30, 1},
+                                                 {50, 1},       {60000, 1001}, {60, 1}};
+    PictureTiming best = timing;
+    double nearest = 0.03;  // the sound's frames at the ends of the cut
+    for (const PictureTiming& common : kCommonRates) {
+        const double off = std::abs(double(common.timescale) / common.delta / rate - 1);
+        if (off < nearest) {
+            nearest = off;
+            best = {common.timescale, common.delta, true};
+        }
+    }
+    return best;
 }
 
 // How long the sample's encoder decodes a picture ahead of showing it, in the output's
@@ -1121,45 +1160,96 @@ void capSoundLeftOut(StreamPathState& s, uint64_t pictures) {
     s.audioFramesDropped = std::min<uint64_t>(s.audioFramesDropped, missing > 2 ? missing - 2 : 0);
 }
 
-// How the cut met the recording's layout: whether its start and its end were lost, and
-// the most pictures and sound frames that one run of units and one gap between runs held.
+// How the cut met the recording's layout: whether its start and its end were lost, the
+// most pictures and sound frames that one run of units and one gap between runs held, and
+// the bytes of the media data it went over.
 struct CutEnds {
     bool startLost = false, endLost = false;
     uint64_t runPictures = 0, gapFrames = 0;
+    int64_t dataBytes = 0;
+    uint64_t soundBytes = 0;  // of the sound frames written
 };
+
+// Sound frames to a picture as the output plays them: the sound's frames a second over
+// the pictures a second the sample's tables give. Its counts of frames and pictures say
+// the same but for where its two tracks end, which real muxers leave a few frames apart;
+// they stand in where the tables give no length of a picture. 0: the sample gives none.
+double samplePace(const StreamPathState& s) {
+    const PictureTiming timing = pictureTiming(s);
+    if (!timing.guessed && audioSampleRate > 0)
+        return double(audioSampleRate) / kAacFrameSamples * double(timing.delta) / double(timing.timescale);
+    return videoSampleCount > 0 && s.sampleSoundFrames > 0 ? double(s.sampleSoundFrames) / double(videoSampleCount)
+                                                            : 0;
+}
 
 // A recording keeps one pace of sound frames to pictures; a sample whose own pace differs
 // comes from another camera or setting (another sound rate or frame rate), and its timing
-// would stretch the pictures or the sound. Sound the cut could not frame may make up a
-// shortfall; a surplus no loss explains. Sound between the pictures of which not one frame
-// looks like the sample's (another channel layout) is another camera's too. At an end the
-// damage reached, a camera that writes a second of sound at a time loses whole seconds of
-// one kind: a short cut is judged with one run of pictures and one gap of sound to spare
-// at each such end, and a long cut keeps its wider slack.
+// would stretch the pictures or the sound. The pace is compared over the span both streams
+// of the damaged data cover: what the cut could not frame may be sound that makes up a
+// shortfall, or pictures the damage took that make up a surplus, and at each end the two
+// tracks may part by what real muxers leave there (a few frames), or, where the damage
+// reached, by one run of pictures or one gap of sound (a camera that writes a second of
+// one kind at a time loses whole seconds of it). Sound between the pictures of which not
+// one frame looks like the sample's (another channel layout) is another camera's too.
 bool paceFits(const StreamPathState& s, uint64_t pictures, const CutEnds& ends) {
-    constexpr uint64_t kFewestPictures = 50;
-    constexpr uint64_t kFewestForPace = 250;
-    constexpr double kSlack = 0.06;       // a few frames at the ends, a phone's uneven pictures
-    constexpr double kShortSlack = 0.03;  // a phone's uneven pictures
-    if (pictures < kFewestPictures || videoSampleCount == 0 || s.sampleSoundFrames == 0)
+    constexpr double kSlack = 0.02;            // a phone's uneven pictures; 48 against 44.1 kHz is 9 %
+    if (pictures == 0)
         return true;
     if (s.audioFramesWritten == 0)
         return s.audioBytesDropped == 0;
-    const double expected = double(s.sampleSoundFrames) / double(videoSampleCount);
-    const double framed = double(s.audioFramesWritten) / double(pictures);
+    const double pace = samplePace(s);
+    if (pace <= 0)
+        return true;
+    const double framed = double(s.audioFramesWritten);
     const double unframed =
-        averageAudioSampleSize > 0 ? double(s.audioBytesDropped) / double(averageAudioSampleSize) / double(pictures) : 0;
-    double slack = kSlack, spare = 0;
-    if (pictures < kFewestForPace) {
-        // The sample's own pace is a frame or two off at its ends (the encoder's delay, its
-        // last frame), which tells in a short sample.
-        constexpr double kSampleEnds = 2;
-        const int lostEnds = int(ends.startLost) + int(ends.endLost);
-        slack = kShortSlack;
-        spare = lostEnds * (double(ends.gapFrames) + double(ends.runPictures) * expected) / double(pictures) +
-                kSampleEnds / double(videoSampleCount);
+        averageAudioSampleSize > 0 ? double(s.audioBytesDropped) / double(averageAudioSampleSize) : 0;
+    // The pictures the bytes no unit or frame claimed could have held, at the size of
+    // those written.
+    const double soundBytes = double(ends.soundBytes);
+    const double pictureBytes = double(ends.dataBytes) - soundBytes - double(s.audioBytesDropped + s.videoBytesDropped);
+    const double lostPictures =
+        pictureBytes > 0 ? double(s.audioBytesDropped + s.videoBytesDropped) * double(pictures) / pictureBytes : 0;
+    const double framesASecond = audioSampleRate > 0 ? audioSampleRate / kAacFrameSamples : 0;
+    // A lost end took pictures whose sound stayed or sound whose pictures stayed: as much
+    // as the layout puts one ahead of the other, one run of pictures or one gap of sound
+    // (a phone writes two seconds of sound ahead of its first pictures).
+    double spare = 0;
+    for (const bool lost : {ends.startLost, ends.endLost})
+        spare += lost ? std::max(double(ends.gapFrames), double(ends.runPictures) * pace)
+                      : kTrackEndSeconds * framesASecond;
+    const double expected = double(pictures) * pace;
+    return framed <= (expected + lostPictures * pace) * (1 + kSlack) + spare &&
+           framed + unframed + spare >= expected * (1 - kSlack);
+}
+
+// A cut file's media data box still says how long the recording was: the bytes it names
+// past the end of the file are pictures, at the size of those written, and the sound that
+// goes with them at the sample's pace, as far as the sound written falls short of the
+// pictures (a phone writes its sound seconds ahead, so the cut may have taken none).
+// Without that the file tells no length, and only what the cut itself met is counted.
+void countLostTail(StreamPathState& s, uint64_t pictures, int64_t dataBytes, uint64_t soundBytes, int64_t pastTheEnd) {
+    if (pastTheEnd <= 0 || pictures == 0)
+        return;
+    const double kept = double(pictures + s.unitsBeforeKeyframe);
+    const double pictureBytes =
+        double(dataBytes) - double(soundBytes) - double(s.audioBytesDropped) - double(s.videoBytesDropped);
+    if (pictureBytes <= 0)
+        return;
+    const double perPicture = pictureBytes / double(pictures);
+    const double perFrame = s.audioFramesWritten > 0 ? double(soundBytes) / double(s.audioFramesWritten) : 0;
+    const double pace = perFrame > 0 ? samplePace(s) : 0;
+    const double framesASecond = audioSampleRate > 0 ? audioSampleRate / kAacFrameSamples : 0;
+    // Sound frames the recording's two track ends may differ by.
+    const double ends = 2 * kTrackEndSeconds * framesASecond;
+    const double tail = double(pastTheEnd);
+    double lostPictures = tail / perPicture, lostFrames = 0;
+    const double ahead = double(s.audioFramesWritten) + ends - kept * pace;  // sound written past the pictures
+    if (pace > 0 && (kept + lostPictures) * pace > double(s.audioFramesWritten) + ends) {
+        lostPictures = std::max(0.0, (tail + ahead * perFrame) / (perPicture + pace * perFrame));
+        lostFrames = std::max(0.0, (kept + lostPictures) * pace - double(s.audioFramesWritten) - ends);
     }
-    return framed <= expected * (1 + slack) + spare && framed + unframed + spare >= expected * (1 - slack);
+    s.videoPicturesDropped += uint64_t(lostPictures + 0.5);
+    s.audioFramesDropped += uint64_t(lostFrames + 0.5);
 }
 
 bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
@@ -1171,6 +1261,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
     bool stopped = false;
     bool paceFitsSample = true;
     bool soundUnheard = false;  // the recording has sound the sample has no track for
+    uint64_t picturesWritten = 0;
     {
         ByteReader in;  // read-only
         if (in.open(damagedPath, samplewalk::windowFor(damagedPath))) {
@@ -1206,7 +1297,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             t.stream.timingGuessed = pictureTiming(t.stream).guessed;
             const StreamPathState& s = t.stream;
             if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
-                const PictureTiming timing = pictureTiming(s);
+                const PictureTiming timing = cutTiming(s, x.pictures.pictures());
                 x.pictures.displayMatrix(s.videoMatrix);
                 if (!x.startLost()) {
                     x.pictures.soundDelay(s.soundEncoderDelay);
@@ -1220,9 +1311,20 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             }
             if (audio && !stopped)
                 paceFitsSample = paceFits(t.stream, x.pictures.pictures() + t.stream.unitsBeforeKeyframe,
-                                          {x.startLost(), !x.dataComplete(), x.mostPicturesInARun(), x.mostFramesInAGap()});
+                                          {x.startLost(), !x.dataComplete(), x.mostPicturesInARun(),
+                                           x.mostFramesInAGap(), x.dataBytes(), x.audioBytesWritten});
             soundUnheard = !audio && x.gapsOfSound() >= kSoundGaps;
             capSoundLeftOut(t.stream, x.pictures.pictures());
+            countLostTail(t.stream, x.pictures.pictures(), x.dataBytes(), x.audioBytesWritten, x.bytesPastTheEnd());
+            picturesWritten = x.pictures.pictures();
+            // What the container holds, at the pace it plays: the figures of what was left
+            // out are told in its time without reading the output again.
+            if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
+                const PictureTiming timing = cutTiming(s, x.pictures.pictures());
+                t.containerWritten = {int64_t(x.pictures.pictures()), int64_t(s.audioFramesWritten),
+                                      double(timing.delta) / double(timing.timescale),
+                                      audioSampleRate > 0 ? kAacFrameSamples / audioSampleRate : 0};
+            }
             if (audio && x.audioBytesWritten == 0 && aacStream) {
                 static const uint8_t kNothing[7] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
                 std::fwrite(kNothing, 1, 7, aacStream);
@@ -1249,6 +1351,14 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
         audioTrackPresent = false;
         streamPathFailed = true;
         return false;
+    }
+    // The mux reads the pictures' pace from the same tables: it gets the one the cut took,
+    // never a length the sample's tables give that the cut refused.
+    {
+        const PictureTiming timing = cutTiming(t.stream, picturesWritten);
+        t.stream.videoTimescale = timing.timescale;
+        t.stream.videoSampleDelta = timing.delta;
+        t.stream.videoDuration = uint64_t(timing.delta) * videoSampleCount;
     }
     if (audio) {
         audioTrackPresent = false;

@@ -16,6 +16,29 @@ constexpr uint32_t kPicturesPerChunk = 32;
 constexpr uint32_t kSoundFramesPerChunk = 64;
 constexpr uint32_t kSoundFrameSamples = 1024;  // an AAC frame
 
+// The sample's 'stsd' box with its first entry alone, the one every picture names, and a
+// count that says so: whatever other entries or count the sample's box claims (2^32 - 1 of
+// them in a hostile one) stay out of the output. As it stands when its first entry does not
+// lie inside it.
+std::vector<uint8_t> firstEntryOnly(const std::vector<uint8_t>& stsd) {
+    constexpr size_t kHeader = 16;
+    if (stsd.size() < kHeader + 8)
+        return stsd;
+    const auto be32 = [&](size_t at) {
+        return uint32_t(stsd[at]) << 24 | uint32_t(stsd[at + 1]) << 16 | uint32_t(stsd[at + 2]) << 8 | stsd[at + 3];
+    };
+    const uint32_t entry = be32(kHeader);
+    if (entry < 8 || entry > stsd.size() - kHeader)
+        return stsd;
+    std::vector<uint8_t> out(stsd.begin(), stsd.begin() + std::ptrdiff_t(kHeader + entry));
+    const uint32_t size = uint32_t(out.size());
+    const uint8_t header[] = {uint8_t(size >> 24), uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size)};
+    std::copy(std::begin(header), std::end(header), out.begin());
+    out[12] = out[13] = out[14] = 0;
+    out[15] = 1;
+    return out;
+}
+
 uint16_t entryField(const std::vector<uint8_t>& stsd, size_t at) {
     // stsd header (16 bytes), then the entry: box header, 6 reserved, data reference
     // index, 16 bytes of pre-defined and reserved fields, width, height.
@@ -364,7 +387,8 @@ void VideoSampleFile::pictureTrack(BoxBuffer& b, const std::vector<uint8_t>& sts
     b.endBox(vmhd);
     dataInformation(b);
     const OpenBox stbl = b.beginBox("stbl");
-    b.raw(stsd.data(), stsd.size());
+    const std::vector<uint8_t> description = firstEntryOnly(stsd);
+    b.raw(description.data(), description.size());
     timeToSample(b, count, delta);
     if (delay > 0)
         compositionOffsets(b, shown, delay, delta);

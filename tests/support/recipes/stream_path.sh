@@ -209,3 +209,20 @@ recipe_hevc_aac_phone_mov() {
      -c:v libx265 -preset ultrafast -x265-params log-level=error:pools=1:frame-threads=1:keyint=30 -tag:v hvc1 \
      -pix_fmt yuv420p -c:a aac -b:a 96k -ac 2 "${bitexact[@]}" -f mov "$out"
 }
+
+# A 480x272 recording at 30 pictures a second with 44.1 kHz stereo sound ("_a", 6 s) and
+# clips of the same encoder and settings ("_b", 4 s); then samples whose pictures were
+# re-timed to 60 a second (the sound as it was), and a recording of 48 kHz sound.
+_sp_ph() {  # $1 = source, $2 = seconds, $3 = sound rate
+  ff -f lavfi -i "$1=size=480x272:rate=30:duration=$2" -f lavfi -i "$(asrc "$3" "$2")" -c:v libx264 -preset veryfast \
+     -pix_fmt yuv420p -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mp4 "$out"
+}
+recipe_sp_ph_a_mp4() { _sp_ph testsrc2 6 44100; }
+recipe_sp_ph_b_mp4() { _sp_ph testsrc 4 44100; }
+recipe_sp_ph48_a_mp4() { _sp_ph testsrc2 6 48000; }
+recipe_sp_ph_60fps_b_mp4() {
+  local final="$out"
+  out="$work/b.mp4"; _sp_ph testsrc 4 44100; out="$final"
+  ff -i "$work/b.mp4" -map 0:v:0 -c copy -bsf:v h264_mp4toannexb -f h264 "$work/v.h264"
+  ff -r 60 -i "$work/v.h264" -i "$work/b.mp4" -map 0:v -map 1:a:0 -c copy -f mp4 "$out"
+}

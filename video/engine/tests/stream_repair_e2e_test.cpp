@@ -22,6 +22,7 @@
 #include <ostream>
 #include <utility>
 #include <vector>
+#include <sys/resource.h>
 
 using namespace testsupport;
 
@@ -791,8 +792,8 @@ TEST(StreamRepairEndToEnd, RecordingOverFourGiB) {
 }
 
 // The result says what could not be placed: nothing for a clip whose media data is
-// whole, and for a clip cut through a picture that picture's surviving bytes, no more,
-// and no whole picture: nothing for the window to mark.
+// whole, and for a clip cut through a picture that picture's surviving bytes, no more;
+// the pictures and sound frames its media data box names past the cut are lost with it.
 TEST(StreamRepairEndToEnd, SaysWhatItLeftOut) {
     const QString healthy = media("sp_h264_aac_a.mp4");
     const QString sample = media("sp_h264_aac_b.mp4");
@@ -819,7 +820,156 @@ TEST(StreamRepairEndToEnd, SaysWhatItLeftOut) {
     EXPECT_TRUE(c.leftOutBeforeStatus);
     EXPECT_GT(c.pictureBytesLeftOut, 0u);
     EXPECT_LE(c.pictureBytesLeftOut, quint64(cut->size / 2));
-    EXPECT_EQ(c.picturesLeftOut + c.soundFramesLeftOut, 0u) << "the file never held the cut picture whole";
+    const int all = countPackets(healthy, "v");
+    EXPECT_NEAR(double(c.picturesLeftOut), all - countPackets(c.output, "v"), all / 10.0);
+}
+
+// A sample is judged by the pace the output would play at, its sound frames a second over
+// its pictures a second, against the damaged data's sound frames and pictures over the
+// span both cover. One of the same encoder and settings fits whatever the damage took
+// (pictures zeroed in the middle, the end, nothing), and so does the recording itself;
+// one whose pictures were re-timed to 60 a second, or whose sound runs at 44.1 kHz for a
+// 48 kHz recording, is refused and leaves no output. A repair plays as many pictures as a
+// plain remux of the same damaged file, at the recording's pace.
+TEST(StreamRepairEndToEnd, ASampleIsJudgedByThePaceItGives) {
+    enum class Hurt { None, MiddleZeroed, CutAt70Percent };
+    struct Case {
+        const char* clip;
+        Hurt hurt;
+        const char* sample;  // empty: the recording itself
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"sp_ph_a.mp4", Hurt::None, "sp_ph_b.mp4", true},
+        {"sp_ph_a.mp4", Hurt::MiddleZeroed, "sp_ph_b.mp4", true},
+        {"sp_ph_a.mp4", Hurt::MiddleZeroed, "", true},
+        {"sp_ph_a.mp4", Hurt::CutAt70Percent, "sp_ph_b.mp4", true},
+        {"sp_ph_a.mp4", Hurt::CutAt70Percent, "sp_ph_60fps_b.mp4", false},
+        {"sp_ph48_a.mp4", Hurt::CutAt70Percent, "sp_ph_b.mp4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clip) + " hurt " + std::to_string(int(c.hurt)) + " with " + c.sample);
+        const QString healthy = media(c.clip);
+        const QString sample = *c.sample ? media(c.sample) : healthy;
+        ASSERT_FALSE(healthy.isEmpty());
+        ASSERT_FALSE(sample.isEmpty());
+        const QString damaged = scratchDir() + "/clip.mp4";
+        ASSERT_TRUE(copyFile(healthy, damaged));
+        const int64_t size = QFileInfo(healthy).size();
+        if (c.hurt == Hurt::MiddleZeroed) {
+            ASSERT_TRUE(zeroRange(damaged, size / 2, 64 * 1024));
+        } else if (c.hurt == Hurt::CutAt70Percent) {
+            ASSERT_TRUE(truncateFile(damaged, size * 7 / 10));
+        }
+        const Outcome o = repairWithSample(damaged, sample);
+        ASSERT_TRUE(o.reported);
+        EXPECT_EQ(o.repaired, c.repaired);
+        EXPECT_EQ(QFileInfo::exists(o.output), c.repaired) << "no output of a refused sample";
+        if (!o.repaired)
+            continue;
+        const Decoded shown = decodeStream(o.output, "v");
+        EXPECT_GE(shown.frames, remuxFrameCount(damaged, "v"));
+        const Probe out = probe(o.output);
+        EXPECT_NEAR(out.vSeconds, out.v.size() / 30.0, 0.1);
+        EXPECT_NEAR(out.aSeconds, out.vSeconds, 0.3);
+    }
+}
+
+// A sample's tables written to harm: pictures 2^32 - 1 ticks long, tables that list no
+// sample, 31 parameter sets of 65,535 bytes, a description that claims 2^32 - 1 entries.
+// None of their values reaches the output: a repair plays at the recording's pace with
+// its sound, or the sample is refused at the first check that shows it does not fit and
+// no output stays. Either way the tool's processor time stays a second or so.
+TEST(StreamRepairEndToEnd, AHostileSamplesValuesNeverReachTheOutput) {
+    const auto everyTable = [](QByteArray& b, const char* table, int at, quint32 value, bool allEntries = false) {
+        for (int p = b.indexOf(table); p >= 0; p = b.indexOf(table, p + 4)) {
+            const quint32 entries = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(b.constData()) + p + 8);
+            for (quint32 k = 0; k < (allEntries ? entries : 1) && p + at + 8 * int(k) + 4 <= b.size(); ++k)
+                qToBigEndian<quint32>(value, reinterpret_cast<uchar*>(b.data()) + p + at + 8 * int(k));
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray&)> harm;
+    };
+    const Case cases[] = {
+        {"time-to-sample deltas of 2^32 - 1", [&](QByteArray& b) { everyTable(b, "stts", 16, 0xFFFFFFFFu, true); }},
+        {"empty sample tables",
+         [&](QByteArray& b) {
+             for (const char* table : {"stts", "stsc", "stco", "stss", "ctts"})
+                 everyTable(b, table, 8, 0);
+             everyTable(b, "stsz", 12, 0);
+         }},
+        {"31 parameter sets of 65,535 bytes",
+         [](QByteArray& b) {
+             const int avcC = b.indexOf("avcC");
+             b[avcC + 9] = char(0xE0 | 31);
+             b[avcC + 10] = b[avcC + 11] = char(0xFF);
+         }},
+        {"a description of 2^32 - 1 entries", [&](QByteArray& b) { everyTable(b, "stsd", 8, 0xFFFFFFFFu); }},
+    };
+    const QString healthy = media("sp_ph_a.mp4");
+    const QString good = media("sp_ph_b.mp4");
+    ASSERT_FALSE(healthy.isEmpty());
+    ASSERT_FALSE(good.isEmpty());
+    const int64_t size = QFileInfo(healthy).size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = readAll(good);
+        c.harm(bytes);
+        const QString sample = scratchDir() + "/hostile.mp4";
+        ASSERT_TRUE(writeAll(sample, bytes));
+        const QString damaged = scratchDir() + "/clip.mp4";
+        ASSERT_TRUE(copyFile(healthy, damaged));
+        ASSERT_TRUE(truncateFile(damaged, size * 7 / 10));
+        rusage before{}, after{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        const Outcome o = repairWithSample(damaged, sample);
+        getrusage(RUSAGE_CHILDREN, &after);
+        const auto seconds = [](const rusage& r) {
+            return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+        };
+        EXPECT_LT(seconds(after) - seconds(before), 3.0) << "processor time of the tool";
+        ASSERT_TRUE(o.reported);
+        EXPECT_EQ(QFileInfo::exists(o.output), o.repaired);
+        if (!o.repaired)
+            continue;
+        const Probe out = probe(o.output);
+        EXPECT_NEAR(out.vSeconds, out.v.size() / 30.0, 0.1);
+        EXPECT_NEAR(out.aSeconds, out.vSeconds, 0.3) << "the recording's sound stays";
+        EXPECT_EQ(decodeErrors(o.output, "v"), "");
+    }
+}
+
+// A cut file whose media data box still says how long the recording was: the repair with
+// a sample says what the cut took, in pictures and sound frames as ffprobe counts them
+// against the original, to within a tenth of the recording (the bytes past the cut are
+// told by the size of those before it). The phone wrote its sound ahead of its pictures:
+// the cut took pictures only.
+TEST(StreamRepairEndToEnd, ACutFileSaysWhatTheCutTook) {
+    struct Case {
+        QString clip, sample;
+    };
+    const QString phone = existing(fixture("video/apple-iphone-6-with-gps.mov"));
+    const Case cases[] = {
+        {media("sp_ph_a.mp4"), media("sp_ph_b.mp4")},
+        {phone, phone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip.toStdString());
+        const QString damaged = scratchDir() + "/" + QFileInfo(c.clip).fileName();
+        ASSERT_TRUE(copyFile(c.clip, damaged));
+        ASSERT_TRUE(truncateFile(damaged, QFileInfo(c.clip).size() * 7 / 10));
+        const Outcome o = repairWithSample(damaged, c.sample);
+        ASSERT_TRUE(o.repaired);
+        EXPECT_TRUE(o.leftOutBeforeStatus);
+        const int allPictures = countPackets(c.clip, "v"), allFrames = countPackets(c.clip, "a");
+        const int pictures = allPictures - countPackets(o.output, "v");
+        const int frames = std::max(0, allFrames - countPackets(o.output, "a"));
+        EXPECT_GT(pictures, allPictures / 5);
+        EXPECT_NEAR(double(o.picturesLeftOut), pictures, allPictures / 10.0);
+        EXPECT_NEAR(double(o.soundFramesLeftOut), frames, allFrames / 10.0);
+    }
 }
 
 TEST(StreamRepairEndToEnd, HevcSampleUnderOneSecond) {
