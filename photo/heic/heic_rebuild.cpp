@@ -400,7 +400,7 @@ void planCutGrid(const jpg_repair& engine, ByteReader& src, BoxOrder order, Head
     const int counted = order == BoxOrder::B ? total + 1 : total;
     std::array<int, kLayoutCount> flags{};
     selectLayouts(counted, flags);
-    const TemplateChoice choice = chooseTemplate(order, flags, plan.entryCount, counted);
+    const TemplateChoice choice = chooseTemplate(order, flags, plan.entryCount, counted, plan.fittingEntries);
     if (choice.itemCount == 0 || choice.tileEntries != total || choice.itemCount <= total)
         return;
     const int rows = std::min(wholeTiles(engine), gState.heicTileCount) / g.columns;
@@ -621,8 +621,12 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
     if (plan.iinfType < 0 || (order == BoxOrder::B && plan.metaType < 0))
         return {};
     plan.entryCount = jpg_repair::ReadUInt16(src.window(plan.iinfType + 8, 2), engine.byteSwap);
+    int64_t iinfStart = 0, iinfSize = 0;
+    if (boxAt(src, plan.iinfType, iinfStart, iinfSize))
+        plan.fittingEntries = entriesThatFit(iinfSize);
     const int tiles = std::min(gState.heicTileCount, PhotoLimits::kHeicTiles);
-    const TemplateChoice choice = chooseTemplate(order, gState.heicLayoutFlags, plan.entryCount, gState.heicTileCount);
+    const TemplateChoice choice = chooseTemplate(order, gState.heicLayoutFlags, plan.entryCount, gState.heicTileCount,
+                                                 plan.fittingEntries);
     // Tiles are items 1..n below the grid item, each with a recorded length.
     if (choice.itemCount == 0 || choice.tileEntries < 1 || choice.tileEntries > tiles ||
         choice.tileEntries >= choice.itemCount) {

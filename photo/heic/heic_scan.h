@@ -36,6 +36,7 @@ struct HeaderPlan {
     int64_t iinfType = -1;  // position of the iinf type field
     int64_t metaType = -1;  // position of the last meta type field before it
     int entryCount = 0;     // E
+    int fittingEntries = 0; // the entries the iinf box can hold, which bound E
     int itemCount = 0;      // C, also the grid item's ID
     int tileEntries = 0;    // n
     // A file cut short: the whole rows of its grid that survive (0 = the whole grid), the

@@ -154,6 +154,10 @@ TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
          48},
         {"order B, E 73, 71 counted", generated("b70.heic", 70, Order::B, 34, true, 1), IlocPayload, 71, 70},
         {"order B, idat then iref", generated("b48.heic", 48, Order::B, 34, true, 1, true), IlocPayload, 49, 48},
+        // A Samsung S22 lists 52 items for its 48 tiles: one more metadata item.
+        {"order B, E 52", generated("b48e52.heic", 48, Order::B, 34, true, 2), IlocPayload, 49, 48},
+        {"order B, E 60", generated("b48e60.heic", 48, Order::B, 34, true, 10), IlocPayload, 49, 48},
+        {"48 tiles, E 58", generated("g48e58.heic", 48, Order::A, 34, false, 9), IlocPayload, 49, 48},
         {"order B, 25 counted", generated("b24.heic", 24, Order::B, 34, true, 1), IlocPayload, 25, 24},
     };
     for (const Case& c : cases) {
