@@ -580,6 +580,21 @@ bool openOutput(QString& name, std::initializer_list<QString> inputs) {
     return gState.heicOutputFile.open(path);
 }
 
+// Whether the photo's first picture lost its start: where the sample's first tile lies in
+// its media data, the photo's holds none, and the photo's first one lies further on. The
+// templates would then list its tiles from the second on, each one place early.
+bool firstTileMoved(ByteReader& photo, ByteReader& sample) {
+    const Box sMdat = childBox(sample, 0, sample.size(), "mdat");
+    const Box dMdat = mediaData(photo);
+    if (!sMdat.found() || !dMdat.found())
+        return false;
+    const int64_t sFirst = firstTile(sample), dFirst = firstTile(photo);
+    if (sFirst < sMdat.payload() || dFirst < 0)
+        return false;
+    const int64_t expected = dMdat.payload() + (sFirst - sMdat.payload());
+    return dFirst > expected && signatureAt(photo, expected + 4) == 0;
+}
+
 // A rebuild that wrote nothing usable leaves no file behind.
 QString finishHeader(bool ok, const QString& name) {
     OutputFile& out = gState.heicOutputFile;
@@ -679,17 +694,25 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     heicOutputComplete = false;
     if (!sampleOpen || !outputOpen || !s.heicSourceFile.isOpen())
         return heic::finishHeader(false, name);
-    if (heic::writeHeader(*this, sample, s.heicSampleIinfOffset, &s.heicSourceFile))
+    // A photo whose first tile is damaged goes to the sample's own layout first, which keeps
+    // every tile in its place; the templates remain when that fails.
+    const bool firstTileDamaged = heic::firstTileMoved(s.heicSourceFile, sample);
+    int iinfOffset = s.heicSampleIinfOffset;
+    s.heicSampleIinfOffset = 0;
+    if (!firstTileDamaged && heic::writeHeader(*this, sample, iinfOffset, &s.heicSourceFile))
         return name;
     // No phone template fits the pair: the sample's own layout, whoever made it, as long as
     // it keeps the photo's shape.
     OutputFile& out = s.heicOutputFile;
-    int tileWidth = 0, tileHeight = 0;
+    int tileWidth = 0, tileHeight = 0, lostRows = 0;
     heicOutputComplete = !stopped() && out.truncate(0) &&
-                         heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight);
+                         heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight, &lostRows);
     heicSampleTileWidth = tileWidth;
     heicSampleTileHeight = tileHeight;
-    heicLostRows = 0;
+    heicLostRows = heicOutputComplete ? lostRows : 0;
+    if (!heicOutputComplete && firstTileDamaged && !stopped() && out.truncate(0) &&
+        heic::writeHeader(*this, sample, iinfOffset, &s.heicSourceFile))
+        return name;
     return heic::finishHeader(heicOutputComplete, name);
 }
 

@@ -396,6 +396,44 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
     }
 }
 
+// A photo whose first tile lost its start (its length field and unit header zeroed) keeps
+// every other tile: the Advance Repair with its own original as the sample lists it partly
+// repaired, one row of tiles counted lost, and every other tile is the original's.
+TEST_F(HeicRebuild, TilesAfterADamagedFirstTileAreKept) {
+    const QString original = phoneFile(kIphone8);
+    const QImage expected = originalPicture(original);
+    ASSERT_FALSE(expected.isNull());
+    const QByteArray bytes = readAll(original);
+    const auto extents = gridheic::ilocExtents(bytes);
+    constexpr int kColumns = 8, kRows = 6, kSide = 512;
+    for (int tile : {1}) {
+        SCOPED_TRACE("tile " + std::to_string(tile));
+        resetHeicState();
+        QByteArray b = bytes;
+        b.replace(int(extents.at(tile).first), 2000, QByteArray(2000, '\0'));
+        const QString input = write(b, QStringLiteral("IMG_0042.HEIC"));
+        ASSERT_TRUE(gridheic::decode(input).isNull()) << "the damage must break the file";
+        jpg_repair prompt;
+        prompt.CountSampleTiles(input);
+        jpg_repair engine;
+        const QString name = engine.RebuildHeicFromSample(input, original);
+        ASSERT_TRUE(engine.CopyHeicTiles(name));
+        gState.heicSourceFile.close();
+        EXPECT_EQ(gState.rowsLost.value(name), kSide);
+        const QString output = outputDir() + QLatin1Char('/') + name;
+        const QImage rebuilt = gridheic::decode(output);
+        ASSERT_EQ(rebuilt.size(), expected.size());
+        for (int k = 1; k <= kColumns * kRows; ++k) {
+            const QRect r(((k - 1) % kColumns) * kSide, ((k - 1) / kColumns) * kSide, kSide, kSide);
+            if (k != tile) {
+                EXPECT_TRUE(rebuilt.copy(r) == expected.copy(r)) << "tile " << k << " differs";
+            }
+        }
+        QFile::remove(output);
+        gState.repairedFiles.clear();
+    }
+}
+
 // Files of other makers' layouts (a grid of another count, a single picture with its
 // thumbnail, libheif's own): a file libheif shows is taken as it is, and with its item
 // locations zeroed it comes back from its original as the sample, pixel for pixel.
