@@ -595,6 +595,22 @@ bool firstTileMoved(ByteReader& photo, ByteReader& sample) {
     return dFirst > expected && signatureAt(photo, expected + 4) == 0;
 }
 
+// Tiles the walk of a file's unit chain finds, as the tile scan counts them.
+int chainTiles(const jpg_repair& engine, ByteReader& f) {
+    const int64_t first = firstTile(f), size = f.size();
+    int count = 0;
+    uint32_t length = 0;
+    for (int64_t q = first; first >= 0 && q <= size && !stopped();) {
+        q += length;
+        if (q < size + 4)
+            length = readLength(engine, f, q);
+        q += 4;
+        if (signatureAt(f, q))
+            ++count;
+    }
+    return count;
+}
+
 // A rebuild that wrote nothing usable leaves no file behind.
 QString finishHeader(bool ok, const QString& name) {
     OutputFile& out = gState.heicOutputFile;
@@ -694,9 +710,11 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     heicOutputComplete = false;
     if (!sampleOpen || !outputOpen || !s.heicSourceFile.isOpen())
         return heic::finishHeader(false, name);
-    // A photo whose first tile is damaged goes to the sample's own layout first, which keeps
-    // every tile in its place; the templates remain when that fails.
-    const bool firstTileDamaged = heic::firstTileMoved(s.heicSourceFile, sample);
+    // A photo whose first tile is damaged, or whose chain of tiles breaks before the
+    // sample's ends, goes to the sample's own layout first, which keeps every tile in its
+    // place; the templates (which keep a cut file's whole rows) remain when that fails.
+    const bool firstTileDamaged = heic::firstTileMoved(s.heicSourceFile, sample) ||
+                                  s.heicTileCount < heic::chainTiles(*this, sample);
     int iinfOffset = s.heicSampleIinfOffset;
     s.heicSampleIinfOffset = 0;
     if (!firstTileDamaged && heic::writeHeader(*this, sample, iinfOffset, &s.heicSourceFile))

@@ -396,17 +396,17 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
     }
 }
 
-// A photo whose first tile lost its start (its length field and unit header zeroed) keeps
-// every other tile: the Advance Repair with its own original as the sample lists it partly
+// A photo whose tile lost its start (its length field and unit header zeroed) keeps every
+// other tile: the Advance Repair with its own original as the sample lists it partly
 // repaired, one row of tiles counted lost, and every other tile is the original's.
-TEST_F(HeicRebuild, TilesAfterADamagedFirstTileAreKept) {
+TEST_F(HeicRebuild, TilesAroundADamagedTileAreKept) {
     const QString original = phoneFile(kIphone8);
     const QImage expected = originalPicture(original);
     ASSERT_FALSE(expected.isNull());
     const QByteArray bytes = readAll(original);
     const auto extents = gridheic::ilocExtents(bytes);
     constexpr int kColumns = 8, kRows = 6, kSide = 512;
-    for (int tile : {1}) {
+    for (int tile : {1, 12}) {
         SCOPED_TRACE("tile " + std::to_string(tile));
         resetHeicState();
         QByteArray b = bytes;
