@@ -400,7 +400,8 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
         const Placed& p = placed[i];
         uint8_t head[kMendedHeader];
         const uint32_t unit = uint32_t(p.length - 4);
-        head[0] = uint8_t(unit >> 24), head[1] = uint8_t(unit >> 16), head[2] = uint8_t(unit >> 8), head[3] = uint8_t(unit);
+        for (int k = 0; k < 4; ++k)
+            head[k] = uint8_t(unit >> (24 - 8 * k));
         head[4] = s.u8(sampleAt[i] + 4);
         head[5] = s.u8(sampleAt[i] + 5);
         head[6] = kSliceStart[0];
