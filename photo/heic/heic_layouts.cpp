@@ -2,6 +2,7 @@
 
 #include "common/byte_reader.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace heic {
@@ -122,24 +123,40 @@ QString layoutNameForCount(int count) {
     return row < 0 ? QString() : QString::fromLatin1(kCameraLayouts[row].name);
 }
 
+int entriesThatFit(int64_t boxSize) {
+    const int64_t fit = boxSize > 16 ? (boxSize - 16) / kSmallestItemEntry : 0;
+    return int(std::min<int64_t>(fit, int64_t(PhotoLimits::kHeicItems)));
+}
+
 bool hasTemplate(BoxOrder order, const std::array<int, kLayoutCount>& flags) {
     return rowFor(order, flags) != nullptr;
 }
 
 TemplateChoice chooseTemplate(BoxOrder order, const std::array<int, kLayoutCount>& flags, int entryCount,
-                              int tileCount) {
+                              int tileCount, int maxEntries) {
     const TemplateRow* row = rowFor(order, flags);
     if (!row)
         return {};
+    // Phones add items after the pictures (Exif, XMP, depth, more thumbnails), so a count
+    // above the row's takes the nearest one below it: those items are not tiles, and the
+    // header keeps only the tiles and the grid. The count is a hint bounded by the file.
+    const EntryCount* nearest = nullptr;
     for (const EntryCount& ec : row->accepted) {
-        if (ec.e != entryCount)
-            continue;
+        if (ec.e == entryCount) {
+            nearest = &ec;
+            break;
+        }
+        if (ec.e < entryCount && entryCount <= maxEntries && (!nearest || ec.e > nearest->e))
+            nearest = &ec;
+    }
+    if (nearest) {
+        const EntryCount& ec = *nearest;
         TemplateChoice choice;
         choice.itemCount = ec.c;
         switch (row->rule) {
         case TileEntries::Fixed: choice.tileEntries = row->fixedEntries; break;
         case TileEntries::TileCount: choice.tileEntries = tileCount; break;
-        case TileEntries::ItemsBelowGrid: choice.tileEntries = entryCount - 3; break;
+        case TileEntries::ItemsBelowGrid: choice.tileEntries = ec.e - 3; break;
         }
         if (choice.tileEntries > PhotoLimits::kHeicTiles)
             choice.tileEntries = PhotoLimits::kHeicTiles;

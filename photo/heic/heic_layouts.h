@@ -43,9 +43,16 @@ struct TemplateChoice {
     int tileEntries = 0;  // n: tiles are items 1..n
 };
 // The template for the order and the set layout flag, or itemCount 0 when there is none
-// (no row, or E is not one the row accepts). T is the tile count found.
+// (no row, or E is below every count the row accepts). An E above the row's counts, up to
+// `maxEntries` (what the iinf box can hold), takes the nearest count below it. T is the
+// tile count found.
 TemplateChoice chooseTemplate(BoxOrder order, const std::array<int, kLayoutCount>& flags, int entryCount,
-                              int tileCount);
+                              int tileCount, int maxEntries = 0);
+// The item entries an iinf box of `boxSize` bytes can hold: each takes at least
+// kSmallestItemEntry bytes (a version 2 infe with an empty name), and a file holds at most
+// PhotoLimits::kHeicItems items.
+constexpr int kSmallestItemEntry = 21;
+int entriesThatFit(int64_t boxSize);
 // True when some set flag has a template row for the order, whatever E.
 bool hasTemplate(BoxOrder order, const std::array<int, kLayoutCount>& flags);
 

@@ -229,9 +229,37 @@ uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHe
     return primary;
 }
 
+// Bytes of a damaged tile's start that are rewritten: its length field, the sample's unit
+// header (type and layer), and the start of a slice header that begins the picture with
+// the phones' settings, as their tiles begin (28 01 AE E0, 26 01 AF E0). What the rest of
+// the tile holds decodes to a blur or not at all; the decode check decides.
+constexpr int kMendedHeader = 8;
+constexpr uint8_t kSliceStart[2] = {0xAF, 0xE0};
+
+// Whether the picture at placed[i], whose units do not measure at dAt, keeps the sample's
+// length: the item after it lies where that length puts it (a picture measures there), or
+// it is the last item and fits.
+bool damagedTileKept(ByteReader& d, ByteReader& s, const std::vector<Placed>& placed, const std::vector<int64_t>& gap,
+                     size_t i, int64_t dAt, int64_t dEnd, int units) {
+    const Placed& p = placed[i];
+    if (p.length < uint64_t(kMendedHeader) + 2 || int64_t(p.length) > dEnd - dAt || units != 1)
+        return false;
+    const int64_t next = dAt + int64_t(p.length);
+    if (i + 1 < placed.size()) {
+        const Placed& q = placed[i + 1];
+        const int nextUnits = unitCount(s, q.at, q.at + int64_t(q.length));
+        if (nextUnits == 0 || unitsLength(d, next + gap[i + 1], dEnd, nextUnits, (s.u8(q.at + 4) >> 1) & 0x3F) == 0)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileWidth, int& tileHeight) {
+bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileWidth, int& tileHeight,
+                       int* lostRows) {
+    if (lostRows)
+        *lostRows = 0;
     const Box meta = childBox(s, 0, s.size(), "meta");
     const Box sMdat = childBox(s, 0, s.size(), "mdat");
     const Box dMdat = mediaData(d);
@@ -261,6 +289,14 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     if (placed.empty())
         return false;
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.at < b.at; });
+    // Where each item lies in the sample, for the pictures whose own units were damaged.
+    std::vector<int64_t> sampleAt(placed.size());
+    for (size_t i = 0; i < placed.size(); ++i)
+        sampleAt[i] = placed[i].at;
+    // The primary picture's tiles, when it is a grid: a tile whose units were damaged may
+    // keep the sample's length when the picture after it is where that length puts it.
+    const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight);
+    std::vector<size_t> damaged;
 
     // Each item moved onto the damaged file: a picture measured by its units, another item
     // by the sample's length, or by where the picture after it is found.
@@ -287,9 +323,12 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
                 return false;
             const int firstType = (s.u8(p.at + 4) >> 1) & 0x3F;
             int64_t length = unitsLength(d, dAt, dEnd, units, firstType);
+            // A damaged tile: the picture after it lies where the sample's length puts it.
+            const bool damagedTile =
+                length == 0 && tileWidth > 0 && damagedTileKept(d, s, placed, gap, i, dAt, dEnd, units);
             // A metadata item before it of another length: the picture starts nearby, the
             // nearest place first.
-            if (length == 0 && i > 0 && !codedPicture(placed[i - 1])) {
+            if (length == 0 && !damagedTile && i > 0 && !codedPicture(placed[i - 1])) {
                 const int64_t expected = dAt;
                 int64_t budget = PhotoLimits::kHeicUnitReads;
                 for (int64_t shift = 1; shift <= PhotoLimits::kHeicShiftWindow && length == 0 && budget > 0; ++shift) {
@@ -305,9 +344,12 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
                     }
                 }
             }
-            if (length == 0)
+            if (damagedTile)
+                damaged.push_back(i);
+            else if (length == 0)
                 return false;
-            p.length = uint64_t(length);
+            else
+                p.length = uint64_t(length);
         } else if (int64_t(p.length) > dEnd - dAt) {
             return false;
         }
@@ -338,8 +380,10 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
         patchField(b, lengthAt, p.length, loc.lengthSize);
     }
 
+    // Not one tile of the photo's own left: nothing of it to keep.
+    if (!damaged.empty() && damaged.size() * 2 > placed.size())
+        return false;
     // The sample's turn and grid must be the photo's.
-    const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight);
     Grid grid;
     const bool gridPrimary = tileWidth > 0 && fileGrid(s, grid);
     if (primary == 0 || primary > INT32_MAX ||
@@ -349,7 +393,26 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     const bool wide = sMdat.header == 16;
     if (!writeBoxHeader(out, "mdat", uint64_t(sMdat.header + payloadLength), wide))
         return false;
-    return appendRange(d, dMdat.payload(), uint64_t(payloadLength), out) && out.write(tail.data(), tail.size()) &&
+    // A damaged tile is written as one NAL unit of its length behind the sample's unit
+    // header, so that libheif decodes the tiles around it; what it shows is lost.
+    int64_t from = dMdat.payload();
+    for (size_t i : damaged) {
+        const Placed& p = placed[i];
+        uint8_t head[kMendedHeader];
+        const uint32_t unit = uint32_t(p.length - 4);
+        for (int k = 0; k < 4; ++k)
+            head[k] = uint8_t(unit >> (24 - 8 * k));
+        head[4] = s.u8(sampleAt[i] + 4);
+        head[5] = s.u8(sampleAt[i] + 5);
+        head[6] = kSliceStart[0];
+        head[7] = kSliceStart[1];
+        if (!appendRange(d, from, uint64_t(p.at - from), out) || !out.write(head, sizeof head))
+            return false;
+        from = p.at + kMendedHeader;
+    }
+    if (lostRows && !damaged.empty() && gridPrimary)
+        *lostRows = int(std::min<uint64_t>(grid.height, uint64_t(damaged.size()) * uint32_t(tileHeight)));
+    return appendRange(d, from, uint64_t(dPayloadEnd - from), out) && out.write(tail.data(), tail.size()) &&
            out.ok();
 }
 

@@ -400,7 +400,7 @@ void planCutGrid(const jpg_repair& engine, ByteReader& src, BoxOrder order, Head
     const int counted = order == BoxOrder::B ? total + 1 : total;
     std::array<int, kLayoutCount> flags{};
     selectLayouts(counted, flags);
-    const TemplateChoice choice = chooseTemplate(order, flags, plan.entryCount, counted);
+    const TemplateChoice choice = chooseTemplate(order, flags, plan.entryCount, counted, plan.fittingEntries);
     if (choice.itemCount == 0 || choice.tileEntries != total || choice.itemCount <= total)
         return;
     const int rows = std::min(wholeTiles(engine), gState.heicTileCount) / g.columns;
@@ -580,6 +580,37 @@ bool openOutput(QString& name, std::initializer_list<QString> inputs) {
     return gState.heicOutputFile.open(path);
 }
 
+// Whether the photo's first picture lost its start: where the sample's first tile lies in
+// its media data, the photo's holds none, and the photo's first one lies further on. The
+// templates would then list its tiles from the second on, each one place early.
+bool firstTileMoved(ByteReader& photo, ByteReader& sample) {
+    const Box sMdat = childBox(sample, 0, sample.size(), "mdat");
+    const Box dMdat = mediaData(photo);
+    if (!sMdat.found() || !dMdat.found())
+        return false;
+    const int64_t sFirst = firstTile(sample), dFirst = firstTile(photo);
+    if (sFirst < sMdat.payload() || dFirst < 0)
+        return false;
+    const int64_t expected = dMdat.payload() + (sFirst - sMdat.payload());
+    return dFirst > expected && signatureAt(photo, expected + 4) == 0;
+}
+
+// Tiles the walk of a file's unit chain finds, as the tile scan counts them.
+int chainTiles(const jpg_repair& engine, ByteReader& f) {
+    const int64_t first = firstTile(f), size = f.size();
+    int count = 0;
+    uint32_t length = 0;
+    for (int64_t q = first; first >= 0 && q <= size && !stopped();) {
+        q += length;
+        if (q < size + 4)
+            length = readLength(engine, f, q);
+        q += 4;
+        if (signatureAt(f, q))
+            ++count;
+    }
+    return count;
+}
+
 // A rebuild that wrote nothing usable leaves no file behind.
 QString finishHeader(bool ok, const QString& name) {
     OutputFile& out = gState.heicOutputFile;
@@ -621,8 +652,12 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
     if (plan.iinfType < 0 || (order == BoxOrder::B && plan.metaType < 0))
         return {};
     plan.entryCount = jpg_repair::ReadUInt16(src.window(plan.iinfType + 8, 2), engine.byteSwap);
+    int64_t iinfStart = 0, iinfSize = 0;
+    if (boxAt(src, plan.iinfType, iinfStart, iinfSize))
+        plan.fittingEntries = entriesThatFit(iinfSize);
     const int tiles = std::min(gState.heicTileCount, PhotoLimits::kHeicTiles);
-    const TemplateChoice choice = chooseTemplate(order, gState.heicLayoutFlags, plan.entryCount, gState.heicTileCount);
+    const TemplateChoice choice = chooseTemplate(order, gState.heicLayoutFlags, plan.entryCount, gState.heicTileCount,
+                                                 plan.fittingEntries);
     // Tiles are items 1..n below the grid item, each with a recorded length.
     if (choice.itemCount == 0 || choice.tileEntries < 1 || choice.tileEntries > tiles ||
         choice.tileEntries >= choice.itemCount) {
@@ -675,17 +710,27 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     heicOutputComplete = false;
     if (!sampleOpen || !outputOpen || !s.heicSourceFile.isOpen())
         return heic::finishHeader(false, name);
-    if (heic::writeHeader(*this, sample, s.heicSampleIinfOffset, &s.heicSourceFile))
+    // A photo whose first tile is damaged, or whose chain of tiles breaks before the
+    // sample's ends, goes to the sample's own layout first, which keeps every tile in its
+    // place; the templates (which keep a cut file's whole rows) remain when that fails.
+    const bool firstTileDamaged = heic::firstTileMoved(s.heicSourceFile, sample) ||
+                                  s.heicTileCount < heic::chainTiles(*this, sample);
+    int iinfOffset = s.heicSampleIinfOffset;
+    s.heicSampleIinfOffset = 0;
+    if (!firstTileDamaged && heic::writeHeader(*this, sample, iinfOffset, &s.heicSourceFile))
         return name;
     // No phone template fits the pair: the sample's own layout, whoever made it, as long as
     // it keeps the photo's shape.
     OutputFile& out = s.heicOutputFile;
-    int tileWidth = 0, tileHeight = 0;
+    int tileWidth = 0, tileHeight = 0, lostRows = 0;
     heicOutputComplete = !stopped() && out.truncate(0) &&
-                         heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight);
+                         heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight, &lostRows);
     heicSampleTileWidth = tileWidth;
     heicSampleTileHeight = tileHeight;
-    heicLostRows = 0;
+    heicLostRows = heicOutputComplete ? lostRows : 0;
+    if (!heicOutputComplete && firstTileDamaged && !stopped() && out.truncate(0) &&
+        heic::writeHeader(*this, sample, iinfOffset, &s.heicSourceFile))
+        return name;
     return heic::finishHeader(heicOutputComplete, name);
 }
 

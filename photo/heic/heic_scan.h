@@ -36,6 +36,7 @@ struct HeaderPlan {
     int64_t iinfType = -1;  // position of the iinf type field
     int64_t metaType = -1;  // position of the last meta type field before it
     int entryCount = 0;     // E
+    int fittingEntries = 0; // the entries the iinf box can hold, which bound E
     int itemCount = 0;      // C, also the grid item's ID
     int tileEntries = 0;    // n
     // A file cut short: the whole rows of its grid that survive (0 = the whole grid), the
@@ -71,8 +72,12 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
 // A file of any maker's layout rebuilt from a sample of it: the sample's boxes, whose item
 // locations are moved onto the damaged file's media data (each coded picture measured
 // by its own NAL units), written whole into `out`. Tiles of a grid, when the primary
-// picture is one, receive their size in `tileWidth` and `tileHeight` (0 otherwise).
-bool rebuildLikeSample(ByteReader& photo, ByteReader& sample, OutputFile& out, int& tileWidth, int& tileHeight);
+// picture is one, receive their size in `tileWidth` and `tileHeight` (0 otherwise). A tile
+// whose units were damaged keeps the sample's length when the picture after it lies where
+// that puts it: the tiles around it still show, and `lostRows` receives the rows of the
+// picture such tiles take (0 when none).
+bool rebuildLikeSample(ByteReader& photo, ByteReader& sample, OutputFile& out, int& tileWidth, int& tileHeight,
+                       int* lostRows = nullptr);
 // The order the rebuild uses: A when its flag is set, else B; false when neither is.
 bool chosenOrder(BoxOrder& order);
 

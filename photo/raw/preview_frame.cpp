@@ -286,6 +286,7 @@ std::vector<Candidate> directoryJpegs(RawFile& f) {
         int64_t pos;
         bool makerNote;  // a maker note's own tags: 3 is the preview's length, 4 its start
         bool bigEndian;
+        int64_t noteBase = 0;  // the maker note's first byte
     };
     std::vector<Dir> queue{{int64_t(f.u32(4)), false, mm}};
     std::set<int64_t> seen;
@@ -322,16 +323,22 @@ std::vector<Candidate> directoryJpegs(RawFile& f) {
                         queue.push_back({f.u32(int64_t(v) + 4 * s), false, mm});
                 break;
             case 37500:
-                // "AOC\0" and the maker note's own byte order, then its directory; its
-                // offsets count from the start of the file.
+                // "AOC\0" (or, in later bodies, "PENTAX \0") and the maker note's own byte
+                // order, then its directory.
                 if (f.has(v, {'A', 'O', 'C', 0x00}))
-                    queue.push_back({int64_t(v) + 6, true, f.has(int64_t(v) + 4, {0x4D, 0x4D})});
+                    queue.push_back({int64_t(v) + 6, true, f.has(int64_t(v) + 4, {0x4D, 0x4D}), int64_t(v)});
+                else if (f.has(v, {'P', 'E', 'N', 'T', 'A', 'X', ' ', 0x00}))
+                    queue.push_back({int64_t(v) + 10, true, f.has(int64_t(v) + 8, {0x4D, 0x4D}), int64_t(v)});
                 break;
             default: break;
             }
         }
-        for (const Candidate c : {Candidate{jpegStart, jpegLength}, Candidate{strip, stripLength},
-                                  Candidate{noteStart, noteLength}})
+        // A maker note's offsets count from the start of the file in some bodies and from
+        // the note's own start in others: the one that lands on a JPEG start is the preview.
+        Candidate note{noteStart, noteLength};
+        if (d.makerNote && noteStart != 0 && !f.startsJpeg(note.start) && f.startsJpeg(d.noteBase + noteStart))
+            note.start = d.noteBase + noteStart;
+        for (const Candidate c : {Candidate{jpegStart, jpegLength}, Candidate{strip, stripLength}, note})
             if (c.start != 0 && c.length != 0)
                 found.push_back(c);
         if (!d.makerNote)

@@ -99,6 +99,37 @@ TEST_F(HeicAnalysis, LayoutNames) {
         EXPECT_EQ(heic::layoutNameForCount(count), QString::fromLatin1(name)) << count;
 }
 
+// The item count chooses the template's row entry: a count the row names, or the nearest
+// one below a larger count (phones add metadata items), as far as the item box holds them.
+TEST_F(HeicAnalysis, ItemCountsChooseTheTemplate) {
+    using heic::BoxOrder;
+    struct Case {
+        const char* what;
+        BoxOrder order;
+        int flag, entries, tiles, fitting;
+        int itemCount, tileEntries;  // 0, 0: no template
+    };
+    const Case cases[] = {
+        {"order B 4:3, 51 as named", BoxOrder::B, 6, 51, 49, 0, 49, 48},
+        {"order B 4:3, a Samsung S22's 52", BoxOrder::B, 6, 52, 49, 60, 49, 48},
+        {"order B 4:3, 74 above the 71-tile row", BoxOrder::B, 6, 74, 71, 100, 71, 70},
+        {"below every named count", BoxOrder::B, 6, 50, 49, 60, 0, 0},
+        {"more than the item box holds", BoxOrder::B, 6, 52, 49, 51, 0, 0},
+        {"order A standard, 58", BoxOrder::A, 1, 58, 48, 60, 49, 48},
+        {"order A selfie, 10 takes 9's", BoxOrder::A, 0, 10, 6, 20, 7, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<int, heic::kLayoutCount> flags{};
+        flags[size_t(c.flag)] = 1;
+        const heic::TemplateChoice choice = heic::chooseTemplate(c.order, flags, c.entries, c.tiles, c.fitting);
+        EXPECT_EQ(choice.itemCount, c.itemCount);
+        EXPECT_EQ(choice.tileEntries, c.tileEntries);
+    }
+    EXPECT_EQ(heic::entriesThatFit(16 + 52 * heic::kSmallestItemEntry), 52);
+    EXPECT_EQ(heic::entriesThatFit(int64_t(1) << 40), int(PhotoLimits::kHeicItems));
+}
+
 TEST_F(HeicAnalysis, GeneratedGrids) {
     using gridheic::Order;
     struct Case {
@@ -128,13 +159,16 @@ TEST_F(HeicAnalysis, GeneratedGrids) {
     gridheic::Spec idatThenIref = phoneB(48);
     idatThenIref.irefAfterIdat = true;
     gridheic::Spec wrongE = spec(48, Order::A);
-    wrongE.extraItems = 8;  // E = 57
+    wrongE.extraItems = 1;  // E = 50: fewer items than the layout's tiles and grid need
+    gridheic::Spec withExtras = spec(48, Order::A);
+    withExtras.extraItems = 8;  // E = 57
     const Case cases[] = {
         {"6 tiles, hdlr 34", spec(6, Order::A), 1, 6, {0}, 1, 0, 100},
         {"25 tiles, hdlr 33", spec(25, Order::A, 33), 1, 25, {3, 12}, 1, 0, 99},
         {"36 tiles", spec(36, Order::A), 1, 36, {2, 9}, 1, 0, 100},
         {"48 tiles", spec(48, Order::A), 1, 48, {1}, 1, 0, 100},
-        {"48 tiles, entry count no template accepts", wrongE, 0, 48, {1}, 1, 0, 100},
+        {"48 tiles, entry count below the template's", wrongE, 0, 48, {1}, 1, 0, 100},
+        {"48 tiles, 57 entries (metadata items beyond the template's)", withExtras, 1, 48, {1}, 1, 0, 100},
         {"iloc before idat", ilocFirst, 0, 48, {1}, 0, 0, 100},
         {"order B, iref then idat", phoneB(48), 1, 49, {6}, 0, 1, 0},
         {"order B, idat then iref", idatThenIref, 1, 49, {6}, 0, 1, 0},

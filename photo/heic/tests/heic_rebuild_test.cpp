@@ -154,6 +154,10 @@ TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
          48},
         {"order B, E 73, 71 counted", generated("b70.heic", 70, Order::B, 34, true, 1), IlocPayload, 71, 70},
         {"order B, idat then iref", generated("b48.heic", 48, Order::B, 34, true, 1, true), IlocPayload, 49, 48},
+        // A Samsung S22 lists 52 items for its 48 tiles: one more metadata item.
+        {"order B, E 52", generated("b48e52.heic", 48, Order::B, 34, true, 2), IlocPayload, 49, 48},
+        {"order B, E 60", generated("b48e60.heic", 48, Order::B, 34, true, 10), IlocPayload, 49, 48},
+        {"48 tiles, E 58", generated("g48e58.heic", 48, Order::A, 34, false, 9), IlocPayload, 49, 48},
         {"order B, 25 counted", generated("b24.heic", 24, Order::B, 34, true, 1), IlocPayload, 25, 24},
     };
     for (const Case& c : cases) {
@@ -389,6 +393,44 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
             EXPECT_EQ(gState.rowsLost.value(name), want == FiveRows ? 3024 - kept : 0);
             QFile::remove(output);
         }
+    }
+}
+
+// A photo whose tile lost its start (its length field and unit header zeroed) keeps every
+// other tile: the Advance Repair with its own original as the sample lists it partly
+// repaired, one row of tiles counted lost, and every other tile is the original's.
+TEST_F(HeicRebuild, TilesAroundADamagedTileAreKept) {
+    const QString original = phoneFile(kIphone8);
+    const QImage expected = originalPicture(original);
+    ASSERT_FALSE(expected.isNull());
+    const QByteArray bytes = readAll(original);
+    const auto extents = gridheic::ilocExtents(bytes);
+    constexpr int kColumns = 8, kRows = 6, kSide = 512;
+    for (int tile : {1, 12}) {
+        SCOPED_TRACE("tile " + std::to_string(tile));
+        resetHeicState();
+        QByteArray b = bytes;
+        b.replace(int(extents.at(tile).first), 2000, QByteArray(2000, '\0'));
+        const QString input = write(b, QStringLiteral("IMG_0042.HEIC"));
+        ASSERT_TRUE(gridheic::decode(input).isNull()) << "the damage must break the file";
+        jpg_repair prompt;
+        prompt.CountSampleTiles(input);
+        jpg_repair engine;
+        const QString name = engine.RebuildHeicFromSample(input, original);
+        ASSERT_TRUE(engine.CopyHeicTiles(name));
+        gState.heicSourceFile.close();
+        EXPECT_EQ(gState.rowsLost.value(name), kSide);
+        const QString output = outputDir() + QLatin1Char('/') + name;
+        const QImage rebuilt = gridheic::decode(output);
+        ASSERT_EQ(rebuilt.size(), expected.size());
+        for (int k = 1; k <= kColumns * kRows; ++k) {
+            const QRect r(((k - 1) % kColumns) * kSide, ((k - 1) / kColumns) * kSide, kSide, kSide);
+            if (k != tile) {
+                EXPECT_TRUE(rebuilt.copy(r) == expected.copy(r)) << "tile " << k << " differs";
+            }
+        }
+        QFile::remove(output);
+        gState.repairedFiles.clear();
     }
 }
 
