@@ -551,7 +551,7 @@ void repairIsoFile(Thread& t, FileRun& run) {
     // An H.264/HEVC repair counts only when its output holds a picture that decodes; the
     // frame scanner the stream path falls back to may leave a file of sound or a header.
     const bool streamRoute = !run.imkh && takesStreamPath(flags);
-    if (repaired && mediaToolPathUsed && streamRoute &&
+    if (repaired && mediaToolPathUsed && streamRoute && !t.stream.remuxSoundOnly &&
         !mediaToolDecodesVideo(run.outputPath)) {
         QFile::remove(run.outputPath);
         repaired = false;

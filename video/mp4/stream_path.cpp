@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -495,6 +496,7 @@ struct TrackCoverage {
     // sample, which refer to them; the AAC frames that do not parse as one whole frame.
     // (Sound frames may hold long runs of zeros of their own.)
     std::vector<std::pair<int64_t, int64_t>> dropped;
+    int64_t samples = 0;  // samples the index names
 };
 
 constexpr uint64_t kMostSamples = 50'000'000;  // a day at 60 pictures a second, with room
@@ -594,6 +596,7 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
         }
         ++sample;
     });
+    c.samples = int64_t(sample);
     if (damaged.empty() || stopFlag)
         return c;
     // Every sound frame stands alone; a picture may be referred to up to the next sync one.
@@ -619,6 +622,8 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
     const std::vector<std::pair<int64_t, int64_t>> payloads = mediaPayloads(in);
     const int64_t moovEnd = std::min<int64_t>(int64_t(t.moovPos) - 4 + int64_t(t.moovSize), in.size());
     bool video = false, sound = false;
+    bool noPicture = false;
+    int64_t soundSamples = 0;
     const sampletracks::Movie movie = sampletracks::read(in, int64_t(t.moovPos));
     const sampletracks::Track* soundTrack = movie.first(sampletracks::Kind::Sound);
     const bool judgesAac = soundTrack && soundTrack->entryType == "mp4a" && soundTrack->aac.cutsAsLowComplexity();
@@ -632,6 +637,9 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
                                               kind == 1 && judgesAac ? &soundTrack->aac : nullptr);
         if (kind == 0) {
             video = true;
+            noPicture = c.kept == 0 || (!c.dropped.empty() && c.dropped.front().first == 0 &&
+                                        (c.kept >= 0 ? c.dropped.front().second >= c.kept
+                                                     : c.dropped.front().second >= c.samples));
             s.remuxPictures = c.kept;
             s.remuxDroppedPictures = c.dropped;
             s.videoBytesDropped = c.bytesLost;
@@ -642,9 +650,14 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
             s.remuxDroppedSoundFrames = c.dropped;
             s.audioBytesDropped = c.bytesLost;
             s.audioFramesDropped = c.samplesLost;
+            soundSamples = c.kept >= 0 ? c.kept : c.samples;
         }
     }
     s.cutFinished = video;
+    const int64_t soundDropped = std::accumulate(
+        s.remuxDroppedSoundFrames.begin(), s.remuxDroppedSoundFrames.end(), int64_t(0),
+        [](int64_t n, const std::pair<int64_t, int64_t>& run) { return n + run.second - run.first; });
+    s.remuxSoundOnly = noPicture && soundSamples > soundDropped;
 }
 
 bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const Codec& codec) {

@@ -87,4 +87,7 @@ struct StreamPathState {
     std::vector<std::pair<int64_t, int64_t>> remuxDroppedPictures;
     // ... and the sound frames it leaves out as the damage broke them.
     std::vector<std::pair<int64_t, int64_t>> remuxDroppedSoundFrames;
+    // No picture of the index decodes (the damage hit the only key picture) while sound
+    // frames survive: the remux keeps the sound alone, the pictures counted as left out.
+    bool remuxSoundOnly = false;
 };
