@@ -702,6 +702,24 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
     return t.handlers.FinalizeHevcOutput(t, damagedPath);
 }
 
+// The video codec the file's surviving index (or the sample's, in its place) names when it
+// is neither H.264 nor HEVC, which are all the stream paths cut ("SVQ3", "cvid"); empty
+// when it is one of them or no index says.
+QByteArray videoCodecNotCut(const QString& damagedPath, const QString& samplePath) {
+    for (const QString& path : {damagedPath, samplePath}) {
+        ByteReader in;  // read-only
+        if (path.isEmpty() || !in.open(path, samplewalk::windowFor(path)))
+            continue;
+        const sampletracks::Movie movie = survivingMovie(in);
+        const sampletracks::Track* video = movie.first(sampletracks::Kind::Video);
+        if (!video || video->entryType.size() != 4)
+            continue;
+        const QByteArray family = codecFamily(video->entryType);
+        return family == "avc1" || family == "hvc1" ? QByteArray() : video->entryType;
+    }
+    return {};
+}
+
 bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath, const Codec& codec) {
     outputWritten = true;
     mediaToolPathUsed = true;
@@ -711,6 +729,13 @@ bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QStri
     movieTimescale = movieDuration = videoSampleCount = 0;
     audioChannelCount = audioSampleRate = 0;
     averageAudioSampleSize = 0;
+    const QByteArray other = videoCodecNotCut(damagedPath, advanceRepairMode ? samplePath : QString());
+    if (!other.isEmpty()) {
+        qWarning().noquote() << "stream path of" << t.fileName << ": its video is" << other << "not H.264 or HEVC";
+        t.stream.unsupportedCodec = QString::fromLatin1(other).trimmed();
+        streamPathFailed = true;
+        return false;
+    }
     const bool ok = advanceRepairMode ? repairWithSample(t, damagedPath, samplePath, codec)
                                       : checkWithoutSample(t, damagedPath, codec);
     // A check the mux step did not ask for (a stop, a failed cut) ends here.
