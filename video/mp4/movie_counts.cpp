@@ -16,12 +16,14 @@ int64_t framesEdited(ByteReader& in, const sampletracks::Movie& movie, const sam
     if (!p || delta == 0 || movie.timescale == 0 || sound.timescale == 0 || in.remaining(p) < 12)
         return INT64_MAX;
     const bool wide = in.u8(p + 4) == 1;
-    const uint32_t entries = in.u32be(p + 8);
     const int64_t size = wide ? 20 : 12;
-    if (entries == 0 || entries > kMostEdits || in.remaining(p + 12) < int64_t(entries) * size)
+    // A count that lies is bounded by what the box holds.
+    const int64_t held = (std::min<int64_t>(in.u32be(p - 4), in.remaining(p - 4)) - 16) / size;
+    const int64_t entries = std::min<int64_t>(in.u32be(p + 8), held);
+    if (entries <= 0 || entries > kMostEdits)
         return INT64_MAX;
     int64_t frames = 0;
-    for (uint32_t e = 0; e < entries; ++e) {
+    for (int64_t e = 0; e < entries; ++e) {
         const int64_t at = p + 12 + int64_t(e) * size;
         const uint64_t length = wide ? in.u64be(at) : in.u32be(at);
         const int64_t start = wide ? int64_t(in.u64be(at + 8)) : int64_t(int32_t(in.u32be(at + 4)));
