@@ -7,6 +7,7 @@
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_suffixes.h"
+#include "video/mp4/stream_path.h"
 
 #include "common/free_name.h"
 #include "common/iso_box.h"
@@ -496,6 +497,14 @@ bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
     }
     // The stream handlers read the file through streams of their own.
     const QString sample = run.samplePath.isEmpty() ? QString() : currentReferencePath;
+    // They cut H.264 and HEVC: a video of another codec (Sorenson, Cinepak) would come out
+    // as a few stray pictures.
+    const QByteArray other = VideoCodecNotCut(currentFilePath, sample);
+    if (!other.isEmpty()) {
+        qWarning().noquote() << t.fileName << "not repaired: its video is" << other << "not H.264 or HEVC";
+        t.stream.unsupportedCodec = QString::fromLatin1(other).trimmed();
+        return false;
+    }
     t.damagedFile.close();
     bool wrote = false;
     switch (route->handler) {
@@ -607,6 +616,8 @@ void resetFileState(Thread& t) {
     outputWritten = mediaToolPathUsed = false;
     audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
     t.mp4.timingGuessed = t.stream.timingGuessed = false;
+    t.stream.remuxSoundOnly = false;
+    t.stream.unsupportedCodec.clear();
 }
 
 // Every file reported not repaired, for a run refused as a whole.

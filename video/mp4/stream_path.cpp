@@ -702,10 +702,9 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
     return t.handlers.FinalizeHevcOutput(t, damagedPath);
 }
 
-// The video codec the file's surviving index (or the sample's, in its place) names when it
-// is neither H.264 nor HEVC, which are all the stream paths cut ("SVQ3", "cvid"); empty
-// when it is one of them or no index says.
-QByteArray videoCodecNotCut(const QString& damagedPath, const QString& samplePath) {
+}  // namespace
+
+QByteArray VideoCodecNotCut(const QString& damagedPath, const QString& samplePath) {
     for (const QString& path : {damagedPath, samplePath}) {
         ByteReader in;  // read-only
         if (path.isEmpty() || !in.open(path, samplewalk::windowFor(path)))
@@ -720,6 +719,8 @@ QByteArray videoCodecNotCut(const QString& damagedPath, const QString& samplePat
     return {};
 }
 
+namespace {
+
 bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath, const Codec& codec) {
     outputWritten = true;
     mediaToolPathUsed = true;
@@ -729,13 +730,6 @@ bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QStri
     movieTimescale = movieDuration = videoSampleCount = 0;
     audioChannelCount = audioSampleRate = 0;
     averageAudioSampleSize = 0;
-    const QByteArray other = videoCodecNotCut(damagedPath, advanceRepairMode ? samplePath : QString());
-    if (!other.isEmpty()) {
-        qWarning().noquote() << "stream path of" << t.fileName << ": its video is" << other << "not H.264 or HEVC";
-        t.stream.unsupportedCodec = QString::fromLatin1(other).trimmed();
-        streamPathFailed = true;
-        return false;
-    }
     const bool ok = advanceRepairMode ? repairWithSample(t, damagedPath, samplePath, codec)
                                       : checkWithoutSample(t, damagedPath, codec);
     // A check the mux step did not ask for (a stop, a failed cut) ends here.

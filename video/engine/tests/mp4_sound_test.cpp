@@ -15,18 +15,18 @@ using namespace testsupport;
 
 namespace {
 
-realfiles::DriverRun repair(const QString& damaged, const QString& sample = QString()) {
+realfiles::DriverRun repairSound(const QString& damaged, const QString& sample = QString()) {
     return realfiles::repairThroughDriver(damaged, sample, scratchDir() + "/out");
 }
 
-QString copyOf(const QString& healthy, const QString& name) {
+QString soundCopy(const QString& healthy, const QString& name) {
     const QString path = scratchDir() + "/" + name;
     EXPECT_TRUE(copyFile(healthy, path));
     return path;
 }
 
 // Packets of the file's streams of a kind; 0 when it has none.
-int packets(const QString& path, const char* kind) { return std::max(0, countPackets(path, kind)); }
+int streamPackets(const QString& path, const char* kind) { return std::max(0, countPackets(path, kind)); }
 
 // What a plain remux keeps of the damaged file's sound, in decoded frames.
 int remuxSound(const QString& damaged) { return realfiles::remuxSoundTracks(damaged, scratchDir()).frames.value(0); }
@@ -56,15 +56,15 @@ TEST_P(SoundCodecRepair, SoundDecodesOrIsCounted) {
     const CodecRow& row = GetParam();
     const QString healthy = media(row.recipe);
     ASSERT_FALSE(healthy.isEmpty());
-    const QString damaged = copyOf(healthy, QString::fromLatin1(row.recipe));
+    const QString damaged = soundCopy(healthy, QString::fromLatin1(row.recipe));
     if (row.cut)
         ASSERT_TRUE(truncateFile(damaged, QFileInfo(healthy).size() * 7 / 10));
     const int remuxed = remuxSound(damaged);
-    const realfiles::DriverRun o = repair(damaged, row.cut ? healthy : QString());
+    const realfiles::DriverRun o = repairSound(damaged, row.cut ? healthy : QString());
     ASSERT_EQ(o.statusReports(), 1);
     ASSERT_TRUE(o.repaired);
     const int recorded = countPackets(healthy, "a");
-    const int kept = packets(o.output, "a");
+    const int kept = streamPackets(o.output, "a");
     if (row.sound == Sound::Kept) {
         EXPECT_EQ(decodeErrors(o.output, "a").toStdString(), "");
         EXPECT_GE(kept, remuxed);
@@ -130,12 +130,12 @@ TEST_P(LyingIndexRepair, SoundIsKeptOrCounted) {
     }
     const QString damaged = scratchDir() + "/IMG_0002.MOV";
     ASSERT_TRUE(writeAll(damaged, bytes));
-    const realfiles::DriverRun o = repair(damaged);
+    const realfiles::DriverRun o = repairSound(damaged);
     ASSERT_EQ(o.statusReports(), 1);
     ASSERT_TRUE(o.repaired);
     const int played = countPackets(fixture("video/apple-iphone-6-with-gps.mov"), "a");
     ASSERT_EQ(played, 173);
-    const int kept = packets(o.output, "a");
+    const int kept = streamPackets(o.output, "a");
     EXPECT_GE(kept, remuxSound(damaged));
     if (kept == played)
         EXPECT_EQ(o.soundFramesLeftOut, 0u);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Fixture, LyingIndexRepair, ::testing::ValuesIn(kLieRows
 TEST(Mp4SoundNotes, SoundStaysWhenTheOnlyKeyPictureIsHit) {
     const QString healthy = media("snd_one_key.mp4");
     ASSERT_FALSE(healthy.isEmpty());
-    const QString damaged = copyOf(healthy, "one_key.mp4");
+    const QString damaged = soundCopy(healthy, "one_key.mp4");
     const ToolResult list = runTool("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries",
                                                 "packet=pos,flags", "-of", "csv=p=0", healthy});
     const QString first = list.out.section('\n', 0, 0);
@@ -159,10 +159,10 @@ TEST(Mp4SoundNotes, SoundStaysWhenTheOnlyKeyPictureIsHit) {
     const int64_t key = first.section(',', 0, 0).toLongLong();
     ASSERT_TRUE(zeroRange(damaged, key + 10000, 64 * 1024));
     const int remuxed = remuxSound(damaged);
-    const realfiles::DriverRun o = repair(damaged);
+    const realfiles::DriverRun o = repairSound(damaged);
     ASSERT_EQ(o.statusReports(), 1);
     ASSERT_TRUE(o.repaired);
-    EXPECT_EQ(packets(o.output, "v"), 0) << "no picture";
+    EXPECT_EQ(streamPackets(o.output, "v"), 0) << "no picture";
     EXPECT_GE(countFrames(o.output, "a"), remuxed);
     EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
     EXPECT_EQ(o.picturesLeftOut, quint64(countPackets(healthy, "v")));
@@ -173,13 +173,13 @@ TEST(Mp4SoundNotes, SoundStaysWhenTheOnlyKeyPictureIsHit) {
 TEST(Mp4SoundNotes, HevcUnitsBeginningWithAnSeiAreTaken) {
     const QString healthy = media("snd_hevc_sei.mov");
     ASSERT_FALSE(healthy.isEmpty());
-    const realfiles::DriverRun whole = repair(copyOf(healthy, "sei.mov"));
+    const realfiles::DriverRun whole = repairSound(soundCopy(healthy, "sei.mov"));
     ASSERT_TRUE(whole.repaired);
     EXPECT_EQ(countFrames(whole.output, "v"), countPackets(healthy, "v"));
     EXPECT_EQ(decodeErrors(whole.output).toStdString(), "");
-    const QString cut = copyOf(healthy, "sei_cut.mov");
+    const QString cut = soundCopy(healthy, "sei_cut.mov");
     ASSERT_TRUE(truncateFile(cut, QFileInfo(healthy).size() * 7 / 10));
-    const realfiles::DriverRun withSample = repair(cut, healthy);
+    const realfiles::DriverRun withSample = repairSound(cut, healthy);
     ASSERT_TRUE(withSample.repaired);
     EXPECT_GE(countFrames(withSample.output, "v"), countPackets(healthy, "v") / 2);
     EXPECT_EQ(decodeErrors(withSample.output).toStdString(), "");
@@ -190,7 +190,7 @@ TEST(Mp4SoundNotes, HevcUnitsBeginningWithAnSeiAreTaken) {
 TEST(Mp4SoundNotes, AVideoCodecNotTakenIsRefused) {
     const QString healthy = media("snd_cinepak.mov");
     ASSERT_FALSE(healthy.isEmpty());
-    const realfiles::DriverRun o = repair(copyOf(healthy, "cinepak.mov"));
+    const realfiles::DriverRun o = repairSound(soundCopy(healthy, "cinepak.mov"));
     ASSERT_EQ(o.statusReports(), 1);
     EXPECT_FALSE(o.repaired);
     EXPECT_FALSE(QFileInfo::exists(o.output));
