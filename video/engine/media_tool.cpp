@@ -813,6 +813,9 @@ bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& re
             rejectUnusableOutput(remux, output);
         }
     }
+    // Only the sound-only remux itself is spared the picture check: a scanner's output in
+    // its place is judged as any other.
+    thread.stream.remuxSoundOnly = thread.stream.remuxSoundOnly && request.copyAudio && remux.ok();
     if (!request.scanWhenOutputIsSmall)
         return remux.ok();
     audioTrackPresent = false;

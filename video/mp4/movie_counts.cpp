@@ -32,7 +32,8 @@ int64_t framesEdited(ByteReader& in, const sampletracks::Movie& movie, const sam
         if (length > (uint64_t(1) << 40))
             return INT64_MAX;
         const int64_t ticks = int64_t(length * sound.timescale / movie.timescale);
-        frames += (start + ticks + delta - 1) / delta - start / delta;
+        // A player still reads the priming frames ahead of the start, but none past the end.
+        frames += (start + ticks + delta - 1) / delta;
     }
     return frames > 0 ? frames : INT64_MAX;
 }
@@ -57,8 +58,8 @@ MediaCounts movieIndexedCounts(const QString& path) {
     counts.pictures = listed(movie.first(sampletracks::Kind::Video), false);
     const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
     counts.soundFrames = sound ? listed(sound, true) : 0;
-    // Frames the edit list leaves out (the encoder's priming ahead of its start, what runs
-    // past its length) are never played, and a player does not count them: nor does a loss.
+    // Frames the edit list ends the sound before are never played, and a player does not
+    // count them: nor does a loss.
     if (sound && counts.soundFrames > 0)
         counts.soundFrames = std::min(counts.soundFrames, framesEdited(in, movie, *sound));
     // An AMR sample holds several 20 ms frames, which a rebuild writes one to a packet:
