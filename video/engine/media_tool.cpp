@@ -809,6 +809,20 @@ QString droppedExpression(const std::vector<std::pair<int64_t, int64_t>>& runs, 
     return terms.join(QLatin1Char('+'));
 }
 
+// Whether the file's first sound track decodes without an error line: a remux of sound
+// alone must hold sound a player plays.
+bool soundDecodes(const QString& output) {
+    MediaToolJob job;
+    job.inputPaths << output;
+    job.arguments << QStringLiteral("-i") << mediaToolFileArgument(output) << QStringLiteral("-map")
+                  << QStringLiteral("0:a:0") << QStringLiteral("-f") << QStringLiteral("wav");
+    job.outputPath = output + QStringLiteral(".sound.wav");
+    job.timeoutMs = kProbeTimeoutMs;
+    const MediaToolResult run = runMediaTool(job);
+    QFile::remove(job.outputPath);
+    return run.ok() && run.errorText.trimmed().isEmpty();
+}
+
 bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& request) {
     outputWritten = true;
     mediaToolPathUsed = true;
@@ -820,15 +834,21 @@ bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& re
         job.outputPath = output;
         job.workingDirectory = folder;
         job.inputPaths << request.path;
-        job.arguments << QStringLiteral("-i") << mediaToolFileArgument(request.path) << QStringLiteral("-c:v")
-                      << QStringLiteral("copy");
+        const StreamPathState& s = thread.stream;
+        const bool soundOnly = s.remuxSoundOnly && request.copyAudio;
+        job.arguments << QStringLiteral("-i") << mediaToolFileArgument(request.path);
+        if (soundOnly)
+            job.arguments << QStringLiteral("-map") << QStringLiteral("0:a:0");
+        else
+            job.arguments << QStringLiteral("-c:v") << QStringLiteral("copy");
         if (request.copyAudio)
             job.arguments << QStringLiteral("-c:a") << QStringLiteral("copy");
         // A picture or sound frame that the end of a cut file goes through does not decode,
         // nor does one the damage zeroed part of, or one that refers to it.
-        const StreamPathState& s = thread.stream;
         const QString pictures = droppedExpression(s.remuxDroppedPictures, s.remuxPictures);
-        if (!pictures.isEmpty())
+        if (soundOnly)
+            ;  // no picture to drop
+        else if (!pictures.isEmpty())
             job.arguments << QStringLiteral("-bsf:v") << QStringLiteral("noise=drop=") + pictures;
         else if (s.remuxPictures >= 0)
             job.arguments << QStringLiteral("-frames:v") << QString::number(s.remuxPictures);
@@ -840,8 +860,17 @@ bool remuxWithIndexInFront(QVideoRepairThread& thread, const FinalizeRequest& re
         job.arguments << QStringLiteral("-movflags") << QStringLiteral("faststart") << QStringLiteral("-f")
                       << mediaToolMuxerFor(output, request.hevc);
         remux = runMediaTool(job);
-        rejectUnusableOutput(remux, output);
+        // Sound alone, the pictures counted as left out, is more than nothing.
+        if (soundOnly && remux.ok() && !soundDecodes(output)) {
+            QFile::remove(output);
+            remux.outcome = Outcome::NoOutput;
+        } else if (!soundOnly) {
+            rejectUnusableOutput(remux, output);
+        }
     }
+    // Only the sound-only remux itself is spared the picture check: a scanner's output in
+    // its place is judged as any other.
+    thread.stream.remuxSoundOnly = thread.stream.remuxSoundOnly && request.copyAudio && remux.ok();
     if (!request.scanWhenOutputIsSmall)
         return remux.ok();
     audioTrackPresent = false;

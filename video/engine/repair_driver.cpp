@@ -7,6 +7,7 @@
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_suffixes.h"
+#include "video/mp4/stream_path.h"
 
 #include "common/free_name.h"
 #include "common/iso_box.h"
@@ -454,7 +455,9 @@ constexpr CodecRoute kCodecRoutes[] = {
     {kMpeg4, kAllCodecs & ~kMpeg4, CodecHandler::Mpeg4Scan},
     {kJpeg, kMpeg4 | kProRes | kHevc, CodecHandler::MjpegScan},
     {kProRes, kJpeg | kMpeg4 | kHevc, CodecHandler::ProResScan},
-    {kHevc, kAllCodecs & ~kHevc, CodecHandler::Hevc},
+    // HEVC with PCM sound: the PCM scans know H.264 units only; the HEVC path keeps the
+    // pictures and counts the sound it cannot carry.
+    {kHevc, kMpeg4 | kJpeg | kProRes, CodecHandler::Hevc},
     {kTwos, kAllCodecs & ~kTwos, CodecHandler::Twos},
     {kSowt, kAllCodecs & ~kSowt, CodecHandler::Sowt},
     {0, kAllCodecs, CodecHandler::H264},
@@ -465,12 +468,24 @@ unsigned codecFlags(const Thread& t) {
            (t.isHevc ? kHevc : 0u) | (t.isTwos ? kTwos : 0u) | (t.isSowt ? kSowt : 0u);
 }
 
-// Runs the codec's handler. ran tells whether any row matched.
-bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
+// The first row of the table that takes these flags; null when none does.
+const CodecRoute* routeFor(unsigned flags) {
     const auto route = std::find_if(std::begin(kCodecRoutes), std::end(kCodecRoutes), [flags](const CodecRoute& r) {
         return (flags & r.set) == r.set && (flags & r.clear) == 0;
     });
-    ran = route != std::end(kCodecRoutes);
+    return route == std::end(kCodecRoutes) ? nullptr : route;
+}
+
+// The H.264/HEVC stream paths, whose cut counts what it left out.
+bool takesStreamPath(unsigned flags) {
+    const CodecRoute* route = routeFor(flags);
+    return route && (route->handler == CodecHandler::H264 || route->handler == CodecHandler::Hevc);
+}
+
+// Runs the codec's handler. ran tells whether any row matched.
+bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
+    const CodecRoute* route = routeFor(flags);
+    ran = route != nullptr;
     if (!ran)
         return false;
     const VideoHandlers& h = t.handlers;
@@ -482,6 +497,14 @@ bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
     }
     // The stream handlers read the file through streams of their own.
     const QString sample = run.samplePath.isEmpty() ? QString() : currentReferencePath;
+    // They cut H.264 and HEVC: a video of another codec (Sorenson, Cinepak) would come out
+    // as a few stray pictures.
+    const QByteArray other = VideoCodecNotCut(currentFilePath, sample);
+    if (!other.isEmpty()) {
+        qWarning().noquote() << t.fileName << "not repaired: its video is" << other << "not H.264 or HEVC";
+        t.stream.unsupportedCodec = QString::fromLatin1(other).trimmed();
+        return false;
+    }
     t.damagedFile.close();
     bool wrote = false;
     switch (route->handler) {
@@ -536,20 +559,21 @@ void repairIsoFile(Thread& t, FileRun& run) {
     }
     // An H.264/HEVC repair counts only when its output holds a picture that decodes; the
     // frame scanner the stream path falls back to may leave a file of sound or a header.
-    if (repaired && mediaToolPathUsed && !run.imkh && (flags == 0 || flags == kHevc) &&
+    const bool streamRoute = !run.imkh && takesStreamPath(flags);
+    if (repaired && mediaToolPathUsed && streamRoute && !t.stream.remuxSoundOnly &&
         !mediaToolDecodesVideo(run.outputPath)) {
         QFile::remove(run.outputPath);
         repaired = false;
     }
     // So too for the PCM paths, whose scan keeps the pictures behind a lost key picture.
-    if (repaired && (flags & (kTwos | kSowt)) && !outputDecodes(t, run))
+    if (repaired && (flags & (kTwos | kSowt)) && !streamRoute && !outputDecodes(t, run))
         repaired = false;
     if (stopFlag)
         return;  // stopped during the check: the output goes with the stopped file
     repaired = repaired && outputStands(run);
     // The H.264/HEVC cut counts what it could not place (its head reset the counts); a
     // rebuild from the scan log counts what lies between the frames it carried.
-    const bool streamCut = !run.imkh && (flags == 0 || flags == kHevc) && t.stream.cutFinished;
+    const bool streamCut = streamRoute && t.stream.cutFinished;
     t.stream.cutFinished = false;
     if (streamCut) {
         QVideoRepairThread::LeftOut cut;
@@ -592,6 +616,8 @@ void resetFileState(Thread& t) {
     outputWritten = mediaToolPathUsed = false;
     audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
     t.mp4.timingGuessed = t.stream.timingGuessed = false;
+    t.stream.remuxSoundOnly = false;
+    t.stream.unsupportedCodec.clear();
 }
 
 // Every file reported not repaired, for a run refused as a whole.

@@ -47,7 +47,11 @@ void readSoundTrack(ByteReader& in, OutputFile& list, const sampletracks::Track&
         const uint32_t constantSize = in.u32be(p + 8);
         const uint64_t n = samplewalk::boundedCount(in, p, p + 12, p + 16, 4);
         if (constantSize != 0 && in.u32be(p + 12) != 0) {
-            averageAudioSampleSize = constantSize;
+            // PCM lists every sample: a player reads it in packets of 1024, and sound left
+            // out is counted in those.
+            constexpr uint32_t kPcmPacket = 1024;
+            const bool pcm = constantSize <= 8 && track.aac.objectType == 0;
+            averageAudioSampleSize = pcm ? constantSize * kPcmPacket : constantSize;
         } else if (n != 0) {
             uint64_t sum = 0;
             for (uint64_t k = 0; k < n; ++k)
@@ -125,6 +129,8 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
         std::fclose(aacStream);
     aacStream = safefiles::createNewStream(aacPath);
     const bool walk = hevc || audioTrackPresent;
+    bool soundIsAac = true;  // no sound track read: as before, the sample's probe decides
+    QString soundEntry;
     {
         ByteReader sample;  // read-only
         OutputFile list(listPath);
@@ -136,15 +142,24 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
                     ? sampletracks::read(sample, static_cast<int64_t>(t.moovPos))
                     : sampletracks::Movie{};
             const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
+            if (sound) {
+                soundEntry = QString::fromLatin1(sound->entryType);
+                soundIsAac = sound->entryType == "mp4a" && sound->aac.objectType != 0;
+            }
             if (walk && list.isOpen() && !stopFlag && sound)
                 readSoundTrack(sample, list, *sound, t.stream);
             if (audioTrackPresent && !stopFlag)
                 learnOtherTrackStarts(sample, movie, t.stream);
         }
     }
-    // A rate or channel count no ADTS header can carry would give a stream no decoder
-    // accepts: keep the video and leave the sound out.
-    if (audioTrackPresent && !adtsParametersValid()) {
+    // Only AAC can be framed as ADTS: other sound (PCM, MP3, AC-3, IMA4, AMR) is left out
+    // and counted, as is a rate or channel count no ADTS header can carry.
+    if (audioTrackPresent && !soundIsAac) {
+        qWarning().noquote() << "audio dropped from" << t.fileName << ": its sound is" << soundEntry
+                             << "not AAC";
+        t.stream.audioDropped = true;
+        audioTrackPresent = false;
+    } else if (audioTrackPresent && !adtsParametersValid()) {
         qWarning().noquote() << "audio dropped from" << t.fileName << ": unsupported AAC rate" << audioSampleRate
                              << "Hz or" << audioChannelCount << "channels";
         t.stream.audioDropped = true;

@@ -70,6 +70,15 @@ public:
 
 private:
     uint32_t word(uint64_t pos) { return in_.u32be(static_cast<int64_t>(pos)); }
+    // The version 2 sound description at p (its type): constant bits per channel and the
+    // format flags (bit 0 float, bit 1 big-endian, bit 2 signed integer).
+    static constexpr uint32_t kLpcmBigEndian = 2;
+    bool lpcmIs16BitInteger(uint64_t p) {
+        constexpr uint32_t kFloat = 1, kSigned = 4;
+        const uint32_t flags = word(p + 56);
+        return in_.u16be(static_cast<int64_t>(p) + 12) == 2 && word(p + 52) == 16 && (flags & kFloat) == 0 &&
+               (flags & kSigned) != 0;
+    }
     // The length of most pictures of the time-to-sample table at p (its type), not of the
     // first: a phone holds its first picture for as long as it took to start recording, and
     // that length for every picture would stretch the clip several times over.
@@ -248,10 +257,17 @@ private:
                 m_.soundTimescale = readMediaHeaderTimes(in_, static_cast<int64_t>(p)).timescale;
             } else if (c == fourcc("twos")) {
                 t_.isTwos = true;
-            } else if (c == fourcc("sowt")) {
-                t_.isSowt = true;
-                if (sample)
-                    is3gpFile = false;
+            } else if (c == fourcc("sowt") || (sample && c == fourcc("lpcm") && lpcmIs16BitInteger(p))) {
+                // A phone's "lpcm" description names 16-bit integer PCM by its flags: it is
+                // the same sound as "sowt" (or "twos", big-endian), which a sample's PCM
+                // scan cuts. Without a sample the file's own index is remuxed as it is.
+                if (c == fourcc("lpcm") && (word(p + 56) & kLpcmBigEndian)) {
+                    t_.isTwos = true;
+                } else {
+                    t_.isSowt = true;
+                    if (sample)
+                        is3gpFile = false;
+                }
             } else if (c == fourcc("stsz")) {
                 // Phones and 3GP cameras write the sound track first: ending the walk
                 // there would lose the video description, so go on to the video track.

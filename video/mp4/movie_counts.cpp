@@ -3,6 +3,42 @@
 #include "video/mp4/sample_tracks.h"
 
 #include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// The sound frames the track's edit list shows (its edits, each a length in the movie's
+// time scale from a start in the track's), the most when it has none that can be read.
+int64_t framesEdited(ByteReader& in, const sampletracks::Movie& movie, const sampletracks::Track& sound) {
+    constexpr uint32_t kMostEdits = 16;
+    const int64_t p = sound.elst;
+    const uint32_t delta = sound.stts ? samplewalk::commonSampleDelta(in, sound.stts) : 0;
+    if (!p || delta == 0 || movie.timescale == 0 || sound.timescale == 0 || in.remaining(p) < 12)
+        return INT64_MAX;
+    const bool wide = in.u8(p + 4) == 1;
+    const int64_t size = wide ? 20 : 12;
+    // A count that lies is bounded by what the box holds.
+    const int64_t held = (std::min<int64_t>(in.u32be(p - 4), in.remaining(p - 4)) - 16) / size;
+    const int64_t entries = std::min<int64_t>(in.u32be(p + 8), held);
+    if (entries <= 0 || entries > kMostEdits)
+        return INT64_MAX;
+    int64_t frames = 0;
+    for (int64_t e = 0; e < entries; ++e) {
+        const int64_t at = p + 12 + int64_t(e) * size;
+        const uint64_t length = wide ? in.u64be(at) : in.u32be(at);
+        const int64_t start = wide ? int64_t(in.u64be(at + 8)) : int64_t(int32_t(in.u32be(at + 4)));
+        if (start < 0)
+            continue;  // an empty edit shows no sound
+        if (length > (uint64_t(1) << 40))
+            return INT64_MAX;
+        const int64_t ticks = int64_t(length * sound.timescale / movie.timescale);
+        // A player still reads the priming frames ahead of the start, but none past the end.
+        frames += (start + ticks + delta - 1) / delta;
+    }
+    return frames > 0 ? frames : INT64_MAX;
+}
+
+}  // namespace
 
 MediaCounts movieIndexedCounts(const QString& path) {
     MediaCounts counts;
@@ -22,6 +58,10 @@ MediaCounts movieIndexedCounts(const QString& path) {
     counts.pictures = listed(movie.first(sampletracks::Kind::Video), false);
     const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
     counts.soundFrames = sound ? listed(sound, true) : 0;
+    // Frames the edit list ends the sound before are never played, and a player does not
+    // count them: nor does a loss.
+    if (sound && counts.soundFrames > 0)
+        counts.soundFrames = std::min(counts.soundFrames, framesEdited(in, movie, *sound));
     // An AMR sample holds several 20 ms frames, which a rebuild writes one to a packet:
     // the frames are counted by the track's length, up to the most a sample can hold.
     const int64_t samples = sound ? listed(sound, false) : -1;

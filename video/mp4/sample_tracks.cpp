@@ -204,6 +204,18 @@ Movie read(ByteReader& in, int64_t moovTypePos) {
     const int64_t end = boxEnd(in, moovTypePos, in.size(), &children);
     if (end == 0)
         return movie;
+    // A movie header is as long as its version says: a size that claims more would hide
+    // every track behind it, so the walk goes on where the header ends when a track lies there.
+    if (children + 12 <= end && isCode(in, children + 4, "mvhd")) {
+        const int64_t fixed = in.u8(children + 8) == 1 ? 120 : 108;
+        if (int64_t(in.u32be(children)) != fixed && children + fixed + 8 <= end &&
+            isCode(in, children + fixed + 4, "trak")) {
+            const MediaHeaderTimes times = readMediaHeaderTimes(in, children + 4);
+            movie.timescale = times.timescale;
+            movie.duration = times.duration;
+            children += fixed;
+        }
+    }
     forEachBox(in, children, end, [&](int64_t type, int64_t after, int64_t trakChildren) {
         if (isCode(in, type, "mvhd") && movie.timescale == 0) {
             const MediaHeaderTimes times = readMediaHeaderTimes(in, type);

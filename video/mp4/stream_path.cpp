@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -39,10 +40,12 @@ bool inList(uint8_t v, std::initializer_list<uint8_t> list) {
 }
 
 // The header part of the unit-start test: the NAL header kinds the extraction looks for.
+// HEVC encoders with timing information (and tablets) begin every access unit with a
+// prefix SEI (0x4E).
 bool headerPasses(const uint8_t* x, bool hevc) {
     if (hevc)
-        return inList(x[4], {0x01, 0x02, 0x06, 0x21, 0x25, 0x26, 0x27, 0x28, 0x40, 0x41, 0x42, 0x44, 0x46, 0x61,
-                             0x65, 0x68}) ||
+        return inList(x[4], {0x01, 0x02, 0x06, 0x21, 0x25, 0x26, 0x27, 0x28, 0x40, 0x41, 0x42, 0x44, 0x46, 0x4E,
+                             0x61, 0x65, 0x68}) ||
                (x[4] == 0x00 && x[5] == 0x01);
     return inList(x[4], {0x01, 0x06, 0x21, 0x25, 0x27, 0x28, 0x41, 0x61, 0x65, 0x68});
 }
@@ -493,6 +496,7 @@ struct TrackCoverage {
     // sample, which refer to them; the AAC frames that do not parse as one whole frame.
     // (Sound frames may hold long runs of zeros of their own.)
     std::vector<std::pair<int64_t, int64_t>> dropped;
+    int64_t samples = 0;  // samples the index names
 };
 
 constexpr uint64_t kMostSamples = 50'000'000;  // a day at 60 pictures a second, with room
@@ -592,6 +596,7 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
         }
         ++sample;
     });
+    c.samples = int64_t(sample);
     if (damaged.empty() || stopFlag)
         return c;
     // Every sound frame stands alone; a picture may be referred to up to the next sync one.
@@ -617,6 +622,8 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
     const std::vector<std::pair<int64_t, int64_t>> payloads = mediaPayloads(in);
     const int64_t moovEnd = std::min<int64_t>(int64_t(t.moovPos) - 4 + int64_t(t.moovSize), in.size());
     bool video = false, sound = false;
+    bool noPicture = false;
+    int64_t soundSamples = 0;
     const sampletracks::Movie movie = sampletracks::read(in, int64_t(t.moovPos));
     const sampletracks::Track* soundTrack = movie.first(sampletracks::Kind::Sound);
     const bool judgesAac = soundTrack && soundTrack->entryType == "mp4a" && soundTrack->aac.cutsAsLowComplexity();
@@ -630,6 +637,9 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
                                               kind == 1 && judgesAac ? &soundTrack->aac : nullptr);
         if (kind == 0) {
             video = true;
+            noPicture = c.kept == 0 || (!c.dropped.empty() && c.dropped.front().first == 0 &&
+                                        (c.kept >= 0 ? c.dropped.front().second >= c.kept
+                                                     : c.dropped.front().second >= c.samples));
             s.remuxPictures = c.kept;
             s.remuxDroppedPictures = c.dropped;
             s.videoBytesDropped = c.bytesLost;
@@ -640,9 +650,14 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
             s.remuxDroppedSoundFrames = c.dropped;
             s.audioBytesDropped = c.bytesLost;
             s.audioFramesDropped = c.samplesLost;
+            soundSamples = c.kept >= 0 ? c.kept : c.samples;
         }
     }
     s.cutFinished = video;
+    const int64_t soundDropped = std::accumulate(
+        s.remuxDroppedSoundFrames.begin(), s.remuxDroppedSoundFrames.end(), int64_t(0),
+        [](int64_t n, const std::pair<int64_t, int64_t>& run) { return n + run.second - run.first; });
+    s.remuxSoundOnly = noPicture && soundSamples > soundDropped;
 }
 
 bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const StreamCodec& codec) {
@@ -686,6 +701,25 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
     }
     return t.handlers.FinalizeHevcOutput(t, damagedPath);
 }
+
+}  // namespace
+
+QByteArray VideoCodecNotCut(const QString& damagedPath, const QString& samplePath) {
+    for (const QString& path : {damagedPath, samplePath}) {
+        ByteReader in;  // read-only
+        if (path.isEmpty() || !in.open(path, samplewalk::windowFor(path)))
+            continue;
+        const sampletracks::Movie movie = survivingMovie(in);
+        const sampletracks::Track* video = movie.first(sampletracks::Kind::Video);
+        if (!video || video->entryType.size() != 4)
+            continue;
+        const QByteArray family = codecFamily(video->entryType);
+        return family == "avc1" || family == "hvc1" ? QByteArray() : video->entryType;
+    }
+    return {};
+}
+
+namespace {
 
 bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath, const StreamCodec& codec) {
     outputWritten = true;

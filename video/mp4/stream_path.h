@@ -10,6 +10,7 @@
 // Without a sample the handlers check the damaged file's own chunk table and hand it to
 // handlers.FinalizeH264Output / FinalizeHevcOutput. Every step returns what the mux
 // (or the final remux) returned: true when the repaired file was written.
+#include <QByteArray>
 #include <QString>
 
 class QVideoRepairThread;
@@ -48,6 +49,11 @@ bool ExtractH264Streams(QVideoRepairThread& t, OutputFile* videoStream, const QS
 bool ExtractHevcStreams(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
                         const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
                         const QString& damagedPath);
+
+// The video codec the file's surviving index (or, without one, the sample's) names when
+// it is neither H.264 nor HEVC, which are all the stream paths cut ("SVQ3", "cvid");
+// empty when it is one of them or no index says.
+QByteArray VideoCodecNotCut(const QString& damagedPath, const QString& samplePath);
 
 // Work folder of the stream paths, created if missing: the thread's workFolder, or
 // workRootPath + "/Repaired" when the driver has not set one.

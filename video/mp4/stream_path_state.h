@@ -4,6 +4,8 @@
 // chain head resets it per file.
 #include "video/mp4/picture_order.h"
 
+#include <QString>
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -87,4 +89,10 @@ struct StreamPathState {
     std::vector<std::pair<int64_t, int64_t>> remuxDroppedPictures;
     // ... and the sound frames it leaves out as the damage broke them.
     std::vector<std::pair<int64_t, int64_t>> remuxDroppedSoundFrames;
+    // No picture of the index decodes (the damage hit the only key picture) while sound
+    // frames survive: the remux keeps the sound alone, the pictures counted as left out.
+    bool remuxSoundOnly = false;
+    // The video's codec as its sample entry names it, when it is one the stream paths do
+    // not cut (neither H.264 nor HEVC): the file is refused for it.
+    QString unsupportedCodec;
 };

@@ -552,7 +552,7 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
         {"sowt alone", kSowt, "RepairSowtWithReference", true, true, false, true, false},
         {"Motion JPEG with twos sound", kJpeg | kTwos, "ScanMjpegFrames", true, true, false, true, false},
         {"no handler for jpeg with MPEG-4", kJpeg | kMpeg4, nullptr, true, true, false, false, false},
-        {"no handler for HEVC with sowt", kHevc | kSowt, nullptr, true, true, false, false, false},
+        {"HEVC with sowt sound", kHevc | kSowt, "RepairHevcWithReference", true, true, false, true, false},
         {"rebuild wrote nothing", 0, "RepairH264WithReference", true, false, false, false, true},
         {"handler gave up", 0, "RepairH264WithReference", true, true, true, false, true},
         {"scanner found nothing", kJpeg, "ScanMjpegFrames", false, true, false, false, false},
@@ -693,7 +693,8 @@ TEST_F(Driver, TheMediaToolCountsAnOutputOnlyForWhatTheRebuildCouldNotTell) {
 }
 
 // Every combination of the six codec flags: the handled ones reach their handler (ProRes
-// and Motion-JPEG with either PCM form go to their scanners), every other one runs none
+// and Motion-JPEG with either PCM form go to their scanners, HEVC with it to the HEVC
+// path, which counts the sound it cannot carry), every other one runs none
 // and fails.
 TEST_F(Driver, EveryCodecFlagCombinationReachesItsHandlerOrFails) {
     const std::map<unsigned, const char*> handled = {
@@ -704,6 +705,9 @@ TEST_F(Driver, EveryCodecFlagCombinationReachesItsHandlerOrFails) {
         {kJpeg | kSowt, "ScanMjpegFrames"},
         {kJpeg | kTwos | kSowt, "ScanMjpegFrames"},
         {kHevc, "RepairHevcWithReference"},
+        {kHevc | kTwos, "RepairHevcWithReference"},
+        {kHevc | kSowt, "RepairHevcWithReference"},
+        {kHevc | kTwos | kSowt, "RepairHevcWithReference"},
         {kTwos, "RepairTwosWithReference"},
         {kSowt, "RepairSowtWithReference"},
         {kProRes, "ScanProResFrames"},

@@ -186,11 +186,13 @@ const Row kRows[] = {
     // Three 1080p pictures, one key picture: a cut keeps it, zeroing the head or the
     // middle takes it (the plain remux keeps two pictures that decode only as errors, and
     // the repair's cut of them with a sample is no picture a player shows: not repaired).
+    // Without a sample its surviving index keeps the intact sound alone, the pictures
+    // counted as left out.
     {"video/with-gps.mp4", kCut, kNone, false, true},
     {"video/with-gps.mp4", kCut, kFirst, true, true},
     {"video/with-gps.mp4", kHead, kNone, false, true},
     {"video/with-gps.mp4", kHead, kFirst, false, true},
-    {"video/with-gps.mp4", kMiddle, kNone, false, true},
+    {"video/with-gps.mp4", kMiddle, kNone, true, true},
     {"video/with-gps.mp4", kMiddle, kFirst, false, true},
     {"sp_hevc_aac_a.mp4", kCut, kNone, false, true},
     {"sp_hevc_aac_a.mp4", kCut, kFirst, true, true},
@@ -268,6 +270,12 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
         if (remuxed > 0) {
             EXPECT_EQ(c.frames, 0) << "a remux keeps " << remuxed;
         }
+        return;
+    }
+    if (countPackets(o.output, "v") <= 0) {  // the sound alone, every picture counted as lost
+        EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
+        EXPECT_GT(countPackets(o.output, "a"), 0);
+        EXPECT_EQ(o.picturesLeftOut, quint64(countPackets(healthy, "v")));
         return;
     }
     const int frames = kept;

@@ -1,0 +1,199 @@
+// The sound of MP4/MOV/3GP files through the real driver: every sound codec comes back
+// decodable or is counted as left out, the counts match what a player counts, and what a
+// surviving index shows whole is kept, each judged against a plain remux of the same file.
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+#include "real_file_table.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <ostream>
+
+using namespace testsupport;
+
+namespace {
+
+realfiles::DriverRun repairSound(const QString& damaged, const QString& sample = QString()) {
+    return realfiles::repairThroughDriver(damaged, sample, scratchDir() + "/out");
+}
+
+QString soundCopy(const QString& healthy, const QString& name) {
+    const QString path = scratchDir() + "/" + name;
+    EXPECT_TRUE(copyFile(healthy, path));
+    return path;
+}
+
+// Packets of the file's streams of a kind; 0 when it has none.
+int streamPackets(const QString& path, const char* kind) { return std::max(0, countPackets(path, kind)); }
+
+// What a plain remux keeps of the damaged file's sound, in decoded frames.
+int remuxSound(const QString& damaged) { return realfiles::remuxSoundTracks(damaged, scratchDir()).frames.value(0); }
+
+enum class Sound { Kept, CountedAsLost };
+struct CodecRow {
+    const char* recipe;
+    bool cut;      // cut at 70 %, the healthy original as the sample; else whole, no sample
+    Sound sound;
+};
+std::ostream& operator<<(std::ostream& os, const CodecRow& r) {
+    return os << r.recipe << (r.cut ? ", cut, itself as sample" : ", whole, no sample");
+}
+
+// With a sample the cut carries AAC and PCM (the phone's "lpcm" read as the PCM it is);
+// other sound it cannot frame is left out and counted in a player's packets. Without a
+// sample the surviving index is remuxed with whatever sound it names.
+const CodecRow kCodecRows[] = {
+    {"snd_lpcm.mov", false, Sound::Kept},       {"snd_lpcm.mov", true, Sound::Kept},
+    {"snd_ima4.mov", false, Sound::Kept},       {"snd_ima4.mov", true, Sound::CountedAsLost},
+    {"snd_mp3.mov", true, Sound::CountedAsLost}, {"snd_ac3.mov", true, Sound::CountedAsLost},
+};
+
+class SoundCodecRepair : public ::testing::TestWithParam<CodecRow> {};
+
+TEST_P(SoundCodecRepair, SoundDecodesOrIsCounted) {
+    const CodecRow& row = GetParam();
+    const QString healthy = media(row.recipe);
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString damaged = soundCopy(healthy, QString::fromLatin1(row.recipe));
+    if (row.cut)
+        ASSERT_TRUE(truncateFile(damaged, QFileInfo(healthy).size() * 7 / 10));
+    const int remuxed = remuxSound(damaged);
+    const realfiles::DriverRun o = repairSound(damaged, row.cut ? healthy : QString());
+    ASSERT_EQ(o.statusReports(), 1);
+    ASSERT_TRUE(o.repaired);
+    const int recorded = countPackets(healthy, "a");
+    const int kept = streamPackets(o.output, "a");
+    if (row.sound == Sound::Kept) {
+        EXPECT_EQ(decodeErrors(o.output, "a").toStdString(), "");
+        EXPECT_GE(kept, remuxed);
+        EXPECT_EQ(streamValue(o.output, "a", "sample_rate"), streamValue(healthy, "a", "sample_rate"));
+        // The sound lasts as long as the pictures that were kept, give or take a packet.
+        EXPECT_NEAR(duration(o.output, "a"), duration(o.output, "v"), 0.1);
+        if (!row.cut) {
+            EXPECT_EQ(kept, recorded);
+            EXPECT_EQ(o.soundFramesLeftOut, 0u);
+        }
+    } else {
+        EXPECT_EQ(kept, 0);
+        EXPECT_GT(o.soundFramesLeftOut, 0u) << "the row is marked: its sound was lost";
+    }
+    // Counted in a player's packets, never in PCM samples.
+    EXPECT_LE(o.soundFramesLeftOut, quint64(recorded));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recipes, SoundCodecRepair, ::testing::ValuesIn(kCodecRows));
+
+// A phone's clip whose sound tables survived while other values of its index lie: the sound
+// is kept whole and nothing is counted as lost, or, where the output lacks it, every sound
+// frame a player counts in the original is. Its edit list ends the sound 2 frames before
+// its tables do, so a player counts 173 of 175.
+struct LieRow {
+    const char* what;
+    const char* box;
+    int at;          // offset from the type field; -1: the box's size field
+    bool eachEntry;  // stts: every entry's delta
+};
+std::ostream& operator<<(std::ostream& os, const LieRow& r) { return os << r.what; }
+
+const LieRow kLieRows[] = {
+    {"nothing", nullptr, 0, false},
+    {"every edit list claims 2^32-1 entries", "elst", 8, false},
+    {"the movie header's size runs past the movie", "mvhd", -1, false},
+    {"the picture track's deltas are 2^32-16", "stts", 0, true},
+};
+
+class LyingIndexRepair : public ::testing::TestWithParam<LieRow> {};
+
+TEST_P(LyingIndexRepair, SoundIsKeptOrCounted) {
+    const LieRow& row = GetParam();
+    QByteArray bytes = readAll(fixture("video/apple-iphone-6-with-gps.mov"));
+    ASSERT_FALSE(bytes.isEmpty());
+    const auto put32 = [&](int at, uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            bytes[at + k] = char(v >> (24 - 8 * k));
+    };
+    const auto get32 = [&](int at) {
+        return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+               uint32_t(uint8_t(bytes[at + 2])) << 8 | uint8_t(bytes[at + 3]);
+    };
+    if (row.box && row.eachEntry) {
+        // The video track's stts: the first after its "vmhd".
+        const int p = bytes.indexOf("stts", bytes.indexOf("vmhd"));
+        ASSERT_GT(p, 0);
+        for (uint32_t k = 0, n = get32(p + 8); k < n; ++k)
+            put32(p + 16 + int(8 * k), 0xFFFFFFF0u);
+    } else if (row.box) {
+        for (int p = bytes.indexOf(row.box); p > 0; p = bytes.indexOf(row.box, p + 1))
+            put32(row.at < 0 ? p - 4 : p + row.at, row.at < 0 ? 0x7FFFFFF0u : 0xFFFFFFFFu);
+    }
+    const QString damaged = scratchDir() + "/IMG_0002.MOV";
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    const realfiles::DriverRun o = repairSound(damaged);
+    ASSERT_EQ(o.statusReports(), 1);
+    ASSERT_TRUE(o.repaired);
+    const int played = countPackets(fixture("video/apple-iphone-6-with-gps.mov"), "a");
+    ASSERT_EQ(played, 173);
+    const int kept = streamPackets(o.output, "a");
+    EXPECT_GE(kept, remuxSound(damaged));
+    if (kept == played)
+        EXPECT_EQ(o.soundFramesLeftOut, 0u);
+    else
+        EXPECT_EQ(o.soundFramesLeftOut, quint64(played - kept)) << kept << " kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, LyingIndexRepair, ::testing::ValuesIn(kLieRows));
+
+// An index that survived, 64 KiB zeroed inside the only key picture: no picture decodes
+// (each refers to it), the sound frames stand apart and are kept alone, the pictures
+// counted as left out.
+TEST(Mp4SoundNotes, SoundStaysWhenTheOnlyKeyPictureIsHit) {
+    const QString healthy = media("snd_one_key.mp4");
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString damaged = soundCopy(healthy, "one_key.mp4");
+    const ToolResult list = runTool("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries",
+                                                "packet=pos,flags", "-of", "csv=p=0", healthy});
+    const QString first = list.out.section('\n', 0, 0);
+    ASSERT_TRUE(first.contains('K')) << first.toStdString();
+    const int64_t key = first.section(',', 0, 0).toLongLong();
+    ASSERT_TRUE(zeroRange(damaged, key + 10000, 64 * 1024));
+    const int remuxed = remuxSound(damaged);
+    const realfiles::DriverRun o = repairSound(damaged);
+    ASSERT_EQ(o.statusReports(), 1);
+    ASSERT_TRUE(o.repaired);
+    EXPECT_EQ(streamPackets(o.output, "v"), 0) << "no picture";
+    EXPECT_GE(countFrames(o.output, "a"), remuxed);
+    EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
+    EXPECT_EQ(o.picturesLeftOut, quint64(countPackets(healthy, "v")));
+}
+
+// HEVC whose access units all begin with a prefix SEI is cut and kept like any other, with
+// and without a sample.
+TEST(Mp4SoundNotes, HevcUnitsBeginningWithAnSeiAreTaken) {
+    const QString healthy = media("snd_hevc_sei.mov");
+    ASSERT_FALSE(healthy.isEmpty());
+    const realfiles::DriverRun whole = repairSound(soundCopy(healthy, "sei.mov"));
+    ASSERT_TRUE(whole.repaired);
+    EXPECT_EQ(countFrames(whole.output, "v"), countPackets(healthy, "v"));
+    EXPECT_EQ(decodeErrors(whole.output).toStdString(), "");
+    const QString cut = soundCopy(healthy, "sei_cut.mov");
+    ASSERT_TRUE(truncateFile(cut, QFileInfo(healthy).size() * 7 / 10));
+    const realfiles::DriverRun withSample = repairSound(cut, healthy);
+    ASSERT_TRUE(withSample.repaired);
+    EXPECT_GE(countFrames(withSample.output, "v"), countPackets(healthy, "v") / 2);
+    EXPECT_EQ(decodeErrors(withSample.output).toStdString(), "");
+}
+
+// A video the stream paths cannot cut (Cinepak) is refused, not cut as H.264 into a few
+// pictures and called repaired.
+TEST(Mp4SoundNotes, AVideoCodecNotTakenIsRefused) {
+    const QString healthy = media("snd_cinepak.mov");
+    ASSERT_FALSE(healthy.isEmpty());
+    const realfiles::DriverRun o = repairSound(soundCopy(healthy, "cinepak.mov"));
+    ASSERT_EQ(o.statusReports(), 1);
+    EXPECT_FALSE(o.repaired);
+    EXPECT_FALSE(QFileInfo::exists(o.output));
+}
+
+}  // namespace
