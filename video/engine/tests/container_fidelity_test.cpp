@@ -47,17 +47,58 @@ body = head + b'LIST' + struct.pack('<I', len(out)) + out + b'idx1' + struct.pac
 open(dst, 'wb').write(body[:4] + struct.pack('<I', len(body) - 8) + body[8:])
 )";
 
+// Rewrites a program stream's pack headers: "mpeg2flag" marks MPEG-1 packs with the MPEG-2
+// form's flag bits, "mpeg2pack" writes them in the MPEG-2 form (both over MPEG-1 packets,
+// as some muxers write them); "stuffing" has every MPEG-2 pack without stuffing claim
+// seven bytes of it.
+const char* const kPackRewrite = R"(
+import struct, sys
+src, dst, mode = sys.argv[1:4]
+d = open(src, 'rb').read()
+out = bytearray(); p = 0
+while p + 4 <= len(d):
+    if d[p:p+3] != b'\0\0\1':
+        out += d[p:]; break
+    c = d[p+3]
+    if c == 0xBA:
+        if d[p+4] >> 6 == 1:
+            n = 14 + (d[p+13] & 7)
+            h = bytearray(d[p:p+n])
+            if mode == 'stuffing' and n == 14:
+                h[13] |= 7
+            out += h; p += n; continue
+        b = d[p:p+12]
+        if mode == 'mpeg2flag':
+            out += bytes([0, 0, 1, 0xBA, b[4] & 0x3F | 0x40]) + b[5:]
+        elif mode == 'mpeg2pack':
+            s = ((b[4] >> 1) & 7) << 30 | (b[5] << 7 | b[6] >> 1) << 15 | (b[7] << 7 | b[8] >> 1)
+            mux = (b[9] & 0x7F) << 15 | b[10] << 7 | b[11] >> 1
+            h = bytes([0, 0, 1, 0xBA, 0x44 | (s >> 30 & 7) << 3 | (s >> 28 & 3), s >> 20 & 0xFF,
+                       (s >> 15 & 0x1F) << 3 | 4 | (s >> 13 & 3), s >> 5 & 0xFF, (s & 0x1F) << 3 | 4, 1]) + \
+                struct.pack('>I', mux << 2 | 3)[1:] + bytes([0xF8])
+            out += h
+        else:
+            out += b
+        p += 12; continue
+    if c == 0xB9:
+        out += d[p:p+4]; p += 4; continue
+    n = 6 + struct.unpack('>H', d[p+4:p+6])[0]
+    out += d[p:p+n]; p += n
+open(dst, 'wb').write(out)
+)";
+
 bool ffmpeg(const QStringList& args) {
     return runTool(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"),
                                                          QStringLiteral("error"), QStringLiteral("-y")} + args)
                .exitCode == 0;
 }
 
-bool aviRewrite(const QString& from, const QString& to, const char* mode) {
-    return runTool(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kAviRewrite), from, to,
+bool rewrite(const char* script, const QString& from, const QString& to, const char* mode) {
+    return runTool(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), from, to,
                                                 QString::fromLatin1(mode)})
                .exitCode == 0;
 }
+bool aviRewrite(const QString& from, const QString& to, const char* mode) { return rewrite(kAviRewrite, from, to, mode); }
 
 // The originals, made once per run.
 QString original(const QString& name) {
@@ -83,6 +124,10 @@ QString original(const QString& name) {
         ok = ffmpeg({"-i", fixture(QStringLiteral("video/bbb-480x270-h264-aac.flv")), "-t", "4", "-c", "copy",
                      "-bsf:v", "h264_mp4toannexb", plain}) &&
              aviRewrite(plain, path, "ix");
+    } else if (name == QLatin1String("lego-mpeg2flag.mpg")) {
+        ok = rewrite(kPackRewrite, fixture(QStringLiteral("video/lego-robot-mpeg1-mp2.mpg")), path, "mpeg2flag");
+    } else if (name == QLatin1String("mpeg2-stuffing.mpg")) {
+        ok = rewrite(kPackRewrite, fixture(QStringLiteral("video/sample-mpeg2-ps.mpg")), path, "stuffing");
     }
     if (!ok)
         ADD_FAILURE() << "could not make " << name.toStdString();
@@ -171,8 +216,12 @@ TEST_P(ContainerFidelity, KeepsWhatARemuxKeepsWithPicturesAndSoundTogether) {
         EXPECT_GE(got.soundFrames, peer.soundFrames);
     }
     EXPECT_LE(got.drift, std::max(0.5, peer.drift + 0.1)) << "pictures and sound drift apart";
-    QString errors;
-    EXPECT_TRUE(decodesCleanly(r.output, &errors)) << errors.left(300).toStdString();
+    // The MPEG-2 recording holds damaged pictures of its own, and a cut picture stays in a
+    // remux as in the repair.
+    const int ownErrors = std::max(realfiles::lineCount(decodeErrors(source)),
+                                   QFileInfo::exists(remux) ? realfiles::lineCount(decodeErrors(remux)) : 0);
+    const QString errors = decodeErrors(r.output);
+    EXPECT_LE(realfiles::lineCount(errors), ownErrors) << errors.left(300).toStdString();
     if (row.hurt == Hurt::None)
         EXPECT_EQ(0u, r.picturesLeftOut + r.soundFramesLeftOut + r.pictureBytesLeftOut + r.soundBytesLeftOut)
             << "an intact recording lost nothing";
@@ -188,6 +237,10 @@ const Row kRows[] = {
     {"rawvideo.avi", Hurt::MiddleZeroed, 65536},
     {"h264-ix00.avi", Hurt::None, 0},
     {"h264-ix00.avi", Hurt::Cut70, 0},
+    {"lego-mpeg2flag.mpg", Hurt::None, 0},
+    {"lego-mpeg2flag.mpg", Hurt::Cut70, 0},
+    {"mpeg2-stuffing.mpg", Hurt::None, 0},
+    {"mpeg2-stuffing.mpg", Hurt::MiddleZeroed, 65536},
 };
 // clang-format on
 
