@@ -621,7 +621,26 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
     t.containerLeftOut = {pictureBytes, soundBytes, true,
                           std::max<uint64_t>(picturesBefore(d, headLeftOut), headLeftOut > 0) + edit.picturesCut(),
                           edit.soundFramesCut()};
-    return output.finish();
+    if (!output.finish())
+        return false;
+    if (!OutputSameAsInput(d, t.workFolder + QLatin1Char('/') + t.fileName))
+        return true;
+    t.containerLeftOut = {};
+    return output.abandon();
+}
+
+bool OutputSameAsInput(ByteReader& source, const QString& outputPath) {
+    ByteReader written;
+    if (!written.open(outputPath) || written.size() != source.size())
+        return false;
+    constexpr int64_t kBlock = 1 << 16;
+    for (int64_t p = 0; p < source.size() && !stopFlag; p += kBlock) {
+        const size_t n = size_t(std::min(kBlock, source.size() - p));
+        const std::vector<uint8_t> a = source.bytesAt(p, n), b = written.bytesAt(p, n);
+        if (a != b)
+            return false;
+    }
+    return !stopFlag;
 }
 
 namespace {

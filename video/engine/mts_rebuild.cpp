@@ -2,6 +2,7 @@
 
 #include "common/output_file.h"
 #include "video/engine/container_rebuild.h"
+#include "video/engine/mpeg_ps_rebuild.h"
 #include "video/engine/mts_table_packets.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -740,8 +741,9 @@ bool RebuildMts(QVideoRepairThread& t) {
 
     const bool written = job.out.close();
     const bool success = written && job.mediaPackets > 0 && !stopFlag;
-    if (job.mediaPackets == 0 && !stopFlag) {
-        // Only tables, or nothing: no video to give back, so no file either.
+    // Only tables, or nothing: no video to give back, so no file either. Nor when the copy
+    // is the file itself, byte for byte: it mended nothing.
+    if (!stopFlag && (job.mediaPackets == 0 || (success && OutputSameAsInput(t.damagedFile, outputPath)))) {
         QFile::remove(outputPath);
         return false;
     }

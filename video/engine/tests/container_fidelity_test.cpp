@@ -181,6 +181,9 @@ struct Row {
     // A delta code whose hole may have taken a picture: the output ends after the last whole
     // one, with its sound, where the remux paints later pictures over the wrong ones.
     bool endsAtHole = false;
+    // An intact program stream comes back byte for byte as it was: nothing was mended, so
+    // it is no repair and nothing stays in Repaired.
+    bool sameAsInput = false;
 };
 
 class ContainerFidelity : public ::testing::TestWithParam<Row> {};
@@ -209,6 +212,13 @@ TEST_P(ContainerFidelity, KeepsWhatARemuxKeepsWithPicturesAndSoundTogether) {
                 row.name, int(row.hurt), r.repaired ? "repaired" : "not", got.pictures, peer.pictures, got.soundFrames,
                 peer.soundFrames, got.drift, peer.drift, static_cast<unsigned long long>(r.picturesLeftOut),
                 static_cast<unsigned long long>(r.soundFramesLeftOut));
+    ASSERT_EQ(1, r.statusReports());
+    if (row.sameAsInput) {
+        EXPECT_FALSE(r.repaired);
+        EXPECT_FALSE(QFileInfo::exists(r.output)) << "a copy of the input stays in Repaired";
+        EXPECT_EQ(0, r.leftOutReports());
+        return;
+    }
     ASSERT_TRUE(r.repaired);
     if (row.endsAtHole) {
         EXPECT_GT(got.pictures, 0);
@@ -242,9 +252,9 @@ const Row kRows[] = {
     {"rawvideo.avi", Hurt::MiddleZeroed, 65536},
     {"h264-ix00.avi", Hurt::None, 0},
     {"h264-ix00.avi", Hurt::Cut70, 0},
-    {"lego-mpeg2flag.mpg", Hurt::None, 0},
-    {"lego-mpeg2flag.mpg", Hurt::Cut70, 0},
-    {"mpeg2-stuffing.mpg", Hurt::None, 0},
+    {"lego-mpeg2flag.mpg", Hurt::None, 0, false, true},
+    {"lego-mpeg2flag.mpg", Hurt::MiddleZeroed, 65536},
+    {"mpeg2-stuffing.mpg", Hurt::None, 0, false, true},
     {"mpeg2-stuffing.mpg", Hurt::MiddleZeroed, 65536},
     {"three-ac3.mts", Hurt::None, 0},
     {"three-ac3.mts", Hurt::Cut70, 0},
