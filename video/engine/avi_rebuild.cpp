@@ -127,7 +127,9 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
             info.audioStream = stream;
             info.audioHandlerPos = i + 16;
             info.audioBufferPos = i + 48;
-            if (const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat)) {
+            // Sound of no channel or no rate plays nowhere: such a format is no sound stream's.
+            const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat);
+            if (u2 && src.u16le(s + 20 + 2) > 0 && src.u32le(s + 20 + 4) > 0) {
                 audioFormat = true;
                 info.audioFormatSize = u2;
                 info.audioFormatPos = s + 20;

@@ -124,6 +124,16 @@ QString original(const QString& name) {
         ok = ffmpeg({"-i", fixture(QStringLiteral("video/bbb-480x270-h264-aac.flv")), "-t", "4", "-c", "copy",
                      "-bsf:v", "h264_mp4toannexb", plain}) &&
              aviRewrite(plain, path, "ix");
+    } else if (name == QLatin1String("no-channel.avi")) {
+        const QString plain = original(QStringLiteral("msvideo1.avi"));
+        QByteArray bytes = readAll(plain);
+        const int format = bytes.indexOf("strf", bytes.indexOf("auds"));
+        ok = !plain.isEmpty() && format > 0;
+        if (ok) {
+            bytes[format + 10] = 0;  // nChannels
+            bytes[format + 11] = 0;
+            ok = writeAll(path, bytes);
+        }
     } else if (name == QLatin1String("three-ac3.mts")) {
         ok = QFile::copy(media(QStringLiteral("h264_3ac3.m2ts")), path);
     } else if (name == QLatin1String("lego-mpeg2flag.mpg")) {
@@ -181,9 +191,10 @@ struct Row {
     // A delta code whose hole may have taken a picture: the output ends after the last whole
     // one, with its sound, where the remux paints later pictures over the wrong ones.
     bool endsAtHole = false;
-    // An intact program stream comes back byte for byte as it was: nothing was mended, so
-    // it is no repair and nothing stays in Repaired.
-    bool sameAsInput = false;
+    // No repair, and nothing stays in Repaired: an intact program stream comes back byte
+    // for byte as it was (nothing was mended); an AVI whose sound has no channel plays
+    // nowhere, before or after.
+    bool noRepair = false;
 };
 
 class ContainerFidelity : public ::testing::TestWithParam<Row> {};
@@ -213,9 +224,9 @@ TEST_P(ContainerFidelity, KeepsWhatARemuxKeepsWithPicturesAndSoundTogether) {
                 peer.soundFrames, got.drift, peer.drift, static_cast<unsigned long long>(r.picturesLeftOut),
                 static_cast<unsigned long long>(r.soundFramesLeftOut));
     ASSERT_EQ(1, r.statusReports());
-    if (row.sameAsInput) {
+    if (row.noRepair) {
         EXPECT_FALSE(r.repaired);
-        EXPECT_FALSE(QFileInfo::exists(r.output)) << "a copy of the input stays in Repaired";
+        EXPECT_FALSE(QFileInfo::exists(r.output)) << "an output that is no repair stays in Repaired";
         EXPECT_EQ(0, r.leftOutReports());
         return;
     }
@@ -256,6 +267,7 @@ const Row kRows[] = {
     {"lego-mpeg2flag.mpg", Hurt::MiddleZeroed, 65536},
     {"mpeg2-stuffing.mpg", Hurt::None, 0, false, true},
     {"mpeg2-stuffing.mpg", Hurt::MiddleZeroed, 65536},
+    {"no-channel.avi", Hurt::None, 0, false, true},
     {"three-ac3.mts", Hurt::None, 0},
     {"three-ac3.mts", Hurt::Cut70, 0},
 };

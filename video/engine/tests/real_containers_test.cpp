@@ -160,6 +160,9 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
         const QString suffix = QFileInfo(original).suffix();
         if (suffix == QLatin1String("avi")) {
             EXPECT_GT(r.picturesLeftOut, 0u) << "the pictures the header names past the cut";
+            if (std::string(row.fixture) == kAvi) {
+                EXPECT_GT(r.soundFramesLeftOut, 0u) << "the AAC sound frames the header names past the cut";
+            }
         } else if (suffix == QLatin1String("mts") || suffix == QLatin1String("m2ts")) {
             EXPECT_GT(units, 0u) << "a cut transport stream goes without a mark";
         } else {
