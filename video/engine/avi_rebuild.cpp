@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,8 @@ constexpr uint32_t kKeyFrameFlag = 0x10;
 // stretch. Raw and screen pictures hold such runs wherever the picture is black.
 constexpr uint32_t kZeroRun = 64;
 constexpr uint16_t kAacFormatTag = 0x00FF;
+// The most a screen code's "no change" picture holds (its end-of-picture code).
+constexpr uint32_t kNoChangePicture = 2;
 
 // Chunks that can stand right after a strf chunk: the next list, a zeroed tail, and the
 // optional chunks of a stream list or of hdrl after the last stream list.
@@ -338,6 +341,35 @@ bool chunkChainAt(ByteReader& d, int64_t at, const char* const* ids) {
     return false;
 }
 
+// Where the damaged file's own index (idx1, behind the movi list at movi) says pictures
+// that paint something stood (a screen code's "no change" picture paints nothing), sorted; empty when it did not survive. Offsets count from the list's
+// type or, as some muxers write them, from the file's start.
+std::vector<int64_t> indexedPictureChunks(ByteReader& d, int64_t movi) {
+    constexpr uint32_t kMostEntries = 1 << 22;
+    std::vector<int64_t> at;
+    if (movi < 8)
+        return at;
+    const uint32_t moviSize = d.u32le(movi - 4);
+    const int64_t index = movi - 8 + 8 + int64_t(moviSize) + (moviSize & 1);
+    if (index + 8 > d.size() || !d.fourccAt(index, "idx1"))
+        return at;
+    const uint32_t entries = std::min<uint32_t>(d.u32le(index + 4) / 16, kMostEntries);
+    if (index + 8 + int64_t(entries) * 16 > d.size() || entries == 0)
+        return at;
+    const int64_t first = index + 8;
+    char firstId[4];
+    std::memcpy(firstId, d.window(first, 4), 4);
+    const int64_t base = d.fourccAt(movi + int64_t(d.u32le(first + 8)), firstId) ? movi : 0;
+    for (uint32_t k = 0; k < entries; ++k) {
+        const int64_t e = first + int64_t(k) * 16;
+        const uint8_t* id = d.window(e, 4);
+        if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b') && d.u32le(e + 12) > kNoChangePicture)
+            at.push_back(base + int64_t(d.u32le(e + 8)));
+    }
+    std::sort(at.begin(), at.end());
+    return at;
+}
+
 QString indexWorkPath(const QVideoRepairThread& t) { return t.workFolder + QStringLiteral("/Index.avi"); }
 
 bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudio, bool fromDamaged) {
@@ -422,8 +454,14 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHead
     // the last whole picture, with the sound beside it.
     const bool delta = rule == KeyRule::Unknown;
     bool pictureKept = false, cut = false;
+    // A hole the file's own index shows held no picture (only sound) costs no picture.
+    const std::vector<int64_t> indexed = delta && p > 0 ? indexedPictureChunks(d, p - 4) : std::vector<int64_t>();
+    const auto pictureIn = [&indexed](int64_t from, int64_t to) {
+        const auto it = std::lower_bound(indexed.begin(), indexed.end(), from);
+        return indexed.empty() || (it != indexed.end() && *it < to);
+    };
     const auto lostBetween = [&](int64_t at, bool dataFollows) {
-        if (delta && pictureKept && dataFollows && at > chainEnd)
+        if (delta && pictureKept && dataFollows && at > chainEnd && pictureIn(chainEnd, at))
             cut = true;
         gapBefore(at, dataFollows);
     };

@@ -188,8 +188,9 @@ struct Row {
     const char* name;
     Hurt hurt;
     int span;  // bytes zeroed in the middle
-    // A delta code whose hole may have taken a picture: the output ends after the last whole
-    // one, with its sound, where the remux paints later pictures over the wrong ones.
+    // A delta code whose hole took a picture: the output ends after the last whole one,
+    // with its sound, where the remux paints later pictures over the wrong ones. (A hole
+    // that held only sound, as the file's own index shows, costs no picture.)
     bool endsAtHole = false;
     // No repair, and nothing stays in Repaired: an intact program stream comes back byte
     // for byte as it was (nothing was mended); an AVI whose sound has no channel plays
@@ -204,7 +205,8 @@ TEST_P(ContainerFidelity, KeepsWhatARemuxKeepsWithPicturesAndSoundTogether) {
     const QString source = original(QString::fromLatin1(row.name));
     ASSERT_FALSE(source.isEmpty());
     const QFileInfo info(source);
-    const QString damaged = QDir(scratchDir()).filePath(QStringLiteral("%1-%2").arg(int(row.hurt)).arg(row.name));
+    const QString damaged =
+        QDir(scratchDir()).filePath(QStringLiteral("%1-%2-%3").arg(int(row.hurt)).arg(row.span).arg(row.name));
     QFile::remove(damaged);
     ASSERT_TRUE(QFile::copy(source, damaged));
     if (row.hurt != Hurt::None)
@@ -257,7 +259,8 @@ TEST_P(ContainerFidelity, KeepsWhatARemuxKeepsWithPicturesAndSoundTogether) {
 const Row kRows[] = {
     {"msvideo1.avi", Hurt::None, 0},
     {"msvideo1.avi", Hurt::Cut70, 0},
-    {"msvideo1.avi", Hurt::MiddleZeroed, 2048, true},
+    {"msvideo1.avi", Hurt::MiddleZeroed, 2048},
+    {"msvideo1.avi", Hurt::MiddleZeroed, 16384, true},
     {"rawvideo.avi", Hurt::None, 0},
     {"rawvideo.avi", Hurt::Cut70, 0},
     {"rawvideo.avi", Hurt::MiddleZeroed, 65536},
@@ -277,7 +280,7 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
     const char* hurt[] = {"Intact", "Cut70", "ZeroMiddle"};
     std::string name = QFileInfo(QString::fromLatin1(info.param.name)).completeBaseName().toStdString();
     name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-    return name + "_" + hurt[int(info.param.hurt)];
+    return name + "_" + hurt[int(info.param.hurt)] + (info.param.endsAtHole ? "_PictureLost" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorders, ContainerFidelity, ::testing::ValuesIn(kRows), rowName);
