@@ -157,7 +157,12 @@ int identicalPictures(const QString& path, const QString& originalPath) {
                 ++h[line.section(QLatin1Char(','), 5).trimmed()];
         return h;
     };
-    const QMap<QString, int> own = hashes(originalPath), got = hashes(path);
+    // The originals are read once for all their rows.
+    static QMap<QString, QMap<QString, int>> originals;
+    if (!originals.contains(originalPath))
+        originals[originalPath] = hashes(originalPath);
+    const QMap<QString, int>& own = originals[originalPath];
+    const QMap<QString, int> got = hashes(path);
     int n = 0;
     for (auto it = got.begin(); it != got.end(); ++it)
         n += std::min(it.value(), own.value(it.key()));
@@ -209,11 +214,12 @@ TEST_P(ContainerFidelity, KeepsWhatARemuxKeepsWithPicturesAndSoundTogether) {
         QDir(scratchDir()).filePath(QStringLiteral("%1-%2-%3").arg(int(row.hurt)).arg(row.span).arg(row.name));
     QFile::remove(damaged);
     ASSERT_TRUE(QFile::copy(source, damaged));
-    if (row.hurt != Hurt::None)
+    if (row.hurt != Hurt::None) {
         ASSERT_TRUE(realfiles::applyDamage(damaged, info.size(),
                                            row.hurt == Hurt::Cut70 ? realfiles::Damage::Cut70
                                                                    : realfiles::Damage::MiddleZeroed,
                                            row.span));
+    }
     const QString remux = QDir(scratchDir()).filePath(QStringLiteral("remux-") + QFileInfo(damaged).fileName());
     ASSERT_TRUE(ffmpeg({"-i", damaged, "-c", "copy", remux}) || row.hurt != Hurt::None);
 
@@ -243,16 +249,21 @@ TEST_P(ContainerFidelity, KeepsWhatARemuxKeepsWithPicturesAndSoundTogether) {
     EXPECT_LE(got.drift, std::max(0.5, peer.drift + 0.1)) << "pictures and sound drift apart";
     // The MPEG-2 recording holds damaged pictures of its own, and a cut picture stays in a
     // remux as in the repair.
-    const int ownErrors = std::max(realfiles::lineCount(decodeErrors(source)),
+    static QMap<QString, int> sourceErrors;
+    if (!sourceErrors.contains(source))
+        sourceErrors[source] = realfiles::lineCount(decodeErrors(source));
+    const int ownErrors = std::max(sourceErrors[source],
                                    QFileInfo::exists(remux) ? realfiles::lineCount(decodeErrors(remux)) : 0);
     const QString errors = decodeErrors(r.output);
     EXPECT_LE(realfiles::lineCount(errors), ownErrors) << errors.left(300).toStdString();
     // A cut transport stream states no length of its own: what the cut went through is
     // counted, so that the row carries a mark.
-    if (row.hurt == Hurt::Cut70 && info.suffix() == QLatin1String("mts"))
+    if (row.hurt == Hurt::Cut70 && info.suffix() == QLatin1String("mts")) {
         EXPECT_GT(r.picturesLeftOut + r.soundFramesLeftOut, 0u);
-    if (row.hurt == Hurt::None)
+    }
+    if (row.hurt == Hurt::None) {
         EXPECT_EQ(0u, r.picturesLeftOut + r.soundFramesLeftOut) << "an intact recording lost nothing";
+    }
 }
 
 // clang-format off
