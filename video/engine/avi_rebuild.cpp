@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -40,10 +41,13 @@ constexpr uint32_t kSuggestedBuffer = 0x100000;
 
 constexpr uint32_t kKeyFrameFlag = 0x10;
 
-// Compressed pictures never hold this many zero bytes in a row (their codes keep start
-// codes out of the data): such a run inside one is a zeroed stretch.
+// Pictures of the start-code and entropy codes never hold this many zero bytes in a row
+// (their codes keep start codes out of the data): such a run inside one is a zeroed
+// stretch. Raw and screen pictures hold such runs wherever the picture is black.
 constexpr uint32_t kZeroRun = 64;
 constexpr uint16_t kAacFormatTag = 0x00FF;
+// The most a screen code's "no change" picture holds (its end-of-picture code).
+constexpr uint32_t kNoChangePicture = 2;
 
 // Chunks that can stand right after a strf chunk: the next list, a zeroed tail, and the
 // optional chunks of a stream list or of hdrl after the last stream list.
@@ -126,11 +130,16 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
             info.audioStream = stream;
             info.audioHandlerPos = i + 16;
             info.audioBufferPos = i + 48;
-            if (const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat)) {
+            // Sound of no channel or no rate plays nowhere: such a format is no sound stream's.
+            const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat);
+            if (u2 && src.u16le(s + 20 + 2) > 0 && src.u32le(s + 20 + 4) > 0) {
                 audioFormat = true;
                 info.audioFormatSize = u2;
                 info.audioFormatPos = s + 20;
                 readAacConfig(src, info);
+                const uint16_t tag = src.u16le(info.audioFormatPos);
+                if (tag == 1 || tag == 3)
+                    info.pcmBlockAlign = src.u16le(info.audioFormatPos + 12);
                 if (videoFormat)
                     break;
             }
@@ -224,6 +233,7 @@ MediaCounts writtenCounts(ByteReader& src, const AviHeaderInfo& info, const AviC
 }
 
 // How the pictures of a compression code tell a picture that stands alone.
+// Unknown codes are the screen and delta codes (a picture paints over the one before).
 enum class KeyRule { Unknown, Avc, MpegFourVisual, EveryPicture };
 
 KeyRule keyRule(const char* codec) {
@@ -238,6 +248,13 @@ KeyRule keyRule(const char* codec) {
     if (is("MJPG") || is("DMB1") || is("AVRN") || std::memcmp(codec, "\0\0\0\0", 4) == 0)
         return KeyRule::EveryPicture;
     return KeyRule::Unknown;
+}
+
+// Whether a run of zeros inside a picture of this code is damage: only where the code keeps
+// such runs out of its data (start codes, JPEG's entropy data).
+bool zeroRunsMeanDamage(const char* codec, KeyRule rule) {
+    return rule == KeyRule::Avc || rule == KeyRule::MpegFourVisual ||
+           (rule == KeyRule::EveryPicture && std::memcmp(codec, "\0\0\0\0", 4) != 0);
 }
 
 // Whether the compressed picture at data (size bytes) stands alone: an IDR slice in an
@@ -277,14 +294,15 @@ bool pictureIsKey(ByteReader& d, int64_t data, uint32_t size, KeyRule rule, uint
 // Whether a whole chunk's data decodes: a sound frame by its syntax where the sound is
 // AAC, a compressed picture unless a zeroed stretch runs through it. Other chunks (plain
 // sound, where zeros are silence; uncompressed pictures) are taken as they stand.
-bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool compressed, const AviHeaderInfo& info) {
+bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool compressed, const AviHeaderInfo& info,
+                  bool zeroRunsDamage) {
     if (audio) {
         if (info.aacChannels == 0 || size == 0 || size > kMaxAdtsPayload)
             return true;
         const std::vector<uint8_t> frame = d.bytesAt(data, size);
         return aacBlockLength(frame.data(), frame.size(), info.aacChannels, info.aacRate) == size;
     }
-    if (!compressed)
+    if (!compressed || !zeroRunsDamage)
         return true;
     // A run of kZeroRun zeros covers one of every kZeroRun-th bytes: only those are read,
     // and the zeros around one that is zero are counted.
@@ -301,6 +319,55 @@ bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool c
             return false;
     }
     return true;
+}
+
+// Whether a chunk chain goes on at `at` (or one pad byte later): the end of the file, or the
+// id of a stream's chunk or of a layout chunk. Header fields that happen to spell a chunk id
+// with a small size are followed by none.
+bool chunkChainAt(ByteReader& d, int64_t at, const char* const* ids) {
+    for (const int64_t q : {at, at + 1}) {
+        if (q >= d.size())
+            return true;
+        const uint8_t* w = d.window(q, 4);
+        for (const char* cc : {"JUNK", "LIST", "idx1", "RIFF", "indx"})
+            if (std::memcmp(w, cc, 4) == 0)
+                return true;
+        if (std::memcmp(w, "ix", 2) == 0)
+            return true;
+        for (int k = 0; k < 3; ++k)
+            if (std::memcmp(w, ids[k], 4) == 0)
+                return true;
+    }
+    return false;
+}
+
+// Where the damaged file's own index (idx1, behind the movi list at movi) says pictures
+// that paint something stood (a screen code's "no change" picture paints nothing), sorted; empty when it did not survive. Offsets count from the list's
+// type or, as some muxers write them, from the file's start.
+std::vector<int64_t> indexedPictureChunks(ByteReader& d, int64_t movi) {
+    constexpr uint32_t kMostEntries = 1 << 22;
+    std::vector<int64_t> at;
+    if (movi < 8)
+        return at;
+    const uint32_t moviSize = d.u32le(movi - 4);
+    const int64_t index = movi - 8 + 8 + int64_t(moviSize) + (moviSize & 1);
+    if (index + 8 > d.size() || !d.fourccAt(index, "idx1"))
+        return at;
+    const uint32_t entries = std::min<uint32_t>(d.u32le(index + 4) / 16, kMostEntries);
+    if (index + 8 + int64_t(entries) * 16 > d.size() || entries == 0)
+        return at;
+    const int64_t first = index + 8;
+    char firstId[4];
+    std::memcpy(firstId, d.window(first, 4), 4);
+    const int64_t base = d.fourccAt(movi + int64_t(d.u32le(first + 8)), firstId) ? movi : 0;
+    for (uint32_t k = 0; k < entries; ++k) {
+        const int64_t e = first + int64_t(k) * 16;
+        const uint8_t* id = d.window(e, 4);
+        if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b') && d.u32le(e + 12) > kNoChangePicture)
+            at.push_back(base + int64_t(d.u32le(e + 8)));
+    }
+    std::sort(at.begin(), at.end());
+    return at;
 }
 
 QString indexWorkPath(const QVideoRepairThread& t) { return t.workFolder + QStringLiteral("/Index.avi"); }
@@ -377,22 +444,40 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHead
         totals.picturesLeftOut += dataFollows;
     };
     const KeyRule rule = keyRule(info.videoCodec);
+    const bool zeroRunsDamage = zeroRunsMeanDamage(info.videoCodec, rule);
+    const char* const idList[] = {ids.compressed, ids.uncompressed, ids.audio};
     // Pictures met before the first one that stands alone depend on lost ones: they and
     // the sound beside them are left out, as the damage took what they need.
     bool keyMet = false, skipping = false;
+    // A delta code's picture paints over the one before: once a stretch is lost behind kept
+    // pictures, every later one would paint over the wrong picture. The output ends after
+    // the last whole picture, with the sound beside it.
+    const bool delta = rule == KeyRule::Unknown;
+    bool pictureKept = false, cut = false;
+    // A hole the file's own index shows held no picture (only sound) costs no picture.
+    const std::vector<int64_t> indexed = delta && p > 0 ? indexedPictureChunks(d, p - 4) : std::vector<int64_t>();
+    const auto pictureIn = [&indexed](int64_t from, int64_t to) {
+        const auto it = std::lower_bound(indexed.begin(), indexed.end(), from);
+        return indexed.empty() || (it != indexed.end() && *it < to);
+    };
+    const auto lostBetween = [&](int64_t at, bool dataFollows) {
+        if (delta && pictureKept && dataFollows && at > chainEnd && pictureIn(chainEnd, at))
+            cut = true;
+        gapBefore(at, dataFollows);
+    };
     while (p < size && !stopFlag) {
         uint8_t w[8];
         std::memcpy(w, d.window(p, 8), 8);
         if (std::memcmp(w, "idx1", 4) == 0)
             break;
-        // Chunks of the layout that carry no stream data: padding, record lists, the
-        // other muxer's per-stream indexes.
-        if (std::memcmp(w, "JUNK", 4) == 0 || std::memcmp(w, "ix", 2) == 0 ||
-            (std::memcmp(w, "LIST", 4) == 0 && d.fourccAt(p + 8, "rec "))) {
-            const bool list = w[0] == 'L';
-            const int64_t next = p + (list ? 12 : 8 + int64_t(le32(w + 4)) + (le32(w + 4) & 1));
+        // Chunks of the layout that carry no stream data: padding, record lists, OpenDML's
+        // per-stream indexes and the heads of its further RIFF and movi lists.
+        const bool listHead = (std::memcmp(w, "LIST", 4) == 0 && (d.fourccAt(p + 8, "rec ") || d.fourccAt(p + 8, "movi"))) ||
+                              (std::memcmp(w, "RIFF", 4) == 0 && d.fourccAt(p + 8, "AVIX"));
+        if (listHead || std::memcmp(w, "JUNK", 4) == 0 || std::memcmp(w, "ix", 2) == 0 || std::memcmp(w, "indx", 4) == 0) {
+            const int64_t next = p + (listHead ? 12 : 8 + int64_t(le32(w + 4)) + (le32(w + 4) & 1));
             if (next <= size && p >= chainEnd) {
-                gapBefore(p, true);
+                lostBetween(p, true);
                 chainEnd = p = next;
                 continue;
             }
@@ -403,24 +488,34 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHead
             ++p;
             continue;
         }
-        const uint32_t chunkSize = le32(w + 4);
-        // A chunk must lie inside the file; the small sizes are those of header fields
-        // that happen to spell a chunk id.
-        if (chunkSize >= uint64_t(size / 4) || chunkSize == 2 || chunkSize == 16 || chunkSize == 18 ||
-            p + 8 + int64_t(chunkSize) > size) {
+        uint32_t chunkSize = le32(w + 4);
+        // The PCM chunk a cut file ends in holds whole blocks of sound still.
+        if (audio && info.pcmBlockAlign > 0 && p == chainEnd && chunkSize < uint64_t(size / 4) &&
+            p + 8 + int64_t(chunkSize) > size && size - p - 8 >= int64_t(info.pcmBlockAlign))
+            chunkSize = uint32_t((size - p - 8) / info.pcmBlockAlign * info.pcmBlockAlign);
+        // A chunk must lie inside the file. Header fields can spell a chunk id with a small
+        // size, but so do screen codes' "no change" pictures (0 or 2 bytes) and short sound
+        // frames: a small chunk counts where the chunk chain goes on behind it.
+        const bool small = chunkSize <= 18;
+        if (chunkSize >= uint64_t(size / 4) || p + 8 + int64_t(chunkSize) > size ||
+            (small && !chunkChainAt(d, p + 8 + int64_t(chunkSize), idList))) {
             ++p;
             continue;
         }
         const uint64_t step = uint64_t(chunkSize) + 8 + (chunkSize & 1);
         const bool compressed = std::memcmp(w, ids.compressed, 4) == 0;
-        const bool decodes = chunkDecodes(d, p + 8, chunkSize, audio, compressed, info);
+        if (p > chainEnd) {
+            lostBetween(p, true);
+            chainEnd = p;
+        }
+        const bool decodes = chunkDecodes(d, p + 8, chunkSize, audio, compressed, info, zeroRunsDamage);
         bool key = audio;
         if (video && decodes) {
             key = !compressed || pictureIsKey(d, p + 8, chunkSize, rule, totals.videoChunkCount + 1);
             keyMet = keyMet || key || rule == KeyRule::Unknown;
             skipping = !keyMet;
         }
-        if (!decodes || skipping) {
+        if (!decodes || skipping || cut) {
             gapBefore(p, true);
             (audio ? totals.soundBytesLeftOut : totals.pictureBytesLeftOut) += step;
             ++(audio ? totals.soundFramesLeftOut : totals.picturesLeftOut);
@@ -437,6 +532,7 @@ bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHead
         t.reportProgress(static_cast<unsigned long>(progressed));
         if (video)
             ++totals.videoChunkCount;
+        pictureKept = pictureKept || video;
         if (chunkSize == 0)
             ++(audio ? totals.emptySoundChunks : totals.emptyPictureChunks);
         index.write(id, 4);
@@ -576,10 +672,12 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
         // The id as the rebuilt header numbers the streams, then size and data as found.
         const char* id = rebuiltChunkId(damaged.window(offset, 4));
         int64_t from = offset;
-        if (std::memcmp(damaged.window(offset, 4), id, 4) != 0) {
-            if (!chunks.flush() || !out.write(id, 4))
+        // A chunk the scan shortened (the end of a cut file) gets its own size.
+        const bool ownSize = damaged.u32le(offset + 4) != chunkSize;
+        if (std::memcmp(damaged.window(offset, 4), id, 4) != 0 || ownSize) {
+            if (!chunks.flush() || !out.write(id, 4) || (ownSize && !out.put32le(chunkSize)))
                 return fail();
-            from += 4;
+            from += ownSize ? 8 : 4;
         }
         const int64_t end = offset + 8 + int64_t(chunkSize);
         // The pad byte of an odd chunk may be missing at the very end of the file.

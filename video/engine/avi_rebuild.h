@@ -32,6 +32,9 @@ struct AviHeaderInfo {
     // are judged by parsing them; 0 for any other sound.
     int aacChannels = 0;
     int aacRate = 0;
+    // Plain PCM sound's block size (a sample of every channel); 0 for any other sound. A
+    // cut file's last sound chunk keeps its whole blocks.
+    uint32_t pcmBlockAlign = 0;
     // The video format's compression code (four characters, file order): which pictures
     // stand alone, for the index's key flags.
     char videoCodec[4] = {0, 0, 0, 0};

@@ -6,6 +6,7 @@
 #include <QString>
 
 // The pictures its index (idx1) lists, else those its header counts (the OpenDML total
-// where there is one); sound is not told (its chunks are no frames a player counts).
+// where there is one); AAC sound frames likewise (a chunk a frame). Other sound is not
+// told (its chunks are no frames a player counts).
 // Unknown for a file that is no AVI or names none.
 MediaCounts aviIndexedCounts(const QString& path);

@@ -61,12 +61,20 @@ uint64_t picturesBefore(ByteReader& r, int64_t end) {
     return n;
 }
 
-// Length of the pack header at p: MPEG-2 packs are 14 bytes plus their stuffing,
-// MPEG-1 packs 12.
+bool isPacketOrEnd(ByteReader& r, int64_t p);
+
+// Length of the pack header at p: MPEG-2 packs are 14 bytes plus their stuffing, MPEG-1
+// packs 12. Muxers write a stuffing length with no stuffing behind it, or either form over
+// the other's packets: the length a packet (or the end code) follows is the one believed.
 int64_t packHeaderLength(ByteReader& r, int64_t p) {
-    if ((r.u8(p + 4) >> 6) == 1)
-        return 14 + (r.u8(p + 13) & 0x07);
-    return 12;
+    const bool mpeg2 = (r.u8(p + 4) >> 6) == 1;
+    const int64_t stated = mpeg2 ? 14 + (r.u8(p + 13) & 0x07) : 12;
+    if (isPacketOrEnd(r, p + stated) || p + stated >= r.size())
+        return stated;
+    for (int64_t other = 12; other <= 21; ++other)
+        if (isPacketOrEnd(r, p + other))
+            return other;
+    return stated;
 }
 
 // Length of the sequence header at p as its own flags describe it: 12 bytes, a 64-byte
@@ -613,7 +621,26 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
     t.containerLeftOut = {pictureBytes, soundBytes, true,
                           std::max<uint64_t>(picturesBefore(d, headLeftOut), headLeftOut > 0) + edit.picturesCut(),
                           edit.soundFramesCut()};
-    return output.finish();
+    if (!output.finish())
+        return false;
+    if (!OutputSameAsInput(d, t.workFolder + QLatin1Char('/') + t.fileName))
+        return true;
+    t.containerLeftOut = {};
+    return output.abandon();
+}
+
+bool OutputSameAsInput(ByteReader& source, const QString& outputPath) {
+    ByteReader written;
+    if (!written.open(outputPath) || written.size() != source.size())
+        return false;
+    constexpr int64_t kBlock = 1 << 16;
+    for (int64_t p = 0; p < source.size() && !stopFlag; p += kBlock) {
+        const size_t n = size_t(std::min(kBlock, source.size() - p));
+        const std::vector<uint8_t> a = source.bytesAt(p, n), b = written.bytesAt(p, n);
+        if (a != b)
+            return false;
+    }
+    return !stopFlag;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "common/output_file.h"
 #include "video/engine/container_rebuild.h"
+#include "video/engine/mpeg_ps_rebuild.h"
 #include "video/engine/mts_table_packets.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -82,6 +83,7 @@ struct UnitTrack {
 };
 
 constexpr uint16_t kVideoPid = 0x1011;
+constexpr int64_t kTicksPerSecond = 90000;
 constexpr uint16_t kSitPid = 0x001F;
 constexpr uint16_t kNullPid = 0x1FFF;
 
@@ -188,6 +190,10 @@ struct MtsRebuild {
     size_t nextDropped = 0;
     uint64_t damageBytes = 0, droppedPictureBytes = 0, droppedSoundBytes = 0;
     uint64_t droppedPictures = 0, droppedSoundFrames = 0;  // left out, counted once each
+    // What the first walk met: the pictures and sound frames whose units began, and the
+    // time one of each plays (90 kHz ticks), from the time stamps of consecutive units.
+    uint64_t picturesMet = 0, soundFramesMet = 0;
+    int64_t lastPictureStamp = -1, pictureTicks = 0, soundFrameTicks = 0;
     // Packets written other than found: a sound unit's last whole frames end where the
     // damage began.
     std::map<int64_t, std::array<uint8_t, kMtsPacketSize>> rewritten;
@@ -424,6 +430,7 @@ struct MtsRebuild {
                 // Pictures ahead of the first that sets the stream up cannot decode.
                 if (!carriesSetUp(p, pid)) {
                     ++droppedPictures;
+                    ++picturesMet;
                     u.started = false;
                     u.lastCounter = counter;
                     dropPacket(pid, p);
@@ -433,9 +440,13 @@ struct MtsRebuild {
             }
             u.started = true;
             u.damaged = false;
+            if (isPicturePid(pid))
+                pictureStarts(p);
         } else if (!u.started) {
-            if (u.lastCounter < 0)
+            if (u.lastCounter < 0) {
                 ++(isPicturePid(pid) ? droppedPictures : droppedSoundFrames);
+                ++(isPicturePid(pid) ? picturesMet : soundFramesMet);
+            }
             dropPacket(pid, p);  // the rest of a unit whose head was lost
             u.lastCounter = counter;
             return;
@@ -457,8 +468,12 @@ struct MtsRebuild {
             const bool header = skip < int64_t(kTransportPacket) - 10 && pes[0] == 0 && pes[1] == 0 && pes[2] == 1;
             u.declared = header && (pes[4] | pes[5]) ? 6 + int64_t(pes[4] << 8 | pes[5]) : 0;
             u.payload = 0;
-            if (!isPicturePid(pid))
+            if (!isPicturePid(pid)) {
                 soundUnitStarts(u, header ? in.window(p + 4 + skip, size_t(payload)) : nullptr, size_t(payload));
+                soundFramesMet += uint64_t(std::max(1, u.frames));
+                if (u.ptsStep > 0 && u.ptsStep < kTicksPerSecond && soundFrameTicks == 0)
+                    soundFrameTicks = u.ptsStep / std::max(1, u.frames);
+            }
         }
         u.payload += payload;
         u.lastStuffed = adaptation;
@@ -467,6 +482,29 @@ struct MtsRebuild {
         else
             u.packets.clear();  // too long to hold back: copied as found
     }
+    // A picture unit starts at the packet p: it is counted, and the shortest step between
+    // the decoding times of consecutive pictures (their presentation times where no
+    // decoding time is given) is one picture's time.
+    void pictureStarts(int64_t p) {
+        ++picturesMet;
+        const uint8_t* h = in.window(p, 4);
+        const int64_t skip = h[3] & 0x20 ? 1 + int64_t(in.u8(p + 4)) : 0;
+        if (skip > int64_t(kTransportPacket) - 4 - 19)
+            return;
+        const uint8_t* pes = in.window(p + 4 + skip, 19);
+        if (pes[0] != 0 || pes[1] != 0 || pes[2] != 1 || !(pes[7] & 0x80))
+            return;
+        const uint8_t* stamp = (pes[7] & 0xC0) == 0xC0 ? pes + 14 : pes + 9;
+        const int64_t t = int64_t(stamp[0] >> 1 & 7) << 30 | int64_t(stamp[1]) << 22 | int64_t(stamp[2] >> 1) << 15 |
+                          int64_t(stamp[3]) << 7 | int64_t(stamp[4] >> 1);
+        if (lastPictureStamp >= 0) {
+            const int64_t step = (t - lastPictureStamp) & ((int64_t(1) << 33) - 1);
+            if (step > 0 && step < kTicksPerSecond && (pictureTicks == 0 || step < pictureTicks))
+                pictureTicks = step;
+        }
+        lastPictureStamp = t;
+    }
+
     // A sound unit starts with the PES header at pes (null when there is none): the units
     // a hole swallowed between its time stamp and the last one's are counted, and the
     // frames this one declares are learnt.
@@ -481,8 +519,10 @@ struct MtsRebuild {
                 u.ptsStep = step;
             } else if (u.ptsStep > 0) {
                 const int64_t missing = (step + u.ptsStep / 2) / u.ptsStep - 1;
-                if (missing > 0 && missing < (1 << 20))
+                if (missing > 0 && missing < (1 << 20)) {
                     droppedSoundFrames += uint64_t(missing) * uint64_t(std::max(1, u.frames));
+                    soundFramesMet += uint64_t(missing) * uint64_t(std::max(1, u.frames));
+                }
             }
         }
         u.lastPts = pts;
@@ -555,9 +595,9 @@ struct MtsRebuild {
         dropped.push_back(p);
         (isPicturePid(pid) ? droppedPictureBytes : droppedSoundBytes) += kMtsPacketSize;
     }
-    // A unit the file's cut end goes through is dropped, but only damage counts it lost: the
-    // file never held it whole. Of a sound unit, the whole frames before the damage or the
-    // cut stay.
+    // A unit the damage or the file's cut end goes through is dropped and counted: a cut file
+    // lost what followed, however little of it is left. Of a sound unit, the whole frames
+    // before the damage or the cut stay.
     void finishUnit(uint16_t pid, UnitTrack& u, bool cutByEnd = false) {
         if ((u.damaged || cutByEnd) && !u.packets.empty()) {
             const bool picture = isPicturePid(pid);
@@ -566,9 +606,9 @@ struct MtsRebuild {
                                         : keepWholeFrames(u, u.damaged ? std::min(u.wholePackets, u.packets.size())
                                                                        : u.packets.size(),
                                                           keptFrames);
-            if (u.damaged && picture)
+            if (picture)
                 ++droppedPictures;
-            else if (u.damaged)
+            else
                 droppedSoundFrames += uint64_t(u.frames > 0 ? std::max(0, u.frames - keptFrames) : 1);
             for (size_t i = kept; i < u.packets.size(); ++i)
                 dropPacket(pid, u.packets[i]);
@@ -701,8 +741,9 @@ bool RebuildMts(QVideoRepairThread& t) {
 
     const bool written = job.out.close();
     const bool success = written && job.mediaPackets > 0 && !stopFlag;
-    if (job.mediaPackets == 0 && !stopFlag) {
-        // Only tables, or nothing: no video to give back, so no file either.
+    // Only tables, or nothing: no video to give back, so no file either. Nor when the copy
+    // is the file itself, byte for byte: it mended nothing.
+    if (!stopFlag && (job.mediaPackets == 0 || (success && OutputSameAsInput(t.damagedFile, outputPath)))) {
         QFile::remove(outputPath);
         return false;
     }
@@ -712,6 +753,13 @@ bool RebuildMts(QVideoRepairThread& t) {
         // up nearly all of a recording.
         t.containerLeftOut = {job.damageBytes + job.droppedPictureBytes, job.droppedSoundBytes, true,
                               job.droppedPictures, job.droppedSoundFrames};
+        // What it wrote, so that the loss is told in time without reading the output again.
+        MediaCounts held;
+        held.pictures = int64_t(job.picturesMet - std::min(job.picturesMet, job.droppedPictures));
+        held.soundFrames = int64_t(job.soundFramesMet - std::min(job.soundFramesMet, job.droppedSoundFrames));
+        held.pictureSeconds = double(job.pictureTicks) / kTicksPerSecond;
+        held.soundFrameSeconds = double(job.soundFrameTicks) / kTicksPerSecond;
+        t.containerWritten = held;
     }
     mtsRebuilt = success;
     repairResult = success;

@@ -242,7 +242,7 @@ TEST(MpegPsRebuild, SurvivesRandomMutations) {
 
 // Damage between the packets takes out, of each stream, the one unit it cut: what comes
 // back decodes cleanly and keeps every picture a remux keeps but the broken one. Zeros
-// behind the last whole packet (a file never closed) cut nothing.
+// behind the last whole packet (a file never closed) cut nothing: the copy is the file.
 TEST(MpegPsRebuild, DamageInTheMiddleTakesOnlyTheUnitsItCut) {
     struct Case {
         const char* name;
@@ -262,6 +262,12 @@ TEST(MpegPsRebuild, DamageInTheMiddleTakesOnlyTheUnitsItCut) {
                 ASSERT_TRUE(zeroRange(damaged, size / 2, 16 * 1024));
             }
             RepairJob job(damaged);
+            if (c.zeroTail) {
+                // Copied as it stands, the file itself: nothing mended, no repair.
+                EXPECT_FALSE(repair(job));
+                EXPECT_FALSE(QFileInfo::exists(job.output));
+                continue;
+            }
             ASSERT_TRUE(repair(job));
             QString errors;
             EXPECT_TRUE(decodesCleanly(job.output, &errors)) << errors.toStdString();

@@ -150,14 +150,21 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     EXPECT_EQ(1, r.leftOutReports());
     // Damage inside a recording takes whole pictures or sound frames with what it left out;
     // a cut end takes only the piece of one the file ends in, unless the surviving header
-    // names how many pictures the recording held (an AVI's): then the cut's are counted.
+    // names how many pictures the recording held (an AVI's): then the cut's are counted. A
+    // transport stream counts the units the cut went through: the mark says it was cut.
     const quint64 units = r.picturesLeftOut + r.soundFramesLeftOut;
     if (row.damage == Damage::MiddleZeroed && r.pictureBytesLeftOut + r.soundBytesLeftOut > 0) {
         EXPECT_GT(units, 0u);
     }
     if (row.damage == Damage::Cut70) {
-        if (QFileInfo(original).suffix() == QLatin1String("avi")) {
+        const QString suffix = QFileInfo(original).suffix();
+        if (suffix == QLatin1String("avi")) {
             EXPECT_GT(r.picturesLeftOut, 0u) << "the pictures the header names past the cut";
+            if (std::string(row.fixture) == kAvi) {
+                EXPECT_GT(r.soundFramesLeftOut, 0u) << "the AAC sound frames the header names past the cut";
+            }
+        } else if (suffix == QLatin1String("mts") || suffix == QLatin1String("m2ts")) {
+            EXPECT_GT(units, 0u) << "a cut transport stream goes without a mark";
         } else {
             EXPECT_EQ(units, 0u);
         }
@@ -175,11 +182,14 @@ void recordToolRuns(QtMsgType, const QMessageLogContext&, const QString& message
 // output stands: no media tool runs after the rebuild (the AVI's loss count included),
 // and the output is still judged by its pictures.
 TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
-    for (const char* name : {kAvi, kTestsrc, kAsf, kMts, kLego}) {
+    // A transport stream's hole in the middle costs pictures, counted by the rebuild itself.
+    const std::pair<const char*, Damage> cases[] = {
+        {kAvi, Damage::Cut70}, {kTestsrc, Damage::Cut70}, {kAsf, Damage::Cut70}, {kMts, Damage::Cut70}, {kMts, Damage::MiddleZeroed}};
+    for (const auto& [name, damage] : cases) {
         SCOPED_TRACE(name);
         const QString original = recording(name);
         ASSERT_FALSE(original.isEmpty());
-        const QString damaged = damagedCopy(original, Damage::Cut70, QStringLiteral("check"));
+        const QString damaged = damagedCopy(original, damage, QStringLiteral("check"));
         ASSERT_FALSE(damaged.isEmpty());
         toolRuns.clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordToolRuns);
@@ -192,7 +202,9 @@ TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
     }
 }
 
-// MTS and FLV take no sample. Rows that are not clean, and why:
+// MTS and FLV take no sample. A program stream cut at its end holds nothing else to mend:
+// its rebuild is the file itself, byte for byte, which is no repair (a remux plays what it
+// holds, as the file itself does). Rows that are not clean, and why:
 // - A program stream cut at its end or zeroed at its head keeps every packet behind the
 //   damage, also those that continue a picture or sound frame begun in the lost part: the
 //   decoder finds the broken frame (the remux of the same file holds it too). A cut ends
@@ -252,16 +264,16 @@ const Row kRows[] = {
     {kTestsrc, Damage::Cut70, false, true, 50, true, true, true},
     {kTestsrc, Damage::HeadZeroed, false, false, 0, true, true, true},
     {kTestsrc, Damage::MiddleZeroed, false, true, 13, false, true, true},
-    {kLego, Damage::Cut70, false, true, 116, false, true, true},
+    {kLego, Damage::Cut70, false, false, 0, false, false, true},
     {kLego, Damage::HeadZeroed, false, true, 142, false, true, true},
     {kLego, Damage::MiddleZeroed, false, true, 141, true, false, true},
-    {kLego, Damage::Cut70, true, true, 116, false, true, true},
+    {kLego, Damage::Cut70, true, false, 0, false, false, true},
     {kLego, Damage::HeadZeroed, true, true, 142, false, true, true},
     {kLego, Damage::MiddleZeroed, true, true, 141, true, false, true},
-    {kMpeg2, Damage::Cut70, false, true, 110, true, true, true},
+    {kMpeg2, Damage::Cut70, false, false, 0, true, false, true},
     {kMpeg2, Damage::HeadZeroed, false, true, 91, false, true, true},
     {kMpeg2, Damage::MiddleZeroed, false, true, 143, true, false, true},
-    {kMpeg2, Damage::Cut70, true, true, 110, true, true, true},
+    {kMpeg2, Damage::Cut70, true, false, 0, true, false, true},
     {kMpeg2, Damage::HeadZeroed, true, true, 91, false, true, true},
     {kMpeg2, Damage::MiddleZeroed, true, true, 143, true, false, true},
     {kAsf, Damage::Cut70, false, true, 228, true, false, false},
