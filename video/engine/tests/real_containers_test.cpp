@@ -150,13 +150,16 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     EXPECT_EQ(1, r.leftOutReports());
     // Damage inside a recording takes whole pictures or sound frames with what it left out;
     // a cut end takes only the piece of one the file ends in, unless the surviving header
-    // names how many pictures the recording held (an AVI's): then the cut's are counted.
+    // names how many pictures the recording held (an AVI's) or how long it lasts (an FLV's
+    // or, without a sample, an ASF's): then the cut's are counted.
     const quint64 units = r.picturesLeftOut + r.soundFramesLeftOut;
     if (row.damage == Damage::MiddleZeroed && r.pictureBytesLeftOut + r.soundBytesLeftOut > 0) {
         EXPECT_GT(units, 0u);
     }
     if (row.damage == Damage::Cut70) {
-        if (QFileInfo(original).suffix() == QLatin1String("avi")) {
+        const QString suffix = QFileInfo(original).suffix();
+        if (suffix == QLatin1String("avi") || suffix == QLatin1String("flv") ||
+            (suffix == QLatin1String("asf") && !row.sample)) {
             EXPECT_GT(r.picturesLeftOut, 0u) << "the pictures the header names past the cut";
         } else {
             EXPECT_EQ(units, 0u);
