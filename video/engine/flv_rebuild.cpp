@@ -331,6 +331,9 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     uint64_t picturesLost = 0, soundTagsSkipped = 0;
     FlvStreamTimes pictureTimes, soundTimes;
     uint64_t picturesShown = 0;  // the latest time a kept picture is shown at
+    // The frames of the unbroken chain from the file header on: what the file plays as it is.
+    int64_t chainPictures = 0, chainSound = 0;
+    bool chainWhole = true;
     uint64_t gaps = 0;  // stretches off the chain met so far
     // A stretch off the chain of tags took at least the tag it went through, unless it is
     // one whole script tag.
@@ -368,6 +371,9 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         const uint32_t tagSize = uint32_t(d + kTagHeader);
         if (chainSeen && !onChain && tagLost(chainNext, i))
             ++gaps;
+        chainWhole = chainWhole && onChain && gaps == 0;
+        if (chainWhole && type != kScriptTag && carriesFrame(in, i))
+            ++(type == kVideoTag ? chainPictures : chainSound);
         chainSeen = true;
         chainNext = next;
         // Resume at the start of the next tag.
@@ -468,6 +474,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         const double cutAway = stated > end ? stated - end : 0;
         thread.containerLeftOut = {rest, soundSkipped, true, picturesLost + pictureTimes.lost(cutAway, gaps > 0),
                                    soundTagsSkipped + soundTimes.lost(cutAway, false)};
+        thread.containerInputPlays = {chainPictures, chainSound, 0, 0};
         thread.containerWritten = {pictureTimes.frames, soundTimes.frames, pictureTimes.step() / 1000.0,
                                    soundTimes.step() / 1000.0};
     } else if (!stopFlag) {

@@ -685,6 +685,9 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
                 whole.openEnded = head.size.unknown;
                 whole.timecode = head.timecode;
                 whole.lastRelative = lastBlockTime(in, head.timecodeEnd, head.wholeEnd, layout, whole);
+                if (!layout.damageMet)
+                    for (int k = 0; k < 2; ++k)
+                        layout.inputPlays[k] += whole.frames[k];
                 out.push_back(whole);
                 built = nullptr;
                 waitingForKey.clear();
@@ -694,6 +697,7 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
                 continue;
             }
             // Cut or damaged: its whole blocks go into a cluster of the same timecode.
+            layout.damageMet = true;
             out.emplace_back();
             built = &out.back();
             built->timecode = head.timecode;
@@ -725,6 +729,7 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
             // Damage: skip ahead until a cluster or a chain of blocks shows up again.
             built = nullptr;
             damageStart = p;
+            layout.damageMet = true;
             waitForKeys();
             ++p;
             continue;
@@ -949,6 +954,7 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
                           std::max(layout.soundFramesLeftOut, holes(sound, soundStep)) + soundCut};
     const double unit = double(layout.timecodeScale) / 1e9;  // seconds per timecode unit
     t.containerWritten = {pictures.frames, sound.frames, pictureStep * unit, soundStep * unit};
+    t.containerInputPlays = {layout.inputPlays[0], layout.inputPlays[1], 0, 0};
     if (stopFlag || layout.clusterCount == 0) {
         // Header elements alone play nothing.
         t.logHandle.close();

@@ -70,6 +70,9 @@ struct MkvLayout {
         double end(double frameStep) const { return frames > 0 ? double(last) + double(lastFrames) * frameStep : 0; }
     };
     Kept picturesKept, soundKept;
+    // The frames of the whole clusters before the first damage: what the file plays as it is.
+    int64_t inputPlays[2] = {0, 0};
+    bool damageMet = false;
     double pace[2] = {0, 0};  // timecode units from one picture, one sound frame, to the next (whole clusters)
 };
 

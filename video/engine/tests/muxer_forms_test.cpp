@@ -286,3 +286,33 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
 INSTANTIATE_TEST_SUITE_P(Files, MuxerForms, ::testing::ValuesIn(kRows), rowName);
 
 }  // namespace
+
+namespace {
+
+// An ASF whose single-payload data packets all claim several payloads: read as such, their
+// payload data gives presentation times of weeks. The output's play duration comes from
+// the times the packets' own send times allow, within what the file states.
+TEST(MuxerFormsAsf, PayloadFlagsThatLieGiveNoLengthBeyondTheFile) {
+    const QString original = fixture(QStringLiteral("video/sample-960x540.asf"));
+    const QString lying = rewritten(original, QStringLiteral("lying.asf"), [](QByteArray& f) {
+        const int data = f.indexOf(QByteArray::fromHex("3626b2758e66cf11a6d900aa0062ce6c"));
+        const int properties = f.indexOf(QByteArray::fromHex("a1dcab8c47a9cf118ee400c00c205365"));
+        if (data < 0 || properties < 0)
+            return;
+        const int packet = int(uint8_t(f[properties + 96]) | uint8_t(f[properties + 97]) << 8);
+        for (int p = data + 50; packet > 0 && p + packet <= f.size(); p += packet)
+            if (f.mid(p, 3) == QByteArray("\x82\0\0", 3) && f[p + 3] == 0)
+                f[p + 3] = 1;
+    });
+    ASSERT_FALSE(lying.isEmpty());
+    const realfiles::DriverRun r =
+        realfiles::repairThroughDriver(lying, QString(), QDir(scratchDir()).filePath(QStringLiteral("forms-dest")));
+    if (!r.repaired)
+        return;  // nothing kept is no false length
+    const double length = duration(r.output);
+    std::printf("lying ASF: repaired, %.3f s (the file states 16.446 s with its preroll)\n", length);
+    EXPECT_GT(length, 0.0);
+    EXPECT_LE(length, 16.5);
+}
+
+}  // namespace
