@@ -331,7 +331,8 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     uint64_t picturesLost = 0, soundTagsSkipped = 0;
     FlvStreamTimes pictureTimes, soundTimes;
     uint64_t picturesShown = 0;  // the latest time a kept picture is shown at
-    // The frames of the unbroken chain from the file header on: what the file plays as it is.
+    // The frames of the unbroken chain from the file header on, from its first key picture:
+    // what the file plays as it is.
     int64_t chainPictures = 0, chainSound = 0;
     bool chainWhole = true;
     uint64_t gaps = 0;  // stretches off the chain met so far
@@ -372,8 +373,6 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         if (chainSeen && !onChain && tagLost(chainNext, i))
             ++gaps;
         chainWhole = chainWhole && onChain && gaps == 0;
-        if (chainWhole && type != kScriptTag && carriesFrame(in, i))
-            ++(type == kVideoTag ? chainPictures : chainSound);
         chainSeen = true;
         chainNext = next;
         // Resume at the start of the next tag.
@@ -405,6 +404,9 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
             continue;
         }
         thread.logHandle.writeLine(QStringLiteral("%1 %2").arg(i).arg(tagSize));
+        // Frames ahead of the first key picture show nothing a player could: not counted.
+        if (chainWhole && carriesFrame(in, i))
+            ++(type == kVideoTag ? chainPictures : chainSound);
         const uint32_t time = in.u24be(i + 4) | uint32_t(in.u8(i + 7)) << 24;
         if (carriesFrame(in, i)) {
             (type == kVideoTag ? pictureTimes : soundTimes).add(time, gaps);

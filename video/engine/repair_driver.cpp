@@ -374,6 +374,12 @@ const ContainerRebuild* containerRebuildFor(RepairPath path) {
     return c == std::end(kContainerRebuilds) ? nullptr : *c;
 }
 
+// The containers whose outputs are set against the damaged file as it stands (see
+// noBetterThanInput); a container joins once its rebuild tells what the file already plays.
+bool judgedAgainstInput(RepairPath path) {
+    return path == RepairPath::Flv || path == RepairPath::Mkv || path == RepairPath::Asf;
+}
+
 // The file's one result, once its streams are closed. ran: the handler was called.
 void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran) {
     t.logHandle.close();
@@ -381,7 +387,7 @@ void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wr
     t.referenceFile.close();
     bool ready = !stopFlag && wrote && holdsData(run.outputPath);
     // An output no better than the damaged file is no repair: it goes, and the log says why.
-    if (ready) {
+    if (ready && judgedAgainstInput(run.path)) {
         const QString why = noBetterThanInput(run.outputPath, run.listEntry, t.containerWritten, t.containerInputPlays);
         if (!why.isEmpty()) {
             qDebug().noquote() << "not repaired:" << why << run.outputPath;
