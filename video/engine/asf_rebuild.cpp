@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -189,16 +190,28 @@ struct PacketWalk {
     }
 };
 
+// How far a payload's presentation time may lie from its packet's send time beyond the
+// preroll: a muxer sends what it shows shortly before. A time outside is no time of this
+// file (flags that lie make the walk read one out of payload data).
+constexpr uint32_t kPresentationSlack = 10000;
+constexpr uint64_t kLargestSendStep = 600000;  // ms from one packet kept to the next
+
 // The latest time (ms) a payload of a whole packet is shown at: the presentation time of
-// its replicated data, or of a compressed payload's offset field; 0 when none says.
-uint32_t latestPresentation(const QByteArray& packet, int64_t packetSize) {
+// its replicated data, or of a compressed payload's offset field, where it lies within
+// the preroll and the slack of the packet's send time; 0 when none says.
+uint32_t latestPresentation(const QByteArray& packet, int64_t packetSize, uint32_t sendTime, uint64_t preroll) {
     uint32_t latest = 0;
+    const uint64_t highest = uint64_t(sendTime) + preroll + kPresentationSlack;
+    const auto take = [&](uint32_t shown) {
+        if (shown <= highest && uint64_t(shown) + kPresentationSlack >= sendTime)
+            latest = std::max(latest, shown);
+    };
     PacketWalk().walk(packet, packet.size(), packetSize,
                       [&](int64_t, int64_t, int64_t, int64_t, int64_t replicatedAt, int64_t replicated, int64_t offset) {
                           if (replicated >= 8)
-                              latest = std::max(latest, le32(packet, int(replicatedAt + 4)));
+                              take(le32(packet, int(replicatedAt + 4)));
                           else if (replicated == 1)
-                              latest = std::max(latest, uint32_t(offset));
+                              take(uint32_t(offset));
                       });
     return latest;
 }
@@ -250,6 +263,45 @@ QByteArray salvageCutPacket(const QByteArray& cut, int64_t packetSize, uint64_t&
     packet[paddingAt + 1] = char(fill >> 8);
     packet.append(QByteArray(int(fill), '\0'));
     return packet;
+}
+
+// The media objects (pictures, sound packets) of one stream in the packets written: how
+// many begin there, and the presentation times of the first and the latest.
+struct AsfObjects {
+    int stream = -1;  // its stream number; -1: the file has no such stream
+    int64_t count = 0;
+    uint32_t first = 0, last = 0;
+    // ms from one object to the next, and where the last one ends.
+    double step() const { return count > 1 && last > first ? double(last - first) / double(count - 1) : 0; }
+    double end() const { return count > 0 ? last + step() : 0; }
+};
+
+int streamNumber(const QByteArray& streamProperties) {
+    constexpr int kFlagsAt = 72;  // GUID, size, two type GUIDs, time offset, two lengths
+    return streamProperties.size() >= kFlagsAt + 2 ? uint8_t(streamProperties[kFlagsAt]) & 0x7F : -1;
+}
+
+// Counts the objects that begin in a whole packet: a payload at offset 0 of its object
+// with its presentation time, or a compressed payload (whole objects, counted as one).
+// Times outside the packet's send time and the preroll are left out of the span, as for
+// the play duration.
+void countObjects(const QByteArray& packet, int64_t packetSize, uint64_t preroll, AsfObjects& video, AsfObjects& sound) {
+    const uint32_t sent = packetSendTime(packet);
+    PacketWalk().walk(packet, packet.size(), packetSize,
+                      [&](int64_t start, int64_t, int64_t, int64_t, int64_t replicatedAt, int64_t replicated,
+                          int64_t offset) {
+                          const int stream = uint8_t(packet[int(start)]) & 0x7F;
+                          AsfObjects* o = stream == video.stream ? &video : stream == sound.stream ? &sound : nullptr;
+                          if (!o || (replicated >= 8 && offset != 0) || (replicated != 1 && replicated < 8))
+                              return;
+                          const uint32_t shown = replicated == 1 ? uint32_t(offset) : le32(packet, int(replicatedAt + 4));
+                          if (shown > uint64_t(sent) + preroll + kPresentationSlack ||
+                              uint64_t(shown) + kPresentationSlack < sent)
+                              return;
+                          o->first = o->count == 0 ? shown : std::min(o->first, shown);
+                          o->last = o->count == 0 ? shown : std::max(o->last, shown);
+                          ++o->count;
+                      });
 }
 
 }  // namespace
@@ -363,6 +415,29 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     uint64_t packetBytes = 0;
     uint32_t lastSendTime = 0;
     uint32_t lastShown = 0;  // the latest presentation time of a payload written
+    bool sendTimeSeen = false;
+    // Players take the preroll off the play duration; without it a clip comes out the
+    // preroll (seconds) short, or with no duration at all. Presentation times count the
+    // preroll in already; a packet is sent before what it carries is shown.
+    uint64_t preroll = le64(set.fileProperties, kPrerollOffset);
+    if (preroll > UINT32_MAX)
+        preroll = 0;
+    // A packet's times count when its send time goes on from the last one's (a hole in
+    // the file skips a few seconds at most); one far off is damage, and its payloads'
+    // times are read against it.
+    AsfObjects video, sound;
+    video.stream = streamNumber(set.videoStreamProperties);
+    sound.stream = streamNumber(set.audioStreamProperties);
+    const auto takeTimes = [&](const QByteArray& written) {
+        const uint32_t sent = packetSendTime(written);
+        if (sendTimeSeen && (uint64_t(sent) + kPresentationSlack < lastSendTime ||
+                             uint64_t(sent) > uint64_t(lastSendTime) + kLargestSendStep))
+            return;
+        sendTimeSeen = true;
+        lastSendTime = std::max(lastSendTime, sent);
+        lastShown = std::max(lastShown, latestPresentation(written, packetSize, sent, preroll));
+        countObjects(written, packetSize, preroll, video, sound);
+    };
     int64_t chainEnd = -1;
     uint64_t gapBytes = 0, cutBytes = 0;
     uint64_t packetsLost = 0;  // whole packets damage took, each with a piece of a picture or sound frame
@@ -385,8 +460,7 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
                 if (!rewritten.isEmpty()) {
                     out.write(rewritten);
                     packetBytes += uint64_t(packetSize);
-                    lastSendTime = packetSendTime(rewritten);
-                    lastShown = std::max(lastShown, latestPresentation(rewritten, packetSize));
+                    takeTimes(rewritten);
                     cutBytes -= kept;
                 }
             }
@@ -406,18 +480,11 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
         in.readAt(p, packet.data(), size_t(packetSize));
         out.write(packet);
         packetBytes += uint64_t(packetSize);
-        lastSendTime = packetSendTime(packet);
-        lastShown = std::max(lastShown, latestPresentation(packet, packetSize));
+        takeTimes(packet);
         chainEnd = next;
         p = next - 2;  // the next position examined is the packet's last byte
     }
 
-    // Players take the preroll off the play duration; without it a clip comes out the
-    // preroll (seconds) short, or with no duration at all. Presentation times count the
-    // preroll in already; a packet is sent before what it carries is shown.
-    uint64_t preroll = le64(set.fileProperties, kPrerollOffset);
-    if (preroll > UINT32_MAX)
-        preroll = 0;
     const uint64_t playEnd = std::max<uint64_t>(uint64_t(lastSendTime) + preroll, lastShown);
     auto patchLe = [&out](int64_t pos, uint64_t value) {
         QByteArray bytes;
@@ -429,6 +496,10 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     // Sizes and counts copied from a sample describe the sample; players distrust a play
     // duration whose file size does not match, so they describe this file instead.
     const uint64_t packets = packetBytes / uint64_t(packetSize);
+    // The length the damaged file's own header states (a sample's says nothing of it),
+    // play duration less preroll, against where the kept objects end: what a cut took.
+    const uint64_t statedEnd = le64(set.fileProperties, kPlayDurationOffset) / 10000;
+    const bool headerOwn = !set.fromSample;
     patchLe(filePropertiesAt + kFileSizeOffset, uint64_t(headerSize + kDataObjectHeader) + packetBytes);
     patchLe(filePropertiesAt + kPacketCountOffset, packets);
     patchLe(headerSize + kObjectHeader + 16, packets);  // Total Data Packets after the File ID
@@ -436,7 +507,17 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     set.clear();
     if (written) {
         // Packets carry pictures and sound mixed: what was lost is counted with the pictures.
-        thread.containerLeftOut = {gapBytes + cutBytes, 0, true, packetsLost, 0};
+        uint64_t picturesCut = 0, soundCut = 0;
+        if (headerOwn && statedEnd > preroll && statedEnd < uint64_t(UINT32_MAX)) {
+            const double cutAway = double(statedEnd - preroll) - (std::max(video.end(), sound.end()) - double(preroll));
+            if (cutAway > 0 && video.step() > 0)
+                picturesCut = uint64_t(std::llround(cutAway / video.step()));
+            if (cutAway > 0 && sound.step() > 0)
+                soundCut = uint64_t(std::llround(cutAway / sound.step()));
+        }
+        thread.containerLeftOut = {gapBytes + cutBytes, 0, true, packetsLost + picturesCut, soundCut};
+        thread.containerWritten = {video.count, sound.stream >= 0 ? sound.count : 0, video.step() / 1000.0,
+                                   sound.step() / 1000.0};
     } else {
         // A header without packets plays nothing: no output rather than an empty one.
         QFile::remove(outPath);
@@ -454,6 +535,7 @@ bool asfRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
         job.damaged.open(job.samplePath);
     }
     callHandler(t.handlers.ScanAsfHeader, t, job.damaged);
+    t.asfHeaders.fromSample = !job.samplePath.isEmpty();
     job.damaged.close();
     job.damaged.open(job.damagedPath);
     return std::exchange(asfHeaderComplete, false) && job.damaged.isOpen() && !stopFlag &&

@@ -21,6 +21,7 @@ struct AsfHeaderSet {
     QByteArray extendedContentDescription;
     QByteArray contentDescription;
     bool dataObjectFound = false;
+    bool fromSample = false;               // the objects are a sample's, not the damaged file's
 
     bool complete() const {
         return !fileProperties.isEmpty() && dataObjectFound && !videoStreamProperties.isEmpty() &&

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,15 +25,28 @@ constexpr int64_t kLargestTag = 0xFFFFFF + kTagHeader;  // a 24-bit data size an
 constexpr uint8_t kAudioTag = 8, kVideoTag = 9, kScriptTag = 18;
 constexpr int64_t kFlvProbeWindow = 4096;
 
-// Data size of the tag at i when its trailing previous-tag size agrees with it, else -1.
+// How much every previous-tag size of a file exceeds the tag it closes: 0 as the format
+// has it, a few bytes for some muxers (one streaming program writes each 3 too large).
+constexpr int64_t kTrailerSlack = 16;
+
+// What the trailer of the tag at i says beyond its data size and header: 0 when it agrees,
+// a small excess some muxers write, or -1 (no trailer within the file, or one far off).
 // The trailer may lie megabytes ahead: it is read through its own small window so the
 // byte scan keeps its place.
-int64_t consistentDataSize(ByteReader& scan, ByteReader& probe, int64_t i, int64_t fileSize) {
+int64_t trailerExcess(ByteReader& scan, ByteReader& probe, int64_t i, int64_t fileSize) {
     const uint32_t d = scan.u24be(i + 1);
     const int64_t trailer = i + kTagHeader + d;
     if (trailer + 4 > fileSize)
         return -1;
-    return probe.u32be(trailer) == d + kTagHeader ? int64_t(d) : -1;
+    const int64_t excess = int64_t(probe.u32be(trailer)) - (int64_t(d) + kTagHeader);
+    return excess >= 0 && excess <= kTrailerSlack ? excess : -1;
+}
+
+// Data size of the tag at i when its trailer agrees with it as this file's trailers do
+// (excess: the file's own), else -1.
+int64_t consistentDataSize(ByteReader& scan, ByteReader& probe, int64_t i, int64_t fileSize, int64_t excess = 0) {
+    const int64_t e = trailerExcess(scan, probe, i, fileSize);
+    return e >= 0 && (e == 0 || e == excess) ? int64_t(scan.u24be(i + 1)) : -1;
 }
 
 bool tagFollows(ByteReader& probe, int64_t next, int64_t fileSize) {
@@ -40,19 +56,56 @@ bool tagFollows(ByteReader& probe, int64_t next, int64_t fileSize) {
     return type == kAudioTag || type == kVideoTag || type == kScriptTag;
 }
 
-// The previous-tag size in front of the tag at i names a whole tag that ends there, or
-// is the 0 that follows the file header.
-bool tagPrecedes(ByteReader& probe, int64_t i) {
+// The previous-tag size in front of the tag at i names a whole tag that ends there (with
+// the file's trailer excess), or is the 0 that follows the file header.
+bool tagPrecedes(ByteReader& probe, int64_t i, int64_t excess) {
     if (i < 4)
         return false;
-    const uint32_t p = probe.u32be(i - 4);
+    const int64_t p = int64_t(probe.u32be(i - 4));
     if (p == 0)
         return i == int64_t(kFileHeader);
-    const int64_t start = i - 4 - int64_t(p);
-    if (start < 0 || p < kTagHeader)
+    const int64_t start = i - 4 - (p - excess);
+    if (start < 0 || p - excess < kTagHeader)
         return false;
     const uint8_t type = probe.u8(start);
-    return (type == kAudioTag || type == kVideoTag || type == kScriptTag) && probe.u24be(start + 1) + kTagHeader == p;
+    return (type == kAudioTag || type == kVideoTag || type == kScriptTag) &&
+           int64_t(probe.u24be(start + 1)) + kTagHeader + excess == p;
+}
+
+// Where the chain of tags starts behind the file header, or -1 where no header stands.
+int64_t chainStart(ByteReader& in, int64_t fileSize) {
+    if (fileSize < int64_t(kFileHeader) || std::memcmp(in.window(0, 3), "FLV", 3) != 0)
+        return -1;
+    const int64_t header = in.u32be(5);
+    return header >= 9 && header <= 64 ? header + 4 : int64_t(kFileHeader);
+}
+
+// The excess the trailers of the chain's first tags agree on (at least two of them, each
+// walked to by its data size), else 0.
+int64_t chainExcess(ByteReader& in, ByteReader& probe, int64_t fileSize) {
+    int64_t p = chainStart(in, fileSize), excess = -1;
+    int agreeing = 0;
+    for (int k = 0; k < 8 && p >= 0 && p + kTagHeader <= fileSize; ++k) {
+        const int64_t e = trailerExcess(in, probe, p, fileSize);
+        if (e < 0 || (agreeing > 0 && e != excess))
+            return 0;
+        excess = e;
+        ++agreeing;
+        p += kTagHeader + in.u24be(p + 1) + 4;
+    }
+    return agreeing >= 2 ? excess : 0;
+}
+
+// The frames a tag carries as a player counts them: a set-up tag (AVC, HEVC or AAC
+// sequence header) or an AVC end of sequence carries none.
+bool carriesFrame(ByteReader& in, int64_t tag) {
+    const uint8_t type = in.u8(tag), first = in.u8(tag + kTagHeader);
+    if (in.u24be(tag + 1) < 2)
+        return in.u24be(tag + 1) > 0 && !(type == kVideoTag && ((first & 0x0F) == 7 || (first & 0x0F) == 12));
+    const uint8_t packet = in.u8(tag + kTagHeader + 1);
+    if (type == kVideoTag)
+        return !((first & 0x0F) == 7 || (first & 0x0F) == 12) || packet == 1;
+    return (first >> 4) != 10 || packet == 1;
 }
 
 // How much later than its tag's time an AVC or HEVC picture is shown (its composition
@@ -64,6 +117,48 @@ uint32_t compositionOffset(ByteReader& in, int64_t tag) {
     const int32_t offset = int32_t(in.u24be(tag + kTagHeader + 2) << 8) >> 8;
     return offset > 0 ? uint32_t(offset) : 0;
 }
+
+// The times of one stream's kept frames, in ms: how many there are, the usual step
+// between two that follow one another, and the holes between two that do not.
+struct FlvStreamTimes {
+    int64_t frames = 0;
+    uint32_t last = 0;
+    uint64_t gapsAtLast = 0;
+    double steps = 0;
+    int64_t stepCount = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> holes;
+
+    void add(uint32_t time, uint64_t gapsNow) {
+        if (frames > 0 && time > last) {
+            if (gapsNow != gapsAtLast) {
+                if (holes.size() < kMaxHoles)
+                    holes.emplace_back(last, time);
+            } else {
+                steps += time - last;
+                ++stepCount;
+            }
+        }
+        last = frames == 0 ? time : std::max(last, time);
+        gapsAtLast = gapsNow;
+        ++frames;
+    }
+    double step() const { return stepCount > 0 ? steps / double(stepCount) : 0; }
+    // Where the last frame ends.
+    double end() const { return frames > 0 ? last + step() : 0; }
+    // The frames the holes and a cut of cutAway ms took; without a step to tell, a
+    // hole took one (when anyHole says there was one).
+    uint64_t lost(double cutAway, bool anyHole) const {
+        const double s = step();
+        if (s <= 0)
+            return anyHole ? 1 : 0;
+        uint64_t n = 0;
+        for (const auto& [from, to] : holes)
+            n += uint64_t(std::max<int64_t>(0, std::llround((to - from) / s) - 1));
+        return n + uint64_t(std::llround(cutAway / s));
+    }
+
+    static constexpr size_t kMaxHoles = 1 << 16;
+};
 
 bool keyFrameStart(uint8_t first) { return (first >= 16 && first <= 31) || (first >= 64 && first <= 127); }
 
@@ -82,7 +177,10 @@ public:
         const uint8_t type = in_.u8(pos++);
         switch (type) {
         case 0x00:  // number
-            if (name >= 0 && pos + 8 <= end_) {
+            if (name == kStatedDurationName && pos + 8 <= end_) {
+                const uint64_t bits = in_.u64be(pos);
+                std::memcpy(&out_.statedDuration, &bits, 8);
+            } else if (name >= 0 && pos + 8 <= end_) {
                 out_.values[size_t(name)] = QByteArray(reinterpret_cast<const char*>(in_.window(pos, 8)), 8);
                 out_.found[size_t(name)] = true;
             }
@@ -108,6 +206,7 @@ public:
 
 private:
     static constexpr uint32_t kAmfValueBudget = 4096;
+    static constexpr int kStatedDurationName = 1000;
     static constexpr int kAmfDepth = 16;
     int64_t within(int64_t pos) const { return pos <= end_ ? pos : -1; }
 
@@ -125,6 +224,8 @@ private:
                 if (std::strlen(kFlvDescriptionNames[n]) == length &&
                     std::memcmp(in_.window(nameAt, length), kFlvDescriptionNames[n], length) == 0)
                     named = int(n);
+            if (depth == 0 && length == 8 && std::memcmp(in_.window(nameAt, length), "duration", 8) == 0)
+                named = kStatedDurationName;
             pos = value(nameAt + length, named, depth + 1);
         }
         return -1;
@@ -186,12 +287,12 @@ void writeHeaderAndScript(OutputFile& out, double duration, const FlvDescription
 
 }  // namespace
 
-FlvDescription ReadFlvDescription(ByteReader& in, ByteReader& probe, int64_t fileSize) {
+FlvDescription ReadFlvDescription(ByteReader& in, ByteReader& probe, int64_t fileSize, int64_t excess) {
     FlvDescription description;
     for (int64_t t = 0; t < kScriptSearchSpan && !stopFlag; ++t) {
         if (in.u8(t) != kScriptTag)
             continue;
-        const int64_t d = consistentDataSize(in, probe, t, fileSize);
+        const int64_t d = consistentDataSize(in, probe, t, fileSize, excess);
         if (d < 0)
             continue;
         description.scriptTags += 1;
@@ -202,6 +303,9 @@ FlvDescription ReadFlvDescription(ByteReader& in, ByteReader& probe, int64_t fil
         AmfWalk walk(in, end, description);
         if (in.u8(data) == 0x02)
             walk.value(data + 3 + in.u16be(data + 1));
+        // A length no recording has (a negative, a NaN, years) is no statement.
+        if (!(description.statedDuration > 0 && description.statedDuration < 1e7))
+            description.statedDuration = -1;
         // What lies inside the tag is its data: the search goes on behind it.
         t = end + 3;
     }
@@ -216,32 +320,70 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     ByteReader probe(in.path(), kFlvProbeWindow);
     ByteReader& trailers = probe.isOpen() ? probe : in;
 
-    // Tag scan: log every consistent tag from the first video key frame on.
+    // Tag scan: log every tag of the chain from the first video key frame on. The chain is
+    // walked by the tags' data sizes; their trailers only confirm a tag met off the chain
+    // (after damage), where the excess the file's trailers carry is allowed.
+    int64_t excess = chainExcess(in, trailers, fileSize);
     bool videoMet = false, videoLogged = false, soundLogged = false;
     int logged = 0;
     uint32_t firstTime = 0, lastTime = 0;  // the earliest and the latest logged tag's
     uint64_t progress = 0, soundSkipped = 0;
     uint64_t picturesLost = 0, soundTagsSkipped = 0;
+    FlvStreamTimes pictureTimes, soundTimes;
+    uint64_t picturesShown = 0;  // the latest time a kept picture is shown at
+    // The frames of the unbroken chain from the file header on, from its first key picture:
+    // what the file plays as it is.
+    int64_t chainPictures = 0, chainSound = 0;
+    bool chainWhole = true;
+    uint64_t gaps = 0;  // stretches off the chain met so far
     // A stretch off the chain of tags took at least the tag it went through, unless it is
     // one whole script tag.
     const auto tagLost = [&](int64_t from, int64_t to) {
         return from < to && !(in.u8(from) == kScriptTag && from + kTagHeader + in.u24be(from + 1) + 4 == to);
     };
-    int64_t chainNext = -1;  // where the tag after the last logged one starts
+    int64_t chainNext = chainStart(in, fileSize);  // where the next tag of the chain starts
+    bool chainSeen = false;                        // a tag was taken: chainNext follows one
     for (int64_t i = 0, count = fileSize; count > 0 && !stopFlag; ++i, --count) {
         const uint8_t type = in.u8(i);
-        if (type != kAudioTag && type != kVideoTag)
+        const bool onChain = i == chainNext;
+        if (type != kAudioTag && type != kVideoTag && !(type == kScriptTag && onChain))
             continue;
-        const int64_t d = consistentDataSize(in, trailers, i, fileSize);
-        if (d < 0)
+        const int64_t d = in.u24be(i + 1);
+        const int64_t next = i + kTagHeader + d + 4;
+        if (next > fileSize)
+            continue;
+        const int64_t e = trailerExcess(in, trailers, i, fileSize);
+        bool take = false;
+        if (onChain) {
+            take = e == 0 || e == excess || tagFollows(trailers, next, fileSize);
+        } else if (e >= 0 && in.u24be(i + 8) == 0) {
+            // Off the chain (after damage, or inside a tag's data) a header is believed only
+            // when it reads as one whole: stream id 0, a trailer as the file writes them (or
+            // one the tag behind it repeats), and a whole tag (or the file's header) before
+            // it or another tag (or the end of the file) behind it.
+            const bool usual = e == 0 || e == excess ||
+                               (next + kTagHeader <= fileSize && trailerExcess(trailers, trailers, next, fileSize) == e);
+            take = usual && (tagFollows(trailers, next, fileSize) || tagPrecedes(trailers, i, e));
+            if (take)
+                excess = e;
+        }
+        if (!take)
             continue;
         const uint32_t tagSize = uint32_t(d + kTagHeader);
-        // Off the chain of tags (after damage, or inside a tag's data) a header is believed
-        // only when it reads as one whole: stream id 0, and a whole tag (or the file's
-        // header) before it or another tag (or the end of the file) behind it.
-        if (i != chainNext && !(in.u24be(i + 8) == 0 && (tagFollows(trailers, i + tagSize + 4, fileSize) ||
-                                                         tagPrecedes(trailers, i))))
+        if (chainSeen && !onChain && tagLost(chainNext, i))
+            ++gaps;
+        chainWhole = chainWhole && onChain && gaps == 0;
+        chainSeen = true;
+        chainNext = next;
+        // Resume at the start of the next tag.
+        const auto skipTag = [&] {
+            i = next - 1;
+            count = fileSize - i;
+        };
+        if (type == kScriptTag) {
+            skipTag();
             continue;
+        }
         bool log = false;
         if (type == kVideoTag) {
             videoMet = true;
@@ -254,25 +396,29 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         if (!log) {
             if (type == kAudioTag) {
                 soundSkipped += tagSize + 4;  // sound before the first picture that can be shown
-                ++soundTagsSkipped;
+                soundTagsSkipped += carriesFrame(in, i);
             } else {
-                ++picturesLost;
+                picturesLost += carriesFrame(in, i);
             }
+            skipTag();
             continue;
         }
-        if (chainNext >= 0 && tagLost(chainNext, i))
-            ++picturesLost;
         thread.logHandle.writeLine(QStringLiteral("%1 %2").arg(i).arg(tagSize));
-        chainNext = i + tagSize + 4;
+        // Frames ahead of the first key picture show nothing a player could: not counted.
+        if (chainWhole && carriesFrame(in, i))
+            ++(type == kVideoTag ? chainPictures : chainSound);
         const uint32_t time = in.u24be(i + 4) | uint32_t(in.u8(i + 7)) << 24;
+        if (carriesFrame(in, i)) {
+            (type == kVideoTag ? pictureTimes : soundTimes).add(time, gaps);
+            if (type == kVideoTag)
+                picturesShown = std::max<uint64_t>(picturesShown, uint64_t(time) + compositionOffset(in, i));
+        }
         firstTime = logged == 0 ? time : std::min(firstTime, time);
         lastTime = std::max(lastTime, time + (type == kVideoTag ? compositionOffset(in, i) : 0));
         ++logged;
         videoLogged = videoLogged || type == kVideoTag;
         soundLogged = soundLogged || type == kAudioTag;
-        // Resume at the start of the next tag.
-        i += tagSize + 3;
-        count -= tagSize + 3;
+        skipTag();
     }
     // From the first tag kept to the time the last picture or sound is shown, to the
     // millisecond the tags give.
@@ -281,7 +427,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     if (!videoMet || logged == 0 || fileSize <= kSmallestFile || stopFlag)
         return false;
 
-    const FlvDescription description = ReadFlvDescription(in, trailers, fileSize);
+    const FlvDescription description = ReadFlvDescription(in, trailers, fileSize, excess);
 
     const QString outPath = thread.workFolder + QLatin1Char('/') + fileName;
     repairedVideoPaths.append(outPath);
@@ -303,7 +449,10 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         // The log is ours, but its numbers still drive a read: keep them inside the file.
         if (!posOk || !sizeOk || pos < 0 || tagSize < kTagHeader || tagSize > kLargestTag || pos + tagSize + 4 > fileSize)
             continue;
-        if (!tags.append(pos, uint64_t(tagSize + 4))) {
+        // Trailers that exceed their tags are written true: players check them.
+        const bool trailerTrue = excess == 0;
+        if (!tags.append(pos, uint64_t(tagSize + (trailerTrue ? 4 : 0))) ||
+            (!trailerTrue && !(tags.flush() && out.put32be(uint32_t(tagSize))))) {
             whole = false;
             break;
         }
@@ -318,7 +467,18 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         // damage or pictures that could not be shown, and sound ahead of them.
         const uint64_t kept = copiedBytes + soundSkipped + kFileHeader + description.scriptBytes;
         const uint64_t rest = uint64_t(fileSize) > kept ? uint64_t(fileSize) - kept : 0;
-        thread.containerLeftOut = {rest, soundSkipped, true, picturesLost, soundTagsSkipped};
+        // Frames the holes took, by the times of the frames on either side, and those the
+        // cut took, up to the length the file's own script tag states.
+        const double stated = description.statedDuration * 1000.0;
+        // A muxer states the time the last picture is shown to its end.
+        const double picturesEnd = pictureTimes.frames > 0 ? double(picturesShown) + pictureTimes.step() : 0;
+        const double end = std::max(picturesEnd, soundTimes.end());
+        const double cutAway = stated > end ? stated - end : 0;
+        thread.containerLeftOut = {rest, soundSkipped, true, picturesLost + pictureTimes.lost(cutAway, gaps > 0),
+                                   soundTagsSkipped + soundTimes.lost(cutAway, false)};
+        thread.containerInputPlays = {chainPictures, chainSound, 0, 0};
+        thread.containerWritten = {pictureTimes.frames, soundTimes.frames, pictureTimes.step() / 1000.0,
+                                   soundTimes.step() / 1000.0};
     } else if (!stopFlag) {
         // Only a header and a script tag: nothing to play.
         QFile::remove(outPath);

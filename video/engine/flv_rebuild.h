@@ -23,11 +23,13 @@ struct FlvDescription {
     uint64_t scriptTags = 0;   // consistent script tags met
     uint64_t scriptBytes = 0;  // what they take in the file, trailers included
     uint64_t valuesRead = 0;   // AMF values read in them: the work the search did
+    double statedDuration = -1;  // seconds, as onMetaData states the recording's length; -1: none
 };
 
 // The description from the script tags that start in the file's first bytes, each read
-// value by value on a bounded budget; probe reads the tags' trailers.
-FlvDescription ReadFlvDescription(ByteReader& in, ByteReader& probe, int64_t fileSize);
+// value by value on a bounded budget; probe reads the tags' trailers, which exceed their
+// tags by excess bytes in this file (see RebuildFlv).
+FlvDescription ReadFlvDescription(ByteReader& in, ByteReader& probe, int64_t fileSize, int64_t excess = 0);
 
 // Repairs thread.damagedFile into thread.workFolder/fileName. True when the file was
 // written with at least one tag.

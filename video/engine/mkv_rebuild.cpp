@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -129,10 +130,12 @@ bool copyRange(ByteReader& in, int64_t pos, int64_t length, OutputFile& out) {
     return length >= 0 && CopyFileRange(in, out, uint64_t(length), pos);
 }
 
-// The Duration among the first children of an accepted Segment Information's data;
-// false when it has none there. Only the children's heads are read, a bounded number of
-// them, so a candidate costs the same however large it claims to be. A CRC-32 in front
-// is left behind: the rebuilt element's new Duration would belie it.
+// The Duration among the first children of an accepted Segment Information's data, or
+// the place behind its last child where a new one goes (live recorders write none); false
+// when its children do not read as such. Only the children's heads are read (and the
+// Duration's value), a bounded number of them, so a candidate costs the same however
+// large it claims to be. A CRC-32 in front is left behind: the rebuilt element's new
+// Duration would belie it.
 bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t end, int64_t& c) {
     int64_t from = dataStart;
     c = dataStart;
@@ -159,6 +162,15 @@ bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t 
                 layout.timecodeScale = v;
         } else if (id == kDurationId && (s.value == 4 || s.value == 8) && s.length == 1) {
             layout.floatSize = int(s.value);
+            if (s.value == 4) {
+                const uint32_t bits = in.u32be(childData);
+                float f = 0;
+                std::memcpy(&f, &bits, 4);
+                layout.statedDuration = f;
+            } else {
+                const uint64_t bits = in.u64be(childData);
+                std::memcpy(&layout.statedDuration, &bits, 8);
+            }
             layout.infoDataStart = from;
             layout.durationOffset = c - from;
             layout.durationEnd = childEnd;
@@ -167,7 +179,13 @@ bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t 
         }
         c = childEnd;
     }
-    return false;
+    if (c != end)
+        return false;
+    layout.infoDataStart = from;
+    layout.durationOffset = end - from;
+    layout.durationEnd = end;
+    layout.infoRemainder = 0;
+    return true;
 }
 
 }  // namespace
@@ -198,7 +216,7 @@ void ScanMkvHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
                 continue;
             layout.segmentContentSize += uint64_t(layout.infoRemainder + 19 + layout.durationOffset);
             layout.infoTaken = true;
-            p = c;
+            p = std::min(c, end - 1);  // the element behind it may be the Tracks
         } else if (id == kTracksId && !layout.tracksTaken) {
             layout.tracksPosition = p;
             layout.tracksSize = end - p;
@@ -294,6 +312,7 @@ struct BlockFacts {
     uint64_t track = 0;
     int relative = 0;  // timecode relative to its cluster's
     bool key = false;
+    int frames = 1;    // a laced block carries several
 };
 
 // The track number, relative timecode and flags at the start of a (Simple)Block's data.
@@ -310,6 +329,8 @@ bool readBlockHeader(ByteReader& in, int64_t data, int64_t end, const MkvLayout&
     b.track = track;
     b.relative = int16_t(in.u16be(data + length));
     flags = in.u8(data + length + 2);
+    // Laced: the byte behind the flags counts the frames less one.
+    b.frames = (flags & 0x06) && data + length + 3 < end ? in.u8(data + length + 3) + 1 : 1;
     return true;
 }
 
@@ -400,24 +421,6 @@ bool resyncFollowed(ByteReader& in, int64_t end, int64_t size, const MkvLayout& 
     return parseBlock(in, end, size, layout, next);
 }
 
-// The last relative block timecode in a whole cluster's data.
-int lastBlockTime(ByteReader& in, int64_t pos, int64_t end, const MkvLayout& layout) {
-    int last = 0;
-    while (pos < end && !stopFlag) {
-        BlockFacts b;
-        ElementHead e;
-        if (parseBlock(in, pos, end, layout, b)) {
-            last = std::max(last, b.relative);
-            pos = b.end;
-        } else if (readHead(in, pos, end, e)) {
-            pos = e.end;
-        } else {
-            break;
-        }
-    }
-    return last;
-}
-
 // A Cluster's head at p: its size, timecode, and its end when the cluster stands whole.
 struct ClusterHead {
     EbmlSize size;
@@ -486,6 +489,13 @@ struct OutCluster {
     int firstRelative = 0, lastRelative = 0;
     std::vector<std::pair<int64_t, int64_t>> ranges;  // source spans of its blocks
     int64_t blockBytes = 0;
+    // The frames of its picture (0) and sound (1) blocks, and their earliest and latest
+    // relative times.
+    int64_t frames[2] = {0, 0};
+    int earliest[2] = {0, 0}, latest[2] = {0, 0};
+    int latestFrames[2] = {1, 1};  // the frames of the latest block
+
+    void tally(const MkvLayout& layout, const BlockFacts& b);
 
     void add(int64_t p, const BlockFacts& b) {
         if (ranges.empty()) {
@@ -502,6 +512,38 @@ struct OutCluster {
         blockBytes += b.end - p;
     }
 };
+
+void OutCluster::tally(const MkvLayout& layout, const BlockFacts& b) {
+    const uint64_t type = trackType(layout, b.track);
+    if (type != kVideoTrack && type != kAudioTrack)
+        return;
+    const int k = type == kVideoTrack ? 0 : 1;
+    earliest[k] = frames[k] == 0 ? b.relative : std::min(earliest[k], b.relative);
+    if (frames[k] == 0 || b.relative >= latest[k]) {
+        latest[k] = b.relative;
+        latestFrames[k] = b.frames;
+    }
+    frames[k] += b.frames;
+}
+
+// The last relative block timecode in a whole cluster's data; each block is tallied in c.
+int lastBlockTime(ByteReader& in, int64_t pos, int64_t end, const MkvLayout& layout, OutCluster& c) {
+    int last = 0;
+    while (pos < end && !stopFlag) {
+        BlockFacts b;
+        ElementHead e;
+        if (parseBlock(in, pos, end, layout, b)) {
+            last = std::max(last, b.relative);
+            c.tally(layout, b);
+            pos = b.end;
+        } else if (readHead(in, pos, end, e)) {
+            pos = e.end;
+        } else {
+            break;
+        }
+    }
+    return last;
+}
 
 // Clusters whose head was lost get a timecode between their neighbours': just before the
 // next cluster with a timecode of its own, never before the blocks already placed.
@@ -538,10 +580,15 @@ void readTracks(ByteReader& in, int64_t pos, int64_t length, MkvLayout& layout) 
         if (entry.id == 0xAE) {
             MkvTrack track;
             uint64_t defaultDuration = 0;
+            int64_t defaultDurationAt = 0, defaultDurationEnd = 0;
             for (int64_t q = entry.dataStart; q < entry.end;) {
                 ElementHead field;
                 if (!readHead(in, q, entry.end, field))
                     break;
+                if (field.id == kDefaultDurationId) {
+                    defaultDurationAt = q;
+                    defaultDurationEnd = field.end;
+                }
                 if ((field.id == 0xD7 || field.id == 0x83 || field.id == kDefaultDurationId) && field.size.value <= 8) {
                     uint64_t v = 0;
                     for (int64_t k = field.dataStart; k < field.end; ++k)
@@ -550,8 +597,11 @@ void readTracks(ByteReader& in, int64_t pos, int64_t length, MkvLayout& layout) 
                 }
                 q = field.end;
             }
-            if (track.type == kVideoTrack && layout.pictureDuration == 0)
+            if (track.type == kVideoTrack && layout.pictureDuration == 0) {
                 layout.pictureDuration = defaultDuration;
+                layout.pictureDurationAt = defaultDurationAt;
+                layout.pictureDurationEnd = defaultDurationEnd;
+            }
             if (track.number && layout.tracks.size() < 128)
                 layout.tracks.push_back(track);
         }
@@ -619,6 +669,7 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
         if (waiting != waitingForKey.end())
             waitingForKey.erase(waiting);
         built->add(p, b);
+        built->tally(layout, b);
     };
     uint64_t found = 0;
     for (int64_t p = 0; p < size && !stopFlag;) {
@@ -633,7 +684,10 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
                 whole.size = head.wholeEnd - p;
                 whole.openEnded = head.size.unknown;
                 whole.timecode = head.timecode;
-                whole.lastRelative = lastBlockTime(in, head.timecodeEnd, head.wholeEnd, layout);
+                whole.lastRelative = lastBlockTime(in, head.timecodeEnd, head.wholeEnd, layout, whole);
+                if (!layout.damageMet)
+                    for (int k = 0; k < 2; ++k)
+                        layout.inputPlays[k] += whole.frames[k];
                 out.push_back(whole);
                 built = nullptr;
                 waitingForKey.clear();
@@ -643,6 +697,7 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
                 continue;
             }
             // Cut or damaged: its whole blocks go into a cluster of the same timecode.
+            layout.damageMet = true;
             out.emplace_back();
             built = &out.back();
             built->timecode = head.timecode;
@@ -674,6 +729,7 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
             // Damage: skip ahead until a cluster or a chain of blocks shows up again.
             built = nullptr;
             damageStart = p;
+            layout.damageMet = true;
             waitForKeys();
             ++p;
             continue;
@@ -704,10 +760,39 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     placeClusters(out);
 
     const auto moreThanHead = [](const OutCluster& c) { return c.pos >= 0 || !c.ranges.empty(); };
+    // The pictures' own pace, from the whole clusters: a DefaultDuration far from it (one
+    // muxer writes 1 ms for every track) is no picture's time, and players would show its
+    // rate. The output then states none.
+    for (int k = 0; k < 2; ++k) {
+        double span = 0, steps = 0;
+        for (const OutCluster& c : out)
+            if (c.pos >= 0 && c.frames[k] > c.latestFrames[k]) {
+                span += c.latest[k] - c.earliest[k];
+                steps += double(c.frames[k] - c.latestFrames[k]);
+            }
+        layout.pace[k] = steps > 0 ? span / steps : 0;
+    }
+    const double pace = layout.pace[0];
+    const double stated = double(layout.pictureDuration) / double(layout.timecodeScale);
+    if (layout.pictureDuration > 0 && pace > 0 && (stated < pace * 0.75 || stated > pace * 1.33)) {
+        layout.pictureDuration = uint64_t(pace * double(layout.timecodeScale));
+        layout.pictureDurationFalse = true;
+    }
     int64_t latestBlock = 0;
     for (const OutCluster& c : out) {
         if (!moreThanHead(c))
             continue;
+        for (int k = 0; k < 2; ++k) {
+            if (c.frames[k] == 0)
+                continue;
+            MkvLayout::Kept& kept = k == 0 ? layout.picturesKept : layout.soundKept;
+            kept.first = kept.frames == 0 ? c.timecode + c.earliest[k] : std::min(kept.first, c.timecode + c.earliest[k]);
+            if (kept.frames == 0 || c.timecode + c.latest[k] >= kept.last) {
+                kept.last = c.timecode + c.latest[k];
+                kept.lastFrames = c.latestFrames[k];
+            }
+            kept.frames += c.frames[k];
+        }
         const uint32_t timecode = uint32_t(std::clamp<int64_t>(c.timecode, 0, UINT32_MAX));
         if (c.pos >= 0) {
             t.logHandle.writeLine(QStringLiteral("%1 %2").arg(c.pos).arg(c.size));
@@ -760,7 +845,21 @@ bool RebuildMkv(QVideoRepairThread& t, MkvLayout& layout, ByteReader& headerSour
     std::memcpy(&bits, &duration, 4);
     out.put32be(bits);
     copyRange(headerSource, layout.durationEnd, layout.infoRemainder, out);
-    copyRange(headerSource, layout.tracksPosition, layout.tracksSize, out);
+    if (layout.pictureDurationFalse && layout.pictureDurationAt > layout.tracksPosition &&
+        layout.pictureDurationEnd <= layout.tracksPosition + layout.tracksSize &&
+        layout.pictureDurationEnd - layout.pictureDurationAt >= 2 &&
+        layout.pictureDurationEnd - layout.pictureDurationAt <= 0x7F) {
+        // A Void of the same length in the false DefaultDuration's place.
+        const int64_t length = layout.pictureDurationEnd - layout.pictureDurationAt;
+        copyRange(headerSource, layout.tracksPosition, layout.pictureDurationAt - layout.tracksPosition, out);
+        out.put8(kVoidId);
+        out.put8(uint8_t(0x80 | (length - 2)));
+        out.writeZeros(uint64_t(length - 2));
+        copyRange(headerSource, layout.pictureDurationEnd,
+                  layout.tracksPosition + layout.tracksSize - layout.pictureDurationEnd, out);
+    } else {
+        copyRange(headerSource, layout.tracksPosition, layout.tracksSize, out);
+    }
 
     t.logHandle.close();
     ByteReader& in = t.damagedFile;
@@ -825,8 +924,37 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
     }
     readTracks(stream, layout.tracksPosition, layout.tracksSize, layout);
     ScanMkvBlocks(t, layout);
-    t.containerLeftOut = {layout.pictureBytesLeftOut, layout.soundBytesLeftOut, true, layout.picturesLeftOut,
-                          layout.soundFramesLeftOut};
+    // What the output keeps, and what a cut took: from where its frames end to the length
+    // the damaged file's own Segment Information states (a sample's says nothing of it).
+    const MkvLayout::Kept& pictures = layout.picturesKept;
+    const MkvLayout::Kept& sound = layout.soundKept;
+    const double pictureStep = layout.pictureDuration > 0 ? double(layout.pictureDuration) / double(layout.timecodeScale)
+                               : layout.pace[0] > 0      ? layout.pace[0]
+                                                         : pictures.step();
+    const double soundStep = layout.pace[1] > 0 ? layout.pace[1] : sound.step();
+    // The frames between the first and the last kept that are not there: holes.
+    const auto holes = [](const MkvLayout::Kept& k, double step) -> uint64_t {
+        if (k.frames == 0 || step <= 0)
+            return 0;
+        const int64_t expected = std::llround(double(k.last - k.first) / step) + k.lastFrames;
+        return uint64_t(std::max<int64_t>(0, expected - k.frames));
+    };
+    uint64_t picturesCut = 0, soundCut = 0;
+    const double stated = layout.statedDuration;
+    if (&stream == &t.damagedFile && stated > 0 && stated < 1e15) {
+        const double end = std::max(pictures.end(pictureStep), sound.end(soundStep));
+        const double cutAway = stated - end;
+        if (cutAway > 0 && pictureStep > 0)
+            picturesCut = uint64_t(std::llround(cutAway / pictureStep));
+        if (cutAway > 0 && soundStep > 0)
+            soundCut = uint64_t(std::llround(cutAway / soundStep));
+    }
+    t.containerLeftOut = {layout.pictureBytesLeftOut, layout.soundBytesLeftOut, true,
+                          std::max(layout.picturesLeftOut, holes(pictures, pictureStep)) + picturesCut,
+                          std::max(layout.soundFramesLeftOut, holes(sound, soundStep)) + soundCut};
+    const double unit = double(layout.timecodeScale) / 1e9;  // seconds per timecode unit
+    t.containerWritten = {pictures.frames, sound.frames, pictureStep * unit, soundStep * unit};
+    t.containerInputPlays = {layout.inputPlays[0], layout.inputPlays[1], 0, 0};
     if (stopFlag || layout.clusterCount == 0) {
         // Header elements alone play nothing.
         t.logHandle.close();

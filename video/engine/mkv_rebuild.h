@@ -36,7 +36,8 @@ struct MkvLayout {
     int64_t infoRemainder = 0;     // Segment Information data after the Duration
     int64_t tracksPosition = 0;    // the whole Tracks element (header source)
     int64_t tracksSize = 0;
-    int floatSize = 0;             // size of the Duration float last seen
+    int floatSize = 0;             // size of the Duration float last seen (0: the source has none)
+    double statedDuration = 0;     // the source's own Duration, in timecode units (0: none)
     bool infoTaken = false;
     bool tracksTaken = false;
     uint64_t segmentContentSize = 0;  // bytes written after the Segment's size field
@@ -47,6 +48,8 @@ struct MkvLayout {
     uint64_t durationSearchReads = 0;  // places the Duration search read (element heads)
     uint64_t timecodeScale = 1000000;  // ns per timecode unit, from the Segment Information
     uint64_t pictureDuration = 0;  // ns a picture lasts, from a video track's DefaultDuration
+    int64_t pictureDurationAt = 0, pictureDurationEnd = 0;  // that element in the header source
+    bool pictureDurationFalse = false;  // it is far from the blocks' own pace: the output states none
     std::vector<MkvTrack> tracks;  // from the header source's Tracks
     // Bytes of the damaged file's media that the output lacks: blocks of picture or sound
     // tracks that were left out, and damaged stretches (counted as pictures).
@@ -56,6 +59,21 @@ struct MkvLayout {
     // data follows.
     uint64_t picturesLeftOut = 0;
     uint64_t soundFramesLeftOut = 0;
+    // The picture and sound frames the output keeps, and the earliest and latest time of
+    // their blocks (timecode units).
+    struct Kept {
+        int64_t frames = 0;
+        int64_t first = 0, last = 0;
+        int64_t lastFrames = 1;  // the frames of the latest block (a laced one holds several)
+        // Timecode units from one frame to the next, and where the last one ends.
+        double step() const { return frames > lastFrames ? double(last - first) / double(frames - lastFrames) : 0; }
+        double end(double frameStep) const { return frames > 0 ? double(last) + double(lastFrames) * frameStep : 0; }
+    };
+    Kept picturesKept, soundKept;
+    // The frames of the whole clusters before the first damage: what the file plays as it is.
+    int64_t inputPlays[2] = {0, 0};
+    bool damageMet = false;
+    double pace[2] = {0, 0};  // timecode units from one picture, one sound frame, to the next (whole clusters)
 };
 
 // Header scan of the header source (size bytes of stream), then the cluster scan and the

@@ -28,6 +28,38 @@ bool RebuiltOutput::abandon() {
     return false;
 }
 
+namespace {
+
+bool sameBytes(const QString& a, const QString& b) {
+    QFile fa(a), fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kBlock = 1 << 20;
+    while (!fa.atEnd()) {
+        const QByteArray x = fa.read(kBlock), y = fb.read(kBlock);
+        if (x != y || x.isEmpty())
+            return false;
+    }
+    return fb.atEnd();
+}
+
+}  // namespace
+
+QString noBetterThanInput(const QString& output, const QString& input, const MediaCounts& written,
+                          const MediaCounts& inputPlays) {
+    if (sameBytes(output, input))
+        return QStringLiteral("the output is the damaged file itself, byte for byte");
+    if (written.pictures >= 0 && inputPlays.pictures > written.pictures)
+        return QStringLiteral("the output holds %1 pictures, the damaged file already plays %2")
+            .arg(written.pictures)
+            .arg(inputPlays.pictures);
+    if (written.soundFrames >= 0 && inputPlays.soundFrames > written.soundFrames)
+        return QStringLiteral("the output holds %1 sound frames, the damaged file already plays %2")
+            .arg(written.soundFrames)
+            .arg(inputPlays.soundFrames);
+    return {};
+}
+
 bool CopyFileRange(ByteReader& source, OutputFile& target, uint64_t length, int64_t start) {
     if (start < 0)
         return false;

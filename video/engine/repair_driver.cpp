@@ -4,6 +4,7 @@
 // one result signal, and "repaired" only when the output stands in the work folder.
 #include "video/engine/container_rebuild.h"
 #include "video/engine/media_tool.h"
+#include "video/engine/rebuilt_output.h"
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_suffixes.h"
@@ -374,13 +375,29 @@ const ContainerRebuild* containerRebuildFor(RepairPath path) {
     return c == std::end(kContainerRebuilds) ? nullptr : *c;
 }
 
+// The containers whose outputs are set against the damaged file as it stands (see
+// noBetterThanInput); a container joins once its rebuild tells what the file already plays.
+bool judgedAgainstInput(RepairPath path) {
+    return path == RepairPath::Flv || path == RepairPath::Mkv || path == RepairPath::Asf;
+}
+
 // The file's one result, once its streams are closed. ran: the handler was called.
 void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran) {
     t.logHandle.close();
     t.damagedFile.close();
     t.referenceFile.close();
-    const bool ready =
-        !stopFlag && wrote && holdsData(run.outputPath) && (!c.pictureChecked || outputDecodes(t, run));
+    bool ready = !stopFlag && wrote && holdsData(run.outputPath);
+    // An output no better than the damaged file is no repair: it goes, and the log says why.
+    if (ready && judgedAgainstInput(run.path)) {
+        const QString why = noBetterThanInput(run.outputPath, run.listEntry, t.containerWritten, t.containerInputPlays);
+        if (!why.isEmpty()) {
+            qDebug().noquote() << "not repaired:" << why << run.outputPath;
+            QFile::remove(run.outputPath);
+            repairedVideoPaths.removeAll(run.outputPath);
+            ready = false;
+        }
+    }
+    ready = ready && (!c.pictureChecked || outputDecodes(t, run));
     if (stopFlag && !(c.reportsAfterStop && ran))
         return;  // stopped, during the check too: the output goes with the stopped file
     const bool repaired = ready && !stopFlag && outputStands(run);
@@ -613,6 +630,7 @@ void resetFileState(Thread& t) {
     streamPathFailed = mtsRebuilt = asfHeaderComplete = false;
     t.containerLeftOut = {};
     t.containerWritten = {};
+    t.containerInputPlays = {};
     outputWritten = mediaToolPathUsed = false;
     audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
     t.mp4.timingGuessed = t.stream.timingGuessed = false;

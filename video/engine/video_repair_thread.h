@@ -170,6 +170,10 @@ public:
     // exactly (it wrote the index itself): -1 and 0 where it does not. The driver clears it
     // per file and sets it against what the damaged file names.
     MediaCounts containerWritten;
+    // What the damaged file already plays as it stands, as far as the rebuild could tell
+    // (its whole run of units from the start): an output with less is no repair. Cleared
+    // per file.
+    MediaCounts containerInputPlays;
 
     VideoHandlers handlers = VideoHandlers::defaults();
 

@@ -871,6 +871,40 @@ TEST_F(Driver, EachContainerGivesItsSignalsInOrder) {
     }
 }
 
+// A container's output that is no better than the damaged file (its very bytes, or fewer
+// pictures or sound frames than the file already plays as it stands) is no repair: it is
+// reported not repaired and nothing of it stays.
+TEST_F(Driver, AnOutputNoBetterThanTheDamagedFileIsNotARepair) {
+    struct Case {
+        const char* name;
+        bool sameBytes;
+        MediaCounts written, inputPlays;
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"byte for byte the damaged file", true, {}, {}, false},
+        {"fewer pictures than the file plays", false, {40, 60, 0.04, 0.02}, {50, 60, 0, 0}, false},
+        {"fewer sound frames than the file plays", false, {50, 59, 0.04, 0.02}, {50, 60, 0, 0}, false},
+        {"as many as the file plays", false, {50, 60, 0.04, 0.02}, {50, 60, 0, 0}, true},
+        {"nothing said of either", false, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString damaged = garbageFile("a.flv");
+        Harness h;
+        h.thread.handlers.OutputDecodes = [](const QString&) { return true; };
+        h.thread.handlers.RebuildFlv = [&](QVideoRepairThread& t, const QString&) {
+            t.containerWritten = c.written;
+            t.containerInputPlays = c.inputPlays;
+            return c.sameBytes ? copyFile(damaged, h.output()) : h.writeOutput();
+        };
+        h.run({damaged});
+        EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
+                  QStringList{QStringLiteral("WriteStatus(%1,false,a.flv,false)").arg(num(c.repaired))});
+        EXPECT_EQ(c.repaired, QFileInfo::exists(h.output()));
+    }
+}
+
 TEST_F(Driver, AsfWithoutACompleteHeaderIsNotRebuilt) {
     Harness h;
     h.asfComplete = false;

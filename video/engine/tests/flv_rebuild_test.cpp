@@ -268,7 +268,18 @@ TEST(FlvRebuild, RandomDamageNeverCrashesHangsOrGrows) {
     // A real H.264/AAC recording's head too: its AVC set-up tag and interleaved sound.
     const QByteArray recorded = readAll(fixture("video/testsrc-1080p-h264-aac.flv")).left(24000);
     ASSERT_EQ(recorded.size(), 24000);
-    for (const QByteArray& base : {healthy, recorded}) {
+    // The same with every trailer 3 too large, as one streaming program writes them.
+    QByteArray raised = recorded;
+    for (int64_t p = 13; p + 11 <= raised.size();) {
+        const int64_t trailer = p + 11 + int64_t(be(raised, p + 1, 3));
+        if (trailer + 4 > raised.size())
+            break;
+        const uint32_t v = uint32_t(be(raised, trailer, 4)) + 3;
+        for (int k = 0; k < 4; ++k)
+            raised[int(trailer + k)] = char(v >> (24 - 8 * k));
+        p = trailer + 4;
+    }
+    for (const QByteArray& base : {healthy, recorded, raised}) {
         containertest::runMutationRounds(
             base, QStringLiteral("clip.flv"), 2027, [](QVideoRepairThread& t) { return RebuildFlv(t, t.fileName); },
             // Each tag is copied once, behind a header and script tag of at most 231 bytes.

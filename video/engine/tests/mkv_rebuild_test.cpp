@@ -449,7 +449,8 @@ TEST(MkvRebuild, SurvivesRandomDamage) {
 
 TEST(MkvRebuild, RandomDamageOfOtherMuxersFilesNeverCrashesHangsOrGrows) {
     // The heads of real files of five muxers (header, first blocks, a cut cluster) keep
-    // each round short; the cut and the damage drive the block search and the resync.
+    // each round short; the cut and the damage drive the block search and the resync. The
+    // first is put in a live recorder's form.
     struct Source { const char* path; int head; };
     const Source sources[] = {
         {"video/lego-robot-h264-aac.mkv", 40000},
@@ -461,8 +462,23 @@ TEST(MkvRebuild, RandomDamageOfOtherMuxersFilesNeverCrashesHangsOrGrows) {
     uint32_t seed = 2100;
     for (const Source& s : sources) {
         SCOPED_TRACE(s.path);
-        const QByteArray healthy = readAll(fixture(s.path)).left(s.head);
+        QByteArray healthy = readAll(fixture(s.path)).left(s.head);
         ASSERT_EQ(healthy.size(), s.head) << "missing fixture " << s.path;
+        if (seed == 2100) {
+            // The lego file as a live recorder writes it: no Duration (a Void in its place),
+            // and its first Cluster of unknown size.
+            const int duration = healthy.indexOf(QByteArray("\x44\x89\x88", 3));
+            ASSERT_GT(duration, 0);
+            healthy.replace(duration, 11, QByteArray("\xEC\x89", 2) + QByteArray(9, '\0'));
+            const int cluster = healthy.indexOf(QByteArray("\x1F\x43\xB6\x75", 4));
+            ASSERT_GT(cluster, 0);
+            int length = 1;
+            while (length < 8 && !(uint8_t(healthy[cluster + 4]) & (0x80 >> (length - 1))))
+                ++length;
+            healthy[cluster + 4] = char((0x80 >> (length - 1)) | ((0x80 >> (length - 1)) - 1));
+            for (int k = 1; k < length; ++k)
+                healthy[cluster + 4 + k] = '\xFF';
+        }
         containertest::runMutationRounds(
             healthy, QFileInfo(s.path).fileName(), ++seed,
             [](QVideoRepairThread& t) { return RepairMkv(t, t.damagedFile.size(), t.damagedFile); },
