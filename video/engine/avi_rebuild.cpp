@@ -3,6 +3,7 @@
 // 00dc/00db/01wb chunks and records each in the scan log and in "Index.avi", and the
 // writer lays out RIFF, a fresh hdrl, the chunks named by the log and idx1.
 #include "video/engine/avi_rebuild.h"
+#include "video/engine/work_file_names.h"
 
 #include "video/engine/adts.h"
 
@@ -303,7 +304,7 @@ bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool c
     return true;
 }
 
-QString indexWorkPath(const QVideoRepairThread& t) { return t.workFolder + QStringLiteral("/Index.avi"); }
+QString indexWorkPath(const QVideoRepairThread& t) { return workfiles::in(t.workFolder, workfiles::kAviIndex); }
 
 bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudio, bool fromDamaged) {
     AviHeaderInfo info;
