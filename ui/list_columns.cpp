@@ -403,7 +403,9 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
                 }
         const QFont asked = first->data(column0, kAskedFontRole).value<QFont>();
         const int askedPx = QFontInfo(asked).pixelSize();
-        // Their headers shrink with them, or a header would keep the column wide.
+        // Their headers keep the font of every other header while the cells' shrinking makes
+        // the room; only where it cannot do they shrink with them (a header in a smaller face
+        // looks like a fault, but one that kept the column wide would push others out).
         QTreeWidgetItem* headerRow = tree->headerItem();
         for (int column : roles.dates)
             if (!headerRow->data(column, kAskedFontRole).isValid()) {
@@ -412,14 +414,15 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
             }
         int dateRoom = room - fixed - nameGoal - pathGoal;
         QFont font = asked;
-        const auto datesNeed = [&](const QFont& f) {
+        const auto datesNeed = [&](const QFont& f, bool headersToo = true) {
             for (int i = 0; i < tree->topLevelItemCount(); ++i)
                 for (int column : roles.dates)
                     tree->topLevelItem(i)->setFont(column, f);
             for (int column : roles.dates) {
                 QFont h = headerRow->data(column, kAskedFontRole).value<QFont>();
                 const int px = QFontInfo(h).pixelSize();
-                h.setPixelSize(std::max(1, px * f.pixelSize() / std::max(askedPx, 1)));
+                if (headersToo)
+                    h.setPixelSize(std::max(1, px * f.pixelSize() / std::max(askedPx, 1)));
                 headerRow->setData(column, Qt::FontRole, h);
             }
             int sum = 0;
@@ -441,8 +444,14 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
             }
         }
         font.setPixelSize(askedPx);
-        for (int px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
+        int px = askedPx - 1;
+        for (; datesNeed(font, false) > dateRoom && px * 4 >= askedPx * 3; --px)
             font.setPixelSize(px);
+        if (datesNeed(font, false) > dateRoom) {
+            font.setPixelSize(askedPx);
+            for (px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
+                font.setPixelSize(px);
+        }
         fixed -= cutWholeHeaders(tree, roles.whole, headersCut);
         for (int column : roles.dates) {
             const int width = need(column);

@@ -363,8 +363,9 @@ TEST(RepairRun, StopLeavesCompletedRowsAndMarksTheRestUnrepaired) {
     struct Case {
         int completedBeforeStop;
         bool saveEnabled;
+        const char* rows[2];  // the first two rows' statuses after the stop
     };
-    for (const Case c : {Case{1, true}, Case{0, false}}) {
+    for (const Case c : {Case{1, true, {"Completed", "Completed"}}, Case{0, false, {"Stopped", "Not Repaired"}}}) {
         SCOPED_TRACE(c.completedBeforeStop);
         RunWindow w;
         const QString dir = testsupport::scratchDir();
@@ -377,7 +378,9 @@ TEST(RepairRun, StopLeavesCompletedRowsAndMarksTheRestUnrepaired) {
         }
         w->OnStopProcess();
         EXPECT_TRUE(stopFlag);
-        w->OnWriteStatus(true, false, "2.mov", false);  // a late result of a stopped run changes nothing
+        // The file in work that the worker finished as the stop came stands: its row shows
+        // it (as the stop question says). A file that is not in work changes nothing.
+        w->OnWriteStatus(true, false, "2.mov", false);
         // A row an Advance Repair ticked as it started has nothing to save either.
         w.result(2)->setText(11, "0");
         w.result(2)->setCheckState(0, Qt::Checked);
@@ -388,15 +391,12 @@ TEST(RepairRun, StopLeavesCompletedRowsAndMarksTheRestUnrepaired) {
         EXPECT_EQ(w->Select_All->checkState(), c.saveEnabled ? Qt::Checked : Qt::Unchecked);
         EXPECT_EQ(w.result(2)->text(8), "Awaiting Action");
         EXPECT_EQ(w.result(2)->checkState(0), Qt::Unchecked);
+        EXPECT_TRUE(w.result(2)->text(1).isEmpty()) << "no path to a video that does not exist";
         for (int r = 0; r < 2; ++r) {
-            const bool completed = r < c.completedBeforeStop;
-            // The row in work was stopped; one after it never ran.
-            EXPECT_EQ(w.result(r)->text(8), completed                    ? "Completed"
-                                            : r == c.completedBeforeStop ? "Stopped"
-                                                                         : "Not Repaired")
-                << r;
+            const bool completed = QLatin1String(c.rows[r]) == QLatin1String("Completed");
+            EXPECT_EQ(w.result(r)->text(8), c.rows[r]) << r;
+            EXPECT_EQ(w.result(r)->text(1).isEmpty(), !completed) << "a path only to a video that stands";
             if (!completed) {
-                EXPECT_TRUE(w.result(r)->text(1).isEmpty()) << "no path to a video that does not exist";
                 EXPECT_EQ(w.result(r)->foreground(8).color(), QColor(Qt::red)) << r;
                 EXPECT_EQ(w.result(r)->checkState(0), Qt::Unchecked) << r;
                 EXPECT_EQ(w.result(r)->text(13), "-1") << r;
@@ -489,7 +489,7 @@ TEST(RepairRun, RealEngineRepairsTheAviAndLeavesTheMp4Waiting) {
         int overall;
         const char* percent;
     };
-    for (const Case c : {Case{false, 0, "0%"}, Case{true, 2, "100%"}}) {
+    for (const Case c : {Case{false, 1, "100%"}, Case{true, 2, "100%"}}) {
         SCOPED_TRACE(c.withMp4 ? "two files" : "one file");
         const QString dir = testsupport::scratchDir();
         const QString damagedAvi = dir + "/holiday.avi";
