@@ -403,9 +403,10 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
                 }
         const QFont asked = first->data(column0, kAskedFontRole).value<QFont>();
         const int askedPx = QFontInfo(asked).pixelSize();
-        // Their headers keep the font of every other header while the cells' shrinking makes
-        // the room; only where it cannot do they shrink with them (a header in a smaller face
-        // looks like a fault, but one that kept the column wide would push others out).
+        // Their headers keep the font of every other header while the cells' shrinking and
+        // the name's and path's share make the room; only where they cannot do the headers
+        // shrink with them (a heading in a smaller face looks like a fault, but one that kept
+        // the column wide would push others out of the list).
         QTreeWidgetItem* headerRow = tree->headerItem();
         for (int column : roles.dates)
             if (!headerRow->data(column, kAskedFontRole).isValid()) {
@@ -447,7 +448,10 @@ void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
         int px = askedPx - 1;
         for (; datesNeed(font, false) > dateRoom && px * 4 >= askedPx * 3; --px)
             font.setPixelSize(px);
-        if (datesNeed(font, false) > dateRoom) {
+        // Past their room, whole-sized headers still do while the name keeps its goal and the
+        // path its least (it wraps, or shows its start and end).
+        const int leastBeside = nameGoal + pathLeast;
+        if (datesNeed(font, false) > std::max(dateRoom, room - fixed - leastBeside)) {
             font.setPixelSize(askedPx);
             for (px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
                 font.setPixelSize(px);
