@@ -864,7 +864,8 @@ void VideoRepairWin::OnOverAllProgressBarMax(unsigned int files) {
     overAllProgess_2->reset();
     overAllProgess_2->setMaximum(static_cast<int>(files));
     overAllProgess_2->setValue(0);
-    shownPercent = 0;
+    shownPercent = 0;  // a new run starts from nothing
+    PercentLabl->setText(QStringLiteral("0%"));
 }
 
 void VideoRepairWin::OnOverAllProgressValue(unsigned int done, unsigned int percent) {

@@ -30,6 +30,8 @@
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 using testsupport::ModalAutoCloser;
 
@@ -407,6 +409,37 @@ TEST(RepairRun, StopLeavesCompletedRowsAndMarksTheRestUnrepaired) {
         EXPECT_EQ(w->saveBtn->isEnabled(), c.saveEnabled);
         EXPECT_TRUE(w->BackBtn->isEnabled());
         EXPECT_TRUE(w->stopBtn->isHidden());
+    }
+}
+
+// The overall percent moves within a file as its stage goes on, never back, and reaches a
+// file's end only with the file's own count.
+TEST(RepairRun, OverallPercentMovesWithinAFile) {
+    RunWindow w;
+    struct Step {
+        const char* signal;  // "files", "done", "range" or "value"
+        unsigned long a, b;
+        const char* shown;
+    };
+    const std::vector<Step> one = {{"files", 1, 0, "0%"},  {"done", 0, 0, "0%"},   {"range", 200, 0, "0%"},
+                                   {"value", 50, 0, "25%"}, {"value", 20, 0, "25%"}, {"value", 200, 0, "99%"},
+                                   {"done", 0, 0, "99%"}};
+    const std::vector<Step> two = {{"files", 2, 0, "0%"},  {"range", 100, 0, "0%"}, {"value", 50, 0, "25%"},
+                                   {"done", 1, 50, "50%"}, {"range", 10, 0, "50%"}, {"value", 5, 0, "75%"},
+                                   {"done", 2, 100, "100%"}};
+    for (const auto* steps : {&one, &two}) {
+        for (const Step& st : *steps) {
+            const std::string what = st.signal;
+            if (what == "files")
+                w->OnOverAllProgressBarMax(unsigned(st.a));
+            else if (what == "done")
+                w->OnOverAllProgressValue(unsigned(st.a), unsigned(st.b));
+            else if (what == "range")
+                w->OnSetProgressBarRange(st.a);
+            else
+                w->OnsetProgressvalue(st.a);
+            EXPECT_EQ(w->PercentLabl->text(), st.shown) << what << " " << st.a;
+        }
     }
 }
 
