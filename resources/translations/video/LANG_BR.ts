@@ -668,13 +668,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1212"/>
+        <location filename="../../../video/app/run_control.cpp" line="1213"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Concluído</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1213"/>
+        <location filename="../../../video/app/run_control.cpp" line="1214"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Requer ação</translation>
@@ -682,15 +682,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1037"/>
+        <location filename="../../../video/app/run_control.cpp" line="1038"/>
         <source>Preview</source>
         <translation>Visualizar</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1050"/>
-        <location filename="../../../video/app/run_control.cpp" line="1287"/>
+        <location filename="../../../video/app/run_control.cpp" line="1051"/>
+        <location filename="../../../video/app/run_control.cpp" line="1288"/>
         <source>Advance Repair</source>
         <translation>Reparo avançado</translation>
     </message>
@@ -996,12 +996,12 @@
         <translation>Isso pode levar algum tempo, dependendo da quantidade de vídeos e do tamanho dos arquivos. Aguarde até que o processo seja concluído.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1320"/>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>Repair Process Completed</source>
         <translation>Reparo concluído</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1311"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Clique em &apos;Salvar arquivos&apos; para salvar todos os vídeos reparados. Clique em &apos;Visualizar&apos; na coluna Ação para ver os vídeos reparados. </translation>
     </message>
@@ -1139,12 +1139,12 @@
         <translation>Não será possível retomar o processo. Os vídeos já reparados serão mantidos.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="943"/>
+        <location filename="../../../video/app/run_control.cpp" line="944"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>Não foi possível ler o ritmo das imagens, por isso ele foi estimado: o vídeo pode ser reproduzido rápido ou devagar demais.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1210"/>
+        <location filename="../../../video/app/run_control.cpp" line="1211"/>
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
@@ -1174,67 +1174,67 @@
         <translation>Deseja parar o processo atual?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="878"/>
+        <location filename="../../../video/app/run_control.cpp" line="879"/>
         <source>Repairing </source>
         <translation>Reparando </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1211"/>
+        <location filename="../../../video/app/run_control.cpp" line="1212"/>
         <source>Processing</source>
         <translation>Processando</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1063"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Write Failed</source>
         <translation>Falha na gravação</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1318"/>
         <source>Repair Failed</source>
         <translation>Falha no reparo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1318"/>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Nenhum vídeo foi reparado, então não há nada para salvar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1187"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>Não foi possível gravar %1 vídeos reparados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1190"/>
+        <location filename="../../../video/app/run_control.cpp" line="1191"/>
         <source>No video was repaired.</source>
         <translation>Nenhum vídeo foi reparado.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1195"/>
+        <location filename="../../../video/app/run_control.cpp" line="1196"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>O exemplo não ajudou a reparar este vídeo. Tente outro exemplo da mesma câmera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1197"/>
+        <location filename="../../../video/app/run_control.cpp" line="1198"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>O exemplo não ajudou a reparar %1 dos %2 vídeos. Tente outro exemplo da mesma câmera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1215"/>
+        <location filename="../../../video/app/run_control.cpp" line="1216"/>
         <source>Stopped</source>
         <translation>Interrompido</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1216"/>
+        <location filename="../../../video/app/run_control.cpp" line="1217"/>
         <source>Not Repaired</source>
         <translation>Não reparado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1313"/>
+        <location filename="../../../video/app/run_control.cpp" line="1314"/>
         <source>Repair Process Stopped</source>
         <translation>Reparo interrompido</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1315"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>O processo foi interrompido. Não há vídeos reparados para salvar.</translation>
     </message>

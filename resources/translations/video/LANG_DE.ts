@@ -505,7 +505,7 @@
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
-        <translation>Der Vorgang kann danach nicht fortgesetzt werden. Die bereits reparierten Videos bleiben erhalten.</translation>
+        <translation>Danach ist kein Fortsetzen möglich. Reparierte Videos bleiben erhalten.</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
@@ -668,13 +668,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1212"/>
+        <location filename="../../../video/app/run_control.cpp" line="1213"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1213"/>
+        <location filename="../../../video/app/run_control.cpp" line="1214"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Aktion nötig</translation>
@@ -682,15 +682,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1037"/>
+        <location filename="../../../video/app/run_control.cpp" line="1038"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1050"/>
-        <location filename="../../../video/app/run_control.cpp" line="1287"/>
+        <location filename="../../../video/app/run_control.cpp" line="1051"/>
+        <location filename="../../../video/app/run_control.cpp" line="1288"/>
         <source>Advance Repair</source>
         <translation>Erweiterte Reparatur</translation>
     </message>
@@ -996,12 +996,12 @@
         <translation>Dies kann je nach Anzahl und Dateigröße der Videos eine Weile dauern. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1320"/>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>Repair Process Completed</source>
         <translation>Reparatur abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1311"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klicken Sie auf „Dateien speichern“, um alle reparierten Videos zu speichern. Klicken Sie in der Spalte „Aktion“ auf „Vorschau“, um ein repariertes Video anzusehen. </translation>
     </message>
@@ -1136,15 +1136,15 @@
     <message>
         <location filename="../../../video/app/run_control.cpp" line="786"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
-        <translation>Der Vorgang kann danach nicht fortgesetzt werden. Die bereits reparierten Videos bleiben erhalten.</translation>
+        <translation>Danach ist kein Fortsetzen möglich. Reparierte Videos bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="943"/>
+        <location filename="../../../video/app/run_control.cpp" line="944"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>Das Timing der Bilder konnte nicht gelesen werden und wurde geschätzt: Das Video läuft möglicherweise zu schnell oder zu langsam ab.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1210"/>
+        <location filename="../../../video/app/run_control.cpp" line="1211"/>
         <source>Queued</source>
         <translation>Ausstehend</translation>
     </message>
@@ -1174,67 +1174,67 @@
         <translation>Laufenden Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="878"/>
+        <location filename="../../../video/app/run_control.cpp" line="879"/>
         <source>Repairing </source>
         <translation>Wird repariert: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1211"/>
+        <location filename="../../../video/app/run_control.cpp" line="1212"/>
         <source>Processing</source>
         <translation>In Bearbeitung</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1063"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Write Failed</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1318"/>
         <source>Repair Failed</source>
         <translation>Reparatur fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1318"/>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Kein Video wurde repariert, daher gibt es nichts zu speichern.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1187"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 reparierte Videos konnten nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1190"/>
+        <location filename="../../../video/app/run_control.cpp" line="1191"/>
         <source>No video was repaired.</source>
         <translation>Kein Video wurde repariert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1195"/>
+        <location filename="../../../video/app/run_control.cpp" line="1196"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnte dieses Video nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1197"/>
+        <location filename="../../../video/app/run_control.cpp" line="1198"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnten %1 der %2 Videos nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1215"/>
+        <location filename="../../../video/app/run_control.cpp" line="1216"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1216"/>
+        <location filename="../../../video/app/run_control.cpp" line="1217"/>
         <source>Not Repaired</source>
         <translation>Nicht repariert</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1313"/>
+        <location filename="../../../video/app/run_control.cpp" line="1314"/>
         <source>Repair Process Stopped</source>
         <translation>Reparatur gestoppt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1315"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Der Vorgang wurde gestoppt. Es gibt keine reparierten Videos zum Speichern.</translation>
     </message>

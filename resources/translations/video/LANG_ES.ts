@@ -505,7 +505,7 @@
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
-        <translation>No se podrá reanudar el proceso desde este punto. Los vídeos ya reparados se conservan.</translation>
+        <translation>No se podrá reanudar el proceso. Los vídeos ya reparados se conservan.</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
@@ -668,13 +668,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1212"/>
+        <location filename="../../../video/app/run_control.cpp" line="1213"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Completado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1213"/>
+        <location filename="../../../video/app/run_control.cpp" line="1214"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Acción pendiente</translation>
@@ -682,15 +682,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1037"/>
+        <location filename="../../../video/app/run_control.cpp" line="1038"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1050"/>
-        <location filename="../../../video/app/run_control.cpp" line="1287"/>
+        <location filename="../../../video/app/run_control.cpp" line="1051"/>
+        <location filename="../../../video/app/run_control.cpp" line="1288"/>
         <source>Advance Repair</source>
         <translation>Reparación avanzada</translation>
     </message>
@@ -996,12 +996,12 @@
         <translation>Puede tardar un poco, según el número de vídeos y su tamaño. Un momento, por favor, hasta que termine el proceso.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1320"/>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>Repair Process Completed</source>
         <translation>Reparación completada</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1311"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Hacer clic en «Guardar archivos» para guardar todos los vídeos reparados. Hacer clic en «Vista previa», en la columna Acción, para ver los vídeos reparados. </translation>
     </message>
@@ -1136,15 +1136,15 @@
     <message>
         <location filename="../../../video/app/run_control.cpp" line="786"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
-        <translation>No se podrá reanudar el proceso desde este punto. Los vídeos ya reparados se conservan.</translation>
+        <translation>No se podrá reanudar el proceso. Los vídeos ya reparados se conservan.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="943"/>
+        <location filename="../../../video/app/run_control.cpp" line="944"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>No se pudo leer la temporización de las imágenes y se ha estimado: es posible que el vídeo se reproduzca demasiado rápido o demasiado lento.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1210"/>
+        <location filename="../../../video/app/run_control.cpp" line="1211"/>
         <source>Queued</source>
         <translation>En cola</translation>
     </message>
@@ -1174,67 +1174,67 @@
         <translation>¿Detener el proceso actual?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="878"/>
+        <location filename="../../../video/app/run_control.cpp" line="879"/>
         <source>Repairing </source>
         <translation>Reparando </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1211"/>
+        <location filename="../../../video/app/run_control.cpp" line="1212"/>
         <source>Processing</source>
         <translation>Procesando</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1063"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Write Failed</source>
         <translation>Error de escritura</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1318"/>
         <source>Repair Failed</source>
         <translation>Reparación fallida</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1318"/>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>No se reparó ningún vídeo, así que no hay nada que guardar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1187"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>No se pudieron escribir %1 vídeos reparados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1190"/>
+        <location filename="../../../video/app/run_control.cpp" line="1191"/>
         <source>No video was repaired.</source>
         <translation>No se reparó ningún vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1195"/>
+        <location filename="../../../video/app/run_control.cpp" line="1196"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>La muestra no ha servido para reparar este vídeo. Conviene probar con otra muestra de la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1197"/>
+        <location filename="../../../video/app/run_control.cpp" line="1198"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>La muestra no ha servido para reparar %1 de los %2 vídeos. Conviene probar con otra muestra de la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1215"/>
+        <location filename="../../../video/app/run_control.cpp" line="1216"/>
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1216"/>
+        <location filename="../../../video/app/run_control.cpp" line="1217"/>
         <source>Not Repaired</source>
         <translation>No reparado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1313"/>
+        <location filename="../../../video/app/run_control.cpp" line="1314"/>
         <source>Repair Process Stopped</source>
         <translation>Reparación detenida</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1315"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Se ha detenido el proceso. No hay vídeos reparados que guardar.</translation>
     </message>

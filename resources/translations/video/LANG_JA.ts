@@ -668,13 +668,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1212"/>
+        <location filename="../../../video/app/run_control.cpp" line="1213"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1213"/>
+        <location filename="../../../video/app/run_control.cpp" line="1214"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>操作待ち</translation>
@@ -682,15 +682,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1037"/>
+        <location filename="../../../video/app/run_control.cpp" line="1038"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1050"/>
-        <location filename="../../../video/app/run_control.cpp" line="1287"/>
+        <location filename="../../../video/app/run_control.cpp" line="1051"/>
+        <location filename="../../../video/app/run_control.cpp" line="1288"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
@@ -996,12 +996,12 @@
         <translation>動画の数とファイルサイズによっては、時間がかかる場合があります。処理が完了するまでお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1320"/>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>Repair Process Completed</source>
         <translation>修復処理が完了しました</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1311"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>「修復済みファイルを保存」をクリックすると、修復したすべての動画を保存できます。修復した動画をプレビューするには、「操作」列の「プレビュー」をクリックしてください。 </translation>
     </message>
@@ -1139,12 +1139,12 @@
         <translation>ここから処理を再開することはできません。修復済みの動画は保持されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="943"/>
+        <location filename="../../../video/app/run_control.cpp" line="944"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>映像のタイミングを読み取れなかったため推定しました。動画の再生が速すぎる、または遅すぎる場合があります。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1210"/>
+        <location filename="../../../video/app/run_control.cpp" line="1211"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
@@ -1174,67 +1174,67 @@
         <translation>現在の処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="878"/>
+        <location filename="../../../video/app/run_control.cpp" line="879"/>
         <source>Repairing </source>
         <translation>修復中: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1211"/>
+        <location filename="../../../video/app/run_control.cpp" line="1212"/>
         <source>Processing</source>
         <translation>処理中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1063"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Write Failed</source>
         <translation>書き込み失敗</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1318"/>
         <source>Repair Failed</source>
         <translation>修復失敗</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1318"/>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>修復されたビデオがないため、保存するものはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1187"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>修復したビデオ %1 本を書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1190"/>
+        <location filename="../../../video/app/run_control.cpp" line="1191"/>
         <source>No video was repaired.</source>
         <translation>修復されたビデオはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1195"/>
+        <location filename="../../../video/app/run_control.cpp" line="1196"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、この動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1197"/>
+        <location filename="../../../video/app/run_control.cpp" line="1198"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、%2 件中 %1 件の動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1215"/>
+        <location filename="../../../video/app/run_control.cpp" line="1216"/>
         <source>Stopped</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1216"/>
+        <location filename="../../../video/app/run_control.cpp" line="1217"/>
         <source>Not Repaired</source>
         <translation>未修復</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1313"/>
+        <location filename="../../../video/app/run_control.cpp" line="1314"/>
         <source>Repair Process Stopped</source>
         <translation>修復処理を停止しました</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1315"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>処理は停止されました。保存できる修復済みの動画はありません。</translation>
     </message>

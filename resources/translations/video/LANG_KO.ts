@@ -668,13 +668,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1212"/>
+        <location filename="../../../video/app/run_control.cpp" line="1213"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1213"/>
+        <location filename="../../../video/app/run_control.cpp" line="1214"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>조치 대기</translation>
@@ -682,15 +682,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1037"/>
+        <location filename="../../../video/app/run_control.cpp" line="1038"/>
         <source>Preview</source>
         <translation>미리 보기</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1050"/>
-        <location filename="../../../video/app/run_control.cpp" line="1287"/>
+        <location filename="../../../video/app/run_control.cpp" line="1051"/>
+        <location filename="../../../video/app/run_control.cpp" line="1288"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
@@ -996,12 +996,12 @@
         <translation>동영상의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1320"/>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>Repair Process Completed</source>
         <translation>복구 완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1311"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>복구된 동영상을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 복구된 동영상을 미리 보려면 작업 열에서 &apos;미리 보기&apos;를 클릭하십시오. </translation>
     </message>
@@ -1139,12 +1139,12 @@
         <translation>이 시점부터는 작업을 재개할 수 없습니다. 지금까지 복구된 동영상은 유지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="943"/>
+        <location filename="../../../video/app/run_control.cpp" line="944"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>화면의 타이밍을 읽을 수 없어 추정했습니다. 동영상이 너무 빠르거나 느리게 재생될 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1210"/>
+        <location filename="../../../video/app/run_control.cpp" line="1211"/>
         <source>Queued</source>
         <translation>대기 중</translation>
     </message>
@@ -1174,67 +1174,67 @@
         <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="878"/>
+        <location filename="../../../video/app/run_control.cpp" line="879"/>
         <source>Repairing </source>
         <translation>복구 중: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1211"/>
+        <location filename="../../../video/app/run_control.cpp" line="1212"/>
         <source>Processing</source>
         <translation>처리 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1063"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Write Failed</source>
         <translation>쓰기 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1318"/>
         <source>Repair Failed</source>
         <translation>복구 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1318"/>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>복구된 동영상이 없으므로 저장할 것이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1187"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>복구된 동영상 %1개를 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1190"/>
+        <location filename="../../../video/app/run_control.cpp" line="1191"/>
         <source>No video was repaired.</source>
         <translation>복구된 동영상이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1195"/>
+        <location filename="../../../video/app/run_control.cpp" line="1196"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>샘플로 이 동영상을 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1197"/>
+        <location filename="../../../video/app/run_control.cpp" line="1198"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>샘플로 동영상 %2개 중 %1개를 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1215"/>
+        <location filename="../../../video/app/run_control.cpp" line="1216"/>
         <source>Stopped</source>
         <translation>중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1216"/>
+        <location filename="../../../video/app/run_control.cpp" line="1217"/>
         <source>Not Repaired</source>
         <translation>복구 안 됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1313"/>
+        <location filename="../../../video/app/run_control.cpp" line="1314"/>
         <source>Repair Process Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1315"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>작업이 중지되었습니다. 저장할 복구된 동영상이 없습니다.</translation>
     </message>
