@@ -449,18 +449,22 @@ int fitDateColumns(const ColumnFit& fit, const NamePathGoals& g, int& fixed) {
     rememberAskedDateFonts(tree, roles);
     const QFont asked = tree->topLevelItem(0)->data(roles.dates.front(), kAskedFontRole).value<QFont>();
     const int askedPx = QFontInfo(asked).pixelSize();
-    // Their headers shrink with them, or a header would keep the column wide.
+    // Their headers keep the font of every other header while the cells' shrinking and
+    // the name's and path's share make the room; only where they cannot do the headers
+    // shrink with them (a heading in a smaller face looks like a fault, but one that kept
+    // the column wide would push others out of the list).
     QTreeWidgetItem* headerRow = tree->headerItem();
     int dateRoom = fit.room - fixed - g.nameGoal - g.pathGoal;
     QFont font = asked;
-    const auto datesNeed = [&](const QFont& f) {
+    const auto datesNeed = [&](const QFont& f, bool headersToo = true) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             for (int column : roles.dates)
                 tree->topLevelItem(i)->setFont(column, f);
         for (int column : roles.dates) {
             QFont h = headerRow->data(column, kAskedFontRole).value<QFont>();
             const int px = QFontInfo(h).pixelSize();
-            h.setPixelSize(std::max(1, px * f.pixelSize() / std::max(askedPx, 1)));
+            if (headersToo)
+                h.setPixelSize(std::max(1, px * f.pixelSize() / std::max(askedPx, 1)));
             headerRow->setData(column, Qt::FontRole, h);
         }
         int sum = 0;
@@ -481,8 +485,17 @@ int fitDateColumns(const ColumnFit& fit, const NamePathGoals& g, int& fixed) {
         }
     }
     font.setPixelSize(askedPx);
-    for (int px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
+    int px = askedPx - 1;
+    for (; datesNeed(font, false) > dateRoom && px * 4 >= askedPx * 3; --px)
         font.setPixelSize(px);
+    // Past their room, whole-sized headers still do while the name keeps its goal and the
+    // path its least (it wraps, or shows its start and end).
+    const int leastBeside = g.nameGoal + g.pathLeast;
+    if (datesNeed(font, false) > std::max(dateRoom, fit.room - fixed - leastBeside)) {
+        font.setPixelSize(askedPx);
+        for (px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
+            font.setPixelSize(px);
+    }
     fixed -= cutWholeHeaders(tree, roles.whole, headersCut);
     for (int column : roles.dates) {
         const int width = fit.need(column);

@@ -355,9 +355,7 @@ void VideoRepairWin::changeEvent(QEvent* event) {
         stringLabl_2->setText(tr("This may take a while, depending on the number of videos and their file size. "
                                  "Please wait while the process is completed."));
     } else {
-        stringLabl->setText(tr("Repair Process Completed"));
-        stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click the "
-                                 "'Preview' under Action column to preview repaired videos. "));
+        writeEndHeading();
     }
 
     label_5->setText(tr("Add Your Corrupt Videos to Repair"));
@@ -381,7 +379,7 @@ void VideoRepairWin::changeEvent(QEvent* event) {
 
     if (fileListPrepared) {
         fileListTree->setHeaderLabels(translated(fileHeaders()));
-        ui::rewriteDates(fileListTree, {7, 8}, videoapp::layoutLanguage());
+        ui::rewriteDates(fileListTree, {kFileModified, kFileCreated}, videoapp::layoutLanguage());
     }
     if (resultsShown) {
         resultsTree->setHeaderLabels(translated(resultHeaders()));

@@ -12,11 +12,29 @@
 
 namespace resultsrows {
 
-// Columns of the results list; 10, 11 and 13 hold the row's state (RowState) as digit texts.
+// Columns of the file list; kFileId to kFileTemporaryPath are hidden.
+enum FileColumn {
+    kFileName = 0,  // file name and check box
+    kFilePath = 1,  // the damaged file
+    kFileSize = 2,  // in MB
+    kFileId = 3,
+    kFileParentId = 4,       // "1"
+    kFileStatus = 5,         // the size in bytes
+    kFileTemporaryPath = 6,  // the damaged file again
+    kFileModified = 7,
+    kFileCreated = 8,
+    kFileColumnCount = 9,
+};
+
+// Columns of the results list; 10, 11 and 13 hold the row's state (RowState) as digit texts,
+// 3 to 5 and 10 to 13 are hidden.
 enum ResultColumn {
     kResName = 0,        // file name and check box
     kResPath = 1,        // where the repaired video is
     kResSize = 2,
+    kResFileId = 3,
+    kResParentId = 4,
+    kResTemporaryPath = 5,
     kResModified = 6,
     kResCreated = 7,
     kResStatus = 8,
@@ -25,7 +43,10 @@ enum ResultColumn {
     kResRepaired = 11,   // "1" repaired, "0" waits for Advance Repair
     kResSource = 12,
     kResQueue = 13,      // "4" queued, "5" processing started, "-1" aborted, or a refusal
+    kResColumnCount = 14,
 };
+// Both lists keep the check box in their first column.
+static_assert(int(kFileName) == int(kResName), "the check box column");
 
 // A results row's state. The tree keeps it in the hidden columns 10, 11 and 13 as the digit
 // texts noted here; only rowState and setRowState read and write them there.
@@ -84,7 +105,25 @@ inline RowState rowState(const QTreeWidgetItem* row) {
     return progress == QLatin1String("0") ? RowState::Queued : RowState::None;
 }
 
+// Where the row's repaired video goes (kResPath); the cell shows it only while a video
+// stands there or may still come.
+constexpr int kOutputPathRole = Qt::UserRole;
+
+inline QString outputPath(const QTreeWidgetItem* row) { return row->data(kResPath, kOutputPathRole).toString(); }
+
+inline bool mayHoldOutput(RowState state) {
+    return state == RowState::Queued || state == RowState::Processing || state == RowState::Repaired ||
+           state == RowState::Unwritten;
+}
+
 inline void setRowState(QTreeWidgetItem* row, RowState state) {
+    // A row waiting for a sample, stopped or refused has no video: no path to a file that
+    // does not exist.
+    if (!row->data(kResPath, kOutputPathRole).isValid() && !row->text(kResPath).isEmpty())
+        row->setData(kResPath, kOutputPathRole, row->text(kResPath));  // a row written without the role
+    const QString shown = mayHoldOutput(state) ? outputPath(row) : QString();
+    row->setText(kResPath, shown);
+    row->setToolTip(kResPath, shown);
     for (const auto& d : detail::kStateDigits)
         if (d.state == state) {
             row->setText(kResProgress, QLatin1String(d.progress));
@@ -94,6 +133,12 @@ inline void setRowState(QTreeWidgetItem* row, RowState state) {
         }
     for (int column : {kResProgress, kResRepaired, kResQueue})
         row->setText(column, QString());
+}
+
+// The row's output path, shown as its state allows.
+inline void setOutputPath(QTreeWidgetItem* row, const QString& path) {
+    row->setData(kResPath, kOutputPathRole, path);
+    setRowState(row, rowState(row));
 }
 
 // The rows the worker may still report a result for: in work, or waiting for a sample.

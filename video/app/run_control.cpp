@@ -45,9 +45,6 @@ using namespace resultsrows;
 
 namespace {
 
-// Hidden columns of the file list.
-enum FileColumn { kFileName = 0, kFilePath = 1, kFileSize = 2, kFileId = 3, kFileModified = 7, kFileCreated = 8 };
-
 // Files no repair can help, refused before the run; each has a row state of its own.
 enum class Refusal { None, NotVideo, Empty, Unreadable };
 RowState refusedState(Refusal r) {
@@ -329,7 +326,7 @@ Qt::CheckState selectAllState(int rows, int unchecked) {
 int uncheckedRows(const QTreeWidget* tree) {
     int n = 0;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (tree->topLevelItem(i)->checkState(0) == Qt::Unchecked)
+        if (tree->topLevelItem(i)->checkState(kFileName) == Qt::Unchecked)
             ++n;
     return n;
 }
@@ -416,7 +413,7 @@ void VideoRepairWin::OnAddMOVFile() {
         helpTopicStart = false;
         helpTopicAddFiles = true;
         fileListTree->setGeometry(ui::scaledRect(QRect(22, 200, 805, 245), uiScale));
-        fileListTree->setColumnCount(9);
+        fileListTree->setColumnCount(kFileColumnCount);
         fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (MB)"), tr("FileID"), tr("ParentID"),
                                        tr("Status"), tr("TemporaryPath"), tr(" Modified Date"), tr(" Created Date")});
         fileListTree->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -426,7 +423,7 @@ void VideoRepairWin::OnAddMOVFile() {
         fileListTree->setFocusPolicy(Qt::NoFocus);
         fileListTree->setRootIsDecorated(false);
         fileListTree->setStyleSheet(ui::pictureStyle(treeStyleSheet(uiScale)));
-        for (int c : {3, 4, 5, 6})
+        for (int c : {kFileId, kFileParentId, kFileStatus, kFileTemporaryPath})
             fileListTree->hideColumn(c);
         const FileListWidths w = fileListWidths(videoapp::layoutLanguage());
         fileListTree->setColumnWidth(kFileName, ui::S(w.name, uiScale));
@@ -469,14 +466,14 @@ void VideoRepairWin::OnAddMOVFile() {
         row->setText(kFileSize, FormatFileSize(info.size()));
         row->setTextAlignment(kFileSize, kSizeAlignment);
         row->setText(kFileId, QString::number(static_cast<unsigned int>(fileIdCounter)));
-        row->setText(4, QStringLiteral("1"));
-        row->setText(5, QString::number(info.size()));
-        row->setText(6, path);
+        row->setText(kFileParentId, QStringLiteral("1"));
+        row->setText(kFileStatus, QString::number(info.size()));
+        row->setText(kFileTemporaryPath, path);
         ui::setDateCell(row, kFileModified, info.lastModified(), videoapp::layoutLanguage());
         ui::setDateCell(row, kFileCreated, info.birthTime(), videoapp::layoutLanguage());
-        for (int c : {0, 2, 3, 4, 5, 6})
+        for (int c : {kFileName, kFileSize, kFileId, kFileParentId, kFileStatus, kFileTemporaryPath})
             row->setSizeHint(c, rowHint);
-        for (int c = 0; c <= 6; ++c)
+        for (int c = kFileName; c <= kFileTemporaryPath; ++c)
             row->setFont(c, rowFont);
         ++fileIdCounter;
     }
@@ -632,7 +629,7 @@ void VideoRepairWin::prepareResultsTree(ui::Lang lang) {
     resultsTree->show();
     connect(resultsTree, &QTreeWidget::itemDoubleClicked, this, &VideoRepairWin::OnDoubleClicked,
             Qt::UniqueConnection);
-    resultsTree->setColumnCount(14);
+    resultsTree->setColumnCount(kResColumnCount);
     resultsTree->setHeaderLabels({tr(" File Name"), tr("  Path"), tr(" Size (MB)"), tr("FileID"), tr("ParentID"),
                                   tr("TemporaryPath"), tr(" Modified Date"), tr(" Created Date"), tr(" Status"),
                                   tr(" Action"), tr(" Action2"), tr("Repairing status"), tr("Source Path"),
@@ -647,7 +644,7 @@ void VideoRepairWin::prepareResultsTree(ui::Lang lang) {
     resultsTree->setRootIsDecorated(false);
     if (lang == ui::Lang::ES)
         resultsTree->header()->setFont(ui::uiFont(8, QFont::DemiBold));
-    for (int c : {3, 4, 5, 10, 11, 12, 13})
+    for (int c : {kResFileId, kResParentId, kResTemporaryPath, kResProgress, kResRepaired, kResSource, kResQueue})
         resultsTree->hideColumn(c);
     const ResultsWidths w = resultsWidths(lang);
     const std::pair<int, int> widths[] = {{kResName, w.name},         {kResPath, w.path},     {kResSize, w.size},
@@ -689,9 +686,8 @@ void VideoRepairWin::addRunRow(const QTreeWidgetItem* source, unsigned int id, c
     auto* row = new QTreeWidgetItem(resultsTree);
     row->setCheckState(kResName, Qt::Checked);
     row->setText(kResName, source->text(kFileName));
-    row->setText(kResPath, expected);
+    row->setData(kResPath, kOutputPathRole, expected);
     row->setToolTip(kResName, source->text(kFileName));
-    row->setToolTip(kResPath, expected);
     row->setText(kResSource, sourcePath);
     row->setText(kResSize, source->text(kFileSize));
     row->setTextAlignment(kResSize, kSizeAlignment);
@@ -725,9 +721,9 @@ void VideoRepairWin::addRunRow(const QTreeWidgetItem* source, unsigned int id, c
         repairFiles.append(sourcePath);
     }
     rowButtons.append(RowButton{id, sourcePath, button});
-    for (int c : {0, 1, 2, 3, 6, 7, 8, 9})
+    for (int c : {kResName, kResPath, kResSize, kResFileId, kResModified, kResCreated, kResStatus, kResAction})
         row->setSizeHint(c, rowHint);
-    for (int c : {0, 1, 2, 3, 6, 7})
+    for (int c : {kResName, kResPath, kResSize, kResFileId, kResModified, kResCreated})
         row->setFont(c, rowFont);
 }
 
@@ -785,14 +781,18 @@ void VideoRepairWin::OnStop() {
         stopDialog->form.label_6->setText(tr("Do you want to stop the process?"));
     } else {
         stopDialog->form.label_2->setText(tr("Do you want to stop the current process?"));
+        // A file that ends before the answer keeps its result, as do those before it.
         stopDialog->form.label_6->setText(
-            tr("You can't resume the process from this point. All the changes will be discarded. "));
+            tr("You can't resume the process from this point. The videos repaired so far are kept."));
     }
     connect(stopDialog->form.OkBtn_2, &QPushButton::clicked, this, &VideoRepairWin::OnStopProcess,
             Qt::UniqueConnection);
     connect(stopDialog->form.OkBtn, &QPushButton::clicked, this, &VideoRepairWin::OnRunProcess,
             Qt::UniqueConnection);
+    // No next video starts while the question is open: the run waits for the answer.
+    repairThread.HoldBeforeNextFile(true);
     stopDialog->exec();
+    repairThread.HoldBeforeNextFile(false);
 }
 
 void VideoRepairWin::OnStopProcess() {
@@ -840,7 +840,19 @@ void VideoRepairWin::OnSetProgressBarRange(unsigned long maximum) {
         Select_All->setEnabled(false);
 }
 
-void VideoRepairWin::OnsetProgressvalue(unsigned long value) { FileProgress->setValue(static_cast<int>(value)); }
+void VideoRepairWin::OnsetProgressvalue(unsigned long value) {
+    FileProgress->setValue(static_cast<int>(value));
+    // The overall percent moves within a file too, as far as the file's stage has come: a
+    // long video would show 0% for all its work otherwise. It stays below the file's end.
+    const int files = overAllProgess_2->maximum(), done = overAllProgess_2->value(), stage = FileProgress->maximum();
+    if (files <= 0 || stage <= 0 || done < 0 || done >= files)
+        return;
+    const qint64 within = qint64(std::min<unsigned long>(value, unsigned(stage))) * 100 / stage;
+    const int percent = int((qint64(done) * 100 + within) / files);
+    const int nextEnd = (done + 1) * 100 / files;
+    shownPercent = std::max(shownPercent, std::min(percent, nextEnd - 1));
+    PercentLabl->setText(QString::number(shownPercent) + QLatin1Char('%'));
+}
 
 void VideoRepairWin::OnShowOverAllProgressBar() {
     OverAllProgessLabl->show();
@@ -851,11 +863,15 @@ void VideoRepairWin::OnShowOverAllProgressBar() {
 void VideoRepairWin::OnOverAllProgressBarMax(unsigned int files) {
     overAllProgess_2->reset();
     overAllProgess_2->setMaximum(static_cast<int>(files));
+    overAllProgess_2->setValue(0);
+    shownPercent = 0;  // a new run starts from nothing
+    PercentLabl->setText(QStringLiteral("0%"));
 }
 
 void VideoRepairWin::OnOverAllProgressValue(unsigned int done, unsigned int percent) {
     overAllProgess_2->setValue(static_cast<int>(done));
-    PercentLabl->setText(QString::number(percent) + QLatin1Char('%'));
+    shownPercent = std::max(shownPercent, static_cast<int>(percent));
+    PercentLabl->setText(QString::number(shownPercent) + QLatin1Char('%'));
 }
 
 void VideoRepairWin::OnFileNameLabel(QString name) {
@@ -952,7 +968,8 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
     // What the worker said the file lacks belongs to this result only.
     const std::optional<LeftOut> leftOut = std::exchange(pendingLeftOut, std::nullopt);
     const bool timingGuessed = std::exchange(pendingTimingGuessed, QString()) == name;
-    if (stopFlag)
+    // A video finished as the stop came is kept, as the stop question says: its row shows it.
+    if (stopFlag && !(repaired || secondFlag))
         return;
     if (stopAfterCurrentFile) {
         // The stop the user asked for after this file: its result counts, nothing follows it.
@@ -977,7 +994,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
     };
     QString unwrittenFolder;
     const WriteFailure failure = ok ? WriteFailure::None
-                                    : writeFailureFor(row->text(kResPath), QFileInfo(row->text(kResSource)).size(),
+                                    : writeFailureFor(outputPath(row), QFileInfo(row->text(kResSource)).size(),
                                                       &unwrittenFolder);
     if (failure != WriteFailure::None) {
         // No sample can help a video that had nowhere to go: the row says where and why.
@@ -1055,10 +1072,8 @@ void VideoRepairWin::OnWriteAVIFileStatus(bool repaired, QString name) {
 void VideoRepairWin::OnOutputPathChosen(QString source, QString output) {
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = resultsTree->topLevelItem(i);
-        if (row->text(kResSource) == source) {
-            row->setText(kResPath, output);
-            row->setToolTip(kResPath, output);
-        }
+        if (row->text(kResSource) == source)
+            setOutputPath(row, output);
     }
 }
 
@@ -1096,12 +1111,14 @@ void VideoRepairWin::OnRepairFinish() {
     BackBtn->show();
     BackBtn->setEnabled(true);
     repairFinished = true;
+    runStopped = false;
     busyFlag = false;
     languageButton2->setEnabled(false);
+    // A finished run has done all its files (a lone file's last count is still 0).
+    overAllProgess_2->setValue(overAllProgess_2->maximum());
+    shownPercent = 100;
+    PercentLabl->setText(QStringLiteral("100%"));
 
-    stringLabl->setText(tr("Repair Process Completed"));
-    stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click the "
-                             "'Preview' under Action column to preview repaired videos. "));
     PreviewBtn->hide();
     Select_All->setCheckState(Qt::Checked);
     Select_All->setEnabled(true);
@@ -1118,6 +1135,7 @@ void VideoRepairWin::OnRepairFinish() {
         CustomButton* link = i < rowButtons.size() ? rowButtons[i].button : nullptr;
         const RowState state = rowState(row);
         if (state == RowState::AwaitingSample) {
+            setRowState(row, state);  // no path to a video that does not exist
             row->setForeground(kResStatus, QColor(Qt::blue));
             row->setFont(kResStatus, statusFont);
             row->setText(kResStatus, statusText(state));
@@ -1163,8 +1181,7 @@ void VideoRepairWin::OnRepairFinish() {
         if (unwritten++ == 0)
             firstUnwritten = writeFailureReason(row);
     }
-    if (repairedRows == 0)
-        stringLabl_2->setText(tr("No video was repaired, so there is nothing to save."));
+    writeEndHeading();
     if (unwritten == 1)
         finishDialog->setWarning(firstUnwritten);
     else if (unwritten > 1)
@@ -1249,9 +1266,8 @@ void VideoRepairWin::OnProcessAborted() {
             row->setForeground(kResStatus, QColor(Qt::red));
             setRowState(row, stopped);
             row->setText(kResStatus, statusText(stopped));
-            // The worker removed what it had begun: no repaired video stands anywhere.
-            row->setText(kResPath, QString());
-            row->setToolTip(kResPath, QString());
+            // The worker removed what it had begun: no repaired video stands anywhere, and
+            // the state shows no path.
             row->setCheckState(kResName, Qt::Unchecked);
             if (link) {
                 // Nothing to preview or repair: the file never reached a result.
@@ -1262,6 +1278,7 @@ void VideoRepairWin::OnProcessAborted() {
         }
         if (state == RowState::AwaitingSample) {
             // An Advance Repair that was stopped ticked its row; it has nothing to save.
+            setRowState(row, state);
             row->setCheckState(kResName, Qt::Unchecked);
             row->setForeground(kResStatus, QColor(Qt::blue));
             row->setTextAlignment(kResStatus, Qt::AlignTop);
@@ -1282,11 +1299,26 @@ void VideoRepairWin::OnProcessAborted() {
     Select_All->setCheckState(ticked > 0 ? Qt::Checked : Qt::Unchecked);
     saveBtn->setEnabled(completed && ticked > 0);
     advanceRepairMode = false;
-    stringLabl->setText(tr("Repair Process Stopped"));
-    if (completed)
-        stringLabl_2->setText(tr("Click on the 'Save Repaired Files' to save all your repaired videos. "
-                                 "Click the 'Preview' under Action column to preview repaired videos. "));
-    else
-        stringLabl_2->setText(tr("The process was stopped. There are no repaired videos to save."));
+    runStopped = true;
+    writeEndHeading();
     fitResultsColumns();
+}
+
+void VideoRepairWin::writeEndHeading() {
+    int repaired = 0;
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i)
+        repaired += rowState(resultsTree->topLevelItem(i)) == RowState::Repaired ? 1 : 0;
+    const QString saveHint = tr("Click on the 'Save Repaired Files' to save all your repaired videos. Click the "
+                                "'Preview' under Action column to preview repaired videos. ");
+    if (runStopped) {
+        stringLabl->setText(tr("Repair Process Stopped"));
+        stringLabl_2->setText(repaired > 0 ? saveHint
+                                           : tr("The process was stopped. There are no repaired videos to save."));
+    } else if (repaired == 0) {
+        stringLabl->setText(tr("Repair Failed"));
+        stringLabl_2->setText(tr("No video was repaired, so there is nothing to save."));
+    } else {
+        stringLabl->setText(tr("Repair Process Completed"));
+        stringLabl_2->setText(saveHint);
+    }
 }

@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTreeWidgetItem>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 using namespace resultsrows;
 
@@ -35,6 +38,15 @@ namespace {
 
 
 bool isCompleted(const QTreeWidgetItem* row) { return rowState(row) == RowState::Repaired; }
+
+// Whether files may be made in folder: its modes allow it and its file system is not
+// mounted read-only (the super-user passes the first test everywhere).
+bool folderTakesFiles(const QString& folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    struct statvfs fs {};
+    return ::access(native.constData(), W_OK) == 0 &&
+           !(::statvfs(native.constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY));
+}
 
 }  // namespace
 
@@ -163,6 +175,12 @@ void VideoRepairWin::OnProgressFinish() {
         showNotice(tr("The repaired videos were saved in %1.").arg(QDir::toNativeSeparators(saveFolder)));
         return;
     }
+    // A folder nothing can be written to is the reason for every file: say that, not names.
+    if (savedFiles.isEmpty() && !folderTakesFiles(saveFolder)) {
+        showNotice(tr("The folder %1 is read-only. Choose another folder.").arg(QDir::toNativeSeparators(saveFolder)),
+                   RepairSuccessDlg::Tone::Error);
+        return;
+    }
     // Name the files that were not saved: a name already in the folder is never replaced.
     QStringList names;
     for (const QString& f : std::as_const(unsavedFiles))
@@ -180,7 +198,7 @@ void VideoRepairWin::OnProgressFinish() {
 }
 
 bool VideoRepairWin::unsavedOutputs() const {
-    const QStringList created = QVideoRepairThread::CreatedWorkFolders();
+    const QStringList created = repairThread.OwnWorkFolders();
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = resultsTree->topLevelItem(i);
         const QString output = row->text(kResPath);
@@ -279,9 +297,10 @@ void VideoRepairWin::OnBackBtnClicked() {
     PercentLabl->setText(QStringLiteral("0%"));
     advanceRepairMode = false;
 
-    // The results are gone from the window, and with them what the repair made and nobody
-    // kept, as the question said: only folders the repair made, never one the user had.
-    QVideoRepairThread::RemoveCreatedWorkFolders();
+    // The results are gone from the window, and with them what this window's repairs wrote
+    // and nobody kept, as the question said: never another window's videos, nor a folder
+    // the user had or someone else wrote into.
+    repairThread.RemoveOwnWork();
 }
 
 void VideoRepairWin::closeEvent(QCloseEvent* event) {
@@ -332,7 +351,7 @@ QString VideoRepairWin::unsavedWarning() const {
 }
 
 void VideoRepairWin::leaveCleanly() {
-    QVideoRepairThread::RemoveCreatedWorkFolders();
+    repairThread.RemoveOwnWork();
     if (playerProcess && playerProcess->state() != QProcess::NotRunning) {
         playerProcess->kill();
         playerProcess->waitForFinished(3000);

@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
@@ -254,7 +253,7 @@ void VideoRepairWin::OpenHelp() {
         helpLink = page;
     // A configured help site wins; with no topic, the page opened last opens again.
     if (!helpLink.isEmpty() && !helpBase().isEmpty()) {
-        QDesktopServices::openUrl(QUrl(helpLink, QUrl::TolerantMode));
+        MessageDlg::openPage(QUrl(helpLink, QUrl::TolerantMode));
         return;
     }
     const HelpTopic* topic = currentHelpTopic();
@@ -264,5 +263,5 @@ void VideoRepairWin::OpenHelp() {
         MessageDlg::inform(ui::missingGuideText());
         return;
     }
-    QDesktopServices::openUrl(guide);
+    MessageDlg::openPage(guide);
 }

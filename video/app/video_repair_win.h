@@ -243,6 +243,8 @@ public:
     void addRunRow(const QTreeWidgetItem* source, unsigned int id, const QString& expected, ui::Lang lang);
     QStringList runSources;   // source paths of the run in work, in the worker's order
     int runPosition = -1;     // index in runSources of the file the worker is on
+    int shownPercent = 0;     // the overall percent shown; it never goes back within a run
+    bool runStopped = false;  // the last run ended by a stop
     // What the worker said the file in work lacks, kept until the file's result names its row.
     struct LeftOut {
         QString name;
@@ -321,6 +323,9 @@ private:
     void showLeftOut(QTreeWidgetItem* row);
     // A row whose video could not be written: its status and the reason with the folder.
     void showWriteFailure(QTreeWidgetItem* row);
+    // The repair page's heading and hint once a run has ended: stopped, nothing repaired,
+    // or done.
+    void writeEndHeading();
     // The status column's words for a row state (empty where the row says more itself).
     static QString statusText(resultsrows::RowState state);
     // The end of a run closes a stop question still open and forgets a promised stop.

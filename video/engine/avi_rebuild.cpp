@@ -3,6 +3,7 @@
 // 00dc/00db/01wb chunks and records each in the scan log and in "Index.avi", and the
 // writer lays out RIFF, a fresh hdrl, the chunks named by the log and idx1.
 #include "video/engine/avi_rebuild.h"
+#include "video/engine/work_file_names.h"
 
 #include "video/engine/adts.h"
 
@@ -370,7 +371,7 @@ std::vector<int64_t> indexedPictureChunks(ByteReader& d, int64_t movi) {
     return at;
 }
 
-QString indexWorkPath(const QVideoRepairThread& t) { return t.workFolder + QStringLiteral("/Index.avi"); }
+QString indexWorkPath(const QVideoRepairThread& t) { return workfiles::in(t.workFolder, workfiles::kAviIndex); }
 
 bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudio, bool fromDamaged) {
     AviHeaderInfo info;

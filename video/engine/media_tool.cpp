@@ -1,4 +1,5 @@
 #include "video/engine/media_tool.h"
+#include "video/engine/work_file_names.h"
 
 #include "platform/app_paths.h"
 #include "platform/work_base.h"
@@ -576,11 +577,6 @@ namespace {
 
 enum class MuxCodec { H264, Hevc };
 
-// Work files of the stream paths, deleted once a mux has run; the raw video file
-// comes first, named by the codec.
-const char* const kStreamWorkFiles[] = {"/audio.aac", "/videotext.txt", "/audio.txt", "/VideoUNIQUEfile.txt",
-                                        "/AudioUNIQUEfile.txt"};
-
 // "Repaired" under workRootPath; empty when there is none to use. The driver normally
 // made it already (it may sit on a stick whose modes cannot change, so an existing
 // folder is taken as it is); one made here is private. A link is never followed.
@@ -611,12 +607,12 @@ QString outputPathIn(const QString& folder, const QString& preferredName, const 
     return folder + QLatin1Char('/') + name;
 }
 
-void deleteStreamWorkFiles(const QString& folder, MuxCodec codec) {
+void deleteStreamWorkFiles(const QString& folder, MuxCodec) {
     if (folder.isEmpty())
         return;
-    QFile::remove(folder + (codec == MuxCodec::H264 ? QStringLiteral("/video.h264") : QStringLiteral("/video.hevc")));
-    for (const char* name : kStreamWorkFiles)
-        QFile::remove(folder + QLatin1String(name));
+    // The stream paths' work files, the raw video of either codec among them.
+    for (const char* name : workfiles::kStreamWork)
+        QFile::remove(workfiles::in(folder, name));
 }
 
 bool scanDamagedFile(QVideoRepairThread& thread, const QString& damagedPath, const QString& leftover) {

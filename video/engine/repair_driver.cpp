@@ -9,6 +9,7 @@
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_suffixes.h"
 #include "video/mp4/stream_path.h"
+#include "video/engine/work_file_names.h"
 
 #include "common/free_name.h"
 #include "common/iso_box.h"
@@ -44,11 +45,6 @@ constexpr unsigned long kWalkRange = 50000;
 constexpr unsigned long kSmallScanRange = 5000;
 
 const QString kWorkFolderName = QStringLiteral("Repaired");
-const QString kScanLogName = QStringLiteral("logFile.txt");
-// Fixed-name work files of the handlers, removed from the work folder when a file is done
-// (the scan log is read back only within the file).
-const char* const kWorkFileNames[] = {"logFile.txt", "video.h264", "video.hevc", "audio.aac", "videotext.txt",
-                                      "VideoUNIQUEfile.txt", "audio.txt", "AudioUNIQUEfile.txt", "Index.avi"};
 
 using videosuffixes::RepairPath;
 
@@ -231,9 +227,10 @@ void removeWorkFiles(const FileRun& run, const QString& folder) {
         return;
     }
     const QString output = QFileInfo(run.outputPath).fileName();  // a video may bear such a name
-    for (const char* name : kWorkFileNames)
+    // The fixed-name work files go when a file is done (the scan log is read back only within it).
+    for (const char* name : workfiles::kAll)
         if (output != QLatin1String(name))
-            safefiles::removeEntry(folder + QLatin1Char('/') + QLatin1String(name));
+            safefiles::removeEntry(workfiles::in(folder, name));
 }
 
 void reportFile(Thread& t, FileRun& run, bool repaired) {
@@ -654,7 +651,8 @@ void refuseEveryFile(Thread& t, const QStringList& files) {
 // "Repaired" in the work root: made when missing and recorded as ours; a folder the user
 // already had is used as it is (never hidden, never replaced); a link or a file in its
 // place is refused, so no output lands somewhere the user did not choose.
-bool prepareWorkFolder(const QString& root, bool& ours) {
+// Only the thread that made it calls it ours: a second window treats it as the user's.
+bool prepareWorkFolder(const Thread& t, const QString& root, bool& ours) {
     const QString dir = QDir::cleanPath(root + QLatin1Char('/') + kWorkFolderName);
     const QFileInfo fi(dir);
     CreatedWorkFolderRecord& record = createdWorkFolderRecord();
@@ -662,14 +660,23 @@ bool prepareWorkFolder(const QString& root, bool& ours) {
     if (fi.isSymLink())
         return false;
     if (fi.exists()) {
-        ours = record.folders.contains(dir);
+        ours = std::any_of(record.folders.begin(), record.folders.end(), [&](const CreatedWorkFolderRecord::Entry& f) {
+            return f.path == dir && (!f.owner || f.owner == &t);
+        });
         return fi.isDir();
     }
     if (!QDir().mkdir(dir))
         return false;
-    record.folders.append(dir);
+    record.folders.append({dir, &t});
     ours = true;
     return true;
+}
+
+// An output written into a folder the thread made: what its clean-up may remove there.
+void recordOutput(const Thread& t, const QString& path) {
+    CreatedWorkFolderRecord& record = createdWorkFolderRecord();
+    QMutexLocker lock(&record.mutex);
+    record.outputs.append({path, &t});
 }
 
 // Sets the thread up for one listed file: its paths, its work folder and scan log names,
@@ -693,7 +700,7 @@ bool beginFile(Thread& t, FileRun& run, const QString& listEntry, const RunInput
     const bool inputsReadable = inputRegular && !in.sampleRefused;
     if (!inputsReadable)
         qDebug().noquote() << "not a regular file:" << (inputRegular ? in.referencePath : run.listEntry);
-    bool workFolderReady = inputsReadable && prepareWorkFolder(workRoot, run.workFolderIsOurs);
+    bool workFolderReady = inputsReadable && prepareWorkFolder(t, workRoot, run.workFolderIsOurs);
     run.finalPath = workRoot + QLatin1Char('/') + kWorkFolderName + QLatin1Char('/') + t.fileName;
     if (workFolderReady && !run.workFolderIsOurs) {
         run.finalPath = freeOutputName(run.finalPath);
@@ -708,7 +715,7 @@ bool beginFile(Thread& t, FileRun& run, const QString& listEntry, const RunInput
     if (inputsReadable)
         t.damagedFile.open(run.listEntry);
     t.workFolder = workRoot + QLatin1Char('/') + kWorkFolderName;
-    t.logFilePath = t.workFolder + QLatin1Char('/') + kScanLogName;
+    t.logFilePath = workfiles::in(t.workFolder, workfiles::kScanLog);
     run.outputPath = t.workFolder + QLatin1Char('/') + t.fileName;
     if (run.workFolderIsOurs)
         run.finalPath = run.outputPath;
@@ -734,6 +741,8 @@ void repairFile(Thread& t, FileRun& run, bool workFolderReady) {
         return;
     }
     run.outputOurs = true;
+    if (run.workFolderIsOurs)
+        recordOutput(t, run.outputPath);
     const ContainerRebuild* container = containerRebuildFor(run.path);
     if (container && t.handlers.BeginOutputCheck)
         run.outputCheck = t.handlers.BeginOutputCheck(t.workFolder);
@@ -802,6 +811,10 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
                        !safefiles::isRegularFile(referencePath);
 
     for (int i = 0; i < n && !stopFlag; ++i) {
+        if (i > 0)
+            waitWhileHeld();
+        if (stopFlag)
+            return;
         FileRun run;
         const bool workFolderReady = beginFile(*this, run, files[i], in);
         repairFile(*this, run, workFolderReady);

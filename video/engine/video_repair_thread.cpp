@@ -2,6 +2,7 @@
 
 #include "common/safe_files.h"
 #include "video/engine/shared_paths.h"
+#include "video/engine/work_file_names.h"
 #include "video/engine/worker_control.h"
 
 #include <QDir>
@@ -31,31 +32,117 @@ void QVideoRepairThread::SetDestinationPath(QString path) {
     destinationPath = std::move(path);
 }
 
+namespace {
+
+using RecordEntry = CreatedWorkFolderRecord::Entry;
+
+// A null owner on either side stands for any thread.
+bool ownedBy(const RecordEntry& e, const void* owner) { return !owner || !e.owner || e.owner == owner; }
+
+QString cleanAbsolute(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+bool inFolder(const QString& file, const QString& folder) {
+    return cleanAbsolute(QFileInfo(file).absolutePath()) == cleanAbsolute(folder);
+}
+
+// Removes what owner (null: any thread) wrote into the folders it made, and each such
+// folder that is empty afterwards; the record forgets what it no longer holds. With
+// emptyOnly, nothing but empty folders goes. Called with the record locked.
+void removeWrittenWork(CreatedWorkFolderRecord& record, const void* owner, bool emptyOnly) {
+    QVector<RecordEntry> folders;
+    for (const RecordEntry& folder : std::as_const(record.folders)) {
+        if (!ownedBy(folder, owner)) {
+            folders << folder;
+            continue;
+        }
+        // A link put in the folder's place is not ours, and none inside is followed.
+        if (!emptyOnly && !safefiles::isLink(folder.path)) {
+            for (const RecordEntry& output : std::as_const(record.outputs))
+                if (ownedBy(output, folder.owner) && inFolder(output.path, folder.path))
+                    safefiles::removeEntry(output.path);
+            for (const char* name : workfiles::kAll)
+                safefiles::removeEntry(workfiles::in(folder.path, name));
+        }
+        const bool gone = !safefiles::isLink(folder.path) && (QDir().rmdir(folder.path) || !QFileInfo::exists(folder.path));
+        if (!gone && emptyOnly)
+            folders << folder;
+    }
+    record.folders = folders;
+    QVector<RecordEntry> outputs;
+    for (const RecordEntry& output : std::as_const(record.outputs)) {
+        const bool underKept = std::any_of(folders.begin(), folders.end(), [&](const RecordEntry& f) {
+            return ownedBy(output, f.owner) && inFolder(output.path, f.path);
+        });
+        if (underKept)
+            outputs << output;
+    }
+    record.outputs = outputs;
+}
+
+}  // namespace
+
 QStringList QVideoRepairThread::CreatedWorkFolders() {
     CreatedWorkFolderRecord& record = createdWorkFolderRecord();
     QMutexLocker lock(&record.mutex);
-    return record.folders;
+    QStringList folders;
+    for (const RecordEntry& f : std::as_const(record.folders))
+        if (!folders.contains(f.path))
+            folders << f.path;
+    return folders;
+}
+
+QStringList QVideoRepairThread::OwnWorkFolders() const {
+    CreatedWorkFolderRecord& record = createdWorkFolderRecord();
+    QMutexLocker lock(&record.mutex);
+    QStringList folders;
+    for (const RecordEntry& f : std::as_const(record.folders))
+        if (ownedBy(f, this))
+            folders << f.path;
+    return folders;
 }
 
 void QVideoRepairThread::RemoveCreatedWorkFolders() {
     CreatedWorkFolderRecord& record = createdWorkFolderRecord();
     QMutexLocker lock(&record.mutex);
-    // Something put in its place since (a link) is not ours to remove, and no link inside
-    // is followed.
-    for (const QString& folder : std::as_const(record.folders))
-        safefiles::removeTreeNoFollow(folder);
+    removeWrittenWork(record, nullptr, false);
     record.folders.clear();
+    record.outputs.clear();
+}
+
+void QVideoRepairThread::RemoveOwnWork() {
+    CreatedWorkFolderRecord& record = createdWorkFolderRecord();
+    QMutexLocker lock(&record.mutex);
+    removeWrittenWork(record, this, false);
+}
+
+void QVideoRepairThread::RemoveOwnEmptyWorkFolders() {
+    CreatedWorkFolderRecord& record = createdWorkFolderRecord();
+    QMutexLocker lock(&record.mutex);
+    removeWrittenWork(record, this, true);
+}
+
+void QVideoRepairThread::HoldBeforeNextFile(bool hold) {
+    QMutexLocker lock(&holdMutex);
+    held = hold;
+    holdChanged.wakeAll();
+}
+
+void QVideoRepairThread::waitWhileHeld() {
+    QMutexLocker lock(&holdMutex);
+    // A stop set without a release (the window closing) ends the wait too.
+    while (held && !stopFlag)
+        holdChanged.wait(&holdMutex, 100);
 }
 
 void QVideoRepairThread::KeepCreatedWorkFolder(const QString& path) {
-    const QString kept = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString kept = cleanAbsolute(path);
     CreatedWorkFolderRecord& record = createdWorkFolderRecord();
     QMutexLocker lock(&record.mutex);
-    record.folders.erase(std::remove_if(record.folders.begin(), record.folders.end(),
-                                        [&](const QString& f) {
-                                            return QDir::cleanPath(QFileInfo(f).absoluteFilePath()) == kept;
-                                        }),
-                         record.folders.end());
+    const auto isKept = [&](const RecordEntry& f) { return cleanAbsolute(f.path) == kept; };
+    record.folders.erase(std::remove_if(record.folders.begin(), record.folders.end(), isKept), record.folders.end());
+    record.outputs.erase(std::remove_if(record.outputs.begin(), record.outputs.end(),
+                                        [&](const RecordEntry& o) { return inFolder(o.path, kept); }),
+                         record.outputs.end());
 }
 
 void QVideoRepairThread::run() {
@@ -72,6 +159,7 @@ void QVideoRepairThread::run() {
             reference = referenceFilePath;
         }
         RepairFiles(files, reference);
+        RemoveOwnEmptyWorkFolders();  // a stopped run's folder is left with nothing in it
         if (stopFlag)
             emit ProcessAborted();
         else

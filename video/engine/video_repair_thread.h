@@ -108,10 +108,23 @@ public:
     // The "Repaired" folders this program made in a user's folders during its runs. A
     // folder the user already had is never listed, so clean-up removes only these.
     static QStringList CreatedWorkFolders();
+    // Removes what the repair threads wrote into those folders (outputs, work files), and
+    // each folder that is empty then; what others put there stays, and so does its folder.
     static void RemoveCreatedWorkFolders();
+    // The same for this thread's runs only: another window's videos in a folder this one
+    // made are not this window's to delete.
+    QStringList OwnWorkFolders() const;
+    void RemoveOwnWork();
+    // A folder this thread made that holds nothing (a stopped run's) goes at once.
+    void RemoveOwnEmptyWorkFolders();
     // The user kept the results in this folder: it leaves the record and is theirs from
     // now on, so no clean-up removes it.
     static void KeepCreatedWorkFolder(const QString& path);
+
+    // While the window asks whether to stop, no next file starts: the one in work ends and
+    // the run waits for the answer (or a stop).
+    void HoldBeforeNextFile(bool hold);
+    void waitWhileHeld();
 
     // The per-file driver; run() calls it with copies of the list and the sample path.
     void RepairFiles(QStringList files, QString referencePath);
@@ -212,4 +225,7 @@ private:
     QWaitCondition waitCondition;
     QStringList fileList;
     ProgressThrottle progress;
+    QMutex holdMutex;
+    QWaitCondition holdChanged;
+    bool held = false;
 };

@@ -2,6 +2,7 @@
 // size (for frames cut too long) and the first three bytes of its audio chunks, by
 // which the extraction recognises audio frames among the damaged data.
 #include "common/output_file.h"
+#include "video/engine/work_file_names.h"
 #include "common/safe_files.h"
 #include "video/engine/adts.h"
 #include "video/mp4/sample_tracks.h"
@@ -123,8 +124,8 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
     outputWritten = true;
     mediaToolPathUsed = true;
     const QString folder = streamWorkFolder(t);
-    const QString aacPath = folder + QStringLiteral("/audio.aac");
-    const QString listPath = folder + QStringLiteral("/audio.txt");
+    const QString aacPath = workfiles::in(folder, workfiles::kAdtsSound);
+    const QString listPath = workfiles::in(folder, workfiles::kSoundList);
     if (aacStream)
         std::fclose(aacStream);
     aacStream = safefiles::createNewStream(aacPath);

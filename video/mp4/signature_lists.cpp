@@ -1,6 +1,7 @@
 // Signature lists reduced to their distinct records, in the order first met and capped,
 // before the damaged data is cut: the extraction compares every position against them.
 #include "common/byte_reader.h"
+#include "video/engine/work_file_names.h"
 #include "common/output_file.h"
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/stream_path.h"
@@ -44,7 +45,7 @@ void reduceList(const QString& inPath, const QString& outPath, int recordSize) {
     std::fflush(stdout);
 }
 
-QString videoTablePath(QVideoRepairThread& t) { return streamWorkFolder(t) + QStringLiteral("/VideoUNIQUEfile.txt"); }
+QString videoTablePath(QVideoRepairThread& t) { return workfiles::in(streamWorkFolder(t), workfiles::kVideoSignatures); }
 
 }  // namespace
 
@@ -71,7 +72,7 @@ QString BuildVideoUniqueTablePcm(QVideoRepairThread& t, const QString& videoList
 bool BuildAudioUniqueTable(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioListPath,
                            const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
                            const QString& damagedPath) {
-    const QString table = streamWorkFolder(t) + QStringLiteral("/AudioUNIQUEfile.txt");
+    const QString table = workfiles::in(streamWorkFolder(t), workfiles::kSoundSignatures);
     reduceList(audioListPath, table, 3);
     return ExtractH264Streams(t, videoStream, table, videoTablePath, videoStreamPath, aacPath, damagedPath);
 }
@@ -79,7 +80,7 @@ bool BuildAudioUniqueTable(QVideoRepairThread& t, OutputFile* videoStream, const
 bool BuildAudioUniqueTableHevc(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioListPath,
                                const QString& videoTablePath, const QString& videoStreamPath,
                                const QString& aacPath, const QString& damagedPath) {
-    const QString table = streamWorkFolder(t) + QStringLiteral("/AudioUNIQUEfile.txt");
+    const QString table = workfiles::in(streamWorkFolder(t), workfiles::kSoundSignatures);
     reduceList(audioListPath, table, 3);
     return ExtractHevcStreams(t, videoStream, table, videoTablePath, videoStreamPath, aacPath, damagedPath);
 }

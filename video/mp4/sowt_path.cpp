@@ -2,6 +2,7 @@
 // signatures of the units that start the healthy file's video chunks and by length
 // chaining; what lies between two video runs is PCM.
 #include "common/byte_reader.h"
+#include "video/engine/work_file_names.h"
 #include "common/iso_box.h"
 #include "common/iso_step_over.h"
 #include "common/output_file.h"
@@ -505,7 +506,7 @@ bool RepairSowtWithReference(QVideoRepairThread& t, const QString& damagedPath, 
     scanBudget = source.size();
     streamRoot = workRootPath;
     const QString folder = streamWorkFolder(t);
-    const QString listPath = folder + QStringLiteral("/videotext.txt");
+    const QString listPath = workfiles::in(folder, workfiles::kVideoList);
 
     bool usable = true;
     bool videoFound = false;
@@ -559,6 +560,6 @@ bool ScanSamplesWithZeroRuns(QVideoRepairThread& t, const QString& damagedPath, 
     damaged.close();
     const QString folder = QFileInfo(uniqueTablePath).absolutePath();
     QFile::remove(uniqueTablePath);
-    QFile::remove(folder + QStringLiteral("/videotext.txt"));
+    QFile::remove(workfiles::in(folder, workfiles::kVideoList));
     return videoLogged && !stopFlag;
 }

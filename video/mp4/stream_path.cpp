@@ -2,6 +2,7 @@
 // the raw video file and learn the first bytes of its video units; without one, check
 // that the damaged file's own chunk table still points at video and remux it.
 #include "video/mp4/stream_path.h"
+#include "video/engine/work_file_names.h"
 
 #include "common/iso_box.h"
 #include "common/output_file.h"
@@ -27,10 +28,10 @@ namespace {
 
 struct StreamCodec {
     bool hevc;
-    const char* rawName;  // "video.h264" / "video.hevc"
+    const char* rawName;  // workfiles::kRawH264 / kRawHevc
 };
-constexpr StreamCodec kH264Stream{false, "video.h264"};
-constexpr StreamCodec kHevcStream{true, "video.hevc"};
+constexpr StreamCodec kH264Stream{false, workfiles::kRawH264};
+constexpr StreamCodec kHevcStream{true, workfiles::kRawHevc};
 
 bool inList(uint8_t v, std::initializer_list<uint8_t> list) {
     for (uint8_t x : list)
@@ -412,8 +413,8 @@ bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const Q
     pendingOutputPaths.append(outputFilePath);
 
     const QString folder = streamWorkFolder(t);
-    const QString rawPath = folder + QLatin1Char('/') + QLatin1String(codec.rawName);
-    const QString listPath = folder + QStringLiteral("/videotext.txt");
+    const QString rawPath = workfiles::in(folder, codec.rawName);
+    const QString listPath = workfiles::in(folder, workfiles::kVideoList);
     OutputFile video;
     {
         ByteReader sample;  // read-only: the sample is never written

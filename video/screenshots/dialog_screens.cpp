@@ -32,6 +32,11 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
         d->form.label_2->setText(ui::missingGuideText());
         return d;
     });
+    catalogue.add("no-browser", [] {
+        auto* d = new MessageDlg;
+        d->form.label_2->setText(MessageDlg::tr("The page could not be opened: no web browser was found."));
+        return d;
+    });
     catalogue.add("repair-finished", [] { return new repairFinishDialog; });
     catalogue.add("saved", [] {
         auto* d = new RepairSuccessDlg;

@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -419,7 +418,7 @@ void AdvancedRepairDlg::onlearnmorelinkclicked() {
     const auto settings = platform::openSettings(settingsStoreKey());
     const QString link = settings->value(ui::langCode(lang) + QStringLiteral("/Learn_more"), QString()).toString();
     if (!link.isEmpty()) {
-        QDesktopServices::openUrl(QUrl(link, QUrl::TolerantMode));
+        MessageDlg::openPage(QUrl(link, QUrl::TolerantMode));
         return;
     }
     const QUrl guide = ui::guideUrl(ui::documentFolder(), QStringLiteral("quorrin"),
@@ -428,7 +427,7 @@ void AdvancedRepairDlg::onlearnmorelinkclicked() {
         MessageDlg::inform(ui::missingGuideText());
         return;
     }
-    QDesktopServices::openUrl(guide);
+    MessageDlg::openPage(guide);
 }
 
 void AdvancedRepairDlg::changeEvent(QEvent* event) {

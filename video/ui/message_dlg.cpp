@@ -6,7 +6,9 @@
 #include "video/ui/message_dialog_layout.h"
 #include "ui/scale.h"
 
+#include <QDesktopServices>
 #include <QEvent>
+#include <QUrl>
 #include <memory>
 
 using namespace videoui;
@@ -46,6 +48,11 @@ void MessageDlg::inform(const QString& message) {
     auto dialog = std::make_unique<MessageDlg>();
     dialog->form.label_2->setText(message);
     dialog->exec();
+}
+
+void MessageDlg::openPage(const QUrl& url) {
+    if (!QDesktopServices::openUrl(url))
+        inform(tr("The page could not be opened: no web browser was found."));
 }
 
 void MessageDlg::OnOk() { close(); }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class QUrl;
+
 class MessageDlg : public QDialog {
     Q_OBJECT
 public:
@@ -15,6 +17,9 @@ public:
     // Shows message in a dialog of its own without parent, modally, and frees it after
     // exec() returns.
     static void inform(const QString& message);
+    // Opens url with the desktop's handler; when none takes it (no web browser), says so
+    // in this dialog rather than doing nothing visible.
+    static void openPage(const QUrl& url);
 
     Ui_MessageDlg form;
 

@@ -31,7 +31,7 @@ StopDlg::StopDlg(QWidget* parent) : QDialog(parent) {
 void StopDlg::writeTexts() {
     styleTitle(form.label_8, tr("Quorrin"));
     form.label_4->setStyleSheet("background-color:white;");
-    form.label_6->setText(tr("You can't resume the process from this point. All the changes will be discarded. "));
+    form.label_6->setText(tr("You can't resume the process from this point. The videos repaired so far are kept."));
     styleButton(form.OkBtn_2, tr("Yes"));
     styleButton(form.OkBtn, tr("No"));
 }

@@ -4,57 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
         <source>Version</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="219"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="218"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>版权所有 © Corvessa。保留所有权利。</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="337"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="336"/>
         <source>System Information</source>
         <translation>系统信息</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
         <source>Licensed to</source>
         <translation>授权给</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="335"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
         <source>Product Information</source>
         <translation>产品信息</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
         <source>O. S.</source>
         <translation>操作系统</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="185"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
         <source>View User License</source>
         <translation>查看用户许可协议</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="186"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="185"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -62,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="223"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="417"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="222"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="416"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="251"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="418"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="250"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="417"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="422"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="421"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>版权所有 © Corvessa。保留所有权利。</translation>
     </message>
@@ -82,12 +82,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
         <source>Advance Repair</source>
         <translation>高级修复</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="146"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;高级修复&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;使用此选项可修复严重损坏的视频。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;单击 &amp;quot;下一步&amp;quot;，添加一个由同一设备拍摄、格式相同的“样本视频”。&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;修复过程中，样本和损坏的视频均保持不变。&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -95,27 +95,27 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="318"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="317"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="319"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="318"/>
         <source>Next</source>
         <translation>下一步</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="320"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="319"/>
         <source>Learn More</source>
         <translation>了解详情</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="321"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="320"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="402"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="401"/>
         <source>Repair</source>
         <translation>修复</translation>
     </message>
@@ -164,27 +164,27 @@
 <context>
     <name>DownloadUpdate</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="84"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="72"/>
         <source>Software Update</source>
         <translation>软件更新</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="85"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="73"/>
         <source>Downloading Files</source>
         <translation>正在下载文件</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="86"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="74"/>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;更新已成功安装&lt;/span&gt;&lt;br/&gt;Quorrin 更新已成功下载并安装。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;单击“确定”并重新启动 Quorrin，即可运行更新后的 Quorrin。&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="91"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="79"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="92"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="80"/>
         <source>Downloading under progress...</source>
         <translation>正在下载...</translation>
     </message>
@@ -210,13 +210,18 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="38"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
+        <location filename="../../../video/ui/message_dlg.cpp" line="55"/>
+        <source>The page could not be opened: no web browser was found.</source>
+        <translation>无法打开该页面：未找到网页浏览器。</translation>
+    </message>
+    <message>
         <location filename="../../../video/ui/message_dlg.ui" line="7"/>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="37"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -260,43 +265,43 @@
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="115"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="103"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="139"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="127"/>
         <source>no private download folder</source>
         <translation>没有专用下载文件夹</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="151"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="139"/>
         <source>no usable update link</source>
         <translation>没有可用的更新链接</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="155"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="143"/>
         <source>only secure links are used</source>
         <translation>仅使用安全链接</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="173"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="161"/>
         <source>Time Elapsed: %1 sec (%2 MB copied)</source>
         <translation>已用时间：%1 秒（已复制 %2 MB）</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="182"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="170"/>
         <source>Unable to save the file %1</source>
         <translation>无法保存文件：%1</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="197"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="185"/>
         <source>the installer could not be started</source>
         <translation>无法启动安装程序</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="215"/>
-        <location filename="../../../video/about_update/download_app.cpp" line="233"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="203"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="221"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
@@ -312,23 +317,23 @@
 <context>
     <name>QShowUpdate</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="89"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="77"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="105"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="93"/>
         <source>A new minor update %1 is available. Click Update to proceed further.</source>
         <translation>新的次要更新 %1 现已推出。单击“更新”继续。</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="108"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="96"/>
         <source>A new major release %1 is available. Click Update to proceed further.</source>
         <translation>新的主要版本 %1 现已推出。单击“更新”继续。</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="126"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="163"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="114"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="151"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
@@ -362,47 +367,47 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
         <source>Advance Repair</source>
         <translation>高级修复</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;添加样本视频：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="198"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>Apply to all files of same format.</source>
         <translation>应用于所有同格式的文件</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="257"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="256"/>
         <source>Video (%1)</source>
         <translation>视频 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="260"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="259"/>
         <source>Choose a Sample Video</source>
         <translation>选择示例视频</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
         <source>Browse</source>
         <translation>浏览</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="226"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="230"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
         <source>Repair</source>
         <translation>修复</translation>
     </message>
@@ -471,18 +476,18 @@
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="75"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="78"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="63"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="66"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="76"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="64"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="77"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="65"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
@@ -504,8 +509,8 @@
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation>停止后将无法从此处继续，所有更改都将被丢弃。 </translation>
+        <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
+        <translation>停止后将无法从此处继续，已修复的视频将被保留。</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
@@ -668,41 +673,41 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1180"/>
-        <location filename="../../../video/app/saving.cpp" line="138"/>
+        <location filename="../../../video/app/run_control.cpp" line="1213"/>
+        <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>已完成</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1181"/>
-        <location filename="../../../video/app/saving.cpp" line="135"/>
+        <location filename="../../../video/app/run_control.cpp" line="1214"/>
+        <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>等待操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="275"/>
-        <location filename="../../../video/app/run_control.cpp" line="1005"/>
+        <location filename="../../../video/app/languages.cpp" line="274"/>
+        <location filename="../../../video/app/run_control.cpp" line="1038"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="285"/>
-        <location filename="../../../video/app/run_control.cpp" line="1018"/>
-        <location filename="../../../video/app/run_control.cpp" line="1255"/>
+        <location filename="../../../video/app/languages.cpp" line="284"/>
+        <location filename="../../../video/app/run_control.cpp" line="1051"/>
+        <location filename="../../../video/app/run_control.cpp" line="1288"/>
         <source>Advance Repair</source>
         <translation>高级修复</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="352"/>
+        <location filename="../../../video/app/languages.cpp" line="351"/>
         <source>Advance Repair Running</source>
         <translation>正在进行高级修复</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="127"/>
-        <location filename="../../../video/app/languages.cpp" line="353"/>
+        <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>“高级修复”正在进行，请稍候。</translation>
     </message>
@@ -717,608 +722,615 @@
         <translation>无法启动视频播放器。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>English</source>
         <translation>英语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>German</source>
         <translation>德语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>French</source>
         <translation>法语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Italian</source>
         <translation>意大利语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Spanish</source>
         <translation>西班牙语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Japanese</source>
         <translation>日语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Chinese</source>
         <translation>简体中文</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Korean</source>
         <translation>韩语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="65"/>
+        <location filename="../../../video/app/languages.cpp" line="64"/>
         <source>Dutch</source>
         <translation>荷兰语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="65"/>
+        <location filename="../../../video/app/languages.cpp" line="64"/>
         <source>Portuguese (Brazil)</source>
         <translation>葡萄牙语（巴西）</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="66"/>
+        <location filename="../../../video/app/languages.cpp" line="65"/>
         <source>Hindi</source>
         <translation>印地语</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="79"/>
-        <location filename="../../../video/app/languages.cpp" line="108"/>
+        <location filename="../../../video/app/languages.cpp" line="78"/>
+        <location filename="../../../video/app/languages.cpp" line="107"/>
         <source>Languages</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="614"/>
+        <location filename="../../../video/app/languages.cpp" line="220"/>
+        <location filename="../../../video/app/languages.cpp" line="238"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source> File Name</source>
         <translation> 文件名</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="614"/>
+        <location filename="../../../video/app/languages.cpp" line="221"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source>  Path</source>
         <translation>  路径</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="614"/>
+        <location filename="../../../video/app/languages.cpp" line="222"/>
+        <location filename="../../../video/app/languages.cpp" line="240"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source> Size (MB)</source>
         <translation> 大小 (MB)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="614"/>
+        <location filename="../../../video/app/languages.cpp" line="223"/>
+        <location filename="../../../video/app/languages.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="614"/>
+        <location filename="../../../video/app/languages.cpp" line="224"/>
+        <location filename="../../../video/app/languages.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/languages.cpp" line="225"/>
+        <location filename="../../../video/app/languages.cpp" line="244"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="634"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/languages.cpp" line="226"/>
+        <location filename="../../../video/app/languages.cpp" line="245"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="634"/>
         <source> Modified Date</source>
         <translation> 修改日期</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/languages.cpp" line="227"/>
+        <location filename="../../../video/app/languages.cpp" line="246"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="634"/>
         <source> Created Date</source>
         <translation> 创建日期</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/languages.cpp" line="228"/>
+        <location filename="../../../video/app/run_control.cpp" line="634"/>
         <source> Status</source>
         <translation> 状态</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/languages.cpp" line="229"/>
+        <location filename="../../../video/app/run_control.cpp" line="635"/>
         <source> Action</source>
         <translation> 操作</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/languages.cpp" line="230"/>
+        <location filename="../../../video/app/run_control.cpp" line="635"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/languages.cpp" line="231"/>
+        <location filename="../../../video/app/run_control.cpp" line="635"/>
         <source>Repairing status</source>
         <translation>修复状态</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/languages.cpp" line="232"/>
+        <location filename="../../../video/app/run_control.cpp" line="635"/>
         <source>Source Path</source>
         <translation>源路径</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/languages.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
         <source> Path</source>
         <translation> 路径</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/languages.cpp" line="243"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
+        <location filename="../../../video/app/languages.cpp" line="310"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Back</source>
         <translation>返回</translation>
     </message>
     <message>
+        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/languages.cpp" line="312"/>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
+        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/languages.cpp" line="314"/>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="136"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="315"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="171"/>
         <source>Remove</source>
         <translation>移除</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="317"/>
+        <location filename="../../../video/app/languages.cpp" line="316"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
     <message>
+        <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/languages.cpp" line="318"/>
-        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="138"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="139"/>
         <source>Update</source>
         <translation>检查更新</translation>
     </message>
     <message>
+        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/languages.cpp" line="320"/>
-        <location filename="../../../video/app/languages.cpp" line="321"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/languages.cpp" line="331"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>添加视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/tools_help.cpp" line="134"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/tools_help.cpp" line="133"/>
         <source>More Tools</source>
         <translation>更多工具</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="335"/>
-        <location filename="../../../video/app/tools_help.cpp" line="151"/>
+        <location filename="../../../video/app/languages.cpp" line="334"/>
+        <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Recover Data</source>
         <translation>恢复数据</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="336"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/languages.cpp" line="335"/>
+        <location filename="../../../video/app/tools_help.cpp" line="149"/>
         <source>Monitor Drive</source>
         <translation>监控驱动器</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="337"/>
-        <location filename="../../../video/app/tools_help.cpp" line="152"/>
+        <location filename="../../../video/app/languages.cpp" line="336"/>
+        <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Repair Photo</source>
         <translation>修复照片</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="338"/>
-        <location filename="../../../video/app/tools_help.cpp" line="153"/>
+        <location filename="../../../video/app/languages.cpp" line="337"/>
+        <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Recover Photo</source>
         <translation>恢复照片</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="344"/>
+        <location filename="../../../video/app/languages.cpp" line="343"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
         <source>Save Repaired Files</source>
         <translation>保存已修复文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="344"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="102"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="346"/>
+        <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>修复</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="602"/>
+        <location filename="../../../video/app/languages.cpp" line="354"/>
+        <location filename="../../../video/app/run_control.cpp" line="619"/>
         <source>Repairing selected videos</source>
         <translation>正在修复所选视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="356"/>
-        <location filename="../../../video/app/run_control.cpp" line="603"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>根据视频的数量和文件大小，这可能需要一些时间。请耐心等待处理完成。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1086"/>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>Repair Process Completed</source>
         <translation>修复已完成</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="360"/>
-        <location filename="../../../video/app/run_control.cpp" line="1087"/>
-        <location filename="../../../video/app/run_control.cpp" line="1271"/>
+        <location filename="../../../video/app/run_control.cpp" line="1311"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>单击“保存已修复文件”可保存所有已修复的视频。单击“操作”列中的“预览”可预览已修复的视频。 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="364"/>
+        <location filename="../../../video/app/languages.cpp" line="361"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>添加要修复的损坏视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="366"/>
+        <location filename="../../../video/app/languages.cpp" line="363"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Repair Your Videos</source>
         <translation>修复视频</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="368"/>
+        <location filename="../../../video/app/languages.cpp" line="365"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>单击“修复”按钮修复损坏的视频。根据视频的数量和大小，这可能需要一些时间。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="108"/>
+        <location filename="../../../video/app/run_control.cpp" line="105"/>
         <source>Not a Video</source>
         <translation>非视频文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="106"/>
         <source>Empty File</source>
         <translation>空文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Unreadable</source>
         <translation>无法读取</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="118"/>
+        <location filename="../../../video/app/run_control.cpp" line="115"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>此文件不是视频，因此无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="116"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>此文件为空，因此无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="120"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>无法读取此文件，因此无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="158"/>
+        <location filename="../../../video/app/run_control.cpp" line="155"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>无法写入修复后的视频：文件夹 %1 是只读的。请为修复后的视频选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="162"/>
+        <location filename="../../../video/app/run_control.cpp" line="159"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>无法写入修复后的视频：%1 所在的磁盘已满。请释放空间或选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="166"/>
+        <location filename="../../../video/app/run_control.cpp" line="163"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>无法写入修复后的视频：文件夹 %1 已不存在。请选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="170"/>
+        <location filename="../../../video/app/run_control.cpp" line="167"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>无法写入修复后的视频：%1 不是文件夹。请移走该文件或选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="207"/>
+        <location filename="../../../video/app/run_control.cpp" line="204"/>
         <source>Part of this video could not be recovered.</source>
         <translation>此视频有部分内容无法修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="209"/>
+        <location filename="../../../video/app/run_control.cpp" line="206"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>未能保留的画面：%1 帧（%2 秒）</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1</source>
         <translation>未能保留的画面：%1 帧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="211"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>未能保留的音频帧：%1 帧（%2 秒）</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="217"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1</source>
         <translation>未能保留的音频帧：%1 帧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="223"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
         <source>Video (%1)</source>
         <translation>视频 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="406"/>
+        <location filename="../../../video/app/run_control.cpp" line="405"/>
         <source>Add File</source>
         <translation>添加文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="451"/>
+        <location filename="../../../video/app/run_control.cpp" line="450"/>
         <source>Files already added to list will be skipped.</source>
         <translation>已在列表中的文件将被跳过。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="488"/>
+        <location filename="../../../video/app/run_control.cpp" line="487"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>已修复文件将保存在源文件所在位置。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="489"/>
+        <location filename="../../../video/app/run_control.cpp" line="488"/>
         <source>To change location</source>
         <translation>如需更改位置</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="500"/>
+        <location filename="../../../video/app/run_control.cpp" line="499"/>
         <source>List of video files</source>
         <translation>视频文件列表</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="563"/>
+        <location filename="../../../video/app/run_control.cpp" line="562"/>
         <source>Choose Location</source>
         <translation>选择位置</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="912"/>
+        <location filename="../../../video/app/run_control.cpp" line="786"/>
+        <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
+        <translation>停止后将无法从此处继续，已修复的视频将被保留。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="944"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>无法读取画面的时间信息，已按估计值处理：视频播放可能过快或过慢。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1178"/>
+        <location filename="../../../video/app/run_control.cpp" line="1211"/>
         <source>Queued</source>
         <translation>排队中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="710"/>
+        <location filename="../../../video/app/run_control.cpp" line="591"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>以下文件已被跳过：有同名文件将修复到同一文件夹中。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="740"/>
+        <location filename="../../../video/app/run_control.cpp" line="752"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>此视频严重损坏。请在保存前运行“高级修复”进行修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="780"/>
         <source>This process will stop after processing the current file.</source>
         <translation>当前文件处理完成后，操作将停止。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="781"/>
         <source>Do you want to stop the process?</source>
         <translation>是否要停止此操作？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="783"/>
         <source>Do you want to stop the current process?</source>
         <translation>是否要停止当前操作？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation>停止后将无法从此处继续，所有更改都将被丢弃。 </translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="879"/>
         <source>Repairing </source>
         <translation>正在修复 </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1179"/>
+        <location filename="../../../video/app/run_control.cpp" line="1212"/>
         <source>Processing</source>
         <translation>正在处理</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1031"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Write Failed</source>
         <translation>写入失败</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1151"/>
+        <location filename="../../../video/app/run_control.cpp" line="1318"/>
+        <source>Repair Failed</source>
+        <translation>修复失败</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>没有视频被修复，因此没有可保存的内容。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1155"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>有 %1 个修复后的视频无法写入。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1158"/>
+        <location filename="../../../video/app/run_control.cpp" line="1191"/>
         <source>No video was repaired.</source>
         <translation>没有视频被修复。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1163"/>
+        <location filename="../../../video/app/run_control.cpp" line="1196"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>使用该样本仍无法修复此视频。请尝试使用同一相机拍摄的其他样本。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1165"/>
+        <location filename="../../../video/app/run_control.cpp" line="1198"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>使用该样本仍无法修复 %2 个视频中的 %1 个。请尝试使用同一相机拍摄的其他样本。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1183"/>
+        <location filename="../../../video/app/run_control.cpp" line="1216"/>
         <source>Stopped</source>
         <translation>已停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1184"/>
+        <location filename="../../../video/app/run_control.cpp" line="1217"/>
         <source>Not Repaired</source>
         <translation>未修复</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1269"/>
+        <location filename="../../../video/app/run_control.cpp" line="1314"/>
         <source>Repair Process Stopped</source>
         <translation>修复已停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1274"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>操作已停止。没有可保存的已修复视频。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="82"/>
+        <location filename="../../../video/app/saving.cpp" line="94"/>
         <source>Wait while repaired files are being saved.</source>
         <translation>正在保存已修复文件，请稍候。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="173"/>
+        <location filename="../../../video/app/saving.cpp" line="191"/>
         <source> and %1 more</source>
         <translation> 以及另外 %1 个文件</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="174"/>
+        <location filename="../../../video/app/saving.cpp" line="192"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>已保存 %1 个已修复文件（共 %2 个）。未保存的文件（文件夹中已有同名文件，或复制失败）：%3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="252"/>
+        <location filename="../../../video/app/saving.cpp" line="270"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>离开此页面前是否要对严重损坏的视频运行高级修复？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="247"/>
+        <location filename="../../../video/app/saving.cpp" line="265"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>仍有视频在等待高级修复。
 仍要返回吗？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="163"/>
+        <location filename="../../../video/app/saving.cpp" line="175"/>
         <source>The repaired videos were saved in %1.</source>
         <translation>修复后的视频已保存到 %1。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="224"/>
+        <location filename="../../../video/app/saving.cpp" line="180"/>
+        <source>The folder %1 is read-only. Choose another folder.</source>
+        <translation>文件夹 %1 是只读的。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="242"/>
         <source>The repaired videos are kept in %1.</source>
         <translation>修复后的视频保留在 %1。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="226"/>
+        <location filename="../../../video/app/saving.cpp" line="244"/>
         <source>The repaired videos are kept in these folders:
 %1</source>
         <translation>修复后的视频保留在以下文件夹中：
 %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="228"/>
+        <location filename="../../../video/app/saving.cpp" line="246"/>
         <source>There are no repaired videos to keep.</source>
         <translation>没有可保留的修复后视频。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="258"/>
+        <location filename="../../../video/app/saving.cpp" line="276"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>此操作将清除修复结果。
 是否返回上一个界面？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="295"/>
+        <location filename="../../../video/app/saving.cpp" line="314"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>程序正在运行！ 
 请先停止当前操作，然后再退出。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="310"/>
+        <location filename="../../../video/app/saving.cpp" line="329"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>仍有视频在等待高级修复。
 仍要退出吗？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="313"/>
+        <location filename="../../../video/app/saving.cpp" line="332"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>退出前是否要对严重损坏的文件运行高级修复？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="316"/>
-        <location filename="../../../video/app/tools_help.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="335"/>
+        <location filename="../../../video/app/tools_help.cpp" line="180"/>
         <source>Are you sure you want to exit?</source>
         <translation>确定要退出吗？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="331"/>
+        <location filename="../../../video/app/saving.cpp" line="350"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>已修复的视频尚未保存，将被删除。</translation>
     </message>
@@ -1328,7 +1340,7 @@ Do you want to exit anyway?</source>
         <translation>Quorrin 已在运行。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="187"/>
+        <location filename="../../../video/app/tools_help.cpp" line="186"/>
         <source>The program could not be started.</source>
         <translation>无法启动该程序。</translation>
     </message>

@@ -4,57 +4,57 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="172"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="171"/>
         <source>About</source>
         <translation>परिचय</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="173"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
         <source>Version</source>
         <translation>संस्करण</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="175"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="219"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="174"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="218"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>कॉपीराइट © Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="177"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="337"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="176"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="336"/>
         <source>System Information</source>
         <translation>सिस्टम जानकारी</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="178"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="333"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="179"/>
         <source>Licensed to</source>
         <translation>लाइसेंसधारी</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="181"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="335"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="180"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="334"/>
         <source>Product Information</source>
         <translation>उत्पाद जानकारी</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="183"/>
         <source>O. S.</source>
         <translation>OS</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="185"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="184"/>
         <source>View User License</source>
         <translation>यूज़र लाइसेंस देखें</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="186"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="185"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -62,19 +62,19 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="223"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="417"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="222"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="416"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="251"/>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="418"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="250"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="417"/>
         <source>About</source>
         <translation>परिचय</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/about_dlg.cpp" line="422"/>
+        <location filename="../../../video/about_update/about_dlg.cpp" line="421"/>
         <source>Copyright © Corvessa. All rights reserved.</source>
         <translation>कॉपीराइट © Corvessa. सर्वाधिकार सुरक्षित।</translation>
     </message>
@@ -82,12 +82,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="144"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="146"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="145"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;Advance Repair&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Use this option to repair severely damaged videos. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;Click &amp;quot;Next&amp;quot; to add a &apos;sample video&apos; of the same format, shot using the same device.&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;The sample and the damaged video remain unchanged during repair process.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;; font-weight:600;&quot;&gt;उन्नत मरम्मत&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;गंभीर रूप से क्षतिग्रस्त वीडियो की मरम्मत के लिए इस विकल्प का उपयोग करें। &lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;उसी डिवाइस से शूट किया गया, उसी फ़ॉर्मेट का &apos;नमूना वीडियो&apos; जोड़ने के लिए &amp;quot;आगे&amp;quot; पर क्लिक करें।&lt;/span&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Calibri Light,sans-serif&apos;;&quot;&gt;मरम्मत प्रक्रिया के दौरान नमूना और क्षतिग्रस्त वीडियो में कोई बदलाव नहीं होता।&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -95,27 +95,27 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="318"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="317"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="319"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="318"/>
         <source>Next</source>
         <translation>आगे</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="320"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="319"/>
         <source>Learn More</source>
         <translation>अधिक जानें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="321"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="320"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="402"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="401"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
@@ -164,27 +164,27 @@
 <context>
     <name>DownloadUpdate</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="84"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="72"/>
         <source>Software Update</source>
         <translation>सॉफ़्टवेयर अपडेट</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="85"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="73"/>
         <source>Downloading Files</source>
         <translation>फ़ाइलें डाउनलोड हो रही हैं</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="86"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="74"/>
         <source>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Update successfully installed&lt;/span&gt;&lt;br/&gt;Update of Quorrin downloaded and installed successfully.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Click on OK and restart Quorrin to run updated Quorrin.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;अपडेट सफलतापूर्वक इंस्टॉल हो गया&lt;/span&gt;&lt;br/&gt;Quorrin का अपडेट सफलतापूर्वक डाउनलोड और इंस्टॉल हो गया।&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;अपडेट किया गया Quorrin चलाने के लिए &apos;ठीक है&apos; पर क्लिक करें और Quorrin को फिर से शुरू करें।&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="91"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="79"/>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="92"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="80"/>
         <source>Downloading under progress...</source>
         <translation>डाउनलोड जारी है...</translation>
     </message>
@@ -210,13 +210,18 @@
 <context>
     <name>MessageDlg</name>
     <message>
-        <location filename="../../../video/ui/message_dlg.cpp" line="36"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="38"/>
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
     <message>
+        <location filename="../../../video/ui/message_dlg.cpp" line="55"/>
+        <source>The page could not be opened: no web browser was found.</source>
+        <translation>पेज नहीं खोला जा सका: कोई वेब ब्राउज़र नहीं मिला।</translation>
+    </message>
+    <message>
         <location filename="../../../video/ui/message_dlg.ui" line="7"/>
-        <location filename="../../../video/ui/message_dlg.cpp" line="35"/>
+        <location filename="../../../video/ui/message_dlg.cpp" line="37"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
@@ -260,43 +265,43 @@
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="115"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="103"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="139"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="127"/>
         <source>no private download folder</source>
         <translation>कोई निजी डाउनलोड फ़ोल्डर नहीं</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="151"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="139"/>
         <source>no usable update link</source>
         <translation>उपयोग योग्य कोई अपडेट लिंक नहीं</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="155"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="143"/>
         <source>only secure links are used</source>
         <translation>केवल सुरक्षित लिंक उपयोग किए जाते हैं</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="173"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="161"/>
         <source>Time Elapsed: %1 sec (%2 MB copied)</source>
         <translation>बीता समय: %1 सेकंड (%2 MB कॉपी हुए)</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="182"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="170"/>
         <source>Unable to save the file %1</source>
         <translation>फ़ाइल सहेजी नहीं जा सकी: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="197"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="185"/>
         <source>the installer could not be started</source>
         <translation>इंस्टॉलर शुरू नहीं किया जा सका</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/download_app.cpp" line="215"/>
-        <location filename="../../../video/about_update/download_app.cpp" line="233"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="203"/>
+        <location filename="../../../video/about_update/download_app.cpp" line="221"/>
         <source>Update</source>
         <translation>अपडेट</translation>
     </message>
@@ -312,23 +317,23 @@
 <context>
     <name>QShowUpdate</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="89"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="77"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="105"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="93"/>
         <source>A new minor update %1 is available. Click Update to proceed further.</source>
         <translation>एक नया छोटा अपडेट %1 उपलब्ध है। आगे बढ़ने के लिए &apos;अपडेट करें&apos; पर क्लिक करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="108"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="96"/>
         <source>A new major release %1 is available. Click Update to proceed further.</source>
         <translation>एक नया बड़ा संस्करण %1 उपलब्ध है। आगे बढ़ने के लिए &apos;अपडेट करें&apos; पर क्लिक करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="126"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="163"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="114"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="151"/>
         <source>Update</source>
         <translation>अपडेट</translation>
     </message>
@@ -362,47 +367,47 @@
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="195"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="194"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="196"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample video:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;नमूना वीडियो जोड़ें:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="198"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="197"/>
         <source>Apply to all files of same format.</source>
         <translation>उसी फ़ॉर्मेट की सभी फ़ाइलों पर लागू करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="223"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="257"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="256"/>
         <source>Video (%1)</source>
         <translation>वीडियो (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="260"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="259"/>
         <source>Choose a Sample Video</source>
         <translation>नमूना वीडियो चुनें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="224"/>
         <source>Browse</source>
         <translation>ब्राउज़ करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="226"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="225"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="230"/>
+        <location filename="../../../video/ui/advance_repair_dlg.cpp" line="229"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
@@ -471,18 +476,18 @@
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="75"/>
-        <location filename="../../../video/about_update/show_update.cpp" line="78"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="63"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="66"/>
         <source>Quorrin</source>
         <translation>Quorrin</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="76"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="64"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location filename="../../../video/about_update/show_update.cpp" line="77"/>
+        <location filename="../../../video/about_update/show_update.cpp" line="65"/>
         <source>Update</source>
         <translation>अपडेट करें</translation>
     </message>
@@ -504,8 +509,8 @@
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="34"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे। </translation>
+        <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
+        <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। अब तक मरम्मत किए गए वीडियो रखे जाएँगे।</translation>
     </message>
     <message>
         <location filename="../../../video/ui/stop_dlg.cpp" line="35"/>
@@ -668,41 +673,41 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1180"/>
-        <location filename="../../../video/app/saving.cpp" line="138"/>
+        <location filename="../../../video/app/run_control.cpp" line="1213"/>
+        <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>पूर्ण</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1181"/>
-        <location filename="../../../video/app/saving.cpp" line="135"/>
+        <location filename="../../../video/app/run_control.cpp" line="1214"/>
+        <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>कार्रवाई बाकी</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="275"/>
-        <location filename="../../../video/app/run_control.cpp" line="1005"/>
+        <location filename="../../../video/app/languages.cpp" line="274"/>
+        <location filename="../../../video/app/run_control.cpp" line="1038"/>
         <source>Preview</source>
         <translation>पूर्वावलोकन</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
-        <location filename="../../../video/app/languages.cpp" line="285"/>
-        <location filename="../../../video/app/run_control.cpp" line="1018"/>
-        <location filename="../../../video/app/run_control.cpp" line="1255"/>
+        <location filename="../../../video/app/languages.cpp" line="284"/>
+        <location filename="../../../video/app/run_control.cpp" line="1051"/>
+        <location filename="../../../video/app/run_control.cpp" line="1288"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="126"/>
-        <location filename="../../../video/app/languages.cpp" line="352"/>
+        <location filename="../../../video/app/languages.cpp" line="351"/>
         <source>Advance Repair Running</source>
         <translation>उन्नत मरम्मत जारी है</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="127"/>
-        <location filename="../../../video/app/languages.cpp" line="353"/>
+        <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>कृपया प्रतीक्षा करें, &apos;उन्नत मरम्मत&apos; प्रक्रिया चल रही है।</translation>
     </message>
@@ -717,608 +722,615 @@
         <translation>वीडियो प्लेयर शुरू नहीं किया जा सका।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>English</source>
         <translation>अंग्रेज़ी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="61"/>
+        <location filename="../../../video/app/languages.cpp" line="60"/>
         <source>German</source>
         <translation>जर्मन</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>French</source>
         <translation>फ़्रेंच</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="62"/>
+        <location filename="../../../video/app/languages.cpp" line="61"/>
         <source>Italian</source>
         <translation>इतालवी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Spanish</source>
         <translation>स्पेनिश</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="63"/>
+        <location filename="../../../video/app/languages.cpp" line="62"/>
         <source>Japanese</source>
         <translation>जापानी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Chinese</source>
         <translation>चीनी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="64"/>
+        <location filename="../../../video/app/languages.cpp" line="63"/>
         <source>Korean</source>
         <translation>कोरियाई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="65"/>
+        <location filename="../../../video/app/languages.cpp" line="64"/>
         <source>Dutch</source>
         <translation>डच</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="65"/>
+        <location filename="../../../video/app/languages.cpp" line="64"/>
         <source>Portuguese (Brazil)</source>
         <translation>पुर्तगाली (ब्राज़ील)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="66"/>
+        <location filename="../../../video/app/languages.cpp" line="65"/>
         <source>Hindi</source>
         <translation>हिन्दी</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="79"/>
-        <location filename="../../../video/app/languages.cpp" line="108"/>
+        <location filename="../../../video/app/languages.cpp" line="78"/>
+        <location filename="../../../video/app/languages.cpp" line="107"/>
         <source>Languages</source>
         <translation>भाषाएँ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="614"/>
+        <location filename="../../../video/app/languages.cpp" line="220"/>
+        <location filename="../../../video/app/languages.cpp" line="238"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source> File Name</source>
         <translation> फ़ाइल का नाम</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="222"/>
-        <location filename="../../../video/app/run_control.cpp" line="614"/>
+        <location filename="../../../video/app/languages.cpp" line="221"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source>  Path</source>
         <translation>  पथ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="223"/>
-        <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="614"/>
+        <location filename="../../../video/app/languages.cpp" line="222"/>
+        <location filename="../../../video/app/languages.cpp" line="240"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source> Size (MB)</source>
         <translation> आकार (MB)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="224"/>
-        <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="614"/>
+        <location filename="../../../video/app/languages.cpp" line="223"/>
+        <location filename="../../../video/app/languages.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="225"/>
-        <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="614"/>
+        <location filename="../../../video/app/languages.cpp" line="224"/>
+        <location filename="../../../video/app/languages.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="633"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="226"/>
-        <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/languages.cpp" line="225"/>
+        <location filename="../../../video/app/languages.cpp" line="244"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="634"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="227"/>
-        <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/languages.cpp" line="226"/>
+        <location filename="../../../video/app/languages.cpp" line="245"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="634"/>
         <source> Modified Date</source>
         <translation> संशोधन तिथि</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/languages.cpp" line="247"/>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/languages.cpp" line="227"/>
+        <location filename="../../../video/app/languages.cpp" line="246"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="634"/>
         <source> Created Date</source>
         <translation> निर्माण तिथि</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/languages.cpp" line="228"/>
+        <location filename="../../../video/app/run_control.cpp" line="634"/>
         <source> Status</source>
         <translation> स्थिति</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/languages.cpp" line="229"/>
+        <location filename="../../../video/app/run_control.cpp" line="635"/>
         <source> Action</source>
         <translation> कार्रवाई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/languages.cpp" line="230"/>
+        <location filename="../../../video/app/run_control.cpp" line="635"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/languages.cpp" line="231"/>
+        <location filename="../../../video/app/run_control.cpp" line="635"/>
         <source>Repairing status</source>
         <translation>मरम्मत की स्थिति</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="233"/>
-        <location filename="../../../video/app/run_control.cpp" line="616"/>
+        <location filename="../../../video/app/languages.cpp" line="232"/>
+        <location filename="../../../video/app/run_control.cpp" line="635"/>
         <source>Source Path</source>
         <translation>मूल पथ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/languages.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="417"/>
         <source> Path</source>
         <translation> पथ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="419"/>
+        <location filename="../../../video/app/languages.cpp" line="243"/>
+        <location filename="../../../video/app/run_control.cpp" line="418"/>
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="311"/>
+        <location filename="../../../video/app/languages.cpp" line="310"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <source>Back</source>
         <translation>पीछे</translation>
     </message>
     <message>
+        <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/languages.cpp" line="312"/>
-        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>About</source>
         <translation>परिचय</translation>
     </message>
     <message>
+        <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/languages.cpp" line="314"/>
-        <location filename="../../../video/app/languages.cpp" line="315"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="136"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <source>Help</source>
         <translation>सहायता</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="316"/>
+        <location filename="../../../video/app/languages.cpp" line="315"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="171"/>
         <source>Remove</source>
         <translation>हटाएँ</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="317"/>
+        <location filename="../../../video/app/languages.cpp" line="316"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
         <source>Add</source>
         <translation>जोड़ें</translation>
     </message>
     <message>
+        <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/languages.cpp" line="318"/>
-        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="138"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="139"/>
         <source>Update</source>
         <translation>अपडेट जाँचें</translation>
     </message>
     <message>
+        <location filename="../../../video/app/languages.cpp" line="319"/>
         <location filename="../../../video/app/languages.cpp" line="320"/>
-        <location filename="../../../video/app/languages.cpp" line="321"/>
         <source>Language</source>
         <translation>भाषा</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/languages.cpp" line="331"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Add Videos</source>
         <translation>वीडियो जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="333"/>
-        <location filename="../../../video/app/tools_help.cpp" line="134"/>
+        <location filename="../../../video/app/languages.cpp" line="332"/>
+        <location filename="../../../video/app/tools_help.cpp" line="133"/>
         <source>More Tools</source>
         <translation>अन्य टूल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="335"/>
-        <location filename="../../../video/app/tools_help.cpp" line="151"/>
+        <location filename="../../../video/app/languages.cpp" line="334"/>
+        <location filename="../../../video/app/tools_help.cpp" line="150"/>
         <source>Recover Data</source>
         <translation>डेटा रिकवर करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="336"/>
-        <location filename="../../../video/app/tools_help.cpp" line="150"/>
+        <location filename="../../../video/app/languages.cpp" line="335"/>
+        <location filename="../../../video/app/tools_help.cpp" line="149"/>
         <source>Monitor Drive</source>
         <translation>ड्राइव मॉनिटर करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="337"/>
-        <location filename="../../../video/app/tools_help.cpp" line="152"/>
+        <location filename="../../../video/app/languages.cpp" line="336"/>
+        <location filename="../../../video/app/tools_help.cpp" line="151"/>
         <source>Repair Photo</source>
         <translation>फ़ोटो मरम्मत</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="338"/>
-        <location filename="../../../video/app/tools_help.cpp" line="153"/>
+        <location filename="../../../video/app/languages.cpp" line="337"/>
+        <location filename="../../../video/app/tools_help.cpp" line="152"/>
         <source>Recover Photo</source>
         <translation>फ़ोटो रिकवर करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="344"/>
+        <location filename="../../../video/app/languages.cpp" line="343"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
         <source>Save Repaired Files</source>
         <translation>फ़ाइलें सहेजें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="345"/>
+        <location filename="../../../video/app/languages.cpp" line="344"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="102"/>
         <source>Stop</source>
         <translation>रोकें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="346"/>
+        <location filename="../../../video/app/languages.cpp" line="345"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Repair</source>
         <translation>मरम्मत करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="602"/>
+        <location filename="../../../video/app/languages.cpp" line="354"/>
+        <location filename="../../../video/app/run_control.cpp" line="619"/>
         <source>Repairing selected videos</source>
         <translation>चुने गए वीडियो की मरम्मत हो रही है</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="356"/>
-        <location filename="../../../video/app/run_control.cpp" line="603"/>
+        <location filename="../../../video/app/languages.cpp" line="355"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>वीडियो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="359"/>
-        <location filename="../../../video/app/run_control.cpp" line="1086"/>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>Repair Process Completed</source>
         <translation>मरम्मत प्रक्रिया पूरी हुई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="360"/>
-        <location filename="../../../video/app/run_control.cpp" line="1087"/>
-        <location filename="../../../video/app/run_control.cpp" line="1271"/>
+        <location filename="../../../video/app/run_control.cpp" line="1311"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>मरम्मत किए गए अपने सभी वीडियो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। मरम्मत किए गए वीडियो का पूर्वावलोकन देखने के लिए &apos;कार्रवाई&apos; कॉलम में &apos;पूर्वावलोकन&apos; पर क्लिक करें। </translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="364"/>
+        <location filename="../../../video/app/languages.cpp" line="361"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>मरम्मत के लिए अपने क्षतिग्रस्त वीडियो जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="366"/>
+        <location filename="../../../video/app/languages.cpp" line="363"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
         <source>Repair Your Videos</source>
         <translation>अपने वीडियो की मरम्मत करें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/languages.cpp" line="368"/>
+        <location filename="../../../video/app/languages.cpp" line="365"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>क्षतिग्रस्त वीडियो ठीक करने के लिए &apos;मरम्मत करें&apos; बटन पर क्लिक करें। वीडियो की संख्या और उनके आकार के अनुसार इसमें कुछ समय लग सकता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="108"/>
+        <location filename="../../../video/app/run_control.cpp" line="105"/>
         <source>Not a Video</source>
         <translation>वीडियो नहीं है</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="109"/>
+        <location filename="../../../video/app/run_control.cpp" line="106"/>
         <source>Empty File</source>
         <translation>खाली फ़ाइल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="110"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Unreadable</source>
         <translation>पढ़ने योग्य नहीं</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="118"/>
+        <location filename="../../../video/app/run_control.cpp" line="115"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>यह फ़ाइल वीडियो नहीं है, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="119"/>
+        <location filename="../../../video/app/run_control.cpp" line="116"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>यह फ़ाइल खाली है, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="120"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>यह फ़ाइल पढ़ी नहीं जा सकती, इसलिए इसकी मरम्मत नहीं हो सकती।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="158"/>
+        <location filename="../../../video/app/run_control.cpp" line="155"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>मरम्मत किया गया वीडियो लिखा नहीं जा सका: फ़ोल्डर %1 केवल-पढ़ने योग्य है। मरम्मत किए गए वीडियो के लिए कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="162"/>
+        <location filename="../../../video/app/run_control.cpp" line="159"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>मरम्मत किया गया वीडियो लिखा नहीं जा सका: %1 वाली डिस्क भर गई है। कुछ जगह खाली करें या कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="166"/>
+        <location filename="../../../video/app/run_control.cpp" line="163"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>मरम्मत किया गया वीडियो लिखा नहीं जा सका: फ़ोल्डर %1 अब मौजूद नहीं है। कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="170"/>
+        <location filename="../../../video/app/run_control.cpp" line="167"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>मरम्मत किया गया वीडियो लिखा नहीं जा सका: %1 फ़ोल्डर नहीं है। उस फ़ाइल को हटाएँ या कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="207"/>
+        <location filename="../../../video/app/run_control.cpp" line="204"/>
         <source>Part of this video could not be recovered.</source>
         <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="209"/>
+        <location filename="../../../video/app/run_control.cpp" line="206"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>शामिल न हो सके चित्र: %1 (%2 से.)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="209"/>
         <source>Pictures left out: %1</source>
         <translation>शामिल न हो सके चित्र: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="211"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: %1 (%2 से.)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="217"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Sound frames left out: %1</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="223"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
         <source>Video (%1)</source>
         <translation>वीडियो (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="406"/>
+        <location filename="../../../video/app/run_control.cpp" line="405"/>
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="451"/>
+        <location filename="../../../video/app/run_control.cpp" line="450"/>
         <source>Files already added to list will be skipped.</source>
         <translation>सूची में पहले से जोड़ी गई फ़ाइलें छोड़ दी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="488"/>
+        <location filename="../../../video/app/run_control.cpp" line="487"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>मरम्मत की गई फ़ाइलें मूल फ़ाइल के स्थान पर सहेजी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="489"/>
+        <location filename="../../../video/app/run_control.cpp" line="488"/>
         <source>To change location</source>
         <translation>स्थान बदलने के लिए</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="500"/>
+        <location filename="../../../video/app/run_control.cpp" line="499"/>
         <source>List of video files</source>
         <translation>वीडियो फ़ाइलों की सूची</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="563"/>
+        <location filename="../../../video/app/run_control.cpp" line="562"/>
         <source>Choose Location</source>
         <translation>स्थान चुनें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="912"/>
+        <location filename="../../../video/app/run_control.cpp" line="786"/>
+        <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
+        <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। अब तक मरम्मत किए गए वीडियो रखे जाएँगे।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="944"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>चित्रों का समय पढ़ा नहीं जा सका और उसका अनुमान लगाया गया: वीडियो बहुत तेज़ या बहुत धीमा चल सकता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1178"/>
+        <location filename="../../../video/app/run_control.cpp" line="1211"/>
         <source>Queued</source>
         <translation>कतार में</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="710"/>
+        <location filename="../../../video/app/run_control.cpp" line="591"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>ये फ़ाइलें छोड़ दी गईं: इसी नाम की एक दूसरी फ़ाइल की मरम्मत करके उसे उसी फ़ोल्डर में रखा जाता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="740"/>
+        <location filename="../../../video/app/run_control.cpp" line="752"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>यह वीडियो गंभीर रूप से क्षतिग्रस्त है। सहेजने से पहले इसकी मरम्मत के लिए &apos;उन्नत मरम्मत&apos; चलाएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="768"/>
+        <location filename="../../../video/app/run_control.cpp" line="780"/>
         <source>This process will stop after processing the current file.</source>
         <translation>मौजूदा फ़ाइल की प्रोसेसिंग पूरी होने के बाद यह प्रक्रिया रुक जाएगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="769"/>
+        <location filename="../../../video/app/run_control.cpp" line="781"/>
         <source>Do you want to stop the process?</source>
         <translation>क्या आप प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="783"/>
         <source>Do you want to stop the current process?</source>
         <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="773"/>
-        <source>You can&apos;t resume the process from this point. All the changes will be discarded. </source>
-        <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। सभी बदलाव रद्द हो जाएँगे। </translation>
-    </message>
-    <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="879"/>
         <source>Repairing </source>
         <translation>मरम्मत हो रही है: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1179"/>
+        <location filename="../../../video/app/run_control.cpp" line="1212"/>
         <source>Processing</source>
         <translation>प्रोसेसिंग</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1031"/>
+        <location filename="../../../video/app/run_control.cpp" line="1064"/>
         <source>Write Failed</source>
         <translation>लिखना विफल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1151"/>
+        <location filename="../../../video/app/run_control.cpp" line="1318"/>
+        <source>Repair Failed</source>
+        <translation>मरम्मत विफल</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>कोई वीडियो मरम्मत नहीं हुआ, इसलिए सहेजने के लिए कुछ नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1155"/>
+        <location filename="../../../video/app/run_control.cpp" line="1188"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>मरम्मत किए गए %1 वीडियो लिखे नहीं जा सके।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1158"/>
+        <location filename="../../../video/app/run_control.cpp" line="1191"/>
         <source>No video was repaired.</source>
         <translation>कोई वीडियो मरम्मत नहीं हुआ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1163"/>
+        <location filename="../../../video/app/run_control.cpp" line="1196"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>नमूने से इस वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1165"/>
+        <location filename="../../../video/app/run_control.cpp" line="1198"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>नमूने से %2 में से %1 वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1183"/>
+        <location filename="../../../video/app/run_control.cpp" line="1216"/>
         <source>Stopped</source>
         <translation>रोका गया</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1184"/>
+        <location filename="../../../video/app/run_control.cpp" line="1217"/>
         <source>Not Repaired</source>
         <translation>मरम्मत नहीं हुई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1269"/>
+        <location filename="../../../video/app/run_control.cpp" line="1314"/>
         <source>Repair Process Stopped</source>
         <translation>मरम्मत प्रक्रिया रोकी गई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1274"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>प्रक्रिया रोक दी गई। सहेजने के लिए मरम्मत किया गया कोई वीडियो नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="82"/>
+        <location filename="../../../video/app/saving.cpp" line="94"/>
         <source>Wait while repaired files are being saved.</source>
         <translation>कृपया प्रतीक्षा करें, मरम्मत की गई फ़ाइलें सहेजी जा रही हैं।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="173"/>
+        <location filename="../../../video/app/saving.cpp" line="191"/>
         <source> and %1 more</source>
         <translation> और %1 अन्य</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="174"/>
+        <location filename="../../../video/app/saving.cpp" line="192"/>
         <source>%1 of %2 repaired files saved. Not saved (the folder already holds the name, or the copy failed): %3</source>
         <translation>मरम्मत की गई %2 में से %1 फ़ाइलें सहेजी गईं। ये नहीं सहेजी गईं (फ़ोल्डर में इस नाम की फ़ाइल पहले से है, या कॉपी विफल रही): %3</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="252"/>
+        <location filename="../../../video/app/saving.cpp" line="270"/>
         <source>Do you want to run advance repair on the severely corrupted video before leaving this page?</source>
         <translation>क्या आप यह पेज छोड़ने से पहले गंभीर रूप से क्षतिग्रस्त वीडियो पर उन्नत मरम्मत चलाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="247"/>
+        <location filename="../../../video/app/saving.cpp" line="265"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to go back anyway?</source>
         <translation>कुछ वीडियो अभी भी उन्नत मरम्मत की प्रतीक्षा में हैं।
 क्या आप फिर भी वापस जाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="163"/>
+        <location filename="../../../video/app/saving.cpp" line="175"/>
         <source>The repaired videos were saved in %1.</source>
         <translation>मरम्मत किए गए वीडियो %1 में सहेजे गए।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="224"/>
+        <location filename="../../../video/app/saving.cpp" line="180"/>
+        <source>The folder %1 is read-only. Choose another folder.</source>
+        <translation>फ़ोल्डर %1 केवल-पढ़ने योग्य है। कोई दूसरा फ़ोल्डर चुनें।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/saving.cpp" line="242"/>
         <source>The repaired videos are kept in %1.</source>
         <translation>मरम्मत किए गए वीडियो %1 में रखे गए हैं।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="226"/>
+        <location filename="../../../video/app/saving.cpp" line="244"/>
         <source>The repaired videos are kept in these folders:
 %1</source>
         <translation>मरम्मत किए गए वीडियो इन फ़ोल्डरों में रखे गए हैं:
 %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="228"/>
+        <location filename="../../../video/app/saving.cpp" line="246"/>
         <source>There are no repaired videos to keep.</source>
         <translation>रखने के लिए कोई मरम्मत किया गया वीडियो नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="258"/>
+        <location filename="../../../video/app/saving.cpp" line="276"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>इससे मरम्मत के परिणाम मिट जाएँगे।
 क्या आप पिछली स्क्रीन पर वापस जाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="295"/>
+        <location filename="../../../video/app/saving.cpp" line="314"/>
         <source>Application Running! 
 Please halt the current process to Exit.</source>
         <translation>एप्लिकेशन चल रहा है! 
 बाहर निकलने के लिए कृपया मौजूदा प्रक्रिया रोकें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="310"/>
+        <location filename="../../../video/app/saving.cpp" line="329"/>
         <source>Some videos still wait for Advance Repair.
 Do you want to exit anyway?</source>
         <translation>कुछ वीडियो अभी भी उन्नत मरम्मत की प्रतीक्षा में हैं।
 क्या आप फिर भी बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="313"/>
+        <location filename="../../../video/app/saving.cpp" line="332"/>
         <source>Do you want to run advance repair on the severely corrupted files before exiting?</source>
         <translation>क्या आप बाहर निकलने से पहले गंभीर रूप से क्षतिग्रस्त फ़ाइलों पर उन्नत मरम्मत चलाना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="316"/>
-        <location filename="../../../video/app/tools_help.cpp" line="181"/>
+        <location filename="../../../video/app/saving.cpp" line="335"/>
+        <location filename="../../../video/app/tools_help.cpp" line="180"/>
         <source>Are you sure you want to exit?</source>
         <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/saving.cpp" line="331"/>
+        <location filename="../../../video/app/saving.cpp" line="350"/>
         <source>Repaired videos have not been saved and will be deleted.</source>
         <translation>मरम्मत किए गए वीडियो सहेजे नहीं गए हैं और हटा दिए जाएँगे।</translation>
     </message>
@@ -1328,7 +1340,7 @@ Do you want to exit anyway?</source>
         <translation>Quorrin पहले से चल रहा है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/tools_help.cpp" line="187"/>
+        <location filename="../../../video/app/tools_help.cpp" line="186"/>
         <source>The program could not be started.</source>
         <translation>प्रोग्राम शुरू नहीं किया जा सका।</translation>
     </message>

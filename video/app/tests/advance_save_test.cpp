@@ -346,6 +346,23 @@ TEST(SavingAndExit, ASaveOfNoneLeavesSelectAllTicked) {
     EXPECT_TRUE(w->saveBtn->isEnabled());
 }
 
+// A save into a folder nothing may be written to (not even by the super-user the tests may
+// run as) says why, not only which files were not saved.
+TEST(SavingAndExit, ASaveToAFolderThatTakesNoFilesSaysItIsReadOnly) {
+    Win w;
+    testsupport::ScriptedFilePicker picker;
+    const QString src = scratchDir() + "/readonly-src";
+    const QString dest = QStringLiteral("/proc/self");
+    ASSERT_TRUE(QFileInfo(dest).isDir());
+    for (const char* n : {"a.mp4", "b.mp4"})
+        makeFile(src + "/Repaired/" + n, QByteArray("repaired ") + n);
+    addRows(*w.w, {{src + "/a.mp4", "1", true}, {src + "/b.mp4", "1", true}});
+    const QString notice = saveToChosenFolder(w, picker, dest);
+    ASSERT_FALSE(notice.isNull()) << "the save did not end with its notice";
+    EXPECT_EQ(notice, "The folder /proc/self is read-only. Choose another folder.");
+    EXPECT_EQ(w->resultsTree->topLevelItem(0)->checkState(0), Qt::Checked) << "not saved: stays ticked";
+}
+
 // Videos saved into a folder inside the "Repaired" folder the repair made are the user's:
 // Back, which removes what the program made, leaves them and that folder.
 TEST(SavingAndExit, CopiesSavedInsideTheProgramsFolderSurviveBack) {
@@ -359,7 +376,7 @@ TEST(SavingAndExit, CopiesSavedInsideTheProgramsFolderSurviveBack) {
     {
         CreatedWorkFolderRecord& r = createdWorkFolderRecord();
         QMutexLocker lock(&r.mutex);
-        r.folders << made;
+        r.folders.append({made, nullptr});
     }
     addRows(*w.w, {{src + "/a.mp4", "1", true}});
     const QString notice = saveToChosenFolder(w, picker, dest);
@@ -380,7 +397,9 @@ TEST(SavingAndExit, KeptFoldersSurviveExitAndOnlyTheProgramsOwnAreRemoved) {
     {
         CreatedWorkFolderRecord& r = createdWorkFolderRecord();
         QMutexLocker lock(&r.mutex);
-        r.folders << kept << other;
+        r.folders << CreatedWorkFolderRecord::Entry{kept, nullptr} << CreatedWorkFolderRecord::Entry{other, nullptr};
+        r.outputs << CreatedWorkFolderRecord::Entry{kept + "/a.mp4", nullptr}
+                  << CreatedWorkFolderRecord::Entry{other + "/x.mp4", nullptr};
     }
     addRows(*w.w, {{root + "/keep/a.mp4", "1", true}});
     QString notice;

@@ -12,19 +12,24 @@
 #include "video/app/tests/flow_helpers.h"
 #include "video/app/video_repair_win.h"
 #include "video/ui/advance_repair_dlg.h"
+#include "video/ui/question_dlg.h"
 #include "video/ui/repair_finish_dialog.h"
 #include "video/ui/repair_success_dlg.h"
 #include "video/ui/save_dlg.h"
+#include "video/ui/stop_dlg.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -368,7 +373,7 @@ TEST(QuorrinEndToEnd, StopLeavesNoVideoBehindAndTheRowsSaySo) {
         << "the run did not end stopped";
     EXPECT_GT(sizeAtStop, 0) << "the output stood when Stop was answered";
     EXPECT_TRUE(decodedAtStop) << "a repair the stop came too late for, were it not stopped";
-    EXPECT_EQ(QDir(dir + "/Repaired").entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(dir + "/Repaired")) << "the folder the run made, left empty, goes";
     const char* const expected[] = {"Stopped", "Not Repaired"};
     for (int i = 0; i < 2; ++i) {
         QTreeWidgetItem* r = w.row(files[i]);
@@ -378,4 +383,106 @@ TEST(QuorrinEndToEnd, StopLeavesNoVideoBehindAndTheRowsSaySo) {
         EXPECT_EQ(r->checkState(0), Qt::Unchecked);
     }
     EXPECT_FALSE(w->saveBtn->isEnabled());
+}
+
+// Two windows repair the same file of one folder: the second puts its video beside the
+// first's under another name. Back in the first, answered Yes to "will be deleted", deletes
+// only the first's own video; the folder, holding the second's, stays.
+TEST(QuorrinEndToEnd, BackInOneWindowKeepsAnotherWindowsVideos) {
+    const QString healthy = media("h264_aac_ffmpeg.mkv");
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString dir = scratchDir() + "/two-windows";
+    QDir().mkpath(dir);
+    const QString clip = dir + "/clip.mkv";
+    ASSERT_TRUE(copyFile(healthy, clip));
+    ASSERT_TRUE(truncateFile(clip, QFileInfo(healthy).size() * 7 / 10));
+
+    ScriptedFilePicker picker;
+    Window a;
+    ASSERT_TRUE(a.addAndRepair(picker, {clip})) << "the first window's run did not end";
+    ASSERT_EQ(a.row(clip)->text(8), "Completed");
+    const QString first = a.row(clip)->text(1);
+    EXPECT_EQ(first, dir + "/Repaired/clip.mkv");
+    Window b;
+    ASSERT_TRUE(b.addAndRepair(picker, {clip})) << "the second window's run did not end";
+    ASSERT_EQ(b.row(clip)->text(8), "Completed");
+    const QString second = b.row(clip)->text(1);
+    EXPECT_EQ(second, dir + "/Repaired/clip (2).mkv");
+    ASSERT_TRUE(QFileInfo::exists(first) && QFileInfo::exists(second));
+
+    QString question;
+    ModalSteps yes(kDialogDeadlineMs);
+    yes.on<QuestionDlg>([&](QuestionDlg* q) {
+        question = q->findChild<QLabel*>("label_2")->text();
+        q->findChild<QPushButton*>("YesBtn")->click();
+    });
+    a->BackBtn->click();
+    ASSERT_TRUE(waitFor([&] { return yes.pending() == 0; }, kDialogDeadlineMs)) << "Back asked nothing";
+    EXPECT_TRUE(question.contains("will be deleted")) << question.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(first)) << "the first window's own video goes";
+    expectDecodes(second);
+    EXPECT_EQ(QDir(dir + "/Repaired").entryList(QDir::Files), QStringList{"clip (2).mkv"});
+    EXPECT_EQ(b.row(clip)->text(8), "Completed");
+    EXPECT_TRUE(readAll(clip).size() > 0);
+}
+
+// Stop asked while the first of two videos is in work: that video ends and keeps its
+// result, and the second does not start while the question is open; No goes on.
+TEST(QuorrinEndToEnd, NoNextVideoStartsWhileTheStopQuestionIsOpen) {
+    const QString healthy = media("h264_aac_ffmpeg.mkv");
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString dir = scratchDir() + "/held";
+    QDir().mkpath(dir);
+    QStringList files;
+    for (const char* name : {"first.mkv", "second.mkv"}) {
+        files << dir + "/" + name;
+        ASSERT_TRUE(copyFile(healthy, files.last()));
+        ASSERT_TRUE(truncateFile(files.last(), QFileInfo(healthy).size() * 7 / 10));
+    }
+    ScriptedFilePicker picker;
+    Window w;
+    // The first file's check waits until the question is open, so the question comes while
+    // that file is in work.
+    std::atomic<bool> asked{false};
+    const auto check = w->repairThread.handlers.OutputDecodes;
+    ASSERT_TRUE(check);
+    w->repairThread.handlers.OutputDecodes = [&](const QString& path) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!asked && waited.elapsed() < 120000)
+            QThread::msleep(10);
+        return check(path);
+    };
+    picker.answer(files);
+    w->add_filebtn->click();
+    QString text, secondWhileAsked, firstWhileAsked;
+    ModalSteps steps(150000);
+    steps.on<StopDlg>([&](StopDlg* d) {
+        text = d->form.label_6->text();
+        asked = true;
+        // The first video's result comes in while the question stays open; the second waits.
+        waitFor([&] { return w.row(files[0])->text(8) == "Completed"; }, 120000);
+        waitFor([&] { return w.row(files[1])->text(8) != "Queued"; }, 1500);
+        firstWhileAsked = w.row(files[0])->text(8);
+        secondWhileAsked = w.row(files[1])->text(8);
+        d->form.OkBtn->click();  // No: go on
+    });
+    bool finishSeen = false;
+    steps.on<repairFinishDialog>([&](repairFinishDialog* d) {
+        finishSeen = true;
+        d->findChild<QPushButton*>("OkBtn")->click();
+    });
+    w->RepairBtn->click();
+    ASSERT_TRUE(waitFor([&] { return w.row(files[0])->text(8) == "Processing"; }, kRunDeadlineMs));
+    w->stopBtn->click();
+    ASSERT_TRUE(waitFor([&] { return finishSeen && repairFinished; }, kRunDeadlineMs)) << "the run did not end";
+    EXPECT_EQ(text, "You can't resume the process from this point. The videos repaired so far are kept.");
+    EXPECT_EQ(firstWhileAsked, "Completed");
+    EXPECT_EQ(secondWhileAsked, "Queued") << "the next video started while the question was open";
+    for (const QString& f : files) {
+        EXPECT_EQ(w.row(f)->text(8), "Completed") << f.toStdString();
+        expectDecodes(w.row(f)->text(1));
+    }
+    EXPECT_EQ(w->stringLabl->text(), "Repair Process Completed");
+    EXPECT_EQ(w->PercentLabl->text(), "100%");
 }

@@ -1209,16 +1209,17 @@ TEST(StopQuestion, ClosesWhenTheRunEndsFirst) {
 
 // While the media tool works, the question says the run stops after the current file: Yes
 // lets that file finish with its result and stops before the next; the plain question stops
-// at once.
+// at once, and a video the worker finished as the answer came is kept and shown, as that
+// question says.
 TEST(StopQuestion, YesDoesWhatTheQuestionSaid) {
     struct Case {
         bool toolRunning;
         const char* question;
-        const char* first;  // status of the file in work
+        const char* first;  // status of the file in work, whose result comes after the answer
     };
     const Case cases[] = {
         {true, "This process will stop after processing the current file.", "Completed"},
-        {false, "Do you want to stop the current process?", "Awaiting Action"},
+        {false, "Do you want to stop the current process?", "Completed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);
@@ -1241,7 +1242,7 @@ TEST(StopQuestion, YesDoesWhatTheQuestionSaid) {
         w->OnProcessAborted();
         EXPECT_EQ(w.row("a.mp4")->text(8), c.first);
         EXPECT_EQ(w.row("b.mp4")->text(8), "Awaiting Action");
-        EXPECT_EQ(w->saveBtn->isEnabled(), c.toolRunning);
+        EXPECT_TRUE(w->saveBtn->isEnabled());
     }
 }
 

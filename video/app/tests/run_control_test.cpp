@@ -30,6 +30,8 @@
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 using testsupport::ModalAutoCloser;
 
@@ -363,8 +365,9 @@ TEST(RepairRun, StopLeavesCompletedRowsAndMarksTheRestUnrepaired) {
     struct Case {
         int completedBeforeStop;
         bool saveEnabled;
+        const char* rows[2];  // the first two rows' statuses after the stop
     };
-    for (const Case c : {Case{1, true}, Case{0, false}}) {
+    for (const Case c : {Case{1, true, {"Completed", "Completed"}}, Case{0, false, {"Stopped", "Not Repaired"}}}) {
         SCOPED_TRACE(c.completedBeforeStop);
         RunWindow w;
         const QString dir = testsupport::scratchDir();
@@ -377,7 +380,9 @@ TEST(RepairRun, StopLeavesCompletedRowsAndMarksTheRestUnrepaired) {
         }
         w->OnStopProcess();
         EXPECT_TRUE(stopFlag);
-        w->OnWriteStatus(true, false, "2.mov", false);  // a late result of a stopped run changes nothing
+        // The file in work that the worker finished as the stop came stands: its row shows
+        // it (as the stop question says). A file that is not in work changes nothing.
+        w->OnWriteStatus(true, false, "2.mov", false);
         // A row an Advance Repair ticked as it started has nothing to save either.
         w.result(2)->setText(11, "0");
         w.result(2)->setCheckState(0, Qt::Checked);
@@ -388,15 +393,12 @@ TEST(RepairRun, StopLeavesCompletedRowsAndMarksTheRestUnrepaired) {
         EXPECT_EQ(w->Select_All->checkState(), c.saveEnabled ? Qt::Checked : Qt::Unchecked);
         EXPECT_EQ(w.result(2)->text(8), "Awaiting Action");
         EXPECT_EQ(w.result(2)->checkState(0), Qt::Unchecked);
+        EXPECT_TRUE(w.result(2)->text(1).isEmpty()) << "no path to a video that does not exist";
         for (int r = 0; r < 2; ++r) {
-            const bool completed = r < c.completedBeforeStop;
-            // The row in work was stopped; one after it never ran.
-            EXPECT_EQ(w.result(r)->text(8), completed                    ? "Completed"
-                                            : r == c.completedBeforeStop ? "Stopped"
-                                                                         : "Not Repaired")
-                << r;
+            const bool completed = QLatin1String(c.rows[r]) == QLatin1String("Completed");
+            EXPECT_EQ(w.result(r)->text(8), c.rows[r]) << r;
+            EXPECT_EQ(w.result(r)->text(1).isEmpty(), !completed) << "a path only to a video that stands";
             if (!completed) {
-                EXPECT_TRUE(w.result(r)->text(1).isEmpty()) << "no path to a video that does not exist";
                 EXPECT_EQ(w.result(r)->foreground(8).color(), QColor(Qt::red)) << r;
                 EXPECT_EQ(w.result(r)->checkState(0), Qt::Unchecked) << r;
                 EXPECT_EQ(w.result(r)->text(13), "-1") << r;
@@ -407,6 +409,37 @@ TEST(RepairRun, StopLeavesCompletedRowsAndMarksTheRestUnrepaired) {
         EXPECT_EQ(w->saveBtn->isEnabled(), c.saveEnabled);
         EXPECT_TRUE(w->BackBtn->isEnabled());
         EXPECT_TRUE(w->stopBtn->isHidden());
+    }
+}
+
+// The overall percent moves within a file as its stage goes on, never back, and reaches a
+// file's end only with the file's own count.
+TEST(RepairRun, OverallPercentMovesWithinAFile) {
+    RunWindow w;
+    struct Step {
+        const char* signal;  // "files", "done", "range" or "value"
+        unsigned long a, b;
+        const char* shown;
+    };
+    const std::vector<Step> one = {{"files", 1, 0, "0%"},  {"done", 0, 0, "0%"},   {"range", 200, 0, "0%"},
+                                   {"value", 50, 0, "25%"}, {"value", 20, 0, "25%"}, {"value", 200, 0, "99%"},
+                                   {"done", 0, 0, "99%"}};
+    const std::vector<Step> two = {{"files", 2, 0, "0%"},  {"range", 100, 0, "0%"}, {"value", 50, 0, "25%"},
+                                   {"done", 1, 50, "50%"}, {"range", 10, 0, "50%"}, {"value", 5, 0, "75%"},
+                                   {"done", 2, 100, "100%"}};
+    for (const auto* steps : {&one, &two}) {
+        for (const Step& st : *steps) {
+            const std::string what = st.signal;
+            if (what == "files")
+                w->OnOverAllProgressBarMax(unsigned(st.a));
+            else if (what == "done")
+                w->OnOverAllProgressValue(unsigned(st.a), unsigned(st.b));
+            else if (what == "range")
+                w->OnSetProgressBarRange(st.a);
+            else
+                w->OnsetProgressvalue(st.a);
+            EXPECT_EQ(w->PercentLabl->text(), st.shown) << what << " " << st.a;
+        }
     }
 }
 
@@ -489,7 +522,7 @@ TEST(RepairRun, RealEngineRepairsTheAviAndLeavesTheMp4Waiting) {
         int overall;
         const char* percent;
     };
-    for (const Case c : {Case{false, 0, "0%"}, Case{true, 2, "100%"}}) {
+    for (const Case c : {Case{false, 1, "100%"}, Case{true, 2, "100%"}}) {
         SCOPED_TRACE(c.withMp4 ? "two files" : "one file");
         const QString dir = testsupport::scratchDir();
         const QString damagedAvi = dir + "/holiday.avi";

@@ -13,8 +13,10 @@
 #include "video/app/start_up.h"
 #include "video/app/video_repair_win.h"
 #include "video/app_state/app_state.h"
+#include "video/ui/advance_repair_dlg.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -420,6 +423,50 @@ TEST(Help, WithoutAnAddressOpensTheInstalledGuideOrSaysItIsMissing) {
     EXPECT_TRUE(closer.seen()[0].text.contains("The user guide is not installed."));
     helpTopicStart = true;
     helpTopicAddFiles = helpTopicPreviewSave = helpTopicAdvancedRepair = helpTopicRepair = false;
+}
+
+// With no web browser (a handler that cannot take the page), Help and Learn More say so in
+// the program's own message, for a configured address and for the installed guide alike.
+TEST(Help, WithNoBrowserHelpAndLearnMoreSaySo) {
+    QObject noBrowser;
+    for (const char* scheme : {"https", "file"})
+        QDesktopServices::setUrlHandler(scheme, &noBrowser, "noSuchSlot");
+    const auto s = platform::openSettings(platform::kQuorrinKey);
+    helpLink.clear();
+    Window w(96, 6);
+    AdvancedRepairDlg intro(nullptr, QString(), nullptr);
+    const struct {
+        const char* what;
+        bool configured;
+        std::function<void()> click;
+    } cases[] = {{"help, installed guide", false, [&] { w->HelpBtn_1->click(); }},
+                 {"help, configured site", true, [&] { w->HelpBtn_1->click(); }},
+                 {"learn more, installed guide", false, [&] { intro.LearnMoreLink->click(); }},
+                 {"learn more, configured page", true, [&] { intro.LearnMoreLink->click(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.configured) {
+            s->setValue(QStringLiteral("HelpUrlBase"), QStringLiteral("https://help.example.test/"));
+            s->setValue(QStringLiteral("EN/Learn_more"), QStringLiteral("https://example.org/en"));
+        } else {
+            s->remove(QStringLiteral("HelpUrlBase"));
+            s->remove(QStringLiteral("EN/Learn_more"));
+        }
+        s->sync();
+        testsupport::ModalAutoCloser closer(3000);
+        closer.clickButton("OkBtn");
+        c.click();
+        ASSERT_EQ(closer.seen().size(), 1u) << "nothing said the page did not open";
+        EXPECT_TRUE(closer.seen()[0].answered);
+        EXPECT_TRUE(closer.seen()[0].text.contains("The page could not be opened: no web browser was found."))
+            << closer.seen()[0].text.toStdString();
+    }
+    s->remove(QStringLiteral("HelpUrlBase"));
+    s->remove(QStringLiteral("EN/Learn_more"));
+    s->sync();
+    helpLink.clear();
+    for (const char* scheme : {"https", "file"})
+        QDesktopServices::unsetUrlHandler(scheme);
 }
 
 TEST(About, ShowsTheBoxCentredOverTheWindow) {
