@@ -629,20 +629,6 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
     return output.abandon();
 }
 
-bool OutputSameAsInput(ByteReader& source, const QString& outputPath) {
-    ByteReader written;
-    if (!written.open(outputPath) || written.size() != source.size())
-        return false;
-    constexpr int64_t kBlock = 1 << 16;
-    for (int64_t p = 0; p < source.size() && !stopFlag; p += kBlock) {
-        const size_t n = size_t(std::min(kBlock, source.size() - p));
-        const std::vector<uint8_t> a = source.bytesAt(p, n), b = written.bytesAt(p, n);
-        if (a != b)
-            return false;
-    }
-    return !stopFlag;
-}
-
 namespace {
 
 bool findPesStartCode(QVideoRepairThread& t, ContainerJob& job) {

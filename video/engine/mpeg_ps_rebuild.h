@@ -23,7 +23,3 @@ struct MpegHeaderSet {
 bool RepairMpegPs(QVideoRepairThread& t, bool hasPes, ByteReader& source, int64_t sourceSize);
 // Writes the output from t.damagedFile and the kept headers.
 bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool hasPes);
-
-// Whether the file at outputPath holds byte for byte what source holds: a rebuild that
-// wrote that mended nothing, and its output is no repair.
-bool OutputSameAsInput(ByteReader& source, const QString& outputPath);

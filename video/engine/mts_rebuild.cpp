@@ -4,6 +4,7 @@
 #include "video/engine/container_rebuild.h"
 #include "video/engine/mpeg_ps_rebuild.h"
 #include "video/engine/mts_table_packets.h"
+#include "video/engine/rebuilt_output.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QFile>

@@ -28,26 +28,24 @@ bool RebuiltOutput::abandon() {
     return false;
 }
 
-namespace {
-
-bool sameBytes(const QString& a, const QString& b) {
-    QFile fa(a), fb(b);
-    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+bool OutputSameAsInput(ByteReader& source, const QString& outputPath) {
+    ByteReader written;
+    if (!written.open(outputPath) || written.size() != source.size())
         return false;
-    constexpr qint64 kBlock = 1 << 20;
-    while (!fa.atEnd()) {
-        const QByteArray x = fa.read(kBlock), y = fb.read(kBlock);
-        if (x != y || x.isEmpty())
+    constexpr int64_t kBlock = 1 << 16;
+    for (int64_t p = 0; p < source.size() && !stopFlag; p += kBlock) {
+        const size_t n = size_t(std::min(kBlock, source.size() - p));
+        const std::vector<uint8_t> a = source.bytesAt(p, n), b = written.bytesAt(p, n);
+        if (a != b)
             return false;
     }
-    return fb.atEnd();
+    return !stopFlag;
 }
-
-}  // namespace
 
 QString noBetterThanInput(const QString& output, const QString& input, const MediaCounts& written,
                           const MediaCounts& inputPlays) {
-    if (sameBytes(output, input))
+    ByteReader source;  // read-only
+    if (source.open(input) && OutputSameAsInput(source, output))
         return QStringLiteral("the output is the damaged file itself, byte for byte");
     if (written.pictures >= 0 && inputPlays.pictures > written.pictures)
         return QStringLiteral("the output holds %1 pictures, the damaged file already plays %2")

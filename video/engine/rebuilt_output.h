@@ -31,6 +31,10 @@ private:
 
 struct MediaCounts;
 
+// Whether the file at outputPath holds byte for byte what source holds: a rebuild that
+// wrote that mended nothing, and its output is no repair.
+bool OutputSameAsInput(ByteReader& source, const QString& outputPath);
+
 // Whether a rebuilt output is no repair of its input, and why (empty: it is one): the same
 // bytes, or fewer pictures or sound frames than the input already plays as it stands
 // (inputPlays, where the rebuild could tell; -1 where not) than the output holds (written).
