@@ -7,10 +7,28 @@
 #include "tests/support/media.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
+#include <cmath>
 #include <vector>
 
 namespace enginetest {
+
+// Peak signal-to-noise ratio of picture a against the original b, both RGB888: over b's
+// top rows where a is a cut photo's whole rows (topRows), else only at b's own size. 0 when
+// a is no such picture, 99 when identical.
+inline double psnr(const QImage& a, const QImage& b, bool topRows = false) {
+    if (a.isNull() || a.width() != b.width() || a.height() > b.height() || (!topRows && a.height() != b.height()))
+        return 0;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y), *q = b.constScanLine(y);
+        for (int x = 0; x < a.width() * 3; ++x)
+            sum += (double(p[x]) - q[x]) * (double(p[x]) - q[x]);
+    }
+    const double mse = sum / (double(a.width()) * a.height() * 3);
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
 
 inline void resetEngine() {
     jpg_repair engine;

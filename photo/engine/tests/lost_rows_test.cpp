@@ -17,20 +17,8 @@ namespace {
 
 QImage holeDecoded(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB888); }
 
-// Peak signal-to-noise ratio of a picture against the original's top rows (all of them
-// but for a cut photo's whole rows); 0 when it is no picture of the original's width.
-double holePsnr(const QImage& a, const QImage& b) {
-    if (a.isNull() || a.width() != b.width() || a.height() > b.height())
-        return 0;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar *p = a.constScanLine(y), *q = b.constScanLine(y);
-        for (int x = 0; x < a.width() * 3; ++x)
-            sum += (double(p[x]) - q[x]) * (double(p[x]) - q[x]);
-    }
-    const double mse = sum / (double(a.width()) * a.height() * 3);
-    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
-}
+// A picture against the original's top rows (all of them but for a cut photo's whole rows).
+double holePsnr(const QImage& a, const QImage& b) { return enginetest::psnr(a, b, true); }
 
 // Rows whose samples lie on average more than `levels` from the original's: what a viewer
 // sees as not the photo (grey, shifted, blocky). Pictures of one size.

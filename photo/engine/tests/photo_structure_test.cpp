@@ -69,7 +69,19 @@ QByteArray huffmanZeroed(const QByteArray& jpeg, bool withMarker) {
     return out;
 }
 
-using PhotoStructure = PipelineRun;
+// Repairs the file as the batch job does, its second chance for a photo that did not come
+// back included; returns the name the photo is listed under.
+class PhotoStructure : public PipelineRun {
+protected:
+    QString repairAsTheBatch(const QByteArray& file, const char* name) {
+        SetUp();
+        const QString path = writeTemp(file, QString(name) + ".jpg");
+        repair(path);
+        if (gState.invalidFileCount == 1)
+            jpg_repair().RepairByDroppingAppSegment(path);
+        return QString("/") + name + ".jpg";
+    }
+};
 
 // A file holding more than its photo (a gain map or second eye listed by a multi-picture
 // index, the next photo of a joined file, an EXIF thumbnail larger than the photo) whose
@@ -113,14 +125,7 @@ TEST_F(PhotoStructure, NoOtherPictureOfTheFileIsListedAsThePhoto) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        const QString path = writeTemp(c.file, QString(c.name) + ".jpg");
-        repair(path);
-        // The batch job's second chance for a photo that did not come back.
-        if (gState.invalidFileCount == 1)
-            jpg_repair().RepairByDroppingAppSegment(path);
-
-        const QString name = QString("/") + c.name + ".jpg";
+        const QString name = repairAsTheBatch(c.file, c.name);
         const QImage listed = shown(work + name);
         EXPECT_EQ(gState.repairedFiles.contains(name), c.photoBack);
         if (gState.repairedFiles.contains(name)) {
@@ -256,12 +261,7 @@ TEST_F(PhotoStructure, WhatNoImageExplainsIsNotTakenIntoThePhoto) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        const QString path = writeTemp(c.file, QString(c.name) + ".jpg");
-        repair(path);
-        if (gState.invalidFileCount == 1)
-            jpg_repair().RepairByDroppingAppSegment(path);
-        const QString name = QString("/") + c.name + ".jpg";
+        const QString name = repairAsTheBatch(c.file, c.name);
         EXPECT_EQ(gState.repairedFiles, c.original.isEmpty() ? QStringList() : QStringList{name});
         if (c.original.isEmpty())
             continue;

@@ -333,19 +333,7 @@ QImage quarter(const QString& path) {
     return r.read().convertToFormat(QImage::Format_RGB888);
 }
 
-// Peak signal-to-noise ratio; 0 when there is no picture or it has another size.
-double psnr(const QImage& a, const QImage& b) {
-    if (a.isNull() || a.size() != b.size())
-        return 0;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar *p = a.constScanLine(y), *q = b.constScanLine(y);
-        for (int x = 0; x < a.width() * 3; ++x)
-            sum += (double(p[x]) - q[x]) * (double(p[x]) - q[x]);
-    }
-    const double mse = sum / (double(a.width()) * a.height() * 3);
-    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
-}
+using enginetest::psnr;
 
 // Runs the tools one after the other, as a shell script would; each must succeed.
 void runSteps(std::initializer_list<std::pair<const char*, QStringList>> steps) {

@@ -335,20 +335,29 @@ TEST(QuorrinEndToEnd, DamagedVideosRepairedSavedAndTheUsersFilesSpared) {
     expectUntouched();
 }
 
+// Two copies of a clip, each cut at 70 %, in a folder of their own; empty when they
+// could not be made.
+QStringList twoCutVideos(const QString& folder) {
+    const QString healthy = media("h264_aac_ffmpeg.mkv");
+    const QString dir = scratchDir() + "/" + folder;
+    QDir().mkpath(dir);
+    QStringList files;
+    for (const char* name : {"first.mkv", "second.mkv"}) {
+        const QString file = dir + "/" + name;
+        if (healthy.isEmpty() || !copyFile(healthy, file) || !truncateFile(file, QFileInfo(healthy).size() * 7 / 10))
+            return {};
+        files << file;
+    }
+    return files;
+}
+
 // Stop, made while the first of two cut videos is being checked in full: the user
 // finds no video in "Repaired", the stopped row and the one that never ran say so, and
 // neither points to a file.
 TEST(QuorrinEndToEnd, StopLeavesNoVideoBehindAndTheRowsSaySo) {
-    const QString healthy = media("h264_aac_ffmpeg.mkv");
-    ASSERT_FALSE(healthy.isEmpty());
-    const QString dir = scratchDir() + "/stop";
-    QDir().mkpath(dir);
-    QStringList files;
-    for (const char* name : {"first.mkv", "second.mkv"}) {
-        files << dir + "/" + name;
-        ASSERT_TRUE(copyFile(healthy, files.last()));
-        ASSERT_TRUE(truncateFile(files.last(), QFileInfo(healthy).size() * 7 / 10));
-    }
+    const QStringList files = twoCutVideos("stop");
+    ASSERT_EQ(files.size(), 2);
+    const QString dir = QFileInfo(files.first()).path();
     ScriptedFilePicker picker;
     Window w;
     // The stop lands as the user's Yes sets it, with the output complete, found to decode,
@@ -429,16 +438,8 @@ TEST(QuorrinEndToEnd, BackInOneWindowKeepsAnotherWindowsVideos) {
 // Stop asked while the first of two videos is in work: that video ends and keeps its
 // result, and the second does not start while the question is open; No goes on.
 TEST(QuorrinEndToEnd, NoNextVideoStartsWhileTheStopQuestionIsOpen) {
-    const QString healthy = media("h264_aac_ffmpeg.mkv");
-    ASSERT_FALSE(healthy.isEmpty());
-    const QString dir = scratchDir() + "/held";
-    QDir().mkpath(dir);
-    QStringList files;
-    for (const char* name : {"first.mkv", "second.mkv"}) {
-        files << dir + "/" + name;
-        ASSERT_TRUE(copyFile(healthy, files.last()));
-        ASSERT_TRUE(truncateFile(files.last(), QFileInfo(healthy).size() * 7 / 10));
-    }
+    const QStringList files = twoCutVideos("held");
+    ASSERT_EQ(files.size(), 2);
     ScriptedFilePicker picker;
     Window w;
     // The first file's check waits until the question is open, so the question comes while
