@@ -37,7 +37,7 @@ corvessa_build() {
 # their time in ffmpeg and in the decodes, which the sanitizers do not see, so only the
 # plain build runs them.
 corvessa_sanitized_labels='^(common|platform|photo_engine|photo_raw|video_engine|video_mp4)$'
-corvessa_ffmpeg_bound='^(Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|CameraClipRepair)|Encoders/LongGopRepair)\.'
+corvessa_ffmpeg_bound='^(Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|CameraClipRepair|LyingIndexRepair)|Encoders/LongGopRepair|Recorders/ContainerFidelity|Files/MuxerForms|Recipes/SoundCodecRepair)\.'
 
 # The numbers of the tests in the build folder that the sanitizer run leaves to the plain
 # build, as ctest's -I takes them (run in the build folder).

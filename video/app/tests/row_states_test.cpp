@@ -760,9 +760,10 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
     }
 }
 
-// The real engine through Advance Repair: a recording cut off in the middle comes back
-// "Completed". The cut took the tail of one picture, less than a viewer notices: no mark.
-TEST(RowStates, AnAdvanceRepairOfACutRecordingMarksNoUnnoticedLoss) {
+// The real engine through Advance Repair: a recording cut off at 70 % comes back
+// "Completed", and its media data's stated size, past the cut, tells what the cut took: the
+// mark says so, in pictures.
+TEST(RowStates, AnAdvanceRepairOfACutRecordingMarksWhatTheCutTook) {
     const QString dir = scratchDir() + "/cut-recording";
     QDir().mkpath(dir);
     const QString healthy = testsupport::media("sp_h264_aac_a.mp4");
@@ -780,9 +781,10 @@ TEST(RowStates, AnAdvanceRepairOfACutRecordingMarksNoUnnoticedLoss) {
     ASSERT_TRUE(w.advanceRepair("party.mp4", testsupport::media("sp_h264_aac_b.mp4")));
     QTreeWidgetItem* r = w.row("party.mp4");
     EXPECT_EQ(r->text(8), "Completed");
-    EXPECT_EQ(r->toolTip(8), "");
-    EXPECT_EQ(r->toolTip(0), "party.mp4");
-    EXPECT_TRUE(r->icon(0).isNull());
+    EXPECT_TRUE(r->toolTip(8).startsWith("Part of this video could not be recovered.\nPictures left out: "))
+        << r->toolTip(8).toStdString();
+    EXPECT_EQ(r->toolTip(0), "party.mp4\n" + r->toolTip(8));
+    EXPECT_FALSE(r->icon(0).isNull());
 }
 
 // The real engine and window: the mark counts what the user lost from every source the

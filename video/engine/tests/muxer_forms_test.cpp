@@ -301,7 +301,7 @@ TEST(MuxerFormsAsf, PayloadFlagsThatLieGiveNoLengthBeyondTheFile) {
             return;
         const int packet = int(uint8_t(f[properties + 96]) | uint8_t(f[properties + 97]) << 8);
         for (int p = data + 50; packet > 0 && p + packet <= f.size(); p += packet)
-            if (f.mid(p, 3) == QByteArray("\x82\0\0", 3) && f[p + 3] == 0)
+            if (f.mid(p, 3) == QByteArray("\x82\0\0", 3) && f.at(p + 3) == '\0')
                 f[p + 3] = 1;
     });
     ASSERT_FALSE(lying.isEmpty());
