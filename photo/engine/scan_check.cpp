@@ -699,11 +699,7 @@ int64_t secondaryPicturesStart(ByteReader& in) {
             const int64_t base = p + 8;
             const bool little = in.u16be(base) == 0x4949;
             auto u16 = [&](int64_t q) { return q + 2 <= end ? (little ? in.u16le(q) : in.u16be(q)) : 0; };
-            auto u32 = [&](int64_t q) -> uint32_t {
-                if (q + 4 > end)
-                    return 0;
-                return little ? uint32_t(in.u16le(q)) | uint32_t(in.u16le(q + 2)) << 16 : in.u32be(q);
-            };
+            auto u32 = [&](int64_t q) -> uint32_t { return q + 4 <= end ? (little ? in.u32le(q) : in.u32be(q)) : 0; };
             const int64_t ifd = base + u32(base + 4);
             const int entries = u16(ifd);
             for (int i = 0; i < entries && ifd + 2 + 12 * (i + 1) <= end; ++i) {

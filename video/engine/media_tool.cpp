@@ -607,7 +607,7 @@ QString outputPathIn(const QString& folder, const QString& preferredName, const 
     return folder + QLatin1Char('/') + name;
 }
 
-void deleteStreamWorkFiles(const QString& folder, MuxCodec) {
+void deleteStreamWorkFiles(const QString& folder) {
     if (folder.isEmpty())
         return;
     // The stream paths' work files, the raw video of either codec among them.
@@ -754,7 +754,7 @@ bool muxRawStreams(QVideoRepairThread& thread, const MuxRequest& request) {
         mux = runMediaTool(job);
         misfit = rejectUnusableOutput(mux, output);
     }
-    deleteStreamWorkFiles(folder, request.codec);
+    deleteStreamWorkFiles(folder);
     running.release();
 
     // Pictures the tool could not read anywhere were described by the sample: the frame

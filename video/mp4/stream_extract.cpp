@@ -1174,6 +1174,15 @@ struct CutEnds {
 // the pictures a second the sample's tables give. Its counts of frames and pictures say
 // the same but for where its two tracks end, which real muxers leave a few frames apart;
 // they stand in where the tables give no length of a picture. 0: the sample gives none.
+// The bytes of media data the pictures written took: all the cut went over but the sound
+// written and what no unit or frame claimed.
+double pictureBytesOf(const StreamPathState& s, int64_t dataBytes, uint64_t soundBytes) {
+    return double(dataBytes) - double(soundBytes) - double(s.audioBytesDropped) - double(s.videoBytesDropped);
+}
+
+// AAC sound frames a second at the sound's rate; 0 when it is not known.
+double soundFramesASecond() { return audioSampleRate > 0 ? audioSampleRate / kAacFrameSamples : 0; }
+
 double samplePace(const StreamPathState& s) {
     const PictureTiming timing = pictureTiming(s);
     if (!timing.guessed && audioSampleRate > 0)
@@ -1205,11 +1214,10 @@ bool paceFits(const StreamPathState& s, uint64_t pictures, const CutEnds& ends) 
         averageAudioSampleSize > 0 ? double(s.audioBytesDropped) / double(averageAudioSampleSize) : 0;
     // The pictures the bytes no unit or frame claimed could have held, at the size of
     // those written.
-    const double soundBytes = double(ends.soundBytes);
-    const double pictureBytes = double(ends.dataBytes) - soundBytes - double(s.audioBytesDropped + s.videoBytesDropped);
+    const double pictureBytes = pictureBytesOf(s, ends.dataBytes, ends.soundBytes);
     const double lostPictures =
         pictureBytes > 0 ? double(s.audioBytesDropped + s.videoBytesDropped) * double(pictures) / pictureBytes : 0;
-    const double framesASecond = audioSampleRate > 0 ? audioSampleRate / kAacFrameSamples : 0;
+    const double framesASecond = soundFramesASecond();
     // A lost end took pictures whose sound stayed or sound whose pictures stayed: as much
     // as the layout puts one ahead of the other, one run of pictures or one gap of sound
     // (a phone writes two seconds of sound ahead of its first pictures).
@@ -1231,14 +1239,13 @@ void countLostTail(StreamPathState& s, uint64_t pictures, int64_t dataBytes, uin
     if (pastTheEnd <= 0 || pictures == 0)
         return;
     const double kept = double(pictures + s.unitsBeforeKeyframe);
-    const double pictureBytes =
-        double(dataBytes) - double(soundBytes) - double(s.audioBytesDropped) - double(s.videoBytesDropped);
+    const double pictureBytes = pictureBytesOf(s, dataBytes, soundBytes);
     if (pictureBytes <= 0)
         return;
     const double perPicture = pictureBytes / double(pictures);
     const double perFrame = s.audioFramesWritten > 0 ? double(soundBytes) / double(s.audioFramesWritten) : 0;
     const double pace = perFrame > 0 ? samplePace(s) : 0;
-    const double framesASecond = audioSampleRate > 0 ? audioSampleRate / kAacFrameSamples : 0;
+    const double framesASecond = soundFramesASecond();
     // Sound frames the recording's two track ends may differ by.
     const double ends = 2 * kTrackEndSeconds * framesASecond;
     const double tail = double(pastTheEnd);
