@@ -115,7 +115,8 @@ TEST_F(CameraDamage, DamagedHuffmanCountsAreReplacedByLengthAndClass) {
 // Every table of a file that keeps each in a segment of its own lost with its class and
 // id (the segments zeroed after their lengths): each is known again by its length and its
 // turn among the file's segments, and the picture is the camera's own. One segment of all
-// four tables comes back the same way, and so do tables defined again before later scans.
+// four tables comes back the same way, and so do tables defined again before later scans,
+// tables written in class order, and four segments lost in one run with the markers between.
 // A progressive photo's own tables cannot: it is not listed as repaired.
 TEST_F(CameraDamage, ZeroedHuffmanSegmentsComeBackWhateverTheirLayout) {
     // The same photo written again losslessly by jpegtran: one scan per component, each
@@ -131,10 +132,22 @@ TEST_F(CameraDamage, ZeroedHuffmanSegmentsComeBackWhateverTheirLayout) {
     };
     const QString perComponent = scratch() + "/one-scan-per-component.txt";
     ASSERT_TRUE(testsupport::writeAll(perComponent, "0;\n1;\n2;\n"));
+    // The four segments of a photo that keeps a table in each, written in class order
+    // (both DC tables, then both AC tables), as other cameras write them.
+    auto dcTablesFirst = [](const QByteArray& f) {
+        int at[4];
+        for (int k = 0; k < 4; ++k)
+            at[k] = segmentOffset(f, 0xC4, k);
+        auto segment = [&](int k) { return f.mid(at[k], 4 + (uint8_t(f[at[k] + 2]) << 8 | uint8_t(f[at[k] + 3])) - 2); };
+        const int end = at[3] + segment(3).size();
+        EXPECT_EQ(end - at[0], segment(0).size() + segment(1).size() + segment(2).size() + segment(3).size());
+        return f.left(at[0]) + segment(0) + segment(2) + segment(1) + segment(3) + f.mid(end);
+    };
     struct Case {
         const char* what;
         QByteArray clean;
         bool back;
+        bool oneRun = false;  // one zeroed run from the first table to the last one's end
     };
     const Case cases[] = {
         {"fujifilm-dx-10", camera("fujifilm-dx-10"), true},
@@ -142,6 +155,9 @@ TEST_F(CameraDamage, ZeroedHuffmanSegmentsComeBackWhateverTheirLayout) {
         {"minolta-dimage-5", camera("minolta-dimage-5"), true},
         {"hp-photosmart-c812", camera("hp-photosmart-c812"), true},
         {"sony-cybershot", camera("sony-cybershot"), true},
+        {"pentax-optio-330 in class order", dcTablesFirst(camera("pentax-optio-330")), true},
+        {"ricoh-rdc-5300 in one run", camera("ricoh-rdc-5300"), true, true},
+        {"canon-eos-20d-2-portrait in class order in one run", dcTablesFirst(camera("canon-eos-20d-2-portrait")), true, true},
         {"tables between scans", rewritten("canon-digital-ixus", {"-scans", perComponent}, "per-component"), true},
         {"progressive", rewritten("canon-digital-ixus", {"-progressive"}, "progressive"), false},
     };
@@ -154,7 +170,8 @@ TEST_F(CameraDamage, ZeroedHuffmanSegmentsComeBackWhateverTheirLayout) {
         int segments = 0;
         for (int at = segmentOffset(c.clean, 0xC4); at > 0; at = c.clean.indexOf("\xFF\xC4", at + 2), ++segments) {
             const int length = uint8_t(c.clean[at + 2]) << 8 | uint8_t(c.clean[at + 3]);
-            damaged.replace(at + 4, length - 2, QByteArray(length - 2, '\0'));
+            const int from = c.oneRun && segments > 0 ? at : at + 4;
+            damaged.replace(from, at + 2 + length - from, QByteArray(at + 2 + length - from, '\0'));
         }
         ASSERT_GE(segments, 1);
         const QString name = QString(c.what).replace(' ', '-');
@@ -162,8 +179,9 @@ TEST_F(CameraDamage, ZeroedHuffmanSegmentsComeBackWhateverTheirLayout) {
 
         EXPECT_EQ(gState.repairedFiles.contains("/" + name + ".jpg"), c.back);
         EXPECT_EQ(gState.invalidFileCount, c.back ? 0 : 1);
-        if (c.back)
+        if (c.back) {
             EXPECT_EQ(decoded(work + "/" + name + ".jpg"), decoded(c.clean));
+        }
     }
 }
 
