@@ -319,6 +319,17 @@ ExifShape exifShape(ByteReader& f) {
 
 }  // namespace
 
+bool shownQuarterTurned(ByteReader& f) {
+    const Box meta = childBox(f, 0, f.size(), "meta");
+    if (!meta.found())
+        return false;
+    const Box pitm = childBox(f, meta.payload() + 4, meta.end(), "pitm");
+    if (!pitm.found() || pitm.size < 14)
+        return false;
+    const uint32_t primary = f.u8(pitm.payload()) != 0 ? f.u32be(pitm.payload() + 4) : f.u16be(pitm.payload() + 4);
+    return primary <= INT32_MAX && (quarterTurns(f, meta.start, int(primary)) & 1) != 0;
+}
+
 bool fileGrid(ByteReader& f, Grid& g) {
     const int64_t iinf = findType(f, 0, "iinf");
     return iinf >= 0 && gridAt(f, findType(f, iinf, "idat"), g);
