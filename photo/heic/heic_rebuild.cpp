@@ -293,9 +293,12 @@ ExifShape exifShape(ByteReader& f) {
             visit(u16(ifd + 2 + 12 * int64_t(k)), ifd + 2 + 12 * int64_t(k));
     };
     int64_t exifIfd = -1;
+    bool ifd0Read = false, oriented = false;
     walk(tiff + u32(tiff + 4), [&](uint32_t tag, int64_t entry) {
+        ifd0Read = true;
         // Exif orientations without a mirror, as quarter turns anticlockwise.
         if (tag == 0x0112) {
+            oriented = true;
             switch (value(entry)) {
             case 1: shape.quarterTurns = 0; break;
             case 3: shape.quarterTurns = 2; break;
@@ -307,6 +310,9 @@ ExifShape exifShape(ByteReader& f) {
             exifIfd = tiff + value(entry);
         }
     });
+    // A first directory without the tag means Exif's default: the picture as stored.
+    if (ifd0Read && !oriented)
+        shape.quarterTurns = 0;
     if (exifIfd > tiff)
         walk(exifIfd, [&](uint32_t tag, int64_t entry) {
             if (tag == 0xA002)
@@ -343,8 +349,17 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
         return false;
     const int turns = quarterTurns(sample, sampleFrom, primary);
     const ExifShape exif = exifShape(photo);
-    if (ownHeader && propertyOf(photo, ownIinf, primary, "ispe") >= 0)
-        return quarterTurns(photo, ownIinf, primary) == turns;
+    // The photo's own primary item where its pitm survives: another phone's sample may
+    // number its grid otherwise.
+    int ownPrimary = primary;
+    const int64_t ownPitm = ownHeader ? findType(photo, 0, "pitm") : -1;
+    if (ownPitm >= 0) {
+        const uint32_t id = photo.u8(ownPitm + 4) == 0 ? photo.u16be(ownPitm + 8) : photo.u32be(ownPitm + 8);
+        if (id != 0 && id <= INT32_MAX)
+            ownPrimary = int(id);
+    }
+    if (ownHeader && propertyOf(photo, ownIinf, ownPrimary, "ispe") >= 0)
+        return quarterTurns(photo, ownIinf, ownPrimary) == turns;
     if (exif.quarterTurns >= 0 && exif.quarterTurns != turns)
         return false;
     // The stored size, either way round: some phones keep a turned photo's own.
