@@ -474,6 +474,81 @@ bool appendPatched(ByteReader& src, int64_t start, int64_t size, const HeaderPla
     return out.write(box.data(), box.size());
 }
 
+// The item boxes the header keeps, from `src` into `out`: iinf and iref with only tiles
+// 1..n and the grid, iprp and idat as they are (with a cut grid's fields changed).
+bool copyItemBoxes(ByteReader& src, const HeaderPlan& plan, BoxOrder order, int n, OutputFile& out) {
+    auto write = [&out](const BoxBuffer& b) { return out.write(b.bytes.data(), b.bytes.size()); };
+    const int gridItem = plan.itemCount;
+    std::set<int> keep;
+    for (int k = 1; k <= n; ++k)
+        keep.insert(k);
+    keep.insert(gridItem);
+    const int64_t from = order == BoxOrder::A ? 0 : plan.metaType;
+    for (const char* type : {"iinf", "iref", "iprp", "idat"}) {
+        const int64_t at = findType(src, from, type);
+        if (stopped())
+            return false;
+        int64_t start = 0, size = 0;
+        // Without any one of them libheif cannot show the picture: items, the grid's
+        // tiles, their decoder set-up, the grid description.
+        if (at < 0 || !boxAt(src, at, start, size))
+            return false;
+        if (std::strcmp(type, "iinf") == 0) {
+            BoxBuffer iinf;
+            if (!rewriteIinf(src, start, size, keep, gridItem, iinf))
+                return false;
+            write(iinf);
+        } else if (std::strcmp(type, "iref") == 0) {
+            BoxBuffer iref;
+            const bool gridTiles = rewriteIref(src, start, size, keep, gridItem, iref);
+            write(iref);
+            if (!gridTiles)
+                return false;
+        } else if (plan.keptRows > 0) {
+            if (!appendPatched(src, start, size, plan, out))
+                return false;
+        } else if (!appendRange(src, start, uint64_t(size), out)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Item locations: tiles 1..n back to back in the mdat box that follows, with the lengths
+// the tile scan recorded, then the grid in idat.
+bool writeItemLocations(const jpg_repair& engine, int n, int gridItem, OutputFile& out) {
+    const OpenBox iloc = beginBox(out, "iloc");
+    const int64_t ilocSize = 16 + 16 * int64_t(n + 1);
+    if (iloc.start < 0)
+        return false;
+    out.put32be(0x01000000);
+    out.put8(0x44);
+    out.put8(0x00);
+    out.put16be(uint16_t(n + 1));
+    int64_t offset = iloc.start + ilocSize + kMdatHeaderSize;
+    for (int k = 1; k <= n; ++k) {
+        if (stopped())
+            return false;
+        const int64_t length = engine.tileOffsets[size_t(k - 1)];
+        if (length <= 4 || offset + length > int64_t(UINT32_MAX))
+            return false;
+        out.put16be(uint16_t(k));
+        out.put16be(0);
+        out.put16be(0);
+        out.put16be(1);
+        out.put32be(uint32_t(offset));
+        out.put32be(uint32_t(length));
+        offset += length;
+    }
+    out.put16be(uint16_t(gridItem));
+    out.put16be(1);  // construction method 1: in idat
+    out.put16be(0);
+    out.put16be(1);
+    out.put32be(0);
+    out.put32be(8);
+    return out.tell() - iloc.start == ilocSize && endBox(out, iloc);
+}
+
 // Writes the header from `src` into gState.heicOutputFile; false when nothing usable
 // could be written. `iinfOffset` is the recorded offset that picks the order-A prefix; it
 // is used up here. `photo` is the damaged file when `src` is a sample.
@@ -509,71 +584,8 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     write(ftyp);
     const OpenBox meta = beginBox(out, "meta");
     write(prefix);
-
-    std::set<int> keep;
-    for (int k = 1; k <= n; ++k)
-        keep.insert(k);
-    keep.insert(gridItem);
-    const int64_t from = order == BoxOrder::A ? 0 : plan.metaType;
-    for (const char* type : {"iinf", "iref", "iprp", "idat"}) {
-        const int64_t at = findType(src, from, type);
-        if (stopped())
-            return false;
-        int64_t start = 0, size = 0;
-        // Without any one of them libheif cannot show the picture: items, the grid's
-        // tiles, their decoder set-up, the grid description.
-        if (at < 0 || !boxAt(src, at, start, size))
-            return false;
-        if (std::strcmp(type, "iinf") == 0) {
-            BoxBuffer iinf;
-            if (!rewriteIinf(src, start, size, keep, gridItem, iinf))
-                return false;
-            write(iinf);
-        } else if (std::strcmp(type, "iref") == 0) {
-            BoxBuffer iref;
-            const bool gridTiles = rewriteIref(src, start, size, keep, gridItem, iref);
-            write(iref);
-            if (!gridTiles)
-                return false;
-        } else if (plan.keptRows > 0) {
-            if (!appendPatched(src, start, size, plan, out))
-                return false;
-        } else if (!appendRange(src, start, uint64_t(size), out)) {
-            return false;
-        }
-    }
-
-    // Item locations: tiles 1..n back to back in the mdat box that follows, then the grid.
-    const OpenBox iloc = beginBox(out, "iloc");
-    const int64_t ilocSize = 16 + 16 * int64_t(n + 1);
-    if (iloc.start < 0)
-        return false;
-    out.put32be(0x01000000);
-    out.put8(0x44);
-    out.put8(0x00);
-    out.put16be(uint16_t(n + 1));
-    int64_t offset = iloc.start + ilocSize + kMdatHeaderSize;
-    for (int k = 1; k <= n; ++k) {
-        if (stopped())
-            return false;
-        const int64_t length = engine.tileOffsets[size_t(k - 1)];
-        if (length <= 4 || offset + length > int64_t(UINT32_MAX))
-            return false;
-        out.put16be(uint16_t(k));
-        out.put16be(0);
-        out.put16be(0);
-        out.put16be(1);
-        out.put32be(uint32_t(offset));
-        out.put32be(uint32_t(length));
-        offset += length;
-    }
-    out.put16be(uint16_t(gridItem));
-    out.put16be(1);  // construction method 1: in idat
-    out.put16be(0);
-    out.put16be(1);
-    out.put32be(0);
-    out.put32be(8);
-    if (out.tell() - iloc.start != ilocSize || !endBox(out, iloc) || !endBox(out, meta))
+    if (!copyItemBoxes(src, plan, order, n, out) || !writeItemLocations(engine, n, gridItem, out) ||
+        !endBox(out, meta))
         return false;
     engine.heicTileEntries = n;
     return out.ok();
