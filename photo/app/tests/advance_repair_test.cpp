@@ -397,6 +397,32 @@ TEST_F(WindowAdvanceRepair, HeicRowIsRebuiltWithItsLayoutAndGetsItsChild) {
   EXPECT_EQ(counts.partly, 1);
 }
 
+// A phone that stores its portrait photos turned (irot 270), cut at 70 %: the rows of tiles
+// the cut took are the right-hand side of the photo as it is shown, and its note counts
+// them as columns.
+TEST_F(WindowAdvanceRepair, HeicShownTurnedCountsTheColumnsItLost) {
+    window->show();
+    heictest::resetHeicState();
+    const QString original = heictest::phoneFile(heictest::kMdatFirst);
+    const QString damaged = in + "/20200101_120000.heic";
+    ASSERT_TRUE(copyFile(original, damaged));
+    ASSERT_TRUE(QFile::resize(damaged, QFileInfo(original).size() * 7 / 10));
+    QTreeWidgetItem* item = row(damaged, 2);
+    requestWithSample(item, original, false, nullptr);
+    ASSERT_TRUE(waitFor([&] { return status(item) == 5; })) << "status " << status(item);
+    ASSERT_EQ(item->childCount(), 1);
+    EXPECT_EQ(item->child(0)->text(1), "Partly repaired");
+    const QStringList shown = item->child(0)->text(3).split('x');
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1], "4032") << "shown turned: every row of the photo is there";
+    const int width = shown[0].toInt();
+    EXPECT_EQ(width % 512, 0);
+    ASSERT_GT(width, 0);
+    ASSERT_LT(width, 3024);
+    EXPECT_EQ(item->child(0)->toolTip(1), QString("%1 columns of the photo could not be recovered.").arg(3024 - width));
+    heictest::resetHeicState();
+}
+
 // A sample of the same phone held the other way (its irot turns the picture a quarter)
 // would save the photo sideways, also where the photo's Exif block keeps no Orientation
 // tag: the row is not repaired, nothing is left behind, and the message says the sample
