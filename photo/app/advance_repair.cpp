@@ -269,10 +269,12 @@ void BrowseRepairDlg::RepairHeicWithSample() {
     }
     if (ok) {
         // Labelled as the batch labels a HEIC output: a cut file's is partly repaired.
-        const QSize size = heic::primaryImageSize(brimlow::heicOutputPath(s.workFolderPath, name));
+        const QString output = brimlow::heicOutputPath(s.workFolderPath, name);
+        const QSize size = heic::primaryImageSize(output);
+        const int lost = s.rowsLost.value(name);
         const brimlow::OutputChild c =
-            brimlow::labelOutputs(QStringLiteral("HEIC"),
-                                  {{name, std::max(0, size.width()), std::max(0, size.height()), s.rowsLost.value(name)}})
+            brimlow::labelOutputs(QStringLiteral("HEIC"), {{name, std::max(0, size.width()), std::max(0, size.height()),
+                                                           lost, lost > 0 && heic::shownQuarterTurned(output)}})
                 .children.value(0);
         QMetaObject::invokeMethod(this, [this, id, c] {
             QTreeWidgetItem* row = rowById(resultsTree, id);
@@ -289,6 +291,7 @@ void BrowseRepairDlg::RepairHeicWithSample() {
                 child->setToolTip(brimlow::kResType, c.lostNote);
             }
             setRowStatus(child, RowStatus::Output);
+            brimlow::setOutputKind(child, c.output);
             child->setIcon(brimlow::kResName, gState.fileIcons[1]);
             child->setCheckState(0, Qt::Checked);
             const int index = buttonIndex(rowButtons, id);

@@ -217,6 +217,10 @@ QString lostRowsNote(int lost) {
     return QCoreApplication::translate("BrowseRepairDlg", "%1 rows of the photo could not be recovered.").arg(lost);
 }
 
+QString lostColumnsNote(int lost) {
+    return QCoreApplication::translate("BrowseRepairDlg", "%1 columns of the photo could not be recovered.").arg(lost);
+}
+
 QIcon lostRowsMark(float scale) {
     QString path = ui::imagePath(scale, ui::kBrimlowFolders, QStringLiteral("Warning.png"));
     if (path.isEmpty())  // a scale between the picture steps still gets its mark
@@ -263,11 +267,15 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
             if (ch.size() == 1) {
                 r.repaired = true;
                 // A cut file's picture keeps only its top rows, as a cut JPEG's does.
-                ch[0].kind = out.lostRows > 0 ? QCoreApplication::translate("BrowseRepairDlg", "Partly repaired")
-                                              : QCoreApplication::translate("BrowseRepairDlg", "Repaired");
-                ch[0].output = out.lostRows > 0 ? OutputKind::MainPartly : OutputKind::MainWhole;
+                ch[0].kind = out.undamaged      ? QCoreApplication::translate("BrowseRepairDlg", "No damage found")
+                             : out.lostRows > 0 ? QCoreApplication::translate("BrowseRepairDlg", "Partly repaired")
+                                                : QCoreApplication::translate("BrowseRepairDlg", "Repaired");
+                ch[0].output = out.undamaged      ? OutputKind::MainUndamaged
+                               : out.lostRows > 0 ? OutputKind::MainPartly
+                                                  : OutputKind::MainWhole;
+                // The stored top rows of a picture shown turned are its right or left side.
                 if (out.lostRows > 0)
-                    ch[0].lostNote = lostRowsNote(out.lostRows);
+                    ch[0].lostNote = out.turned ? lostColumnsNote(out.lostRows) : lostRowsNote(out.lostRows);
                 ch[0].status = RowStatus::Output;
             }
         } else if (out.width > 0 && out.height > 0) {
@@ -348,11 +356,22 @@ bool onlyPartlyRepaired(const QTreeWidgetItem* row) {
     bool partly = false;
     for (int i = 0; i < row->childCount(); ++i) {
         const auto kind = OutputKind(row->child(i)->data(0, kOutputKindRole).toInt());
-        if (kind == OutputKind::MainWhole)
+        if (kind == OutputKind::MainWhole || kind == OutputKind::MainUndamaged)
             return false;
         partly = partly || kind == OutputKind::MainPartly;
     }
     return partly;
+}
+
+bool foundUndamaged(const QTreeWidgetItem* row) {
+    bool undamaged = false;
+    for (int i = 0; i < row->childCount(); ++i) {
+        const auto kind = OutputKind(row->child(i)->data(0, kOutputKindRole).toInt());
+        if (kind == OutputKind::MainWhole || kind == OutputKind::MainPartly)
+            return false;
+        undamaged = undamaged || kind == OutputKind::MainUndamaged;
+    }
+    return undamaged;
 }
 
 bool awaitsSample(RowStatus status) {

@@ -81,6 +81,9 @@ QSize outputHeaderSize(const QString& path);
 
 // The tool tip of a picture that lost `lost` rows to damage (grey, or cut off).
 QString lostRowsNote(int lost);
+// The same for a picture shown turned a quarter, whose lost stored rows are columns as the
+// photo is seen (its left or right side).
+QString lostColumnsNote(int lost);
 // The warning mark a row with lost rows carries, for the window's scale.
 QIcon lostRowsMark(float scale);
 
@@ -89,10 +92,14 @@ struct OutputImage {
     int width = 0;  // 0x0 when it did not load
     int height = 0;
     int lostRows = 0;  // rows of the picture the damage took
+    // A HEIC shown turned a quarter: the rows it lost are columns as the photo is seen.
+    bool turned = false;
+    // A HEIC libheif showed as it was: taken whole, nothing repaired.
+    bool undamaged = false;
 };
 
 // What a child row holds: the file's picture (whole, or with rows lost) or a lesser one.
-enum class OutputKind { Other, MainWhole, MainPartly };
+enum class OutputKind { Other, MainWhole, MainPartly, MainUndamaged };
 
 struct OutputChild {
     QString name;        // every "/" removed
@@ -132,6 +139,8 @@ QString statusText(RowStatus status);
 void setOutputKind(QTreeWidgetItem* child, OutputKind kind);
 // A repaired row whose every picture of the file lost rows to damage: partly repaired.
 bool onlyPartlyRepaired(const QTreeWidgetItem* row);
+// A row whose file showed as it was: its picture was found undamaged, not repaired.
+bool foundUndamaged(const QTreeWidgetItem* row);
 // Failed rows that Advance Repair may still try.
 bool awaitsSample(RowStatus status);
 // The button's text colour in every colour group.

@@ -128,6 +128,7 @@ public:
         int failed = 0;      // rows that gave nothing and offer nothing
         int files = 0;       // every file row, aborted ones included
         int partly = 0;      // processed rows whose every picture lost rows to damage
+        int undamaged = 0;   // rows whose file showed as it was: nothing to repair
     };
     static RunCounts countRows(QTreeWidget* tree);
     // The message that ends a run, for the way it ended and what it repaired, with the
@@ -157,8 +158,9 @@ public:
     // run at the row, which stopAtRow then marks.
     bool repairBatchRow(int p, const BatchRow& row, unsigned count, unsigned total);
     // True when a stop came while the engines ran; failed tells whether the file failed.
-    bool runRowEngines(const QString& path, const QString& upperSuffix, bool& failed);
-    bool listRowOutputs(int p, const BatchRow& row, bool failed);
+    // `undamaged`: the file showed as it was and was taken whole.
+    bool runRowEngines(const QString& path, const QString& upperSuffix, bool& failed, bool& undamaged);
+    bool listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged);
     void stopAtRow(QTreeWidgetItem* item);
     // Starts the worker for the job the sample flags choose, after a finishing run has ended.
     void StartRepairWorker();

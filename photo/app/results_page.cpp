@@ -225,6 +225,8 @@ BrowseRepairDlg::RunCounts BrowseRepairDlg::countRows(QTreeWidget* tree) {
         ++c.files;
         if (status == RowStatus::Repaired && brimlow::onlyPartlyRepaired(tree->topLevelItem(i)))
             ++c.partly;
+        else if (status == RowStatus::Repaired && brimlow::foundUndamaged(tree->topLevelItem(i)))
+            ++c.undamaged;
         else if (status == RowStatus::Repaired)
             ++c.repaired;
         else if (brimlow::awaitsSample(status))
@@ -240,7 +242,9 @@ repairFinishDialog* BrowseRepairDlg::MakeCompletionMessage(QWidget* parent, RunE
     auto* message = new repairFinishDialog(parent);
     QString text;
     QString picture;  // the tick of the form unless the run fell short
-    const bool allRepaired = counts.files > 0 && counts.repaired == counts.files;
+    // A file found undamaged is no repair, nor a shortfall.
+    const int done = counts.repaired + counts.undamaged;
+    const bool allRepaired = counts.files > 0 && done == counts.files;
     switch (end) {
     case RunEnd::Stopped:
         message->label_8->setText(tr("Repair Stopped"));
@@ -257,12 +261,12 @@ repairFinishDialog* BrowseRepairDlg::MakeCompletionMessage(QWidget* parent, RunE
         if (allRepaired || counts.files == 0) {
             text = tr("Repair process completed.\n\nThumbnails are listed as 'filename_Tx' if available.\n"
                       "Thumbnails are small sized images of large JPEGs.");
-        } else if (counts.repaired + counts.partly == counts.files) {
+        } else if (done + counts.partly == counts.files) {
             // Every photo gave a picture, but damage took part of some of them.
             message->label_8->setText(tr("Repair Incomplete"));
             text = tr("Some photos could be repaired only in part: damage took part of the picture.");
             picture = QStringLiteral("Warning.png");
-        } else if (counts.repaired + counts.partly > 0) {
+        } else if (done + counts.partly > 0) {
             message->label_8->setText(tr("Repair Incomplete"));
             text = tr("Some photos could not be repaired.");
             picture = QStringLiteral("Warning.png");
@@ -285,6 +289,8 @@ repairFinishDialog* BrowseRepairDlg::MakeCompletionMessage(QWidget* parent, RunE
         QStringList lines{tr("Repaired: %1 of %2").arg(counts.repaired).arg(counts.files)};
         if (counts.partly > 0)
             lines << tr("Partly repaired: %1").arg(counts.partly);
+        if (counts.undamaged > 0)
+            lines << tr("No damage found: %1").arg(counts.undamaged);
         if (counts.needSample > 0)
             lines << tr("Need Advance Repair: %1").arg(counts.needSample);
         if (counts.failed > 0)

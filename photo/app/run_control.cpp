@@ -772,8 +772,8 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
         });
         return true;
     }
-    bool failed = false;
-    if (runRowEngines(path, S, failed) || (failed && s.stopRequested)) {
+    bool failed = false, undamaged = false;
+    if (runRowEngines(path, S, failed, undamaged) || (failed && s.stopRequested)) {
         stopAtRow(item);
         return false;
     }
@@ -781,14 +781,15 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
         postToGui([item] { brimlow::setRowStatus(item, RowStatus::Failed); });
         emit setCustomButton(unsigned(p + 1));
     }
-    if (!listRowOutputs(p, row, failed)) {
+    if (!listRowOutputs(p, row, failed, undamaged)) {
         stopAtRow(item);
         return false;
     }
     return true;
 }
 
-bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuffix, bool& failed) {
+bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuffix, bool& failed,
+                                    bool& undamaged) {
     GlobalState& s = gState;
     jpg_repair engine;
     if (brimlow::isEngineSuffix(upperSuffix))
@@ -796,9 +797,10 @@ bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuf
     if (s.stopRequested)
         return true;
     auto rebuildHeic = [&] {
-        // A file libheif shows needs no rebuild, whoever made it. A rebuild that
-        // does not decode leaves no file: the row fails.
-        return engine.TakeWholeHeic(path) ||
+        // A file libheif shows needs no rebuild, whoever made it, and is no repair. A
+        // rebuild that does not decode leaves no file: the row fails.
+        undamaged = engine.TakeWholeHeic(path);
+        return undamaged ||
                (engine.AnalyseHeic(path) != 0 && engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path)));
     };
     const bool heif = brimlow::isHeifSuffix(upperSuffix);
@@ -816,7 +818,7 @@ bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuf
     return false;
 }
 
-bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed) {
+bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged) {
     GlobalState& s = gState;
     QTreeWidgetItem* item = row.item;
     auto setStatus = [this](QTreeWidgetItem* target, RowStatus status) {
@@ -862,7 +864,10 @@ bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed) {
         const QSize size = heifRow      ? heic::primaryImageSize(brimlow::heicOutputPath(s.workFolderPath, name))
                            : engineJpeg ? brimlow::outputHeaderSize(output)
                                         : brimlow::outputImageSize(output);
-        images.append({name, std::max(0, size.width()), std::max(0, size.height()), s.rowsLost.value(name)});
+        const int lost = s.rowsLost.value(name);
+        images.append({name, std::max(0, size.width()), std::max(0, size.height()), lost,
+                       heifRow && lost > 0 && heic::shownQuarterTurned(brimlow::heicOutputPath(s.workFolderPath, name)),
+                       heifRow && undamaged});
     }
     const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
     if (listing.undecodable && status == RowStatus::None && !stopSeen)

@@ -1,6 +1,9 @@
 #include "photo/heic/heic_decode_check.h"
 
 #include "photo/engine/jpeg_limits.h"
+#include "photo/heic/heic_scan.h"
+
+#include "common/byte_reader.h"
 
 #include <QFile>
 #include <atomic>
@@ -116,6 +119,11 @@ QSize primaryImageSize(const QString& path) {
         return QSize();
     const QSize size(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
     return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+bool shownQuarterTurned(const QString& path) {
+    ByteReader f;
+    return f.open(path) && shownQuarterTurned(f);
 }
 
 int bestTileShift(const QString& path, int tileWidth, int tileHeight) {

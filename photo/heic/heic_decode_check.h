@@ -16,6 +16,10 @@ bool decodesPrimaryImage(const QString& path, int tileWidth = 0, int tileHeight 
 // from its header without decoding; invalid when libheif cannot read the file.
 QSize primaryImageSize(const QString& path);
 
+// Whether the primary picture is shown turned a quarter (90 or 270 degrees): the rows it
+// stores are then the columns a viewer sees. False when the file cannot be read.
+bool shownQuarterTurned(const QString& path);
+
 // The primary picture is a grid of tiles of that size: the shift k (0, 1 or tiles - 1) for
 // which the tile shown at slot (s + k) mod tiles, moved to slot s, joins its neighbours
 // best (0 when no shift joins better). -1 when the picture does not decode.

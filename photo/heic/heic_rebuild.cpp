@@ -293,9 +293,12 @@ ExifShape exifShape(ByteReader& f) {
             visit(u16(ifd + 2 + 12 * int64_t(k)), ifd + 2 + 12 * int64_t(k));
     };
     int64_t exifIfd = -1;
+    bool ifd0Read = false, oriented = false;
     walk(tiff + u32(tiff + 4), [&](uint32_t tag, int64_t entry) {
+        ifd0Read = true;
         // Exif orientations without a mirror, as quarter turns anticlockwise.
         if (tag == 0x0112) {
+            oriented = true;
             switch (value(entry)) {
             case 1: shape.quarterTurns = 0; break;
             case 3: shape.quarterTurns = 2; break;
@@ -307,6 +310,9 @@ ExifShape exifShape(ByteReader& f) {
             exifIfd = tiff + value(entry);
         }
     });
+    // A first directory without the tag means Exif's default: the picture as stored.
+    if (ifd0Read && !oriented)
+        shape.quarterTurns = 0;
     if (exifIfd > tiff)
         walk(exifIfd, [&](uint32_t tag, int64_t entry) {
             if (tag == 0xA002)
@@ -318,6 +324,17 @@ ExifShape exifShape(ByteReader& f) {
 }
 
 }  // namespace
+
+bool shownQuarterTurned(ByteReader& f) {
+    const Box meta = childBox(f, 0, f.size(), "meta");
+    if (!meta.found())
+        return false;
+    const Box pitm = childBox(f, meta.payload() + 4, meta.end(), "pitm");
+    if (!pitm.found() || pitm.size < 14)
+        return false;
+    const uint32_t primary = f.u8(pitm.payload()) != 0 ? f.u32be(pitm.payload() + 4) : f.u16be(pitm.payload() + 4);
+    return primary <= INT32_MAX && (quarterTurns(f, meta.start, int(primary)) & 1) != 0;
+}
 
 bool fileGrid(ByteReader& f, Grid& g) {
     const int64_t iinf = findType(f, 0, "iinf");
@@ -332,8 +349,17 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
         return false;
     const int turns = quarterTurns(sample, sampleFrom, primary);
     const ExifShape exif = exifShape(photo);
-    if (ownHeader && propertyOf(photo, ownIinf, primary, "ispe") >= 0)
-        return quarterTurns(photo, ownIinf, primary) == turns;
+    // The photo's own primary item where its pitm survives: another phone's sample may
+    // number its grid otherwise.
+    int ownPrimary = primary;
+    const int64_t ownPitm = ownHeader ? findType(photo, 0, "pitm") : -1;
+    if (ownPitm >= 0) {
+        const uint32_t id = photo.u8(ownPitm + 4) == 0 ? photo.u16be(ownPitm + 8) : photo.u32be(ownPitm + 8);
+        if (id != 0 && id <= INT32_MAX)
+            ownPrimary = int(id);
+    }
+    if (ownHeader && propertyOf(photo, ownIinf, ownPrimary, "ispe") >= 0)
+        return quarterTurns(photo, ownIinf, ownPrimary) == turns;
     if (exif.quarterTurns >= 0 && exif.quarterTurns != turns)
         return false;
     // The stored size, either way round: some phones keep a turned photo's own.
@@ -448,6 +474,81 @@ bool appendPatched(ByteReader& src, int64_t start, int64_t size, const HeaderPla
     return out.write(box.data(), box.size());
 }
 
+// The item boxes the header keeps, from `src` into `out`: iinf and iref with only tiles
+// 1..n and the grid, iprp and idat as they are (with a cut grid's fields changed).
+bool copyItemBoxes(ByteReader& src, const HeaderPlan& plan, BoxOrder order, int n, OutputFile& out) {
+    auto write = [&out](const BoxBuffer& b) { return out.write(b.bytes.data(), b.bytes.size()); };
+    const int gridItem = plan.itemCount;
+    std::set<int> keep;
+    for (int k = 1; k <= n; ++k)
+        keep.insert(k);
+    keep.insert(gridItem);
+    const int64_t from = order == BoxOrder::A ? 0 : plan.metaType;
+    for (const char* type : {"iinf", "iref", "iprp", "idat"}) {
+        const int64_t at = findType(src, from, type);
+        if (stopped())
+            return false;
+        int64_t start = 0, size = 0;
+        // Without any one of them libheif cannot show the picture: items, the grid's
+        // tiles, their decoder set-up, the grid description.
+        if (at < 0 || !boxAt(src, at, start, size))
+            return false;
+        if (std::strcmp(type, "iinf") == 0) {
+            BoxBuffer iinf;
+            if (!rewriteIinf(src, start, size, keep, gridItem, iinf))
+                return false;
+            write(iinf);
+        } else if (std::strcmp(type, "iref") == 0) {
+            BoxBuffer iref;
+            const bool gridTiles = rewriteIref(src, start, size, keep, gridItem, iref);
+            write(iref);
+            if (!gridTiles)
+                return false;
+        } else if (plan.keptRows > 0) {
+            if (!appendPatched(src, start, size, plan, out))
+                return false;
+        } else if (!appendRange(src, start, uint64_t(size), out)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Item locations: tiles 1..n back to back in the mdat box that follows, with the lengths
+// the tile scan recorded, then the grid in idat.
+bool writeItemLocations(const jpg_repair& engine, int n, int gridItem, OutputFile& out) {
+    const OpenBox iloc = beginBox(out, "iloc");
+    const int64_t ilocSize = 16 + 16 * int64_t(n + 1);
+    if (iloc.start < 0)
+        return false;
+    out.put32be(0x01000000);
+    out.put8(0x44);
+    out.put8(0x00);
+    out.put16be(uint16_t(n + 1));
+    int64_t offset = iloc.start + ilocSize + kMdatHeaderSize;
+    for (int k = 1; k <= n; ++k) {
+        if (stopped())
+            return false;
+        const int64_t length = engine.tileOffsets[size_t(k - 1)];
+        if (length <= 4 || offset + length > int64_t(UINT32_MAX))
+            return false;
+        out.put16be(uint16_t(k));
+        out.put16be(0);
+        out.put16be(0);
+        out.put16be(1);
+        out.put32be(uint32_t(offset));
+        out.put32be(uint32_t(length));
+        offset += length;
+    }
+    out.put16be(uint16_t(gridItem));
+    out.put16be(1);  // construction method 1: in idat
+    out.put16be(0);
+    out.put16be(1);
+    out.put32be(0);
+    out.put32be(8);
+    return out.tell() - iloc.start == ilocSize && endBox(out, iloc);
+}
+
 // Writes the header from `src` into gState.heicOutputFile; false when nothing usable
 // could be written. `iinfOffset` is the recorded offset that picks the order-A prefix; it
 // is used up here. `photo` is the damaged file when `src` is a sample.
@@ -483,71 +584,8 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     write(ftyp);
     const OpenBox meta = beginBox(out, "meta");
     write(prefix);
-
-    std::set<int> keep;
-    for (int k = 1; k <= n; ++k)
-        keep.insert(k);
-    keep.insert(gridItem);
-    const int64_t from = order == BoxOrder::A ? 0 : plan.metaType;
-    for (const char* type : {"iinf", "iref", "iprp", "idat"}) {
-        const int64_t at = findType(src, from, type);
-        if (stopped())
-            return false;
-        int64_t start = 0, size = 0;
-        // Without any one of them libheif cannot show the picture: items, the grid's
-        // tiles, their decoder set-up, the grid description.
-        if (at < 0 || !boxAt(src, at, start, size))
-            return false;
-        if (std::strcmp(type, "iinf") == 0) {
-            BoxBuffer iinf;
-            if (!rewriteIinf(src, start, size, keep, gridItem, iinf))
-                return false;
-            write(iinf);
-        } else if (std::strcmp(type, "iref") == 0) {
-            BoxBuffer iref;
-            const bool gridTiles = rewriteIref(src, start, size, keep, gridItem, iref);
-            write(iref);
-            if (!gridTiles)
-                return false;
-        } else if (plan.keptRows > 0) {
-            if (!appendPatched(src, start, size, plan, out))
-                return false;
-        } else if (!appendRange(src, start, uint64_t(size), out)) {
-            return false;
-        }
-    }
-
-    // Item locations: tiles 1..n back to back in the mdat box that follows, then the grid.
-    const OpenBox iloc = beginBox(out, "iloc");
-    const int64_t ilocSize = 16 + 16 * int64_t(n + 1);
-    if (iloc.start < 0)
-        return false;
-    out.put32be(0x01000000);
-    out.put8(0x44);
-    out.put8(0x00);
-    out.put16be(uint16_t(n + 1));
-    int64_t offset = iloc.start + ilocSize + kMdatHeaderSize;
-    for (int k = 1; k <= n; ++k) {
-        if (stopped())
-            return false;
-        const int64_t length = engine.tileOffsets[size_t(k - 1)];
-        if (length <= 4 || offset + length > int64_t(UINT32_MAX))
-            return false;
-        out.put16be(uint16_t(k));
-        out.put16be(0);
-        out.put16be(0);
-        out.put16be(1);
-        out.put32be(uint32_t(offset));
-        out.put32be(uint32_t(length));
-        offset += length;
-    }
-    out.put16be(uint16_t(gridItem));
-    out.put16be(1);  // construction method 1: in idat
-    out.put16be(0);
-    out.put16be(1);
-    out.put32be(0);
-    out.put32be(8);
-    if (out.tell() - iloc.start != ilocSize || !endBox(out, iloc) || !endBox(out, meta))
+    if (!copyItemBoxes(src, plan, order, n, out) || !writeItemLocations(engine, n, gridItem, out) ||
+        !endBox(out, meta))
         return false;
     engine.heicTileEntries = n;
     return out.ok();

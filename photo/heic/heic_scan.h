@@ -66,8 +66,12 @@ bool fileGrid(ByteReader& f, Grid& g);
 // Whether a sample's header keeps the damaged photo's shape: its grid (when given) and its
 // primary item's turn (the sample's, from `sampleFrom` on) against what the photo still
 // tells of itself: its own header's grid and turn where they survive, else its Exif
-// block's orientation and stored size. True when the photo tells nothing.
+// block's orientation (a block without the tag shows the picture as stored) and stored
+// size. True when the photo tells nothing.
 bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, int primary, const Grid* sampleGrid);
+// Whether the file's primary picture is shown turned a quarter (its irot turns it 90 or 270
+// degrees): the rows it stores are then the columns a viewer sees.
+bool shownQuarterTurned(ByteReader& f);
 
 // A file of any maker's layout rebuilt from a sample of it: the sample's boxes, whose item
 // locations are moved onto the damaged file's media data (each coded picture measured

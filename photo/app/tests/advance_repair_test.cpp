@@ -391,4 +391,75 @@ TEST_F(WindowAdvanceRepair, HeicRowIsRebuiltWithItsLayoutAndGetsItsChild) {
     EXPECT_EQ(fileHash(original), originalHash);
     heictest::resetHeicState();
   }
+  // The run's summary counts the cut one as partly repaired.
+  const BrowseRepairDlg::RunCounts counts = BrowseRepairDlg::countRows(window->resultsTree);
+  EXPECT_EQ(counts.repaired, 1);
+  EXPECT_EQ(counts.partly, 1);
+}
+
+// A phone that stores its portrait photos turned (irot 270), cut at 70 %: the rows of tiles
+// the cut took are the right-hand side of the photo as it is shown, and its note counts
+// them as columns.
+TEST_F(WindowAdvanceRepair, HeicShownTurnedCountsTheColumnsItLost) {
+    window->show();
+    heictest::resetHeicState();
+    const QString original = heictest::phoneFile(heictest::kMdatFirst);
+    const QString damaged = in + "/20200101_120000.heic";
+    ASSERT_TRUE(copyFile(original, damaged));
+    ASSERT_TRUE(QFile::resize(damaged, QFileInfo(original).size() * 7 / 10));
+    QTreeWidgetItem* item = row(damaged, 2);
+    requestWithSample(item, original, false, nullptr);
+    ASSERT_TRUE(waitFor([&] { return status(item) == 5; })) << "status " << status(item);
+    ASSERT_EQ(item->childCount(), 1);
+    EXPECT_EQ(item->child(0)->text(1), "Partly repaired");
+    const QStringList shown = item->child(0)->text(3).split('x');
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1], "4032") << "shown turned: every row of the photo is there";
+    const int width = shown[0].toInt();
+    EXPECT_EQ(width % 512, 0);
+    ASSERT_GT(width, 0);
+    ASSERT_LT(width, 3024);
+    EXPECT_EQ(item->child(0)->toolTip(1), QString("%1 columns of the photo could not be recovered.").arg(3024 - width));
+    heictest::resetHeicState();
+}
+
+// A sample of the same phone held the other way (its irot turns the picture a quarter)
+// would save the photo sideways, also where the photo's Exif block keeps no Orientation
+// tag: the row is not repaired, nothing is left behind, and the message says the sample
+// did not help.
+TEST_F(WindowAdvanceRepair, HeicSampleHeldTheOtherWayIsRefused) {
+    window->show();
+    heictest::resetHeicState();
+    const QString original = heictest::phoneFile(heictest::kIphone8);
+    QByteArray turned = readAll(original);
+    const int irot = turned.indexOf("irot");
+    ASSERT_GT(irot, 0);
+    turned[irot + 4] = char(3);
+    const QString sample = in + "/upright.heic";
+    ASSERT_TRUE(writeAll(sample, turned));
+    // The photo's Exif block without its Orientation tag (its number changed): the block
+    // then says the picture shows as stored.
+    QByteArray photo = readAll(original);
+    const int tiff = photo.indexOf(QByteArray("Exif\0\0MM\0*", 10));
+    const int tag = photo.indexOf(QByteArray("\x01\x12\0\x03\0\0\0\x01", 8), tiff);
+    ASSERT_GT(tiff, 0);
+    ASSERT_GT(tag, tiff);
+    photo[tag] = char(0x99);
+    const QString damaged = in + "/IMG_0045.HEIC";
+    ASSERT_TRUE(writeAll(damaged, photo));
+    const BoxSpan boxes[] = {findTopLevelBox(damaged, "ftyp"), findTopLevelBox(damaged, "meta")};
+    for (const BoxSpan& span : boxes) {
+        ASSERT_GE(span.offset, 0);
+        ASSERT_TRUE(zeroRange(damaged, span.offset, span.size));
+    }
+    QTreeWidgetItem* item = row(damaged, 2);
+    requestWithSample(item, sample, false, nullptr);
+    QTest::qWait(50);
+    EXPECT_NE(status(item), 5);
+    EXPECT_EQ(item->childCount(), 0);
+    EXPECT_TRUE(QDir(gState.workFolderPath + "/HEIC_Repaired").entryList(QDir::Files).isEmpty());
+    ASSERT_FALSE(modals.empty());
+    EXPECT_TRUE(modals.back().text.contains("No repaired photo could be made with this sample file."))
+        << modals.back().text.toStdString();
+    heictest::resetHeicState();
 }

@@ -157,9 +157,10 @@ TEST(brimlow, EndToEndDamagedPhotosAreRepairedPreviewedSavedTwiceAndTheWorkFolde
     ASSERT_EQ(run.modals.size(), 1u);
     EXPECT_TRUE(run.modals[0].answered);
     // Not every input can be repaired without a sample: the box says so, with the counts.
+    // The undamaged HEIC is counted apart from the repairs.
     EXPECT_TRUE(run.modals[0].text.contains("Some photos could not be repaired."))
         << run.modals[0].text.toStdString();
-    EXPECT_TRUE(run.modals[0].text.contains("Repaired: 4 of 6\nNeed Advance Repair: 1\nFailed: 1"))
+    EXPECT_TRUE(run.modals[0].text.contains("Repaired: 3 of 6\nNo damage found: 1\nNeed Advance Repair: 1\nFailed: 1"))
         << run.modals[0].text.toStdString();
     ASSERT_EQ(w->resultsTree->topLevelItemCount(), inputs.size());
     const QString work = gState.workFolderPath;

@@ -93,8 +93,51 @@ TEST(HeicBatch, RepairedOnlyWhenTheOutputDecodes) {
               QStringList({cut->child(0)->text(0)}));
 }
 
+// A cut phone photo whose irot shows it turned a quarter lost the right or left side of
+// the picture as the user sees it: its note counts columns (the same cut unturned counts
+// rows, as RepairedOnlyWhenTheOutputDecodes shows). The intact photo beside them is no
+// repair.
+TEST(HeicBatch, TheLostPartFollowsThePhotosTurn) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("heic-turned");
+    const QByteArray phone = testsupport::readAll(testsupport::fixture("heic/apple-iphone-8-img-1034.heic"));
+    ASSERT_FALSE(phone.isEmpty());
+    const int irot = phone.indexOf("irot");
+    ASSERT_GT(irot, 0);
+    ASSERT_EQ(phone.indexOf("irot", irot + 1), -1) << "one turn, the primary picture's";
+    QStringList paths{dir + "/whole.heic"};
+    ASSERT_TRUE(testsupport::writeAll(paths[0], phone));
+    // The angle byte (quarter turns anticlockwise) of the cut copies.
+    const char angles[] = {1, 3};
+    for (char angle : angles) {
+        QByteArray b = phone.left(phone.size() * 9 / 10);
+        b[irot + 4] = angle;
+        paths << dir + QString("/turned%1.heic").arg(int(angle));
+        ASSERT_TRUE(testsupport::writeAll(paths.last(), b));
+    }
+    const RunResult r = runBatch(w.get(), paths);
+    ASSERT_TRUE(r.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 3);
+    EXPECT_EQ(childTexts(row(w.get(), 0), 1), QStringList{"No damage found"});
+    // Five whole rows of 512-pixel tiles survive of 3024: libheif shows 2560 columns of them.
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(paths[i].toStdString());
+        QTreeWidgetItem* item = row(w.get(), i);
+        ASSERT_EQ(item->childCount(), 1);
+        EXPECT_EQ(item->child(0)->text(1), "Partly repaired");
+        EXPECT_EQ(item->child(0)->toolTip(1), "464 columns of the photo could not be recovered.");
+        EXPECT_EQ(item->child(0)->text(3), "2560x4032");
+    }
+    ASSERT_EQ(r.modals.size(), 1u);
+    EXPECT_TRUE(r.modals[0].text.contains("Repaired: 0 of 3\nPartly repaired: 2\nNo damage found: 1"))
+        << r.modals[0].text.toStdString();
+}
+
 // HEIF files of other makers and suffixes that libheif shows are taken as they are: a grid
 // of another count (.heif), a single picture with its thumbnail (.hif), a phone's (.HEIC).
+// Nothing was repaired: each row says no damage was found, and the run's summary counts
+// none of them as a repair.
 TEST(HeicBatch, FilesThatDecodeAreTakenWhateverTheirMaker) {
     auto w = makeWindow();
     w->show();
@@ -113,11 +156,19 @@ TEST(HeicBatch, FilesThatDecodeAreTakenWhateverTheirMaker) {
         EXPECT_EQ(item->text(4), "5");
         ASSERT_EQ(item->childCount(), 1);
         EXPECT_EQ(item->child(0)->text(0), QFileInfo(paths[i]).fileName());
-        EXPECT_EQ(item->child(0)->text(1), "Repaired");
+        EXPECT_EQ(item->child(0)->text(1), "No damage found");
         EXPECT_EQ(item->child(0)->text(3), sizes[i]);
         EXPECT_EQ(testsupport::readAll(gState.workFolderPath + "/HEIC_Repaired/" + QFileInfo(paths[i]).fileName()),
                   testsupport::readAll(paths[i]));
+        EXPECT_TRUE(item->child(0)->toolTip(0).isEmpty());
     }
+    const BrowseRepairDlg::RunCounts counts = BrowseRepairDlg::countRows(w->resultsTree);
+    EXPECT_EQ(counts.repaired, 0);
+    EXPECT_EQ(counts.undamaged, 3);
+    ASSERT_EQ(r.modals.size(), 1u);
+    EXPECT_TRUE(r.modals[0].text.contains("Repair process completed.")) << r.modals[0].text.toStdString();
+    EXPECT_TRUE(r.modals[0].text.contains("Repaired: 0 of 3\nNo damage found: 3")) << r.modals[0].text.toStdString();
+
 }
 
 // Phones whose first 4 KiB are zeroed (box heads, header and the start of the media data

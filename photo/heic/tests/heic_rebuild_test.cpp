@@ -329,6 +329,18 @@ QByteArray turnedGrid(QByteArray b) {
     return b;
 }
 
+// The original whose Exif block lost its Orientation tag (its number changed to one no
+// reader knows): Exif's default, the picture as stored, is what the block then says.
+QByteArray withoutOrientationTag(QByteArray b) {
+    const int tiff = b.indexOf(QByteArray("Exif\0\0MM\0*", 10));
+    EXPECT_GT(tiff, 0);
+    const int tag = b.indexOf(QByteArray("\x01\x12\0\x03\0\0\0\x01", 8), tiff);
+    EXPECT_GT(tag, tiff);
+    EXPECT_LT(tag, tiff + 200) << "in the first directory";
+    b[tag] = char(0x99), b[tag + 1] = char(0x99);
+    return b;
+}
+
 // The batch without a sample, and the Advance Repair with the photo's own original or with
 // a sample of the same phone held the other way: a sample may give back the photo, never
 // turn it or give it another shape ("the sample did not help").
@@ -354,6 +366,8 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
         {"cut short, header boxes zeroed", iphone, damaged(cut, HeaderBoxes), Nothing, FiveRows, iphoneTurned},
         {"mdat-first, header boxes zeroed", samsung, damaged(readAll(samsung), HeaderBoxes), Nothing, Whole,
          samsungTurned},
+        {"header boxes zeroed, no Exif orientation", iphone, damaged(withoutOrientationTag(bytes), HeaderBoxes),
+         Nothing, Whole, iphoneTurned.mid(0, 1) << write(heldTheOtherWay(bytes, 1), QStringLiteral("portrait1.heic"))},
     };
     for (const Case& c : cases) {
         const QImage expected = originalPicture(c.original);

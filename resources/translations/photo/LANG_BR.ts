@@ -245,6 +245,16 @@ Deseja voltar à tela anterior?</translation>
         <translation>Não foi possível recuperar %1 linhas da foto.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="221" />
+        <source>%1 columns of the photo could not be recovered.</source>
+        <translation>Não foi possível recuperar %1 colunas da foto.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="270" />
+        <source>No damage found</source>
+        <translation>Nenhum dano encontrado</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="265" />
         <location filename="../../../photo/app/batch_rows.cpp" line="276" />
         <source>Partly repaired</source>
@@ -587,6 +597,11 @@ Tente outra foto tirada com a mesma câmera.</translation>
         <location filename="../../../photo/app/results_page.cpp" line="285" />
         <source>Partly repaired: %1</source>
         <translation>Reparadas em parte: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="293" />
+        <source>No damage found: %1</source>
+        <translation>Nenhum dano encontrado: %1</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="287" />

@@ -245,6 +245,16 @@ Do you want to go back to previous screen?</source>
         <translation>照片有 %1 行无法恢复。</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="221" />
+        <source>%1 columns of the photo could not be recovered.</source>
+        <translation>照片有 %1 列无法恢复。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="270" />
+        <source>No damage found</source>
+        <translation>未发现损坏</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="265" />
         <location filename="../../../photo/app/batch_rows.cpp" line="276" />
         <source>Partly repaired</source>
@@ -587,6 +597,11 @@ Try another photo taken with the same camera.</source>
         <location filename="../../../photo/app/results_page.cpp" line="285" />
         <source>Partly repaired: %1</source>
         <translation>部分修复：%1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="293" />
+        <source>No damage found: %1</source>
+        <translation>未发现损坏：%1</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="287" />

@@ -245,6 +245,16 @@ Wilt u teruggaan naar het vorige scherm?</translation>
         <translation>%1 rijen van de foto konden niet worden hersteld.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="221" />
+        <source>%1 columns of the photo could not be recovered.</source>
+        <translation>%1 kolommen van de foto konden niet worden hersteld.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="270" />
+        <source>No damage found</source>
+        <translation>Geen beschadiging gevonden</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="265" />
         <location filename="../../../photo/app/batch_rows.cpp" line="276" />
         <source>Partly repaired</source>
@@ -587,6 +597,11 @@ Probeer een andere foto die met dezelfde camera is gemaakt.</translation>
         <location filename="../../../photo/app/results_page.cpp" line="285" />
         <source>Partly repaired: %1</source>
         <translation>Gedeeltelijk hersteld: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="293" />
+        <source>No damage found: %1</source>
+        <translation>Geen beschadiging gevonden: %1</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="287" />

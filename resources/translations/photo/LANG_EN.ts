@@ -244,6 +244,16 @@ Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="221"/>
+        <source>%1 columns of the photo could not be recovered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="270"/>
+        <source>No damage found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="265"/>
         <location filename="../../../photo/app/batch_rows.cpp" line="276"/>
         <source>Partly repaired</source>
@@ -578,6 +588,11 @@ Try another photo taken with the same camera.</source>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="285"/>
         <source>Partly repaired: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="293"/>
+        <source>No damage found: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

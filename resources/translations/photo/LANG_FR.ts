@@ -245,6 +245,16 @@ Voulez-vous revenir à l'écran précédent ?</translation>
         <translation>%1 lignes de la photo n’ont pas pu être récupérées.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="221" />
+        <source>%1 columns of the photo could not be recovered.</source>
+        <translation>%1 colonnes de la photo n’ont pas pu être récupérées.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="270" />
+        <source>No damage found</source>
+        <translation>Aucun dommage détecté</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="265" />
         <location filename="../../../photo/app/batch_rows.cpp" line="276" />
         <source>Partly repaired</source>
@@ -586,6 +596,11 @@ Essayez avec une autre photo prise avec le même appareil.</translation>
         <location filename="../../../photo/app/results_page.cpp" line="285" />
         <source>Partly repaired: %1</source>
         <translation>Partiellement réparées : %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="293" />
+        <source>No damage found: %1</source>
+        <translation>Aucun dommage détecté : %1</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="287" />

@@ -245,6 +245,16 @@ Tornare alla schermata precedente?</translation>
         <translation>Non è stato possibile recuperare %1 righe della foto.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="221" />
+        <source>%1 columns of the photo could not be recovered.</source>
+        <translation>Non è stato possibile recuperare %1 colonne della foto.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="270" />
+        <source>No damage found</source>
+        <translation>Nessun danno rilevato</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="265" />
         <location filename="../../../photo/app/batch_rows.cpp" line="276" />
         <source>Partly repaired</source>
@@ -587,6 +597,11 @@ Provare con un'altra foto scattata con la stessa fotocamera.</translation>
         <location filename="../../../photo/app/results_page.cpp" line="285" />
         <source>Partly repaired: %1</source>
         <translation>Riparate in parte: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="293" />
+        <source>No damage found: %1</source>
+        <translation>Nessun danno rilevato: %1</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="287" />

@@ -245,6 +245,16 @@ Do you want to go back to previous screen?</source>
         <translation>사진의 %1개 행을 복구할 수 없습니다.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="221" />
+        <source>%1 columns of the photo could not be recovered.</source>
+        <translation>사진의 %1개 열을 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="270" />
+        <source>No damage found</source>
+        <translation>손상이 발견되지 않음</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="265" />
         <location filename="../../../photo/app/batch_rows.cpp" line="276" />
         <source>Partly repaired</source>
@@ -587,6 +597,11 @@ Try another photo taken with the same camera.</source>
         <location filename="../../../photo/app/results_page.cpp" line="285" />
         <source>Partly repaired: %1</source>
         <translation>일부 복구됨: %1</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/results_page.cpp" line="293" />
+        <source>No damage found: %1</source>
+        <translation>손상 없음: %1</translation>
     </message>
     <message>
         <location filename="../../../photo/app/results_page.cpp" line="287" />
