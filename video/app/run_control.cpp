@@ -188,6 +188,22 @@ constexpr int kPictureTimeRole = Qt::UserRole + 2;
 constexpr int kSoundTimeRole = Qt::UserRole + 3;
 // ... and whether the pace of its pictures had to be guessed.
 constexpr int kTimingGuessedRole = Qt::UserRole + 6;
+// Why a row was not repaired (a NotRepairedWhy; none: 0), and the video codec that was the
+// reason (status cell).
+constexpr int kNotRepairedWhyRole = Qt::UserRole + 9;
+constexpr int kNotRepairedCodecRole = Qt::UserRole + 10;
+
+QString notRepairedReason(const QTreeWidgetItem* row) {
+    switch (static_cast<NotRepairedWhy>(row->data(kResStatus, kNotRepairedWhyRole).toInt())) {
+    case NotRepairedWhy::NoBetterThanInput:
+        return VideoRepairWin::tr("The repaired video was no better than the damaged file, so it was not kept.");
+    case NotRepairedWhy::CodecNotTaken:
+        return VideoRepairWin::tr("This video's picture format (%1) is not one this program can repair.")
+            .arg(row->data(kResStatus, kNotRepairedCodecRole).toString());
+    case NotRepairedWhy::None: break;
+    }
+    return QString();
+}
 
 // Tenths of a second; a loss shorter than that still reads as one, not as nothing.
 QString leftOutSeconds(quint64 ms) {
@@ -748,8 +764,11 @@ void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
         saveBtn->setEnabled(false);
         successDialog->form.label_2->clear();
         successDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
+        // A reason the worker gave is what the user needs to know; else, what may still help.
+        const QString why = notRepairedReason(item);
         successDialog->form.label_2->setText(
-            tr("This video is severely damaged. Run advance repair option to repair it before saving."));
+            !why.isEmpty() ? why
+                           : tr("This video is severely damaged. Run advance repair option to repair it before saving."));
         successDialog->setTone(RepairSuccessDlg::Tone::Warning);
         centreOver(successDialog, this);
         successDialog->exec();
@@ -944,9 +963,12 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
             tr("The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.");
         note = note.isEmpty() ? guessed : note + QLatin1Char('\n') + guessed;
     }
+    // A row not repaired says why where the worker could tell; it has no video to mark.
+    const QString why = rowState(row) == RowState::AwaitingSample ? notRepairedReason(row) : QString();
     // The name's tooltip always holds the whole name, which the column may elide.
-    row->setToolTip(kResName, note.isEmpty() ? row->text(kResName) : row->text(kResName) + QLatin1Char('\n') + note);
-    row->setToolTip(kResStatus, note);
+    const QString said = note.isEmpty() ? why : note;
+    row->setToolTip(kResName, said.isEmpty() ? row->text(kResName) : row->text(kResName) + QLatin1Char('\n') + said);
+    row->setToolTip(kResStatus, said);
     QIcon mark;
     if (!note.isEmpty()) {
         QString path = ui::imagePath(uiScale, ui::kQuorrinFolders, QStringLiteral("Warning.png"));
@@ -964,10 +986,15 @@ void VideoRepairWin::OnWriteLeftOut(QString name, quint64, quint64, quint64 pict
 
 void VideoRepairWin::OnTimingGuessed(QString name) { pendingTimingGuessed = name; }
 
+void VideoRepairWin::OnNotRepairedReason(QString name, int why, QString codec) {
+    pendingNotRepaired = NotRepairedNote{name, why, codec};
+}
+
 void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name, bool) {
     // What the worker said the file lacks belongs to this result only.
     const std::optional<LeftOut> leftOut = std::exchange(pendingLeftOut, std::nullopt);
     const bool timingGuessed = std::exchange(pendingTimingGuessed, QString()) == name;
+    const std::optional<NotRepairedNote> notRepaired = std::exchange(pendingNotRepaired, std::nullopt);
     // A video finished as the stop came is kept, as the stop question says: its row shows it.
     if (stopFlag && !(repaired || secondFlag))
         return;
@@ -990,6 +1017,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setData(kResStatus, kPictureTimeRole, ours ? leftOut->pictureMs : quint64(0));
         row->setData(kResStatus, kSoundTimeRole, ours ? leftOut->soundMs : quint64(0));
         row->setData(kResStatus, kTimingGuessedRole, timingGuessed);
+        row->setData(kResStatus, kNotRepairedWhyRole, 0);
         showLeftOut(row);
     };
     QString unwrittenFolder;
@@ -1045,6 +1073,11 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setText(kResStatus, statusText(RowState::AwaitingSample));
         setRowState(row, RowState::AwaitingSample);
         row->setCheckState(kResName, Qt::Unchecked);
+        // Only this result's reason counts: an earlier run's is no longer true.
+        const bool ours = notRepaired && notRepaired->name == name;
+        row->setData(kResStatus, kNotRepairedWhyRole, ours ? notRepaired->why : 0);
+        row->setData(kResStatus, kNotRepairedCodecRole, ours ? notRepaired->codec : QString());
+        showLeftOut(row);
         if (link) {
             link->setStyleSheet(QStringLiteral("text-align: top left;"));
             link->setFont(linkFont());
