@@ -188,6 +188,22 @@ constexpr int kPictureTimeRole = Qt::UserRole + 2;
 constexpr int kSoundTimeRole = Qt::UserRole + 3;
 // ... and whether the pace of its pictures had to be guessed.
 constexpr int kTimingGuessedRole = Qt::UserRole + 6;
+// Why a row was not repaired (a NotRepairedWhy; none: 0), and the video codec that was the
+// reason (status cell).
+constexpr int kNotRepairedWhyRole = Qt::UserRole + 9;
+constexpr int kNotRepairedCodecRole = Qt::UserRole + 10;
+
+QString notRepairedReason(const QTreeWidgetItem* row) {
+    switch (static_cast<NotRepairedWhy>(row->data(kResStatus, kNotRepairedWhyRole).toInt())) {
+    case NotRepairedWhy::NoBetterThanInput:
+        return VideoRepairWin::tr("The repaired video was no better than the damaged file, so it was not kept.");
+    case NotRepairedWhy::CodecNotTaken:
+        return VideoRepairWin::tr("This video's picture format (%1) is not one this program can repair.")
+            .arg(row->data(kResStatus, kNotRepairedCodecRole).toString());
+    case NotRepairedWhy::None: break;
+    }
+    return QString();
+}
 
 // Tenths of a second; a loss shorter than that still reads as one, not as nothing.
 QString leftOutSeconds(quint64 ms) {
@@ -405,35 +421,44 @@ void VideoRepairWin::OnAddMOVFile() {
         ui::filePicker().openFiles(this, tr("Add File"), QDir::homePath(), addFileFilter());
     if (chosen.isEmpty())
         return;
+    if (!fileListPrepared)
+        prepareFileList();
+    addFileRows(chosen);
+    showFileListControls();
+}
 
-    if (!fileListPrepared) {
-        add_filebtn->hide();
-        fileListTree->show();
-        fileListPrepared = true;
-        helpTopicStart = false;
-        helpTopicAddFiles = true;
-        fileListTree->setGeometry(ui::scaledRect(QRect(22, 200, 805, 245), uiScale));
-        fileListTree->setColumnCount(kFileColumnCount);
-        fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (MB)"), tr("FileID"), tr("ParentID"),
-                                       tr("Status"), tr("TemporaryPath"), tr(" Modified Date"), tr(" Created Date")});
-        fileListTree->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        fileListTree->setAutoFillBackground(true);
-        fileListTree->setAlternatingRowColors(true);
-        fileListTree->setTextElideMode(Qt::ElideMiddle);
-        fileListTree->setFocusPolicy(Qt::NoFocus);
-        fileListTree->setRootIsDecorated(false);
-        fileListTree->setStyleSheet(ui::pictureStyle(treeStyleSheet(uiScale)));
-        for (int c : {kFileId, kFileParentId, kFileStatus, kFileTemporaryPath})
-            fileListTree->hideColumn(c);
-        const FileListWidths w = fileListWidths(videoapp::layoutLanguage());
-        fileListTree->setColumnWidth(kFileName, ui::S(w.name, uiScale));
-        fileListTree->setColumnWidth(kFilePath, ui::S(w.path, uiScale));
-        fileListTree->setColumnWidth(kFileSize, ui::S(w.size, uiScale));
-        fileListTree->setColumnWidth(kFileModified, ui::S(w.dates, uiScale));
-        fileListTree->setColumnWidth(kFileCreated, ui::S(w.dates, uiScale));
-        fileListTree->setFont(ui::uiFont(10));
-    }
+// The file list as the first added file finds it: its columns, look and widths.
+void VideoRepairWin::prepareFileList() {
+    add_filebtn->hide();
+    fileListTree->show();
+    fileListPrepared = true;
+    helpTopicStart = false;
+    helpTopicAddFiles = true;
+    fileListTree->setGeometry(ui::scaledRect(QRect(22, 200, 805, 245), uiScale));
+    fileListTree->setColumnCount(kFileColumnCount);
+    fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (MB)"), tr("FileID"), tr("ParentID"),
+                                   tr("Status"), tr("TemporaryPath"), tr(" Modified Date"), tr(" Created Date")});
+    fileListTree->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    fileListTree->setAutoFillBackground(true);
+    fileListTree->setAlternatingRowColors(true);
+    fileListTree->setTextElideMode(Qt::ElideMiddle);
+    fileListTree->setFocusPolicy(Qt::NoFocus);
+    fileListTree->setRootIsDecorated(false);
+    fileListTree->setStyleSheet(ui::pictureStyle(treeStyleSheet(uiScale)));
+    for (int c : {kFileId, kFileParentId, kFileStatus, kFileTemporaryPath})
+        fileListTree->hideColumn(c);
+    const FileListWidths w = fileListWidths(videoapp::layoutLanguage());
+    fileListTree->setColumnWidth(kFileName, ui::S(w.name, uiScale));
+    fileListTree->setColumnWidth(kFilePath, ui::S(w.path, uiScale));
+    fileListTree->setColumnWidth(kFileSize, ui::S(w.size, uiScale));
+    fileListTree->setColumnWidth(kFileModified, ui::S(w.dates, uiScale));
+    fileListTree->setColumnWidth(kFileCreated, ui::S(w.dates, uiScale));
+    fileListTree->setFont(ui::uiFont(10));
+}
 
+// A row per chosen video; a file already listed is skipped with a word, and a suffix the
+// program does not take silently.
+void VideoRepairWin::addFileRows(const QStringList& chosen) {
     const QFont rowFont = ui::uiFont(10);
     const QSize rowHint(ui::S(20, uiScale), ui::S(20, uiScale));
     fileListTree->setIconSize(QSize(ui::S(16, uiScale), ui::S(16, uiScale)));
@@ -477,7 +502,10 @@ void VideoRepairWin::OnAddMOVFile() {
             row->setFont(c, rowFont);
         ++fileIdCounter;
     }
+}
 
+// The list page's buttons and texts once the list holds files.
+void VideoRepairWin::showFileListControls() {
     fitFileListColumns();
     const int rows = fileListTree->topLevelItemCount();
     const int unchecked = uncheckedRows(fileListTree);
@@ -748,8 +776,11 @@ void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
         saveBtn->setEnabled(false);
         successDialog->form.label_2->clear();
         successDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
-        successDialog->form.label_2->setText(
-            tr("This video is severely damaged. Run advance repair option to repair it before saving."));
+        // A reason the worker gave is what the user needs to know; else, what may still help.
+        QString why = notRepairedReason(item);
+        if (why.isEmpty())
+            why = tr("This video is severely damaged. Run advance repair option to repair it before saving.");
+        successDialog->form.label_2->setText(why);
         successDialog->setTone(RepairSuccessDlg::Tone::Warning);
         centreOver(successDialog, this);
         successDialog->exec();
@@ -944,9 +975,12 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
             tr("The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.");
         note = note.isEmpty() ? guessed : note + QLatin1Char('\n') + guessed;
     }
+    // A row not repaired says why where the worker could tell; it has no video to mark.
+    const QString why = rowState(row) == RowState::AwaitingSample ? notRepairedReason(row) : QString();
     // The name's tooltip always holds the whole name, which the column may elide.
-    row->setToolTip(kResName, note.isEmpty() ? row->text(kResName) : row->text(kResName) + QLatin1Char('\n') + note);
-    row->setToolTip(kResStatus, note);
+    const QString said = note.isEmpty() ? why : note;
+    row->setToolTip(kResName, said.isEmpty() ? row->text(kResName) : row->text(kResName) + QLatin1Char('\n') + said);
+    row->setToolTip(kResStatus, said);
     QIcon mark;
     if (!note.isEmpty()) {
         QString path = ui::imagePath(uiScale, ui::kQuorrinFolders, QStringLiteral("Warning.png"));
@@ -964,10 +998,15 @@ void VideoRepairWin::OnWriteLeftOut(QString name, quint64, quint64, quint64 pict
 
 void VideoRepairWin::OnTimingGuessed(QString name) { pendingTimingGuessed = name; }
 
+void VideoRepairWin::OnNotRepairedReason(QString name, int why, QString codec) {
+    pendingNotRepaired = NotRepairedNote{name, why, codec};
+}
+
 void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name, bool) {
     // What the worker said the file lacks belongs to this result only.
     const std::optional<LeftOut> leftOut = std::exchange(pendingLeftOut, std::nullopt);
     const bool timingGuessed = std::exchange(pendingTimingGuessed, QString()) == name;
+    const std::optional<NotRepairedNote> notRepaired = std::exchange(pendingNotRepaired, std::nullopt);
     // A video finished as the stop came is kept, as the stop question says: its row shows it.
     if (stopFlag && !(repaired || secondFlag))
         return;
@@ -990,6 +1029,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setData(kResStatus, kPictureTimeRole, ours ? leftOut->pictureMs : quint64(0));
         row->setData(kResStatus, kSoundTimeRole, ours ? leftOut->soundMs : quint64(0));
         row->setData(kResStatus, kTimingGuessedRole, timingGuessed);
+        row->setData(kResStatus, kNotRepairedWhyRole, 0);
         showLeftOut(row);
     };
     QString unwrittenFolder;
@@ -1045,6 +1085,11 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setText(kResStatus, statusText(RowState::AwaitingSample));
         setRowState(row, RowState::AwaitingSample);
         row->setCheckState(kResName, Qt::Unchecked);
+        // Only this result's reason counts: an earlier run's is no longer true.
+        const bool ours = notRepaired && notRepaired->name == name;
+        row->setData(kResStatus, kNotRepairedWhyRole, ours ? notRepaired->why : 0);
+        row->setData(kResStatus, kNotRepairedCodecRole, ours ? notRepaired->codec : QString());
+        showLeftOut(row);
         if (link) {
             link->setStyleSheet(QStringLiteral("text-align: top left;"));
             link->setFont(linkFont());
@@ -1119,6 +1164,21 @@ void VideoRepairWin::OnRepairFinish() {
     shownPercent = 100;
     PercentLabl->setText(QStringLiteral("100%"));
 
+    showFinishedRows();
+
+    // The rows show their final states before the notice covers part of them.
+    writeEndHeading();
+    finishDialog->setWarning(finishWarning());
+    advanceJob.clear();
+    centreOver(finishDialog, this);
+    finishDialog->exec();
+    finishDialog->setWarning(QString());
+    stopDialog->hide();
+}
+
+// The results as a finished run leaves them: each row's final state and link, the select
+// box and the save button.
+void VideoRepairWin::showFinishedRows() {
     PreviewBtn->hide();
     Select_All->setCheckState(Qt::Checked);
     Select_All->setEnabled(true);
@@ -1161,8 +1221,11 @@ void VideoRepairWin::OnRepairFinish() {
     saveBtn->setEnabled(checked > 0);
     BackBtn->setEnabled(true);
     fitResultsColumns();
+}
 
-    // The rows show their final states before the notice covers part of them.
+// What the finish notice says beyond the run's end: writes that failed first, with their
+// folder; then nothing repaired, or an Advance Repair that did not help.
+QString VideoRepairWin::finishWarning() const {
     // An Advance Repair whose files still wait was no help: the run did end, but say so.
     int notHelped = 0;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
@@ -1170,7 +1233,6 @@ void VideoRepairWin::OnRepairFinish() {
         if (advanceJob.contains(row->text(kResSource)) && rowState(row) != RowState::Repaired)
             ++notHelped;
     }
-    // What the run did, said as it happened: writes that failed first, with their folder.
     int unwritten = 0, repairedRows = 0;
     QString firstUnwritten;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
@@ -1181,29 +1243,19 @@ void VideoRepairWin::OnRepairFinish() {
         if (unwritten++ == 0)
             firstUnwritten = writeFailureReason(row);
     }
-    writeEndHeading();
     if (unwritten == 1)
-        finishDialog->setWarning(firstUnwritten);
-    else if (unwritten > 1)
-        finishDialog->setWarning(tr("%1 repaired videos could not be written.").arg(unwritten) + QLatin1Char('\n') +
-                                 firstUnwritten);
-    else if (notHelped == 0 && repairedRows == 0)
-        finishDialog->setWarning(tr("No video was repaired."));
-    else if (notHelped == 0)
-        finishDialog->setWarning(QString());
-    else if (advanceJob.size() == 1)
-        finishDialog->setWarning(
-            tr("The sample did not help repair this video. Try another sample from the same camera."));
-    else
-        finishDialog->setWarning(tr("The sample did not help repair %1 of the %2 videos. Try another sample "
-                                    "from the same camera.")
-                                     .arg(notHelped)
-                                     .arg(advanceJob.size()));
-    advanceJob.clear();
-    centreOver(finishDialog, this);
-    finishDialog->exec();
-    finishDialog->setWarning(QString());
-    stopDialog->hide();
+        return firstUnwritten;
+    if (unwritten > 1)
+        return tr("%1 repaired videos could not be written.").arg(unwritten) + QLatin1Char('\n') + firstUnwritten;
+    if (notHelped == 0 && repairedRows == 0)
+        return tr("No video was repaired.");
+    if (notHelped == 0)
+        return QString();
+    if (advanceJob.size() == 1)
+        return tr("The sample did not help repair this video. Try another sample from the same camera.");
+    return tr("The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.")
+        .arg(notHelped)
+        .arg(advanceJob.size());
 }
 
 QString VideoRepairWin::statusText(RowState state) {

@@ -126,6 +126,7 @@ public slots:
     void OnFileNameLabel(QString name);
     void OnWriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
     void OnTimingGuessed(QString name);
+    void OnNotRepairedReason(QString name, int why, QString codec);
     void OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures,
                         quint64 soundFrames, quint64 pictureMs, quint64 soundMs);
     void OnWriteAVIFileStatus(bool repaired, QString name);
@@ -255,6 +256,13 @@ public:
     };
     std::optional<LeftOut> pendingLeftOut;
     QString pendingTimingGuessed;  // the file in work whose pace the worker had to guess
+    // Why the worker did not repair the file in work, kept until the file's result names its row.
+    struct NotRepairedNote {
+        QString name;
+        int why = 0;  // a NotRepairedWhy
+        QString codec;
+    };
+    std::optional<NotRepairedNote> pendingNotRepaired;
     // Which stop the open stop question offers, and a stop promised after the file in work.
     enum class StopAsked { None, Now, AfterCurrentFile };
     StopAsked stopAsked = StopAsked::None;
@@ -319,10 +327,18 @@ private:
     void retranslateResultRows();
     // A repaired row whose video lacks pictures or sound says how much in the tooltips of
     // its name and status and shows a warning mark before its name, where the name's
-    // eliding makes room, so no column grows.
+    // eliding makes room, so no column grows. A row not repaired for a reason the worker
+    // gave says why in the same tooltips.
     void showLeftOut(QTreeWidgetItem* row);
     // A row whose video could not be written: its status and the reason with the folder.
     void showWriteFailure(QTreeWidgetItem* row);
+    // The file list's set-up, its rows and its controls, as files are added.
+    void prepareFileList();
+    void addFileRows(const QStringList& chosen);
+    void showFileListControls();
+    // The end of a run: the rows' final states, and what the notice says.
+    void showFinishedRows();
+    QString finishWarning() const;
     // The repair page's heading and hint once a run has ended: stopped, nothing repaired,
     // or done.
     void writeEndHeading();

@@ -626,6 +626,7 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
     if (!OutputSameAsInput(d, t.workFolder + QLatin1Char('/') + t.fileName))
         return true;
     t.containerLeftOut = {};
+    t.notRepaired = NotRepairedWhy::NoBetterThanInput;
     return output.abandon();
 }
 

@@ -744,7 +744,10 @@ bool RebuildMts(QVideoRepairThread& t) {
     const bool success = written && job.mediaPackets > 0 && !stopFlag;
     // Only tables, or nothing: no video to give back, so no file either. Nor when the copy
     // is the file itself, byte for byte: it mended nothing.
-    if (!stopFlag && (job.mediaPackets == 0 || (success && OutputSameAsInput(t.damagedFile, outputPath)))) {
+    const bool sameAsInput = !stopFlag && success && OutputSameAsInput(t.damagedFile, outputPath);
+    if (!stopFlag && (job.mediaPackets == 0 || sameAsInput)) {
+        if (sameAsInput)
+            t.notRepaired = NotRepairedWhy::NoBetterThanInput;
         QFile::remove(outputPath);
         return false;
     }

@@ -233,7 +233,19 @@ void removeWorkFiles(const FileRun& run, const QString& folder) {
             safefiles::removeEntry(workfiles::in(folder, name));
 }
 
+// A file not repaired for a reason the user can be told hears it just before its result.
+void tellWhyNotRepaired(Thread& t, bool repaired) {
+    const NotRepairedWhy why = std::exchange(t.notRepaired, NotRepairedWhy::None);
+    if (repaired || stopFlag)
+        return;
+    if (!t.stream.unsupportedCodec.isEmpty())
+        emit t.NotRepairedReason(t.fileName, int(NotRepairedWhy::CodecNotTaken), t.stream.unsupportedCodec);
+    else if (why != NotRepairedWhy::None)
+        emit t.NotRepairedReason(t.fileName, int(why), QString());
+}
+
 void reportFile(Thread& t, FileRun& run, bool repaired) {
+    tellWhyNotRepaired(t, repaired);
     run.reportedRepaired = repaired;
     if (reportsAsAvi(run.path))
         emit t.WriteAVIFileStatus(repaired, t.fileName);
@@ -389,6 +401,7 @@ void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wr
         const QString why = noBetterThanInput(run.outputPath, run.listEntry, t.containerWritten, t.containerInputPlays);
         if (!why.isEmpty()) {
             qDebug().noquote() << "not repaired:" << why << run.outputPath;
+            t.notRepaired = NotRepairedWhy::NoBetterThanInput;
             QFile::remove(run.outputPath);
             repairedVideoPaths.removeAll(run.outputPath);
             ready = false;
@@ -604,6 +617,7 @@ void repairIsoFile(Thread& t, FileRun& run) {
     const bool cutGuessed = std::exchange(t.stream.timingGuessed, false) && streamCut;
     if ((std::exchange(t.mp4.timingGuessed, false) || cutGuessed) && repaired)
         emit t.TimingGuessed(t.fileName);
+    tellWhyNotRepaired(t, repaired);
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
     t.damagedFile.close();
     t.moovWriterLists.videoChunkRuns.clear();
@@ -628,6 +642,7 @@ void resetFileState(Thread& t) {
     t.containerLeftOut = {};
     t.containerWritten = {};
     t.containerInputPlays = {};
+    t.notRepaired = NotRepairedWhy::None;
     outputWritten = mediaToolPathUsed = false;
     audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
     t.mp4.timingGuessed = t.stream.timingGuessed = false;

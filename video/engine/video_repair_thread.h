@@ -28,6 +28,14 @@ class QVideoRepairThread;
 // How many pictures and sound frames a video holds, as far as can be told (-1: not known;
 // 0 sound frames: it has no sound track), and how long one of each plays on average, in
 // seconds (0: not known).
+// Why a file was not repaired, where the user can be told (the other failures say nothing
+// more than that nothing could be saved). Carried as an int by NotRepairedReason.
+enum class NotRepairedWhy : int {
+    None = 0,
+    NoBetterThanInput = 1,  // the rebuilt video mended nothing, so it was not kept
+    CodecNotTaken = 2,      // the video's picture format is not one the repair cuts
+};
+
 struct MediaCounts {
     int64_t pictures = -1;
     int64_t soundFrames = -1;
@@ -187,6 +195,9 @@ public:
     // (its whole run of units from the start): an output with less is no repair. Cleared
     // per file.
     MediaCounts containerInputPlays;
+    // Why the file in work is not repaired, where a rebuild could tell (its output was no
+    // better than the damaged file). Cleared per file; the driver sends it with the result.
+    NotRepairedWhy notRepaired = NotRepairedWhy::None;
 
     VideoHandlers handlers = VideoHandlers::defaults();
 
@@ -205,6 +216,9 @@ signals:
     // The repaired file's pictures play at a pace that could not be read from any
     // time-to-sample table but was guessed. Sent just before the file's WriteStatus.
     void TimingGuessed(QString name);
+    // Why the file was not repaired (a NotRepairedWhy), and the video codec's name where that
+    // is the reason. Sent just before the file's not-repaired result, only with a reason.
+    void NotRepairedReason(QString name, int why, QString codec);
     void ShowProgressBar();
     void SetProgressBarRange(unsigned long maximum);
     void setProgressvalue(unsigned long value);

@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1213"/>
+        <location filename="../../../video/app/run_control.cpp" line="1265"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Voltooid</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1214"/>
+        <location filename="../../../video/app/run_control.cpp" line="1266"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Actie vereist</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1038"/>
+        <location filename="../../../video/app/run_control.cpp" line="1078"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1051"/>
-        <location filename="../../../video/app/run_control.cpp" line="1288"/>
+        <location filename="../../../video/app/run_control.cpp" line="1096"/>
+        <location filename="../../../video/app/run_control.cpp" line="1340"/>
         <source>Advance Repair</source>
         <translation>Grondig herstel</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="417"/>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="661"/>
         <source> File Name</source>
         <translation> Bestandsnaam</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="661"/>
         <source>  Path</source>
         <translation>  Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="417"/>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="661"/>
         <source> Size (MB)</source>
         <translation> Grootte (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="417"/>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="661"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="417"/>
-        <location filename="../../../video/app/run_control.cpp" line="633"/>
+        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="661"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="440"/>
+        <location filename="../../../video/app/run_control.cpp" line="662"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="440"/>
+        <location filename="../../../video/app/run_control.cpp" line="662"/>
         <source> Modified Date</source>
         <translation> Wijzigingsdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="440"/>
+        <location filename="../../../video/app/run_control.cpp" line="662"/>
         <source> Created Date</source>
         <translation> Aanmaakdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="634"/>
+        <location filename="../../../video/app/run_control.cpp" line="662"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="635"/>
+        <location filename="../../../video/app/run_control.cpp" line="663"/>
         <source> Action</source>
         <translation> Actie</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="635"/>
+        <location filename="../../../video/app/run_control.cpp" line="663"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="635"/>
+        <location filename="../../../video/app/run_control.cpp" line="663"/>
         <source>Repairing status</source>
         <translation>Herstelstatus</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="635"/>
+        <location filename="../../../video/app/run_control.cpp" line="663"/>
         <source>Source Path</source>
         <translation>Bronpad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="417"/>
+        <location filename="../../../video/app/run_control.cpp" line="439"/>
         <source> Path</source>
         <translation> Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="418"/>
+        <location filename="../../../video/app/run_control.cpp" line="440"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="647"/>
         <source>Repairing selected videos</source>
         <translation>Geselecteerde video&apos;s herstellen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="648"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dit kan even duren, afhankelijk van het aantal video&apos;s en hun bestandsgrootte. Even geduld tot het proces is voltooid.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1321"/>
+        <location filename="../../../video/app/run_control.cpp" line="1373"/>
         <source>Repair Process Completed</source>
         <translation>Herstelproces voltooid</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1311"/>
+        <location filename="../../../video/app/run_control.cpp" line="1363"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klik op &apos;Bestanden opslaan&apos; om al uw herstelde video&apos;s op te slaan. Klik op &apos;Voorbeeld&apos; in de kolom Actie om een herstelde video te bekijken. </translation>
     </message>
@@ -1079,167 +1079,177 @@
         <translation>De gerepareerde video kon niet worden geschreven: %1 is geen map. Verplaats dat bestand of kies een andere map.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="204"/>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
+        <source>The repaired video was no better than the damaged file, so it was not kept.</source>
+        <translation>De gerepareerde video was niet beter dan het beschadigde bestand en is daarom niet bewaard.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
+        <translation>Dit programma kan het beeldformaat van deze video (%1) niet herstellen.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Een deel van deze video kon niet worden hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="206"/>
+        <location filename="../../../video/app/run_control.cpp" line="222"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Weggelaten beelden: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="209"/>
+        <location filename="../../../video/app/run_control.cpp" line="225"/>
         <source>Pictures left out: %1</source>
         <translation>Weggelaten beelden: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="211"/>
+        <location filename="../../../video/app/run_control.cpp" line="227"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Weggelaten geluidsframes: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="230"/>
         <source>Sound frames left out: %1</source>
         <translation>Weggelaten geluidsframes: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="236"/>
         <source>Video (%1)</source>
         <translation>Video (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="405"/>
+        <location filename="../../../video/app/run_control.cpp" line="421"/>
         <source>Add File</source>
         <translation>Bestand toevoegen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="450"/>
+        <location filename="../../../video/app/run_control.cpp" line="475"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Bestanden die al in de lijst staan, worden overgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="487"/>
+        <location filename="../../../video/app/run_control.cpp" line="515"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Herstelde bestanden worden opgeslagen op de locatie van het bronbestand.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="488"/>
+        <location filename="../../../video/app/run_control.cpp" line="516"/>
         <source>To change location</source>
         <translation>om de locatie te wijzigen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="499"/>
+        <location filename="../../../video/app/run_control.cpp" line="527"/>
         <source>List of video files</source>
         <translation>Lijst met videobestanden</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="562"/>
+        <location filename="../../../video/app/run_control.cpp" line="590"/>
         <source>Choose Location</source>
         <translation>Locatie kiezen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="786"/>
+        <location filename="../../../video/app/run_control.cpp" line="817"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>U kunt het proces hierna niet hervatten. De video&apos;s die al zijn hersteld, blijven bewaard.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="944"/>
+        <location filename="../../../video/app/run_control.cpp" line="975"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>De timing van de beelden kon niet worden gelezen en is geschat: de video kan te snel of te langzaam worden afgespeeld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1211"/>
+        <location filename="../../../video/app/run_control.cpp" line="1263"/>
         <source>Queued</source>
         <translation>In wachtrij</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="591"/>
+        <location filename="../../../video/app/run_control.cpp" line="619"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Deze bestanden zijn overgeslagen: een bestand met dezelfde naam wordt in dezelfde map hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="752"/>
+        <location filename="../../../video/app/run_control.cpp" line="782"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Deze video is ernstig beschadigd. Gebruik de optie Grondig herstel om de video te herstellen voordat u deze opslaat.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="780"/>
+        <location filename="../../../video/app/run_control.cpp" line="811"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Het proces stopt nadat het huidige bestand is verwerkt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="781"/>
+        <location filename="../../../video/app/run_control.cpp" line="812"/>
         <source>Do you want to stop the process?</source>
         <translation>Wilt u het proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="783"/>
+        <location filename="../../../video/app/run_control.cpp" line="814"/>
         <source>Do you want to stop the current process?</source>
         <translation>Wilt u het huidige proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="879"/>
+        <location filename="../../../video/app/run_control.cpp" line="910"/>
         <source>Repairing </source>
         <translation>Bezig met herstellen: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1212"/>
+        <location filename="../../../video/app/run_control.cpp" line="1264"/>
         <source>Processing</source>
         <translation>Bezig</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1064"/>
+        <location filename="../../../video/app/run_control.cpp" line="1109"/>
         <source>Write Failed</source>
         <translation>Schrijven mislukt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1318"/>
+        <location filename="../../../video/app/run_control.cpp" line="1370"/>
         <source>Repair Failed</source>
         <translation>Herstel mislukt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1319"/>
+        <location filename="../../../video/app/run_control.cpp" line="1371"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Er is geen video gerepareerd, dus er valt niets op te slaan.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1188"/>
+        <location filename="../../../video/app/run_control.cpp" line="1249"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 gerepareerde video&apos;s konden niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1191"/>
+        <location filename="../../../video/app/run_control.cpp" line="1251"/>
         <source>No video was repaired.</source>
         <translation>Er is geen video gerepareerd.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1196"/>
+        <location filename="../../../video/app/run_control.cpp" line="1255"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand kon deze video niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1198"/>
+        <location filename="../../../video/app/run_control.cpp" line="1256"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand konden %1 van de %2 video&apos;s niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1216"/>
+        <location filename="../../../video/app/run_control.cpp" line="1268"/>
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1217"/>
+        <location filename="../../../video/app/run_control.cpp" line="1269"/>
         <source>Not Repaired</source>
         <translation>Niet hersteld</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1314"/>
+        <location filename="../../../video/app/run_control.cpp" line="1366"/>
         <source>Repair Process Stopped</source>
         <translation>Herstelproces gestopt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1316"/>
+        <location filename="../../../video/app/run_control.cpp" line="1368"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Het proces is gestopt. Er zijn geen herstelde video&apos;s om op te slaan.</translation>
     </message>

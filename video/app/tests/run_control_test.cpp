@@ -566,3 +566,54 @@ TEST(RepairRun, RealEngineRepairsTheAviAndLeavesTheMp4Waiting) {
         repairFinished = false;
     }
 }
+
+// Files the real engine does not repair for a reason a user can act on say it on their
+// row: a program stream cut at its end, whose rebuild is the file itself byte for byte,
+// and a QuickTime clip whose pictures are Cinepak. Nothing of either stays in Repaired.
+TEST(RepairRun, RowsNotRepairedSayWhy) {
+    const QString mpeg = testsupport::fixture("video/lego-robot-mpeg1-mp2.mpg");
+    const QString cinepak = testsupport::media("snd_cinepak.mov");
+    ASSERT_FALSE(mpeg.isEmpty());
+    ASSERT_FALSE(cinepak.isEmpty());
+    const QString dir = testsupport::scratchDir();
+    const QString cutMpeg = dir + "/robot.mpg";
+    const QString oldMovie = dir + "/old movie.mov";
+    ASSERT_TRUE(testsupport::copyFile(mpeg, cutMpeg));
+    ASSERT_TRUE(testsupport::truncateFile(cutMpeg, QFileInfo(mpeg).size() * 7 / 10));
+    ASSERT_TRUE(testsupport::copyFile(cinepak, oldMovie));
+
+    RunWindow w;
+    w.add({cutMpeg, oldMovie});
+    ModalAutoCloser closer(5000);
+    clickSoon(closer, "OkBtn");
+    w->RepairBtn->click();
+    QElapsedTimer clock;
+    clock.start();
+    while (!repairFinished && clock.elapsed() < 120000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(repairFinished) << "the run did not finish within two minutes";
+    repairFinished = false;
+
+    const struct {
+        const char* name;
+        QString reason;
+    } rows[] = {
+        {"robot.mpg", "The repaired video was no better than the damaged file, so it was not kept."},
+        {"old movie.mov", "This video's picture format (cvid) is not one this program can repair."},
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(rows[i].name);
+        QTreeWidgetItem* row = w.result(i);
+        ASSERT_EQ(row->text(0), rows[i].name);
+        EXPECT_EQ(row->text(8), "Awaiting Action");
+        EXPECT_EQ(row->toolTip(8), rows[i].reason);
+        EXPECT_EQ(row->toolTip(0), QString::fromLatin1(rows[i].name) + "\n" + rows[i].reason);
+        EXPECT_FALSE(QFileInfo::exists(dir + "/Repaired/" + rows[i].name));
+    }
+    // The row's own notice says the same when the user clicks it.
+    ModalAutoCloser notice(5000);
+    clickSoon(notice, "OkBtn");
+    w->OnRepairItemClicked(w.result(1), 0);
+    ASSERT_EQ(notice.seen().size(), 1u);
+    EXPECT_EQ(w->successDialog->form.label_2->text(), rows[1].reason);
+}
