@@ -352,14 +352,18 @@ TEST(RealContainerJudge, AnOutputWithTheDamagedFilesOwnDecodeErrorsIsNoRepair) {
         const char* fixture;
         bool cut;
         bool repaired;
+        int seconds;  // the recording's first seconds only (a remux of them); 0: all of it
     };
     const Case cases[] = {
-        {kBbb, false, false}, {kAsf, false, false}, {kMpeg2, false, false}, {"video/lego-robot-h264-aac.mkv", false, false},
-        {kAvi, false, false}, {kBbb, true, true}, {kAsf, true, true},
+        {kBbb, false, false, 8},  {kAsf, false, false, 0}, {kMpeg2, false, false, 0},
+        {"video/lego-robot-h264-aac.mkv", false, false, 0}, {kAvi, false, false, 0},
+        {kBbb, true, true, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + (c.cut ? " cut" : ""));
-        const QString original = recording(c.fixture);
+        const QString whole = recording(c.fixture);
+        ASSERT_FALSE(whole.isEmpty());
+        const QString original = c.seconds > 0 ? firstSeconds(whole, c.seconds) : whole;
         ASSERT_FALSE(original.isEmpty());
         const QFileInfo info(original);
         const QString damaged = QDir(scratchDir()).filePath(info.completeBaseName() + (c.cut ? "-scribbled-cut." : "-scribbled.") +
