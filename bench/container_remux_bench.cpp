@@ -4,7 +4,9 @@
 // processor time of each (the repair's own and its media tool's against ffmpeg's).
 // Usage: container_remux_bench [seconds of 1080p, default 120] [folder, default /tmp] [suffix ...]
 // Suffixes: avi flv asf mts mkv mpg (default all). The source clips are made with ffmpeg once
-// per folder and kept there, so later runs time the same files.
+// per folder and kept there, so later runs time the same files. With CONTAINER_REMUX_BENCH_KEEP
+// set to a folder, the last repair of each suffix is copied there ("repaired.<suffix>"), so
+// that the outputs of two builds can be compared byte for byte.
 #include "video/engine/video_repair_thread.h"
 
 #include <QCoreApplication>
@@ -147,6 +149,12 @@ int main(int argc, char** argv) {
         std::printf("%-5s %9.1f %10.3f %10.3f %6.2fx %12.3f %12.3f %6.2fx%s\n", qPrintable(suffix),
                     double(QFileInfo(damaged).size()) / 1e6, r, c, r / c, rc, cc, rc / cc, repaired ? "" : "  (not repaired)");
         std::fflush(stdout);
+        const QString keep = qEnvironmentVariable("CONTAINER_REMUX_BENCH_KEEP");
+        if (!keep.isEmpty()) {
+            const QString kept = keep + QStringLiteral("/repaired.") + suffix;
+            QFile::remove(kept);
+            QFile::copy(QFileInfo(damaged).path() + QStringLiteral("/Repaired/") + QFileInfo(damaged).fileName(), kept);
+        }
         QFile::remove(remuxed);
         QFile::remove(damaged);
     }

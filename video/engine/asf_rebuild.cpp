@@ -304,6 +304,156 @@ void countObjects(const QByteArray& packet, int64_t packetSize, uint64_t preroll
                       });
 }
 
+// The header object written for a set, with an empty Data Object head behind it (its size and
+// packet count are patched once the packets are written); filePropertiesAt: where the File
+// Properties Object starts in it; headerSize: the header object's own size.
+QByteArray buildAsfHeader(const AsfHeaderSet& set, int& filePropertiesAt, int64_t& headerSize) {
+    const QByteArray* optional[] = {&set.extendedContentDescription, &set.audioStreamProperties,
+                                    &set.contentDescription};
+    uint32_t objectCount = 4;  // file properties, header extension, video stream properties, codec list
+    for (const QByteArray* o : optional)
+        objectCount += o->isEmpty() ? 0 : 1;
+
+    QByteArray header;
+    appendGuid(header, HeaderObject);
+    appendLe(header, 0, 8);  // header object size, set below
+    appendLe(header, objectCount, 4);
+    header.append('\x01').append('\x02');
+    filePropertiesAt = header.size();
+    header.append(set.fileProperties);
+    appendGuid(header, HeaderExtensionObject);
+    appendLe(header, kHeaderExtensionSize, 8);
+    appendGuid(header, Reserved1);
+    appendLe(header, 0, 2);
+    appendLe(header, 0, 4);
+    header.append(set.extendedContentDescription);
+    header.append(set.videoStreamProperties);
+    header.append(set.audioStreamProperties);
+    header.append(set.codecList);
+    header.append(set.contentDescription);
+    headerSize = header.size();
+    for (int i = 0; i < 8; ++i)
+        header[16 + i] = static_cast<char>(uint64_t(headerSize) >> (8 * i));
+    appendGuid(header, DataObject);
+    appendLe(header, 0, 8);  // data object size, patched after the walk
+    header.append(set.dataObjectTail);
+    return header;
+}
+
+// The packet walk of RebuildAsf: every data packet still found in the damaged file goes out,
+// and what it carries is timed and counted on the way.
+class AsfPacketCopy {
+public:
+    AsfPacketCopy(QVideoRepairThread& thread, OutputFile& out, const AsfHeaderSet& set, uint64_t preroll)
+        : thread_(thread), out_(out), packetSize_(set.maxPacketSize), preroll_(preroll),
+          packet_(int(packetSize_), '\0') {
+        video.stream = streamNumber(set.videoStreamProperties);
+        sound.stream = streamNumber(set.audioStreamProperties);
+    }
+
+    void run() {
+        ByteReader& in = thread_.damagedFile;
+        const int64_t fileSize = int64_t(thread_.damagedFileSize);
+        for (int64_t p = 0; p < fileSize && !stopFlag; ++p) {
+            if (in.u8(p) != 0x82 || in.u8(p + 1) != 0 || in.u8(p + 2) != 0)
+                continue;
+            thread_.reportProgress(static_cast<unsigned long>(p));
+            const int64_t next = p + packetSize_;
+            // A packet cut by the end of the file would be zero-filled, and its zeros read as
+            // payloads of a stream 0 that does not exist; no complete packet can follow. What
+            // it still holds whole is kept in a packet of its own.
+            if (next > fileSize) {
+                keepCutPacket(in, p, fileSize);
+                break;
+            }
+            // A packet that starts where the last accepted one ended continues the chain and
+            // needs no look-ahead: the one before a run of garbage or the index is intact too.
+            const bool chained = packetBytes > 0 && p == chainEnd_;
+            if (!chained && next < fileSize && !packetStartByte(in.u8(next))) {
+                ++p;  // go on at p + 2
+                continue;
+            }
+            if (chainEnd_ >= 0 && p > chainEnd_) {
+                gapBytes += uint64_t(p - chainEnd_);  // damage between two packets
+                packetsLost += uint64_t(p - chainEnd_) / uint64_t(packetSize_);
+            }
+            in.readAt(p, packet_.data(), size_t(packetSize_));
+            out_.write(packet_);
+            packetBytes += uint64_t(packetSize_);
+            takeTimes(packet_);
+            chainEnd_ = next;
+            p = next - 2;  // the next position examined is the packet's last byte
+        }
+    }
+
+    uint64_t packetBytes = 0;
+    uint32_t lastSendTime = 0;
+    uint32_t lastShown = 0;  // the latest presentation time of a payload written
+    AsfObjects video, sound;
+    uint64_t gapBytes = 0, cutBytes = 0;
+    uint64_t packetsLost = 0;  // whole packets damage took, each with a piece of a picture or sound frame
+
+private:
+    // A packet's times count when its send time goes on from the last one's (a hole in
+    // the file skips a few seconds at most); one far off is damage, and its payloads'
+    // times are read against it.
+    void takeTimes(const QByteArray& written) {
+        const uint32_t sent = packetSendTime(written);
+        if (sendTimeSeen_ && (uint64_t(sent) + kPresentationSlack < lastSendTime ||
+                              uint64_t(sent) > uint64_t(lastSendTime) + kLargestSendStep))
+            return;
+        sendTimeSeen_ = true;
+        lastSendTime = std::max(lastSendTime, sent);
+        lastShown = std::max(lastShown, latestPresentation(written, packetSize_, sent, preroll_));
+        countObjects(written, packetSize_, preroll_, video, sound);
+    }
+
+    // The packet at p that the end of the file cut.
+    void keepCutPacket(ByteReader& in, int64_t p, int64_t fileSize) {
+        cutBytes = uint64_t(fileSize - p);
+        // Only a packet that continues the chain: nothing behind it can confirm it.
+        if (packetBytes == 0 || p != chainEnd_)
+            return;
+        QByteArray cut(int(fileSize - p), '\0');
+        in.readAt(p, cut.data(), size_t(cut.size()));
+        uint64_t kept = 0;
+        const QByteArray rewritten = salvageCutPacket(cut, packetSize_, kept);
+        if (rewritten.isEmpty())
+            return;
+        out_.write(rewritten);
+        packetBytes += uint64_t(packetSize_);
+        takeTimes(rewritten);
+        cutBytes -= kept;
+    }
+
+    QVideoRepairThread& thread_;
+    OutputFile& out_;
+    int64_t packetSize_;
+    uint64_t preroll_;
+    QByteArray packet_;
+    bool sendTimeSeen_ = false;
+    int64_t chainEnd_ = -1;
+};
+
+// What the written output holds and lacks, for the driver. Packets carry pictures and sound
+// mixed: what was lost is counted with the pictures.
+void reportAsfCounts(QVideoRepairThread& thread, const AsfPacketCopy& copy, uint64_t statedEnd, uint64_t preroll,
+                     bool headerOwn) {
+    const AsfObjects& video = copy.video;
+    const AsfObjects& sound = copy.sound;
+    uint64_t picturesCut = 0, soundCut = 0;
+    if (headerOwn && statedEnd > preroll && statedEnd < uint64_t(UINT32_MAX)) {
+        const double cutAway = double(statedEnd - preroll) - (std::max(video.end(), sound.end()) - double(preroll));
+        if (cutAway > 0 && video.step() > 0)
+            picturesCut = uint64_t(std::llround(cutAway / video.step()));
+        if (cutAway > 0 && sound.step() > 0)
+            soundCut = uint64_t(std::llround(cutAway / sound.step()));
+    }
+    thread.containerLeftOut = {copy.gapBytes + copy.cutBytes, 0, true, copy.packetsLost + picturesCut, soundCut};
+    thread.containerWritten = {video.count, sound.stream >= 0 ? sound.count : 0, video.step() / 1000.0,
+                               sound.step() / 1000.0};
+}
+
 }  // namespace
 
 void ScanAsfHeader(QVideoRepairThread& thread, ByteReader& stream) {
@@ -375,117 +525,24 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     const QString outPath = workFolder + QLatin1Char('/') + thread.fileName;
     repairedVideoPaths.append(outPath);
     OutputFile out(outPath, OutputFile::Mode::Create);
+    int filePropertiesAt = 0;
+    int64_t headerSize = 0;
+    out.write(buildAsfHeader(set, filePropertiesAt, headerSize));
 
-    const QByteArray* optional[] = {&set.extendedContentDescription, &set.audioStreamProperties,
-                                    &set.contentDescription};
-    uint32_t objectCount = 4;  // file properties, header extension, video stream properties, codec list
-    for (const QByteArray* o : optional)
-        objectCount += o->isEmpty() ? 0 : 1;
-
-    QByteArray header;
-    appendGuid(header, HeaderObject);
-    appendLe(header, 0, 8);  // header object size, set below
-    appendLe(header, objectCount, 4);
-    header.append('\x01').append('\x02');
-    const int filePropertiesAt = header.size();
-    header.append(set.fileProperties);
-    appendGuid(header, HeaderExtensionObject);
-    appendLe(header, kHeaderExtensionSize, 8);
-    appendGuid(header, Reserved1);
-    appendLe(header, 0, 2);
-    appendLe(header, 0, 4);
-    header.append(set.extendedContentDescription);
-    header.append(set.videoStreamProperties);
-    header.append(set.audioStreamProperties);
-    header.append(set.codecList);
-    header.append(set.contentDescription);
-    const int64_t headerSize = header.size();
-    for (int i = 0; i < 8; ++i)
-        header[16 + i] = static_cast<char>(uint64_t(headerSize) >> (8 * i));
-    appendGuid(header, DataObject);
-    appendLe(header, 0, 8);  // data object size, patched after the walk
-    header.append(set.dataObjectTail);
-    out.write(header);
-
-    ByteReader& in = thread.damagedFile;
     const int64_t fileSize = int64_t(thread.damagedFileSize);
     const int64_t packetSize = set.maxPacketSize;
     thread.setStageRange(fileSize >= 0x6400000 ? 0x6400000 : 5000000);
-    QByteArray packet(int(packetSize), '\0');
-    uint64_t packetBytes = 0;
-    uint32_t lastSendTime = 0;
-    uint32_t lastShown = 0;  // the latest presentation time of a payload written
-    bool sendTimeSeen = false;
     // Players take the preroll off the play duration; without it a clip comes out the
     // preroll (seconds) short, or with no duration at all. Presentation times count the
     // preroll in already; a packet is sent before what it carries is shown.
     uint64_t preroll = le64(set.fileProperties, kPrerollOffset);
     if (preroll > UINT32_MAX)
         preroll = 0;
-    // A packet's times count when its send time goes on from the last one's (a hole in
-    // the file skips a few seconds at most); one far off is damage, and its payloads'
-    // times are read against it.
-    AsfObjects video, sound;
-    video.stream = streamNumber(set.videoStreamProperties);
-    sound.stream = streamNumber(set.audioStreamProperties);
-    const auto takeTimes = [&](const QByteArray& written) {
-        const uint32_t sent = packetSendTime(written);
-        if (sendTimeSeen && (uint64_t(sent) + kPresentationSlack < lastSendTime ||
-                             uint64_t(sent) > uint64_t(lastSendTime) + kLargestSendStep))
-            return;
-        sendTimeSeen = true;
-        lastSendTime = std::max(lastSendTime, sent);
-        lastShown = std::max(lastShown, latestPresentation(written, packetSize, sent, preroll));
-        countObjects(written, packetSize, preroll, video, sound);
-    };
-    int64_t chainEnd = -1;
-    uint64_t gapBytes = 0, cutBytes = 0;
-    uint64_t packetsLost = 0;  // whole packets damage took, each with a piece of a picture or sound frame
-    for (int64_t p = 0; p < fileSize && !stopFlag; ++p) {
-        if (in.u8(p) != 0x82 || in.u8(p + 1) != 0 || in.u8(p + 2) != 0)
-            continue;
-        thread.reportProgress(static_cast<unsigned long>(p));
-        const int64_t next = p + packetSize;
-        // A packet cut by the end of the file would be zero-filled, and its zeros read as
-        // payloads of a stream 0 that does not exist; no complete packet can follow. What
-        // it still holds whole is kept in a packet of its own.
-        if (next > fileSize) {
-            cutBytes = uint64_t(fileSize - p);
-            // Only a packet that continues the chain: nothing behind it can confirm it.
-            if (packetBytes > 0 && p == chainEnd) {
-                QByteArray cut(int(fileSize - p), '\0');
-                in.readAt(p, cut.data(), size_t(cut.size()));
-                uint64_t kept = 0;
-                const QByteArray rewritten = salvageCutPacket(cut, packetSize, kept);
-                if (!rewritten.isEmpty()) {
-                    out.write(rewritten);
-                    packetBytes += uint64_t(packetSize);
-                    takeTimes(rewritten);
-                    cutBytes -= kept;
-                }
-            }
-            break;
-        }
-        // A packet that starts where the last accepted one ended continues the chain and
-        // needs no look-ahead: the one before a run of garbage or the index is intact too.
-        const bool chained = packetBytes > 0 && p == chainEnd;
-        if (!chained && next < fileSize && !packetStartByte(in.u8(next))) {
-            ++p;  // go on at p + 2
-            continue;
-        }
-        if (chainEnd >= 0 && p > chainEnd) {
-            gapBytes += uint64_t(p - chainEnd);  // damage between two packets
-            packetsLost += uint64_t(p - chainEnd) / uint64_t(packetSize);
-        }
-        in.readAt(p, packet.data(), size_t(packetSize));
-        out.write(packet);
-        packetBytes += uint64_t(packetSize);
-        takeTimes(packet);
-        chainEnd = next;
-        p = next - 2;  // the next position examined is the packet's last byte
-    }
+    AsfPacketCopy copy(thread, out, set, preroll);
+    copy.run();
+    const uint64_t packetBytes = copy.packetBytes;
 
-    const uint64_t playEnd = std::max<uint64_t>(uint64_t(lastSendTime) + preroll, lastShown);
+    const uint64_t playEnd = std::max<uint64_t>(uint64_t(copy.lastSendTime) + preroll, copy.lastShown);
     auto patchLe = [&out](int64_t pos, uint64_t value) {
         QByteArray bytes;
         appendLe(bytes, value, 8);
@@ -506,18 +563,7 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     const bool written = out.close() && packetBytes > 0;
     set.clear();
     if (written) {
-        // Packets carry pictures and sound mixed: what was lost is counted with the pictures.
-        uint64_t picturesCut = 0, soundCut = 0;
-        if (headerOwn && statedEnd > preroll && statedEnd < uint64_t(UINT32_MAX)) {
-            const double cutAway = double(statedEnd - preroll) - (std::max(video.end(), sound.end()) - double(preroll));
-            if (cutAway > 0 && video.step() > 0)
-                picturesCut = uint64_t(std::llround(cutAway / video.step()));
-            if (cutAway > 0 && sound.step() > 0)
-                soundCut = uint64_t(std::llround(cutAway / sound.step()));
-        }
-        thread.containerLeftOut = {gapBytes + cutBytes, 0, true, packetsLost + picturesCut, soundCut};
-        thread.containerWritten = {video.count, sound.stream >= 0 ? sound.count : 0, video.step() / 1000.0,
-                                   sound.step() / 1000.0};
+        reportAsfCounts(thread, copy, statedEnd, preroll, headerOwn);
     } else {
         // A header without packets plays nothing: no output rather than an empty one.
         QFile::remove(outPath);

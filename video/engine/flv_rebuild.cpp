@@ -312,130 +312,137 @@ FlvDescription ReadFlvDescription(ByteReader& in, ByteReader& probe, int64_t fil
     return description;
 }
 
-bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
-    ByteReader& in = thread.damagedFile;
-    const int64_t fileSize = int64_t(thread.damagedFileSize);
-    thread.setStageRange(static_cast<unsigned long>(fileSize));
-    emit thread.FileNamelabel(fileName);
-    ByteReader probe(in.path(), kFlvProbeWindow);
-    ByteReader& trailers = probe.isOpen() ? probe : in;
+namespace {
 
-    // Tag scan: log every tag of the chain from the first video key frame on. The chain is
-    // walked by the tags' data sizes; their trailers only confirm a tag met off the chain
-    // (after damage), where the excess the file's trailers carry is allowed.
-    int64_t excess = chainExcess(in, trailers, fileSize);
-    bool videoMet = false, videoLogged = false, soundLogged = false;
+// The tag scan of RebuildFlv: every tag of the chain from the first video key frame on goes
+// into the scan log. The chain is walked by the tags' data sizes; their trailers only confirm
+// a tag met off the chain (after damage), where the excess the file's trailers carry is
+// allowed. What the scan met is counted on the way.
+class FlvTagScan {
+public:
+    FlvTagScan(QVideoRepairThread& thread, ByteReader& in, ByteReader& trailers, int64_t fileSize)
+        : excess(chainExcess(in, trailers, fileSize)), thread_(thread), in_(in), trailers_(trailers),
+          fileSize_(fileSize), chainNext_(chainStart(in, fileSize)) {}
+
+    void run() {
+        for (int64_t i = 0, count = fileSize_; count > 0 && !stopFlag; ++i, --count) {
+            const uint8_t type = in_.u8(i);
+            const bool onChain = i == chainNext_;
+            if (type != kAudioTag && type != kVideoTag && !(type == kScriptTag && onChain))
+                continue;
+            const int64_t next = i + kTagHeader + in_.u24be(i + 1) + 4;
+            if (next > fileSize_ || !takes(i, onChain, next))
+                continue;
+            keep(i, type, onChain, next);
+            // Resume at the start of the next tag.
+            i = next - 1;
+            count = fileSize_ - i;
+        }
+        // From the first tag kept to the time the last picture or sound is shown, to the
+        // millisecond the tags give.
+        duration = double(lastTime_ - firstTime_) / 1000.0;
+    }
+
+    int64_t excess;
+    bool videoMet = false, soundLogged = false;
     int logged = 0;
-    uint32_t firstTime = 0, lastTime = 0;  // the earliest and the latest logged tag's
-    uint64_t progress = 0, soundSkipped = 0;
+    double duration = 0;
+    uint64_t soundSkipped = 0;
     uint64_t picturesLost = 0, soundTagsSkipped = 0;
     FlvStreamTimes pictureTimes, soundTimes;
     uint64_t picturesShown = 0;  // the latest time a kept picture is shown at
     // The frames of the unbroken chain from the file header on, from its first key picture:
     // what the file plays as it is.
     int64_t chainPictures = 0, chainSound = 0;
-    bool chainWhole = true;
     uint64_t gaps = 0;  // stretches off the chain met so far
+
+private:
+    // Whether the tag at i (ending at next) is believed.
+    bool takes(int64_t i, bool onChain, int64_t next) {
+        const int64_t e = trailerExcess(in_, trailers_, i, fileSize_);
+        if (onChain)
+            return e == 0 || e == excess || tagFollows(trailers_, next, fileSize_);
+        if (e < 0 || in_.u24be(i + 8) != 0)
+            return false;
+        // Off the chain (after damage, or inside a tag's data) a header is believed only
+        // when it reads as one whole: stream id 0, a trailer as the file writes them (or
+        // one the tag behind it repeats), and a whole tag (or the file's header) before
+        // it or another tag (or the end of the file) behind it.
+        const bool usual = e == 0 || e == excess ||
+                           (next + kTagHeader <= fileSize_ && trailerExcess(trailers_, trailers_, next, fileSize_) == e);
+        const bool take = usual && (tagFollows(trailers_, next, fileSize_) || tagPrecedes(trailers_, i, e));
+        if (take)
+            excess = e;
+        return take;
+    }
+
     // A stretch off the chain of tags took at least the tag it went through, unless it is
     // one whole script tag.
-    const auto tagLost = [&](int64_t from, int64_t to) {
-        return from < to && !(in.u8(from) == kScriptTag && from + kTagHeader + in.u24be(from + 1) + 4 == to);
-    };
-    int64_t chainNext = chainStart(in, fileSize);  // where the next tag of the chain starts
-    bool chainSeen = false;                        // a tag was taken: chainNext follows one
-    for (int64_t i = 0, count = fileSize; count > 0 && !stopFlag; ++i, --count) {
-        const uint8_t type = in.u8(i);
-        const bool onChain = i == chainNext;
-        if (type != kAudioTag && type != kVideoTag && !(type == kScriptTag && onChain))
-            continue;
-        const int64_t d = in.u24be(i + 1);
-        const int64_t next = i + kTagHeader + d + 4;
-        if (next > fileSize)
-            continue;
-        const int64_t e = trailerExcess(in, trailers, i, fileSize);
-        bool take = false;
-        if (onChain) {
-            take = e == 0 || e == excess || tagFollows(trailers, next, fileSize);
-        } else if (e >= 0 && in.u24be(i + 8) == 0) {
-            // Off the chain (after damage, or inside a tag's data) a header is believed only
-            // when it reads as one whole: stream id 0, a trailer as the file writes them (or
-            // one the tag behind it repeats), and a whole tag (or the file's header) before
-            // it or another tag (or the end of the file) behind it.
-            const bool usual = e == 0 || e == excess ||
-                               (next + kTagHeader <= fileSize && trailerExcess(trailers, trailers, next, fileSize) == e);
-            take = usual && (tagFollows(trailers, next, fileSize) || tagPrecedes(trailers, i, e));
-            if (take)
-                excess = e;
-        }
-        if (!take)
-            continue;
-        const uint32_t tagSize = uint32_t(d + kTagHeader);
-        if (chainSeen && !onChain && tagLost(chainNext, i))
+    bool tagLost(int64_t from, int64_t to) {
+        return from < to && !(in_.u8(from) == kScriptTag && from + kTagHeader + in_.u24be(from + 1) + 4 == to);
+    }
+
+    // A believed tag: logged from the first video key frame on, counted either way.
+    void keep(int64_t i, uint8_t type, bool onChain, int64_t next) {
+        const uint32_t tagSize = uint32_t(in_.u24be(i + 1) + kTagHeader);
+        if (chainSeen_ && !onChain && tagLost(chainNext_, i))
             ++gaps;
-        chainWhole = chainWhole && onChain && gaps == 0;
-        chainSeen = true;
-        chainNext = next;
-        // Resume at the start of the next tag.
-        const auto skipTag = [&] {
-            i = next - 1;
-            count = fileSize - i;
-        };
-        if (type == kScriptTag) {
-            skipTag();
-            continue;
-        }
+        chainWhole_ = chainWhole_ && onChain && gaps == 0;
+        chainSeen_ = true;
+        chainNext_ = next;
+        if (type == kScriptTag)
+            return;
         bool log = false;
         if (type == kVideoTag) {
             videoMet = true;
-            log = videoLogged || keyFrameStart(in.u8(i + kTagHeader));
+            log = videoLogged_ || keyFrameStart(in_.u8(i + kTagHeader));
         } else {
-            log = videoLogged;
+            log = videoLogged_;
         }
-        thread.reportProgress(static_cast<unsigned long>(progress));
-        progress += tagSize;
+        thread_.reportProgress(static_cast<unsigned long>(progress_));
+        progress_ += tagSize;
         if (!log) {
             if (type == kAudioTag) {
                 soundSkipped += tagSize + 4;  // sound before the first picture that can be shown
-                soundTagsSkipped += carriesFrame(in, i);
+                soundTagsSkipped += carriesFrame(in_, i);
             } else {
-                picturesLost += carriesFrame(in, i);
+                picturesLost += carriesFrame(in_, i);
             }
-            skipTag();
-            continue;
+            return;
         }
-        thread.logHandle.writeLine(QStringLiteral("%1 %2").arg(i).arg(tagSize));
+        thread_.logHandle.writeLine(QStringLiteral("%1 %2").arg(i).arg(tagSize));
         // Frames ahead of the first key picture show nothing a player could: not counted.
-        if (chainWhole && carriesFrame(in, i))
+        if (chainWhole_ && carriesFrame(in_, i))
             ++(type == kVideoTag ? chainPictures : chainSound);
-        const uint32_t time = in.u24be(i + 4) | uint32_t(in.u8(i + 7)) << 24;
-        if (carriesFrame(in, i)) {
+        const uint32_t time = in_.u24be(i + 4) | uint32_t(in_.u8(i + 7)) << 24;
+        if (carriesFrame(in_, i)) {
             (type == kVideoTag ? pictureTimes : soundTimes).add(time, gaps);
             if (type == kVideoTag)
-                picturesShown = std::max<uint64_t>(picturesShown, uint64_t(time) + compositionOffset(in, i));
+                picturesShown = std::max<uint64_t>(picturesShown, uint64_t(time) + compositionOffset(in_, i));
         }
-        firstTime = logged == 0 ? time : std::min(firstTime, time);
-        lastTime = std::max(lastTime, time + (type == kVideoTag ? compositionOffset(in, i) : 0));
+        firstTime_ = logged == 0 ? time : std::min(firstTime_, time);
+        lastTime_ = std::max(lastTime_, time + (type == kVideoTag ? compositionOffset(in_, i) : 0));
         ++logged;
-        videoLogged = videoLogged || type == kVideoTag;
+        videoLogged_ = videoLogged_ || type == kVideoTag;
         soundLogged = soundLogged || type == kAudioTag;
-        skipTag();
     }
-    // From the first tag kept to the time the last picture or sound is shown, to the
-    // millisecond the tags give.
-    const double duration = double(lastTime - firstTime) / 1000.0;
-    thread.logHandle.close();
-    if (!videoMet || logged == 0 || fileSize <= kSmallestFile || stopFlag)
-        return false;
 
-    const FlvDescription description = ReadFlvDescription(in, trailers, fileSize, excess);
+    QVideoRepairThread& thread_;
+    ByteReader& in_;
+    ByteReader& trailers_;
+    int64_t fileSize_;
+    int64_t chainNext_;        // where the next tag of the chain starts
+    bool chainSeen_ = false;   // a tag was taken: chainNext_ follows one
+    bool chainWhole_ = true;
+    bool videoLogged_ = false;
+    uint32_t firstTime_ = 0, lastTime_ = 0;  // the earliest and the latest logged tag's
+    uint64_t progress_ = 0;
+};
 
-    const QString outPath = thread.workFolder + QLatin1Char('/') + fileName;
-    repairedVideoPaths.append(outPath);
-    OutputFile out(outPath, OutputFile::Mode::Create);
-    writeHeaderAndScript(out, duration, description, soundLogged);
-
-    int copied = 0;
-    uint64_t copiedBytes = 0;
+// Copies the tags the scan log names from in behind what out holds; copiedBytes: what they
+// took in the damaged file, trailers included. False when a copy failed or was stopped.
+bool copyLoggedFlvTags(QVideoRepairThread& thread, ByteReader& in, OutputFile& out, int64_t excess, int64_t fileSize,
+                       int& copied, uint64_t& copiedBytes) {
     // Tags that follow one another in the damaged file go out as one copy.
     SpanJoin tags(in, out, [] { return stopFlag.load(); });
     bool whole = true;
@@ -459,26 +466,63 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
         ++copied;
         copiedBytes += uint64_t(tagSize + 4);
     }
-    whole = tags.flush() && whole;
+    return tags.flush() && whole;
+}
+
+// What the written output holds and lacks, for the driver.
+void reportFlvCounts(QVideoRepairThread& thread, const FlvTagScan& scan, const FlvDescription& description,
+                     uint64_t copiedBytes, int64_t fileSize) {
+    // The header and the script tags are written anew; everything else not copied was
+    // damage or pictures that could not be shown, and sound ahead of them.
+    const uint64_t kept = copiedBytes + scan.soundSkipped + kFileHeader + description.scriptBytes;
+    const uint64_t rest = uint64_t(fileSize) > kept ? uint64_t(fileSize) - kept : 0;
+    // Frames the holes took, by the times of the frames on either side, and those the
+    // cut took, up to the length the file's own script tag states.
+    const double stated = description.statedDuration * 1000.0;
+    const FlvStreamTimes& pictureTimes = scan.pictureTimes;
+    const FlvStreamTimes& soundTimes = scan.soundTimes;
+    // A muxer states the time the last picture is shown to its end.
+    const double picturesEnd = pictureTimes.frames > 0 ? double(scan.picturesShown) + pictureTimes.step() : 0;
+    const double end = std::max(picturesEnd, soundTimes.end());
+    const double cutAway = stated > end ? stated - end : 0;
+    thread.containerLeftOut = {rest, scan.soundSkipped, true,
+                               scan.picturesLost + pictureTimes.lost(cutAway, scan.gaps > 0),
+                               scan.soundTagsSkipped + soundTimes.lost(cutAway, false)};
+    thread.containerInputPlays = {scan.chainPictures, scan.chainSound, 0, 0};
+    thread.containerWritten = {pictureTimes.frames, soundTimes.frames, pictureTimes.step() / 1000.0,
+                               soundTimes.step() / 1000.0};
+}
+
+}  // namespace
+
+bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
+    ByteReader& in = thread.damagedFile;
+    const int64_t fileSize = int64_t(thread.damagedFileSize);
+    thread.setStageRange(static_cast<unsigned long>(fileSize));
+    emit thread.FileNamelabel(fileName);
+    ByteReader probe(in.path(), kFlvProbeWindow);
+    ByteReader& trailers = probe.isOpen() ? probe : in;
+
+    FlvTagScan scan(thread, in, trailers, fileSize);
+    scan.run();
+    thread.logHandle.close();
+    if (!scan.videoMet || scan.logged == 0 || fileSize <= kSmallestFile || stopFlag)
+        return false;
+
+    const FlvDescription description = ReadFlvDescription(in, trailers, fileSize, scan.excess);
+
+    const QString outPath = thread.workFolder + QLatin1Char('/') + fileName;
+    repairedVideoPaths.append(outPath);
+    OutputFile out(outPath, OutputFile::Mode::Create);
+    writeHeaderAndScript(out, scan.duration, description, scan.soundLogged);
+
+    int copied = 0;
+    uint64_t copiedBytes = 0;
+    const bool whole = copyLoggedFlvTags(thread, in, out, scan.excess, fileSize, copied, copiedBytes);
     const bool written = out.close() && whole && copied > 0;
     if (written) {
         repairResult = true;
-        // The header and the script tags are written anew; everything else not copied was
-        // damage or pictures that could not be shown, and sound ahead of them.
-        const uint64_t kept = copiedBytes + soundSkipped + kFileHeader + description.scriptBytes;
-        const uint64_t rest = uint64_t(fileSize) > kept ? uint64_t(fileSize) - kept : 0;
-        // Frames the holes took, by the times of the frames on either side, and those the
-        // cut took, up to the length the file's own script tag states.
-        const double stated = description.statedDuration * 1000.0;
-        // A muxer states the time the last picture is shown to its end.
-        const double picturesEnd = pictureTimes.frames > 0 ? double(picturesShown) + pictureTimes.step() : 0;
-        const double end = std::max(picturesEnd, soundTimes.end());
-        const double cutAway = stated > end ? stated - end : 0;
-        thread.containerLeftOut = {rest, soundSkipped, true, picturesLost + pictureTimes.lost(cutAway, gaps > 0),
-                                   soundTagsSkipped + soundTimes.lost(cutAway, false)};
-        thread.containerInputPlays = {chainPictures, chainSound, 0, 0};
-        thread.containerWritten = {pictureTimes.frames, soundTimes.frames, pictureTimes.step() / 1000.0,
-                                   soundTimes.step() / 1000.0};
+        reportFlvCounts(thread, scan, description, copiedBytes, fileSize);
     } else if (!stopFlag) {
         // Only a header and a script tag: nothing to play.
         QFile::remove(outPath);

@@ -138,7 +138,9 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
 
     QByteArray errors;
     auto collectErrors = [&] {
-        errors += tool.readAllStandardError();
+        const QByteArray said = tool.readAllStandardError();
+        result.errorLines += said.count('\n');
+        errors += said;
         if (errors.size() > kDiagnosticsTail)
             errors.remove(0, errors.size() - kDiagnosticsTail);
     };
@@ -317,27 +319,16 @@ bool keyPicturesDecode(const QString& path, const std::vector<double>& places, b
 
 }  // namespace
 
-MediaCounts mediaToolCountPackets(const QString& path) {
+namespace {
+
+// The pictures and sound frames of a frame list the tool wrote (framecrc: one line a packet,
+// "stream, dts, pts, duration, size, crc", after "#tb" and "#media_type" lines for each
+// stream), and how long one of each plays; unknown when the list cannot be read.
+MediaCounts readFrameList(const QString& path) {
     MediaCounts counts;
-    // The list goes to a private folder of its own, never beside a video in a user's folder.
-    const QString base = platform::workBase();
-    QTemporaryDir dir((base.isEmpty() ? QDir::tempPath() : base) + QStringLiteral("/count-XXXXXX"));
-    if (!dir.isValid())
-        return counts;
-    MediaToolJob job;
-    job.inputPaths << QFileInfo(path).absoluteFilePath();
-    job.arguments << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
-                  << QStringLiteral("0:v:0?") << QStringLiteral("-map") << QStringLiteral("0:a:0?")
-                  << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-f") << QStringLiteral("framecrc");
-    job.outputPath = dir.path() + QStringLiteral("/packets.txt");
-    job.timeoutMs = kProbeTimeoutMs;
-    if (!runMediaTool(job).ok())
-        return counts;
-    QFile list(job.outputPath);
+    QFile list(path);
     if (!list.open(QIODevice::ReadOnly))
         return counts;
-    // One line a packet: "stream, dts, pts, duration, size, crc", after "#tb" and
-    // "#media_type" lines for each stream.
     struct Stream {
         bool video = false, sound = false;
         double timeBase = 0;
@@ -387,6 +378,49 @@ MediaCounts mediaToolCountPackets(const QString& path) {
         }
     }
     return counts;
+}
+
+// A run of the tool over the first video and sound streams of path into a frame list in a
+// private folder of its own (never beside a video in a user's folder); codec: the
+// arguments that say what goes into the list.
+MediaToolResult runFrameList(const QString& path, const QStringList& codec, MediaCounts& counts) {
+    const QString base = platform::workBase();
+    QTemporaryDir dir((base.isEmpty() ? QDir::tempPath() : base) + QStringLiteral("/count-XXXXXX"));
+    if (!dir.isValid())
+        return {};
+    MediaToolJob job;
+    job.inputPaths << QFileInfo(path).absoluteFilePath();
+    job.arguments << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
+                  << QStringLiteral("0:v:0?") << QStringLiteral("-map") << QStringLiteral("0:a:0?") << codec
+                  << QStringLiteral("-f") << QStringLiteral("framecrc");
+    job.outputPath = dir.path() + QStringLiteral("/packets.txt");
+    job.timeoutMs = kProbeTimeoutMs;
+    const MediaToolResult run = runMediaTool(job);
+    if (run.ok())
+        counts = readFrameList(job.outputPath);
+    return run;
+}
+
+}  // namespace
+
+MediaCounts mediaToolCountPackets(const QString& path) {
+    MediaCounts counts;
+    runFrameList(path, {QStringLiteral("-c"), QStringLiteral("copy")}, counts);
+    return counts;
+}
+
+DecodeTally mediaToolDecodeTally(const QString& path) {
+    // Decoded frames go into the list as they come (no rate conversion that would drop or
+    // repeat pictures); a frame's stand-in and 16-bit samples cost next to nothing to sum.
+    DecodeTally tally;
+    const MediaToolResult run =
+        runFrameList(path,
+                     {QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-c:v"),
+                      QStringLiteral("wrapped_avframe"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")},
+                     tally.decoded);
+    if (run.ok() && tally.decoded.pictures >= 0)
+        tally.errorLines = run.errorLines;
+    return tally;
 }
 
 bool mediaToolLastCheckMisfit() { return lastCheckMisfit; }

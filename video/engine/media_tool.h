@@ -17,6 +17,7 @@
 class QProcess;
 class QVideoRepairThread;
 struct MediaCounts;
+struct DecodeTally;
 
 struct MediaToolJob {
     QStringList arguments;     // the task's arguments, without the output
@@ -32,6 +33,7 @@ struct MediaToolResult {
     int exitCode = -1;
     QString diagnostics;  // what went wrong, with the end of the tool's error output
     QString errorText;    // the end of what the tool said on its error output, on success too
+    int errorLines = 0;   // every line the tool said there (errors only: each one a complaint)
     bool ok() const { return outcome == Outcome::Done; }
 };
 
@@ -53,6 +55,12 @@ bool mediaToolLastCheckMisfit();
 // reads them, and how long one of each plays on average; unknown (-1) when the tool could
 // not read the file. A file without a sound stream holds 0 sound frames.
 MediaCounts mediaToolCountPackets(const QString& path);
+
+// What a player meets in the whole file: the pictures and sound frames of its first video and
+// sound streams that decode, and the lines the decoders and the reader complain in
+// (`ffmpeg -v error`). Unknown (errorLines -1) when the tool could not read the file. A whole
+// decode: for the rare file whose judging needs it, never for every output.
+DecodeTally mediaToolDecodeTally(const QString& path);
 
 // The same check for a file that does not exist yet, started early: the tool loads and
 // sets itself up (most of a check's time) while the stream cut runs, then waits on pipes

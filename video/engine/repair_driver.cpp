@@ -390,6 +390,43 @@ bool judgedAgainstInput(RepairPath path) {
     return path == RepairPath::Flv || path == RepairPath::Mkv || path == RepairPath::Asf;
 }
 
+// A rebuild that kept every unit as it stood (it left nothing out) mended nothing a player
+// meets inside the pictures and the sound: damage in their data comes out with them. Such an
+// output is decoded whole; when the decoder complains of it at all, the damaged file is
+// decoded too, and an output with no fewer complaints and no more pictures or sound frames
+// is no repair: it goes. An output that decodes cleanly, and every rebuild that left
+// something out (which the player of the damaged file stumbles on), costs no decode.
+bool decodesNoBetter(Thread& t, const FileRun& run) {
+    const QVideoRepairThread::LeftOut& lost = t.containerLeftOut;
+    const bool keptAsItStood = lost.counted && lost.pictureBytes == 0 && lost.soundBytes == 0 && lost.pictures == 0 &&
+                               lost.soundFrames == 0;
+    if (!keptAsItStood || !t.handlers.TallyDecode || stopFlag)
+        return false;
+    const DecodeTally out = t.handlers.TallyDecode(run.outputPath);
+    if (out.errorLines <= 0 || stopFlag)
+        return false;
+    const DecodeTally in = t.handlers.TallyDecode(run.listEntry);
+    if (in.errorLines < 0 || stopFlag)
+        return false;
+    const bool fewerErrors = out.errorLines < in.errorLines;
+    const bool morePictures = out.decoded.pictures > in.decoded.pictures;
+    const bool moreSound = out.decoded.soundFrames > in.decoded.soundFrames;
+    if (fewerErrors || morePictures || moreSound)
+        return false;
+    qDebug().noquote() << QStringLiteral("not repaired: the output decodes with %1 error lines, %2 pictures and %3 "
+                                         "sound frames, the damaged file with %4, %5 and %6:")
+                              .arg(out.errorLines)
+                              .arg(out.decoded.pictures)
+                              .arg(out.decoded.soundFrames)
+                              .arg(in.errorLines)
+                              .arg(in.decoded.pictures)
+                              .arg(in.decoded.soundFrames)
+                       << run.outputPath;
+    QFile::remove(run.outputPath);
+    repairedVideoPaths.removeAll(run.outputPath);
+    return true;
+}
+
 // The file's one result, once its streams are closed. ran: the handler was called.
 void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran) {
     t.logHandle.close();
@@ -408,6 +445,7 @@ void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wr
         }
     }
     ready = ready && (!c.pictureChecked || outputDecodes(t, run));
+    ready = ready && !decodesNoBetter(t, run);
     if (stopFlag && !(c.reportsAfterStop && ran))
         return;  // stopped, during the check too: the output goes with the stopped file
     const bool repaired = ready && !stopFlag && outputStands(run);

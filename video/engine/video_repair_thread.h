@@ -43,6 +43,13 @@ struct MediaCounts {
     double soundFrameSeconds = 0;
 };
 
+// What a player meets in a whole file (see mediaToolDecodeTally): the decoder's complaints
+// (-1: not known) and what decodes.
+struct DecodeTally {
+    int64_t errorLines = -1;
+    MediaCounts decoded;
+};
+
 // The handlers the driver dispatches to. Each returns true when it believes it wrote
 // the repaired file; the driver still checks that the file exists and holds data
 // before it reports success, and it sends every file's one result signal itself.
@@ -95,6 +102,9 @@ struct VideoHandlers {
     // driver sets one against the other to count what the user lost. Empty: not known.
     std::function<MediaCounts(const QString& damagedPath)> CountIndexed;
     std::function<MediaCounts(const QString& outputPath)> CountOutput;
+    // The whole decode of a file, for the judging of an output whose rebuild mended nothing
+    // it could see (every unit kept as it stood) against its damaged input. Empty: not judged.
+    std::function<DecodeTally(const QString& path)> TallyDecode;
 
     // The handlers of this build (default_handlers.cpp). A handler that does not exist
     // yet reports the file as not repaired.

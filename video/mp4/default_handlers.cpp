@@ -59,5 +59,8 @@ VideoHandlers VideoHandlers::defaults() {
     h.CountOutput = [](const QString& path) {
         return platform::mediaToolPath().isEmpty() ? MediaCounts{} : mediaToolCountPackets(path);
     };
+    h.TallyDecode = [](const QString& path) {
+        return platform::mediaToolPath().isEmpty() ? DecodeTally{} : mediaToolDecodeTally(path);
+    };
     return h;
 }

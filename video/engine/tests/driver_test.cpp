@@ -103,6 +103,7 @@ struct Harness {
         // The fake outputs hold nothing a player counts, and the inputs no index to trust.
         h.CountIndexed = {};
         h.CountOutput = {};
+        h.TallyDecode = {};
         h.BeginOutputCheck = {};
         h.RepairAvi = [this](T&, bool audio) { call("RepairAvi"); hasAudioSeen = audio; return writeOutput(); };
         h.RepairAviWithReference = [this](T&, bool audio) {

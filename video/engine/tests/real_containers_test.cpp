@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
@@ -295,5 +296,96 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealContainers, ::testing::ValuesIn(kRows), rowName);
+
+}  // namespace
+
+namespace {
+
+// Bytes scribbled inside the data of every eighth picture that is no key picture, where
+// ffprobe finds them: the container around them stays whole, so a rebuild of it can mend
+// none of them (nor can a remux), and the key pictures a quick look decodes stay clean.
+bool scribblePictures(const QString& path) {
+    const ToolResult list = runTool(QStringLiteral("ffprobe"),
+                                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                     QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                                     QStringLiteral("packet=pos,size,flags"), QStringLiteral("-of"), QStringLiteral("compact=p=0"),
+                                     path});
+    QFile f(path);
+    if (list.exitCode != 0 || !f.open(QIODevice::ReadWrite))
+        return false;
+    int picture = 0, scribbled = 0;
+    for (const QString& line : list.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // "size=…|pos=…|flags=K_", in ffprobe's own order
+        QMap<QString, QString> v;
+        for (const QString& field : line.split(QLatin1Char('|')))
+            v.insert(field.section(QLatin1Char('='), 0, 0), field.section(QLatin1Char('='), 1));
+        const qint64 pos = v.value(QStringLiteral("pos")).toLongLong(), size = v.value(QStringLiteral("size")).toLongLong();
+        if (pos <= 0 || size < 700 || v.value(QStringLiteral("flags")).contains(QLatin1Char('K')) || ++picture % 8 != 0)
+            continue;
+        f.seek(pos + 300);
+        QByteArray bytes = f.read(16);
+        for (char& c : bytes)
+            c = char(c ^ 0x5A);
+        f.seek(pos + 300);
+        f.write(bytes);
+        ++scribbled;
+    }
+    return scribbled >= 3;
+}
+
+// What ffmpeg -c copy makes of the damaged file, as a player decodes it.
+QString remuxErrors(const QString& damaged) {
+    const QString remux = QDir(scratchDir()).filePath(QStringLiteral("remux-") + QFileInfo(damaged).fileName());
+    QFile::remove(remux);
+    runTool(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), damaged,
+                                       QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"),
+                                       QStringLiteral("copy"), remux});
+    return decodeErrors(remux);
+}
+
+// Damage inside the pictures' data comes out of a container rebuild as it went in: the
+// output plays with the damaged file's own decoder errors and no picture or sound frame more,
+// and is no repair. The same damage with a cut end is mended where it can be: the output
+// decodes with fewer complaints than the remux of the same file and stays repaired.
+TEST(RealContainerJudge, AnOutputWithTheDamagedFilesOwnDecodeErrorsIsNoRepair) {
+    struct Case {
+        const char* fixture;
+        bool cut;
+        bool repaired;
+        int seconds;  // the recording's first seconds only (a remux of them); 0: all of it
+    };
+    const Case cases[] = {
+        {kBbb, false, false, 8},  {kAsf, false, false, 0}, {kMpeg2, false, false, 0},
+        {"video/lego-robot-h264-aac.mkv", false, false, 0}, {kAvi, false, false, 0},
+        {kBbb, true, true, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + (c.cut ? " cut" : ""));
+        const QString whole = recording(c.fixture);
+        ASSERT_FALSE(whole.isEmpty());
+        const QString original = c.seconds > 0 ? firstSeconds(whole, c.seconds) : whole;
+        ASSERT_FALSE(original.isEmpty());
+        const QFileInfo info(original);
+        const QString damaged = QDir(scratchDir()).filePath(info.completeBaseName() + (c.cut ? "-scribbled-cut." : "-scribbled.") +
+                                                            info.suffix());
+        ASSERT_TRUE(copyFile(original, damaged));
+        ASSERT_TRUE(scribblePictures(damaged));
+        if (c.cut) {
+            ASSERT_TRUE(realfiles::applyDamage(damaged, info.size(), Damage::Cut70));
+        }
+        // The damage shows to a player of the remux too: no container work mends it.
+        const int remuxed = lineCount(remuxErrors(damaged));
+        EXPECT_GT(remuxed, 0);
+
+        const realfiles::DriverRun r =
+            realfiles::repairThroughDriver(damaged, QString(), QDir(scratchDir()).filePath(QStringLiteral("judge")));
+        ASSERT_EQ(r.statusReports(), 1);
+        EXPECT_EQ(c.repaired, r.repaired);
+        EXPECT_EQ(c.repaired, QFileInfo::exists(r.output)) << "an output that is no repair stays behind";
+        if (c.repaired) {
+            EXPECT_LT(lineCount(decodeErrors(r.output)), remuxed);
+        }
+    }
+}
 
 }  // namespace
