@@ -6,6 +6,7 @@
 #include "video/engine/work_file_names.h"
 
 #include "video/engine/adts.h"
+#include "video/engine/avi_stream_shape.h"
 
 #include "common/byte_reader.h"
 #include "common/copy_range.h"
@@ -87,6 +88,39 @@ void readAacConfig(ByteReader& src, AviHeaderInfo& info) {
     info.aacRate = rates[size_t(rateIndex)];
 }
 
+// Where the fields of a stream list whose "strl" stands at i lie, and those of its format
+// whose "strf" stands at s + 12 (u bytes of format data).
+void recordVideoList(AviHeaderInfo& info, int64_t i, int stream) {
+    info.videoStream = stream;
+    info.videoHandlerPos = i + 16;
+    info.videoRatePos = i + 32;
+    info.videoBufferPos = i + 48;
+    info.videoFramePos = i + 64;
+}
+
+void recordVideoFormat(ByteReader& src, AviHeaderInfo& info, int64_t s, uint32_t u) {
+    info.videoFormatSize = u;
+    info.videoFormatPos = s + 20;
+    src.readAt(s + 20 + 16, info.videoCodec, 4);
+    info.videoPictureSizePos = s + 24;
+    info.videoFormatRestPos = s + 32;
+}
+
+void recordAudioList(AviHeaderInfo& info, int64_t i, int stream) {
+    info.audioStream = stream;
+    info.audioHandlerPos = i + 16;
+    info.audioBufferPos = i + 48;
+}
+
+void recordAudioFormat(ByteReader& src, AviHeaderInfo& info, int64_t s, uint32_t u2) {
+    info.audioFormatSize = u2;
+    info.audioFormatPos = s + 20;
+    readAacConfig(src, info);
+    const uint16_t tag = src.u16le(info.audioFormatPos);
+    if (tag == 1 || tag == 3)
+        info.pcmBlockAlign = src.u16le(info.audioFormatPos + 12);
+}
+
 bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool withProgress, AviHeaderInfo& info) {
     const int64_t n = src.size() / 10;
     bool videoHeader = false, videoFormat = false, audioHeader = false, audioFormat = false;
@@ -107,18 +141,10 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
         if (src.fourccAt(i + 12, "vids")) {
             if (src.fourccAt(s + 12, "strf")) {
                 videoHeader = true;
-                info.videoStream = stream;
-                info.videoHandlerPos = i + 16;
-                info.videoRatePos = i + 32;
-                info.videoBufferPos = i + 48;
-                info.videoFramePos = i + 64;
+                recordVideoList(info, i, stream);
                 if (const uint32_t u = believableFormatSize(src, s, kMinVideoFormat)) {
                     videoFormat = true;
-                    info.videoFormatSize = u;
-                    info.videoFormatPos = s + 20;
-                    src.readAt(s + 20 + 16, info.videoCodec, 4);
-                    info.videoPictureSizePos = s + 24;
-                    info.videoFormatRestPos = s + 32;
+                    recordVideoFormat(src, info, s, u);
                 }
             }
             // The audio stream list may have come first: the scan ends once both are known.
@@ -128,19 +154,12 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
         }
         if (hasAudio && src.fourccAt(i + 12, "auds") && src.fourccAt(s + 12, "strf")) {
             audioHeader = true;
-            info.audioStream = stream;
-            info.audioHandlerPos = i + 16;
-            info.audioBufferPos = i + 48;
+            recordAudioList(info, i, stream);
             // Sound of no channel or no rate plays nowhere: such a format is no sound stream's.
             const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat);
             if (u2 && src.u16le(s + 20 + 2) > 0 && src.u32le(s + 20 + 4) > 0) {
                 audioFormat = true;
-                info.audioFormatSize = u2;
-                info.audioFormatPos = s + 20;
-                readAacConfig(src, info);
-                const uint16_t tag = src.u16le(info.audioFormatPos);
-                if (tag == 1 || tag == 3)
-                    info.pcmBlockAlign = src.u16le(info.audioFormatPos + 12);
+                recordAudioFormat(src, info, s, u2);
                 if (videoFormat)
                     break;
             }
@@ -373,28 +392,74 @@ std::vector<int64_t> indexedPictureChunks(ByteReader& d, int64_t movi) {
 
 QString indexWorkPath(const QVideoRepairThread& t) { return workfiles::in(t.workFolder, workfiles::kAviIndex); }
 
-bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudio, bool fromDamaged) {
-    AviHeaderInfo info;
-    // Sound chunks may lie only past the stretch the driver searched (behind a lost head):
-    // a header source that describes a sound stream has the chunk scan look for them.
-    bool sound = scanAviHeader(t, headerSource, true, fromDamaged, info);
-    if (!sound) {
-        info = AviHeaderInfo();
-        if (hasAudio || !scanAviHeader(t, headerSource, false, fromDamaged, info))
-            return false;
-    }
+bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
+                    ByteReader& videoFormatSrc, ByteReader& videoHeaderSrc, ByteReader& audioHeaderSrc,
+                    ByteReader& audioFormatSrc);
+
+// The chunk scan and the output, with the stream fields read from headerSource.
+bool rebuildAviWith(QVideoRepairThread& t, ByteReader& headerSource, const AviHeaderInfo& info, bool sound) {
     AviChunkTotals totals;
     if (!IndexAviChunks(t, totals, info)) {
         QFile::remove(indexWorkPath(t));
         return false;
     }
     sound = sound && totals.audioChunkCount > 0;
-    if (!RebuildAvi(t, info, totals, sound, fromDamaged, fromDamaged, fromDamaged, fromDamaged))
+    if (!writeAviOutput(t, info, totals, sound, headerSource, headerSource, headerSource, headerSource))
         return false;
     t.containerLeftOut = {totals.pictureBytesLeftOut, totals.soundBytesLeftOut, true, totals.picturesLeftOut,
                           totals.soundFramesLeftOut};
     t.containerWritten = writtenCounts(headerSource, info, totals, sound);
     return true;
+}
+
+// A file whose header list is gone: the stream lists its chunks show stand in for it, from
+// a work file the rebuild reads them from as it reads a header.
+bool repairAviFromChunks(QVideoRepairThread& t) {
+    ByteReader& d = t.damagedFile;
+    AviStreamShape shape;
+    if (!shapeAviFromChunks(d, moviDataStart(d), shape))
+        return false;
+    const QString path = workfiles::in(t.workFolder, workfiles::kAviStreamHeader);
+    OutputFile file(path);
+    if (!file.write(shape.lists) || !file.close()) {
+        QFile::remove(path);
+        return false;
+    }
+    ByteReader lists(path);
+    AviHeaderInfo info;
+    const auto formatSize = [&lists](int64_t s) { return lists.u32le(s + 16); };
+    constexpr int64_t kListToFormat = 56;  // the stand-in's stream headers are 56 bytes
+    recordVideoList(info, 0, shape.videoStream);
+    recordVideoFormat(lists, info, kListToFormat, formatSize(kListToFormat));
+    const bool sound = shape.soundListAt >= 0;
+    if (sound) {
+        const int64_t s = shape.soundListAt + kListToFormat;
+        recordAudioList(info, shape.soundListAt, shape.audioStream);
+        recordAudioFormat(lists, info, s, formatSize(s));
+    }
+    const bool repaired = lists.isOpen() && rebuildAviWith(t, lists, info, sound);
+    lists.close();
+    QFile::remove(path);
+    t.containerTimingGuessed = repaired && shape.timingGuessed;
+    return repaired;
+}
+
+bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudio, bool fromDamaged) {
+    AviHeaderInfo info;
+    // Sound chunks may lie only past the stretch the driver searched (behind a lost head):
+    // a header source that describes a sound stream has the chunk scan look for them.
+    const bool sound = scanAviHeader(t, headerSource, true, fromDamaged, info);
+    if (!sound) {
+        info = AviHeaderInfo();
+        const bool video = scanAviHeader(t, headerSource, false, fromDamaged, info);
+        // Without a video stream list the chunks tell what they hold; a sound stream list
+        // that does not read is no reason to guess.
+        if (!video)
+            return fromDamaged && !stopFlag && repairAviFromChunks(t);
+        if (hasAudio)
+            return false;
+    }
+    return rebuildAviWith(t, headerSource, info, sound);
 }
 
 // Builds the header bytes; numbers little-endian as RIFF has them.
@@ -560,10 +625,15 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
                 bool videoFormatFromDamaged, bool videoHeaderFromDamaged, bool audioHeaderFromDamaged,
                 bool audioFormatFromDamaged) {
     auto source = [&t](bool fromDamaged) -> ByteReader& { return fromDamaged ? t.damagedFile : t.referenceFile; };
-    ByteReader& videoFormatSrc = source(videoFormatFromDamaged);
-    ByteReader& videoHeaderSrc = source(videoHeaderFromDamaged);
-    ByteReader& audioHeaderSrc = source(audioHeaderFromDamaged);
-    ByteReader& audioFormatSrc = source(audioFormatFromDamaged);
+    return writeAviOutput(t, info, totals, hasAudio, source(videoFormatFromDamaged), source(videoHeaderFromDamaged),
+                          source(audioHeaderFromDamaged), source(audioFormatFromDamaged));
+}
+
+namespace {
+
+bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
+                    ByteReader& videoFormatSrc, ByteReader& videoHeaderSrc, ByteReader& audioHeaderSrc,
+                    ByteReader& audioFormatSrc) {
     ByteReader& damaged = t.damagedFile;
     const QString indexPath = indexWorkPath(t);
 
@@ -704,8 +774,6 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
     QFile::remove(indexPath);
     return output.finish();
 }
-
-namespace {
 
 constexpr unsigned long kAudioSearchRange = 500000;
 constexpr unsigned long kAudioSearchValue = 400000;

@@ -399,6 +399,8 @@ void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wr
         return;  // stopped, during the check too: the output goes with the stopped file
     const bool repaired = ready && !stopFlag && outputStands(run);
     reportLeftOut(t, run, repaired);
+    if (std::exchange(t.containerTimingGuessed, false) && repaired)
+        emit t.TimingGuessed(t.fileName);
     reportFile(t, run, repaired);
 }
 
@@ -628,6 +630,7 @@ void resetFileState(Thread& t) {
     t.containerLeftOut = {};
     t.containerWritten = {};
     t.containerInputPlays = {};
+    t.containerTimingGuessed = false;
     outputWritten = mediaToolPathUsed = false;
     audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
     t.mp4.timingGuessed = t.stream.timingGuessed = false;

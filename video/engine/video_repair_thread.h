@@ -187,6 +187,9 @@ public:
     // (its whole run of units from the start): an output with less is no repair. Cleared
     // per file.
     MediaCounts containerInputPlays;
+    // A container rebuild had to guess the pictures' pace (the header that stated it was
+    // lost and nothing else told it). Cleared per file.
+    bool containerTimingGuessed = false;
 
     VideoHandlers handlers = VideoHandlers::defaults();
 
