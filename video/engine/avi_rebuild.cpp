@@ -478,6 +478,175 @@ public:
     QByteArray bytes;
 };
 
+// The chunk scan's walk over the damaged data: where the chunk chain stands, what the
+// stretches between chunks cost, and which chunks go into the index.
+class AviChunkWalk {
+public:
+    AviChunkWalk(QVideoRepairThread& t, AviChunkTotals& totals, const AviHeaderInfo& info)
+        : t_(t), d_(t.damagedFile), totals_(totals), info_(info), ids_(info), size_(d_.size()),
+          index_(indexWorkPath(t)), rule_(keyRule(info.videoCodec)),
+          zeroRunsDamage_(zeroRunsMeanDamage(info.videoCodec, rule_)), delta_(rule_ == KeyRule::Unknown) {}
+
+    bool run() {
+        t_.setStageRange(static_cast<unsigned long>(size_));
+        totals_.moviSize = 4;
+        p_ = chainEnd_ = moviDataStart(d_);
+        // A hole the file's own index shows held no picture (only sound) costs no picture.
+        if (delta_ && p_ > 0)
+            indexed_ = indexedPictureChunks(d_, p_ - 4);
+        while (p_ < size_ && !stopFlag) {
+            uint8_t w[8];
+            std::memcpy(w, d_.window(p_, 8), 8);
+            if (std::memcmp(w, "idx1", 4) == 0)
+                break;
+            if (passLayoutChunk(w))
+                continue;
+            const bool audio = std::memcmp(w, ids_.audio, 4) == 0;
+            const bool video = std::memcmp(w, ids_.compressed, 4) == 0 || std::memcmp(w, ids_.uncompressed, 4) == 0;
+            uint32_t chunkSize = 0;
+            if ((!audio && !video) || !chunkFits(w, audio, chunkSize)) {
+                ++p_;
+                continue;
+            }
+            takeChunk(w, chunkSize, audio, video);
+        }
+        gapBefore(std::min(p_, size_), false);
+        const bool written = index_.close();
+        return written && !stopFlag;
+    }
+
+private:
+    // The stretch from where the last chunk ended up to `at` held no chunk.
+    void gapBefore(int64_t at, bool dataFollows) {
+        if (at <= chainEnd_)
+            return;
+        totals_.pictureBytesLeftOut += uint64_t(at - chainEnd_);
+        // The end of a cut file takes only the piece of a chunk.
+        totals_.picturesLeftOut += dataFollows;
+    }
+
+    bool pictureIn(int64_t from, int64_t to) const {
+        const auto it = std::lower_bound(indexed_.begin(), indexed_.end(), from);
+        return indexed_.empty() || (it != indexed_.end() && *it < to);
+    }
+
+    // A delta code's picture paints over the one before: once a stretch is lost behind kept
+    // pictures, every later one would paint over the wrong picture. The output ends after
+    // the last whole picture, with the sound beside it.
+    void lostBetween(int64_t at, bool dataFollows) {
+        if (delta_ && pictureKept_ && dataFollows && at > chainEnd_ && pictureIn(chainEnd_, at))
+            cut_ = true;
+        gapBefore(at, dataFollows);
+    }
+
+    // Chunks of the layout that carry no stream data: padding, record lists, OpenDML's
+    // per-stream indexes and the heads of its further RIFF and movi lists. True when the
+    // walk went past one.
+    bool passLayoutChunk(const uint8_t* w) {
+        const bool listHead =
+            (std::memcmp(w, "LIST", 4) == 0 && (d_.fourccAt(p_ + 8, "rec ") || d_.fourccAt(p_ + 8, "movi"))) ||
+            (std::memcmp(w, "RIFF", 4) == 0 && d_.fourccAt(p_ + 8, "AVIX"));
+        if (!listHead && std::memcmp(w, "JUNK", 4) != 0 && std::memcmp(w, "ix", 2) != 0 && std::memcmp(w, "indx", 4) != 0)
+            return false;
+        const int64_t next = p_ + (listHead ? 12 : 8 + int64_t(le32(w + 4)) + (le32(w + 4) & 1));
+        if (next > size_ || p_ < chainEnd_)
+            return false;
+        lostBetween(p_, true);
+        chainEnd_ = p_ = next;
+        return true;
+    }
+
+    // The size of the stream chunk at the walk's position, when it is one.
+    bool chunkFits(const uint8_t* w, bool audio, uint32_t& chunkSize) {
+        chunkSize = le32(w + 4);
+        // The PCM chunk a cut file ends in holds whole blocks of sound still.
+        if (audio && info_.pcmBlockAlign > 0 && p_ == chainEnd_ && chunkSize < uint64_t(size_ / 4) &&
+            p_ + 8 + int64_t(chunkSize) > size_ && size_ - p_ - 8 >= int64_t(info_.pcmBlockAlign))
+            chunkSize = uint32_t((size_ - p_ - 8) / info_.pcmBlockAlign * info_.pcmBlockAlign);
+        // A chunk must lie inside the file. Header fields can spell a chunk id with a small
+        // size, but so do screen codes' "no change" pictures (0 or 2 bytes) and short sound
+        // frames: a small chunk counts where the chunk chain goes on behind it.
+        const char* const idList[] = {ids_.compressed, ids_.uncompressed, ids_.audio};
+        const bool small = chunkSize <= 18;
+        return chunkSize < uint64_t(size_ / 4) && p_ + 8 + int64_t(chunkSize) <= size_ &&
+               !(small && !chunkChainAt(d_, p_ + 8 + int64_t(chunkSize), idList));
+    }
+
+    // A stream chunk met: left out where it does not decode or cannot be shown, else indexed.
+    void takeChunk(const uint8_t* w, uint32_t chunkSize, bool audio, bool video) {
+        const uint64_t step = uint64_t(chunkSize) + 8 + (chunkSize & 1);
+        const bool compressed = std::memcmp(w, ids_.compressed, 4) == 0;
+        if (p_ > chainEnd_) {
+            lostBetween(p_, true);
+            chainEnd_ = p_;
+        }
+        const bool decodes = chunkDecodes(d_, p_ + 8, chunkSize, audio, compressed, info_, zeroRunsDamage_);
+        bool key = audio;
+        if (video && decodes) {
+            key = !compressed || pictureIsKey(d_, p_ + 8, chunkSize, rule_, totals_.videoChunkCount + 1);
+            keyMet_ = keyMet_ || key || rule_ == KeyRule::Unknown;
+            skipping_ = !keyMet_;
+        }
+        if (!decodes || skipping_ || cut_) {
+            gapBefore(p_, true);
+            (audio ? totals_.soundBytesLeftOut : totals_.pictureBytesLeftOut) += step;
+            ++(audio ? totals_.soundFramesLeftOut : totals_.picturesLeftOut);
+            chainEnd_ = p_ += int64_t(step);
+            return;
+        }
+        if (p_ >= chainEnd_) {
+            gapBefore(p_, true);
+            chainEnd_ = p_ + int64_t(step);
+        }
+        indexChunk(w, chunkSize, audio, video, key, step);
+        // The next id starts right after the data (or its pad byte); searching on from
+        // there keeps the tail of a payload from passing as a chunk.
+        p_ += 8 + int64_t(chunkSize);
+    }
+
+    // The kept chunk's scan-log line, its index entry and the totals.
+    void indexChunk(const uint8_t* w, uint32_t chunkSize, bool audio, bool video, bool key, uint64_t step) {
+        if (t_.logHandle.isOpen())
+            t_.logHandle.writeLine(QStringLiteral("%1 %2").arg(p_).arg(chunkSize));
+        t_.reportProgress(static_cast<unsigned long>(progressed_));
+        if (video)
+            ++totals_.videoChunkCount;
+        pictureKept_ = pictureKept_ || video;
+        if (chunkSize == 0)
+            ++(audio ? totals_.emptySoundChunks : totals_.emptyPictureChunks);
+        index_.write(rebuiltChunkId(w), 4);
+        index_.put32le(key ? kKeyFrameFlag : 0);
+        index_.put32le(static_cast<uint32_t>(totals_.moviSize));
+        index_.put32le(chunkSize);
+        totals_.moviSize += step;
+        if (audio) {
+            totals_.audioByteTotal += step;
+            totals_.audioDataBytes += chunkSize;
+            ++totals_.audioChunkCount;
+        }
+        progressed_ += chunkSize;
+    }
+
+    QVideoRepairThread& t_;
+    ByteReader& d_;
+    AviChunkTotals& totals_;
+    const AviHeaderInfo& info_;
+    const ChunkIds ids_;
+    const int64_t size_;
+    OutputFile index_;
+    const KeyRule rule_;
+    const bool zeroRunsDamage_;
+    const bool delta_;
+    std::vector<int64_t> indexed_;
+    int64_t p_ = 0;
+    int64_t chainEnd_ = 0;  // where the last chunk met ended: a stretch from there held none
+    uint64_t progressed_ = 0;
+    // Pictures met before the first one that stands alone depend on lost ones: they and
+    // the sound beside them are left out, as the damage took what they need.
+    bool keyMet_ = false, skipping_ = false;
+    bool pictureKept_ = false, cut_ = false;
+};
+
 }  // namespace
 
 bool RepairAvi(QVideoRepairThread& t, bool hasAudio) {
@@ -493,132 +662,7 @@ bool RepairAviWithReference(QVideoRepairThread& t, bool hasAudio) {
 }
 
 bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHeaderInfo& info) {
-    ByteReader& d = t.damagedFile;
-    const ChunkIds ids(info);
-    const int64_t size = d.size();
-    t.setStageRange(static_cast<unsigned long>(size));
-    OutputFile index(indexWorkPath(t));
-    totals.moviSize = 4;
-    uint64_t progressed = 0;
-    int64_t p = moviDataStart(d);
-    int64_t chainEnd = p;  // where the last chunk met ended: a stretch from there held none
-    const auto gapBefore = [&](int64_t at, bool dataFollows) {
-        if (at <= chainEnd)
-            return;
-        totals.pictureBytesLeftOut += uint64_t(at - chainEnd);
-        // The end of a cut file takes only the piece of a chunk.
-        totals.picturesLeftOut += dataFollows;
-    };
-    const KeyRule rule = keyRule(info.videoCodec);
-    const bool zeroRunsDamage = zeroRunsMeanDamage(info.videoCodec, rule);
-    const char* const idList[] = {ids.compressed, ids.uncompressed, ids.audio};
-    // Pictures met before the first one that stands alone depend on lost ones: they and
-    // the sound beside them are left out, as the damage took what they need.
-    bool keyMet = false, skipping = false;
-    // A delta code's picture paints over the one before: once a stretch is lost behind kept
-    // pictures, every later one would paint over the wrong picture. The output ends after
-    // the last whole picture, with the sound beside it.
-    const bool delta = rule == KeyRule::Unknown;
-    bool pictureKept = false, cut = false;
-    // A hole the file's own index shows held no picture (only sound) costs no picture.
-    const std::vector<int64_t> indexed = delta && p > 0 ? indexedPictureChunks(d, p - 4) : std::vector<int64_t>();
-    const auto pictureIn = [&indexed](int64_t from, int64_t to) {
-        const auto it = std::lower_bound(indexed.begin(), indexed.end(), from);
-        return indexed.empty() || (it != indexed.end() && *it < to);
-    };
-    const auto lostBetween = [&](int64_t at, bool dataFollows) {
-        if (delta && pictureKept && dataFollows && at > chainEnd && pictureIn(chainEnd, at))
-            cut = true;
-        gapBefore(at, dataFollows);
-    };
-    while (p < size && !stopFlag) {
-        uint8_t w[8];
-        std::memcpy(w, d.window(p, 8), 8);
-        if (std::memcmp(w, "idx1", 4) == 0)
-            break;
-        // Chunks of the layout that carry no stream data: padding, record lists, OpenDML's
-        // per-stream indexes and the heads of its further RIFF and movi lists.
-        const bool listHead = (std::memcmp(w, "LIST", 4) == 0 && (d.fourccAt(p + 8, "rec ") || d.fourccAt(p + 8, "movi"))) ||
-                              (std::memcmp(w, "RIFF", 4) == 0 && d.fourccAt(p + 8, "AVIX"));
-        if (listHead || std::memcmp(w, "JUNK", 4) == 0 || std::memcmp(w, "ix", 2) == 0 || std::memcmp(w, "indx", 4) == 0) {
-            const int64_t next = p + (listHead ? 12 : 8 + int64_t(le32(w + 4)) + (le32(w + 4) & 1));
-            if (next <= size && p >= chainEnd) {
-                lostBetween(p, true);
-                chainEnd = p = next;
-                continue;
-            }
-        }
-        const bool audio = std::memcmp(w, ids.audio, 4) == 0;
-        const bool video = std::memcmp(w, ids.compressed, 4) == 0 || std::memcmp(w, ids.uncompressed, 4) == 0;
-        if (!audio && !video) {
-            ++p;
-            continue;
-        }
-        uint32_t chunkSize = le32(w + 4);
-        // The PCM chunk a cut file ends in holds whole blocks of sound still.
-        if (audio && info.pcmBlockAlign > 0 && p == chainEnd && chunkSize < uint64_t(size / 4) &&
-            p + 8 + int64_t(chunkSize) > size && size - p - 8 >= int64_t(info.pcmBlockAlign))
-            chunkSize = uint32_t((size - p - 8) / info.pcmBlockAlign * info.pcmBlockAlign);
-        // A chunk must lie inside the file. Header fields can spell a chunk id with a small
-        // size, but so do screen codes' "no change" pictures (0 or 2 bytes) and short sound
-        // frames: a small chunk counts where the chunk chain goes on behind it.
-        const bool small = chunkSize <= 18;
-        if (chunkSize >= uint64_t(size / 4) || p + 8 + int64_t(chunkSize) > size ||
-            (small && !chunkChainAt(d, p + 8 + int64_t(chunkSize), idList))) {
-            ++p;
-            continue;
-        }
-        const uint64_t step = uint64_t(chunkSize) + 8 + (chunkSize & 1);
-        const bool compressed = std::memcmp(w, ids.compressed, 4) == 0;
-        if (p > chainEnd) {
-            lostBetween(p, true);
-            chainEnd = p;
-        }
-        const bool decodes = chunkDecodes(d, p + 8, chunkSize, audio, compressed, info, zeroRunsDamage);
-        bool key = audio;
-        if (video && decodes) {
-            key = !compressed || pictureIsKey(d, p + 8, chunkSize, rule, totals.videoChunkCount + 1);
-            keyMet = keyMet || key || rule == KeyRule::Unknown;
-            skipping = !keyMet;
-        }
-        if (!decodes || skipping || cut) {
-            gapBefore(p, true);
-            (audio ? totals.soundBytesLeftOut : totals.pictureBytesLeftOut) += step;
-            ++(audio ? totals.soundFramesLeftOut : totals.picturesLeftOut);
-            chainEnd = p += int64_t(step);
-            continue;
-        }
-        if (p >= chainEnd) {
-            gapBefore(p, true);
-            chainEnd = p + int64_t(step);
-        }
-        const char* id = rebuiltChunkId(w);
-        if (t.logHandle.isOpen())
-            t.logHandle.writeLine(QStringLiteral("%1 %2").arg(p).arg(chunkSize));
-        t.reportProgress(static_cast<unsigned long>(progressed));
-        if (video)
-            ++totals.videoChunkCount;
-        pictureKept = pictureKept || video;
-        if (chunkSize == 0)
-            ++(audio ? totals.emptySoundChunks : totals.emptyPictureChunks);
-        index.write(id, 4);
-        index.put32le(key ? kKeyFrameFlag : 0);
-        index.put32le(static_cast<uint32_t>(totals.moviSize));
-        index.put32le(chunkSize);
-        totals.moviSize += step;
-        if (audio) {
-            totals.audioByteTotal += step;
-            totals.audioDataBytes += chunkSize;
-            ++totals.audioChunkCount;
-        }
-        progressed += chunkSize;
-        // The next id starts right after the data (or its pad byte); searching on from
-        // there keeps the tail of a payload from passing as a chunk.
-        p += 8 + int64_t(chunkSize);
-    }
-    gapBefore(std::min(p, size), false);
-    const bool written = index.close();
-    return written && !stopFlag;
+    return AviChunkWalk(t, totals, info).run();
 }
 
 bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,

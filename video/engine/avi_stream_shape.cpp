@@ -23,9 +23,9 @@ constexpr size_t kSoundSamples = 8;
 constexpr size_t kSpsBytes = 256;
 constexpr uint32_t kStrhSize = 56;
 constexpr uint32_t kBitmapInfoSize = 40;
-constexpr uint16_t kAacTag = 0x00FF;
-constexpr uint16_t kMpegLayer3Tag = 0x0055;
-constexpr uint16_t kMpegTag = 0x0050;
+constexpr uint16_t kShapeAacTag = 0x00FF;
+constexpr uint16_t kShapeMp3Tag = 0x0055;
+constexpr uint16_t kShapeMpegTag = 0x0050;
 // A pace is taken from the sound only over this much of it, with this many pictures.
 constexpr double kLeastSoundSeconds = 1.0;
 constexpr uint32_t kLeastPictures = 10;
@@ -302,12 +302,12 @@ bool mpegSoundShape(const ChunkSurvey& s, SoundShape& shape) {
         shape.channels = channels;
         shape.frameSamples = samples;
         shape.byteRate = shape.byteRate == 0 ? bitRate / 8 : shape.byteRate;
-        shape.tag = (c[1] >> 1 & 3) == 1 ? kMpegLayer3Tag : kMpegTag;
+        shape.tag = (c[1] >> 1 & 3) == 1 ? kShapeMp3Tag : kShapeMpegTag;
         oneEach = oneEach && c.size() == bytes;
     }
     if (oneEach)
         shape.byteRate = 0;
-    if (shape.tag == kMpegLayer3Tag) {
+    if (shape.tag == kShapeMp3Tag) {
         // MPEGLAYER3WAVEFORMAT: the id, padding flags, block size, frames a block, delay.
         const uint16_t words[] = {12, 1, 2, 0, uint16_t(shape.frameSamples), 1, 0};
         for (const uint16_t v : words)
@@ -410,8 +410,8 @@ void soundLists(QByteArray& b, const ChunkSurvey& s, const SoundShape& sound) {
     put16(b, uint32_t(sound.channels));
     put32(b, uint32_t(sound.rate));
     put32(b, sound.byteRate);
-    put16(b, byBytes ? 1 : uint32_t(sound.tag == kAacTag ? 768 * sound.channels : sound.frameSamples));
-    put16(b, sound.tag == kAacTag ? 16 : 0);
+    put16(b, byBytes ? 1 : uint32_t(sound.tag == kShapeAacTag ? 768 * sound.channels : sound.frameSamples));
+    put16(b, sound.tag == kShapeAacTag ? 16 : 0);
     b.append(sound.extra);
 }
 
@@ -430,7 +430,7 @@ bool shapeAviFromChunks(ByteReader& d, int64_t from, AviStreamShape& shape) {
         pace = paceFromSound(s, sound);
     } else if (const std::vector<int> aacRates = s.sound.empty() ? std::vector<int>() : aacSoundRates(s, aacChannels);
                !aacRates.empty()) {
-        sound.tag = kAacTag;
+        sound.tag = kShapeAacTag;
         sound.channels = aacChannels;
         sound.frameSamples = 1024;
         // The rate whose pace lies nearest a recorder's picture rate; without a pace to
