@@ -6,6 +6,7 @@
 #include "video/engine/work_file_names.h"
 
 #include "video/engine/adts.h"
+#include "video/engine/avi_stream_shape.h"
 
 #include "common/byte_reader.h"
 #include "common/copy_range.h"
@@ -87,6 +88,39 @@ void readAacConfig(ByteReader& src, AviHeaderInfo& info) {
     info.aacRate = rates[size_t(rateIndex)];
 }
 
+// Where the fields of a stream list whose "strl" stands at i lie, and those of its format
+// whose "strf" stands at s + 12 (u bytes of format data).
+void recordVideoList(AviHeaderInfo& info, int64_t i, int stream) {
+    info.videoStream = stream;
+    info.videoHandlerPos = i + 16;
+    info.videoRatePos = i + 32;
+    info.videoBufferPos = i + 48;
+    info.videoFramePos = i + 64;
+}
+
+void recordVideoFormat(ByteReader& src, AviHeaderInfo& info, int64_t s, uint32_t u) {
+    info.videoFormatSize = u;
+    info.videoFormatPos = s + 20;
+    src.readAt(s + 20 + 16, info.videoCodec, 4);
+    info.videoPictureSizePos = s + 24;
+    info.videoFormatRestPos = s + 32;
+}
+
+void recordAudioList(AviHeaderInfo& info, int64_t i, int stream) {
+    info.audioStream = stream;
+    info.audioHandlerPos = i + 16;
+    info.audioBufferPos = i + 48;
+}
+
+void recordAudioFormat(ByteReader& src, AviHeaderInfo& info, int64_t s, uint32_t u2) {
+    info.audioFormatSize = u2;
+    info.audioFormatPos = s + 20;
+    readAacConfig(src, info);
+    const uint16_t tag = src.u16le(info.audioFormatPos);
+    if (tag == 1 || tag == 3)
+        info.pcmBlockAlign = src.u16le(info.audioFormatPos + 12);
+}
+
 bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool withProgress, AviHeaderInfo& info) {
     const int64_t n = src.size() / 10;
     bool videoHeader = false, videoFormat = false, audioHeader = false, audioFormat = false;
@@ -107,18 +141,10 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
         if (src.fourccAt(i + 12, "vids")) {
             if (src.fourccAt(s + 12, "strf")) {
                 videoHeader = true;
-                info.videoStream = stream;
-                info.videoHandlerPos = i + 16;
-                info.videoRatePos = i + 32;
-                info.videoBufferPos = i + 48;
-                info.videoFramePos = i + 64;
+                recordVideoList(info, i, stream);
                 if (const uint32_t u = believableFormatSize(src, s, kMinVideoFormat)) {
                     videoFormat = true;
-                    info.videoFormatSize = u;
-                    info.videoFormatPos = s + 20;
-                    src.readAt(s + 20 + 16, info.videoCodec, 4);
-                    info.videoPictureSizePos = s + 24;
-                    info.videoFormatRestPos = s + 32;
+                    recordVideoFormat(src, info, s, u);
                 }
             }
             // The audio stream list may have come first: the scan ends once both are known.
@@ -128,19 +154,12 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
         }
         if (hasAudio && src.fourccAt(i + 12, "auds") && src.fourccAt(s + 12, "strf")) {
             audioHeader = true;
-            info.audioStream = stream;
-            info.audioHandlerPos = i + 16;
-            info.audioBufferPos = i + 48;
+            recordAudioList(info, i, stream);
             // Sound of no channel or no rate plays nowhere: such a format is no sound stream's.
             const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat);
             if (u2 && src.u16le(s + 20 + 2) > 0 && src.u32le(s + 20 + 4) > 0) {
                 audioFormat = true;
-                info.audioFormatSize = u2;
-                info.audioFormatPos = s + 20;
-                readAacConfig(src, info);
-                const uint16_t tag = src.u16le(info.audioFormatPos);
-                if (tag == 1 || tag == 3)
-                    info.pcmBlockAlign = src.u16le(info.audioFormatPos + 12);
+                recordAudioFormat(src, info, s, u2);
                 if (videoFormat)
                     break;
             }
@@ -373,28 +392,74 @@ std::vector<int64_t> indexedPictureChunks(ByteReader& d, int64_t movi) {
 
 QString indexWorkPath(const QVideoRepairThread& t) { return workfiles::in(t.workFolder, workfiles::kAviIndex); }
 
-bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudio, bool fromDamaged) {
-    AviHeaderInfo info;
-    // Sound chunks may lie only past the stretch the driver searched (behind a lost head):
-    // a header source that describes a sound stream has the chunk scan look for them.
-    bool sound = scanAviHeader(t, headerSource, true, fromDamaged, info);
-    if (!sound) {
-        info = AviHeaderInfo();
-        if (hasAudio || !scanAviHeader(t, headerSource, false, fromDamaged, info))
-            return false;
-    }
+bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
+                    ByteReader& videoFormatSrc, ByteReader& videoHeaderSrc, ByteReader& audioHeaderSrc,
+                    ByteReader& audioFormatSrc);
+
+// The chunk scan and the output, with the stream fields read from headerSource.
+bool rebuildAviWith(QVideoRepairThread& t, ByteReader& headerSource, const AviHeaderInfo& info, bool sound) {
     AviChunkTotals totals;
     if (!IndexAviChunks(t, totals, info)) {
         QFile::remove(indexWorkPath(t));
         return false;
     }
     sound = sound && totals.audioChunkCount > 0;
-    if (!RebuildAvi(t, info, totals, sound, fromDamaged, fromDamaged, fromDamaged, fromDamaged))
+    if (!writeAviOutput(t, info, totals, sound, headerSource, headerSource, headerSource, headerSource))
         return false;
     t.containerLeftOut = {totals.pictureBytesLeftOut, totals.soundBytesLeftOut, true, totals.picturesLeftOut,
                           totals.soundFramesLeftOut};
     t.containerWritten = writtenCounts(headerSource, info, totals, sound);
     return true;
+}
+
+// A file whose header list is gone: the stream lists its chunks show stand in for it, from
+// a work file the rebuild reads them from as it reads a header.
+bool repairAviFromChunks(QVideoRepairThread& t) {
+    ByteReader& d = t.damagedFile;
+    AviStreamShape shape;
+    if (!shapeAviFromChunks(d, moviDataStart(d), shape))
+        return false;
+    const QString path = workfiles::in(t.workFolder, workfiles::kAviStreamHeader);
+    OutputFile file(path);
+    if (!file.write(shape.lists) || !file.close()) {
+        QFile::remove(path);
+        return false;
+    }
+    ByteReader lists(path);
+    AviHeaderInfo info;
+    const auto formatSize = [&lists](int64_t s) { return lists.u32le(s + 16); };
+    constexpr int64_t kListToFormat = 56;  // the stand-in's stream headers are 56 bytes
+    recordVideoList(info, 0, shape.videoStream);
+    recordVideoFormat(lists, info, kListToFormat, formatSize(kListToFormat));
+    const bool sound = shape.soundListAt >= 0;
+    if (sound) {
+        const int64_t s = shape.soundListAt + kListToFormat;
+        recordAudioList(info, shape.soundListAt, shape.audioStream);
+        recordAudioFormat(lists, info, s, formatSize(s));
+    }
+    const bool repaired = lists.isOpen() && rebuildAviWith(t, lists, info, sound);
+    lists.close();
+    QFile::remove(path);
+    t.containerTimingGuessed = repaired && shape.timingGuessed;
+    return repaired;
+}
+
+bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudio, bool fromDamaged) {
+    AviHeaderInfo info;
+    // Sound chunks may lie only past the stretch the driver searched (behind a lost head):
+    // a header source that describes a sound stream has the chunk scan look for them.
+    const bool sound = scanAviHeader(t, headerSource, true, fromDamaged, info);
+    if (!sound) {
+        info = AviHeaderInfo();
+        const bool video = scanAviHeader(t, headerSource, false, fromDamaged, info);
+        // Without a video stream list the chunks tell what they hold; a sound stream list
+        // that does not read is no reason to guess.
+        if (!video)
+            return fromDamaged && !stopFlag && repairAviFromChunks(t);
+        if (hasAudio)
+            return false;
+    }
+    return rebuildAviWith(t, headerSource, info, sound);
 }
 
 // Builds the header bytes; numbers little-endian as RIFF has them.
@@ -413,6 +478,175 @@ public:
     QByteArray bytes;
 };
 
+// The chunk scan's walk over the damaged data: where the chunk chain stands, what the
+// stretches between chunks cost, and which chunks go into the index.
+class AviChunkWalk {
+public:
+    AviChunkWalk(QVideoRepairThread& t, AviChunkTotals& totals, const AviHeaderInfo& info)
+        : t_(t), d_(t.damagedFile), totals_(totals), info_(info), ids_(info), size_(d_.size()),
+          index_(indexWorkPath(t)), rule_(keyRule(info.videoCodec)),
+          zeroRunsDamage_(zeroRunsMeanDamage(info.videoCodec, rule_)), delta_(rule_ == KeyRule::Unknown) {}
+
+    bool run() {
+        t_.setStageRange(static_cast<unsigned long>(size_));
+        totals_.moviSize = 4;
+        p_ = chainEnd_ = moviDataStart(d_);
+        // A hole the file's own index shows held no picture (only sound) costs no picture.
+        if (delta_ && p_ > 0)
+            indexed_ = indexedPictureChunks(d_, p_ - 4);
+        while (p_ < size_ && !stopFlag) {
+            uint8_t w[8];
+            std::memcpy(w, d_.window(p_, 8), 8);
+            if (std::memcmp(w, "idx1", 4) == 0)
+                break;
+            if (passLayoutChunk(w))
+                continue;
+            const bool audio = std::memcmp(w, ids_.audio, 4) == 0;
+            const bool video = std::memcmp(w, ids_.compressed, 4) == 0 || std::memcmp(w, ids_.uncompressed, 4) == 0;
+            uint32_t chunkSize = 0;
+            if ((!audio && !video) || !chunkFits(w, audio, chunkSize)) {
+                ++p_;
+                continue;
+            }
+            takeChunk(w, chunkSize, audio, video);
+        }
+        gapBefore(std::min(p_, size_), false);
+        const bool written = index_.close();
+        return written && !stopFlag;
+    }
+
+private:
+    // The stretch from where the last chunk ended up to `at` held no chunk.
+    void gapBefore(int64_t at, bool dataFollows) {
+        if (at <= chainEnd_)
+            return;
+        totals_.pictureBytesLeftOut += uint64_t(at - chainEnd_);
+        // The end of a cut file takes only the piece of a chunk.
+        totals_.picturesLeftOut += dataFollows;
+    }
+
+    bool pictureIn(int64_t from, int64_t to) const {
+        const auto it = std::lower_bound(indexed_.begin(), indexed_.end(), from);
+        return indexed_.empty() || (it != indexed_.end() && *it < to);
+    }
+
+    // A delta code's picture paints over the one before: once a stretch is lost behind kept
+    // pictures, every later one would paint over the wrong picture. The output ends after
+    // the last whole picture, with the sound beside it.
+    void lostBetween(int64_t at, bool dataFollows) {
+        if (delta_ && pictureKept_ && dataFollows && at > chainEnd_ && pictureIn(chainEnd_, at))
+            cut_ = true;
+        gapBefore(at, dataFollows);
+    }
+
+    // Chunks of the layout that carry no stream data: padding, record lists, OpenDML's
+    // per-stream indexes and the heads of its further RIFF and movi lists. True when the
+    // walk went past one.
+    bool passLayoutChunk(const uint8_t* w) {
+        const bool listHead =
+            (std::memcmp(w, "LIST", 4) == 0 && (d_.fourccAt(p_ + 8, "rec ") || d_.fourccAt(p_ + 8, "movi"))) ||
+            (std::memcmp(w, "RIFF", 4) == 0 && d_.fourccAt(p_ + 8, "AVIX"));
+        if (!listHead && std::memcmp(w, "JUNK", 4) != 0 && std::memcmp(w, "ix", 2) != 0 && std::memcmp(w, "indx", 4) != 0)
+            return false;
+        const int64_t next = p_ + (listHead ? 12 : 8 + int64_t(le32(w + 4)) + (le32(w + 4) & 1));
+        if (next > size_ || p_ < chainEnd_)
+            return false;
+        lostBetween(p_, true);
+        chainEnd_ = p_ = next;
+        return true;
+    }
+
+    // The size of the stream chunk at the walk's position, when it is one.
+    bool chunkFits(const uint8_t* w, bool audio, uint32_t& chunkSize) {
+        chunkSize = le32(w + 4);
+        // The PCM chunk a cut file ends in holds whole blocks of sound still.
+        if (audio && info_.pcmBlockAlign > 0 && p_ == chainEnd_ && chunkSize < uint64_t(size_ / 4) &&
+            p_ + 8 + int64_t(chunkSize) > size_ && size_ - p_ - 8 >= int64_t(info_.pcmBlockAlign))
+            chunkSize = uint32_t((size_ - p_ - 8) / info_.pcmBlockAlign * info_.pcmBlockAlign);
+        // A chunk must lie inside the file. Header fields can spell a chunk id with a small
+        // size, but so do screen codes' "no change" pictures (0 or 2 bytes) and short sound
+        // frames: a small chunk counts where the chunk chain goes on behind it.
+        const char* const idList[] = {ids_.compressed, ids_.uncompressed, ids_.audio};
+        const bool small = chunkSize <= 18;
+        return chunkSize < uint64_t(size_ / 4) && p_ + 8 + int64_t(chunkSize) <= size_ &&
+               !(small && !chunkChainAt(d_, p_ + 8 + int64_t(chunkSize), idList));
+    }
+
+    // A stream chunk met: left out where it does not decode or cannot be shown, else indexed.
+    void takeChunk(const uint8_t* w, uint32_t chunkSize, bool audio, bool video) {
+        const uint64_t step = uint64_t(chunkSize) + 8 + (chunkSize & 1);
+        const bool compressed = std::memcmp(w, ids_.compressed, 4) == 0;
+        if (p_ > chainEnd_) {
+            lostBetween(p_, true);
+            chainEnd_ = p_;
+        }
+        const bool decodes = chunkDecodes(d_, p_ + 8, chunkSize, audio, compressed, info_, zeroRunsDamage_);
+        bool key = audio;
+        if (video && decodes) {
+            key = !compressed || pictureIsKey(d_, p_ + 8, chunkSize, rule_, totals_.videoChunkCount + 1);
+            keyMet_ = keyMet_ || key || rule_ == KeyRule::Unknown;
+            skipping_ = !keyMet_;
+        }
+        if (!decodes || skipping_ || cut_) {
+            gapBefore(p_, true);
+            (audio ? totals_.soundBytesLeftOut : totals_.pictureBytesLeftOut) += step;
+            ++(audio ? totals_.soundFramesLeftOut : totals_.picturesLeftOut);
+            chainEnd_ = p_ += int64_t(step);
+            return;
+        }
+        if (p_ >= chainEnd_) {
+            gapBefore(p_, true);
+            chainEnd_ = p_ + int64_t(step);
+        }
+        indexChunk(w, chunkSize, audio, video, key, step);
+        // The next id starts right after the data (or its pad byte); searching on from
+        // there keeps the tail of a payload from passing as a chunk.
+        p_ += 8 + int64_t(chunkSize);
+    }
+
+    // The kept chunk's scan-log line, its index entry and the totals.
+    void indexChunk(const uint8_t* w, uint32_t chunkSize, bool audio, bool video, bool key, uint64_t step) {
+        if (t_.logHandle.isOpen())
+            t_.logHandle.writeLine(QStringLiteral("%1 %2").arg(p_).arg(chunkSize));
+        t_.reportProgress(static_cast<unsigned long>(progressed_));
+        if (video)
+            ++totals_.videoChunkCount;
+        pictureKept_ = pictureKept_ || video;
+        if (chunkSize == 0)
+            ++(audio ? totals_.emptySoundChunks : totals_.emptyPictureChunks);
+        index_.write(rebuiltChunkId(w), 4);
+        index_.put32le(key ? kKeyFrameFlag : 0);
+        index_.put32le(static_cast<uint32_t>(totals_.moviSize));
+        index_.put32le(chunkSize);
+        totals_.moviSize += step;
+        if (audio) {
+            totals_.audioByteTotal += step;
+            totals_.audioDataBytes += chunkSize;
+            ++totals_.audioChunkCount;
+        }
+        progressed_ += chunkSize;
+    }
+
+    QVideoRepairThread& t_;
+    ByteReader& d_;
+    AviChunkTotals& totals_;
+    const AviHeaderInfo& info_;
+    const ChunkIds ids_;
+    const int64_t size_;
+    OutputFile index_;
+    const KeyRule rule_;
+    const bool zeroRunsDamage_;
+    const bool delta_;
+    std::vector<int64_t> indexed_;
+    int64_t p_ = 0;
+    int64_t chainEnd_ = 0;  // where the last chunk met ended: a stretch from there held none
+    uint64_t progressed_ = 0;
+    // Pictures met before the first one that stands alone depend on lost ones: they and
+    // the sound beside them are left out, as the damage took what they need.
+    bool keyMet_ = false, skipping_ = false;
+    bool pictureKept_ = false, cut_ = false;
+};
+
 }  // namespace
 
 bool RepairAvi(QVideoRepairThread& t, bool hasAudio) {
@@ -428,142 +662,22 @@ bool RepairAviWithReference(QVideoRepairThread& t, bool hasAudio) {
 }
 
 bool IndexAviChunks(QVideoRepairThread& t, AviChunkTotals& totals, const AviHeaderInfo& info) {
-    ByteReader& d = t.damagedFile;
-    const ChunkIds ids(info);
-    const int64_t size = d.size();
-    t.setStageRange(static_cast<unsigned long>(size));
-    OutputFile index(indexWorkPath(t));
-    totals.moviSize = 4;
-    uint64_t progressed = 0;
-    int64_t p = moviDataStart(d);
-    int64_t chainEnd = p;  // where the last chunk met ended: a stretch from there held none
-    const auto gapBefore = [&](int64_t at, bool dataFollows) {
-        if (at <= chainEnd)
-            return;
-        totals.pictureBytesLeftOut += uint64_t(at - chainEnd);
-        // The end of a cut file takes only the piece of a chunk.
-        totals.picturesLeftOut += dataFollows;
-    };
-    const KeyRule rule = keyRule(info.videoCodec);
-    const bool zeroRunsDamage = zeroRunsMeanDamage(info.videoCodec, rule);
-    const char* const idList[] = {ids.compressed, ids.uncompressed, ids.audio};
-    // Pictures met before the first one that stands alone depend on lost ones: they and
-    // the sound beside them are left out, as the damage took what they need.
-    bool keyMet = false, skipping = false;
-    // A delta code's picture paints over the one before: once a stretch is lost behind kept
-    // pictures, every later one would paint over the wrong picture. The output ends after
-    // the last whole picture, with the sound beside it.
-    const bool delta = rule == KeyRule::Unknown;
-    bool pictureKept = false, cut = false;
-    // A hole the file's own index shows held no picture (only sound) costs no picture.
-    const std::vector<int64_t> indexed = delta && p > 0 ? indexedPictureChunks(d, p - 4) : std::vector<int64_t>();
-    const auto pictureIn = [&indexed](int64_t from, int64_t to) {
-        const auto it = std::lower_bound(indexed.begin(), indexed.end(), from);
-        return indexed.empty() || (it != indexed.end() && *it < to);
-    };
-    const auto lostBetween = [&](int64_t at, bool dataFollows) {
-        if (delta && pictureKept && dataFollows && at > chainEnd && pictureIn(chainEnd, at))
-            cut = true;
-        gapBefore(at, dataFollows);
-    };
-    while (p < size && !stopFlag) {
-        uint8_t w[8];
-        std::memcpy(w, d.window(p, 8), 8);
-        if (std::memcmp(w, "idx1", 4) == 0)
-            break;
-        // Chunks of the layout that carry no stream data: padding, record lists, OpenDML's
-        // per-stream indexes and the heads of its further RIFF and movi lists.
-        const bool listHead = (std::memcmp(w, "LIST", 4) == 0 && (d.fourccAt(p + 8, "rec ") || d.fourccAt(p + 8, "movi"))) ||
-                              (std::memcmp(w, "RIFF", 4) == 0 && d.fourccAt(p + 8, "AVIX"));
-        if (listHead || std::memcmp(w, "JUNK", 4) == 0 || std::memcmp(w, "ix", 2) == 0 || std::memcmp(w, "indx", 4) == 0) {
-            const int64_t next = p + (listHead ? 12 : 8 + int64_t(le32(w + 4)) + (le32(w + 4) & 1));
-            if (next <= size && p >= chainEnd) {
-                lostBetween(p, true);
-                chainEnd = p = next;
-                continue;
-            }
-        }
-        const bool audio = std::memcmp(w, ids.audio, 4) == 0;
-        const bool video = std::memcmp(w, ids.compressed, 4) == 0 || std::memcmp(w, ids.uncompressed, 4) == 0;
-        if (!audio && !video) {
-            ++p;
-            continue;
-        }
-        uint32_t chunkSize = le32(w + 4);
-        // The PCM chunk a cut file ends in holds whole blocks of sound still.
-        if (audio && info.pcmBlockAlign > 0 && p == chainEnd && chunkSize < uint64_t(size / 4) &&
-            p + 8 + int64_t(chunkSize) > size && size - p - 8 >= int64_t(info.pcmBlockAlign))
-            chunkSize = uint32_t((size - p - 8) / info.pcmBlockAlign * info.pcmBlockAlign);
-        // A chunk must lie inside the file. Header fields can spell a chunk id with a small
-        // size, but so do screen codes' "no change" pictures (0 or 2 bytes) and short sound
-        // frames: a small chunk counts where the chunk chain goes on behind it.
-        const bool small = chunkSize <= 18;
-        if (chunkSize >= uint64_t(size / 4) || p + 8 + int64_t(chunkSize) > size ||
-            (small && !chunkChainAt(d, p + 8 + int64_t(chunkSize), idList))) {
-            ++p;
-            continue;
-        }
-        const uint64_t step = uint64_t(chunkSize) + 8 + (chunkSize & 1);
-        const bool compressed = std::memcmp(w, ids.compressed, 4) == 0;
-        if (p > chainEnd) {
-            lostBetween(p, true);
-            chainEnd = p;
-        }
-        const bool decodes = chunkDecodes(d, p + 8, chunkSize, audio, compressed, info, zeroRunsDamage);
-        bool key = audio;
-        if (video && decodes) {
-            key = !compressed || pictureIsKey(d, p + 8, chunkSize, rule, totals.videoChunkCount + 1);
-            keyMet = keyMet || key || rule == KeyRule::Unknown;
-            skipping = !keyMet;
-        }
-        if (!decodes || skipping || cut) {
-            gapBefore(p, true);
-            (audio ? totals.soundBytesLeftOut : totals.pictureBytesLeftOut) += step;
-            ++(audio ? totals.soundFramesLeftOut : totals.picturesLeftOut);
-            chainEnd = p += int64_t(step);
-            continue;
-        }
-        if (p >= chainEnd) {
-            gapBefore(p, true);
-            chainEnd = p + int64_t(step);
-        }
-        const char* id = rebuiltChunkId(w);
-        if (t.logHandle.isOpen())
-            t.logHandle.writeLine(QStringLiteral("%1 %2").arg(p).arg(chunkSize));
-        t.reportProgress(static_cast<unsigned long>(progressed));
-        if (video)
-            ++totals.videoChunkCount;
-        pictureKept = pictureKept || video;
-        if (chunkSize == 0)
-            ++(audio ? totals.emptySoundChunks : totals.emptyPictureChunks);
-        index.write(id, 4);
-        index.put32le(key ? kKeyFrameFlag : 0);
-        index.put32le(static_cast<uint32_t>(totals.moviSize));
-        index.put32le(chunkSize);
-        totals.moviSize += step;
-        if (audio) {
-            totals.audioByteTotal += step;
-            totals.audioDataBytes += chunkSize;
-            ++totals.audioChunkCount;
-        }
-        progressed += chunkSize;
-        // The next id starts right after the data (or its pad byte); searching on from
-        // there keeps the tail of a payload from passing as a chunk.
-        p += 8 + int64_t(chunkSize);
-    }
-    gapBefore(std::min(p, size), false);
-    const bool written = index.close();
-    return written && !stopFlag;
+    return AviChunkWalk(t, totals, info).run();
 }
 
 bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
                 bool videoFormatFromDamaged, bool videoHeaderFromDamaged, bool audioHeaderFromDamaged,
                 bool audioFormatFromDamaged) {
     auto source = [&t](bool fromDamaged) -> ByteReader& { return fromDamaged ? t.damagedFile : t.referenceFile; };
-    ByteReader& videoFormatSrc = source(videoFormatFromDamaged);
-    ByteReader& videoHeaderSrc = source(videoHeaderFromDamaged);
-    ByteReader& audioHeaderSrc = source(audioHeaderFromDamaged);
-    ByteReader& audioFormatSrc = source(audioFormatFromDamaged);
+    return writeAviOutput(t, info, totals, hasAudio, source(videoFormatFromDamaged), source(videoHeaderFromDamaged),
+                          source(audioHeaderFromDamaged), source(audioFormatFromDamaged));
+}
+
+namespace {
+
+bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
+                    ByteReader& videoFormatSrc, ByteReader& videoHeaderSrc, ByteReader& audioHeaderSrc,
+                    ByteReader& audioFormatSrc) {
     ByteReader& damaged = t.damagedFile;
     const QString indexPath = indexWorkPath(t);
 
@@ -704,8 +818,6 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
     QFile::remove(indexPath);
     return output.finish();
 }
-
-namespace {
 
 constexpr unsigned long kAudioSearchRange = 500000;
 constexpr unsigned long kAudioSearchValue = 400000;

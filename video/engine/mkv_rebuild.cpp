@@ -609,160 +609,159 @@ void readTracks(ByteReader& in, int64_t pos, int64_t length, MkvLayout& layout) 
     }
 }
 
-}  // namespace
+// The walk over the damaged data that gathers the clusters of the output: whole clusters as
+// they stand, and the whole blocks of cut or damaged ones (or of clusters whose head is
+// lost) into clusters of their own.
+class MkvBlockWalk {
+public:
+    MkvBlockWalk(QVideoRepairThread& t, MkvLayout& layout)
+        : t_(t), in_(t.damagedFile), layout_(layout), size_(in_.size()) {}
 
-uint32_t PickByte(const uint8_t* bytes, int n) {
-    uint32_t v = 0;
-    for (int i = 0; i < n && i < 4; ++i)
-        v = v << 8 | bytes[i];
-    return v;
-}
-
-EbmlSize ReadEbmlSize(int64_t pos, ByteReader& stream) {
-    const uint8_t* b = stream.window(pos, 8);
-    EbmlSize s;
-    s.length = b[0] ? vintLength(b[0]) : 8;
-    const uint8_t marker = uint8_t(0x80 >> (s.length - 1));
-    uint64_t value = b[0] & uint8_t(marker - 1);
-    bool allOnes = value == uint64_t(marker - 1);
-    for (int i = 1; i < s.length; ++i) {
-        value = value << 8 | b[i];
-        allOnes = allOnes && b[i] == 0xFF;
+    std::vector<OutCluster> run() {
+        t_.setStageRange(static_cast<unsigned long>(size_));
+        waitForKeys();
+        for (int64_t p = 0; p < size_ && !stopFlag;) {
+            ClusterHead head;
+            if (readClusterHead(in_, p, size_, head))
+                p = takeClusterHead(p, head);
+            else if (built_)
+                p = readInCluster(p);
+            else
+                p = resync(p);
+        }
+        endDamage(size_);
+        return std::move(out_);
     }
-    s.value = value;
-    s.unknown = allOnes && b[0] != 0;
-    return s;
-}
 
-void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
-    ByteReader& in = t.damagedFile;
-    const int64_t size = in.size();
-    t.setStageRange(static_cast<unsigned long>(size));
-    std::vector<OutCluster> out;
+private:
     // Blocks gathered after damage (or before the first whole cluster) start each picture
     // track again at a keyframe: the pictures before it depend on ones that are lost.
-    std::vector<uint64_t> waitingForKey;
-    const auto waitForKeys = [&] {
-        waitingForKey.clear();
-        for (const MkvTrack& track : layout.tracks)
+    void waitForKeys() {
+        waitingForKey_.clear();
+        for (const MkvTrack& track : layout_.tracks)
             if (track.type == kVideoTrack)
-                waitingForKey.push_back(track.number);
-    };
-    waitForKeys();
-    OutCluster* built = nullptr;  // the cluster whose blocks are being gathered
-    int64_t limit = 0;            // where that cluster's blocks must end
-    int64_t damageStart = -1;     // first byte of the damaged stretch being skipped
-    const auto endDamage = [&](int64_t p) {
-        if (damageStart >= 0) {
-            layout.pictureBytesLeftOut += uint64_t(p - damageStart);
-            if (p < size)
-                ++layout.picturesLeftOut;  // a stretch the file's end closes may be only a cut block
+                waitingForKey_.push_back(track.number);
+    }
+
+    void endDamage(int64_t p) {
+        if (damageStart_ >= 0) {
+            layout_.pictureBytesLeftOut += uint64_t(p - damageStart_);
+            if (p < size_)
+                ++layout_.picturesLeftOut;  // a stretch the file's end closes may be only a cut block
         }
-        damageStart = -1;
-    };
-    const auto addBlock = [&](int64_t p, const BlockFacts& b) {
-        const auto waiting = std::find(waitingForKey.begin(), waitingForKey.end(), b.track);
-        if (waiting != waitingForKey.end() && !b.key) {
-            countLeftOut(layout, b.track, b.end - p);
+        damageStart_ = -1;
+    }
+
+    void addBlock(int64_t p, const BlockFacts& b) {
+        const auto waiting = std::find(waitingForKey_.begin(), waitingForKey_.end(), b.track);
+        if (waiting != waitingForKey_.end() && !b.key) {
+            countLeftOut(layout_, b.track, b.end - p);
             return;
         }
-        if (waiting != waitingForKey.end())
-            waitingForKey.erase(waiting);
-        built->add(p, b);
-        built->tally(layout, b);
-    };
-    uint64_t found = 0;
-    for (int64_t p = 0; p < size && !stopFlag;) {
-        ClusterHead head;
-        if (readClusterHead(in, p, size, head)) {
-            endDamage(p);
-            // A whole cluster is copied as it stands, like a plain remux keeps it, even when
-            // its first pictures depend on ones lost before it.
-            if (head.wholeEnd > 0) {
-                OutCluster whole;
-                whole.pos = p;
-                whole.size = head.wholeEnd - p;
-                whole.openEnded = head.size.unknown;
-                whole.timecode = head.timecode;
-                whole.lastRelative = lastBlockTime(in, head.timecodeEnd, head.wholeEnd, layout, whole);
-                if (!layout.damageMet)
-                    for (int k = 0; k < 2; ++k)
-                        layout.inputPlays[k] += whole.frames[k];
-                out.push_back(whole);
-                built = nullptr;
-                waitingForKey.clear();
-                found += uint64_t(whole.size);
-                t.reportProgress(static_cast<unsigned long>(found));
-                p = head.wholeEnd;
-                continue;
-            }
-            // Cut or damaged: its whole blocks go into a cluster of the same timecode.
-            layout.damageMet = true;
-            out.emplace_back();
-            built = &out.back();
-            built->timecode = head.timecode;
-            built->declaredEnd = head.dataStart + int64_t(std::min<uint64_t>(head.size.value, uint64_t(size)));
-            limit = std::min(built->declaredEnd, size);
-            p = head.timecodeEnd;
-            continue;
-        }
-        if (built) {
-            BlockFacts b;
-            if (p >= limit) {
-                built = nullptr;  // the cluster's own end
-                continue;
-            }
-            if (parseBlock(in, p, limit, layout, b) && blockFollowed(in, b.end, limit, size, layout)) {
-                addBlock(p, b);
-                p = b.end;
-                continue;
-            }
-            if (p + 4 <= size && isLevelOne(in.u32be(p))) {
-                built = nullptr;  // the cluster ends early; what follows is read as it comes
-                continue;
-            }
-            ElementHead e;
-            if (readHead(in, p, limit, e) && isSkippableChild(e.id)) {
-                p = e.end;
-                continue;
-            }
-            // Damage: skip ahead until a cluster or a chain of blocks shows up again.
-            built = nullptr;
-            damageStart = p;
-            layout.damageMet = true;
-            waitForKeys();
-            ++p;
-            continue;
-        }
-        BlockFacts b;
-        if (parseBlock(in, p, size, layout, b) && resyncFollowed(in, b.end, size, layout)) {
-            endDamage(p);
-            // Still inside a cut cluster whose head was read: the blocks keep its timecode.
-            // (Blocks of a cluster whose head is lost never join another such run: past a
-            // second damaged stretch they may belong to the next lost cluster.)
-            OutCluster* owner = !out.empty() && out.back().pos < 0 && out.back().timecodeKnown &&
-                                        p < out.back().declaredEnd
-                                    ? &out.back()
-                                    : nullptr;
-            if (!owner) {
-                out.emplace_back();
-                owner = &out.back();
-                owner->timecodeKnown = false;
-                owner->declaredEnd = size;
-            }
-            built = owner;
-            limit = std::min(owner->declaredEnd, size);
-            continue;
-        }
-        ++p;
+        if (waiting != waitingForKey_.end())
+            waitingForKey_.erase(waiting);
+        built_->add(p, b);
+        built_->tally(layout_, b);
     }
-    endDamage(size);
-    placeClusters(out);
 
-    const auto moreThanHead = [](const OutCluster& c) { return c.pos >= 0 || !c.ranges.empty(); };
-    // The pictures' own pace, from the whole clusters: a DefaultDuration far from it (one
-    // muxer writes 1 ms for every track) is no picture's time, and players would show its
-    // rate. The output then states none.
+    // A cluster head at p; where the walk goes on.
+    int64_t takeClusterHead(int64_t p, const ClusterHead& head) {
+        endDamage(p);
+        // A whole cluster is copied as it stands, like a plain remux keeps it, even when
+        // its first pictures depend on ones lost before it.
+        if (head.wholeEnd > 0) {
+            OutCluster whole;
+            whole.pos = p;
+            whole.size = head.wholeEnd - p;
+            whole.openEnded = head.size.unknown;
+            whole.timecode = head.timecode;
+            whole.lastRelative = lastBlockTime(in_, head.timecodeEnd, head.wholeEnd, layout_, whole);
+            if (!layout_.damageMet)
+                for (int k = 0; k < 2; ++k)
+                    layout_.inputPlays[k] += whole.frames[k];
+            out_.push_back(whole);
+            built_ = nullptr;
+            waitingForKey_.clear();
+            found_ += uint64_t(whole.size);
+            t_.reportProgress(static_cast<unsigned long>(found_));
+            return head.wholeEnd;
+        }
+        // Cut or damaged: its whole blocks go into a cluster of the same timecode.
+        layout_.damageMet = true;
+        out_.emplace_back();
+        built_ = &out_.back();
+        built_->timecode = head.timecode;
+        built_->declaredEnd = head.dataStart + int64_t(std::min<uint64_t>(head.size.value, uint64_t(size_)));
+        limit_ = std::min(built_->declaredEnd, size_);
+        return head.timecodeEnd;
+    }
+
+    // Inside the cluster being gathered: a block, a child to pass, its end, or damage.
+    int64_t readInCluster(int64_t p) {
+        BlockFacts b;
+        if (p >= limit_) {
+            built_ = nullptr;  // the cluster's own end
+            return p;
+        }
+        if (parseBlock(in_, p, limit_, layout_, b) && blockFollowed(in_, b.end, limit_, size_, layout_)) {
+            addBlock(p, b);
+            return b.end;
+        }
+        if (p + 4 <= size_ && isLevelOne(in_.u32be(p))) {
+            built_ = nullptr;  // the cluster ends early; what follows is read as it comes
+            return p;
+        }
+        ElementHead e;
+        if (readHead(in_, p, limit_, e) && isSkippableChild(e.id))
+            return e.end;
+        // Damage: skip ahead until a cluster or a chain of blocks shows up again.
+        built_ = nullptr;
+        damageStart_ = p;
+        layout_.damageMet = true;
+        waitForKeys();
+        return p + 1;
+    }
+
+    // Outside any cluster: a chain of blocks starts a run of its own, else the search goes on.
+    int64_t resync(int64_t p) {
+        BlockFacts b;
+        if (!parseBlock(in_, p, size_, layout_, b) || !resyncFollowed(in_, b.end, size_, layout_))
+            return p + 1;
+        endDamage(p);
+        // Still inside a cut cluster whose head was read: the blocks keep its timecode.
+        // (Blocks of a cluster whose head is lost never join another such run: past a
+        // second damaged stretch they may belong to the next lost cluster.)
+        OutCluster* owner =
+            !out_.empty() && out_.back().pos < 0 && out_.back().timecodeKnown && p < out_.back().declaredEnd
+                ? &out_.back()
+                : nullptr;
+        if (!owner) {
+            out_.emplace_back();
+            owner = &out_.back();
+            owner->timecodeKnown = false;
+            owner->declaredEnd = size_;
+        }
+        built_ = owner;
+        limit_ = std::min(owner->declaredEnd, size_);
+        return p;
+    }
+
+    QVideoRepairThread& t_;
+    ByteReader& in_;
+    MkvLayout& layout_;
+    const int64_t size_;
+    std::vector<OutCluster> out_;
+    std::vector<uint64_t> waitingForKey_;
+    OutCluster* built_ = nullptr;  // the cluster whose blocks are being gathered
+    int64_t limit_ = 0;            // where that cluster's blocks must end
+    int64_t damageStart_ = -1;     // first byte of the damaged stretch being skipped
+    uint64_t found_ = 0;
+};
+
+// The pictures' own pace, from the whole clusters: a DefaultDuration far from it (one
+// muxer writes 1 ms for every track) is no picture's time, and players would show its
+// rate. The output then states none.
+void measureMkvPace(const std::vector<OutCluster>& out, MkvLayout& layout) {
     for (int k = 0; k < 2; ++k) {
         double span = 0, steps = 0;
         for (const OutCluster& c : out)
@@ -778,9 +777,15 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
         layout.pictureDuration = uint64_t(pace * double(layout.timecodeScale));
         layout.pictureDurationFalse = true;
     }
+}
+
+// The clusters that hold more than a head: what they keep of each kind, their scan-log
+// lines, the segment's size and how long it lasts.
+void logMkvClusters(QVideoRepairThread& t, const std::vector<OutCluster>& out, MkvLayout& layout) {
+    ByteReader& in = t.damagedFile;
     int64_t latestBlock = 0;
     for (const OutCluster& c : out) {
-        if (!moreThanHead(c))
+        if (c.pos < 0 && c.ranges.empty())
             continue;
         for (int k = 0; k < 2; ++k) {
             if (c.frames[k] == 0)
@@ -816,6 +821,38 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     // picture's time past its start where the tracks state one.
     const int64_t lastLasts = int64_t(std::min<uint64_t>(layout.pictureDuration / layout.timecodeScale, 60000));
     layout.durationValue = uint32_t(std::clamp<int64_t>(latestBlock + lastLasts, 0, UINT32_MAX));
+}
+
+}  // namespace
+
+uint32_t PickByte(const uint8_t* bytes, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n && i < 4; ++i)
+        v = v << 8 | bytes[i];
+    return v;
+}
+
+EbmlSize ReadEbmlSize(int64_t pos, ByteReader& stream) {
+    const uint8_t* b = stream.window(pos, 8);
+    EbmlSize s;
+    s.length = b[0] ? vintLength(b[0]) : 8;
+    const uint8_t marker = uint8_t(0x80 >> (s.length - 1));
+    uint64_t value = b[0] & uint8_t(marker - 1);
+    bool allOnes = value == uint64_t(marker - 1);
+    for (int i = 1; i < s.length; ++i) {
+        value = value << 8 | b[i];
+        allOnes = allOnes && b[i] == 0xFF;
+    }
+    s.value = value;
+    s.unknown = allOnes && b[0] != 0;
+    return s;
+}
+
+void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
+    std::vector<OutCluster> out = MkvBlockWalk(t, layout).run();
+    placeClusters(out);
+    measureMkvPace(out, layout);
+    logMkvClusters(t, out, layout);
 }
 
 bool RebuildMkv(QVideoRepairThread& t, MkvLayout& layout, ByteReader& headerSource) {

@@ -450,6 +450,8 @@ void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wr
         return;  // stopped, during the check too: the output goes with the stopped file
     const bool repaired = ready && !stopFlag && outputStands(run);
     reportLeftOut(t, run, repaired);
+    if (std::exchange(t.containerTimingGuessed, false) && repaired)
+        emit t.TimingGuessed(t.fileName);
     reportFile(t, run, repaired);
 }
 
@@ -681,6 +683,7 @@ void resetFileState(Thread& t) {
     t.containerWritten = {};
     t.containerInputPlays = {};
     t.notRepaired = NotRepairedWhy::None;
+    t.containerTimingGuessed = false;
     outputWritten = mediaToolPathUsed = false;
     audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
     t.mp4.timingGuessed = t.stream.timingGuessed = false;

@@ -208,6 +208,9 @@ public:
     // Why the file in work is not repaired, where a rebuild could tell (its output was no
     // better than the damaged file). Cleared per file; the driver sends it with the result.
     NotRepairedWhy notRepaired = NotRepairedWhy::None;
+    // A container rebuild had to guess the pictures' pace (the header that stated it was
+    // lost and nothing else told it). Cleared per file.
+    bool containerTimingGuessed = false;
 
     VideoHandlers handlers = VideoHandlers::defaults();
 

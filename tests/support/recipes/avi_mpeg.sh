@@ -47,6 +47,17 @@ recipe_h264_aac_avi() {
      -c:v libx264 -preset veryfast -g 50 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f avi "$out"
 }
 
+# A real encoder's H.264 without sound or timing in its parameter sets, copied from an
+# FLV into AVI: ten seconds, parameter sets before each key picture.
+recipe_h264_untimed_silent_avi() {
+  ff -i "$fixtures/video/bbb-480x270-h264-aac.flv" -t 10 -map 0:v -c copy -bsf:v h264_mp4toannexb -f avi "$out"
+}
+# H.264 with MP3 sound (one frame a chunk), 30 pictures a second.
+recipe_h264_mp3_avi() {
+  ff -f lavfi -i "$(vsrc 320x240 30 6)" -f lavfi -i "$(asrc 44100 6)" \
+     -c:v libx264 -preset veryfast -g 60 -pix_fmt yuv420p -c:a libmp3lame -b:a 128k "${bitexact[@]}" -f avi "$out"
+}
+
 # Every tenth picture skipped: the AVI muxer keeps the pace with empty video chunks.
 recipe_mpeg4_skipped_pictures_avi() {
   ff -f lavfi -i "$(vsrc 160x120 25 2)" -f lavfi -i "$(asrc 48000 2)" -vf "select='not(eq(mod(n\,10)\,5))'" \

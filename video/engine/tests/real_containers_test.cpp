@@ -63,6 +63,7 @@ const char* const kMpeg2 = "video/sample-mpeg2-ps.mpg";
 const char* const kAsf = "video/sample-960x540.asf";
 const char* const kAvi = "h264_aac.avi";
 const char* const kMjpeg = "video/mjpeg-pcm-100-0306.avi";
+const char* const kMp3Avi = "h264_mp3.avi";
 
 class RealContainers : public ::testing::TestWithParam<Row> {};
 
@@ -103,8 +104,10 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
         }
         return;
     }
-    // The header tells the truth: durations where the packets end, the recorded rates.
+    // The header tells the truth: durations where the packets end, the recorded rates;
+    // each read from the file or shown by its streams, none guessed.
     EXPECT_EQ("", realfiles::headerLies(r.output, original).toStdString());
+    EXPECT_EQ(0, r.timingGuessed);
     EXPECT_GE(frames, std::max(1, row.minFrames));
     if (row.keepsRemux) {
         EXPECT_GE(frames, remux) << "a plain remux keeps more pictures";
@@ -175,6 +178,24 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
 }
 
 
+// An AVI that lost its header list, whose pictures state no pace and have no sound beside
+// them: its chunks come back at the common pace, and the row says the timing was guessed.
+TEST(RealContainerCheck, AHeadlessAviWithNothingToPaceItIsMarkedGuessed) {
+    const QString original = media(QStringLiteral("h264_untimed_silent.avi"));
+    ASSERT_FALSE(original.isEmpty());
+    const QString damaged = damagedCopy(original, Damage::HeadZeroed, QStringLiteral("untimed"));
+    ASSERT_FALSE(damaged.isEmpty());
+    const realfiles::DriverRun r =
+        realfiles::repairThroughDriver(damaged, QString(), QDir(scratchDir()).filePath(QStringLiteral("dest")));
+    ASSERT_TRUE(r.repaired);
+    EXPECT_EQ(1, r.timingGuessed);
+    const Decoded shown = decodeStream(r.output, QString());
+    EXPECT_EQ("", shown.errors.left(400).toStdString());
+    EXPECT_GE(shown.frames, remuxFrameCount(damaged));
+    // 25 chunks a second (the recording's empty chunks between pictures keep their places).
+    EXPECT_EQ("1/25", streamValue(r.output, QStringLiteral("v"), QStringLiteral("time_base")).toStdString());
+}
+
 QStringList toolRuns;
 void recordToolRuns(QtMsgType, const QMessageLogContext&, const QString& message) {
     if (message.startsWith(QLatin1String("media tool: /")))
@@ -237,16 +258,19 @@ TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
 //   key picture: no picture can be shown, so nothing counts as repaired. The camera MTS
 //   repeats its program tables every 1076 packets, but its sequence parameter set and
 //   its one key picture stand only in the head.
-// - An AVI whose head was lost has lost its header list: without a sample nothing tells
-//   what its chunks hold. A remux reads what is left as a bare H.264 stream and shows
-//   its pictures, without the sound.
+// - An AVI whose head was lost has lost its header list: a remux reads what is left as a
+//   bare H.264 stream and shows its pictures, without the sound. The repair reads the
+//   picture size from the parameter sets, the sound's kind from its frames (AAC that
+//   parses at the rate its pace fits, MP3 by its frame heads) and the picture pace from
+//   the sound, and keeps both.
 // - The camera MJPEG picture that the cut or the zeroed stretch ran through passes a
 //   remux and shows there as one picture more, its lower part missing (the decoder notes
 //   an "overread"): the repair leaves it out.
 // clang-format off
 const Row kRows[] = {
     {kAvi, Damage::Cut70, false, true, 200, true, true, true},
-    {kAvi, Damage::HeadZeroed, false, false, 0, true, false, true},
+    {kAvi, Damage::HeadZeroed, false, true, 240, true, true, true},
+    {kMp3Avi, Damage::HeadZeroed, false, true, 120, true, true, true},
     {kAvi, Damage::MiddleZeroed, false, true, 250, true, true, true},
     {kAvi, Damage::Cut70, true, true, 200, true, true, true},
     {kAvi, Damage::HeadZeroed, true, true, 240, true, true, true},

@@ -196,6 +196,7 @@ struct DriverRun {
     bool repaired = false;
     quint64 pictureBytesLeftOut = 0, soundBytesLeftOut = 0;
     quint64 picturesLeftOut = 0, soundFramesLeftOut = 0;
+    int timingGuessed = 0;  // "timing guessed" marks
     QString output;
     int statusReports() const { return int(events.count(QStringLiteral("status"))); }
     int leftOutReports() const { return int(events.count(QStringLiteral("left out"))); }
@@ -226,6 +227,7 @@ inline DriverRun repairThroughDriver(const QString& damaged, const QString& samp
             r.events << QStringLiteral("status");
             r.repaired = repaired || second;
         });
+        QObject::connect(&t, &QVideoRepairThread::TimingGuessed, [&](QString) { ++r.timingGuessed; });
         QObject::connect(&t, &QVideoRepairThread::WriteAVIFileStatus, [&](bool repaired, QString) {
             r.events << QStringLiteral("status");
             r.repaired = repaired;

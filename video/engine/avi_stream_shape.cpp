@@ -1,0 +1,497 @@
+#include "video/engine/avi_stream_shape.h"
+
+#include "video/engine/adts.h"
+#include "video/engine/video_state.h"
+#include "video/mp4/nal_bits.h"
+
+#include "common/byte_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// How far the survey reads: enough chunks for the sound's pace over many seconds, and
+// the parameter sets of a key picture, without walking a whole long recording twice.
+constexpr int64_t kSurveySpan = int64_t(64) << 20;
+constexpr size_t kSoundSamples = 8;
+constexpr size_t kSpsBytes = 256;
+constexpr uint32_t kStrhSize = 56;
+constexpr uint32_t kBitmapInfoSize = 40;
+constexpr uint16_t kShapeAacTag = 0x00FF;
+constexpr uint16_t kShapeMp3Tag = 0x0055;
+constexpr uint16_t kShapeMpegTag = 0x0050;
+// A pace is taken from the sound only over this much of it, with this many pictures.
+constexpr double kLeastSoundSeconds = 1.0;
+constexpr uint32_t kLeastPictures = 10;
+// A measured pace this close to a recorder's rate is that rate (the interleave runs ahead
+// or behind by a fraction of a second).
+constexpr double kRateRoom = 0.02;
+
+bool isStreamChunkId(const uint8_t* w) {
+    return std::isdigit(w[0]) && std::isdigit(w[1]) &&
+           ((w[2] == 'd' && (w[3] == 'c' || w[3] == 'b')) || (w[2] == 'w' && w[3] == 'b'));
+}
+
+int streamNumberOf(const uint8_t* w) { return (w[0] - '0') * 10 + (w[1] - '0'); }
+
+// Whether the chunk chain goes on at `at` or one pad byte later.
+bool surveyChainAt(ByteReader& d, int64_t at) {
+    for (const int64_t q : {at, at + 1}) {
+        if (q >= d.size())
+            return true;
+        const uint8_t* w = d.window(q, 4);
+        if (isStreamChunkId(w) || std::memcmp(w, "ix", 2) == 0)
+            return true;
+        for (const char* cc : {"JUNK", "LIST", "idx1", "RIFF"})
+            if (std::memcmp(w, cc, 4) == 0)
+                return true;
+    }
+    return false;
+}
+
+struct AvcPicture {
+    uint32_t width = 0, height = 0;
+    uint32_t tickUnits = 0, timeScale = 0;  // the VUI's timing, 0 when it states none
+};
+
+void skipAvcScalingList(nalbits::Bits& b, int size) {
+    int32_t last = 8, next = 8;
+    for (int j = 0; j < size && b.ok(); ++j) {
+        if (next != 0)
+            next = (last + b.se() + 256) % 256;
+        last = next == 0 ? last : next;
+    }
+}
+
+// The timing of the VUI, read past its earlier fields.
+void readAvcTiming(nalbits::Bits& b, AvcPicture& pic) {
+    if (b.u(1) && b.u(8) == 255)  // aspect ratio, extended SAR
+        b.u(32);
+    if (b.u(1))  // overscan info
+        b.u(1);
+    if (b.u(1)) {  // video signal type
+        b.u(4);
+        if (b.u(1))
+            b.u(24);
+    }
+    if (b.u(1)) {  // chroma location
+        b.ue();
+        b.ue();
+    }
+    if (b.u(1)) {
+        const uint32_t units = b.u(32), scale = b.u(32);
+        if (b.ok() && units > 0 && scale > 0) {
+            pic.tickUnits = units;
+            pic.timeScale = scale;
+        }
+    }
+}
+
+// The picture size (cropping applied) and timing of a sequence parameter set (its unit
+// header byte first); false when it does not read as one.
+bool readAvcPicture(const uint8_t* unit, size_t n, AvcPicture& pic) {
+    nalbits::Bits b(unit + 1, n - 1);
+    const uint32_t profile = b.u(8);
+    b.u(16);
+    b.ue();
+    uint32_t chroma = 1;
+    static const uint32_t kHigh[] = {100, 110, 122, 244, 44, 83, 86, 118, 128, 138, 139, 134, 135};
+    if (std::find(std::begin(kHigh), std::end(kHigh), profile) != std::end(kHigh)) {
+        chroma = b.ue();
+        if (chroma > 3)
+            return false;
+        if (chroma == 3)
+            b.u(1);
+        b.ue();
+        b.ue();
+        b.u(1);
+        if (b.u(1))
+            for (int i = 0; i < (chroma == 3 ? 12 : 8) && b.ok(); ++i)
+                if (b.u(1))
+                    skipAvcScalingList(b, i < 6 ? 16 : 64);
+    }
+    b.ue();  // log2_max_frame_num
+    const uint32_t pocType = b.ue();
+    if (pocType == 0) {
+        b.ue();
+    } else if (pocType == 1) {
+        b.u(1);
+        b.se();
+        b.se();
+        const uint32_t cycle = b.ue();
+        if (cycle > 255)
+            return false;
+        for (uint32_t i = 0; i < cycle && b.ok(); ++i)
+            b.se();
+    } else if (pocType != 2) {
+        return false;
+    }
+    b.ue();  // max_num_ref_frames
+    b.u(1);
+    const uint32_t widthMbs = b.ue() + 1, heightUnits = b.ue() + 1;
+    const uint32_t frameMbsOnly = b.u(1);
+    if (!frameMbsOnly)
+        b.u(1);
+    b.u(1);
+    uint32_t crop[4] = {0, 0, 0, 0};
+    if (b.u(1))
+        for (uint32_t& c : crop)
+            c = b.ue();
+    if (!b.ok() || widthMbs > 512 || heightUnits > 512)
+        return false;
+    const uint32_t cropX = chroma == 1 || chroma == 2 ? 2 : 1;
+    const uint32_t cropY = (chroma == 1 ? 2 : 1) * (2 - frameMbsOnly);
+    const int64_t width = int64_t(widthMbs) * 16 - int64_t(cropX) * (crop[0] + crop[1]);
+    const int64_t height = int64_t(heightUnits) * 16 * (2 - frameMbsOnly) - int64_t(cropY) * (crop[2] + crop[3]);
+    if (width < 16 || height < 16)
+        return false;
+    pic.width = uint32_t(width);
+    pic.height = uint32_t(height);
+    if (b.u(1))
+        readAvcTiming(b, pic);
+    if (!b.ok())
+        pic.tickUnits = pic.timeScale = 0;
+    return true;
+}
+
+// The first sequence parameter set an Annex B picture at data holds that reads as one.
+bool findAvcPicture(ByteReader& d, int64_t data, uint32_t size, AvcPicture& pic) {
+    uint32_t zeros = 0;
+    for (int64_t q = data, end = data + size; q + 1 < end; ++q) {
+        const uint8_t b = d.u8(q);
+        if (b == 0) {
+            ++zeros;
+            continue;
+        }
+        const bool startCode = b == 1 && zeros >= 2;
+        zeros = 0;
+        const uint8_t head = d.u8(q + 1);
+        if (!startCode || (head & 0x9F) != 7)
+            continue;
+        const std::vector<uint8_t> unit = d.bytesAt(q + 1, size_t(std::min<int64_t>(end - q - 1, kSpsBytes)));
+        if (unit.size() >= 4 && readAvcPicture(unit.data(), unit.size(), pic))
+            return true;
+    }
+    return false;
+}
+
+// What the walk over the chunks saw.
+struct ChunkSurvey {
+    int videoStream = -1, audioStream = -1;
+    uint32_t pictures = 0, soundChunks = 0, largestPicture = 0, largestSound = 0;
+    // Sound chunks met by the first and by the last picture: the pace is measured over the
+    // span both streams cover (a track may start earlier or run on after the other).
+    uint32_t soundAtFirstPicture = 0, soundAtLastPicture = 0;
+    uint64_t soundBytes = 0;
+    bool pictureFound = false;
+    AvcPicture picture;
+    std::vector<std::vector<uint8_t>> sound;  // the first sound chunks that hold data
+};
+
+void surveyChunk(ByteReader& d, int64_t p, uint32_t size, ChunkSurvey& s) {
+    const uint8_t* w = d.window(p, 4);
+    const int stream = streamNumberOf(w);
+    if (w[2] == 'd') {
+        if (s.videoStream < 0)
+            s.videoStream = stream;
+        if (stream != s.videoStream)
+            return;
+        if (s.pictures++ == 0)
+            s.soundAtFirstPicture = s.soundChunks;
+        s.soundAtLastPicture = s.soundChunks;
+        s.largestPicture = std::max(s.largestPicture, size);
+        if (!s.pictureFound && w[3] == 'c')
+            s.pictureFound = findAvcPicture(d, p + 8, size, s.picture);
+        return;
+    }
+    if (s.audioStream < 0)
+        s.audioStream = stream;
+    if (stream != s.audioStream)
+        return;
+    ++s.soundChunks;
+    s.soundBytes += size;
+    s.largestSound = std::max(s.largestSound, size);
+    if (size > 0 && s.sound.size() < kSoundSamples)
+        s.sound.push_back(d.bytesAt(p + 8, std::min<uint32_t>(size, kMaxAdtsPayload)));
+}
+
+// Walks the chunk chain from `from`, finding it again byte by byte behind damage.
+ChunkSurvey surveyChunks(ByteReader& d, int64_t from) {
+    ChunkSurvey s;
+    const int64_t size = d.size();
+    const int64_t end = std::min(size, from + kSurveySpan);
+    int64_t p = std::max<int64_t>(from, 0);
+    while (p + 8 <= end && !stopFlag) {
+        const uint8_t* w = d.window(p, 8);
+        if (std::memcmp(w, "idx1", 4) == 0)
+            break;
+        const uint32_t chunkSize = uint32_t(w[4]) | uint32_t(w[5]) << 8 | uint32_t(w[6]) << 16 | uint32_t(w[7]) << 24;
+        if (std::memcmp(w, "LIST", 4) == 0 && (d.fourccAt(p + 8, "movi") || d.fourccAt(p + 8, "rec "))) {
+            p += 12;
+            continue;
+        }
+        const bool stream = isStreamChunkId(w);
+        const bool layout = std::memcmp(w, "JUNK", 4) == 0 || std::memcmp(w, "ix", 2) == 0;
+        const int64_t next = p + 8 + int64_t(chunkSize);
+        if ((!stream && !layout) || chunkSize >= uint64_t(size / 4) || next > size || !surveyChainAt(d, next)) {
+            ++p;
+            continue;
+        }
+        if (stream)
+            surveyChunk(d, p, chunkSize, s);
+        p = next + (chunkSize & 1 && !isStreamChunkId(d.window(next, 4)) ? 1 : 0);
+    }
+    return s;
+}
+
+// How the sound's frames are laid out and timed.
+struct SoundShape {
+    uint16_t tag = 0;
+    int channels = 0, rate = 0;
+    uint32_t frameSamples = 0;  // samples a chunk holds (one frame a chunk)
+    uint32_t byteRate = 0;      // bytes a second, where the sound goes by the byte instead
+    QByteArray extra;           // the format's bytes behind its 18-byte head
+};
+
+uint32_t mpegFrameBytes(const uint8_t* h, int& rate, int& channels, uint32_t& frameSamples, uint32_t& bitRate) {
+    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0)
+        return 0;
+    const int version = h[1] >> 3 & 3, layer = h[1] >> 1 & 3;  // version 3 = MPEG-1; layer 3 = I
+    const int bitIndex = h[2] >> 4, rateIndex = h[2] >> 2 & 3;
+    if (version == 1 || layer == 0 || bitIndex == 0 || bitIndex == 15 || rateIndex == 3)
+        return 0;
+    static const int kRates[] = {44100, 48000, 32000};
+    static const uint16_t kBits[2][3][15] = {
+        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+    const bool one = version == 3;
+    const int layerNo = 4 - layer;  // 1, 2 or 3
+    rate = kRates[rateIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+    channels = (h[3] >> 6) == 3 ? 1 : 2;
+    bitRate = uint32_t(kBits[one ? 0 : 1][layerNo - 1][bitIndex]) * 1000;
+    const uint32_t pad = h[2] >> 1 & 1;
+    if (layerNo == 1) {
+        frameSamples = 384;
+        return (12 * bitRate / uint32_t(rate) + pad) * 4;
+    }
+    frameSamples = layerNo == 3 && !one ? 576 : 1152;
+    return frameSamples / 8 * bitRate / uint32_t(rate) + pad;
+}
+
+// MPEG audio: every chunk begins with a frame head of one rate and layout; one frame a
+// chunk is timed by the frame, else the sound goes by the byte at its bit rate.
+bool mpegSoundShape(const ChunkSurvey& s, SoundShape& shape) {
+    bool oneEach = true;
+    for (const std::vector<uint8_t>& c : s.sound) {
+        int rate = 0, channels = 0;
+        uint32_t samples = 0, bitRate = 0;
+        const uint32_t bytes = c.size() >= 4 ? mpegFrameBytes(c.data(), rate, channels, samples, bitRate) : 0;
+        if (bytes == 0 || (shape.rate != 0 && (rate != shape.rate || channels != shape.channels)))
+            return false;
+        shape.rate = rate;
+        shape.channels = channels;
+        shape.frameSamples = samples;
+        shape.byteRate = shape.byteRate == 0 ? bitRate / 8 : shape.byteRate;
+        shape.tag = (c[1] >> 1 & 3) == 1 ? kShapeMp3Tag : kShapeMpegTag;
+        oneEach = oneEach && c.size() == bytes;
+    }
+    if (oneEach)
+        shape.byteRate = 0;
+    if (shape.tag == kShapeMp3Tag) {
+        // MPEGLAYER3WAVEFORMAT: the id, padding flags, block size, frames a block, delay.
+        const uint16_t words[] = {12, 1, 2, 0, uint16_t(shape.frameSamples), 1, 0};
+        for (const uint16_t v : words)
+            shape.extra.append(char(v & 0xFF)).append(char(v >> 8));
+    } else {
+        shape.extra.append(2, '\0');
+    }
+    return true;
+}
+
+// AAC LC frames with no header of their own: the layout and the band tables they parse
+// with. Rates that share tables parse alike: each is a candidate the pace chooses from.
+std::vector<int> aacSoundRates(const ChunkSurvey& s, int& channels) {
+    const auto& rates = aacSampleRates();
+    for (int c = 1; c <= 2; ++c) {
+        std::vector<int> fit;
+        for (int r = 0; r < 12; ++r) {
+            const bool all = std::all_of(s.sound.begin(), s.sound.end(), [&](const std::vector<uint8_t>& f) {
+                return aacBlockLength(f.data(), f.size(), c, rates[size_t(r)]) == f.size();
+            });
+            if (all)
+                fit.push_back(rates[size_t(r)]);
+        }
+        if (!fit.empty()) {
+            channels = c;
+            return fit;
+        }
+    }
+    return {};
+}
+
+struct Pace {
+    uint32_t scale = 0, rate = 0;
+    double miss = 1;  // how far the measure lay from the rate taken
+};
+
+// The recorders' picture rates a measured pace snaps to.
+Pace paceNear(double fps) {
+    static const std::array<std::pair<uint32_t, uint32_t>, 11> kRates{
+        {{1, 10}, {1, 15}, {1001, 24000}, {1, 24}, {1, 25}, {1001, 30000}, {1, 30}, {1, 50}, {1001, 60000}, {1, 60}, {1, 120}}};
+    Pace best;
+    for (const auto& [scale, rate] : kRates) {
+        const double miss = std::fabs(fps * scale / rate - 1);
+        if (miss < best.miss)
+            best = {scale, rate, miss};
+    }
+    if (best.miss > kRateRoom && fps >= 1 && fps <= 240)
+        best = {1000, uint32_t(std::lround(fps * 1000)), best.miss};
+    return best;
+}
+
+// The pictures' pace the sound beside them shows: pictures over the sound's seconds, from
+// the first picture to the last. Sound that goes by the byte is taken at its mean chunk.
+Pace paceFromSound(const ChunkSurvey& s, const SoundShape& sound) {
+    const double chunks = double(s.soundAtLastPicture - s.soundAtFirstPicture);
+    const double seconds = sound.byteRate > 0
+                               ? chunks * (double(s.soundBytes) / std::max<uint32_t>(s.soundChunks, 1)) / sound.byteRate
+                               : chunks * sound.frameSamples / sound.rate;
+    if (seconds < kLeastSoundSeconds || s.pictures < kLeastPictures)
+        return {};
+    return paceNear((s.pictures - 1) / seconds);
+}
+
+void put16(QByteArray& b, uint32_t v) { b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF)); }
+void put32(QByteArray& b, uint32_t v) {
+    put16(b, v & 0xFFFF);
+    put16(b, v >> 16);
+}
+
+// "strl", "strh", 56 and the stream header's fields.
+void streamHeader(QByteArray& b, const char* type, const char* handler, uint32_t scale, uint32_t rate, uint32_t length,
+                  uint32_t buffer, uint32_t sampleSize, uint32_t width, uint32_t height) {
+    b.append("strlstrh", 8);
+    put32(b, kStrhSize);
+    b.append(type, 4).append(handler, 4);
+    put32(b, 0);  // flags
+    put32(b, 0);  // priority, language
+    put32(b, 0);  // initial frames
+    put32(b, scale);
+    put32(b, rate);
+    put32(b, 0);  // start
+    put32(b, length);
+    put32(b, buffer);
+    put32(b, 0xFFFFFFFFu);  // quality: the default
+    put32(b, sampleSize);
+    put16(b, 0);
+    put16(b, 0);
+    put16(b, width);
+    put16(b, height);
+}
+
+void soundLists(QByteArray& b, const ChunkSurvey& s, const SoundShape& sound) {
+    const bool byBytes = sound.byteRate > 0;
+    streamHeader(b, "auds", "\0\0\0\0", byBytes ? 1 : sound.frameSamples, byBytes ? sound.byteRate : uint32_t(sound.rate),
+                 byBytes ? uint32_t(std::min<uint64_t>(s.soundBytes, UINT32_MAX)) : s.soundChunks, s.largestSound,
+                 byBytes ? 1 : 0, 0, 0);
+    b.append("strf", 4);
+    put32(b, 18 + uint32_t(sound.extra.size()));
+    put16(b, sound.tag);
+    put16(b, uint32_t(sound.channels));
+    put32(b, uint32_t(sound.rate));
+    put32(b, sound.byteRate);
+    put16(b, byBytes ? 1 : uint32_t(sound.tag == kShapeAacTag ? 768 * sound.channels : sound.frameSamples));
+    put16(b, sound.tag == kShapeAacTag ? 16 : 0);
+    b.append(sound.extra);
+}
+
+}  // namespace
+
+bool shapeAviFromChunks(ByteReader& d, int64_t from, AviStreamShape& shape) {
+    const ChunkSurvey s = surveyChunks(d, from);
+    if (stopFlag || !s.pictureFound || s.videoStream < 0)
+        return false;
+    SoundShape sound;
+    Pace pace;
+    SoundShape mpeg;
+    int aacChannels = 0;
+    if (!s.sound.empty() && mpegSoundShape(s, mpeg)) {
+        sound = mpeg;
+        pace = paceFromSound(s, sound);
+    } else if (const std::vector<int> aacRates = s.sound.empty() ? std::vector<int>() : aacSoundRates(s, aacChannels);
+               !aacRates.empty()) {
+        sound.tag = kShapeAacTag;
+        sound.channels = aacChannels;
+        sound.frameSamples = 1024;
+        // The rate whose pace lies nearest a recorder's picture rate; without a pace to
+        // tell, the commonest of them.
+        for (const int rate : aacRates) {
+            SoundShape candidate = sound;
+            candidate.rate = rate;
+            const Pace p = paceFromSound(s, candidate);
+            if (p.rate > 0 && (pace.rate == 0 || p.miss < pace.miss)) {
+                pace = p;
+                sound.rate = rate;
+            }
+        }
+        for (const int common : {48000, 44100})
+            if (sound.rate == 0 && std::find(aacRates.begin(), aacRates.end(), common) != aacRates.end())
+                sound.rate = common;
+        sound.rate = sound.rate == 0 ? aacRates.front() : sound.rate;
+        const auto& rates = aacSampleRates();
+        const int index = int(std::find(rates.begin(), rates.end(), sound.rate) - rates.begin());
+        const uint16_t config = uint16_t(2 << 11 | index << 7 | aacChannels << 3);
+        sound.extra.append(char(2)).append(char(0)).append(char(config >> 8)).append(char(config & 0xFF));
+    }
+    shape.timingGuessed = false;
+    // The stream's own timing (two ticks a picture) is exact where the sound's measure
+    // cannot tell 30 from 29.97; it stands alone without sound, but a file whose chunks
+    // keep another pace than the encoder stated plays at the chunks' pace.
+    if (s.picture.timeScale > 0) {
+        uint64_t scale = uint64_t(s.picture.tickUnits) * 2, rate = s.picture.timeScale;
+        const uint64_t g = std::gcd(scale, rate);
+        scale /= g;
+        rate /= g;
+        const double fps = double(rate) / double(scale);
+        const bool agrees = pace.rate == 0 || std::fabs(fps * pace.scale / pace.rate - 1) <= kRateRoom;
+        if (scale <= UINT32_MAX && rate <= UINT32_MAX && fps <= 240 && fps >= 1 && agrees)
+            pace = {uint32_t(scale), uint32_t(rate), 0};
+    }
+    // A measure that lies near no recorder's rate keeps the pictures beside their sound,
+    // but whether they play as recorded is a guess; so is the fixed pace.
+    if (pace.rate == 0)
+        pace = {1, 25, 1};
+    shape.timingGuessed = pace.miss > kRateRoom;
+    const AvcPicture& pic = s.picture;
+    QByteArray& b = shape.lists;
+    b.clear();
+    streamHeader(b, "vids", "H264", pace.scale, pace.rate, s.pictures, s.largestPicture, 0, pic.width, pic.height);
+    b.append("strf", 4);
+    put32(b, kBitmapInfoSize);
+    put32(b, kBitmapInfoSize);
+    put32(b, pic.width);
+    put32(b, pic.height);
+    put16(b, 1);   // planes
+    put16(b, 24);  // bits a pixel
+    b.append("H264", 4);
+    put32(b, pic.width * pic.height * 3);
+    b.append(16, '\0');
+    shape.videoStream = s.videoStream;
+    shape.soundListAt = -1;
+    if (sound.rate > 0 && s.audioStream >= 0 && s.audioStream != s.videoStream) {
+        shape.soundListAt = b.size();
+        shape.audioStream = s.audioStream;
+        soundLists(b, s, sound);
+    }
+    return true;
+}
