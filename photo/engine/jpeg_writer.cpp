@@ -81,6 +81,18 @@ ScanMarkers readScanMarkers(ByteReader& src, int64_t markerPos, int64_t length, 
     constexpr int64_t kPiece = 64 * 1024;
     constexpr int kRecurring = 3;
     ScanMarkers m{restartsExplained, false};
+    // Both are marker pairs that end data: the scanner's list has them where it covers the scan.
+    const DataEndIndex& known = gState.dataEnds;
+    if (known.covers(src, markerPos, markerPos + length)) {
+        int listedStarts = 0;
+        const auto listed = known.between(markerPos, markerPos + length);
+        for (const int64_t* e = listed.first; e != listed.second && !stopped(); ++e) {
+            const uint8_t code = src.u8(*e + 1);
+            m.startsInserted = m.startsInserted || (code == 0xD8 && ++listedStarts >= kRecurring);
+            m.restartsExplained = m.restartsExplained || (code == 0xDD && src.u16be(*e + 2) == 4);
+        }
+        return m;
+    }
     std::vector<uint8_t> buf(size_t(kPiece) + 4);
     int starts = 0;
     for (int64_t done = 0; done < length && !stopped(); done += kPiece) {
@@ -172,6 +184,20 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
 // The next DHT segment that stands whole between `from` and `end`, followed by another
 // marker: a table the file defines again before a later scan. -1 when there is none.
 int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
+    auto wholeTableAt = [&](int64_t at) {
+        const int length = src.u16be(at + 2);
+        const int64_t next = at + 2 + length;
+        return length >= 19 && next + 1 < end && src.u8(next) == 0xFF;
+    };
+    // A table's marker pair ends data: the scanner's list has it where it covers the stretch.
+    const DataEndIndex& known = gState.dataEnds;
+    if (from < end - 1 && known.covers(src, from, end - 1)) {
+        const auto listed = known.between(from, end - 1);
+        for (const int64_t* e = listed.first; e != listed.second && !stopped(); ++e)
+            if (src.u8(*e + 1) == 0xC4 && wholeTableAt(*e))
+                return *e;
+        return -1;
+    }
     constexpr int64_t kPiece = 64 * 1024;
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
     for (int64_t p = from; p + 1 < end && !stopped(); p += kPiece) {
@@ -184,9 +210,7 @@ int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
             if (q[1] != 0xC4)
                 continue;
             const int64_t at = p + (q - first);
-            const int length = src.u16be(at + 2);
-            const int64_t next = at + 2 + length;
-            if (length >= 19 && next + 1 < end && src.u8(next) == 0xFF)
+            if (wholeTableAt(at))
                 return at;
         }
     }

@@ -188,20 +188,43 @@ private:
 constexpr int kZeroRun = 32;
 
 // Where the first such run in the scan data from `from` to its end marker begins; -1
-// when there is none.
+// when there is none. One pass: each piece is searched for the data's end first, then for
+// zeros up to it.
 int64_t zeroRunIn(ByteReader& in, int64_t from) {
-    auto endsData = [](uint8_t code) { return code != 0x00 && code != 0xFF && (code < 0xD0 || code > 0xD7); };
-    const int64_t end = endOfData(in, from, endsData);
     constexpr int64_t kPiece = 64 * 1024;
-    int64_t run = 0;
-    for (int64_t q = from; q < end; q += kPiece) {
-        const int64_t n = std::min(end - q, kPiece);
+    const int64_t size = in.size();
+    int64_t run = 0;  // zeros just before the place looked at
+    for (int64_t q = from; q + 1 < size; ) {
+        const int64_t n = std::min(size - q, kPiece);
         const uint8_t* w = in.window(q, size_t(n));
-        for (int64_t i = 0; i < n; ++i) {
-            run = w[i] == 0 ? run + 1 : 0;
-            if (run == kZeroRun)
-                return q + i + 1 - kZeroRun;
+        const uint8_t* last = w + n - 1;  // the bytes before it have their follower in view
+        const uint8_t* stop = last;
+        for (const uint8_t* p = w; p < last; ++p) {
+            p = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size_t(last - p)));
+            if (!p)
+                break;
+            if (DataEndIndex::endsData(p[1])) {
+                stop = p;
+                break;
+            }
         }
+        for (const uint8_t* z = w; z < stop;) {
+            if (*z != 0) {
+                run = 0;
+                z = static_cast<const uint8_t*>(std::memchr(z, 0, size_t(stop - z)));
+                if (!z)
+                    break;
+            }
+            while (z < stop && *z == 0 && run < kZeroRun) {
+                ++z;
+                ++run;
+            }
+            if (run == kZeroRun)
+                return q + (z - w) - kZeroRun;
+        }
+        if (stop < last)
+            return -1;  // the data ended in this piece
+        q += n - 1;
     }
     return -1;
 }
@@ -682,6 +705,19 @@ std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {
 
 namespace {
 
+// endOfData for mainFrame's walk, answered from the scanner's list of the file's data
+// ends where it covers the stretch.
+int64_t endOfScanData(ByteReader& in, int64_t from) {
+    const DataEndIndex& known = gState.dataEnds;
+    const int64_t size = in.size();
+    const int64_t last = from < size - 1 ? size - 1 : from;  // endOfData's answer when none ends it
+    if (known.covers(in, from, last)) {
+        const auto listed = known.between(from, last);
+        return listed.first != listed.second ? *listed.first : last;
+    }
+    return endOfData(in, from, DataEndIndex::endsData);
+}
+
 // Where the first picture that a multi-picture index (APP2 "MPF") lists after the file's
 // own one begins; the file's size when there is no readable index. The index stands among
 // the segments that lead the file, so only those are walked, by their lengths.
@@ -728,8 +764,6 @@ std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart, int64_t* fi
     // Nothing a multi-picture index lists after the file's own picture is that picture,
     // whatever its size and sampling: a gain map or a second eye is often the same.
     const int64_t size = secondaryPicturesStart(in);
-    // A marker that may end entropy-coded data: not a stuffed zero, a restart or fill.
-    auto endsData = [](uint8_t code) { return code != 0x00 && code != 0xFF && (code < 0xD0 || code > 0xD7); };
     // What may start a segment, or stand where a segment's length leads.
     auto segmentCode = [](uint8_t code) { return code >= 0xC0 && code != 0xFF && (code < 0xD0 || code > 0xD8); };
     auto markerAt = [&](int64_t q) {
@@ -805,7 +839,7 @@ std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart, int64_t* fi
             }
             if (!open)
                 nestedBefore();
-            const int64_t q = endOfData(in, next, endsData);
+            const int64_t q = endOfScanData(in, next);
             scanChained = chained;
             lastScan = q - next;
             if (open && openScan < 0)
