@@ -3,8 +3,11 @@
 // idle Qt baseline. Also the worst stray case: a scan overwritten by 64 MiB of 0xFF.
 // ratio: repair / djpeg's run; ratio2: repair / djpeg less its start-up on an 8x8 picture;
 // the CPU columns compare user + system time, which a busy machine disturbs less.
+// Then each photo cut at 80 % (a transfer that broke off), repaired against djpeg's decode
+// of the same cut file.
 // Usage: jpeg_repair_bench [folder of JPEGs, default the fixtures' camera-jpeg] [runs, default 3]
-// Targets: repair <= 0.7 x djpeg in total; peak <= 32 MB above the baseline.
+// Targets: repair <= 0.45 x djpeg in total for the whole photos, <= 1.0 x for the cut ones;
+// peak <= 32 MB above the baseline.
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/temp_wiper.h"
 #include "platform/work_base.h"
@@ -137,13 +140,38 @@ int main(int argc, char** argv) {
                 median(cpuRatios));
     const long peak = statusKiB("VmHWM:");
     const double totalDecode = totalDjpeg - startup * files.size();
-    std::printf("total: repair %.1f ms, djpeg %.1f ms, ratio %.2f (target <= 0.70)\n", totalRepair, totalDjpeg,
+    std::printf("total: repair %.1f ms, djpeg %.1f ms, ratio %.2f (target <= 0.45)\n", totalRepair, totalDjpeg,
                 totalRepair / totalDjpeg);
     std::printf("       djpeg less its start-up of %.1f ms per run: %.1f ms, ratio2 %.2f\n", startup, totalDecode,
                 totalRepair / totalDecode);
     std::printf("CPU:   repair %.1f ms, djpeg %.1f ms, ratio %.2f\n", cpuRepair, cpuDjpeg, cpuRepair / cpuDjpeg);
     std::printf("memory: idle baseline %.1f MB, peak %.1f MB, above baseline %.1f MB (target <= 32)\n",
                 baseline / 1024.0, peak / 1024.0, (peak - baseline) / 1024.0);
+
+    // Each photo cut at 80 %.
+    const QString cut = platform::workBase() + QStringLiteral("/jpeg_repair_bench_cut.jpg");
+    double cutRepair = 0, cutDjpeg = 0, cutCpuRepair = 0, cutCpuDjpeg = 0;
+    std::vector<double> cutRatios;
+    for (const QString& name : files) {
+        QFile src(QDir(folder).filePath(name));
+        QFile dst(cut);
+        if (!src.open(QIODevice::ReadOnly) || !dst.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        dst.write(src.read(src.size() * 8 / 10));
+        dst.close();
+        const Timing repair = bestOf(runs, [&] { repairOnce(cut, work); });
+        const Timing whole = bestOf(runs, [&] { djpeg(cut); }, RUSAGE_CHILDREN);
+        cutRepair += repair.wall;
+        cutDjpeg += whole.wall;
+        cutCpuRepair += repair.cpu;
+        cutCpuDjpeg += whole.cpu;
+        cutRatios.push_back(repair.wall / whole.wall);
+    }
+    QFile::remove(cut);
+    std::printf("cut at 80 %%: repair %.1f ms, djpeg %.1f ms, ratio %.2f (target <= 1.0), median per file %.2f\n",
+                cutRepair, cutDjpeg, cutRepair / cutDjpeg, median(cutRatios));
+    std::printf("       djpeg less its start-up: ratio2 %.2f; CPU: repair %.1f ms, djpeg %.1f ms, ratio %.2f\n",
+                cutRepair / (cutDjpeg - startup * files.size()), cutCpuRepair, cutCpuDjpeg, cutCpuRepair / cutCpuDjpeg);
 
     // A photo whose scan was overwritten by 64 MiB of 0xFF (erased flash).
     const QString erased = platform::workBase() + QStringLiteral("/jpeg_repair_bench_erased.jpg");

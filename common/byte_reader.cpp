@@ -7,6 +7,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+std::atomic<uint64_t> ByteReader::allFetched_{0};
+
+void ByteReader::reserveWindow(size_t size) {
+    if (size != bufSize_ || !buf_)
+        buf_.reset(new uint8_t[size]);
+    bufSize_ = size;
+    winLen_ = 0;
+}
+
 ByteReader& ByteReader::operator=(ByteReader&& other) noexcept {
     if (this != &other) {
         close();
@@ -14,6 +23,7 @@ ByteReader& ByteReader::operator=(ByteReader&& other) noexcept {
         path_ = std::move(other.path_);
         size_ = other.size_;
         buf_ = std::move(other.buf_);
+        bufSize_ = other.bufSize_;
         winStart_ = other.winStart_;
         winLen_ = other.winLen_;
         lostFrom_ = other.lostFrom_;
@@ -21,6 +31,7 @@ ByteReader& ByteReader::operator=(ByteReader&& other) noexcept {
         other.fd_ = -1;
         other.size_ = 0;
         other.winLen_ = 0;
+        other.bufSize_ = 0;
     }
     return *this;
 }
@@ -38,9 +49,8 @@ bool ByteReader::open(const QString& path, size_t windowSize) {
     // A small file needs no bigger window than itself (plus room for reads just past its
     // end); a bigger view is still served, by growing the window on demand.
     const uint64_t fits = uint64_t(size_) + 4096;
-    buf_.assign(std::max<size_t>(std::min<uint64_t>(windowSize, fits), 64), 0);
+    reserveWindow(std::max<size_t>(std::min<uint64_t>(windowSize, fits), 64));
     winStart_ = 0;
-    winLen_ = 0;
     lostFrom_ = INT64_MAX;
     fetched_ = 0;
     return true;
@@ -56,14 +66,14 @@ void ByteReader::close() {
 }
 
 void ByteReader::fill(int64_t pos) {
-    // The window always covers buf_.size() positions; what lies past EOF reads as zero.
+    // The window always covers bufSize_ positions; what lies past EOF reads as zero.
     winStart_ = pos;
-    winLen_ = buf_.size();
+    winLen_ = bufSize_;
     size_t got = 0;
     if (fd_ >= 0 && pos >= 0 && pos < size_) {
-        const size_t want = static_cast<size_t>(std::min<int64_t>(buf_.size(), size_ - pos));
+        const size_t want = static_cast<size_t>(std::min<int64_t>(int64_t(bufSize_), size_ - pos));
         while (got < want) {
-            ssize_t n = ::pread(fd_, buf_.data() + got, want - got, pos + static_cast<int64_t>(got));
+            ssize_t n = ::pread(fd_, buf_.get() + got, want - got, pos + static_cast<int64_t>(got));
             if (n <= 0)
                 break;
             got += static_cast<size_t>(n);
@@ -71,8 +81,9 @@ void ByteReader::fill(int64_t pos) {
         if (got < want)
             lostFrom_ = std::min(lostFrom_, pos + static_cast<int64_t>(got));
         fetched_ += got;
+        allFetched_.fetch_add(got, std::memory_order_relaxed);
     }
-    std::fill(buf_.begin() + static_cast<std::ptrdiff_t>(got), buf_.end(), 0);
+    std::memset(buf_.get() + got, 0, bufSize_ - got);
 }
 
 uint8_t ByteReader::slowByte(int64_t pos) {
@@ -83,13 +94,13 @@ uint8_t ByteReader::slowByte(int64_t pos) {
 }
 
 const uint8_t* ByteReader::window(int64_t pos, size_t len) {
-    if (buf_.empty())
-        buf_.assign(64, 0);
-    if (len > buf_.size())
-        buf_.resize(len);  // rare: a caller wants a bigger view than the window
+    if (!buf_)
+        reserveWindow(64);
+    if (len > bufSize_)
+        reserveWindow(len);  // rare: a caller wants a bigger view than the window
     if (!(pos >= winStart_ && pos + static_cast<int64_t>(len) <= winStart_ + static_cast<int64_t>(winLen_)))
         fill(pos);
-    return buf_.data() + (pos - winStart_);
+    return buf_.get() + (pos - winStart_);
 }
 
 size_t ByteReader::readAt(int64_t pos, void* out, size_t len) {
@@ -109,12 +120,12 @@ size_t ByteReader::readAt(int64_t pos, void* out, size_t len) {
     uint8_t* target = dst + (from - start);
     // Served from the window when it is there already; big reads go straight to the file.
     if (from >= winStart_ && to <= winStart_ + static_cast<int64_t>(winLen_)) {
-        std::memcpy(target, buf_.data() + (from - winStart_), count);
+        std::memcpy(target, buf_.get() + (from - winStart_), count);
         return count;
     }
-    if (count < buf_.size() / 2) {
+    if (count < bufSize_ / 2) {
         fill(from);
-        std::memcpy(target, buf_.data(), count);
+        std::memcpy(target, buf_.get(), count);
         return count;
     }
     size_t got = 0;
@@ -125,6 +136,7 @@ size_t ByteReader::readAt(int64_t pos, void* out, size_t len) {
         got += static_cast<size_t>(n);
     }
     fetched_ += got;
+    allFetched_.fetch_add(got, std::memory_order_relaxed);
     std::memset(target + got, 0, count - got);  // a read error: zeros, as past the end
     if (got < count)
         lostFrom_ = std::min(lostFrom_, from + static_cast<int64_t>(got));

@@ -6,8 +6,10 @@
 // window buffer in front of the file so that byte-by-byte scans over multi-gigabyte
 // camera files cost a memory access per byte, not a system call.
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 class ByteReader {
@@ -65,6 +67,9 @@ public:
     // Bytes taken from the file since it was opened, counting every time a byte is read
     // again: how many times a walk crossed the file, for the tests that count walks.
     uint64_t bytesFetched() const { return fetched_; }
+    // The same, summed over every reader of the process since it started: a job that opens
+    // its input more than once is counted whole.
+    static uint64_t bytesFetchedByAll() { return allFetched_.load(std::memory_order_relaxed); }
 
 private:
     static uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
@@ -74,9 +79,15 @@ private:
     int fd_ = -1;
     QString path_;
     int64_t size_ = 0;
-    std::vector<uint8_t> buf_;
+    void reserveWindow(size_t size);
+
+    // Left uninitialised until a read fills it: a reader opened for a few header bytes
+    // must not pay for clearing a window it never uses.
+    std::unique_ptr<uint8_t[]> buf_;
+    size_t bufSize_ = 0;
     int64_t winStart_ = 0;
-    size_t winLen_ = 0;  // valid bytes in buf_, zero-extended past EOF up to buf_.size()
+    size_t winLen_ = 0;  // valid bytes in buf_, zero-extended past EOF up to bufSize_
     int64_t lostFrom_ = INT64_MAX;
     uint64_t fetched_ = 0;
+    static std::atomic<uint64_t> allFetched_;
 };

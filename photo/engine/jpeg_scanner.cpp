@@ -410,6 +410,7 @@ int recordNode(jpg_repair& e, std::deque<JpegSegmentNode>& list, const uint8_t* 
 void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
     Q_UNUSED(name);
     gState.savedFileSize = gState.fileSize;
+    gState.dataEnds.clear();
     clearScanFlags(*this);
     gState.damagedFlag = 0;
     const int64_t fs = gState.fileSize;
@@ -433,7 +434,11 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
     // a closing EOI is looked at.
     int events = 0;
     bool inside = false, scanBegun = false;
-    for (int64_t p = start; p < fs && !stopped();) {
+    // This walk passes every 0xFF of the file: where data may end is noted for the steps after it.
+    DataEndIndex& ends = gState.dataEnds;
+    ends.begin(file);
+    int64_t p = start;
+    for (; p < fs && !stopped();) {
         const size_t n = size_t(std::min<int64_t>(kEntropyChunk, fs - p));
         const uint8_t* w = file.window(p, n + 4);  // a marker and its follower past the piece
         size_t i = 0;
@@ -443,6 +448,8 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
                 break;
             i = size_t(static_cast<const uint8_t*>(hit) - w);
             const uint8_t code = w[i + 1];
+            if (DataEndIndex::endsData(code) && start == 0)
+                ends.note(p + int64_t(i));
             if (code == 0xD8 && !inside && isImageOpener(uint16_t(w[i + 2] | w[i + 3] << 8))) {
                 ++events;
                 inside = true;
@@ -460,6 +467,7 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
         }
         p += int64_t(std::max(i, n));
     }
+    ends.walkedTo(start == 0 ? p : 0);
 
     const int pairs = events / 2;
     if (pairs > 2 || (gState.damagedFlag == 1 && pairs == 2)) {

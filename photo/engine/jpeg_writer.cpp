@@ -81,6 +81,18 @@ ScanMarkers readScanMarkers(ByteReader& src, int64_t markerPos, int64_t length, 
     constexpr int64_t kPiece = 64 * 1024;
     constexpr int kRecurring = 3;
     ScanMarkers m{restartsExplained, false};
+    // Both are marker pairs that end data: the scanner's list has them where it covers the scan.
+    const DataEndIndex& known = gState.dataEnds;
+    if (known.covers(src, markerPos, markerPos + length)) {
+        int listedStarts = 0;
+        const auto listed = known.between(markerPos, markerPos + length);
+        for (const int64_t* e = listed.first; e != listed.second && !stopped(); ++e) {
+            const uint8_t code = src.u8(*e + 1);
+            m.startsInserted = m.startsInserted || (code == 0xD8 && ++listedStarts >= kRecurring);
+            m.restartsExplained = m.restartsExplained || (code == 0xDD && src.u16be(*e + 2) == 4);
+        }
+        return m;
+    }
     std::vector<uint8_t> buf(size_t(kPiece) + 4);
     int starts = 0;
     for (int64_t done = 0; done < length && !stopped(); done += kPiece) {
@@ -172,6 +184,20 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
 // The next DHT segment that stands whole between `from` and `end`, followed by another
 // marker: a table the file defines again before a later scan. -1 when there is none.
 int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
+    auto wholeTableAt = [&](int64_t at) {
+        const int length = src.u16be(at + 2);
+        const int64_t next = at + 2 + length;
+        return length >= 19 && next + 1 < end && src.u8(next) == 0xFF;
+    };
+    // A table's marker pair ends data: the scanner's list has it where it covers the stretch.
+    const DataEndIndex& known = gState.dataEnds;
+    if (from < end - 1 && known.covers(src, from, end - 1)) {
+        const auto listed = known.between(from, end - 1);
+        for (const int64_t* e = listed.first; e != listed.second && !stopped(); ++e)
+            if (src.u8(*e + 1) == 0xC4 && wholeTableAt(*e))
+                return *e;
+        return -1;
+    }
     constexpr int64_t kPiece = 64 * 1024;
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
     for (int64_t p = from; p + 1 < end && !stopped(); p += kPiece) {
@@ -184,35 +210,21 @@ int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
             if (q[1] != 0xC4)
                 continue;
             const int64_t at = p + (q - first);
-            const int length = src.u16be(at + 2);
-            const int64_t next = at + 2 + length;
-            if (length >= 19 && next + 1 < end && src.u8(next) == 0xFF)
+            if (wholeTableAt(at))
                 return at;
         }
     }
     return -1;
 }
 
-void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentNode>& list, size_t first) {
-    ByteReader src;
-    const QString sourcePath = gState.readTempImage == 1 ? gState.tempImagePath : gState.selectedFilePath;
-    // Reads here are whole segments and scans, mostly past any window: keep it small.
-    if (!src.open(sourcePath, 4096))
-        return;
-    const int64_t fs = gState.fileSize;
-    int dqtReplaced = 0;
-    bool scanWritten = false;
-    std::set<uint8_t> huffmanDefined;  // class/id bytes of the tables written so far
-    // Restart markers belong in the scans only where a restart interval is defined.
-    bool restartsExplained = false;
-    for (size_t i = first; i < list.size() && list[i].marker != SOS; ++i)
-        restartsExplained = restartsExplained || list[i].marker == DRI;
-    self.scanRanToEnd = false;
-    self.guessedDc.clear();
-    self.tableLostWhole = false;
+// One rebuild of an image's segments into out: the state its segments share.
+class RebuiltJpegWriter {
+public:
+    RebuiltJpegWriter(SaveFile& self, OutputFile& out, ByteReader& src, bool restartsExplained)
+        : self_(self), out_(out), src_(src), restartsExplained_(restartsExplained) {}
 
     // A Huffman segment, its tables replaced by the built-in ones where they are recognised.
-    auto writeHuffman = [&](const std::vector<uint8_t>& seg, int length) {
+    void writeHuffman(const std::vector<uint8_t>& seg, int length) {
         if (gState.dhtSegmentCount == 1)
             Hoffmann::LocateTables(seg.data(), seg.size());
         const size_t prefixLen = length >= 27 ? 29 : length >= 25 ? size_t(length) + 2 : 21;
@@ -227,17 +239,118 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             // takes the first of its length's class that this image has not defined:
             // files that keep each table in a segment of its own define them in turn.
             std::vector<uint8_t> named = seg;
-            named[4] = Hoffmann::UndefinedClassId(seg[4], length, huffmanDefined);
+            named[4] = Hoffmann::UndefinedClassId(seg[4], length, huffmanDefined_);
             Hoffmann().MatchByClass(named.data(), length);
         }
         const auto& r = gState.dhtReplacement;
         Hoffmann::NoteDefined(r.length != 0 ? r.bytes.data() : seg.data(),
-                              r.length != 0 ? size_t(r.length) : seg.size(), huffmanDefined);
+                              r.length != 0 ? size_t(r.length) : seg.size(), huffmanDefined_);
         if (r.length != 0)
-            out.write(r.bytes.data(), std::min<size_t>(size_t(r.length), seg.size()));
+            out_.write(r.bytes.data(), std::min<size_t>(size_t(r.length), seg.size()));
         else
-            out.write(seg.data(), seg.size());
-    };
+            out_.write(seg.data(), seg.size());
+    }
+
+    // A quantization segment of one, two or three tables (L bytes from markerPos), mended
+    // where values were lost.
+    void writeQuantTables(const JpegSegmentNode& node, int64_t markerPos, int64_t L) {
+        std::vector<uint8_t> seg = src_.bytesAt(markerPos, size_t(L));
+        bool fromTemplate = false;
+        // Tables whose first value is gone: the mend's guess is checked on the picture.
+        std::vector<picturegrade::DcGuess> lostDc;
+        bool lostWhole = false;
+        for (size_t t = 4; t + 65 <= seg.size(); t += 65) {
+            if (seg[t + 1] == 0)
+                lostDc.push_back({out_.tell() + int64_t(t) + 1, seg[t] & 0x0F, false});
+            lostWhole = lostWhole || dqt::IntactValues(seg.data() + t + 1).none();
+        }
+        if (dqt::SegmentNeedsTemplate(seg.data(), int(seg.size()))) {
+            // The prefix matcher proposes a template; it is taken only when it agrees with
+            // every intact value, and otherwise only the damaged values are replaced.
+            Quantization().MatchTables();
+            const auto& r = gState.dqtReplacement;
+            const uint8_t* proposal = nullptr;
+            if (gState.dqtNoMatch == 0)
+                proposal = node.length == 67    ? r.oneTable.data() + 4
+                           : node.length == 132 ? r.twoTable.data() + 4
+                                                : r.threeTable.data() + 4;
+            fromTemplate = dqt::MendSegment(seg.data(), int(seg.size()), proposal) == dqt::Mended::Template;
+        }
+        gState.dqtNoMatch = 1;  // a proposal is for this segment only
+        if (node.length == 67)
+            ++gState.dqtSingleTableCount;
+        // A file of many one-table segments gets at most three from the templates.
+        if (fromTemplate && node.length == 67 && ++dqtReplaced_ > 3)
+            return;
+        self_.tableLostWhole = self_.tableLostWhole || lostWhole;
+        for (picturegrade::DcGuess& g : lostDc) {
+            g.table = seg[size_t(g.offset - out_.tell()) - 1] & 0x0F;  // as mended
+            g.fromTemplate = fromTemplate;
+            self_.guessedDc.push_back(g);
+        }
+        out_.write(seg.data(), seg.size());
+    }
+
+    // The scans from the marker at markerPos, L bytes to the end of the image. A file that
+    // defines tables again before a later scan has them in between, and a damaged one of
+    // them is restored as one before the first scan is. An intact one stays as it is.
+    void writeScans(int64_t markerPos, int64_t L) {
+        const int64_t end = markerPos + L;
+        for (int64_t from = markerPos; from < end && !stopped();) {
+            // Past the scan's own marker; a table right behind another is found too.
+            const int64_t table = nextTableBetweenScans(src_, from == markerPos ? from + 2 : from, end);
+            const int64_t upTo = table < 0 ? end : table;
+            // The strays are those of the first scan this rebuild writes.
+            if (!scanWritten_) {
+                scanWritten_ = true;
+                self_.sosOutputOffset = out_.tell();
+                copyScanMendingStrays(src_, out_, from, upTo - from, restartsExplained_);
+            } else {
+                copyRange(src_, out_, from, upTo - from);
+            }
+            if (table < 0)
+                break;
+            const int length = src_.u16be(table + 2);
+            const std::vector<uint8_t> seg = src_.bytesAt(table, size_t(length) + 2);
+            if (Hoffmann::CountsValid(seg.data(), seg.size())) {
+                Hoffmann::NoteDefined(seg.data(), seg.size(), huffmanDefined_);
+                out_.write(seg.data(), seg.size());
+            } else {
+                writeHuffman(seg, length);
+            }
+            from = table + 2 + length;
+        }
+    }
+
+private:
+    SaveFile& self_;
+    OutputFile& out_;
+    ByteReader& src_;
+    // Restart markers belong in the scans only where a restart interval is defined.
+    const bool restartsExplained_;
+    int dqtReplaced_ = 0;
+    bool scanWritten_ = false;
+    std::set<uint8_t> huffmanDefined_;  // class/id bytes of the tables written so far
+};
+
+bool oneToThreeTables(const JpegSegmentNode& node) {
+    return node.marker == DQT && (node.length == 67 || node.length == 132 || node.length == 197);
+}
+
+void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentNode>& list, size_t first) {
+    ByteReader src;
+    const QString sourcePath = gState.readTempImage == 1 ? gState.tempImagePath : gState.selectedFilePath;
+    // Reads here are whole segments and scans, mostly past any window: keep it small.
+    if (!src.open(sourcePath, 4096))
+        return;
+    const int64_t fs = gState.fileSize;
+    bool restartsExplained = false;
+    for (size_t i = first; i < list.size() && list[i].marker != SOS; ++i)
+        restartsExplained = restartsExplained || list[i].marker == DRI;
+    self.scanRanToEnd = false;
+    self.guessedDc.clear();
+    self.tableLostWhole = false;
+    RebuiltJpegWriter writer(self, out, src, restartsExplained);
 
     out.write("\xFF\xD8", 2);
     for (size_t i = first; i < list.size(); ++i) {
@@ -250,7 +363,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             // The scanner closes a cut image with an end of image behind the file's end.
             self.scanRanToEnd = !ended || list[i + 1].offset > fs;
         }
-        if (node.marker == DQT && (node.length == 67 || node.length == 132 || node.length == 197))
+        if (oneToThreeTables(node))
             gState.dqtSegmentLength = node.length;
         if (!kept(node.marker))
             continue;
@@ -259,76 +372,14 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
         if (L == 0)
             continue;
 
-        if (node.marker == DQT && (node.length == 67 || node.length == 132 || node.length == 197)) {
-            std::vector<uint8_t> seg = src.bytesAt(markerPos, size_t(L));
-            bool fromTemplate = false;
-            // Tables whose first value is gone: the mend's guess is checked on the picture.
-            std::vector<picturegrade::DcGuess> lostDc;
-            bool lostWhole = false;
-            for (size_t t = 4; t + 65 <= seg.size(); t += 65) {
-                if (seg[t + 1] == 0)
-                    lostDc.push_back({out.tell() + int64_t(t) + 1, seg[t] & 0x0F, false});
-                lostWhole = lostWhole || dqt::IntactValues(seg.data() + t + 1).none();
-            }
-            if (dqt::SegmentNeedsTemplate(seg.data(), int(seg.size()))) {
-                // The prefix matcher proposes a template; it is taken only when it agrees with
-                // every intact value, and otherwise only the damaged values are replaced.
-                Quantization().MatchTables();
-                const auto& r = gState.dqtReplacement;
-                const uint8_t* proposal = nullptr;
-                if (gState.dqtNoMatch == 0)
-                    proposal = node.length == 67    ? r.oneTable.data() + 4
-                               : node.length == 132 ? r.twoTable.data() + 4
-                                                    : r.threeTable.data() + 4;
-                fromTemplate = dqt::MendSegment(seg.data(), int(seg.size()), proposal) == dqt::Mended::Template;
-            }
-            gState.dqtNoMatch = 1;  // a proposal is for this segment only
-            if (node.length == 67)
-                ++gState.dqtSingleTableCount;
-            // A file of many one-table segments gets at most three from the templates.
-            if (!(fromTemplate && node.length == 67 && ++dqtReplaced > 3)) {
-                self.tableLostWhole = self.tableLostWhole || lostWhole;
-                for (picturegrade::DcGuess& g : lostDc) {
-                    g.table = seg[size_t(g.offset - out.tell()) - 1] & 0x0F;  // as mended
-                    g.fromTemplate = fromTemplate;
-                    self.guessedDc.push_back(g);
-                }
-                out.write(seg.data(), seg.size());
-            }
-        } else if (node.marker == DHT) {
-            writeHuffman(src.bytesAt(markerPos, size_t(L)), node.length);
-        } else if (node.marker == SOS) {
-            // The scans run to the end of the image; a file that defines tables again
-            // before a later scan has them in between, and a damaged one of them is
-            // restored as one before the first scan is. An intact one stays as it is.
-            const int64_t end = markerPos + L;
-            for (int64_t from = markerPos; from < end && !stopped();) {
-                // Past the scan's own marker; a table right behind another is found too.
-                const int64_t table = nextTableBetweenScans(src, from == markerPos ? from + 2 : from, end);
-                const int64_t upTo = table < 0 ? end : table;
-                // The strays are those of the first scan this call writes.
-                if (!scanWritten) {
-                    scanWritten = true;
-                    self.sosOutputOffset = out.tell();
-                    copyScanMendingStrays(src, out, from, upTo - from, restartsExplained);
-                } else {
-                    copyRange(src, out, from, upTo - from);
-                }
-                if (table < 0)
-                    break;
-                const int length = src.u16be(table + 2);
-                const std::vector<uint8_t> seg = src.bytesAt(table, size_t(length) + 2);
-                if (Hoffmann::CountsValid(seg.data(), seg.size())) {
-                    Hoffmann::NoteDefined(seg.data(), seg.size(), huffmanDefined);
-                    out.write(seg.data(), seg.size());
-                } else {
-                    writeHuffman(seg, length);
-                }
-                from = table + 2 + length;
-            }
-        } else {
+        if (oneToThreeTables(node))
+            writer.writeQuantTables(node, markerPos, L);
+        else if (node.marker == DHT)
+            writer.writeHuffman(src.bytesAt(markerPos, size_t(L)), node.length);
+        else if (node.marker == SOS)
+            writer.writeScans(markerPos, L);
+        else
             copyRange(src, out, markerPos, L);
-        }
     }
     out.write("\xFF\xD9", 2);
 }

@@ -48,6 +48,9 @@ public:
     int AppendStrayRun(std::deque<StrayOffsetNode>& list, int64_t offset, int64_t count);
 
     static constexpr int kHeaderBlockSize = 71;
+    // The window the engine reads its input through: its walks take pieces of up to 16 KiB,
+    // and a window many times that serves most of them without reading a byte again.
+    static constexpr size_t kReadWindow = 256 * 1024;
 
     // HEIC repair (photo/heic). AnalyseHeic answers 1 when the file can be rebuilt from the
     // built-in templates; a rebuild returns the output's name (empty when nothing could be

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
 
 using namespace jpegmarker;
 
@@ -53,10 +54,16 @@ bool makeCopy(const QString& path, Copy copy) {
     return out.close();
 }
 
+// Puts the file at from in place of whatever stands at to, as a new entry there (a link
+// at to is replaced, never followed); false when the system cannot, and from is left.
+bool moveOver(const QString& from, const QString& to) {
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 // Opens path as the engine's current file for a rescan of one copied image.
 bool openCopy(const QString& path) {
     gState.currentFile.close();
-    if (!gState.currentFile.open(path, 64 * 1024))
+    if (!gState.currentFile.open(path, jpg_repair::kReadWindow))
         return false;
     gState.fileSize = jpg_repair::FileSize(gState.currentFile);
     return true;
@@ -123,7 +130,8 @@ void SaveFile::SaveRepairedJpeg() {
         mainFrame_.reset();
         mainSource_ = s.readTempImage == 1 ? s.tempImagePath : s.selectedFilePath;
         mainScan_ = -1;
-        if (source.open(mainSource_))
+        // The scanner's list answers where the scans end: only segment headers are read here.
+        if (source.open(mainSource_, 16 * 1024))
             mainFrame_ = scancheck::mainFrame(source, nullptr, &mainScan_);
     }
     if (app1Remaining == 0 && app2Remaining == 0 && app13Remaining == 0 && s.damagedFlag == 1) {
@@ -199,7 +207,9 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
             lost = std::max(1, check.frame.height - check.rowsBeforeDamage);
         }
     }
-    if (loads) {
+    // The rebuilt file itself becomes the output where it can (the work folders share a
+    // file system): its bytes are written once.
+    if (loads && !moveOver(s.rebuiltFilePath, dest)) {
         OutputFile out(dest);
         if (!out.isOpen()) {
             dropScratch();
@@ -340,7 +350,7 @@ bool SaveFile::RebuildMainImageAlt(const QString& scratch) {
         return false;
     s.readTempImage = 0;
     s.currentFile.close();
-    if (!s.currentFile.open(s.selectedFilePath))
+    if (!s.currentFile.open(s.selectedFilePath, jpg_repair::kReadWindow))
         return false;
     s.fileSize = jpg_repair::FileSize(s.currentFile);
     s.dqtNoMatch = 1;

@@ -48,8 +48,8 @@ void jpg_repair::RepairFile(QString) {
     s.segmentList.clear();
     s.strayOffsetList.clear();
 
-    const bool opened = s.readTempImage == 1 ? s.currentFile.open(s.tempImagePath)
-                                              : s.currentFile.open(s.selectedFilePath);
+    const bool opened = s.readTempImage == 1 ? s.currentFile.open(s.tempImagePath, kReadWindow)
+                                              : s.currentFile.open(s.selectedFilePath, kReadWindow);
     if (!opened && s.readTempImage != 1)
         qDebug() << "error";
     if (opened) {

@@ -188,20 +188,43 @@ private:
 constexpr int kZeroRun = 32;
 
 // Where the first such run in the scan data from `from` to its end marker begins; -1
-// when there is none.
+// when there is none. One pass: each piece is searched for the data's end first, then for
+// zeros up to it.
 int64_t zeroRunIn(ByteReader& in, int64_t from) {
-    auto endsData = [](uint8_t code) { return code != 0x00 && code != 0xFF && (code < 0xD0 || code > 0xD7); };
-    const int64_t end = endOfData(in, from, endsData);
     constexpr int64_t kPiece = 64 * 1024;
-    int64_t run = 0;
-    for (int64_t q = from; q < end; q += kPiece) {
-        const int64_t n = std::min(end - q, kPiece);
+    const int64_t size = in.size();
+    int64_t run = 0;  // zeros just before the place looked at
+    for (int64_t q = from; q + 1 < size; ) {
+        const int64_t n = std::min(size - q, kPiece);
         const uint8_t* w = in.window(q, size_t(n));
-        for (int64_t i = 0; i < n; ++i) {
-            run = w[i] == 0 ? run + 1 : 0;
-            if (run == kZeroRun)
-                return q + i + 1 - kZeroRun;
+        const uint8_t* last = w + n - 1;  // the bytes before it have their follower in view
+        const uint8_t* stop = last;
+        for (const uint8_t* p = w; p < last; ++p) {
+            p = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size_t(last - p)));
+            if (!p)
+                break;
+            if (DataEndIndex::endsData(p[1])) {
+                stop = p;
+                break;
+            }
         }
+        for (const uint8_t* z = w; z < stop;) {
+            if (*z != 0) {
+                run = 0;
+                z = static_cast<const uint8_t*>(std::memchr(z, 0, size_t(stop - z)));
+                if (!z)
+                    break;
+            }
+            while (z < stop && *z == 0 && run < kZeroRun) {
+                ++z;
+                ++run;
+            }
+            if (run == kZeroRun)
+                return q + (z - w) - kZeroRun;
+        }
+        if (stop < last)
+            return -1;  // the data ended in this piece
+        q += n - 1;
     }
     return -1;
 }
@@ -682,6 +705,19 @@ std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {
 
 namespace {
 
+// endOfData for mainFrame's walk, answered from the scanner's list of the file's data
+// ends where it covers the stretch.
+int64_t endOfScanData(ByteReader& in, int64_t from) {
+    const DataEndIndex& known = gState.dataEnds;
+    const int64_t size = in.size();
+    const int64_t last = from < size - 1 ? size - 1 : from;  // endOfData's answer when none ends it
+    if (known.covers(in, from, last)) {
+        const auto listed = known.between(from, last);
+        return listed.first != listed.second ? *listed.first : last;
+    }
+    return endOfData(in, from, DataEndIndex::endsData);
+}
+
 // Where the first picture that a multi-picture index (APP2 "MPF") lists after the file's
 // own one begins; the file's size when there is no readable index. The index stands among
 // the segments that lead the file, so only those are walked, by their lengths.
@@ -724,131 +760,173 @@ int64_t secondaryPicturesStart(ByteReader& in) {
 
 }  // namespace
 
-std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart, int64_t* firstScan) {
+namespace {
+
+// What may start a segment, or stand where a segment's length leads.
+bool segmentCodeOf(uint8_t code) { return code >= 0xC0 && code != 0xFF && (code < 0xD0 || code > 0xD8); }
+
+// mainFrame's walk over the file's markers, and what they tell of its pictures.
+class MainFrameWalk {
+public:
     // Nothing a multi-picture index lists after the file's own picture is that picture,
     // whatever its size and sampling: a gain map or a second eye is often the same.
-    const int64_t size = secondaryPicturesStart(in);
-    // A marker that may end entropy-coded data: not a stuffed zero, a restart or fill.
-    auto endsData = [](uint8_t code) { return code != 0x00 && code != 0xFF && (code < 0xD0 || code > 0xD7); };
-    // What may start a segment, or stand where a segment's length leads.
-    auto segmentCode = [](uint8_t code) { return code >= 0xC0 && code != 0xFF && (code < 0xD0 || code > 0xD8); };
-    auto markerAt = [&](int64_t q) {
-        return q + 1 >= size || (in.u8(q) == 0xFF && (segmentCode(in.u8(q + 1)) || in.u8(q + 1) == 0xD8));
-    };
-    std::optional<Frame> open, best;
-    int64_t longest = -1;
+    explicit MainFrameWalk(ByteReader& in) : in_(in), size_(secondaryPicturesStart(in)) {}
+
+    // False when the run was asked to stop.
+    bool run() {
+        // To the file's last two bytes: its end of image closes the photo.
+        while (p_ + 2 <= size_) {
+            if ((p_ & 0xFFFFF) == 0 && gState.stopRequested != 0)
+                return false;
+            const uint8_t* m = in_.window(p_, 5);
+            // Read before the reader's window moves on.
+            const uint8_t code = m[1];
+            const int length = m[2] << 8 | m[3];
+            const int components = m[4];
+            if (m[0] != 0xFF || !(segmentCodeOf(code) || code == 0xD9 || code == 0xD8)) {
+                step();
+            } else if (code == 0xD8) {
+                if (!startOfImage())
+                    break;
+            } else if (code == 0xD9) {
+                endOfImage();
+            } else if (code == 0xDA) {
+                scan(length, components);
+            } else {
+                segment(code, length);
+            }
+        }
+        return true;
+    }
+
+    std::optional<Frame> best;
+    int64_t bestStart = -1, bestScan = -1;
+
+private:
+    void step() {
+        chained_ = false;
+        ++p_;
+    }
+
+    // False when it begins another picture after the file's own one ended.
+    bool startOfImage() {
+        // Maker data may hold FF D8 with no image behind it.
+        const bool opens = in_.u8(p_ + 2) == 0xFF && segmentCodeOf(in_.u8(p_ + 3));
+        if (p_ > 0 && closed_ && opens)
+            return false;
+        soiSinceClose_ = soiSinceClose_ || (p_ > 0 && opens);
+        p_ += 2;
+        return true;
+    }
+
+    void endOfImage() {
+        closed_ = scanChained_ || lastScan_ > 0xFFFF || (open_ && openChained_ && openScan_ >= 0);
+        if (openScan_ >= 0 || lastScan_ > 0) {
+            closedScan_ = open_ ? openScan_ : -1;
+            soiSinceClose_ = false;
+        }
+        open_.reset();
+        run_ = -1;
+        p_ += 2;
+    }
+
+    void scan(int length, int components) {
+        if (components < 1 || components > 4 || length != 6 + 2 * components) {
+            step();
+            return;
+        }
+        if (!open_)
+            nestedBefore();
+        const int64_t next = p_ + 2 + length;
+        const int64_t q = endOfScanData(in_, next);
+        scanChained_ = chained_;
+        lastScan_ = q - next;
+        if (open_ && openScan_ < 0)
+            openScan_ = p_;
+        if (q - next > longest_) {
+            longest_ = q - next;
+            best = open_;
+            bestStart = openStart_;
+            bestScan = open_ ? openScan_ : -1;
+        }
+        run_ = -1;
+        p_ = q;
+    }
+
+    void segment(uint8_t code, int length) {
+        const int64_t next = p_ + 2 + length;
+        const bool landed = length >= 2 && next <= size_ && markerAt(next);
+        const bool header = code == 0xDB || code == 0xC4 || code == 0xDD || (code >= 0xC0 && code <= 0xC2);
+        if (!header)
+            run_ = -1;
+        else if (run_ < 0)
+            run_ = p_;
+        // A well-formed frame header counts even where the damage took what follows it
+        // (zeroed tables): its own length and components already vouch for it.
+        if (code >= 0xC0 && code <= 0xC2) {
+            if (const auto f = frameOf(in_.window(p_, 32), 32)) {
+                nestedBefore();
+                open_ = f;
+                openStart_ = run_;
+                openScan_ = -1;
+                openChained_ = chained_;
+            }
+        }
+        if (!landed) {
+            run_ = -1;
+            step();
+            return;
+        }
+        p_ = next;
+    }
+
+    bool markerAt(int64_t q) {
+        return q + 1 >= size_ || (in_.u8(q) == 0xFF && (segmentCodeOf(in_.u8(q + 1)) || in_.u8(q + 1) == 0xD8));
+    }
+
+    // A frame or scan that follows the close of a picture with no start of image between
+    // belongs to the picture that one was nested in: it was a thumbnail, never the photo.
+    void nestedBefore() {
+        if (closedScan_ < 0 || soiSinceClose_)
+            return;
+        if (bestScan == closedScan_) {
+            best.reset();
+            longest_ = -1;
+        }
+        closedScan_ = -1;
+    }
+
+    ByteReader& in_;
+    const int64_t size_;
+    int64_t p_ = 0;
+    std::optional<Frame> open_;
+    int64_t longest_ = -1;
     // Where the run of header segments holding the open frame began, and the current run;
-    // the open frame's first scan and the best one's.
-    int64_t openStart = -1, bestStart = -1, run = -1, openScan = -1, bestScan = -1;
+    // the open frame's first scan.
+    int64_t openStart_ = -1, run_ = -1, openScan_ = -1;
     // An end of image closes the file's own image when its frame or the scan before it was
     // reached from the file's start by whole segments, or the scan is longer than any
     // segment can hold (no thumbnail inside one); a start of image after that begins
     // another picture.
-    bool chained = true, scanChained = false, closed = false, openChained = false;
-    int64_t lastScan = 0;
+    bool chained_ = true, scanChained_ = false, closed_ = false, openChained_ = false;
+    int64_t lastScan_ = 0;
     // The first scan of the picture an end of image closed last, and whether a start of
-    // image came since. A frame or scan that follows with none between belongs to the
-    // picture that picture was nested in: it was a thumbnail, never the photo.
-    int64_t closedScan = -1;
-    bool soiSinceClose = false;
-    auto nestedBefore = [&] {
-        if (closedScan < 0 || soiSinceClose)
-            return;
-        if (bestScan == closedScan) {
-            best.reset();
-            longest = -1;
-        }
-        closedScan = -1;
-    };
-    // To the file's last two bytes: its end of image closes the photo.
-    for (int64_t p = 0; p + 2 <= size;) {
-        if ((p & 0xFFFFF) == 0 && gState.stopRequested != 0)
-            return std::nullopt;
-        const uint8_t* m = in.window(p, 5);
-        // Read before the reader's window moves on.
-        const uint8_t code = m[1];
-        const int length = m[2] << 8 | m[3];
-        const int components = m[4];
-        auto step = [&] {
-            chained = false;
-            ++p;
-        };
-        if (m[0] != 0xFF || !(segmentCode(code) || code == 0xD9 || code == 0xD8)) {
-            step();
-            continue;
-        }
-        if (code == 0xD8) {
-            // Maker data may hold FF D8 with no image behind it.
-            const bool opens = in.u8(p + 2) == 0xFF && segmentCode(in.u8(p + 3));
-            if (p > 0 && closed && opens)
-                break;
-            soiSinceClose = soiSinceClose || (p > 0 && opens);
-            p += 2;
-            continue;
-        }
-        if (code == 0xD9) {
-            closed = scanChained || lastScan > 0xFFFF || (open && openChained && openScan >= 0);
-            if (openScan >= 0 || lastScan > 0) {
-                closedScan = open ? openScan : -1;
-                soiSinceClose = false;
-            }
-            open.reset();
-            run = -1;
-            p += 2;
-            continue;
-        }
-        const int64_t next = p + 2 + length;
-        if (code == 0xDA) {
-            if (components < 1 || components > 4 || length != 6 + 2 * components) {
-                step();
-                continue;
-            }
-            if (!open)
-                nestedBefore();
-            const int64_t q = endOfData(in, next, endsData);
-            scanChained = chained;
-            lastScan = q - next;
-            if (open && openScan < 0)
-                openScan = p;
-            if (q - next > longest) {
-                longest = q - next;
-                best = open;
-                bestStart = openStart;
-                bestScan = open ? openScan : -1;
-            }
-            run = -1;
-            p = q;
-            continue;
-        }
-        const bool landed = length >= 2 && next <= size && markerAt(next);
-        const bool header = code == 0xDB || code == 0xC4 || code == 0xDD || (code >= 0xC0 && code <= 0xC2);
-        if (!header)
-            run = -1;
-        else if (run < 0)
-            run = p;
-        // A well-formed frame header counts even where the damage took what follows it
-        // (zeroed tables): its own length and components already vouch for it.
-        if (code >= 0xC0 && code <= 0xC2) {
-            if (const auto f = frameOf(in.window(p, 32), 32)) {
-                nestedBefore();
-                open = f;
-                openStart = run;
-                openScan = -1;
-                openChained = chained;
-            }
-        }
-        if (!landed) {
-            run = -1;
-            step();
-            continue;
-        }
-        p = next;
-    }
+    // image came since.
+    int64_t closedScan_ = -1;
+    bool soiSinceClose_ = false;
+};
+
+}  // namespace
+
+std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart, int64_t* firstScan) {
+    MainFrameWalk walk(in);
+    if (!walk.run())
+        return std::nullopt;
     if (headerStart)
-        *headerStart = best ? bestStart : -1;
+        *headerStart = walk.best ? walk.bestStart : -1;
     if (firstScan)
-        *firstScan = best ? bestScan : -1;
-    return best;
+        *firstScan = walk.best ? walk.bestScan : -1;
+    return walk.best;
 }
 
 bool startsWithScan(const QString& path, ByteReader& source, int64_t scan) {

@@ -23,6 +23,11 @@ namespace {
 // all. Zeroed, erased or overwritten spans read as such runs.
 constexpr size_t kDamageRun = 32;
 constexpr size_t kKeptZeros = 1024;
+// The scan data is read a piece at a time, well inside the reader's window so that a
+// piece that starts anywhere in the window is served from it; room for at most
+// kReservedData bytes of it is made at once.
+constexpr int64_t kDataPiece = 4 * 1024;
+constexpr int64_t kReservedData = int64_t(256) << 20;
 
 using huffcode::kMaxDc;
 using huffcode::kMinDc;
@@ -397,27 +402,37 @@ void readScanData(ByteReader& in, int64_t from, Scan& scan) {
             push(0);
         fill = 0;
     };
+    // The data is most of the file: room for it is made once, not grown a byte at a time.
+    scan.data.reserve(size_t(std::clamp<int64_t>(size - from, 0, kReservedData)));
     int64_t p = from;
-    for (; p < size; ++p) {
-        const uint8_t b = in.u8(p);
+    while (p < size) {
+        // Bytes other than 0xFF go in a stretch at a time, straight from the reader's window.
+        const int64_t n = std::min<int64_t>(size - p, kDataPiece);
+        const uint8_t* w = in.window(p, size_t(n));
+        if (w[0] != 0xFF) {
+            endFill();
+            const void* ff = std::memchr(w, 0xFF, size_t(n));
+            const int64_t plain = ff ? static_cast<const uint8_t*>(ff) - w : n;
+            for (int64_t i = 0; i < plain; ++i)
+                push(w[i]);
+            p += plain;
+            continue;
+        }
         const uint8_t next = p + 1 < size ? in.u8(p + 1) : 0;
-        if (b == 0xFF && next == 0xFF) {
+        if (next == 0xFF) {
             ++fill;
+            ++p;
             continue;
         }
         endFill();
-        if (b != 0xFF) {
-            push(b);
-            continue;
-        }
         if (p + 1 >= size)
             break;
         if (next == 0x00) {
             push(0xFF);
-            ++p;
+            p += 2;
         } else if (next >= 0xD0 && next <= 0xD7) {
             scan.markers.push_back({uint64_t(scan.data.size()), p, next - 0xD0});
-            ++p;
+            p += 2;
         } else {
             break;
         }

@@ -9,6 +9,7 @@
 // dqtPairPrefixFilled, dqtThreeTablePrefixFilled -> dqtTriplePrefixFilled.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
+#include "photo/engine/data_end_index.h"
 #include "photo/engine/jpeg_limits.h"
 
 #include <QIcon>
@@ -152,6 +153,8 @@ struct GlobalState {
     std::deque<JpegSegmentNode> altSegmentList;
     std::deque<StrayOffsetNode> strayOffsetList;
     int64_t scanDataStart = 0;
+    // The data-ending marker pairs of the file the first scan walked.
+    DataEndIndex dataEnds;
     int damagedFlag = 0;
     int embeddedImageFound = 0;
 

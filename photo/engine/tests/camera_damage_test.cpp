@@ -2,6 +2,7 @@
 // engine's per-file entry as the batch job runs it.
 #include "pipeline_test_util.h"
 #include "photo/engine/jpeg_limits.h"
+#include "photo/engine/scan_check.h"
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
 #include "tests/support/run_tool.h"
@@ -426,6 +427,103 @@ TEST_F(CameraDamage, ErasedFlashInTheScanIsOneRun) {
     EXPECT_LT(QFileInfo(out).size(), 1 << 20);
     QFile::remove(path);
     QFile::remove(out);
+}
+
+// Counted, not timed: a whole photo's bytes are fetched by its two walks (the count of its
+// pictures and the segment walk), its copy into the rebuild and the rebuild's decode, not
+// again by each step after the scanner (the main frame's search, the rebuild's look at
+// what its scan holds, a copy of the rebuild into place).
+TEST_F(CameraDamage, AWholePhotoIsReadAFewTimesInAll) {
+    for (const char* name : {"canon-eos-1000d", "nikon-d70", "olympus-c720uz"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const QByteArray clean = camera(name);
+        const QString path = writeTemp(clean, QString(name) + ".jpg");
+        const uint64_t before = ByteReader::bytesFetchedByAll();
+        repair(path);
+        const uint64_t fetched = ByteReader::bytesFetchedByAll() - before;
+        ASSERT_FALSE(gState.repairedFiles.isEmpty());
+        EXPECT_EQ(gState.repairedFiles.first(), "/" + QString(name) + ".jpg");
+        EXPECT_LE(fetched, 6 * uint64_t(clean.size()));
+        QFile::remove(path);
+    }
+}
+
+// What the scanner notes on its first walk (where data may end) answers the main frame's
+// search and the rebuild exactly as walking the file again does: for a whole photo, one
+// cut short, one with marker pairs planted in its scan (starts of image, a restart
+// interval, a whole Huffman table), and one with more such pairs than the list keeps.
+TEST_F(CameraDamage, TheScannersNotesAnswerAsTheFileDoes) {
+    const QByteArray clean = camera("nikon-d70");
+    const int sos = segmentOffset(clean, 0xDA);
+    ASSERT_GT(sos, 0);
+    const int dht = segmentOffset(clean, 0xC4);
+    ASSERT_GT(dht, 0);
+    const QByteArray table = clean.mid(dht, 2 + (uchar(clean[dht + 2]) << 8 | uchar(clean[dht + 3])));
+    QByteArray planted = clean;
+    for (int k = 0; k < 4; ++k)
+        planted.insert(sos + 4000 + 997 * k, bytes({0xFF, 0xD8}));
+    planted.insert(sos + 9000, bytes({0xFF, 0xDD, 0x00, 0x04, 0x00, 0x10}));
+    planted.insert(sos + 20000, table);
+    QByteArray crowded = clean.left(sos + 3000);
+    for (size_t k = 0; k < DataEndIndex::kMost + 1000; ++k)
+        crowded += bytes({0xFF, 0x01});
+    crowded += clean.mid(sos + 3000);
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool listedWhole;
+    };
+    const Case cases[] = {
+        {"whole", clean, true},
+        {"cut", clean.left(clean.size() * 8 / 10), true},
+        {"planted", planted, true},
+        {"crowded", crowded, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeTemp(c.file, QString(c.name) + ".jpg");
+        const QString out = scratch() + "/notes-out.jpg";
+        struct Answer {
+            std::optional<scancheck::Frame> frame;
+            int64_t header = -2, scan = -2;
+            QByteArray rebuilt;
+        };
+        auto answer = [&](bool withNotes) {
+            scanFile(path);
+            ByteReader in;
+            EXPECT_TRUE(in.open(path));
+            if (withNotes)
+                EXPECT_EQ(gState.dataEnds.covers(in, 0, in.size()), c.listedWhole);
+            else
+                gState.dataEnds.clear();
+            Answer a;
+            a.frame = scancheck::mainFrame(in, &a.header, &a.scan);
+            // Images 0 and 1, and the main image as a file taken for many images is walked.
+            for (int image : {0, 1, 2}) {
+                if (image == 2)
+                    jpg_repair().ScanMainImageAlt(gState.currentFile);
+                {
+                    OutputFile o(out);
+                    if (image == 2)
+                        SaveFile().WriteRebuiltJpegAlt(o);
+                    else
+                        SaveFile().WriteRebuiltJpeg(o, image);
+                }
+                a.rebuilt += readAll(out);
+            }
+            return a;
+        };
+        const Answer noted = answer(true), walked = answer(false);
+        ASSERT_TRUE(walked.frame.has_value());
+        EXPECT_TRUE(noted.frame == walked.frame);
+        EXPECT_EQ(noted.header, walked.header);
+        EXPECT_EQ(noted.scan, walked.scan);
+        EXPECT_GT(walked.rebuilt.size(), c.file.size() / 2);
+        EXPECT_TRUE(noted.rebuilt == walked.rebuilt);
+        QFile::remove(path);
+        QFile::remove(out);
+    }
 }
 
 // One size rule: a JPEG of 2 GiB or more is said to be too large, and neither the

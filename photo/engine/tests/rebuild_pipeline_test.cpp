@@ -63,13 +63,14 @@ TEST_F(RealCameras, GiveTheMainImageAndItsExifThumbnailAtTheirOwnSizes) {
 }
 
 // On a nearly full disk every scratch byte counts: the main image's scratch copy is gone
-// before the thumbnails' scratch files are made, not kept until the photo is done.
+// (deleted, or moved into place as the output) before the thumbnails' scratch files are
+// made, not kept until the photo is done.
 TEST_F(PipelineRun, TheMainImagesScratchCopyGoesBeforeTheThumbnailsAreMade) {
     const QString scratchFolder = platform::workFolder("Vantrel");
     ASSERT_FALSE(scratchFolder.isEmpty());
     const int watcher = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watcher, 0);
-    ASSERT_GE(inotify_add_watch(watcher, QFile::encodeName(scratchFolder).constData(), IN_CREATE | IN_DELETE), 0);
+    ASSERT_GE(inotify_add_watch(watcher, QFile::encodeName(scratchFolder).constData(), IN_CREATE | IN_DELETE | IN_MOVED_FROM), 0);
     repair(fixture("camera-jpeg/canon-digital-ixus.jpg"));
     ASSERT_EQ(gState.repairedFiles.size(), 2);
     QStringList events;
