@@ -3,6 +3,7 @@
 // and hands the file to its handler. Every file that is handled to its end gets exactly
 // one result signal, and "repaired" only when the output stands in the work folder.
 #include "video/engine/container_rebuild.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/media_tool.h"
 #include "video/engine/rebuilt_output.h"
 #include "video/engine/shared_paths.h"
@@ -28,18 +29,6 @@
 #include <utility>
 
 namespace {
-
-// Bounds of the movie-box search, kept together.
-struct MoovSearchLimits {
-    static constexpr uint64_t smallFile = 0x300000;          // below: scan from 0 with the short range
-    static constexpr uint64_t tailWindow = 0x400000;         // damaged file: tail scan starts this far from the end
-    static constexpr uint64_t tailPositions = 0x500000;      // damaged file: last index of the tail scan
-    static constexpr uint64_t headPositions = 0x100000;      // last index of a head scan
-    static constexpr uint64_t sampleTailWindow = 0x300000;
-    static constexpr uint64_t largeSample = 0x80000000;
-    static constexpr uint64_t largeSampleTailWindow = 0x600000;
-    static constexpr uint64_t sampleTailPositions = 0x600000;
-};
 
 constexpr unsigned long kWalkRange = 50000;
 constexpr unsigned long kSmallScanRange = 5000;
@@ -161,14 +150,14 @@ public:
         t_.setStageRange(range);
         if (scan(small ? 0 : tailStart, tailPositions, range, true, true) || run_.moovFound)
             return true;
-        if (!small && size_ > MoovSearchLimits::smallFile &&
-            scan(0, MoovSearchLimits::headPositions, range, false, reportHeadSuccess))
+        if (!small && size_ > VideoLimits::kMoovSmallFile &&
+            scan(0, VideoLimits::kMoovHeadPositions, range, false, reportHeadSuccess))
             return true;
         return run_.moovFound;
     }
 
 private:
-    static bool isSmall(uint64_t size) { return size < MoovSearchLimits::smallFile; }
+    static bool isSmall(uint64_t size) { return size < VideoLimits::kMoovSmallFile; }
 
     QVideoRepairThread& t_;
     ByteReader& in_;
@@ -268,7 +257,7 @@ bool openSample(Thread& t, const FileRun& run) {
 }
 
 unsigned long sampleStageValue(const Thread& t) {
-    return t.referenceFileSize < MoovSearchLimits::smallFile ? kSmallScanRange : kWalkRange;
+    return t.referenceFileSize < VideoLimits::kMoovSmallFile ? kSmallScanRange : kWalkRange;
 }
 
 // A rebuilt container counts only when a player gets a picture out of it: a rebuild may
@@ -429,8 +418,8 @@ bool searchDamagedFile(Thread& t, FileRun& run) {
     t.setStageRange(kWalkRange);
     const uint64_t size = t.damagedFileSize;
     MoovSearch search(t, t.damagedFile, size, [&t] { callHandler(t.handlers.ProbeMovCodec, t); }, true, run);
-    const uint64_t tailStart = size < MoovSearchLimits::tailWindow ? 0 : size - MoovSearchLimits::tailWindow;
-    return search.find(tailStart, MoovSearchLimits::tailPositions, true);
+    const uint64_t tailStart = size < VideoLimits::kMoovTailWindow ? 0 : size - VideoLimits::kMoovTailWindow;
+    return search.find(tailStart, VideoLimits::kMoovTailPositions, true);
 }
 
 bool searchSample(Thread& t, FileRun& run) {
@@ -450,8 +439,8 @@ bool searchSample(Thread& t, FileRun& run) {
     MoovSearch search(t, t.referenceFile, size, [&t] { callHandler(t.handlers.ReadReferenceParameters, t); }, false,
                       run);
     const uint64_t window =
-        size <= MoovSearchLimits::largeSample ? MoovSearchLimits::sampleTailWindow : MoovSearchLimits::largeSampleTailWindow;
-    return search.find(size < window ? 0 : size - window, MoovSearchLimits::sampleTailPositions, false);
+        size <= VideoLimits::kMoovLargeSample ? VideoLimits::kMoovSampleTailWindow : VideoLimits::kMoovLargeSampleTailWindow;
+    return search.find(size < window ? 0 : size - window, VideoLimits::kMoovSampleTailPositions, false);
 }
 
 // Codec handlers of the ISO path: the first row whose flags are all set and whose
