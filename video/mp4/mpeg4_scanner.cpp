@@ -105,9 +105,11 @@ public:
             const uint32_t w = in_.u32be(int64_t(pos));
             uint64_t step = 1;
             if (isSkippedBox(w) && pos >= 4) {
-                step = in_.u32be(int64_t(pos - 4));
+                // A size that cannot be right leaves the scan to crawl on byte by byte.
+                const IsoBox box = readBoxHeader(in_, int64_t(pos - 4), in_.size(), uint64_t(INT64_MAX));
+                step = box.ok() && !box.toEnd ? box.size : 1;
             } else if (w == fourcc("mdat")) {
-                step = pos >= 4 && in_.u32be(int64_t(pos - 4)) == 1 ? 12 : 4;
+                step = pos >= 4 ? uint64_t(boxTypeToPayload(in_, int64_t(pos))) : 4;
                 scanned_ = pos + step;
                 noteDataEnd(pos);
             } else if (w == fourcc("moov")) {

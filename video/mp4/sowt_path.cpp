@@ -58,9 +58,8 @@ bool typeIs(ByteReader& f, uint64_t pos, const char* cc) { return f.fourccAt(int
 
 bool isSkippedAtom(ByteReader& f, uint64_t pos) { return IsScanSkippedBox(f.window(int64_t(pos), 4)); }
 
-// Step over an atom whose type field is at pos. A damaged size of 0 (or one too small
-// to hold a header) still moves past the header, so the scan never stands still.
-uint64_t atomStep(ByteReader& f, uint64_t typePos) { return std::max<uint64_t>(f.u32be(int64_t(typePos) - 4), 8); }
+// Step over an atom whose type field is at pos.
+uint64_t atomStep(ByteReader& f, uint64_t typePos) { return boxScanStep(f, int64_t(typePos)); }
 
 using Record = std::array<uint8_t, 4>;
 

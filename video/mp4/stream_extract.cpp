@@ -698,12 +698,17 @@ private:
         const uint8_t* b = at(p, 16);
         if (b[4] < 'a' || b[4] > 'z')
             return 0;
-        const uint32_t size32 = readBe32(b);
-        if (std::memcmp(b + 4, "mdat", 4) == 0)
-            return size32 == 1 ? (readBe32(b + 8) != 0 || readBe32(b + 12) >= 16 ? 16 : 0) : (size32 >= 8 || size32 == 0 ? 8 : 0);
-        if (!isBoxName(b + 4) || size32 < 8 || p + int64_t(size32) > in_.size())
+        const bool mdat = std::memcmp(b + 4, "mdat", 4) == 0;
+        if (!mdat && !isBoxName(b + 4))
             return 0;
-        const int64_t end = p + int64_t(size32);
+        const IsoBox box = readBoxHeader(probe_, p, in_.size());
+        b = at(p, 16);  // the header's read may have moved the window b lay in
+        if (mdat)
+            return box.ok() ? box.header : 0;
+        if (!box.ok() || box.header != 8 || box.toEnd || box.cut)
+            return 0;
+        const uint32_t size32 = uint32_t(box.size);
+        const int64_t end = box.end;
         if (std::memcmp(b + 4, "moov", 4) == 0) {
             static const char* const kFirst[] = {"mvhd", "trak", "udta", "iods", "meta", "mvex", "prfl", "cmov"};
             const uint8_t* c = at(p + 8, 8);
@@ -719,9 +724,7 @@ private:
             return 0;
         if (end == in_.size())
             return size32;
-        const uint8_t* next = at(end, 8);
-        const uint32_t nextSize = readBe32(next);
-        return isBoxName(next + 4) && (nextSize >= 8 || nextSize <= 1) ? size32 : 0;
+        return readBoxHeader(probe_, end, in_.size()).ok() && isBoxName(at(end + 4, 4)) ? size32 : 0;
     }
     static bool isBoxName(const uint8_t* t) { return isBoxTypeIn(kStreamTopLevelBoxes, t); }
 
