@@ -525,12 +525,12 @@ bool asfRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
         job.damaged.close();
         job.damaged.open(job.samplePath);
     }
-    callHandler(t.handlers.ScanAsfHeader, t, job.damaged);
+    callHandler(t.handlers.containers.ScanAsfHeader, t, job.damaged);
     t.asfHeaders.fromSample = !job.samplePath.isEmpty();
     job.damaged.close();
     job.damaged.open(job.damagedPath);
     return std::exchange(asfHeaderComplete, false) && job.damaged.isOpen() && !stopFlag &&
-           callHandler(t.handlers.RebuildAsf, t, job.workFolder);
+           callHandler(t.handlers.containers.RebuildAsf, t, job.workFolder);
 }
 
 }  // namespace

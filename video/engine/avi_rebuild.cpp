@@ -722,8 +722,8 @@ bool findAudioChunk(QVideoRepairThread& t, ContainerJob& job) {
 }
 
 bool aviRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
-    return job.sample ? callHandler(t.handlers.RepairAviWithReference, t, job.hasAudio)
-                      : callHandler(t.handlers.RepairAvi, t, job.hasAudio);
+    return job.sample ? callHandler(t.handlers.containers.RepairAviWithReference, t, job.hasAudio)
+                      : callHandler(t.handlers.containers.RepairAvi, t, job.hasAudio);
 }
 
 }  // namespace

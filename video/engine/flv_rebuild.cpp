@@ -484,7 +484,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
 namespace {
 
 bool flvRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
-    return callHandler(t.handlers.RebuildFlv, t, job.fileName);
+    return callHandler(t.handlers.containers.RebuildFlv, t, job.fileName);
 }
 
 }  // namespace

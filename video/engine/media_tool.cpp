@@ -618,7 +618,7 @@ bool scanDamagedFile(QVideoRepairThread& thread, const QString& damagedPath, con
         QFile::remove(leftover);
     thread.stream.cutFinished = false;  // the cut's counts do not describe the scanner's output
     thread.containerWritten = {};
-    return thread.handlers.ScanMdatSamples && thread.handlers.ScanMdatSamples(thread, damagedPath);
+    return thread.handlers.tool.ScanMdatSamples && thread.handlers.tool.ScanMdatSamples(thread, damagedPath);
 }
 
 // The scanner's rebuild writes to the same output; where the tool was refused that

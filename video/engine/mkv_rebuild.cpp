@@ -962,7 +962,7 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
 namespace {
 
 bool mkvRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
-    return callHandler(t.handlers.RepairMkv, t, job.headerSourceSize(), job.headerSource());
+    return callHandler(t.handlers.containers.RepairMkv, t, job.headerSourceSize(), job.headerSource());
 }
 
 }  // namespace

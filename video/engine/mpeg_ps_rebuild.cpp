@@ -636,7 +636,8 @@ bool findPesStartCode(QVideoRepairThread& t, ContainerJob& job) {
 }
 
 bool mpegPsRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
-    return callHandler(t.handlers.RepairMpegPs, t, job.startCodeFound, job.headerSource(), job.headerSourceSize());
+    return callHandler(t.handlers.containers.RepairMpegPs, t, job.startCodeFound, job.headerSource(),
+                       job.headerSourceSize());
 }
 
 }  // namespace

@@ -765,7 +765,7 @@ bool RebuildMts(QVideoRepairThread& t) {
 namespace {
 
 bool mtsRebuildJob(QVideoRepairThread& t, const ContainerJob&) {
-    const bool wrote = callHandler(t.handlers.RebuildMts, t);
+    const bool wrote = callHandler(t.handlers.containers.RebuildMts, t);
     return std::exchange(mtsRebuilt, false) || wrote;
 }
 

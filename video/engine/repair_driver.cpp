@@ -267,7 +267,7 @@ bool outputDecodes(Thread& t, FileRun& run) {
     // A yes of the check set up early stands for the file as it is now.
     if (const std::shared_ptr<EarlyDecodeCheck> early = std::move(run.outputCheck))
         early->decodes(run.outputPath);
-    if (!t.handlers.OutputDecodes || t.handlers.OutputDecodes(run.outputPath))
+    if (!t.handlers.checks.OutputDecodes || t.handlers.checks.OutputDecodes(run.outputPath))
         return true;
     qDebug().noquote() << "no picture decodes in the rebuilt file, removed:" << run.outputPath;
     QFile::remove(run.outputPath);
@@ -290,8 +290,8 @@ void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThr
     if (!repaired)
         return;
     const bool indexKept = run.path == RepairPath::Avi || run.path == RepairPath::Iso;
-    const MediaCounts named = indexKept && t.handlers.CountIndexed ? t.handlers.CountIndexed(run.listEntry)
-                                                                    : MediaCounts{};
+    const MediaCounts named =
+        indexKept && t.handlers.checks.CountIndexed ? t.handlers.checks.CountIndexed(run.listEntry) : MediaCounts{};
     const bool anyNamed = named.pictures >= 0 || named.soundFrames >= 0;
     const bool anyCounted = counts.counted && (counts.pictures > 0 || counts.soundFrames > 0);
     if (!counts.counted && !anyNamed)
@@ -317,8 +317,8 @@ void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThr
         }
     };
     setAgainst();
-    if (!figuresKnown && (anyNamed || anyCounted) && t.handlers.CountOutput) {
-        held = t.handlers.CountOutput(run.finalPath);
+    if (!figuresKnown && (anyNamed || anyCounted) && t.handlers.checks.CountOutput) {
+        held = t.handlers.checks.CountOutput(run.finalPath);
         setAgainst();
     }
     if (!counts.counted && counts.pictures == 0 && counts.soundFrames == 0)
@@ -417,7 +417,7 @@ bool searchDamagedFile(Thread& t, FileRun& run) {
     emit t.FileNamelabel(t.fileName);
     t.setStageRange(kWalkRange);
     const uint64_t size = t.damagedFileSize;
-    MoovSearch search(t, t.damagedFile, size, [&t] { callHandler(t.handlers.ProbeMovCodec, t); }, true, run);
+    MoovSearch search(t, t.damagedFile, size, [&t] { callHandler(t.handlers.iso.ProbeMovCodec, t); }, true, run);
     const uint64_t tailStart = size < VideoLimits::kMoovTailWindow ? 0 : size - VideoLimits::kMoovTailWindow;
     return search.find(tailStart, VideoLimits::kMoovTailPositions, true);
 }
@@ -436,7 +436,7 @@ bool searchSample(Thread& t, FileRun& run) {
     t.moovSize = 0;
     t.moovPos = 0;
     t.setStageRange(kWalkRange);
-    MoovSearch search(t, t.referenceFile, size, [&t] { callHandler(t.handlers.ReadReferenceParameters, t); }, false,
+    MoovSearch search(t, t.referenceFile, size, [&t] { callHandler(t.handlers.iso.ReadReferenceParameters, t); }, false,
                       run);
     const uint64_t window =
         size <= VideoLimits::kMoovLargeSample ? VideoLimits::kMoovSampleTailWindow : VideoLimits::kMoovLargeSampleTailWindow;
@@ -493,9 +493,9 @@ bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
         return false;
     const VideoHandlers& h = t.handlers;
     switch (route->handler) {
-    case CodecHandler::Mpeg4Scan: return callHandler(h.ScanMpeg4Frames, t);
-    case CodecHandler::MjpegScan: return callHandler(h.ScanMjpegFrames, t);
-    case CodecHandler::ProResScan: return callHandler(h.ScanProResFrames, t);
+    case CodecHandler::Mpeg4Scan: return callHandler(h.iso.ScanMpeg4Frames, t);
+    case CodecHandler::MjpegScan: return callHandler(h.iso.ScanMjpegFrames, t);
+    case CodecHandler::ProResScan: return callHandler(h.iso.ScanProResFrames, t);
     default: break;
     }
     // The stream handlers read the file through streams of their own.
@@ -511,10 +511,10 @@ bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
     t.damagedFile.close();
     bool wrote = false;
     switch (route->handler) {
-    case CodecHandler::Hevc: wrote = callHandler(h.RepairHevcWithReference, t, currentFilePath, sample); break;
-    case CodecHandler::Twos: wrote = callHandler(h.RepairTwosWithReference, t, currentFilePath, sample); break;
-    case CodecHandler::Sowt: wrote = callHandler(h.RepairSowtWithReference, t, currentFilePath, sample); break;
-    default: wrote = callHandler(h.RepairH264WithReference, t, currentFilePath, sample); break;
+    case CodecHandler::Hevc: wrote = callHandler(h.iso.RepairHevcWithReference, t, currentFilePath, sample); break;
+    case CodecHandler::Twos: wrote = callHandler(h.iso.RepairTwosWithReference, t, currentFilePath, sample); break;
+    case CodecHandler::Sowt: wrote = callHandler(h.iso.RepairSowtWithReference, t, currentFilePath, sample); break;
+    default: wrote = callHandler(h.iso.RepairH264WithReference, t, currentFilePath, sample); break;
     }
     t.damagedFile.open(run.listEntry);
     return wrote;
@@ -539,14 +539,14 @@ void repairIsoFile(Thread& t, FileRun& run) {
     if (run.imkh) {
         run.moovFound = false;
         handlerRan = true;
-        handlerWrote = callHandler(t.handlers.RemuxImkhFile, t, currentFilePath);
+        handlerWrote = callHandler(t.handlers.iso.RemuxImkhFile, t, currentFilePath);
     } else {
         handlerWrote = runCodecHandler(t, run, flags, handlerRan);
     }
     if (stopFlag)
         return;
     t.logHandle.close();
-    const bool rebuilt = callHandler(t.handlers.RebuildMoovFromLog, t, t.logFilePath);
+    const bool rebuilt = callHandler(t.handlers.iso.RebuildMoovFromLog, t, t.logFilePath);
     if (stopFlag)
         return;
     const bool streamFailed = streamPathFailed;
@@ -733,8 +733,8 @@ void repairFile(Thread& t, FileRun& run, bool workFolderReady) {
     if (run.workFolderIsOurs)
         recordOutput(t, run.outputPath);
     const ContainerRebuild* container = containerRebuildFor(run.path);
-    if (container && t.handlers.BeginOutputCheck)
-        run.outputCheck = t.handlers.BeginOutputCheck(t.workFolder);
+    if (container && t.handlers.checks.BeginOutputCheck)
+        run.outputCheck = t.handlers.checks.BeginOutputCheck(t.workFolder);
     if (container)
         repairContainerFile(t, run, *container);
     else

@@ -1358,11 +1358,11 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
     }
     if (audio) {
         audioTrackPresent = false;
-        return hevc ? t.handlers.MuxHevcWithAac(t, videoStreamPath, aacPath, damagedPath, currentReferencePath)
-                    : t.handlers.MuxH264WithAac(t, videoStreamPath, aacPath, damagedPath, currentReferencePath);
+        return hevc ? t.handlers.tool.MuxHevcWithAac(t, videoStreamPath, aacPath, damagedPath, currentReferencePath)
+                    : t.handlers.tool.MuxH264WithAac(t, videoStreamPath, aacPath, damagedPath, currentReferencePath);
     }
-    return hevc ? t.handlers.MuxHevcOnly(t, videoStreamPath, damagedPath, currentReferencePath)
-                : t.handlers.MuxH264Only(t, videoStreamPath, damagedPath, currentReferencePath);
+    return hevc ? t.handlers.tool.MuxHevcOnly(t, videoStreamPath, damagedPath, currentReferencePath)
+                : t.handlers.tool.MuxH264Only(t, videoStreamPath, damagedPath, currentReferencePath);
 }
 
 }  // namespace

@@ -693,9 +693,9 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
     }
     if (!codec.hevc) {
         audioTrackPresent = true;
-        return t.handlers.FinalizeH264Output(t, damagedPath);
+        return t.handlers.tool.FinalizeH264Output(t, damagedPath);
     }
-    return t.handlers.FinalizeHevcOutput(t, damagedPath);
+    return t.handlers.tool.FinalizeHevcOutput(t, damagedPath);
 }
 
 }  // namespace
