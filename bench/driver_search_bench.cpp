@@ -21,8 +21,8 @@ struct Measure {
 Measure runOnce(const QString& path) {
     QVideoRepairThread thread;
     VideoHandlers& h = thread.handlers;
-    h.RepairAvi = [](QVideoRepairThread&, bool) { return false; };
-    h.RebuildMoovFromLog = [](QVideoRepairThread&, const QString&) { return false; };
+    h.containers.RepairAvi = [](QVideoRepairThread&, bool) { return false; };
+    h.iso.RebuildMoovFromLog = [](QVideoRepairThread&, const QString&) { return false; };
     Measure m;
     QObject::connect(&thread, &QVideoRepairThread::setProgressvalue, [&m](unsigned long) { ++m.progressSignals; });
     QElapsedTimer t;

@@ -56,7 +56,7 @@ double runOnce(const QString& folder, const QString& damaged, const QString& sam
     audioTrackPresent = true;  // as the sample reader leaves it
     const QString muxed = t.workFolder + "/" + t.fileName;
     if (!withMux)  // the real mux step otherwise: the handler table's default
-        t.handlers.MuxH264WithAac = [](QVideoRepairThread&, const QString&, const QString&, const QString&,
+        t.handlers.tool.MuxH264WithAac = [](QVideoRepairThread&, const QString&, const QString&, const QString&,
                                        const QString&) { return true; };
     QElapsedTimer timer;
     timer.start();

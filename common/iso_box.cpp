@@ -25,3 +25,13 @@ IsoBox readBoxHeader(ByteReader& in, int64_t start, int64_t parentEnd, uint64_t 
     box.end = start + int64_t(box.cut ? room : size);
     return box;
 }
+
+uint64_t boxScanStep(ByteReader& in, int64_t typePos) {
+    const IsoBox box = readBoxHeader(in, typePos - 4, in.size(), uint64_t(INT64_MAX));
+    return box.ok() && !box.toEnd ? box.size : 8;
+}
+
+int64_t boxTypeToPayload(ByteReader& in, int64_t typePos) {
+    const IsoBox box = readBoxHeader(in, typePos - 4, in.size());
+    return box.ok() ? box.header - 4 : 4;
+}

@@ -32,3 +32,13 @@ struct IsoBox {
 // cannot hold the header itself, or when it states more than limit bytes. A size no
 // file could have is only cut by the parent, as any other size past it.
 IsoBox readBoxHeader(ByteReader& in, int64_t start, int64_t parentEnd, uint64_t limit = UINT64_MAX);
+
+// How far a byte scan standing on a box's type field (at typePos) moves to pass the box:
+// its stated size, a 64-bit one included. A size of 0, one too small to hold its header,
+// one no file could have (past INT64_MAX) or a header the file cuts still moves past the
+// 8-byte header, so a scan over damage never stands still.
+uint64_t boxScanStep(ByteReader& in, int64_t typePos);
+
+// How far a scan standing on a box's type field moves to reach its payload: 4, or 12
+// behind a 64-bit size.
+int64_t boxTypeToPayload(ByteReader& in, int64_t typePos);

@@ -13,14 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QVideoRepairThread t;
         VideoHandlers& h = t.handlers;
         h = VideoHandlers();
-        h.RepairAvi = all.RepairAvi;
-        h.RepairAviWithReference = all.RepairAviWithReference;
-        h.RebuildFlv = all.RebuildFlv;
-        h.ScanAsfHeader = all.ScanAsfHeader;
-        h.RebuildAsf = all.RebuildAsf;
-        h.RebuildMts = all.RebuildMts;
-        h.RepairMkv = all.RepairMkv;
-        h.RepairMpegPs = all.RepairMpegPs;
+        h.containers.RepairAvi = all.containers.RepairAvi;
+        h.containers.RepairAviWithReference = all.containers.RepairAviWithReference;
+        h.containers.RebuildFlv = all.containers.RebuildFlv;
+        h.containers.ScanAsfHeader = all.containers.ScanAsfHeader;
+        h.containers.RebuildAsf = all.containers.RebuildAsf;
+        h.containers.RebuildMts = all.containers.RebuildMts;
+        h.containers.RepairMkv = all.containers.RepairMkv;
+        h.containers.RepairMpegPs = all.containers.RepairMpegPs;
         // OutputDecodes stays empty: the media tool is not started for every input (it
         // would cost most of each run); the outputs are judged by their size alone.
         advanceRepairMode = advance;

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const bool advance : {false, true}) {
         QVideoRepairThread t;
         t.handlers = VideoHandlers();
-        t.handlers.ProbeMovCodec = [](QVideoRepairThread& th) { ::ProbeMovCodec(th); };
-        t.handlers.ReadReferenceParameters = ::ReadReferenceParameters;
+        t.handlers.iso.ProbeMovCodec = [](QVideoRepairThread& th) { ::ProbeMovCodec(th); };
+        t.handlers.iso.ReadReferenceParameters = ::ReadReferenceParameters;
         advanceRepairMode = advance;
         stopFlag = false;
         t.RepairFiles({path}, advance ? path : QString());

@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     };
     const auto muxedVideo = [](QVideoRepairThread&, const QString&, const QString&, const QString&) { return true; };
-    t.handlers.MuxH264WithAac = muxed;
-    t.handlers.MuxHevcWithAac = muxed;
-    t.handlers.MuxH264Only = muxedVideo;
-    t.handlers.MuxHevcOnly = muxedVideo;
+    t.handlers.tool.MuxH264WithAac = muxed;
+    t.handlers.tool.MuxHevcWithAac = muxed;
+    t.handlers.tool.MuxH264Only = muxedVideo;
+    t.handlers.tool.MuxHevcOnly = muxedVideo;
     stopFlag = false;
     advanceRepairMode = true;
     t.workFolder = fuzzsupport::scratch() + QStringLiteral("/Repaired");

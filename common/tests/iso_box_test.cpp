@@ -120,3 +120,30 @@ TEST(IsoBox, WrittenBoxesReadBackWithTheSizesTheyHold) {
     const IsoBox inner = readBoxHeader(in, outer.payload(), outer.end);
     EXPECT_TRUE(inner.ok() && inner.header == 8 && inner.end == 36 && !inner.cut);
 }
+
+// A byte scan standing on a box's type steps over the box by its size, a 64-bit one too,
+// and never by less than the 8-byte header, whatever the damaged size says.
+TEST(IsoBox, ScanStepsOverABoxAndNeverStandsStill) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        uint64_t step;
+        int64_t toPayload;
+    };
+    const Case cases[] = {
+        {"32-bit size", sized(24, "free", 16), 24, 4},
+        {"32-bit size past the file", sized(100, "free", 16), 100, 4},
+        {"64-bit size", large(40, 24), 40, 12},
+        {"size 0", sized(0, "mdat", 16), 8, 4},
+        {"size too small for the header", sized(3, "free", 16), 8, 4},
+        {"64-bit size too small for its header", large(12, 8), 8, 4},
+        {"64-bit size no file could have", large(UINT64_MAX - 3, 8), 8, 12},
+    };
+    for (const Case& c : cases) {
+        const QString path = testsupport::scratchDir() + "/step.bin";
+        ASSERT_TRUE(testsupport::writeAll(path, "abcd" + c.bytes));
+        ByteReader in(path);
+        EXPECT_EQ(boxScanStep(in, 8), c.step) << c.name;
+        EXPECT_EQ(boxTypeToPayload(in, 8), c.toPayload) << c.name;
+    }
+}

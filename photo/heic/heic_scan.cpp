@@ -100,9 +100,10 @@ bool walkBoxes(jpg_repair& engine, ByteReader& f, int64_t size, int& iinfOffset,
     engine.heicOffset = p;
 
     // The ftyp box is taken to start the file: its size is where the next box starts.
-    const int64_t next = f.u32be(p - 4);
-    if (next >= size)
+    const IsoBox ftyp = readBoxHeader(f, p - 4, size);
+    if (!ftyp.ok() || ftyp.header != 8 || ftyp.toEnd || ftyp.size >= uint64_t(size))
         return false;
+    const int64_t next = int64_t(ftyp.size);
 
     if (f.fourccAt(next + 4, "meta")) {
         int64_t i = next + 8;

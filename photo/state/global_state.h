@@ -62,7 +62,7 @@ struct DqtReplacement {
 
 // Replacement DHT segment filled by the Huffman table matcher; length 0 = no match.
 struct DhtReplacement {
-    std::array<uint8_t, 420> bytes{};
+    std::array<uint8_t, 2 + PhotoLimits::kLongestDhtLength> bytes{};  // marker, then the longest table set
     int length = 0;
 };
 

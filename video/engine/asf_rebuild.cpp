@@ -1,5 +1,6 @@
 // ASF/WMV rebuild.
 #include "video/engine/asf_rebuild.h"
+#include "video/engine/video_limits.h"
 
 #include "common/byte_reader.h"
 #include "common/output_file.h"
@@ -55,15 +56,6 @@ constexpr uint8_t kAsfGuids[AsfGuidCount][16] = {
     {0x11, 0xD2, 0xD3, 0xAB, 0xBA, 0xA9, 0xCF, 0x11, 0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65},
 };
 
-// Limits of this engine, in one place. Sizes come from damaged files: an object or
-// packet outside them is not taken.
-struct AsfLimits {
-    static constexpr int64_t headerScanSpan = 0x100000;  // the header objects sit in the first megabyte
-    static constexpr int64_t largestObject = 0x100000;   // largest header object copied
-    static constexpr uint32_t smallestPacket = 32;       // room for the packet header and one payload header
-    static constexpr uint32_t largestPacket = 0x100000;
-};
-
 // Fixed parts of the objects the rebuild copies; a smaller size field is damage.
 constexpr int64_t kObjectHeader = 24;          // GUID and 64-bit size
 constexpr int64_t kFilePropertiesSize = 104;
@@ -102,7 +94,7 @@ uint64_t le64(const QByteArray& b, int pos) { return uint64_t(le32(b, pos + 4)) 
 // inside the stream; empty otherwise.
 QByteArray copyObject(ByteReader& in, int64_t p, int64_t minSize) {
     const uint64_t size = in.u64le(p + 16);
-    if (size < uint64_t(minSize) || size > uint64_t(AsfLimits::largestObject) || int64_t(size) > in.remaining(p))
+    if (size < uint64_t(minSize) || size > uint64_t(VideoLimits::kAsfLargestObject) || int64_t(size) > in.remaining(p))
         return {};
     QByteArray copy(int(size), '\0');
     in.readAt(p, copy.data(), size_t(size));
@@ -112,7 +104,7 @@ QByteArray copyObject(ByteReader& in, int64_t p, int64_t minSize) {
 bool sanePacketSize(const QByteArray& fileProperties) {
     const uint32_t minSize = le32(fileProperties, kMinPacketSizeOffset);
     const uint32_t maxSize = le32(fileProperties, kMaxPacketSizeOffset);
-    return minSize == maxSize && maxSize >= AsfLimits::smallestPacket && maxSize <= AsfLimits::largestPacket;
+    return minSize == maxSize && maxSize >= VideoLimits::kAsfSmallestPacket && maxSize <= VideoLimits::kAsfLargestPacket;
 }
 
 // Bytes of a length field of the packet header by its 2-bit type: none, byte, word, dword.
@@ -194,7 +186,6 @@ struct PacketWalk {
 // preroll: a muxer sends what it shows shortly before. A time outside is no time of this
 // file (flags that lie make the walk read one out of payload data).
 constexpr uint32_t kPresentationSlack = 10000;
-constexpr uint64_t kLargestSendStep = 600000;  // ms from one packet kept to the next
 
 // The latest time (ms) a payload of a whole packet is shown at: the presentation time of
 // its replicated data, or of a compressed payload's offset field, where it lies within
@@ -400,7 +391,7 @@ private:
     void takeTimes(const QByteArray& written) {
         const uint32_t sent = packetSendTime(written);
         if (sendTimeSeen_ && (uint64_t(sent) + kPresentationSlack < lastSendTime ||
-                              uint64_t(sent) > uint64_t(lastSendTime) + kLargestSendStep))
+                              uint64_t(sent) > uint64_t(lastSendTime) + VideoLimits::kAsfLargestSendStep))
             return;
         sendTimeSeen_ = true;
         lastSendTime = std::max(lastSendTime, sent);
@@ -461,7 +452,7 @@ void ScanAsfHeader(QVideoRepairThread& thread, ByteReader& stream) {
     set.clear();
     asfHeaderComplete = false;
     // Past the end of the stream every read is zero and no GUID can match.
-    const int64_t end = std::min(AsfLimits::headerScanSpan, stream.size());
+    const int64_t end = std::min(VideoLimits::kAsfHeaderSearch, stream.size());
     for (int64_t p = 0; p < end && !stopFlag; ++p) {
         const uint8_t* g = stream.window(p, 16);
         QByteArray copy;
@@ -580,12 +571,12 @@ bool asfRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
         job.damaged.close();
         job.damaged.open(job.samplePath);
     }
-    callHandler(t.handlers.ScanAsfHeader, t, job.damaged);
+    callHandler(t.handlers.containers.ScanAsfHeader, t, job.damaged);
     t.asfHeaders.fromSample = !job.samplePath.isEmpty();
     job.damaged.close();
     job.damaged.open(job.damagedPath);
     return std::exchange(asfHeaderComplete, false) && job.damaged.isOpen() && !stopFlag &&
-           callHandler(t.handlers.RebuildAsf, t, job.workFolder);
+           callHandler(t.handlers.containers.RebuildAsf, t, job.workFolder);
 }
 
 }  // namespace

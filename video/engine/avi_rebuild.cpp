@@ -3,6 +3,7 @@
 // 00dc/00db/01wb chunks and records each in the scan log and in "Index.avi", and the
 // writer lays out RIFF, a fresh hdrl, the chunks named by the log and idx1.
 #include "video/engine/avi_rebuild.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/work_file_names.h"
 
 #include "video/engine/adts.h"
@@ -29,8 +30,6 @@ constexpr uint32_t kMainHeaderSize = 56;
 constexpr uint32_t kMinVideoFormat = 40;     // BITMAPINFOHEADER
 constexpr uint32_t kMinAudioFormat = 14;     // WAVEFORMAT
 constexpr uint64_t kRiffLimit = 0xFFFFFFFFull;
-constexpr int64_t kCopyBlock = 64 * 1024;
-constexpr int64_t kMoviSearchLimit = 1 << 20;
 constexpr unsigned long kHeaderScanRange = 500000;
 constexpr unsigned long kHeaderScanValue = 400000;
 
@@ -174,7 +173,7 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
 // else at 0. The header list can hold chunk ids that are no chunks (ffmpeg's index
 // placeholder in JUNK names "00dc" with a zero size).
 int64_t moviDataStart(ByteReader& d) {
-    const int64_t limit = std::min(d.size(), std::max<int64_t>(d.size() / 10, kMoviSearchLimit));
+    const int64_t limit = std::min(d.size(), std::max<int64_t>(d.size() / 10, VideoLimits::kAviMoviSearch));
     for (int64_t p = 8; p + 4 <= limit && !stopFlag; ++p)
         if (d.fourccAt(p, "movi") && d.fourccAt(p - 8, "LIST"))
             return p + 4;
@@ -365,7 +364,6 @@ bool chunkChainAt(ByteReader& d, int64_t at, const char* const* ids) {
 // that paint something stood (a screen code's "no change" picture paints nothing), sorted; empty when it did not survive. Offsets count from the list's
 // type or, as some muxers write them, from the file's start.
 std::vector<int64_t> indexedPictureChunks(ByteReader& d, int64_t movi) {
-    constexpr uint32_t kMostEntries = 1 << 22;
     std::vector<int64_t> at;
     if (movi < 8)
         return at;
@@ -373,7 +371,7 @@ std::vector<int64_t> indexedPictureChunks(ByteReader& d, int64_t movi) {
     const int64_t index = movi - 8 + 8 + int64_t(moviSize) + (moviSize & 1);
     if (index + 8 > d.size() || !d.fourccAt(index, "idx1"))
         return at;
-    const uint32_t entries = std::min<uint32_t>(d.u32le(index + 4) / 16, kMostEntries);
+    const uint32_t entries = std::min<uint32_t>(d.u32le(index + 4) / 16, VideoLimits::kAviMostIndexEntries);
     if (index + 8 + int64_t(entries) * 16 > d.size() || entries == 0)
         return at;
     const int64_t first = index + 8;
@@ -806,13 +804,13 @@ bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviC
     if (!chunks.flush() || copied != allChunks)
         return fail();
 
-    ByteReader index(indexPath, kCopyBlock);
+    ByteReader index(indexPath, VideoLimits::kChunk);
     if (!index.isOpen() || uint64_t(index.size()) != indexSize)
         return fail();
     h.bytes.clear();
     h.id("idx1");
     h.u32(static_cast<uint32_t>(indexSize));
-    if (!out.write(h.bytes) || appendSpan(index, 0, indexSize, out, kCopyBlock, [] { return stopFlag.load(); }) != indexSize)
+    if (!out.write(h.bytes) || appendSpan(index, 0, indexSize, out, VideoLimits::kChunk, [] { return stopFlag.load(); }) != indexSize)
         return fail();
     index.close();
     QFile::remove(indexPath);
@@ -836,8 +834,8 @@ bool findAudioChunk(QVideoRepairThread& t, ContainerJob& job) {
 }
 
 bool aviRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
-    return job.sample ? callHandler(t.handlers.RepairAviWithReference, t, job.hasAudio)
-                      : callHandler(t.handlers.RepairAvi, t, job.hasAudio);
+    return job.sample ? callHandler(t.handlers.containers.RepairAviWithReference, t, job.hasAudio)
+                      : callHandler(t.handlers.containers.RepairAvi, t, job.hasAudio);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // job record; each container's descriptor says what the shared steps do for it and adapts
 // the job to its handler's own arguments. The descriptors live in the containers' files.
 #include "common/byte_reader.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/video_state.h"
 #include "video/engine/video_suffixes.h"
 
@@ -75,10 +76,9 @@ R callHandler(const std::function<R(Params...)>& handler, Args&&... args) {
 // position; the stop flag and onBlock (progress) are seen once per block.
 template <typename Match, typename OnBlock>
 int64_t findPosition(ByteReader& in, int64_t count, Match match, OnBlock onBlock) {
-    constexpr int64_t kBlock = 1 << 16;
-    for (int64_t start = 0; start < count && !stopFlag; start += kBlock) {
+    for (int64_t start = 0; start < count && !stopFlag; start += VideoLimits::kChunk) {
         onBlock();
-        const int64_t n = std::min(kBlock, count - start);
+        const int64_t n = std::min(VideoLimits::kChunk, count - start);
         const uint8_t* w = in.window(start, static_cast<size_t>(n + 3));
         for (int64_t k = 0; k < n; ++k)
             if (match(w + k))

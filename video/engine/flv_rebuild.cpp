@@ -1,5 +1,6 @@
 // FLV rebuild.
 #include "video/engine/flv_rebuild.h"
+#include "video/engine/video_limits.h"
 
 #include "common/byte_reader.h"
 #include "common/copy_range.h"
@@ -17,13 +18,10 @@
 
 namespace {
 
-constexpr int64_t kSmallestFile = 15000;       // files of this size or less are not rebuilt
-constexpr int64_t kScriptSearchSpan = 15000;   // a surviving script tag sits at the start
 constexpr int64_t kTagHeader = 11;
 constexpr uint64_t kFileHeader = 13;           // the FLV header and the first previous-tag size
 constexpr int64_t kLargestTag = 0xFFFFFF + kTagHeader;  // a 24-bit data size and the tag header
 constexpr uint8_t kAudioTag = 8, kVideoTag = 9, kScriptTag = 18;
-constexpr int64_t kFlvProbeWindow = 4096;
 
 // How much every previous-tag size of a file exceeds the tag it closes: 0 as the format
 // has it, a few bytes for some muxers (one streaming program writes each 3 too large).
@@ -131,7 +129,7 @@ struct FlvStreamTimes {
     void add(uint32_t time, uint64_t gapsNow) {
         if (frames > 0 && time > last) {
             if (gapsNow != gapsAtLast) {
-                if (holes.size() < kMaxHoles)
+                if (holes.size() < VideoLimits::kFlvMostHoles)
                     holes.emplace_back(last, time);
             } else {
                 steps += time - last;
@@ -156,8 +154,6 @@ struct FlvStreamTimes {
             n += uint64_t(std::max<int64_t>(0, std::llround((to - from) / s) - 1));
         return n + uint64_t(std::llround(cutAway / s));
     }
-
-    static constexpr size_t kMaxHoles = 1 << 16;
 };
 
 bool keyFrameStart(uint8_t first) { return (first >= 16 && first <= 31) || (first >= 64 && first <= 127); }
@@ -171,7 +167,7 @@ public:
     // The value at pos, with its type marker; where it ends, or -1 when it does not read
     // as one within the tag and the budget. A number named in the description is kept.
     int64_t value(int64_t pos, int name = -1, int depth = 0) {
-        if (pos >= end_ || ++reads_ > kAmfValueBudget || depth > kAmfDepth)
+        if (pos >= end_ || ++reads_ > VideoLimits::kFlvAmfValueBudget || depth > VideoLimits::kFlvAmfDepth)
             return -1;
         ++out_.valuesRead;
         const uint8_t type = in_.u8(pos++);
@@ -205,9 +201,7 @@ public:
     }
 
 private:
-    static constexpr uint32_t kAmfValueBudget = 4096;
     static constexpr int kStatedDurationName = 1000;
-    static constexpr int kAmfDepth = 16;
     int64_t within(int64_t pos) const { return pos <= end_ ? pos : -1; }
 
     // Named values up to the empty name and the object-end marker.
@@ -289,7 +283,7 @@ void writeHeaderAndScript(OutputFile& out, double duration, const FlvDescription
 
 FlvDescription ReadFlvDescription(ByteReader& in, ByteReader& probe, int64_t fileSize, int64_t excess) {
     FlvDescription description;
-    for (int64_t t = 0; t < kScriptSearchSpan && !stopFlag; ++t) {
+    for (int64_t t = 0; t < VideoLimits::kFlvScriptSearch && !stopFlag; ++t) {
         if (in.u8(t) != kScriptTag)
             continue;
         const int64_t d = consistentDataSize(in, probe, t, fileSize, excess);
@@ -500,13 +494,13 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     const int64_t fileSize = int64_t(thread.damagedFileSize);
     thread.setStageRange(static_cast<unsigned long>(fileSize));
     emit thread.FileNamelabel(fileName);
-    ByteReader probe(in.path(), kFlvProbeWindow);
+    ByteReader probe(in.path(), VideoLimits::kProbeWindow);
     ByteReader& trailers = probe.isOpen() ? probe : in;
 
     FlvTagScan scan(thread, in, trailers, fileSize);
     scan.run();
     thread.logHandle.close();
-    if (!scan.videoMet || scan.logged == 0 || fileSize <= kSmallestFile || stopFlag)
+    if (!scan.videoMet || scan.logged == 0 || fileSize <= VideoLimits::kFlvSmallestFile || stopFlag)
         return false;
 
     const FlvDescription description = ReadFlvDescription(in, trailers, fileSize, scan.excess);
@@ -534,7 +528,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
 namespace {
 
 bool flvRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
-    return callHandler(t.handlers.RebuildFlv, t, job.fileName);
+    return callHandler(t.handlers.containers.RebuildFlv, t, job.fileName);
 }
 
 }  // namespace

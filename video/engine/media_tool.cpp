@@ -1,4 +1,5 @@
 #include "video/engine/media_tool.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/work_file_names.h"
 
 #include "platform/app_paths.h"
@@ -31,15 +32,9 @@ namespace {
 using Outcome = MediaToolResult::Outcome;
 
 constexpr int kWaitSliceMs = 100;
-constexpr int kStartTimeoutMs = 10 * 1000;
-constexpr int kKillTimeoutMs = 5 * 1000;
-constexpr int kDiagnosticsTail = 4096;
 // A raw stream or a remux of this size or less holds nothing worth keeping; the frame
 // scanner of the damaged file gets the job instead.
 constexpr qint64 kSmallestUsableFile = 1024;
-constexpr int kProbeTimeoutMs = 2 * 60 * 1000;
-// Above this the sample's numbers are garbage, not a frame rate.
-constexpr uint64_t kHighestFrameRate = 1000;
 
 // Options every run gets: no banner or progress chatter, no reading of stdin (it would
 // take keys from it), errors only, and never an overwrite question.
@@ -130,7 +125,7 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
     tool.start();
 
     auto removePartialOutput = [&output] { QFile::remove(output.absoluteFilePath()); };
-    if (!tool.waitForStarted(kStartTimeoutMs)) {
+    if (!tool.waitForStarted(VideoLimits::kToolStartTimeoutMs)) {
         removePartialOutput();
         return finish(Outcome::StartFailed, QStringLiteral("cannot start ") + program + QStringLiteral(": ") +
                                                 tool.errorString());
@@ -141,12 +136,12 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
         const QByteArray said = tool.readAllStandardError();
         result.errorLines += said.count('\n');
         errors += said;
-        if (errors.size() > kDiagnosticsTail)
-            errors.remove(0, errors.size() - kDiagnosticsTail);
+        if (errors.size() > VideoLimits::kToolDiagnosticsTail)
+            errors.remove(0, errors.size() - VideoLimits::kToolDiagnosticsTail);
     };
     auto stopTool = [&] {
         tool.kill();
-        tool.waitForFinished(kKillTimeoutMs);
+        tool.waitForFinished(VideoLimits::kToolKillTimeoutMs);
         removePartialOutput();
     };
     QElapsedTimer clock;
@@ -302,7 +297,7 @@ bool keyPicturesDecode(const QString& path, const std::vector<double>& places, b
             job.arguments << mediaToolFileArgument(frames.back());
     }
     job.outputPath = frames.back();  // the tool names its last output itself
-    job.timeoutMs = kProbeTimeoutMs;
+    job.timeoutMs = VideoLimits::kToolProbeTimeoutMs;
     const MediaToolResult run = runMediaTool(job);
     bool pictures = true;
     for (const QString& frame : frames) {
@@ -394,7 +389,7 @@ MediaToolResult runFrameList(const QString& path, const QStringList& codec, Medi
                   << QStringLiteral("0:v:0?") << QStringLiteral("-map") << QStringLiteral("0:a:0?") << codec
                   << QStringLiteral("-f") << QStringLiteral("framecrc");
     job.outputPath = dir.path() + QStringLiteral("/packets.txt");
-    job.timeoutMs = kProbeTimeoutMs;
+    job.timeoutMs = VideoLimits::kToolProbeTimeoutMs;
     const MediaToolResult run = runMediaTool(job);
     if (run.ok())
         counts = readFrameList(job.outputPath);
@@ -500,7 +495,7 @@ EarlyDecodeCheck::EarlyDecodeCheck(const QString& folder, bool startOnly) {
 EarlyDecodeCheck::~EarlyDecodeCheck() {
     if (tool_ && tool_->state() != QProcess::NotRunning) {
         tool_->kill();
-        tool_->waitForFinished(kKillTimeoutMs);
+        tool_->waitForFinished(VideoLimits::kToolKillTimeoutMs);
     }
     for (const QString& path : pipePaths_ + framePaths_)
         QFile::remove(path);
@@ -511,7 +506,7 @@ bool EarlyDecodeCheck::decodes(const QString& path) {
     const QFileInfo file(path);
     const QString name = file.absoluteFilePath();
     // The list is read line by line: a name that spans lines cannot be given.
-    if (!tool || !tool->waitForStarted(kStartTimeoutMs) || name.contains(QLatin1Char('\n')) ||
+    if (!tool || !tool->waitForStarted(VideoLimits::kToolStartTimeoutMs) || name.contains(QLatin1Char('\n')) ||
         name.contains(QLatin1Char('\r')))
         return false;
     const FileVersion version = FileVersion::of(name);
@@ -528,7 +523,7 @@ bool EarlyDecodeCheck::decodes(const QString& path) {
         // died never gets there, so the wait has a deadline.
         int fd = -1;
         while ((fd = ::open(QFile::encodeName(pipePaths_[k]).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
-               errno == ENXIO && tool->state() != QProcess::NotRunning && clock.elapsed() < kStartTimeoutMs &&
+               errno == ENXIO && tool->state() != QProcess::NotRunning && clock.elapsed() < VideoLimits::kToolStartTimeoutMs &&
                !stopFlag)
             tool->waitForFinished(5);
         if (fd < 0) {
@@ -554,7 +549,7 @@ bool EarlyDecodeCheck::decodes(const QString& path) {
     }
     clock.restart();
     while (tool->state() != QProcess::NotRunning && !tool->waitForFinished(kWaitSliceMs)) {
-        if (stopFlag || clock.elapsed() > kProbeTimeoutMs)
+        if (stopFlag || clock.elapsed() > VideoLimits::kToolProbeTimeoutMs)
             return false;  // the destructor ends it
     }
     bool pictures = tool->exitStatus() == QProcess::NormalExit && tool->exitCode() == 0;
@@ -597,7 +592,7 @@ QString sampleFrameRate(uint32_t sampleCount, uint32_t duration, uint32_t timesc
     // frames per second = sampleCount / (duration / timescale), kept exact in 64 bits.
     uint64_t num = uint64_t(sampleCount) * timescale;
     uint64_t den = duration;
-    if (num > kHighestFrameRate * den)
+    if (num > VideoLimits::kHighestFrameRate * den)
         return {};
     const uint64_t divisor = std::gcd(num, den);
     num /= divisor;
@@ -657,7 +652,7 @@ bool scanDamagedFile(QVideoRepairThread& thread, const QString& damagedPath, con
         QFile::remove(leftover);
     thread.stream.cutFinished = false;  // the cut's counts do not describe the scanner's output
     thread.containerWritten = {};
-    return thread.handlers.ScanMdatSamples && thread.handlers.ScanMdatSamples(thread, damagedPath);
+    return thread.handlers.tool.ScanMdatSamples && thread.handlers.tool.ScanMdatSamples(thread, damagedPath);
 }
 
 // The scanner's rebuild writes to the same output; where the tool was refused that
@@ -812,10 +807,9 @@ struct FinalizeRequest {
 // The media tool's expression that drops the remux's pictures by their number (n, from 0):
 // the runs the damage made undecodable and, when the end of a cut file goes through a
 // picture (kept: those before it; -1: none), everything from there on. Empty when
-// there are no runs; past kMostRuns the rest of the file goes with the last one, so the
+// there are no runs; past VideoLimits::kToolMostDroppedRuns the rest of the file goes with the last one, so the
 // argument stays short.
 QString droppedExpression(const std::vector<std::pair<int64_t, int64_t>>& runs, int64_t kept) {
-    constexpr size_t kMostRuns = 1000;
     if (runs.empty())
         return {};
     QStringList terms;
@@ -828,7 +822,7 @@ QString droppedExpression(const std::vector<std::pair<int64_t, int64_t>>& runs, 
         const auto& [first, end] = runs[k];
         if (kept >= 0 && first >= kept)
             break;
-        if (k + 1 == kMostRuns) {
+        if (k + 1 == VideoLimits::kToolMostDroppedRuns) {
             terms << term(first, -1);
             return terms.join(QLatin1Char('+'));
         }
@@ -847,7 +841,7 @@ bool soundDecodes(const QString& output) {
     job.arguments << QStringLiteral("-i") << mediaToolFileArgument(output) << QStringLiteral("-map")
                   << QStringLiteral("0:a:0") << QStringLiteral("-f") << QStringLiteral("wav");
     job.outputPath = output + QStringLiteral(".sound.wav");
-    job.timeoutMs = kProbeTimeoutMs;
+    job.timeoutMs = VideoLimits::kToolProbeTimeoutMs;
     const MediaToolResult run = runMediaTool(job);
     QFile::remove(job.outputPath);
     return run.ok() && run.errorText.trimmed().isEmpty();

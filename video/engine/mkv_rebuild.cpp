@@ -1,4 +1,5 @@
 #include "video/engine/mkv_rebuild.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/rebuilt_output.h"
 
 #include "common/byte_reader.h"
@@ -29,12 +30,7 @@ constexpr uint16_t kDurationId = 0x4489;
 constexpr uint32_t kTimecodeScaleId = 0x2AD7B1;
 constexpr uint32_t kDefaultDurationId = 0x23E383;
 
-// Limits of this path, together.
-constexpr int64_t kHeaderScanPositions = 100000;  // the header elements sit near the start
-constexpr int kBlockGroupChildren = 64;           // a BlockGroup holds a handful of elements
 constexpr int kZeroedTail = 8;                    // zeros that end a block cut by a zeroed stretch
-constexpr int kInfoChildren = 64;                 // Segment Information holds a dozen at most
-constexpr size_t kMkvProbeWindow = 4096;
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -139,7 +135,7 @@ bool copyRange(ByteReader& in, int64_t pos, int64_t length, OutputFile& out) {
 bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t end, int64_t& c) {
     int64_t from = dataStart;
     c = dataStart;
-    for (int child = 0; child < kInfoChildren && c + 2 < end && !stopFlag; ++child) {
+    for (int child = 0; child < VideoLimits::kMkvInfoChildren && c + 2 < end && !stopFlag; ++child) {
         ++layout.durationSearchReads;
         const int idLength = vintLength(in.u8(c));
         if (idLength == 0 || idLength > 4)
@@ -193,10 +189,10 @@ bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t 
 void ScanMkvHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
     // A header source smaller than the search window (a short sample, a header excerpt)
     // is searched to its end.
-    const int64_t positions = std::min(kHeaderScanPositions, size);
+    const int64_t positions = std::min(VideoLimits::kMkvHeaderSearch, size);
     // What a candidate claims lies far ahead: it is read through a small window of its own,
     // so the scan's window stays where the scan is.
-    ByteReader probe(in.path(), kMkvProbeWindow);
+    ByteReader probe(in.path(), VideoLimits::kProbeWindow);
     ByteReader& far = probe.isOpen() ? probe : in;
     for (int64_t p = 0; p < positions && !stopFlag && !(layout.infoTaken && layout.tracksTaken); ++p) {
         const uint32_t id = in.u32be(p);
@@ -360,7 +356,7 @@ bool parseBlock(ByteReader& in, int64_t pos, int64_t limit, const MkvLayout& lay
     int children = 0;
     for (int64_t q = e.dataStart; q < end;) {
         ElementHead c;
-        if (++children > kBlockGroupChildren || !readHeadAnyEnd(in, q, end, c))
+        if (++children > VideoLimits::kMkvBlockGroupChildren || !readHeadAnyEnd(in, q, end, c))
             return false;
         if (c.id == kBlockId) {
             if (haveBlock || !readBlockHeader(in, c.dataStart, c.end, layout, b, flags))
@@ -1003,7 +999,7 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
 namespace {
 
 bool mkvRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
-    return callHandler(t.handlers.RepairMkv, t, job.headerSourceSize(), job.headerSource());
+    return callHandler(t.handlers.containers.RepairMkv, t, job.headerSourceSize(), job.headerSource());
 }
 
 }  // namespace

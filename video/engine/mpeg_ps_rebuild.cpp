@@ -2,6 +2,7 @@
 // whole sequence header from the header source; the rebuild puts them in front of the
 // damaged file's data from its first group of pictures on.
 #include "video/engine/mpeg_ps_rebuild.h"
+#include "video/engine/video_limits.h"
 
 #include "common/byte_reader.h"
 #include "video/engine/container_rebuild.h"
@@ -24,15 +25,6 @@ constexpr uint32_t kExtensionCode = 0x000001B5;
 
 constexpr unsigned long kSearchRange = 500000;
 constexpr unsigned long kSearchValue = 400000;
-// A sequence header with both matrices is 140 bytes; its extensions add a few dozen.
-constexpr int64_t kMaxSequenceHeader = 512;
-// How far around damage in the middle the bounds of the unit it cut are looked for.
-constexpr int64_t kUnitWindow = 1 << 20;
-// Packets held to edit damage out of the middle (about an hour of a DVD-rate stream); a
-// file with more is copied as it stands. Past so many damaged stretches the units they cut
-// are no longer looked for (each look reads its windows): the stretches still go.
-constexpr size_t kMostItems = size_t(1) << 21;
-constexpr size_t kMostUnitCuts = 256;
 
 // System header for a file whose pack header has none: the kept rate and bound fields,
 // then a video entry (E0, buffer scale 1, 46 KiB) and an audio entry (C0, scale 0, 4 KiB).
@@ -92,7 +84,7 @@ int64_t sequenceHeaderLength(ByteReader& r, int64_t p, int64_t limit) {
         len += 64;
     while (r.u32be(p + len) == kExtensionCode) {
         int64_t q = p + len + 4;
-        const int64_t end = std::min(p + kMaxSequenceHeader, limit);
+        const int64_t end = std::min(p + VideoLimits::kPsLargestSequenceHeader, limit);
         while (q <= end && r.u24be(q) != 0x000001)
             ++q;
         if (q > end)
@@ -120,7 +112,7 @@ bool sequenceHeaderFollowed(ByteReader& r, int64_t end) {
 // Length of the damaged file's own sequence header that ends right before the GOP at g,
 // searched back no further than from; 0 when there is none.
 int64_t sequenceHeaderBefore(ByteReader& r, int64_t from, int64_t g) {
-    for (int64_t q = g - 12; q >= std::max(from, g - kMaxSequenceHeader); --q) {
+    for (int64_t q = g - 12; q >= std::max(from, g - VideoLimits::kPsLargestSequenceHeader); --q) {
         if (r.u32be(q) != kSequenceHeaderCode)
             continue;
         const int64_t len = sequenceHeaderLength(r, q, g);
@@ -212,7 +204,7 @@ public:
             }
             if (it.end > size)
                 break;  // cut by the end of the file: the rest is copied as it stands
-            if (items_.size() >= kMostItems)
+            if (items_.size() >= VideoLimits::kPsMostItems)
                 return false;  // too many to hold: copied as it stands
             if (carriesUnits(it.id)) {
                 int64_t& length = streamLength_[it.id];
@@ -247,7 +239,7 @@ public:
         for (size_t k = 0; k < spans_.size(); ++k) {
             pictureBytes += uint64_t(spans_[k].to - spans_[k].from);
             for (const auto& entry : streamLength_)
-                if (k < kMostUnitCuts && !stopFlag)
+                if (k < VideoLimits::kPsMostUnitCuts && !stopFlag)
                     cutUnitOf(entry.first, spans_[k]);
         }
         for (const Item& it : items_) {
@@ -422,8 +414,8 @@ private:
     // Records the unit of stream id that the span cut, as a range of stream offsets.
     void cutUnitOf(uint8_t id, const Span& s) {
         const int64_t cutAt = streamOffsetAt(id, s.from), resumeAt = streamOffsetAt(id, s.to);
-        const int64_t base = std::max<int64_t>(0, cutAt - kUnitWindow);
-        const QByteArray b = streamBytes(id, base, std::min(streamLength_[id], resumeAt + kUnitWindow));
+        const int64_t base = std::max<int64_t>(0, cutAt - VideoLimits::kPsUnitSearch);
+        const QByteArray b = streamBytes(id, base, std::min(streamLength_[id], resumeAt + VideoLimits::kPsUnitSearch));
         const int64_t cut = cutAt - base, resume = resumeAt - base;
         int64_t from = cut, to = b.size();
         if (isVideo(id)) {
@@ -645,7 +637,8 @@ bool findPesStartCode(QVideoRepairThread& t, ContainerJob& job) {
 }
 
 bool mpegPsRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
-    return callHandler(t.handlers.RepairMpegPs, t, job.startCodeFound, job.headerSource(), job.headerSourceSize());
+    return callHandler(t.handlers.containers.RepairMpegPs, t, job.startCodeFound, job.headerSource(),
+                       job.headerSourceSize());
 }
 
 }  // namespace

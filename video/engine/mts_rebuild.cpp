@@ -1,4 +1,5 @@
 #include "video/engine/mts_rebuild.h"
+#include "video/engine/video_limits.h"
 
 #include "common/output_file.h"
 #include "video/engine/container_rebuild.h"
@@ -162,11 +163,6 @@ struct Program {
     std::vector<int64_t> tablePackets;  // the PAT's, then the PMT's (sync-byte positions)
     bool carries(uint16_t pid) const { return pictures.count(pid) || sound.count(pid); }
 };
-// A unit longer than this is not held back (a camera's largest picture is far smaller);
-// it is copied as found.
-constexpr size_t kLargestUnitPackets = 1 << 16;
-// A sound unit holds a few frames: one longer than this is not searched for whole frames.
-constexpr size_t kLargestSoundUnitPackets = 1024;
 
 // Where a transport packet's payload starts (its size when it carries none).
 size_t payloadStart(const uint8_t* h) {
@@ -201,11 +197,10 @@ struct MtsRebuild {
 
     // Progress and the stop flag are looked at once per block of input, not per packet or
     // byte: reading the clock for every byte of damage made the resync crawl.
-    static constexpr int64_t kBlock = 1 << 16;
     int64_t nextTick = 0;
     bool tick(int64_t p, uint64_t value) {
         if (p >= nextTick) {
-            nextTick = p + kBlock;
+            nextTick = p + VideoLimits::kChunk;
             t.reportProgress(static_cast<unsigned long>(value));
         }
         return !stopFlag;
@@ -216,7 +211,7 @@ struct MtsRebuild {
     // block at a time.
     int64_t nextSync(int64_t p, int64_t size, uint64_t value) {
         for (++p; p < size && tick(p, value);) {
-            const size_t n = static_cast<size_t>(std::min<int64_t>(kBlock, size - p));
+            const size_t n = static_cast<size_t>(std::min<int64_t>(VideoLimits::kChunk, size - p));
             const uint8_t* w = in.window(p, n);
             if (const void* hit = std::memchr(w, 0x47, n))
                 return p + (static_cast<const uint8_t*>(hit) - w);
@@ -478,7 +473,7 @@ struct MtsRebuild {
         }
         u.payload += payload;
         u.lastStuffed = adaptation;
-        if (u.packets.size() < kLargestUnitPackets)
+        if (u.packets.size() < VideoLimits::kMtsLargestUnitPackets)
             u.packets.push_back(p);
         else
             u.packets.clear();  // too long to hold back: copied as found
@@ -540,7 +535,7 @@ struct MtsRebuild {
     // PES header declaring what is left. Returns the packets kept and sets frames.
     size_t keepWholeFrames(const UnitTrack& u, size_t n, int& frames) {
         frames = 0;
-        if (n == 0 || n > kLargestSoundUnitPackets)
+        if (n == 0 || n > VideoLimits::kMtsLargestSoundUnitPackets)
             return 0;
         std::vector<uint8_t> data;
         std::vector<size_t> starts;  // where each packet's payload begins in data
@@ -773,7 +768,7 @@ bool RebuildMts(QVideoRepairThread& t) {
 namespace {
 
 bool mtsRebuildJob(QVideoRepairThread& t, const ContainerJob&) {
-    const bool wrote = callHandler(t.handlers.RebuildMts, t);
+    const bool wrote = callHandler(t.handlers.containers.RebuildMts, t);
     return std::exchange(mtsRebuilt, false) || wrote;
 }
 

@@ -1,4 +1,5 @@
 #include "video/engine/rebuilt_output.h"
+#include "video/engine/video_limits.h"
 
 #include "video/engine/video_repair_thread.h"
 
@@ -32,9 +33,8 @@ bool OutputSameAsInput(ByteReader& source, const QString& outputPath) {
     ByteReader written;
     if (!written.open(outputPath) || written.size() != source.size())
         return false;
-    constexpr int64_t kBlock = 1 << 16;
-    for (int64_t p = 0; p < source.size() && !stopFlag; p += kBlock) {
-        const size_t n = size_t(std::min(kBlock, source.size() - p));
+    for (int64_t p = 0; p < source.size() && !stopFlag; p += VideoLimits::kChunk) {
+        const size_t n = size_t(std::min(VideoLimits::kChunk, source.size() - p));
         const std::vector<uint8_t> a = source.bytesAt(p, n), b = written.bytesAt(p, n);
         if (a != b)
             return false;

@@ -3,6 +3,7 @@
 // and hands the file to its handler. Every file that is handled to its end gets exactly
 // one result signal, and "repaired" only when the output stands in the work folder.
 #include "video/engine/container_rebuild.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/media_tool.h"
 #include "video/engine/rebuilt_output.h"
 #include "video/engine/shared_paths.h"
@@ -28,18 +29,6 @@
 #include <utility>
 
 namespace {
-
-// Bounds of the movie-box search, kept together.
-struct MoovSearchLimits {
-    static constexpr uint64_t smallFile = 0x300000;          // below: scan from 0 with the short range
-    static constexpr uint64_t tailWindow = 0x400000;         // damaged file: tail scan starts this far from the end
-    static constexpr uint64_t tailPositions = 0x500000;      // damaged file: last index of the tail scan
-    static constexpr uint64_t headPositions = 0x100000;      // last index of a head scan
-    static constexpr uint64_t sampleTailWindow = 0x300000;
-    static constexpr uint64_t largeSample = 0x80000000;
-    static constexpr uint64_t largeSampleTailWindow = 0x600000;
-    static constexpr uint64_t sampleTailPositions = 0x600000;
-};
 
 constexpr unsigned long kWalkRange = 50000;
 constexpr unsigned long kSmallScanRange = 5000;
@@ -161,14 +150,14 @@ public:
         t_.setStageRange(range);
         if (scan(small ? 0 : tailStart, tailPositions, range, true, true) || run_.moovFound)
             return true;
-        if (!small && size_ > MoovSearchLimits::smallFile &&
-            scan(0, MoovSearchLimits::headPositions, range, false, reportHeadSuccess))
+        if (!small && size_ > VideoLimits::kMoovSmallFile &&
+            scan(0, VideoLimits::kMoovHeadPositions, range, false, reportHeadSuccess))
             return true;
         return run_.moovFound;
     }
 
 private:
-    static bool isSmall(uint64_t size) { return size < MoovSearchLimits::smallFile; }
+    static bool isSmall(uint64_t size) { return size < VideoLimits::kMoovSmallFile; }
 
     QVideoRepairThread& t_;
     ByteReader& in_;
@@ -280,7 +269,7 @@ bool openSample(Thread& t, const FileRun& run) {
 }
 
 unsigned long sampleStageValue(const Thread& t) {
-    return t.referenceFileSize < MoovSearchLimits::smallFile ? kSmallScanRange : kWalkRange;
+    return t.referenceFileSize < VideoLimits::kMoovSmallFile ? kSmallScanRange : kWalkRange;
 }
 
 // A rebuilt container counts only when a player gets a picture out of it: a rebuild may
@@ -290,7 +279,7 @@ bool outputDecodes(Thread& t, FileRun& run) {
     // A yes of the check set up early stands for the file as it is now.
     if (const std::shared_ptr<EarlyDecodeCheck> early = std::move(run.outputCheck))
         early->decodes(run.outputPath);
-    if (!t.handlers.OutputDecodes || t.handlers.OutputDecodes(run.outputPath))
+    if (!t.handlers.checks.OutputDecodes || t.handlers.checks.OutputDecodes(run.outputPath))
         return true;
     qDebug().noquote() << "no picture decodes in the rebuilt file, removed:" << run.outputPath;
     QFile::remove(run.outputPath);
@@ -313,8 +302,8 @@ void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThr
     if (!repaired)
         return;
     const bool indexKept = run.path == RepairPath::Avi || run.path == RepairPath::Iso;
-    const MediaCounts named = indexKept && t.handlers.CountIndexed ? t.handlers.CountIndexed(run.listEntry)
-                                                                    : MediaCounts{};
+    const MediaCounts named =
+        indexKept && t.handlers.checks.CountIndexed ? t.handlers.checks.CountIndexed(run.listEntry) : MediaCounts{};
     const bool anyNamed = named.pictures >= 0 || named.soundFrames >= 0;
     const bool anyCounted = counts.counted && (counts.pictures > 0 || counts.soundFrames > 0);
     if (!counts.counted && !anyNamed)
@@ -340,8 +329,8 @@ void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThr
         }
     };
     setAgainst();
-    if (!figuresKnown && (anyNamed || anyCounted) && t.handlers.CountOutput) {
-        held = t.handlers.CountOutput(run.finalPath);
+    if (!figuresKnown && (anyNamed || anyCounted) && t.handlers.checks.CountOutput) {
+        held = t.handlers.checks.CountOutput(run.finalPath);
         setAgainst();
     }
     if (!counts.counted && counts.pictures == 0 && counts.soundFrames == 0)
@@ -400,12 +389,12 @@ bool decodesNoBetter(Thread& t, const FileRun& run) {
     const QVideoRepairThread::LeftOut& lost = t.containerLeftOut;
     const bool keptAsItStood = lost.counted && lost.pictureBytes == 0 && lost.soundBytes == 0 && lost.pictures == 0 &&
                                lost.soundFrames == 0;
-    if (!keptAsItStood || !t.handlers.TallyDecode || stopFlag)
+    if (!keptAsItStood || !t.handlers.checks.TallyDecode || stopFlag)
         return false;
-    const DecodeTally out = t.handlers.TallyDecode(run.outputPath);
+    const DecodeTally out = t.handlers.checks.TallyDecode(run.outputPath);
     if (out.errorLines <= 0 || stopFlag)
         return false;
-    const DecodeTally in = t.handlers.TallyDecode(run.listEntry);
+    const DecodeTally in = t.handlers.checks.TallyDecode(run.listEntry);
     if (in.errorLines < 0 || stopFlag)
         return false;
     const bool fewerErrors = out.errorLines < in.errorLines;
@@ -481,9 +470,9 @@ bool searchDamagedFile(Thread& t, FileRun& run) {
     emit t.FileNamelabel(t.fileName);
     t.setStageRange(kWalkRange);
     const uint64_t size = t.damagedFileSize;
-    MoovSearch search(t, t.damagedFile, size, [&t] { callHandler(t.handlers.ProbeMovCodec, t); }, true, run);
-    const uint64_t tailStart = size < MoovSearchLimits::tailWindow ? 0 : size - MoovSearchLimits::tailWindow;
-    return search.find(tailStart, MoovSearchLimits::tailPositions, true);
+    MoovSearch search(t, t.damagedFile, size, [&t] { callHandler(t.handlers.iso.ProbeMovCodec, t); }, true, run);
+    const uint64_t tailStart = size < VideoLimits::kMoovTailWindow ? 0 : size - VideoLimits::kMoovTailWindow;
+    return search.find(tailStart, VideoLimits::kMoovTailPositions, true);
 }
 
 bool searchSample(Thread& t, FileRun& run) {
@@ -500,11 +489,11 @@ bool searchSample(Thread& t, FileRun& run) {
     t.moovSize = 0;
     t.moovPos = 0;
     t.setStageRange(kWalkRange);
-    MoovSearch search(t, t.referenceFile, size, [&t] { callHandler(t.handlers.ReadReferenceParameters, t); }, false,
+    MoovSearch search(t, t.referenceFile, size, [&t] { callHandler(t.handlers.iso.ReadReferenceParameters, t); }, false,
                       run);
     const uint64_t window =
-        size <= MoovSearchLimits::largeSample ? MoovSearchLimits::sampleTailWindow : MoovSearchLimits::largeSampleTailWindow;
-    return search.find(size < window ? 0 : size - window, MoovSearchLimits::sampleTailPositions, false);
+        size <= VideoLimits::kMoovLargeSample ? VideoLimits::kMoovSampleTailWindow : VideoLimits::kMoovLargeSampleTailWindow;
+    return search.find(size < window ? 0 : size - window, VideoLimits::kMoovSampleTailPositions, false);
 }
 
 // Codec handlers of the ISO path: the first row whose flags are all set and whose
@@ -557,9 +546,9 @@ bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
         return false;
     const VideoHandlers& h = t.handlers;
     switch (route->handler) {
-    case CodecHandler::Mpeg4Scan: return callHandler(h.ScanMpeg4Frames, t);
-    case CodecHandler::MjpegScan: return callHandler(h.ScanMjpegFrames, t);
-    case CodecHandler::ProResScan: return callHandler(h.ScanProResFrames, t);
+    case CodecHandler::Mpeg4Scan: return callHandler(h.iso.ScanMpeg4Frames, t);
+    case CodecHandler::MjpegScan: return callHandler(h.iso.ScanMjpegFrames, t);
+    case CodecHandler::ProResScan: return callHandler(h.iso.ScanProResFrames, t);
     default: break;
     }
     // The stream handlers read the file through streams of their own.
@@ -575,10 +564,10 @@ bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
     t.damagedFile.close();
     bool wrote = false;
     switch (route->handler) {
-    case CodecHandler::Hevc: wrote = callHandler(h.RepairHevcWithReference, t, currentFilePath, sample); break;
-    case CodecHandler::Twos: wrote = callHandler(h.RepairTwosWithReference, t, currentFilePath, sample); break;
-    case CodecHandler::Sowt: wrote = callHandler(h.RepairSowtWithReference, t, currentFilePath, sample); break;
-    default: wrote = callHandler(h.RepairH264WithReference, t, currentFilePath, sample); break;
+    case CodecHandler::Hevc: wrote = callHandler(h.iso.RepairHevcWithReference, t, currentFilePath, sample); break;
+    case CodecHandler::Twos: wrote = callHandler(h.iso.RepairTwosWithReference, t, currentFilePath, sample); break;
+    case CodecHandler::Sowt: wrote = callHandler(h.iso.RepairSowtWithReference, t, currentFilePath, sample); break;
+    default: wrote = callHandler(h.iso.RepairH264WithReference, t, currentFilePath, sample); break;
     }
     t.damagedFile.open(run.listEntry);
     return wrote;
@@ -603,14 +592,14 @@ void repairIsoFile(Thread& t, FileRun& run) {
     if (run.imkh) {
         run.moovFound = false;
         handlerRan = true;
-        handlerWrote = callHandler(t.handlers.RemuxImkhFile, t, currentFilePath);
+        handlerWrote = callHandler(t.handlers.iso.RemuxImkhFile, t, currentFilePath);
     } else {
         handlerWrote = runCodecHandler(t, run, flags, handlerRan);
     }
     if (stopFlag)
         return;
     t.logHandle.close();
-    const bool rebuilt = callHandler(t.handlers.RebuildMoovFromLog, t, t.logFilePath);
+    const bool rebuilt = callHandler(t.handlers.iso.RebuildMoovFromLog, t, t.logFilePath);
     if (stopFlag)
         return;
     const bool streamFailed = streamPathFailed;
@@ -800,8 +789,8 @@ void repairFile(Thread& t, FileRun& run, bool workFolderReady) {
     if (run.workFolderIsOurs)
         recordOutput(t, run.outputPath);
     const ContainerRebuild* container = containerRebuildFor(run.path);
-    if (container && t.handlers.BeginOutputCheck)
-        run.outputCheck = t.handlers.BeginOutputCheck(t.workFolder);
+    if (container && t.handlers.checks.BeginOutputCheck)
+        run.outputCheck = t.handlers.checks.BeginOutputCheck(t.workFolder);
     if (container)
         repairContainerFile(t, run, *container);
     else

@@ -55,56 +55,67 @@ struct DecodeTally {
 // before it reports success, and it sends every file's one result signal itself.
 struct VideoHandlers {
     using Thread = QVideoRepairThread;
-    // Containers
-    std::function<bool(Thread&, bool hasAudio)> RepairAvi;
-    std::function<bool(Thread&, bool hasAudio)> RepairAviWithReference;
-    std::function<bool(Thread&, const QString& fileName)> RebuildFlv;
-    std::function<void(Thread&, ByteReader& stream)> ScanAsfHeader;  // sets asfHeaderComplete
-    std::function<bool(Thread&, const QString& workFolder)> RebuildAsf;
-    std::function<bool(Thread&)> RebuildMts;                          // sets mtsRebuilt
-    std::function<bool(Thread&, int64_t size, ByteReader& stream)> RepairMkv;
-    std::function<bool(Thread&, bool startCodeFound, ByteReader& stream, int64_t size)> RepairMpegPs;
+    struct Containers {
+        std::function<bool(Thread&, bool hasAudio)> RepairAvi;
+        std::function<bool(Thread&, bool hasAudio)> RepairAviWithReference;
+        std::function<bool(Thread&, const QString& fileName)> RebuildFlv;
+        std::function<void(Thread&, ByteReader& stream)> ScanAsfHeader;  // sets asfHeaderComplete
+        std::function<bool(Thread&, const QString& workFolder)> RebuildAsf;
+        std::function<bool(Thread&)> RebuildMts;                          // sets mtsRebuilt
+        std::function<bool(Thread&, int64_t size, ByteReader& stream)> RepairMkv;
+        std::function<bool(Thread&, bool startCodeFound, ByteReader& stream, int64_t size)> RepairMpegPs;
+    };
     // ISO media path: moov readers (set the codec flags), remux, codec handlers, moov writer.
     // A codec handler returns true when its part succeeded: a stream path's output stands
     // in the work folder, or a scanner's frames are in the scan log for RebuildMoovFromLog.
-    std::function<void(Thread&)> ProbeMovCodec;
-    std::function<void(Thread&)> ReadReferenceParameters;
-    std::function<bool(Thread&, const QString& path)> RemuxImkhFile;
-    std::function<bool(Thread&)> ScanMpeg4Frames;
-    std::function<bool(Thread&)> ScanMjpegFrames;
-    std::function<bool(Thread&)> ScanProResFrames;
-    std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairHevcWithReference;
-    std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairH264WithReference;
-    std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairTwosWithReference;
-    std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairSowtWithReference;
-    std::function<bool(Thread&, const QString& logFilePath)> RebuildMoovFromLog;
+    struct IsoMedia {
+        std::function<void(Thread&)> ProbeMovCodec;
+        std::function<void(Thread&)> ReadReferenceParameters;
+        std::function<bool(Thread&, const QString& path)> RemuxImkhFile;
+        std::function<bool(Thread&)> ScanMpeg4Frames;
+        std::function<bool(Thread&)> ScanMjpegFrames;
+        std::function<bool(Thread&)> ScanProResFrames;
+        std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairHevcWithReference;
+        std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairH264WithReference;
+        std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairTwosWithReference;
+        std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairSowtWithReference;
+        std::function<bool(Thread&, const QString& logFilePath)> RebuildMoovFromLog;
+    };
     // Media-tool steps the stream paths end in, and the frame scanner they fall back to
-    std::function<bool(Thread&, const QString& videoPath, const QString& audioPath, const QString& damagedPath,
-                       const QString& samplePath)> MuxH264WithAac;
-    std::function<bool(Thread&, const QString& videoPath, const QString& damagedPath, const QString& samplePath)>
-        MuxH264Only;
-    std::function<bool(Thread&, const QString& videoPath, const QString& audioPath, const QString& damagedPath,
-                       const QString& samplePath)> MuxHevcWithAac;
-    std::function<bool(Thread&, const QString& videoPath, const QString& damagedPath, const QString& samplePath)>
-        MuxHevcOnly;
-    std::function<bool(Thread&, const QString& path)> FinalizeH264Output;
-    std::function<bool(Thread&, const QString& path)> FinalizeHevcOutput;
-    std::function<bool(Thread&, const QString& damagedPath)> ScanMdatSamples;
-    // Whether a container rebuild's output holds a picture a player decodes: the media
-    // tool's answer, or yes when there is no tool to ask. An empty slot asks nobody.
-    std::function<bool(const QString& outputPath)> OutputDecodes;
-    // Sets that check up in the work folder while a container rebuild runs, so that only
-    // the reading of the finished output is left. Empty, or none made: the check starts
-    // once the output stands.
-    std::function<std::shared_ptr<EarlyDecodeCheck>(const QString& workFolder)> BeginOutputCheck;
-    // What the damaged file's own surviving index names (a movie box, an AVI index): what
-    // the user recorded. And what a repaired output holds, as a player reads it. The
-    // driver sets one against the other to count what the user lost. Empty: not known.
-    std::function<MediaCounts(const QString& damagedPath)> CountIndexed;
-    std::function<MediaCounts(const QString& outputPath)> CountOutput;
-    // The whole decode of a file, for the judging of an output whose rebuild mended nothing
-    // it could see (every unit kept as it stood) against its damaged input. Empty: not judged.
-    std::function<DecodeTally(const QString& path)> TallyDecode;
+    struct MediaToolSteps {
+        std::function<bool(Thread&, const QString& videoPath, const QString& audioPath, const QString& damagedPath,
+                           const QString& samplePath)> MuxH264WithAac;
+        std::function<bool(Thread&, const QString& videoPath, const QString& damagedPath, const QString& samplePath)>
+            MuxH264Only;
+        std::function<bool(Thread&, const QString& videoPath, const QString& audioPath, const QString& damagedPath,
+                           const QString& samplePath)> MuxHevcWithAac;
+        std::function<bool(Thread&, const QString& videoPath, const QString& damagedPath, const QString& samplePath)>
+            MuxHevcOnly;
+        std::function<bool(Thread&, const QString& path)> FinalizeH264Output;
+        std::function<bool(Thread&, const QString& path)> FinalizeHevcOutput;
+        std::function<bool(Thread&, const QString& damagedPath)> ScanMdatSamples;
+    };
+    struct OutputChecks {
+        // Whether a container rebuild's output holds a picture a player decodes: the media
+        // tool's answer, or yes when there is no tool to ask. An empty slot asks nobody.
+        std::function<bool(const QString& outputPath)> OutputDecodes;
+        // Sets that check up in the work folder while a container rebuild runs, so that only
+        // the reading of the finished output is left. Empty, or none made: the check starts
+        // once the output stands.
+        std::function<std::shared_ptr<EarlyDecodeCheck>(const QString& workFolder)> BeginOutputCheck;
+        // What the damaged file's own surviving index names (a movie box, an AVI index): what
+        // the user recorded. And what a repaired output holds, as a player reads it. The
+        // driver sets one against the other to count what the user lost. Empty: not known.
+        std::function<MediaCounts(const QString& damagedPath)> CountIndexed;
+        std::function<MediaCounts(const QString& outputPath)> CountOutput;
+        // The whole decode of a file, for the judging of an output whose rebuild mended nothing
+        // it could see (every unit kept as it stood) against its damaged input. Empty: not judged.
+        std::function<DecodeTally(const QString& path)> TallyDecode;
+    };
+    Containers containers;
+    IsoMedia iso;
+    MediaToolSteps tool;
+    OutputChecks checks;
 
     // The handlers of this build (default_handlers.cpp). A handler that does not exist
     // yet reports the file as not repaired.

@@ -2,6 +2,7 @@
 // size (for frames cut too long) and the first three bytes of its audio chunks, by
 // which the extraction recognises audio frames among the damaged data.
 #include "common/output_file.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/work_file_names.h"
 #include "common/safe_files.h"
 #include "video/engine/adts.h"
@@ -83,7 +84,7 @@ void readSoundTrack(ByteReader& in, OutputFile& list, const sampletracks::Track&
         s.shortAudioFrame = sizes[sizes.size() / 10];
     }
     if (seen == 0) {  // no usable sample tables: the chunk starts, as far as they go
-        ByteReader data(in.path(), samplewalk::kProbeWindow);
+        ByteReader data(in.path(), VideoLimits::kProbeWindow);
         const samplewalk::ChunkTable table = samplewalk::chunkTable(in, track.chunks);
         for (uint64_t k = 0; k + 1 < table.count && !stopFlag; ++k)
             list.write(data.window(static_cast<int64_t>(table.entry(in, k)), 3), 3);
@@ -95,23 +96,21 @@ void readSoundTrack(ByteReader& in, OutputFile& list, const sampletracks::Track&
 // whose samples begin in too many ways has nothing to recognise, and a start of four zero
 // bytes would hide zeroed damage.
 void learnOtherTrackStarts(ByteReader& in, const sampletracks::Movie& movie, StreamPathState& s) {
-    constexpr uint64_t kMaxSamples = 4096;
-    constexpr size_t kMostStarts = 64;
-    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    ByteReader data(in.path(), VideoLimits::kProbeWindow);
     for (const sampletracks::Track& track : movie.tracks) {
         if (stopFlag)
             return;
         if (track.kind != sampletracks::Kind::Other)
             continue;
         std::vector<uint32_t> starts;
-        sampletracks::forEachSample(in, track, kMaxSamples, [&](uint64_t offset, uint32_t size) {
+        sampletracks::forEachSample(in, track, VideoLimits::kMostStartSamples, [&](uint64_t offset, uint32_t size) {
             if (size >= 4)
                 starts.push_back(data.u32be(static_cast<int64_t>(offset)));
         });
         std::sort(starts.begin(), starts.end());
         starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
         starts.erase(std::remove(starts.begin(), starts.end(), 0u), starts.end());
-        if (starts.size() <= kMostStarts)
+        if (starts.size() <= VideoLimits::kMostTrackStarts)
             s.otherTrackStarts.insert(s.otherTrackStarts.end(), starts.begin(), starts.end());
     }
     std::sort(s.otherTrackStarts.begin(), s.otherTrackStarts.end());

@@ -2,6 +2,7 @@
 // What the AVC/AAC scanners share: fast positioned byte access over the damaged file,
 // the audio-frame start tests, NAL start tests, and the line writer with its progress.
 #include "video/engine/video_repair_thread.h"
+#include "video/engine/video_limits.h"
 #include "video/mp4/audio_start_tables.h"
 #include "video/mp4/scan_log.h"
 
@@ -15,8 +16,6 @@
 namespace avcscan {
 
 // Limits of the scanners, in one place.
-constexpr uint64_t kDelimiterSearchSpan = 3145728;   // mode choice: where delimiters are looked for
-constexpr uint64_t kMarkerSearchSpan = 2097152;      // mode choice: where the SEI marker may start
 constexpr uint64_t kPlainRunLimit = 500;             // plain mode: a run above this is written
 constexpr uint64_t kDelimiterMinAudio = 100;         // delimiter/marker mode: smaller audio frames are not logged
 constexpr uint64_t kRecordSize = 16;                 // the "47 50" records
@@ -51,7 +50,7 @@ public:
         if (pos >= start_ && pos + kLookAhead < start_ + len_)
             return block_ + (pos - start_);
         if (!far_.isOpen())
-            far_.open(reader_.path(), kPeekWindow);
+            far_.open(reader_.path(), VideoLimits::kProbeWindow);
         return far_.window(int64_t(pos), kLookAhead);
     }
     uint32_t be32(uint64_t pos) {
@@ -82,7 +81,6 @@ public:
 
 private:
     static constexpr size_t kBlock = 1 << 18;
-    static constexpr size_t kPeekWindow = 4096;
     ByteReader& reader_;
     ByteReader far_;
     const uint8_t* block_ = nullptr;

@@ -1,4 +1,5 @@
 #include "video/mp4/avc_scanner.h"
+#include "video/engine/video_limits.h"
 
 #include "video/mp4/avc_scan_support.h"
 #include "video/mp4/moov_probe.h"
@@ -94,7 +95,7 @@ public:
 
     bool findDelimiterMode() {
         const NalStartTest& nal = delimiterNalStart();
-        const uint64_t limit = std::min(kDelimiterSearchSpan, end_);
+        const uint64_t limit = std::min(VideoLimits::kDelimiterSearchSpan, end_);
         for (uint64_t p = 0; p < limit && !stopped();) {
             const uint8_t* b = bytes_.at(p);
             if (std::memcmp(b, kAccessUnitDelimiter.data(), kAccessUnitDelimiter.size()) == 0) {
@@ -110,7 +111,7 @@ public:
 
     // Where the marker first starts, or -1.
     int64_t findMarker() {
-        const uint64_t limit = std::min(kMarkerSearchSpan, end_);
+        const uint64_t limit = std::min(VideoLimits::kMarkerSearchSpan, end_);
         for (uint64_t p = 0; p < limit && !stopped(); ++p) {
             const uint8_t* b = bytes_.at(p);
             if (b[3] == kSeiMarker[3] && std::memcmp(b, kSeiMarker.data(), kSeiMarker.size()) == 0)

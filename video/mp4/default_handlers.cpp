@@ -20,46 +20,46 @@
 
 VideoHandlers VideoHandlers::defaults() {
     VideoHandlers h;
-    h.RepairAvi = ::RepairAvi;
-    h.RepairAviWithReference = ::RepairAviWithReference;
-    h.RebuildFlv = ::RebuildFlv;
-    h.ScanAsfHeader = ::ScanAsfHeader;
-    h.RebuildAsf = ::RebuildAsf;
-    h.RebuildMts = ::RebuildMts;
-    h.RepairMkv = ::RepairMkv;
-    h.RepairMpegPs = ::RepairMpegPs;
-    h.ProbeMovCodec = [](QVideoRepairThread& t) { ::ProbeMovCodec(t); };
-    h.ReadReferenceParameters = ::ReadReferenceParameters;
-    h.RemuxImkhFile = ::RemuxImkhFile;
-    h.ScanMpeg4Frames = ::ScanMpeg4Frames;
-    h.ScanMjpegFrames = ::ScanMjpegFrames;
-    h.ScanProResFrames = ::ScanProResFrames;
-    h.RepairHevcWithReference = ::RepairHevcWithReference;
-    h.RepairH264WithReference = ::RepairH264WithReference;
-    h.RepairTwosWithReference = ::RepairTwosWithReference;
-    h.RepairSowtWithReference = ::RepairSowtWithReference;
-    h.RebuildMoovFromLog = ::RebuildMoovFromLog;
-    h.MuxH264WithAac = ::MuxH264WithAac;
-    h.MuxH264Only = ::MuxH264Only;
-    h.MuxHevcWithAac = ::MuxHevcWithAac;
-    h.MuxHevcOnly = ::MuxHevcOnly;
-    h.FinalizeH264Output = ::FinalizeH264Output;
-    h.FinalizeHevcOutput = ::FinalizeHevcOutput;
-    h.ScanMdatSamples = ::ScanMdatSamples;
-    h.OutputDecodes = [](const QString& path) {
+    h.containers.RepairAvi = ::RepairAvi;
+    h.containers.RepairAviWithReference = ::RepairAviWithReference;
+    h.containers.RebuildFlv = ::RebuildFlv;
+    h.containers.ScanAsfHeader = ::ScanAsfHeader;
+    h.containers.RebuildAsf = ::RebuildAsf;
+    h.containers.RebuildMts = ::RebuildMts;
+    h.containers.RepairMkv = ::RepairMkv;
+    h.containers.RepairMpegPs = ::RepairMpegPs;
+    h.iso.ProbeMovCodec = [](QVideoRepairThread& t) { ::ProbeMovCodec(t); };
+    h.iso.ReadReferenceParameters = ::ReadReferenceParameters;
+    h.iso.RemuxImkhFile = ::RemuxImkhFile;
+    h.iso.ScanMpeg4Frames = ::ScanMpeg4Frames;
+    h.iso.ScanMjpegFrames = ::ScanMjpegFrames;
+    h.iso.ScanProResFrames = ::ScanProResFrames;
+    h.iso.RepairHevcWithReference = ::RepairHevcWithReference;
+    h.iso.RepairH264WithReference = ::RepairH264WithReference;
+    h.iso.RepairTwosWithReference = ::RepairTwosWithReference;
+    h.iso.RepairSowtWithReference = ::RepairSowtWithReference;
+    h.iso.RebuildMoovFromLog = ::RebuildMoovFromLog;
+    h.tool.MuxH264WithAac = ::MuxH264WithAac;
+    h.tool.MuxH264Only = ::MuxH264Only;
+    h.tool.MuxHevcWithAac = ::MuxHevcWithAac;
+    h.tool.MuxHevcOnly = ::MuxHevcOnly;
+    h.tool.FinalizeH264Output = ::FinalizeH264Output;
+    h.tool.FinalizeHevcOutput = ::FinalizeHevcOutput;
+    h.tool.ScanMdatSamples = ::ScanMdatSamples;
+    h.checks.OutputDecodes = [](const QString& path) {
         return platform::mediaToolPath().isEmpty() || mediaToolDecodesVideo(path);
     };
-    h.BeginOutputCheck = [](const QString& folder) {
+    h.checks.BeginOutputCheck = [](const QString& folder) {
         return platform::mediaToolPath().isEmpty() ? nullptr : std::make_shared<EarlyDecodeCheck>(folder, true);
     };
-    h.CountIndexed = [](const QString& path) {
+    h.checks.CountIndexed = [](const QString& path) {
         const MediaCounts avi = aviIndexedCounts(path);
         return avi.pictures >= 0 ? avi : movieIndexedCounts(path);
     };
-    h.CountOutput = [](const QString& path) {
+    h.checks.CountOutput = [](const QString& path) {
         return platform::mediaToolPath().isEmpty() ? MediaCounts{} : mediaToolCountPackets(path);
     };
-    h.TallyDecode = [](const QString& path) {
+    h.checks.TallyDecode = [](const QString& path) {
         return platform::mediaToolPath().isEmpty() ? DecodeTally{} : mediaToolDecodeTally(path);
     };
     return h;

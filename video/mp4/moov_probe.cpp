@@ -1,4 +1,5 @@
 #include "video/mp4/moov_probe.h"
+#include "video/engine/video_limits.h"
 
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/sample_walk.h"
@@ -13,9 +14,6 @@
 namespace {
 
 
-// Sample descriptions larger than this are not kept (a real one is a few hundred bytes).
-constexpr uint32_t kMaxVideoStsdCopy = 1000;
-constexpr uint32_t kMaxSoundStsdCopy = 670;
 
 enum class Source { Sample, Damaged };
 
@@ -202,7 +200,7 @@ private:
                     writeFrameSizeLines(t_.logHandle, m_.frameWidth, m_.frameHeight);
             } else if (c == fourcc("stsd")) {
                 c = m_.videoStsdSize = word(p - 4);
-                m_.videoStsdCopy = copyBox(p - 4, m_.videoStsdSize, kMaxVideoStsdCopy);
+                m_.videoStsdCopy = copyBox(p - 4, m_.videoStsdSize, VideoLimits::kLargestVideoDescriptionCopy);
             } else if (c == fourcc("stsc")) {
                 if (!sample && m_.videoSampleDelta == 0) {
                     const uint32_t s = word(p - 4);
@@ -251,7 +249,7 @@ private:
             audioTrackPresent = true;
             if (c == fourcc("stsd")) {
                 m_.soundStsdSize = word(p - 4);
-                m_.soundStsdCopy = copyBox(p - 4, m_.soundStsdSize, kMaxSoundStsdCopy);
+                m_.soundStsdCopy = copyBox(p - 4, m_.soundStsdSize, VideoLimits::kLargestSoundDescriptionCopy);
                 m_.soundSampleRate = word(p + 42);
             } else if (c == fourcc("mdhd")) {
                 m_.soundTimescale = readMediaHeaderTimes(in_, static_cast<int64_t>(p)).timescale;

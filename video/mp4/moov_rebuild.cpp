@@ -1,4 +1,5 @@
 #include "video/mp4/moov_rebuild.h"
+#include "video/engine/video_limits.h"
 
 #include "common/iso_box.h"
 #include "common/iso_box_writer.h"
@@ -46,8 +47,7 @@ bool isIntraPicture(const char* b, size_t n) {
     const auto* p = reinterpret_cast<const uint8_t*>(b);
     if (n < 5 || p[0] != 0 || p[1] != 0 || p[2] != 1)
         return true;
-    constexpr size_t kHeaders = 512;  // headers and the VOP's start are near the picture's start
-    for (size_t i = 0; i + 4 < std::min(n, kHeaders); ++i)
+    for (size_t i = 0; i + 4 < std::min(n, VideoLimits::kMpeg4HeaderSearch); ++i)
         if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1 && p[i + 3] == 0xB6)
             return (p[i + 4] >> 6) == 0;
     return true;
@@ -419,9 +419,8 @@ Layout planLayout(const QVector<LogFrame>& logged, uint64_t fileSize, uint64_t f
 
 // Whether [from, to) holds a byte that is not zero: fill between frames is no media.
 bool holdsNonZero(ByteReader& in, uint64_t from, uint64_t to) {
-    constexpr uint64_t kBlock = 64 * 1024;
-    for (uint64_t pos = from; pos < to && !stopFlag; pos += kBlock) {
-        const size_t n = size_t(std::min(kBlock, to - pos));
+    for (uint64_t pos = from; pos < to && !stopFlag; pos += VideoLimits::kChunk) {
+        const size_t n = size_t(std::min<uint64_t>(VideoLimits::kChunk, to - pos));
         const uint8_t* b = in.window(int64_t(pos), n);
         if (std::any_of(b, b + n, [](uint8_t x) { return x != 0; }))
             return true;

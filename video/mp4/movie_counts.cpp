@@ -1,4 +1,5 @@
 #include "video/mp4/movie_counts.h"
+#include "video/engine/video_limits.h"
 
 #include "video/mp4/sample_tracks.h"
 
@@ -10,7 +11,6 @@ namespace {
 // The sound frames the track's edit list shows (its edits, each a length in the movie's
 // time scale from a start in the track's), the most when it has none that can be read.
 int64_t framesEdited(ByteReader& in, const sampletracks::Movie& movie, const sampletracks::Track& sound) {
-    constexpr uint32_t kMostEdits = 16;
     const int64_t p = sound.elst;
     const uint32_t delta = sound.stts ? samplewalk::commonSampleDelta(in, sound.stts) : 0;
     if (!p || delta == 0 || movie.timescale == 0 || sound.timescale == 0 || in.remaining(p) < 12)
@@ -20,7 +20,7 @@ int64_t framesEdited(ByteReader& in, const sampletracks::Movie& movie, const sam
     // A count that lies is bounded by what the box holds.
     const int64_t held = (std::min<int64_t>(in.u32be(p - 4), in.remaining(p - 4)) - 16) / size;
     const int64_t entries = std::min<int64_t>(in.u32be(p + 8), held);
-    if (entries <= 0 || entries > kMostEdits)
+    if (entries <= 0 || entries > VideoLimits::kMostEdits)
         return INT64_MAX;
     int64_t frames = 0;
     for (int64_t e = 0; e < entries; ++e) {
@@ -66,9 +66,8 @@ MediaCounts movieIndexedCounts(const QString& path) {
     // the frames are counted by the track's length, up to the most a sample can hold.
     const int64_t samples = sound ? listed(sound, false) : -1;
     if (sound && (sound->entryType == "samr" || sound->entryType == "sawb") && sound->timescale > 0 && samples > 0) {
-        constexpr int64_t kMostFramesInASample = 15;
         const double frames = double(sound->duration) * 50.0 / double(sound->timescale);
-        counts.soundFrames = std::min(int64_t(std::min(frames, 1e15) + 0.5), samples * kMostFramesInASample);
+        counts.soundFrames = std::min(int64_t(std::min(frames, 1e15) + 0.5), samples * VideoLimits::kMostAmrFramesInASample);
     }
     return counts;
 }

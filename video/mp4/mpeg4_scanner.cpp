@@ -1,4 +1,5 @@
 #include "video/mp4/frame_scanners.h"
+#include "video/engine/video_limits.h"
 
 #include "video/engine/adts.h"
 #include "common/iso_step_over.h"
@@ -104,9 +105,11 @@ public:
             const uint32_t w = in_.u32be(int64_t(pos));
             uint64_t step = 1;
             if (isSkippedBox(w) && pos >= 4) {
-                step = in_.u32be(int64_t(pos - 4));
+                // A size that cannot be right leaves the scan to crawl on byte by byte.
+                const IsoBox box = readBoxHeader(in_, int64_t(pos - 4), in_.size(), uint64_t(INT64_MAX));
+                step = box.ok() && !box.toEnd ? box.size : 1;
             } else if (w == fourcc("mdat")) {
-                step = pos >= 4 && in_.u32be(int64_t(pos - 4)) == 1 ? 12 : 4;
+                step = pos >= 4 ? uint64_t(boxTypeToPayload(in_, int64_t(pos))) : 4;
                 scanned_ = pos + step;
                 noteDataEnd(pos);
             } else if (w == fourcc("moov")) {
@@ -170,8 +173,7 @@ private:
     // AMR frames of one mode that end where the next picture begins, left on the end of
     // the picture in front when the sample knew no sound.
     int amrFramesBefore(uint64_t start, uint64_t next) {
-        constexpr uint64_t kLook = 4096;
-        const uint64_t from = std::max(start + 4, next > kLook ? next - kLook : 0);
+        const uint64_t from = std::max(start + 4, next > VideoLimits::kAmrSearch ? next - VideoLimits::kAmrSearch : 0);
         if (next <= from)
             return 0;
         const std::vector<uint8_t> bytes = in_.bytesAt(int64_t(from), size_t(next - from));
@@ -238,8 +240,7 @@ private:
     // picture they begin; a start code read by chance in sound data is followed by no such
     // chain. A chain still open at the end of the file counts, as any header would.
     bool headersLeadToPicture(uint64_t pos) const {
-        constexpr int kMostHeaders = 8;
-        for (int i = 0; i < kMostHeaders && pos + 4 <= end_; ++i) {
+        for (int i = 0; i < VideoLimits::kMostMpeg4Headers && pos + 4 <= end_; ++i) {
             const uint32_t w = in_.u32be(int64_t(pos));
             if (w == 0x000001B6)
                 return true;

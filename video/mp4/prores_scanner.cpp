@@ -1,4 +1,5 @@
 #include "video/mp4/frame_scanners.h"
+#include "video/engine/video_limits.h"
 
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/scan_log.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr uint32_t kProresIcpf = 0x69637066, kProresMoov = 0x6D6F6F76;
-constexpr uint64_t kZeroWindow = 10000;
 // Size field and "icpf": anything smaller cannot be a frame.
 constexpr uint32_t kMinFrame = 8;
 
@@ -64,7 +64,7 @@ private:
     uint64_t countZeros(uint64_t pos) {
         uint64_t n = 0;
         while (pos + n < end_ && !stopFlag) {
-            const uint64_t len = std::min(kZeroWindow, end_ - (pos + n));
+            const uint64_t len = std::min(VideoLimits::kProresZeroSearch, end_ - (pos + n));
             const uint8_t* p = in_.window(int64_t(pos + n), size_t(len));
             const uint64_t run = uint64_t(std::find_if(p, p + len, [](uint8_t b) { return b != 0; }) - p);
             n += run;

@@ -1,4 +1,5 @@
 #include "video/mp4/sample_tracks.h"
+#include "video/engine/video_limits.h"
 
 #include "video/engine/aac_books.h"
 #include "video/engine/adts.h"
@@ -13,10 +14,6 @@
 namespace sampletracks {
 
 namespace {
-
-// The limits of the walk: a real moov holds a handful of tracks and small descriptions.
-constexpr size_t kMostTracks = 256;
-constexpr uint32_t kLargestDescription = 64 * 1024;
 
 int objectType(aac::BlockBits& bits) {
     const int type = int(bits.read(5));
@@ -105,7 +102,7 @@ void readTrackFacts(ByteReader& in, Track& track) {
     track.entryChannels = in.u16be(track.stsd + 36);
     track.entryRate = in.u16be(track.stsd + 44);
     const int64_t size = track.stsdEnd - (track.stsd - 4);
-    if (size > 0 && size <= int64_t(kLargestDescription)) {
+    if (size > 0 && size <= int64_t(VideoLimits::kLargestDescription)) {
         const std::vector<uint8_t> box = in.bytesAt(track.stsd - 4, size_t(size));
         track.aac = aacConfigOfDescription(box.data(), box.size());
     }
@@ -221,7 +218,7 @@ Movie read(ByteReader& in, int64_t moovTypePos) {
             const MediaHeaderTimes times = readMediaHeaderTimes(in, type);
             movie.timescale = times.timescale;
             movie.duration = times.duration;
-        } else if (isCode(in, type, "trak") && movie.tracks.size() < kMostTracks) {
+        } else if (isCode(in, type, "trak") && movie.tracks.size() < VideoLimits::kMostTracks) {
             Track track;
             track.trak = type;
             track.end = after;
@@ -249,9 +246,9 @@ std::vector<uint32_t> soundFrameKeys(ByteReader& in, const Track& track, int cha
                                      const std::function<void(uint64_t offset, uint32_t size, const uint8_t* start)>& each,
                                      uint64_t* listed) {
     std::vector<uint32_t> keys;
-    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    ByteReader data(in.path(), VideoLimits::kProbeWindow);
     const AacFrameStart frameStart(channels);
-    const uint64_t seen = forEachSample(in, track, kMostSoundFrames, [&](uint64_t offset, uint32_t size) {
+    const uint64_t seen = forEachSample(in, track, VideoLimits::kMostSoundFrames, [&](uint64_t offset, uint32_t size) {
         if (stopFlag)
             return;
         const uint8_t* start = size >= 3 ? data.window(int64_t(offset), AacFrameStart::kBytes) : nullptr;

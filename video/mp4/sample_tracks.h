@@ -4,6 +4,7 @@
 // tables, sample description and AAC configuration from here, so that for one sample they
 // all work with the same rate, channel count and frame starts.
 #include "common/byte_reader.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/video_state.h"
 #include "video/mp4/sample_walk.h"
 
@@ -102,11 +103,8 @@ Movie readFile(ByteReader& in);
 uint64_t forEachSample(ByteReader& in, const Track& track, uint64_t maxSamples,
                        const std::function<void(uint64_t offset, uint32_t size)>& visit);
 
-// Sound frames of a sample a learner reads at most.
-constexpr uint64_t kMostSoundFrames = 100000;
-
 // How the sound track's frames begin (AacFrameStart::key for that many channels), sorted
-// and without repeats, over its first kMostSoundFrames frames. each, when given, sees every
+// and without repeats, over its first VideoLimits::kMostSoundFrames frames. each, when given, sees every
 // frame the tables list with its first bytes (AacFrameStart::kBytes readable; null for a
 // frame under 3 bytes, which gives no key). Returns the keys; *listed, when given, counts
 // the frames visited.

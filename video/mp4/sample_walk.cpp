@@ -1,4 +1,5 @@
 #include "video/mp4/sample_walk.h"
+#include "video/engine/video_limits.h"
 
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_state.h"
@@ -70,11 +71,10 @@ int64_t findCode(ByteReader& in, int64_t from, const char* code) {
 
 int64_t findEitherCode(ByteReader& in, int64_t from, const char* a, const char* b, int* which, int64_t limit) {
     const int64_t end = limit >= 0 ? std::min(limit, in.size()) : in.size();
-    constexpr int64_t kBlock = 64 * 1024;
-    for (int64_t pos = std::max<int64_t>(from, 0); pos < end; pos += kBlock) {
+    for (int64_t pos = std::max<int64_t>(from, 0); pos < end; pos += VideoLimits::kChunk) {
         if (stopFlag)
             return -1;
-        const int64_t n = std::min(kBlock, end - pos);
+        const int64_t n = std::min(VideoLimits::kChunk, end - pos);
         const uint8_t* w = in.window(pos, static_cast<size_t>(n) + 3);
         for (int64_t i = 0; i < n; ++i) {
             if (w[i] == a[0] && std::memcmp(w + i, a, 4) == 0) {
@@ -139,8 +139,7 @@ uint64_t forEachSample(ByteReader& in, const TrackTables& tables, int64_t chunkT
 }
 
 uint32_t commonSampleDelta(ByteReader& in, int64_t typePos) {
-    constexpr uint64_t kMostEntries = 4096;  // a camera's table has a handful
-    const uint64_t entries = std::min(boundedCount(in, typePos, typePos + 8, typePos + 12, 8), kMostEntries);
+    const uint64_t entries = std::min(boundedCount(in, typePos, typePos + 8, typePos + 12, 8), VideoLimits::kMostTimeEntries);
     std::vector<std::pair<uint32_t, uint64_t>> totals;  // delta, samples
     for (uint64_t e = 0; e < entries; ++e) {
         const int64_t at = typePos + 12 + static_cast<int64_t>(8 * e);
@@ -211,10 +210,9 @@ uint64_t zeroRunBytes(const uint8_t* bytes, size_t n, uint64_t& run) {
 }  // namespace
 
 uint64_t zeroedBytes(ByteReader& in, uint64_t from, uint64_t to) {
-    constexpr uint64_t kBlock = 64 * 1024;
     uint64_t zeroed = 0, run = 0;
-    for (uint64_t pos = from; pos < to && !stopFlag; pos += kBlock) {
-        const size_t n = static_cast<size_t>(std::min(kBlock, to - pos));
+    for (uint64_t pos = from; pos < to && !stopFlag; pos += VideoLimits::kChunk) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(VideoLimits::kChunk, to - pos));
         zeroed += zeroRunBytes(in.window(static_cast<int64_t>(pos), n), n, run);
     }
     return zeroed;

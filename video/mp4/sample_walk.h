@@ -86,9 +86,6 @@ std::vector<uint8_t> trackMatrix(ByteReader& in, int64_t typePos);
 // lengthens or shortens it.
 uint32_t commonSampleDelta(ByteReader& in, int64_t typePos);
 
-// Probes that jump from a table at the end of the file to the data it points at get a
-// reader of their own with a small window, so each jump does not refill the big one.
-constexpr size_t kProbeWindow = 4096;
 
 // Window for reading a whole file front to back: no bigger than the file needs, so the
 // small work lists and short samples do not each cost a megabyte.

@@ -1,6 +1,7 @@
 // Signature lists reduced to their distinct records, in the order first met and capped,
 // before the damaged data is cut: the extraction compares every position against them.
 #include "common/byte_reader.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/work_file_names.h"
 #include "common/output_file.h"
 #include "video/mp4/sample_walk.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kMaxDistinctSignatures = 10000;
 
 // Copies the distinct records of inPath (recordSize bytes each) to outPath. The
 // messages go to standard output, as the tools around this engine expect.
@@ -37,7 +37,7 @@ void reduceList(const QString& inPath, const QString& outPath, int recordSize) {
         if (!seen.insert(key).second)
             continue;
         out.write(r, static_cast<size_t>(recordSize));
-        if (static_cast<int>(seen.size()) == kMaxDistinctSignatures) {
+        if (static_cast<int>(seen.size()) == VideoLimits::kMostSignatures) {
             std::fputs("Maximum unique sequences reached.\n", stdout);
             break;
         }

@@ -2,6 +2,7 @@
 // signatures of the units that start the healthy file's video chunks and by length
 // chaining; what lies between two video runs is PCM.
 #include "common/byte_reader.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/work_file_names.h"
 #include "common/iso_box.h"
 #include "common/iso_step_over.h"
@@ -23,10 +24,6 @@
 #include <vector>
 
 namespace {
-
-constexpr uint64_t kFirstUnitLimit = 10ull * 1024 * 1024;
-constexpr uint64_t kResyncLimit = 90000;
-constexpr size_t kMaxRecords = 10000;
 
 bool isNalHeader(uint8_t b) {
     switch (b) {
@@ -61,9 +58,8 @@ bool typeIs(ByteReader& f, uint64_t pos, const char* cc) { return f.fourccAt(int
 
 bool isSkippedAtom(ByteReader& f, uint64_t pos) { return IsScanSkippedBox(f.window(int64_t(pos), 4)); }
 
-// Step over an atom whose type field is at pos. A damaged size of 0 (or one too small
-// to hold a header) still moves past the header, so the scan never stands still.
-uint64_t atomStep(ByteReader& f, uint64_t typePos) { return std::max<uint64_t>(f.u32be(int64_t(typePos) - 4), 8); }
+// Step over an atom whose type field is at pos.
+uint64_t atomStep(ByteReader& f, uint64_t typePos) { return boxScanStep(f, int64_t(typePos)); }
 
 using Record = std::array<uint8_t, 4>;
 
@@ -79,7 +75,7 @@ struct SignatureIndex {
         ByteReader in;
         if (!QFileInfo(path).isFile() || !in.open(path))
             return;
-        const size_t count = std::min<size_t>(size_t(in.size() / 4), kMaxRecords);
+        const size_t count = std::min<size_t>(size_t(in.size() / 4), VideoLimits::kSowtMostRecords);
         records.resize(count);
         for (size_t i = 0; i < count; ++i) {
             std::memcpy(records[i].data(), in.window(int64_t(i * 4), 4), 4);
@@ -187,7 +183,7 @@ struct SowtScan {
         t.scanPos = p + length + 4;
     }
     bool findFirstUnit(bool audMode) {
-        const uint64_t limit = std::min(end, kFirstUnitLimit);
+        const uint64_t limit = std::min(end, VideoLimits::kSowtFirstUnitSearch);
         for (uint64_t p = audMode ? 0 : 4; p < limit; ++p) {
             if ((p & 0xFFFF) == 0 && stopFlag)
                 return false;
@@ -306,7 +302,7 @@ struct SowtScan {
     // "free" atom). At a length field, any signature at its payload resumes the video;
     // otherwise the search goes on from the next byte, so the scan always moves.
     void resync() {
-        for (uint64_t steps = 0; steps < kResyncLimit && t.scanPos < end; ++steps, ++t.scanPos) {
+        for (uint64_t steps = 0; steps < VideoLimits::kSowtResyncSteps && t.scanPos < end; ++steps, ++t.scanPos) {
             if ((steps & 0xFFF) == 0 && stopFlag)
                 return;
             if (typeIs(f, t.scanPos, "free")) {
@@ -370,7 +366,6 @@ bool learnChunk(ByteReader& s, uint64_t offset, int index, bool advance, OutputF
 // The chunk offsets of a healthy file's tracks, by kind of track (video, sound, any
 // other), as far as a table's entries lie inside the file; each track's first table.
 struct ChunkStarts {
-    static constexpr size_t kMaxChunks = size_t(1) << 20;  // per track, for the sound lengths
     std::array<std::vector<uint64_t>, 3> byKind;
     std::vector<uint64_t> dataEnds;  // where the media data may end: a moov, the end of the file
 
@@ -384,7 +379,7 @@ struct ChunkStarts {
         const uint64_t entrySize = co64 ? 8 : 4;
         const uint64_t room = uint64_t(s.remaining(int64_t(q) + 12)) / entrySize;
         const uint64_t count = std::min<uint64_t>(s.u32be(int64_t(q) + 8), room);
-        const size_t taken = size_t(std::min<uint64_t>(count, kMaxChunks));
+        const size_t taken = size_t(std::min<uint64_t>(count, VideoLimits::kSowtMostChunks));
         for (size_t k = 0; k < taken; ++k) {
             const int64_t at = int64_t(q + 12 + k * entrySize);
             into.push_back(co64 ? s.u64be(at) : s.u32be(at));

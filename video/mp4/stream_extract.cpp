@@ -23,6 +23,7 @@
 // scan cost a memory access; a large unit the view does not hold is copied inside the
 // system where it can be, else block-wise.
 #include "common/byte_reader.h"
+#include "video/engine/video_limits.h"
 #include "common/iso_box.h"
 #include "common/copy_range.h"
 #include "common/iso_step_over.h"
@@ -50,8 +51,7 @@ namespace {
 
 uint32_t readBe32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
-constexpr size_t kView = 512 * 1024;  // the scan's view of the damaged data
-static_assert(kView <= ByteReader::kDefaultWindow);
+static_assert(VideoLimits::kStreamView <= ByteReader::kDefaultWindow);
 constexpr int64_t kTelemetryRecord = 16;
 // Unrecognised bytes ahead of the first key picture beyond this mean the start of the
 // recording is lost: its sound would play against the wrong pictures.
@@ -156,12 +156,11 @@ public:
     // sound chunk whose first bytes read like such a header and whose "length" happens to
     // lead to the next picture is no unit.
     bool lengthFits(const uint8_t* h, uint32_t length) const {
-        constexpr uint32_t kLargestParameterSet = 4096, kLargestMarker = 8;
         const int t = type(h);
         if (isParameterSet(t))
-            return length <= kLargestParameterSet;
+            return length <= VideoLimits::kLargestParameterSet;
         if (hevc_ ? t >= 35 && t <= 37 : t >= 9 && t <= 11)
-            return length <= kLargestMarker;
+            return length <= 8;
         return true;
     }
     // A kind of unit the sample's frames begin with (a chunk begins with a frame); any
@@ -486,9 +485,8 @@ private:
             return true;
         if (start == kLikelyFrame)
             return frameLengthAt(q, end_) != 0;
-        constexpr int kMostFrames = 16;
         int64_t x = q;
-        for (int i = 0; i < kMostFrames && x < end_; ++i) {
+        for (int i = 0; i < VideoLimits::kMostChainedFrames && x < end_; ++i) {
             const int64_t n = chainedFrameLength(x, end_);
             if (n == 0)
                 return false;
@@ -564,11 +562,10 @@ private:
     // lengths read by chance inside a picture are spread over megabytes, while a run that
     // a false length covers is made of real units.
     bool holdsRun(int64_t from, int64_t to) {
-        constexpr int64_t kLook = 1 << 20;
         const int64_t big = std::max<uint32_t>(rules_.largestLearnt(), 4096);
         const bool far = to - from > 2 * big;
         const uint32_t longest = static_cast<uint32_t>(std::min(to - from, 2 * big));
-        to = std::min(to, from + kLook);
+        to = std::min(to, from + VideoLimits::kUnitRunSearch);
         for (int64_t x = from; x < to; ++x) {
             if (byteAt(x) != 0)
                 continue;
@@ -656,7 +653,7 @@ private:
         }
         // Delimiters, SEI and parameter sets go out with the picture they precede: those the
         // end of the data leaves without a picture would make an access unit of their own.
-        if (!rules_.isSlice(type) && leading_.size() < kMaxLeadingUnits) {
+        if (!rules_.isSlice(type) && leading_.size() < VideoLimits::kMostLeadingUnits) {
             leading_.push_back({q, length});
             return;
         }
@@ -701,12 +698,17 @@ private:
         const uint8_t* b = at(p, 16);
         if (b[4] < 'a' || b[4] > 'z')
             return 0;
-        const uint32_t size32 = readBe32(b);
-        if (std::memcmp(b + 4, "mdat", 4) == 0)
-            return size32 == 1 ? (readBe32(b + 8) != 0 || readBe32(b + 12) >= 16 ? 16 : 0) : (size32 >= 8 || size32 == 0 ? 8 : 0);
-        if (!isBoxName(b + 4) || size32 < 8 || p + int64_t(size32) > in_.size())
+        const bool mdat = std::memcmp(b + 4, "mdat", 4) == 0;
+        if (!mdat && !isBoxName(b + 4))
             return 0;
-        const int64_t end = p + int64_t(size32);
+        const IsoBox box = readBoxHeader(probe_, p, in_.size());
+        b = at(p, 16);  // the header's read may have moved the window b lay in
+        if (mdat)
+            return box.ok() ? box.header : 0;
+        if (!box.ok() || box.header != 8 || box.toEnd || box.cut)
+            return 0;
+        const uint32_t size32 = uint32_t(box.size);
+        const int64_t end = box.end;
         if (std::memcmp(b + 4, "moov", 4) == 0) {
             static const char* const kFirst[] = {"mvhd", "trak", "udta", "iods", "meta", "mvex", "prfl", "cmov"};
             const uint8_t* c = at(p + 8, 8);
@@ -722,9 +724,7 @@ private:
             return 0;
         if (end == in_.size())
             return size32;
-        const uint8_t* next = at(end, 8);
-        const uint32_t nextSize = readBe32(next);
-        return isBoxName(next + 4) && (nextSize >= 8 || nextSize <= 1) ? size32 : 0;
+        return readBoxHeader(probe_, end, in_.size()).ok() && isBoxName(at(end + 4, 4)) ? size32 : 0;
     }
     static bool isBoxName(const uint8_t* t) { return isBoxTypeIn(kStreamTopLevelBoxes, t); }
 
@@ -764,7 +764,6 @@ private:
     bool soundFramesIn(int64_t from, int64_t to) {
         constexpr int64_t kShortest = 24;  // shorter "frames" are a few lucky bits
         constexpr int kChain = 3;          // frames enough to tell sound from chance
-        constexpr int64_t kLook = 64 * 1024;
         struct Layout {
             int channels, rate;
         };
@@ -775,7 +774,7 @@ private:
             const int64_t length = int64_t(aacBlockLength(at(x, n), n, l.channels, l.rate));
             return length >= kShortest ? length : 0;
         };
-        for (int64_t start = from; start < to && start - from < kLook && !stopFlag; ++start) {
+        for (int64_t start = from; start < to && start - from < VideoLimits::kGapSoundSearch && !stopFlag; ++start) {
             if (zerosAt(start) || telemetryRecordAt(start))
                 continue;
             for (const Layout& l : kLayouts) {
@@ -804,14 +803,12 @@ private:
     // frames (the end of the pictures in front may be read a few bytes short).
     bool otherSoundIn(int64_t from, int64_t to) {
         constexpr int kAmrChain = 5;
-        constexpr int64_t kLook = 4096;
         constexpr int64_t kSlip = 64;
-        constexpr int64_t kMost = 16384;
         int64_t start = from;
-        while (start + 8 <= to && start - from < kLook && zerosAt(start))
+        while (start + 8 <= to && start - from < VideoLimits::kGapOtherSoundSearch && zerosAt(start))
             start += 8;
         for (int64_t s = start; s < std::min(to, start + kSlip) && !stopFlag; ++s) {
-            const size_t n = static_cast<size_t>(std::min(to - s, kMost));
+            const size_t n = static_cast<size_t>(std::min(to - s, VideoLimits::kGapSoundBytes));
             const uint8_t* b = at(s, n);
             if ((s == start && soundpresence::pcmAt(b, n)) || soundpresence::amrFramesFrom(b, n) >= kAmrChain)
                 return true;
@@ -987,7 +984,7 @@ private:
             pendingSoundBytes_ += n;
             audioBytesWritten += n;
             ++t_.stream.audioFramesWritten;
-            if (pendingSoundBytes_ > kMostPendingSound)
+            if (pendingSoundBytes_ > VideoLimits::kMostPendingSound)
                 flushSound();
             return;
         }
@@ -1042,18 +1039,13 @@ private:
     int64_t viewStart_ = std::numeric_limits<int64_t>::min() / 2;  // no view yet: the first access fills it
     const uint8_t* view_ = nullptr;
     // A small file gets a small window; the view never asks for more than the window holds.
-    const size_t viewLength_ = std::min(kView, std::max<size_t>(samplewalk::windowFor(in_.path()), 4096));
+    const size_t viewLength_ = std::min(VideoLimits::kStreamView, std::max<size_t>(samplewalk::windowFor(in_.path()), 4096));
     uint64_t ticks_ = 0;
-    static constexpr size_t kProbeWindow = 64 * 1024;
-    static constexpr size_t kProbeBlock = kProbeWindow / 2;
-    static constexpr size_t kMaxLeadingUnits = 64;
+    static constexpr size_t kProbeBlock = VideoLimits::kStreamProbeWindow / 2;
     std::vector<std::pair<int64_t, uint32_t>> leading_;
     std::vector<std::pair<int64_t, uint32_t>> pendingSound_;  // source offset, size
     uint64_t pendingSoundBytes_ = 0;
-    // Sound beyond this waits no longer for the picture it interrupts (a long run of sound
-    // and unrecognised units).
-    static constexpr uint64_t kMostPendingSound = 8 << 20;
-    ByteReader probe_{in_.path(), kProbeWindow};
+    ByteReader probe_{in_.path(), VideoLimits::kStreamProbeWindow};
     std::unique_ptr<SpanCopier> copier_;  // writes the container's media data meanwhile
     struct Parsed {
         int64_t pos = -1;
@@ -1076,14 +1068,12 @@ struct PictureTiming {
 // out (a hostile table's 2^32 - 1 ticks a picture) is none: the output never plays a
 // picture for days.
 PictureTiming pictureTiming(const StreamPathState& s) {
-    constexpr uint64_t kHighestFrameRate = 1000;
-    constexpr uint64_t kLongestPicture = 10;  // seconds: a time-lapse's slowest pace
     auto fits = [](uint64_t timescale, uint64_t duration, uint64_t pictures) -> PictureTiming {
         if (timescale == 0 || duration == 0 || pictures == 0 || timescale > UINT32_MAX)
             return {0, 0};
         const uint64_t delta = (duration + pictures / 2) / pictures;
-        if (delta == 0 || delta > UINT32_MAX || timescale > kHighestFrameRate * delta ||
-            delta > kLongestPicture * timescale)
+        if (delta == 0 || delta > UINT32_MAX || timescale > VideoLimits::kHighestFrameRate * delta ||
+            delta > VideoLimits::kLongestPicture * timescale)
             return {0, 0};
         return {static_cast<uint32_t>(timescale), static_cast<uint32_t>(delta)};
     };
@@ -1129,11 +1119,10 @@ PictureTiming cutTiming(const StreamPathState& s, uint64_t pictures) {
 // How long the sample's encoder decodes a picture ahead of showing it, in the output's
 // ticks: where the sample's video edit list starts; -1 when it has none that fits.
 int64_t decodeLead(const StreamPathState& s, const PictureTiming& timing) {
-    constexpr int64_t kMostPictures = 16;
     if (s.videoEditStart < 0 || s.videoTimescale == 0 || timing.timescale == 0)
         return -1;
     const int64_t lead = s.videoEditStart * timing.timescale / s.videoTimescale;
-    return lead <= kMostPictures * int64_t(timing.delta) ? lead : -1;
+    return lead <= VideoLimits::kMostLeadPictures * int64_t(timing.delta) ? lead : -1;
 }
 
 // What the cut could not frame between the pictures counts as sound left out only as far
@@ -1369,11 +1358,11 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
     }
     if (audio) {
         audioTrackPresent = false;
-        return hevc ? t.handlers.MuxHevcWithAac(t, videoStreamPath, aacPath, damagedPath, currentReferencePath)
-                    : t.handlers.MuxH264WithAac(t, videoStreamPath, aacPath, damagedPath, currentReferencePath);
+        return hevc ? t.handlers.tool.MuxHevcWithAac(t, videoStreamPath, aacPath, damagedPath, currentReferencePath)
+                    : t.handlers.tool.MuxH264WithAac(t, videoStreamPath, aacPath, damagedPath, currentReferencePath);
     }
-    return hevc ? t.handlers.MuxHevcOnly(t, videoStreamPath, damagedPath, currentReferencePath)
-                : t.handlers.MuxH264Only(t, videoStreamPath, damagedPath, currentReferencePath);
+    return hevc ? t.handlers.tool.MuxHevcOnly(t, videoStreamPath, damagedPath, currentReferencePath)
+                : t.handlers.tool.MuxH264Only(t, videoStreamPath, damagedPath, currentReferencePath);
 }
 
 }  // namespace

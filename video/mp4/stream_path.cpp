@@ -2,6 +2,7 @@
 // the raw video file and learn the first bytes of its video units; without one, check
 // that the damaged file's own chunk table still points at video and remux it.
 #include "video/mp4/stream_path.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/work_file_names.h"
 
 #include "common/iso_box.h"
@@ -173,9 +174,8 @@ HevcOrderRules hevcOrderRulesOf(ByteReader& in, int64_t config, int64_t end) {
 void startVideoContainer(QVideoRepairThread& t, ByteReader& in, OutputFile& video, int64_t box, int64_t config,
                          bool hevc) {
     StreamPathState& s = t.stream;
-    constexpr uint32_t kLargestDescription = 64 * 1024;
     // Carried over whole behind its own 8-byte header.
-    const IsoBox stsd = readBoxHeader(in, box, in.size(), kLargestDescription);
+    const IsoBox stsd = readBoxHeader(in, box, in.size(), VideoLimits::kLargestDescription);
     if (!stsd.ok() || stsd.header != 8 || stsd.toEnd || stsd.cut || stsd.size < 16 + 8 ||
         config + (hevc ? 27 : 14) > stsd.end || video.tell() != 0)
         return;
@@ -205,7 +205,7 @@ void startVideoContainer(QVideoRepairThread& t, ByteReader& in, OutputFile& vide
 // Learns the first bytes of the sample's video units from its chunk table at typePos.
 void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, bool hevc) {
     const samplewalk::ChunkTable table = samplewalk::chunkTable(in, typePos);
-    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    ByteReader data(in.path(), VideoLimits::kProbeWindow);
     auto append = [&](uint64_t unit) { list.write(data.window(static_cast<int64_t>(unit) + 4, 4), 4); };
     if (table.count == 1) {
         const uint64_t c = table.entry(in, 0);
@@ -240,10 +240,9 @@ void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, boo
 // every sample the tables describe (each walked by its length prefixes, within the sample).
 void learnVideoProfile(ByteReader& in, const samplewalk::TrackTables& tables, int64_t typePos, bool hevc,
                        StreamPathState& s) {
-    constexpr uint64_t kMaxSamples = 20000;  // more than enough to meet every kind of unit
-    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    ByteReader data(in.path(), VideoLimits::kProbeWindow);
     std::array<uint32_t, 64> firstCounts{};
-    samplewalk::forEachSample(in, tables, typePos, kMaxSamples, [&](uint64_t offset, uint32_t size) {
+    samplewalk::forEachSample(in, tables, typePos, VideoLimits::kMostProfileSamples, [&](uint64_t offset, uint32_t size) {
         const uint64_t end = offset + size;
         for (uint64_t cur = offset; cur + 5 <= end;) {
             const bool first = cur == offset;
@@ -360,14 +359,12 @@ QByteArray codecFamily(const QByteArray& entryType) {
 // or, where damage broke that walk, by its name near the end of the file, as cameras
 // write it last.
 sampletracks::Movie survivingMovie(ByteReader& in) {
-    constexpr int64_t kTail = 16 * 1024 * 1024;
-    constexpr int kMostNames = 16;
     const int64_t walked = samplewalk::locateMoov(in);
     if (walked >= 0)
         return sampletracks::read(in, walked);
     int which = 0;
-    int64_t at = std::max<int64_t>(0, in.size() - kTail);
-    for (int k = 0; k < kMostNames && !stopFlag; ++k) {
+    int64_t at = std::max<int64_t>(0, in.size() - VideoLimits::kMoovNameTail);
+    for (int k = 0; k < VideoLimits::kMostMoovNames && !stopFlag; ++k) {
         at = samplewalk::findEitherCode(in, at, "moov", "moov", &which);
         if (at < 4)
             break;
@@ -443,7 +440,7 @@ bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const Q
 // high length byte of every chunk but the last, HEVC also at the unit's header.
 bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc) {
     const samplewalk::ChunkTable table = samplewalk::chunkTable(in, typePos);
-    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    ByteReader data(in.path(), VideoLimits::kProbeWindow);
     const uint64_t n = table.count;
     if (n == 0)
         return false;
@@ -500,8 +497,6 @@ struct TrackCoverage {
     int64_t samples = 0;  // samples the index names
 };
 
-constexpr uint64_t kMostSamples = 50'000'000;  // a day at 60 pictures a second, with room
-
 // The sync samples of the track (numbers from 0, ascending) from its sync sample table
 // inside [trakPos, trakEnd); empty when it has none, as every sample is then one.
 std::vector<uint64_t> syncSamples(ByteReader& in, int64_t trakPos, int64_t trakEnd) {
@@ -510,7 +505,7 @@ std::vector<uint64_t> syncSamples(ByteReader& in, int64_t trakPos, int64_t trakE
     std::vector<uint64_t> sync;
     if (stss < 0)
         return sync;
-    const uint64_t count = std::min(samplewalk::boundedCount(in, stss, stss + 8, stss + 12, 4), kMostSamples);
+    const uint64_t count = std::min(samplewalk::boundedCount(in, stss, stss + 8, stss + 12, 4), VideoLimits::kMostSamples);
     for (uint64_t k = 0; k < count && !stopFlag; ++k)
         if (const uint32_t number = in.u32be(stss + 12 + static_cast<int64_t>(4 * k)))
             sync.push_back(number - 1);
@@ -559,7 +554,7 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
     uint64_t readBudget = 2 * static_cast<uint64_t>(size);
     std::vector<uint8_t> frame;
     uint64_t sample = 0;
-    samplewalk::forEachSample(in, tables, chunks, kMostSamples, [&](uint64_t offset, uint32_t length) {
+    samplewalk::forEachSample(in, tables, chunks, VideoLimits::kMostSamples, [&](uint64_t offset, uint32_t length) {
         const uint64_t end = offset + length;
         auto inPayload = [&](uint64_t from, uint64_t to) {
             return std::any_of(payloads.begin(), payloads.end(),
@@ -698,9 +693,9 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
     }
     if (!codec.hevc) {
         audioTrackPresent = true;
-        return t.handlers.FinalizeH264Output(t, damagedPath);
+        return t.handlers.tool.FinalizeH264Output(t, damagedPath);
     }
-    return t.handlers.FinalizeHevcOutput(t, damagedPath);
+    return t.handlers.tool.FinalizeHevcOutput(t, damagedPath);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 //   -> CollectAudioSignatures[Hevc]                     (audio parameters and signatures)
 //   -> BuildAudioUniqueTable[Hevc]                      (distinct audio signatures)
 //   -> ExtractH264Streams / ExtractHevcStreams          (raw streams cut from the damaged file)
-//   -> handlers.MuxH264WithAac / MuxH264Only / MuxHevcWithAac / MuxHevcOnly
+//   -> handlers.tool.MuxH264WithAac / MuxH264Only / MuxHevcWithAac / MuxHevcOnly
 // Without a sample the handlers check the damaged file's own chunk table and hand it to
-// handlers.FinalizeH264Output / FinalizeHevcOutput. Every step returns what the mux
+// handlers.tool.FinalizeH264Output / FinalizeHevcOutput. Every step returns what the mux
 // (or the final remux) returned: true when the repaired file was written.
 #include <QByteArray>
 #include <QString>

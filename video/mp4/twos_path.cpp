@@ -3,6 +3,7 @@
 // taken to be as long as the first one measured; metadata blocks are skipped by the
 // sample size the healthy file's metadata track gives them.
 #include "common/byte_reader.h"
+#include "common/iso_box.h"
 #include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/pcm_paths.h"
@@ -143,7 +144,7 @@ struct TwosScan {
         if (length > 100)
             writeFrameLine(t.logHandle, LogLineKind::Audio, start, logged);
         // A marker or delimiter is taken up by the main loop; a moov is stepped over.
-        return atMoov ? std::max<uint64_t>(f.u32be(int64_t(t.scanPos) - 4), 8) : 0;
+        return atMoov ? boxScanStep(f, int64_t(t.scanPos)) : 0;
     }
 
     void run() {
@@ -151,10 +152,9 @@ struct TwosScan {
             const uint8_t* b = at(t.scanPos);
             uint64_t step = 0;
             if (IsScanSkippedBox(b)) {
-                // A damaged size of 0 still moves past the header.
-                step = std::max<uint64_t>(f.u32be(int64_t(t.scanPos) - 4), 8);
+                step = boxScanStep(f, int64_t(t.scanPos));
             } else if (std::memcmp(b, "mdat", 4) == 0) {
-                step = f.u32be(int64_t(t.scanPos) - 4) == 1 ? 12 : 4;
+                step = uint64_t(boxTypeToPayload(f, int64_t(t.scanPos)));
             } else if (isMarker(b)) {
                 step = markerBlockSize ? markerBlockSize : kDefaultMarkerBlock;
             } else if (isDelimiter(b)) {

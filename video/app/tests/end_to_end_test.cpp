@@ -364,9 +364,9 @@ TEST(QuorrinEndToEnd, StopLeavesNoVideoBehindAndTheRowsSaySo) {
     // and not yet reported.
     qint64 sizeAtStop = -1;
     bool decodedAtStop = false;
-    const auto check = w->repairThread.handlers.OutputDecodes;
+    const auto check = w->repairThread.handlers.checks.OutputDecodes;
     ASSERT_TRUE(check);
-    w->repairThread.handlers.OutputDecodes = [&](const QString& path) {
+    w->repairThread.handlers.checks.OutputDecodes = [&](const QString& path) {
         const bool decodes = check(path);
         if (sizeAtStop < 0) {
             sizeAtStop = QFileInfo(path).size();
@@ -445,9 +445,9 @@ TEST(QuorrinEndToEnd, NoNextVideoStartsWhileTheStopQuestionIsOpen) {
     // The first file's check waits until the question is open, so the question comes while
     // that file is in work.
     std::atomic<bool> asked{false};
-    const auto check = w->repairThread.handlers.OutputDecodes;
+    const auto check = w->repairThread.handlers.checks.OutputDecodes;
     ASSERT_TRUE(check);
-    w->repairThread.handlers.OutputDecodes = [&](const QString& path) {
+    w->repairThread.handlers.checks.OutputDecodes = [&](const QString& path) {
         QElapsedTimer waited;
         waited.start();
         while (!asked && waited.elapsed() < 120000)

@@ -101,30 +101,34 @@ struct Harness {
         VideoHandlers& h = thread.handlers;
         using T = QVideoRepairThread;
         // The fake outputs hold nothing a player counts, and the inputs no index to trust.
-        h.CountIndexed = {};
-        h.CountOutput = {};
-        h.TallyDecode = {};
-        h.BeginOutputCheck = {};
-        h.RepairAvi = [this](T&, bool audio) { call("RepairAvi"); hasAudioSeen = audio; return writeOutput(); };
-        h.RepairAviWithReference = [this](T&, bool audio) {
+        h.checks.CountIndexed = {};
+        h.checks.CountOutput = {};
+        h.checks.TallyDecode = {};
+        h.checks.BeginOutputCheck = {};
+        h.containers.RepairAvi = [this](T&, bool audio) {
+            call("RepairAvi");
+            hasAudioSeen = audio;
+            return writeOutput();
+        };
+        h.containers.RepairAviWithReference = [this](T&, bool audio) {
             call("RepairAviWithReference");
             hasAudioSeen = audio;
             return writeOutput();
         };
-        h.RebuildFlv = [this](T&, const QString&) { call("RebuildFlv"); return writeOutput(); };
-        h.ScanAsfHeader = [this](T&, ByteReader& in) {
+        h.containers.RebuildFlv = [this](T&, const QString&) { call("RebuildFlv"); return writeOutput(); };
+        h.containers.ScanAsfHeader = [this](T&, ByteReader& in) {
             call("ScanAsfHeader");
             streamPathSeen = in.path();
             asfHeaderComplete = asfComplete;
         };
-        h.RebuildAsf = [this](T&, const QString&) { call("RebuildAsf"); return writeOutput(); };
-        h.RebuildMts = [this](T&) { call("RebuildMts"); mtsRebuilt = true; return writeOutput(); };
-        h.RepairMkv = [this](T&, int64_t, ByteReader& in) {
+        h.containers.RebuildAsf = [this](T&, const QString&) { call("RebuildAsf"); return writeOutput(); };
+        h.containers.RebuildMts = [this](T&) { call("RebuildMts"); mtsRebuilt = true; return writeOutput(); };
+        h.containers.RepairMkv = [this](T&, int64_t, ByteReader& in) {
             call("RepairMkv");
             streamPathSeen = in.path();
             return writeOutput();
         };
-        h.RepairMpegPs = [this](T&, bool found, ByteReader& in, int64_t) {
+        h.containers.RepairMpegPs = [this](T&, bool found, ByteReader& in, int64_t) {
             call("RepairMpegPs");
             startCodeSeen = found;
             streamPathSeen = in.path();
@@ -143,12 +147,12 @@ struct Harness {
             if (onProbe)
                 onProbe();
         };
-        h.ProbeMovCodec = [readMovie](T& t) { readMovie(t, "ProbeMovCodec"); };
-        h.ReadReferenceParameters = [readMovie](T& t) {
+        h.iso.ProbeMovCodec = [readMovie](T& t) { readMovie(t, "ProbeMovCodec"); };
+        h.iso.ReadReferenceParameters = [readMovie](T& t) {
             readMovie(t, "ReadReferenceParameters");
             t.referenceFile.close();
         };
-        h.RemuxImkhFile = [this](T&, const QString&) {
+        h.iso.RemuxImkhFile = [this](T&, const QString&) {
             call("RemuxImkhFile");
             outputWritten = true;
             return writeOutput();
@@ -159,9 +163,9 @@ struct Harness {
                 onCodecHandler();
             return codecHandlerResult;
         };
-        h.ScanMpeg4Frames = [codec](T&) { return codec("ScanMpeg4Frames"); };
-        h.ScanMjpegFrames = [codec](T&) { return codec("ScanMjpegFrames"); };
-        h.ScanProResFrames = [codec](T&) { return codec("ScanProResFrames"); };
+        h.iso.ScanMpeg4Frames = [codec](T&) { return codec("ScanMpeg4Frames"); };
+        h.iso.ScanMjpegFrames = [codec](T&) { return codec("ScanMjpegFrames"); };
+        h.iso.ScanProResFrames = [codec](T&) { return codec("ScanProResFrames"); };
         auto stream = [this, codec](const char* name, const QString& path, const QString& sample) {
             streamPathSeen = path;
             samplePathSeen = sample;
@@ -170,19 +174,19 @@ struct Harness {
                 streamPathFailed = true;
             return codec(name);
         };
-        h.RepairHevcWithReference = [stream](T&, const QString& p, const QString& s) {
+        h.iso.RepairHevcWithReference = [stream](T&, const QString& p, const QString& s) {
             return stream("RepairHevcWithReference", p, s);
         };
-        h.RepairH264WithReference = [stream](T&, const QString& p, const QString& s) {
+        h.iso.RepairH264WithReference = [stream](T&, const QString& p, const QString& s) {
             return stream("RepairH264WithReference", p, s);
         };
-        h.RepairTwosWithReference = [stream](T&, const QString& p, const QString& s) {
+        h.iso.RepairTwosWithReference = [stream](T&, const QString& p, const QString& s) {
             return stream("RepairTwosWithReference", p, s);
         };
-        h.RepairSowtWithReference = [stream](T&, const QString& p, const QString& s) {
+        h.iso.RepairSowtWithReference = [stream](T&, const QString& p, const QString& s) {
             return stream("RepairSowtWithReference", p, s);
         };
-        h.RebuildMoovFromLog = [this](T& t, const QString& log) {
+        h.iso.RebuildMoovFromLog = [this](T& t, const QString& log) {
             call("RebuildMoovFromLog");
             EXPECT_EQ(log, t.logFilePath);
             EXPECT_FALSE(t.logHandle.isOpen()) << "the log is closed before the rebuild";
@@ -563,7 +567,7 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
-        h.thread.handlers.OutputDecodes = [&c](const QString&) { return c.decodes; };
+        h.thread.handlers.checks.OutputDecodes = [&c](const QString&) { return c.decodes; };
         h.probeFlags = c.flags;
         h.codecHandlerResult = c.handlerResult;
         h.rebuildWrites = c.rebuildWrites;
@@ -663,14 +667,14 @@ TEST_F(Driver, TheMediaToolCountsAnOutputOnlyForWhatTheRebuildCouldNotTell) {
         SCOPED_TRACE(c.what);
         Harness h;
         VideoHandlers& handlers = h.thread.handlers;
-        handlers.OutputDecodes = [](const QString&) { return true; };
-        handlers.CountIndexed = [](const QString&) { return MediaCounts{100, -1, 0, 0}; };
+        handlers.checks.OutputDecodes = [](const QString&) { return true; };
+        handlers.checks.CountIndexed = [](const QString&) { return MediaCounts{100, -1, 0, 0}; };
         int toolReads = 0;
-        handlers.CountOutput = [&toolReads, known](const QString&) {
+        handlers.checks.CountOutput = [&toolReads, known](const QString&) {
             ++toolReads;
             return known;
         };
-        handlers.RepairAvi = [&h, &c](QVideoRepairThread& t, bool) {
+        handlers.containers.RepairAvi = [&h, &c](QVideoRepairThread& t, bool) {
             t.containerLeftOut = c.counted;
             t.containerWritten = c.written;
             return h.writeOutput();
@@ -720,7 +724,7 @@ TEST_F(Driver, EveryCodecFlagCombinationReachesItsHandlerOrFails) {
     for (unsigned flags = 0; flags < 64; ++flags) {
         SCOPED_TRACE(flags);
         Harness h;
-        h.thread.handlers.OutputDecodes = {};  // the fake output holds no picture: not judged here
+        h.thread.handlers.checks.OutputDecodes = {};  // the fake output holds no picture: not judged here
         h.probeFlags = flags;
         h.run({path});
         QStringList codecCalls = h.handlerCalls;
@@ -861,7 +865,7 @@ TEST_F(Driver, EachContainerGivesItsSignalsInOrder) {
             setSample(withSample ? sample : QString());
             advanceRepairMode = withSample;
             Harness h;
-            h.thread.handlers.OutputDecodes = [](const QString&) { return true; };
+            h.thread.handlers.checks.OutputDecodes = [](const QString&) { return true; };
             h.run({garbageFile(c.name)}, withSample ? 1 : 0);
             const int from = h.events.indexOf("WriteProcessingStatus(" + QString::fromLatin1(c.name) + ")");
             const int to = h.events.lastIndexOf("OverAllProgressValue(0,0)");
@@ -893,8 +897,8 @@ TEST_F(Driver, AnOutputNoBetterThanTheDamagedFileIsNotARepair) {
         SCOPED_TRACE(c.name);
         const QString damaged = garbageFile("a.flv");
         Harness h;
-        h.thread.handlers.OutputDecodes = [](const QString&) { return true; };
-        h.thread.handlers.RebuildFlv = [&](QVideoRepairThread& t, const QString&) {
+        h.thread.handlers.checks.OutputDecodes = [](const QString&) { return true; };
+        h.thread.handlers.containers.RebuildFlv = [&](QVideoRepairThread& t, const QString&) {
             t.containerWritten = c.written;
             t.containerInputPlays = c.inputPlays;
             return c.sameBytes ? copyFile(damaged, h.output()) : h.writeOutput();
@@ -916,7 +920,7 @@ TEST_F(Driver, AsfWithoutACompleteHeaderIsNotRebuilt) {
 
 TEST_F(Driver, MtsReportsEvenAfterAStop) {
     Harness h;
-    h.thread.handlers.RebuildMts = [](QVideoRepairThread&) {
+    h.thread.handlers.containers.RebuildMts = [](QVideoRepairThread&) {
         stopFlag = true;
         return false;
     };

@@ -61,7 +61,7 @@ protected:
         workRootPath = root;
         work = root + QStringLiteral("/Repaired");
         sourceDir = testsupport::scratchDir();
-        thread.handlers.ScanMdatSamples = [this](QVideoRepairThread&, const QString& path) {
+        thread.handlers.tool.ScanMdatSamples = [this](QVideoRepairThread&, const QString& path) {
             scannedPath = path;
             workFilesLeftAtScan = remainingWorkFiles();
             toolMarkedRunningAtScan = mediaToolRunning;

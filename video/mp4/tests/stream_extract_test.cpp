@@ -120,7 +120,7 @@ Cut cut(const QByteArray& data, const QByteArray& videoTable, const QByteArray& 
     aacStream = std::fopen(QFile::encodeName(aacPath).constData(), "wb+");
     OutputFile video(videoPath);
     QString muxedVideo, muxedAudio;
-    t.handlers.MuxH264WithAac = [&](QVideoRepairThread&, const QString& v, const QString& a, const QString&,
+    t.handlers.tool.MuxH264WithAac = [&](QVideoRepairThread&, const QString& v, const QString& a, const QString&,
                                     const QString&) {
         muxedVideo = v;
         muxedAudio = a;

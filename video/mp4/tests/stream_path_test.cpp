@@ -79,12 +79,12 @@ struct Rig {
                 return true;
             };
         };
-        t->handlers.MuxH264WithAac = withAudio("MuxH264WithAac");
-        t->handlers.MuxHevcWithAac = withAudio("MuxHevcWithAac");
-        t->handlers.MuxH264Only = videoOnly("MuxH264Only");
-        t->handlers.MuxHevcOnly = videoOnly("MuxHevcOnly");
-        t->handlers.FinalizeH264Output = finalize("FinalizeH264Output");
-        t->handlers.FinalizeHevcOutput = finalize("FinalizeHevcOutput");
+        t->handlers.tool.MuxH264WithAac = withAudio("MuxH264WithAac");
+        t->handlers.tool.MuxHevcWithAac = withAudio("MuxHevcWithAac");
+        t->handlers.tool.MuxH264Only = videoOnly("MuxH264Only");
+        t->handlers.tool.MuxHevcOnly = videoOnly("MuxHevcOnly");
+        t->handlers.tool.FinalizeH264Output = finalize("FinalizeH264Output");
+        t->handlers.tool.FinalizeHevcOutput = finalize("FinalizeHevcOutput");
     }
     bool run(bool hevc) {
         return hevc ? RepairHevcWithReference(*t, damaged, sample) : RepairH264WithReference(*t, damaged, sample);
