@@ -97,6 +97,48 @@ TEST_P(SoundCodecRepair, SoundIsCarriedAndCounted) {
 
 INSTANTIATE_TEST_SUITE_P(Recipes, SoundCodecRepair, ::testing::ValuesIn(kCodecRows));
 
+// A 2004-style 3GPP clip (MPEG-4 Visual, AMR-NB in samples of five 20 ms frames), its own
+// original as the sample, damaged as users' files are: every output's sound decodes, and
+// the mark counts what is gone in AMR frames of 20 ms and in pictures, never more than the
+// clip held. A zeroed head reads as fill, not as lost media: its count stays short.
+struct AmrRow {
+    realfiles::Damage damage;
+    bool countsEveryLoss;
+};
+std::ostream& operator<<(std::ostream& os, const AmrRow& r) { return os << realfiles::damageName(r.damage); }
+
+class AmrClipRepair : public ::testing::TestWithParam<AmrRow> {};
+
+TEST_P(AmrClipRepair, SoundDecodesAndIsCountedInFrames) {
+    const AmrRow& row = GetParam();
+    const QString healthy = fixture("video/sample.3gp");
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString damaged = soundCopy(healthy, "sample.3gp");
+    const int64_t size = QFileInfo(healthy).size();
+    ASSERT_TRUE(realfiles::applyDamage(damaged, size, row.damage, std::min<int64_t>(64 * 1024, size / 8)));
+    const realfiles::DriverRun o = repairSound(damaged, healthy);
+    ASSERT_EQ(o.statusReports(), 1);
+    ASSERT_TRUE(o.repaired);
+    EXPECT_EQ(decodeErrors(o.output, "a").toStdString(), "");
+    EXPECT_GT(countFrames(o.output, "a"), 0);
+    constexpr double kFrame = 0.02;
+    constexpr double kFramesInASample = 5;  // the index's last sample may hold fewer
+    const double recorded = duration(healthy, "a") / kFrame;
+    const double counted = duration(o.output, "a") / kFrame + double(o.soundFramesLeftOut);
+    EXPECT_LE(counted, recorded + kFramesInASample);
+    const int pictures = countPackets(healthy, "v");
+    EXPECT_LE(streamPackets(o.output, "v") + int(o.picturesLeftOut), pictures);
+    if (row.countsEveryLoss) {
+        EXPECT_GE(counted, recorded - kFramesInASample);
+        EXPECT_EQ(streamPackets(o.output, "v") + int(o.picturesLeftOut), pictures);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, AmrClipRepair,
+                         ::testing::Values(AmrRow{realfiles::Damage::Cut70, true},
+                                           AmrRow{realfiles::Damage::HeadZeroed, false},
+                                           AmrRow{realfiles::Damage::MiddleZeroed, true}));
+
 // A phone's clip whose sound tables survived while other values of its index lie: the sound
 // is kept whole and nothing is counted as lost, or, where the output lacks it, every sound
 // frame a player counts in the original is. Its edit list ends the sound 2 frames before
