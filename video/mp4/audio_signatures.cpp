@@ -129,6 +129,10 @@ bool learnOtherSound(ByteReader& in, const sampletracks::Track& track, StreamPat
     if (!track.stsd || track.stsdEnd - box < 16 + 8 || track.stsdEnd - box > kLargestDescription)
         return false;
     const std::vector<uint8_t> description = in.bytesAt(box, static_cast<size_t>(track.stsdEnd - box));
+    // The first entry must lie inside the box: it is what the output's sound track names.
+    const uint32_t entry = in.u32be(box + 16);
+    if (description.size() < 16 + 8 || entry < 16 || entry > description.size() - 16)
+        return false;
     const soundframes::Codec codec = soundframes::codecOf(track.entryType, description.data(), description.size());
     if (codec == soundframes::Codec::Aac)
         return false;

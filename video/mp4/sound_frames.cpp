@@ -129,23 +129,35 @@ Codec codecOf(const QByteArray& entryType, const uint8_t* stsd, size_t n) {
         return Codec::Ac3;
     if (entryType != "mp4a" || !stsd)
         return Codec::Aac;
-    // The decoder config descriptor (tag 4, a length of one to four bytes) names the
-    // object type first.
-    for (size_t i = 0; i + 6 < n; ++i) {
+    // esds: version and flags, then the ES descriptor (tag 3) whose fields lead to the
+    // decoder config descriptor (tag 4), which names the object type first. Each
+    // descriptor's length takes one to four bytes.
+    const auto skipLength = [&](size_t p) {
+        for (size_t k = 0; k < 4 && p < n; ++k)
+            if (!(stsd[p++] & 0x80))
+                break;
+        return p;
+    };
+    for (size_t i = 0; i + 4 <= n; ++i) {
         if (std::memcmp(stsd + i, "esds", 4) != 0)
             continue;
-        for (size_t p = i + 8; p + 2 < n && p < i + 64; ++p) {
-            if (stsd[p] != 0x04)
-                continue;
-            size_t q = p + 1;
-            while (q < n && q < p + 5 && (stsd[q] & 0x80))
-                ++q;
-            if (q + 1 >= n)
-                break;
-            const uint8_t objectType = stsd[q + 1];
-            return objectType == 0x69 || objectType == 0x6B ? Codec::MpegAudio : Codec::Aac;
-        }
-        break;
+        size_t p = i + 8;
+        if (p >= n || stsd[p] != 0x03)
+            return Codec::Aac;
+        p = skipLength(p + 1) + 2;  // ES_ID
+        if (p >= n)
+            return Codec::Aac;
+        const uint8_t flags = stsd[p++];
+        if (flags & 0x80)
+            p += 2;  // dependsOn_ES_ID
+        if ((flags & 0x40) && p < n)
+            p += 1 + stsd[p];  // URL
+        if (flags & 0x20)
+            p += 2;  // OCR_ES_ID
+        if (p >= n || stsd[p] != 0x04)
+            return Codec::Aac;
+        p = skipLength(p + 1);
+        return p < n && (stsd[p] == 0x69 || stsd[p] == 0x6B) ? Codec::MpegAudio : Codec::Aac;
     }
     return Codec::Aac;
 }

@@ -1008,7 +1008,8 @@ private:
                 flushSound();
             return;
         }
-        if (!aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n))) {
+        // Only AAC has a raw stream form (ADTS); other sound goes into the container or nowhere.
+        if (otherCodec_ || !aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n))) {
             dropAudio(static_cast<int64_t>(n));  // a frame with nowhere to go is sound left out
             ++t_.stream.audioFramesDropped;
             return;

@@ -64,10 +64,11 @@ TEST_P(SoundCodecRepair, SoundIsCarriedAndCounted) {
     const QString healthy = media(row.recipe);
     ASSERT_FALSE(healthy.isEmpty());
     const QString damaged = soundCopy(healthy, QString::fromLatin1(row.recipe));
-    if (row.damage == Damage::Cut)
+    if (row.damage == Damage::Cut) {
         ASSERT_TRUE(truncateFile(damaged, QFileInfo(healthy).size() * 7 / 10));
-    if (row.damage == Damage::MoovGone)
+    } else if (row.damage == Damage::MoovGone) {
         ASSERT_TRUE(truncateBeforeBox(damaged, "moov"));
+    }
     const bool withSample = row.damage != Damage::None;
     const int remuxed = remuxSound(damaged);
     const realfiles::DriverRun o = repairSound(damaged, withSample ? healthy : QString());
