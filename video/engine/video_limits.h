@@ -82,6 +82,9 @@ struct VideoLimits {
     static constexpr int64_t kUnitRunSearch = 1 << 20;
     // Frames followed to tell a picture's start from chance.
     static constexpr int kMostChainedFrames = 16;
+    // IMA4 packets are checked by little more than their preamble, so a run of them must be
+    // long before it counts as sound.
+    static constexpr int kMostChainedImaPackets = 64;
     // How far into a gap AAC frames, and other sound, are looked for.
     static constexpr int64_t kGapSoundSearch = 64 * 1024;
     static constexpr int64_t kGapOtherSoundSearch = 4096;

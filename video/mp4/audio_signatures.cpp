@@ -8,6 +8,7 @@
 #include "video/engine/adts.h"
 #include "video/mp4/sample_tracks.h"
 #include "video/mp4/sample_walk.h"
+#include "video/mp4/sound_frames.h"
 #include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -118,6 +119,36 @@ void learnOtherTrackStarts(ByteReader& in, const sampletracks::Movie& movie, Str
                              s.otherTrackStarts.end());
 }
 
+// The sample's sound when its entry names IMA4, MPEG audio or AC-3: its format, read from
+// its first frame, and its sound description. False for any other sound, or when the first
+// frame does not read as its entry says.
+bool learnOtherSound(ByteReader& in, const sampletracks::Track& track, StreamPathState& s) {
+    const int64_t box = track.stsd - 4;
+    if (!track.stsd || track.stsdEnd - box < 16 + 8 || track.stsdEnd - box > int64_t(VideoLimits::kLargestDescription))
+        return false;
+    const std::vector<uint8_t> description = in.bytesAt(box, static_cast<size_t>(track.stsdEnd - box));
+    // The first entry must lie inside the box: it is what the output's sound track names.
+    const uint32_t entry = in.u32be(box + 16);
+    if (description.size() < 16 + 8 || entry < 16 || entry > description.size() - 16)
+        return false;
+    const soundframes::Codec codec = soundframes::codecOf(track.entryType, description.data(), description.size());
+    if (codec == soundframes::Codec::Aac)
+        return false;
+    std::vector<uint8_t> first;
+    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    sampletracks::forEachSample(in, track, 1, [&](uint64_t offset, uint32_t size) {
+        first = data.bytesAt(static_cast<int64_t>(offset), std::min<uint32_t>(size, 8));
+    });
+    soundframes::Format format = soundframes::formatOf(codec, track.entryChannels, first.data(), first.size());
+    if (codec == soundframes::Codec::Ima4)
+        format.rate = track.soundRate();
+    if (!format.usable())
+        return false;
+    s.soundFormat = format;
+    s.soundDescription = description;
+    return true;
+}
+
 bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoTablePath,
              const QString& videoStreamPath, const QString& damagedPath, bool hevc) {
     outputWritten = true;
@@ -130,6 +161,7 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
     aacStream = safefiles::createNewStream(aacPath);
     const bool walk = hevc || audioTrackPresent;
     bool soundIsAac = true;  // no sound track read: as before, the sample's probe decides
+    bool otherSound = false;  // IMA4, MPEG audio or AC-3, framed by its own codec
     QString soundEntry;
     {
         ByteReader sample;  // read-only
@@ -145,6 +177,8 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
             if (sound) {
                 soundEntry = QString::fromLatin1(sound->entryType);
                 soundIsAac = sound->entryType == "mp4a" && sound->aac.objectType != 0;
+                if (!soundIsAac && learnOtherSound(sample, *sound, t.stream))
+                    otherSound = true;
             }
             if (walk && list.isOpen() && !stopFlag && sound)
                 readSoundTrack(sample, list, *sound, t.stream);
@@ -152,9 +186,13 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
                 learnOtherTrackStarts(sample, movie, t.stream);
         }
     }
-    // Only AAC can be framed as ADTS: other sound (PCM, MP3, AC-3, IMA4, AMR) is left out
-    // and counted, as is a rate or channel count no ADTS header can carry.
-    if (audioTrackPresent && !soundIsAac) {
+    // AAC is framed by its syntax, IMA4, MPEG audio and AC-3 by their own codec; other sound
+    // (PCM, AMR) is left out and counted, as is AAC of a rate or channel count no ADTS
+    // header can carry.
+    if (audioTrackPresent && otherSound) {
+        audioSampleRate = t.stream.soundFormat.rate;
+        audioChannelCount = t.stream.soundFormat.channels;
+    } else if (audioTrackPresent && !soundIsAac) {
         qWarning().noquote() << "audio dropped from" << t.fileName << ": its sound is" << soundEntry
                              << "not AAC";
         t.stream.audioDropped = true;

@@ -508,84 +508,56 @@ QVideoRepairThread::LeftOut leftOutOf(ByteReader& in, uint64_t fileSize, const Q
     return left;
 }
 
-}  // namespace
-
-bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
-    const QString output = t.workFolder + QLatin1Char('/') + t.fileName;
-    if (outputWritten) {
-        // A stream path already made the file.
-        if (QFile::exists(output))
-            repairedVideoPaths.append(output);
-        return QFile::exists(output);
-    }
-    Mp4State& m = t.mp4;
-    if (!t.damagedFile.isOpen() || m.videoStsdCopy.isEmpty())
-        return false;  // without a sample description no player can use the track
-    if (const uint32_t guess = guessedPictureDelta(m.videoTimescale)) {
-        m.videoSampleDelta = guess;
-        m.timingGuessed = true;
-    }
-
-    // ftyp: the damaged file's own when it is intact, else a QuickTime one.
-    QByteArray ftyp;
-    if (t.damagedFile.fourccAt(4, "ftyp")) {
-        const uint32_t size = t.damagedFile.u32be(0);
+// The output's file type box: the damaged file's own when it is intact, else a QuickTime one.
+QByteArray rebuiltFileType(ByteReader& damaged) {
+    if (damaged.fourccAt(4, "ftyp")) {
+        const uint32_t size = damaged.u32be(0);
         if (size >= 8 && size < 50)
-            ftyp = QByteArray(reinterpret_cast<const char*>(t.damagedFile.window(0, size)), int(size));
+            return QByteArray(reinterpret_cast<const char*>(damaged.window(0, size)), int(size));
     }
-    if (ftyp.isEmpty())
-        ftyp = QByteArray("\x00\x00\x00\x20" "ftyp" "qt  " "\x20\x05\x03\x00" "qt  ", 20) + QByteArray(12, '\0');
-    const uint64_t firstSampleOffset = uint64_t(ftyp.size()) + 16;
+    return QByteArray("\x00\x00\x00\x20" "ftyp" "qt  " "\x20\x05\x03\x00" "qt  ", 20) + QByteArray(12, '\0');
+}
 
-    const bool pcm = t.isTwos || t.isSowt;
-    // A scanner that found AAC frames by their first bytes may have cut one wrongly, and
-    // damage may have overwritten one: what does not parse as one whole frame would only
-    // decode as an error, so it is left out and counted as sound lost.
-    const sampletracks::AacConfig aac =
-        m.soundStsdCopy.isEmpty() ? sampletracks::AacConfig{} : sampletracks::cuttableAac(m.soundStsdCopy);
-    const bool cutsAac = aac.cutsAsLowComplexity();
-    QVector<LogFrame> logged = readLogFrames(logPath), unsound;
-    if (cutsAac) {
-        QVector<LogFrame> sound;
-        std::vector<uint8_t> bytes;
-        for (const LogFrame& f : logged) {
-            if (stopFlag)
-                return false;
-            if (!f.video && f.size > 0 && f.offset + uint64_t(f.size) <= t.damagedFileSize) {
-                bytes.resize(size_t(f.size));
-                t.damagedFile.readAt(int64_t(f.offset), bytes.data(), bytes.size());
-                if (aacBlockLength(bytes.data(), bytes.size(), aac.channels, aac.sampleRate) == 0) {
-                    unsound.append(f);
-                    continue;
-                }
+// A scanner that found AAC frames by their first bytes may have cut one wrongly, and
+// damage may have overwritten one: what does not parse as one whole frame would only
+// decode as an error, so it moves from logged to unsound (sorted by offset), to be left
+// out and counted as sound lost. False when the user stopped.
+bool setAsideUnsoundAac(QVideoRepairThread& t, const sampletracks::AacConfig& aac, QVector<LogFrame>& logged,
+                        QVector<LogFrame>& unsound) {
+    QVector<LogFrame> sound;
+    std::vector<uint8_t> bytes;
+    for (const LogFrame& f : logged) {
+        if (stopFlag)
+            return false;
+        if (!f.video && f.size > 0 && f.offset + uint64_t(f.size) <= t.damagedFileSize) {
+            bytes.resize(size_t(f.size));
+            t.damagedFile.readAt(int64_t(f.offset), bytes.data(), bytes.size());
+            if (aacBlockLength(bytes.data(), bytes.size(), aac.channels, aac.sampleRate) == 0) {
+                unsound.append(f);
+                continue;
             }
-            sound.append(f);
         }
-        logged = sound;
-        std::sort(unsound.begin(), unsound.end(), byOffset);
+        sound.append(f);
     }
-    Layout layout = planLayout(logged, t.damagedFileSize, firstSampleOffset,
-                                     pcm ? pcmFrameBytes(m.soundStsdCopy) : 0);
-    if (layout.videoCount == 0)
-        return false;
-    const bool withSound = (layout.audioCount > 0 || m.soundPhase) && !m.soundStsdCopy.isEmpty();
+    logged = sound;
+    std::sort(unsound.begin(), unsound.end(), byOffset);
+    return true;
+}
 
-    OutputFile out(output);
-    if (!out.isOpen())
-        return false;
-    out.write(ftyp);
-    writeBoxHeader(out, "mdat", layout.payload + 16, true);
-
+// Copies the layout's frames into the output's media data, noting the pictures a decoder
+// can start at, and counting in misplaced what the frames carry that is none of theirs:
+// zeroed runs inside pictures, and what runs on past a sound frame's end.
+void copyLoggedFrames(QVideoRepairThread& t, OutputFile& out, Layout& layout, const sampletracks::AacConfig& aac,
+                      QVideoRepairThread::LeftOut& misplaced) {
+    const bool cutsAac = aac.cutsAsLowComplexity();
     t.setStageRange(500000);
     uint64_t copied = 0;
     std::vector<char> buffer;
     // MPEG-4 Visual marks its intra pictures; other codecs' frames all stand alone here.
-    const QByteArray videoType = sampleEntryType(m.videoStsdCopy);
+    const QByteArray videoType = sampleEntryType(t.mp4.videoStsdCopy);
     const bool mpeg4Visual = videoType == "mp4v";
     const bool shortZeros = mpeg4Visual || videoType == "s263" || videoType == "h263" || videoType == "avc1" ||
                             videoType == "hvc1" || videoType == "hev1";
-    // What runs on past a sound frame's end is no sound.
-    QVideoRepairThread::LeftOut misplaced;
     uint32_t videoFrames = 0;
     for (const LogFrame& f : layout.frames) {
         if (stopFlag)
@@ -612,6 +584,57 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
         copied += uint64_t(f.size);
         t.reportProgress(static_cast<unsigned long>(copied * 500000 / std::max<uint64_t>(layout.payload, 1)));
     }
+}
+
+// What the rebuilt file lacks, for the mark: what lies between the frames it carries, the
+// unsound frames and what the carried ones held that was none of theirs.
+void noteRebuiltLeftOut(QVideoRepairThread& t, const Layout& layout, bool withSound, const QVector<LogFrame>& unsound,
+                        const QVideoRepairThread::LeftOut& misplaced) {
+    t.containerLeftOut = leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound, unsound);
+    t.containerLeftOut.pictureBytes += misplaced.pictureBytes;
+    t.containerLeftOut.soundBytes += misplaced.soundBytes;
+    t.containerLeftOut.pictures += misplaced.pictures;
+    t.containerLeftOut.soundFrames += misplaced.soundFrames;
+}
+
+}  // namespace
+
+bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
+    const QString output = t.workFolder + QLatin1Char('/') + t.fileName;
+    if (outputWritten) {
+        // A stream path already made the file.
+        if (QFile::exists(output))
+            repairedVideoPaths.append(output);
+        return QFile::exists(output);
+    }
+    Mp4State& m = t.mp4;
+    if (!t.damagedFile.isOpen() || m.videoStsdCopy.isEmpty())
+        return false;  // without a sample description no player can use the track
+    if (const uint32_t guess = guessedPictureDelta(m.videoTimescale)) {
+        m.videoSampleDelta = guess;
+        m.timingGuessed = true;
+    }
+    const QByteArray ftyp = rebuiltFileType(t.damagedFile);
+    const uint64_t firstSampleOffset = uint64_t(ftyp.size()) + 16;
+    const bool pcm = t.isTwos || t.isSowt;
+    const sampletracks::AacConfig aac =
+        m.soundStsdCopy.isEmpty() ? sampletracks::AacConfig{} : sampletracks::cuttableAac(m.soundStsdCopy);
+    QVector<LogFrame> logged = readLogFrames(logPath), unsound;
+    if (aac.cutsAsLowComplexity() && !setAsideUnsoundAac(t, aac, logged, unsound))
+        return false;
+    Layout layout = planLayout(logged, t.damagedFileSize, firstSampleOffset,
+                                     pcm ? pcmFrameBytes(m.soundStsdCopy) : 0);
+    if (layout.videoCount == 0)
+        return false;
+    const bool withSound = (layout.audioCount > 0 || m.soundPhase) && !m.soundStsdCopy.isEmpty();
+
+    OutputFile out(output);
+    if (!out.isOpen())
+        return false;
+    out.write(ftyp);
+    writeBoxHeader(out, "mdat", layout.payload + 16, true);
+    QVideoRepairThread::LeftOut misplaced;
+    copyLoggedFrames(t, out, layout, aac, misplaced);
     bool ok = !stopFlag;
     if (ok) {
         MoovWriter writer(t, out, layout);
@@ -624,11 +647,7 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     }
     if (t.isSowt)
         FinishSowtOutput(t);
-    t.containerLeftOut = leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound, unsound);
-    t.containerLeftOut.pictureBytes += misplaced.pictureBytes;
-    t.containerLeftOut.soundBytes += misplaced.soundBytes;
-    t.containerLeftOut.pictures += misplaced.pictures;
-    t.containerLeftOut.soundFrames += misplaced.soundFrames;
+    noteRebuiltLeftOut(t, layout, withSound, unsound, misplaced);
     outputFilePath = output;
     repairedVideoPaths.append(output);
     return true;

@@ -31,6 +31,7 @@
 #include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
 #include "video/mp4/sample_walk.h"
+#include "video/mp4/sound_frames.h"
 #include "video/mp4/sound_presence.h"
 #include "video/mp4/stream_path.h"
 #include "video/mp4/video_sample_file.h"
@@ -58,7 +59,6 @@ constexpr int64_t kTelemetryRecord = 16;
 constexpr int64_t kLostStart = 4096;
 // Gaps between the pictures that hold sound frames: enough to say the recording has sound.
 constexpr uint64_t kSoundGaps = 2;
-constexpr double kAacFrameSamples = 1024;  // sound samples an AAC frame holds
 constexpr double kTrackEndSeconds = 0.05;  // how far real muxers' sound and picture tracks end apart at an end
 
 // A learnt signature list ("VideoUNIQUEfile.txt", "AudioUNIQUEfile.txt"): whether the
@@ -428,6 +428,9 @@ private:
         qDebug().noquote() << "stream cut of" << t_.fileName << ": the file gave no bytes from" << end_ << "on";
     }
     bool audioAt(int64_t pos) { return soundFrameAt(pos) == kSureFrame; }
+    // Where the recording's sound may start: a sure frame; IMA4 knows none, and takes a
+    // packet that is no run of zeros.
+    bool soundStartsAt(int64_t pos) { return ima4_ ? !zerosAt(pos) && soundFrameAt(pos) != kNoFrame : audioAt(pos); }
     // A sure frame start whose syntax also parses to its end: a mono frame's first bytes
     // (a single channel element with a small gain) read like a unit's length prefix, and a
     // unit's prefix like them.
@@ -442,6 +445,13 @@ private:
     FrameStart soundFrameAt(int64_t pos) {
         if (!audio_)
             return kNoFrame;
+        // IMA4 has no sync word: a packet only may begin where its step indices are valid.
+        // MPEG audio and AC-3 frames begin with a sync word and the sample's fixed fields.
+        if (otherCodec_) {
+            if (soundframes::frameLength(format_, at(pos, AacFrameStart::kBytes), SIZE_MAX) == 0)
+                return kNoFrame;
+            return ima4_ ? kLikelyFrame : kSureFrame;
+        }
         const uint8_t* b = at(pos, AacFrameStart::kBytes);
         const uint32_t key = aacStart_.key(b);
         if (key == AacFrameStart::kNone)
@@ -483,10 +493,13 @@ private:
         const FrameStart start = soundFrameAt(q);
         if (start == kSureFrame)
             return true;
-        if (start == kLikelyFrame)
+        if (start == kLikelyFrame && !ima4_)
             return frameLengthAt(q, end_) != 0;
+        // Seven in ten random byte pairs read as an IMA4 preamble: its packets count as
+        // sound only as a run that reaches a unit or the end, or that is long past chance.
+        const int most = ima4_ ? VideoLimits::kMostChainedImaPackets : VideoLimits::kMostChainedFrames;
         int64_t x = q;
-        for (int i = 0; i < VideoLimits::kMostChainedFrames && x < end_; ++i) {
+        for (int i = 0; i < most && x < end_; ++i) {
             const int64_t n = chainedFrameLength(x, end_);
             if (n == 0)
                 return false;
@@ -494,7 +507,7 @@ private:
             if (x == end_ || unitAt(x) != 0 || boxAt(x) != 0)
                 return true;
         }
-        return false;
+        return ima4_ && x < end_;
     }
     // A unit that starts a run: it must begin a frame the way the sample's frames begin
     // (a slice with a header the codec allows, naming a known picture parameter set), fit
@@ -744,7 +757,7 @@ private:
         }
         if (!keySeen_) {
             int64_t first = from;
-            while (first < to && !audioAt(first))
+            while (first < to && !soundStartsAt(first))
                 ++first;
             if (first - from > kLostStart)
                 startLost_ = true;
@@ -825,8 +838,10 @@ private:
         Parsed& memo = parsed_[static_cast<size_t>(x) % parsed_.size()];
         if (memo.pos == x && (memo.length != 0 ? memo.length <= n : memo.span >= n))
             return memo.length;
+        const uint8_t* b = at(x, static_cast<size_t>(n));
         const int64_t length = static_cast<int64_t>(
-            aacBlockLength(at(x, static_cast<size_t>(n)), static_cast<size_t>(n), audioChannelCount, audioSampleRate));
+            otherCodec_ ? soundframes::frameLength(format_, b, static_cast<size_t>(n))
+                        : aacBlockLength(b, static_cast<size_t>(n), audioChannelCount, audioSampleRate));
         memo = {x, n, length};
         return length;
     }
@@ -900,6 +915,8 @@ private:
     // Whether a frame may begin at x: right behind the frame before it, any frame start;
     // else one the sample's frames show.
     bool frameBeginsAt(int64_t x, bool chained) {
+        if (otherCodec_)
+            return soundFrameAt(x) != kNoFrame;
         return chained ? aacStart_.key(at(x, AacFrameStart::kBytes)) != AacFrameStart::kNone
                        : soundFrameAt(x) != kNoFrame;
     }
@@ -988,7 +1005,8 @@ private:
                 flushSound();
             return;
         }
-        if (!aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n))) {
+        // Only AAC has a raw stream form (ADTS); other sound goes into the container or nowhere.
+        if (otherCodec_ || !aacStream || !BuildAdtsHeader(static_cast<uint32_t>(n))) {
             dropAudio(static_cast<int64_t>(n));  // a frame with nowhere to go is sound left out
             ++t_.stream.audioFramesDropped;
             return;
@@ -1015,6 +1033,9 @@ private:
     const bool hevc_;
     const UnitRules rules_;
     const AacFrameStart aacStart_{audioChannelCount};
+    const soundframes::Format format_ = t_.stream.soundFormat;
+    const bool otherCodec_ = format_.codec != soundframes::Codec::Aac;
+    const bool ima4_ = format_.codec == soundframes::Codec::Ima4;
     MediaData data_;
     int64_t end_;  // moves back when the file gives out early
     bool keySeen_ = false;
@@ -1093,6 +1114,9 @@ PictureTiming pictureTiming(const StreamPathState& s) {
     return timing;
 }
 
+// Sound samples a frame of the sample's sound holds: 1024 for AAC.
+double frameSamplesOf(const StreamPathState& s) { return double(s.soundFormat.frameSamples); }
+
 // The pace of the output's pictures: the sample's own; where its tables give none, the
 // pace of the damaged data's own sound, whose frames' length over the pictures written
 // gives the frame rate (the nearest common one), rather than a default the sound would not
@@ -1101,7 +1125,7 @@ PictureTiming cutTiming(const StreamPathState& s, uint64_t pictures) {
     const PictureTiming timing = pictureTiming(s);
     if (!timing.guessed || pictures == 0 || s.audioFramesWritten == 0 || audioSampleRate <= 0)
         return timing;
-    const double rate = double(pictures) * audioSampleRate / (double(s.audioFramesWritten) * kAacFrameSamples);
+    const double rate = double(pictures) * audioSampleRate / (double(s.audioFramesWritten) * frameSamplesOf(s));
     static const PictureTiming kCommonRates[] = {{24000, 1001}, {24, 1}, {25, 1}, {30000, 1001}, {30, 1},
                                                  {50, 1},       {60000, 1001}, {60, 1}};
     PictureTiming best = timing;
@@ -1169,13 +1193,15 @@ double pictureBytesOf(const StreamPathState& s, int64_t dataBytes, uint64_t soun
     return double(dataBytes) - double(soundBytes) - double(s.audioBytesDropped) - double(s.videoBytesDropped);
 }
 
-// AAC sound frames a second at the sound's rate; 0 when it is not known.
-double soundFramesASecond() { return audioSampleRate > 0 ? audioSampleRate / kAacFrameSamples : 0; }
+// Sound frames a second at the sound's rate; 0 when it is not known.
+double soundFramesASecond(const StreamPathState& s) {
+    return audioSampleRate > 0 ? audioSampleRate / frameSamplesOf(s) : 0;
+}
 
 double samplePace(const StreamPathState& s) {
     const PictureTiming timing = pictureTiming(s);
     if (!timing.guessed && audioSampleRate > 0)
-        return double(audioSampleRate) / kAacFrameSamples * double(timing.delta) / double(timing.timescale);
+        return double(audioSampleRate) / frameSamplesOf(s) * double(timing.delta) / double(timing.timescale);
     return videoSampleCount > 0 && s.sampleSoundFrames > 0 ? double(s.sampleSoundFrames) / double(videoSampleCount)
                                                             : 0;
 }
@@ -1206,7 +1232,7 @@ bool paceFits(const StreamPathState& s, uint64_t pictures, const CutEnds& ends) 
     const double pictureBytes = pictureBytesOf(s, ends.dataBytes, ends.soundBytes);
     const double lostPictures =
         pictureBytes > 0 ? double(s.audioBytesDropped + s.videoBytesDropped) * double(pictures) / pictureBytes : 0;
-    const double framesASecond = soundFramesASecond();
+    const double framesASecond = soundFramesASecond(s);
     // A lost end took pictures whose sound stayed or sound whose pictures stayed: as much
     // as the layout puts one ahead of the other, one run of pictures or one gap of sound
     // (a phone writes two seconds of sound ahead of its first pictures).
@@ -1234,7 +1260,7 @@ void countLostTail(StreamPathState& s, uint64_t pictures, int64_t dataBytes, uin
     const double perPicture = pictureBytes / double(pictures);
     const double perFrame = s.audioFramesWritten > 0 ? double(soundBytes) / double(s.audioFramesWritten) : 0;
     const double pace = perFrame > 0 ? samplePace(s) : 0;
-    const double framesASecond = soundFramesASecond();
+    const double framesASecond = soundFramesASecond(s);
     // Sound frames the recording's two track ends may differ by.
     const double ends = 2 * kTrackEndSeconds * framesASecond;
     const double tail = double(pastTheEnd);
@@ -1253,6 +1279,15 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
              const QString& damagedPath, bool hevc) {
     outputWritten = true;
     mediaToolPathUsed = true;
+    const bool container = videoStream && t.stream.videoPayloadStart >= 0;
+    const bool otherSound = t.stream.soundFormat.codec != soundframes::Codec::Aac;
+    // Sound other than AAC has no raw stream form the mux takes: only the container
+    // carries it; without one it is left out and counted.
+    if (audioTrackPresent && otherSound && !container) {
+        qWarning().noquote() << "audio dropped from" << t.fileName << ": the sample gives no container for its sound";
+        t.stream.audioDropped = true;
+        audioTrackPresent = false;
+    }
     const bool audio = audioTrackPresent;
     bool stopped = false;
     bool paceFitsSample = true;
@@ -1266,8 +1301,11 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
             Segmenter x(t, in, videoStream, hevc, audio);
             // The sound goes into the raw video file when that is a container: the file is
             // then the repair and the media tool only checks it.
-            const bool container = videoStream && t.stream.videoPayloadStart >= 0;
-            if (audio && container)
+            if (audio && container && otherSound)
+                t.stream.soundInVideoFile = x.pictures.carrySoundAs(t.stream.soundDescription,
+                                                                    static_cast<uint32_t>(audioSampleRate),
+                                                                    t.stream.soundFormat.frameSamples);
+            else if (audio && container)
                 t.stream.soundInVideoFile = x.pictures.carrySound(static_cast<uint32_t>(audioSampleRate),
                                                                   static_cast<uint32_t>(audioChannelCount));
             // The check begun with the container is only wanted when the container is the repair.
@@ -1319,7 +1357,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
                 const PictureTiming timing = cutTiming(s, x.pictures.pictures());
                 t.containerWritten = {int64_t(x.pictures.pictures()), int64_t(s.audioFramesWritten),
                                       double(timing.delta) / double(timing.timescale),
-                                      audioSampleRate > 0 ? kAacFrameSamples / audioSampleRate : 0};
+                                      audioSampleRate > 0 ? frameSamplesOf(s) / audioSampleRate : 0};
             }
             if (audio && x.audioBytesWritten == 0 && aacStream) {
                 static const uint8_t kNothing[7] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};

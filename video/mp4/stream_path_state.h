@@ -3,6 +3,7 @@
 // the sample stand and what they learned. Owned by the repair thread (`stream`); the
 // chain head resets it per file.
 #include "video/mp4/picture_order.h"
+#include "video/mp4/sound_frames.h"
 
 #include <QString>
 
@@ -21,6 +22,11 @@ struct StreamPathState {
     // The sample's audio cannot be framed as ADTS (rate outside the 13 AAC rates or more
     // than 7 channels): the file was muxed without its sound.
     bool audioDropped = false;
+    // The sample's sound is IMA4, MPEG audio or AC-3: the cut frames it by that codec, and
+    // the container carries it with the sample's own sound description ('stsd' box, its
+    // first entry). AAC (the codec left at Aac) is framed by its syntax and described anew.
+    soundframes::Format soundFormat;
+    std::vector<uint8_t> soundDescription;
 
     // --- What the sample's own frames show, for recognising units and frames in the
     // damaged data.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kPicturesPerChunk = 32;
 constexpr uint32_t kSoundFramesPerChunk = 64;
-constexpr uint32_t kSoundFrameSamples = 1024;  // an AAC frame
+constexpr uint32_t kAacFrameSamples = 1024;
 
 // The sample's 'stsd' box with its first entry alone, the one every picture names, and a
 // count that says so: whatever other entries or count the sample's box claims (2^32 - 1 of
@@ -128,6 +128,28 @@ bool VideoSampleFile::carrySound(uint32_t rate, uint32_t channelConfiguration) {
     b.endBox(stsd);
     soundDescription_ = std::move(b.bytes);
     soundRate_ = rate;
+    frameSamples_ = kAacFrameSamples;
+    aacDescription_ = true;
+    return true;
+}
+
+bool VideoSampleFile::carrySoundAs(const std::vector<uint8_t>& stsd, uint32_t rate, uint32_t frameSamples) {
+    soundDescription_.clear();
+    constexpr size_t kEntry = 16, kReference = kEntry + 14;
+    if (stsd.size() < kReference + 2 || rate == 0 || frameSamples == 0)
+        return false;
+    const size_t entry = size_t(stsd[kEntry]) << 24 | size_t(stsd[kEntry + 1]) << 16 | size_t(stsd[kEntry + 2]) << 8 |
+                         stsd[kEntry + 3];
+    if (entry < kReference + 2 - kEntry || entry > stsd.size() - kEntry)
+        return false;
+    std::vector<uint8_t> description = firstEntryOnly(stsd);
+    // Its samples lie in this file, the one data reference the track names.
+    description[kReference] = 0;
+    description[kReference + 1] = 1;
+    soundDescription_ = std::move(description);
+    soundRate_ = rate;
+    frameSamples_ = frameSamples;
+    aacDescription_ = false;
     return true;
 }
 
@@ -415,10 +437,12 @@ std::vector<uint8_t> VideoSampleFile::soundDescriptionWithRates(uint64_t soundDu
         largest = std::max(largest, n);
     }
     std::vector<uint8_t> description = soundDescription_;
+    if (!aacDescription_)
+        return description;  // the sample's own, as its encoder wrote it
     // bufferSizeDB, max and average bit rate: ahead of the config and SL descriptors (7 bytes)
     const size_t rates = description.size() - 18;
     const uint64_t average = total * 8 * soundRate_ / soundDuration;
-    const uint64_t peak = uint64_t(largest) * 8 * soundRate_ / kSoundFrameSamples;
+    const uint64_t peak = uint64_t(largest) * 8 * soundRate_ / frameSamples_;
     const uint32_t fields[3] = {std::min<uint32_t>(largest, 0xFFFFFF), static_cast<uint32_t>(std::min<uint64_t>(peak, UINT32_MAX)),
                                 static_cast<uint32_t>(std::min<uint64_t>(average, UINT32_MAX))};
     description[rates] = uint8_t(fields[0] >> 16);
@@ -433,7 +457,7 @@ std::vector<uint8_t> VideoSampleFile::soundDescriptionWithRates(uint64_t soundDu
 void VideoSampleFile::soundTrack(BoxBuffer& b, uint32_t timescale, uint32_t delta, int64_t pictureDelay,
                                  uint64_t leadInMovie) const {
     const uint32_t soundCount = static_cast<uint32_t>(soundStarts_.size());
-    const uint64_t soundDuration = uint64_t(soundCount) * kSoundFrameSamples;
+    const uint64_t soundDuration = uint64_t(soundCount) * frameSamples_;
     const OpenBox trak = b.beginBox("trak");
     uint64_t wanted = soundDelay_;
     if (soundFromKeyDecode_ && timescale != 0) {
@@ -457,7 +481,7 @@ void VideoSampleFile::soundTrack(BoxBuffer& b, uint32_t timescale, uint32_t delt
     const OpenBox stbl = b.beginBox("stbl");
     const std::vector<uint8_t> description = soundDescriptionWithRates(soundDuration);
     b.raw(description.data(), description.size());
-    timeToSample(b, soundCount, kSoundFrameSamples);
+    timeToSample(b, soundCount, frameSamples_);
     sampleTables(b, soundSizes_, kSoundFramesPerChunk, [this](uint32_t i) { return soundStarts_[i]; });
     b.endBox(stbl);
     b.endBox(minf);
@@ -479,7 +503,7 @@ bool VideoSampleFile::finish(OutputFile& out, int64_t payloadStart, const std::v
     const uint32_t count = static_cast<uint32_t>(starts_.size());
     const uint64_t duration = uint64_t(count) * delta;
     const uint32_t soundCount = carriesSound() ? static_cast<uint32_t>(soundStarts_.size()) : 0;
-    const uint64_t soundInMovie = soundRate_ ? uint64_t(soundCount) * kSoundFrameSamples * timescale / soundRate_ : 0;
+    const uint64_t soundInMovie = soundRate_ ? uint64_t(soundCount) * frameSamples_ * timescale / soundRate_ : 0;
     // The recording's own silence ahead of its sound, where its start survived; a lost
     // start sets the sound against the first key picture instead.
     const uint64_t soundLeadInMovie =

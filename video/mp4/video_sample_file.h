@@ -36,6 +36,10 @@ public:
     // parameters its ADTS headers would carry. False, and no sound track, when AAC cannot
     // name them.
     bool carrySound(uint32_t rate, uint32_t channelConfiguration);
+    // The sound goes in as the sample's own sound description has it (its 'stsd' box, whose
+    // first entry alone is kept), frameSamples samples of rate a frame: IMA4, MPEG audio,
+    // AC-3. False, and no sound track, when the box holds no entry.
+    bool carrySoundAs(const std::vector<uint8_t>& stsd, uint32_t rate, uint32_t frameSamples);
     bool carriesSound() const { return !soundDescription_.empty(); }
     // The first samples of the sound are the encoder's delay, which an edit list leaves out
     // so the sound starts with the pictures as in the recording.
@@ -106,6 +110,8 @@ private:
     std::vector<uint32_t> soundSizes_;
     std::vector<uint8_t> soundDescription_;  // the sound track's whole 'stsd' box
     uint32_t soundRate_ = 0;
+    uint32_t frameSamples_ = 1024;
+    bool aacDescription_ = true;  // the description is ours: its bit rates are filled in
     uint32_t soundDelay_ = 0;
     uint64_t soundLead_ = 0;
     uint32_t soundLeadTimescale_ = 0;

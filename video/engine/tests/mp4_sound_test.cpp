@@ -31,59 +31,114 @@ int streamPackets(const QString& path, const char* kind) { return std::max(0, co
 // What a plain remux keeps of the damaged file's sound, in decoded frames.
 int remuxSound(const QString& damaged) { return realfiles::remuxSoundTracks(damaged, scratchDir()).frames.value(0); }
 
-enum class Sound { Kept, CountedAsLost };
+// Whole, no sample; cut at 70 %; or its movie box gone (the file ends with its media data,
+// as a recording stopped before the camera wrote its index). The damaged ones get the
+// healthy original as the sample.
+enum class Damage { None, Cut, MoovGone };
 struct CodecRow {
     const char* recipe;
-    bool cut;      // cut at 70 %, the healthy original as the sample; else whole, no sample
-    Sound sound;
+    Damage damage;
+    bool framed = true;  // cut into the codec's own frames, a loss counted in them; PCM is not
 };
 std::ostream& operator<<(std::ostream& os, const CodecRow& r) {
-    return os << r.recipe << (r.cut ? ", cut, itself as sample" : ", whole, no sample");
+    static const char* const kDamage[] = {"whole, no sample", "cut, itself as sample", "moov gone, itself as sample"};
+    return os << r.recipe << ", " << kDamage[int(r.damage)];
 }
 
-// With a sample the cut carries AAC and PCM (the phone's "lpcm" read as the PCM it is);
-// other sound it cannot frame is left out and counted in a player's packets. Without a
-// sample the surviving index is remuxed with whatever sound it names.
+// With a sample the cut carries AAC, PCM (the phone's "lpcm" read as the PCM it is), IMA4,
+// MP3 and AC-3, each framed by its own codec. Without a sample the surviving index is
+// remuxed with whatever sound it names.
 const CodecRow kCodecRows[] = {
-    {"snd_lpcm.mov", false, Sound::Kept},       {"snd_lpcm.mov", true, Sound::Kept},
-    {"snd_ima4.mov", false, Sound::Kept},       {"snd_ima4.mov", true, Sound::CountedAsLost},
-    {"snd_mp3.mov", true, Sound::CountedAsLost}, {"snd_ac3.mov", true, Sound::CountedAsLost},
+    {"snd_lpcm.mov", Damage::None},     {"snd_lpcm.mov", Damage::Cut, false},
+    {"snd_ima4.mov", Damage::None},     {"snd_ima4.mov", Damage::Cut},
+    {"snd_ima4.mov", Damage::MoovGone}, {"snd_ima4_stereo.mov", Damage::Cut},
+    {"snd_mp3.mov", Damage::Cut},       {"snd_mp3.mov", Damage::MoovGone},
+    {"snd_mp3.mp4", Damage::Cut},       {"snd_ac3.mov", Damage::Cut},
+    {"snd_ac3.mp4", Damage::Cut},       {"snd_ac3.mp4", Damage::MoovGone},
 };
 
 class SoundCodecRepair : public ::testing::TestWithParam<CodecRow> {};
 
-TEST_P(SoundCodecRepair, SoundDecodesOrIsCounted) {
+TEST_P(SoundCodecRepair, SoundIsCarriedAndCounted) {
     const CodecRow& row = GetParam();
     const QString healthy = media(row.recipe);
     ASSERT_FALSE(healthy.isEmpty());
     const QString damaged = soundCopy(healthy, QString::fromLatin1(row.recipe));
-    if (row.cut)
+    if (row.damage == Damage::Cut) {
         ASSERT_TRUE(truncateFile(damaged, QFileInfo(healthy).size() * 7 / 10));
+    } else if (row.damage == Damage::MoovGone) {
+        ASSERT_TRUE(truncateBeforeBox(damaged, "moov"));
+    }
+    const bool withSample = row.damage != Damage::None;
     const int remuxed = remuxSound(damaged);
-    const realfiles::DriverRun o = repairSound(damaged, row.cut ? healthy : QString());
+    const realfiles::DriverRun o = repairSound(damaged, withSample ? healthy : QString());
     ASSERT_EQ(o.statusReports(), 1);
     ASSERT_TRUE(o.repaired);
     const int recorded = countPackets(healthy, "a");
     const int kept = streamPackets(o.output, "a");
-    if (row.sound == Sound::Kept) {
-        EXPECT_EQ(decodeErrors(o.output, "a").toStdString(), "");
-        EXPECT_GE(kept, remuxed);
-        EXPECT_EQ(streamValue(o.output, "a", "sample_rate"), streamValue(healthy, "a", "sample_rate"));
-        // The sound lasts as long as the pictures that were kept, give or take a packet.
-        EXPECT_NEAR(duration(o.output, "a"), duration(o.output, "v"), 0.1);
-        if (!row.cut) {
-            EXPECT_EQ(kept, recorded);
-            EXPECT_EQ(o.soundFramesLeftOut, 0u);
-        }
-    } else {
-        EXPECT_EQ(kept, 0);
-        EXPECT_GT(o.soundFramesLeftOut, 0u) << "the row is marked: its sound was lost";
+    EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
+    EXPECT_GE(kept, remuxed);
+    EXPECT_EQ(streamValue(o.output, "a", "codec_name"), streamValue(healthy, "a", "codec_name"));
+    EXPECT_EQ(streamValue(o.output, "a", "sample_rate"), streamValue(healthy, "a", "sample_rate"));
+    EXPECT_EQ(streamValue(o.output, "a", "channels"), streamValue(healthy, "a", "channels"));
+    // The sound lasts as long as the pictures that were kept, give or take a packet.
+    EXPECT_NEAR(duration(o.output, "a"), duration(o.output, "v"), 0.1);
+    if (row.damage != Damage::Cut) {
+        // Nothing of the media data was lost: every frame, none counted as left out.
+        EXPECT_EQ(kept, recorded);
+        EXPECT_EQ(o.soundFramesLeftOut, 0u);
+    } else if (row.framed) {
+        EXPECT_GE(kept, recorded / 2);
+        // A cut's loss is counted in the sound's own frames, the tail its media data names.
+        EXPECT_NEAR(double(kept + o.soundFramesLeftOut), recorded, recorded * 0.1 + 2) << kept << " kept";
     }
     // Counted in a player's packets, never in PCM samples.
     EXPECT_LE(o.soundFramesLeftOut, quint64(recorded));
 }
 
 INSTANTIATE_TEST_SUITE_P(Recipes, SoundCodecRepair, ::testing::ValuesIn(kCodecRows));
+
+// A 2004-style 3GPP clip (MPEG-4 Visual, AMR-NB in samples of five 20 ms frames), its own
+// original as the sample, damaged as users' files are: every output's sound decodes, and
+// the mark counts what is gone in AMR frames of 20 ms and in pictures, never more than the
+// clip held. A zeroed head reads as fill, not as lost media: its count stays short.
+struct AmrRow {
+    realfiles::Damage damage;
+    bool countsEveryLoss;
+};
+std::ostream& operator<<(std::ostream& os, const AmrRow& r) { return os << realfiles::damageName(r.damage); }
+
+class AmrClipRepair : public ::testing::TestWithParam<AmrRow> {};
+
+TEST_P(AmrClipRepair, SoundDecodesAndIsCountedInFrames) {
+    const AmrRow& row = GetParam();
+    const QString healthy = fixture("video/sample.3gp");
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString damaged = soundCopy(healthy, "sample.3gp");
+    const int64_t size = QFileInfo(healthy).size();
+    ASSERT_TRUE(realfiles::applyDamage(damaged, size, row.damage, std::min<int64_t>(64 * 1024, size / 8)));
+    const realfiles::DriverRun o = repairSound(damaged, healthy);
+    ASSERT_EQ(o.statusReports(), 1);
+    ASSERT_TRUE(o.repaired);
+    EXPECT_EQ(decodeErrors(o.output, "a").toStdString(), "");
+    EXPECT_GT(countFrames(o.output, "a"), 0);
+    constexpr double kFrame = 0.02;
+    constexpr double kFramesInASample = 5;  // the index's last sample may hold fewer
+    const double recorded = duration(healthy, "a") / kFrame;
+    const double counted = duration(o.output, "a") / kFrame + double(o.soundFramesLeftOut);
+    EXPECT_LE(counted, recorded + kFramesInASample);
+    const int pictures = countPackets(healthy, "v");
+    EXPECT_LE(streamPackets(o.output, "v") + int(o.picturesLeftOut), pictures);
+    if (row.countsEveryLoss) {
+        EXPECT_GE(counted, recorded - kFramesInASample);
+        EXPECT_EQ(streamPackets(o.output, "v") + int(o.picturesLeftOut), pictures);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, AmrClipRepair,
+                         ::testing::Values(AmrRow{realfiles::Damage::Cut70, true},
+                                           AmrRow{realfiles::Damage::HeadZeroed, false},
+                                           AmrRow{realfiles::Damage::MiddleZeroed, true}));
 
 // A phone's clip whose sound tables survived while other values of its index lie: the sound
 // is kept whole and nothing is counted as lost, or, where the output lacks it, every sound
