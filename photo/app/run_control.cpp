@@ -250,11 +250,10 @@ void BrowseRepairDlg::fitListColumns(bool fileListToo) {
         files.dates = {brimlow::kFileModified, brimlow::kFileCreated};
         ui::fitListColumns(fileListTree, files);
     }
-    // A row's link is as wide as its word: a shorter one cuts it, a longer one reaches
-    // over the next column, where its row's clicks would press it.
+    // A row's link is never shorter than its word.
     for (CustomButton* b : rowButtons)
         if (!b->isHidden() && b->minimumWidth() == b->maximumWidth())
-            b->setFixedWidth(ui::linkWidthNeeded(b));
+            b->setFixedWidth(std::max(b->width(), ui::linkWidthNeeded(b)));
     // The type column holds the row's link or its output's kind.
     ui::ListColumns results;
     results.name = brimlow::kResName;

@@ -384,10 +384,8 @@ QStringList cutTexts(QTreeWidget* tree) {
                 link->setMinimumSize(least);
                 link->setMaximumSize(most);
                 link->setGeometry(place);
-                if (paintsMoreWithRoom(a, b))
+                if (paintsMoreWithRoom(a, b) || place.left() + link->fontMetrics().horizontalAdvance(link->text()) > end)
                     cut << link->text() + where;
-                else if (place.right() >= end)
-                    cut << link->text() + QStringLiteral(" past its column") + where;
                 continue;
             }
             if (row->text(column).isEmpty())
