@@ -304,7 +304,14 @@ int linkWidthNeeded(const QWidget* link) {
         return link->width();
     // A flat link button paints its text a few pixels in from its left edge; what lies past
     // its text is empty, and a view sizes a button to its column, so its width says nothing.
-    return QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8;
+    // It is measured in the font it is painted in (a style sheet's lands on it when it is
+    // polished), and as a cell is: bold glyphs and those of scripts the first face lacks
+    // may reach past their advance.
+    button->ensurePolished();
+    const QFontMetrics metrics(button->font());
+    const QString text = button->text();
+    const int painted = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+    return painted + 8;
 }
 
 QFont headerPaintFont(const QTreeWidget* tree, int column) {

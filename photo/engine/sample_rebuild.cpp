@@ -519,6 +519,147 @@ bool samePath(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+// What the damaged file and its sample say before any rebuild is tried.
+struct SampleFacts {
+    int64_t scan = -1;                 // the damaged file's last scan marker
+    OwnHeader own;                     // what survived of the damaged file's header
+    int64_t from = 0;                  // where its scan data begins
+    bool keepDri = false;              // its data holds restart markers
+    std::vector<Bytes> segments;       // the sample's header segments
+    bool otherCamera = false;          // both name their camera, and the names differ
+    QImage ownThumbnail;               // the photo's own thumbnail, where it kept one
+    bool sampleIsThePhoto = false;     // the sample is an earlier copy of the photo
+};
+
+SampleFacts readSampleFacts(ByteReader& sample, ByteReader& damaged, const QString& workFolder) {
+    SampleFacts f;
+    f.scan = damaged.size() > 0 ? lastMarkerPair(damaged, 0xDA) : -1;
+    f.own = f.scan > 0 ? ownHeader(damaged, f.scan) : OwnHeader{};
+    // The damaged file's own scan header, where it is whole, says where its data begins;
+    // otherwise that of a three-component image (marker, length 12, count, three
+    // selectors with their table bytes, Ss, Se, Ah/Al) is skipped.
+    f.from = f.scan + (f.own.scan.empty() ? kDamagedScanHeaderBytes : int64_t(f.own.scan.size()));
+    f.keepDri = f.scan >= 0 && holdsRestartMarkers(damaged, f.from);
+    f.segments = sampleSegments(sample);
+    // Another camera's tables that happen to be this photo's and those that scale its
+    // detail up or down read alike to the grade: the blocks join up and nothing clips. So
+    // where both files still name their camera and the names differ, the sample's tables
+    // do not stand in for tables the photo lost whole.
+    const Bytes ownExif = exifOf(damaged);
+    const QByteArray sampleCamera = cameraInTiff(exifOf(sample)), ownCamera = cameraInTiff(ownExif);
+    f.otherCamera = !sampleCamera.isEmpty() && !ownCamera.isEmpty() && sampleCamera != ownCamera;
+    // The same camera's tables of another quality setting scale the photo's detail finer or
+    // coarser while every edge still lines up; the photo's own thumbnail, where it kept
+    // one, shows how bright and colourful it is.
+    f.ownThumbnail = wholeThumbnail(thumbnailInTiff(ownExif), workFolder);
+    // The photo's own earlier copy as its sample: its tables and frame are no guess, and
+    // nothing a grade measures may refuse them.
+    f.sampleIsThePhoto = f.scan >= 0 && sameScanData(sample, damaged, f.from);
+    return f;
+}
+
+// Where the damaged file lost its frame header, the sample's is a guess, and so is its
+// turn by a quarter: each is tried and the one whose scan reads as one photo is kept. An
+// empty frame stands for the file's own, or none (the rebuild then fails).
+std::vector<Bytes> sampleFrameCandidates(const SampleFacts& f) {
+    std::vector<Bytes> frames;
+    if (f.own.frame.empty()) {
+        for (const Bytes& seg : f.segments) {
+            if (seg[1] == 0xC0 && scancheck::frameOf(seg.data(), seg.size())) {
+                frames.push_back(seg);
+                const Bytes quarter = turned(seg);
+                if (quarter != seg && !f.sampleIsThePhoto)
+                    frames.push_back(quarter);
+                break;
+            }
+        }
+    }
+    if (frames.empty())
+        frames.push_back(Bytes());
+    return frames;
+}
+
+// The photo's own frame, where the sample's (or its turn) says the same: a frame header
+// whose size the damage changed reads past its scan as damage does.
+bool ownFrameMatchesSample(const SampleFacts& f) {
+    const auto mine = scancheck::frameOf(f.own.frame.data(), f.own.frame.size());
+    if (!mine)
+        return false;
+    bool confirmed = false;
+    for (const Bytes& seg : f.segments) {
+        if (seg[1] != 0xC0 || !scancheck::frameOf(seg.data(), seg.size()))
+            continue;
+        const Bytes quarter = turned(seg);
+        confirmed = confirmed || scancheck::frameOf(seg.data(), seg.size()) == mine ||
+                    scancheck::frameOf(quarter.data(), quarter.size()) == mine;
+    }
+    return confirmed;
+}
+
+// The header kept of the sample rebuilds tried: the one graded best.
+struct SampleRebuildChoice {
+    Bytes header;
+    std::vector<picturegrade::DcGuess> lostDc;
+    double score = 0;
+    bool own = false;  // the photo's own frame and tables
+    int lostRows = 0;
+};
+
+// Writes each candidate rebuild to `path` and keeps the header of the best one; an empty
+// header when none reads as the photo.
+SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged, const QString& path) {
+    GlobalState& s = gState;
+    const std::vector<Bytes> frames = sampleFrameCandidates(f);
+    const bool ownFrameConfirmed = ownFrameMatchesSample(f);
+    SampleRebuildChoice best;
+    std::vector<picturegrade::DcGuess> lostDc;
+    for (const Bytes& frame : frames) {
+        if (s.stopRequested != 0)
+            break;
+        bool guessed = false, blind = false, huffmanTaken = false;
+        const Bytes header = rebuiltHeader(f.segments, f.own, f.keepDri, frame.empty() ? nullptr : &frame, guessed,
+                                           blind, huffmanTaken, lostDc);
+        if (blind && f.otherCamera)
+            continue;
+        if (!writeRebuilt(path, header, damaged, f.from))
+            break;
+        picturegrade::settleGuessedDc(path, lostDc);
+        // Noise from another camera's sample still loads as a picture: only a scan that
+        // decodes to its end without a corrupt-data warning can be the picture, and where
+        // the frame or tables are guessed, only one that reads as a photo; tables of
+        // another quality also wash it out or blow it out, and are refused too. A damaged
+        // frame size must not make the check decode gigabytes of grey. Damage in the scan
+        // data is mended first, as the plain repair mends it: with the photo's own header
+        // the sample can make it no worse than the plain repair.
+        const bool ownHeader = frame.empty() && ownFrameConfirmed && !guessed && !huffmanTaken;
+        const ScanMend mend = mendScan(path, ownHeader);
+        if (!mend.ok)
+            continue;
+        const auto read = scancheck::readCoefficients(path, imagecheck::pixelBudget(path));
+        if (!ownHeader && (!read || !read->read.clean()))
+            continue;
+        double score = 0;
+        if ((!frame.empty() || guessed) && !f.sampleIsThePhoto) {
+            const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
+            if (!g.onePhoto())
+                continue;
+            if (guessed) {
+                // Where the photo's own thumbnail survived it decides; else only a blind guess
+                // must not leave the photo grey.
+                const bool fits = picturegrade::takenTablesFit(*read, read->quant, g) &&
+                                  (f.ownThumbnail.isNull() ? !blind || picturegrade::blindTablesFit(g)
+                                                           : picturegrade::agreesWithThumbnail(path, f.ownThumbnail));
+                if (!fits)
+                    continue;
+            }
+            score = g.score();
+        }
+        if (best.header.empty() || score < best.score)
+            best = {header, lostDc, score, ownHeader, mend.lostRows};
+    }
+    return best;
+}
+
 }  // namespace
 
 bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) {
@@ -547,132 +688,28 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         damaged.close();
         return false;
     }
-
-    const int64_t scan = damaged.size() > 0 ? lastMarkerPair(damaged, 0xDA) : -1;
-    const OwnHeader own = scan > 0 ? ownHeader(damaged, scan) : OwnHeader{};
-    // The damaged file's own scan header, where it is whole, says where its data begins;
-    // otherwise that of a three-component image (marker, length 12, count, three
-    // selectors with their table bytes, Ss, Se, Ah/Al) is skipped.
-    const int64_t from = scan + (own.scan.empty() ? kDamagedScanHeaderBytes : int64_t(own.scan.size()));
-    const bool keepDri = scan >= 0 && holdsRestartMarkers(damaged, from);
-    const std::vector<Bytes> segments = sampleSegments(sample);
-    // Another camera's tables that happen to be this photo's and those that scale its
-    // detail up or down read alike to the grade: the blocks join up and nothing clips. So
-    // where both files still name their camera and the names differ, the sample's tables
-    // do not stand in for tables the photo lost whole.
-    const Bytes ownExif = exifOf(damaged);
-    const QByteArray sampleCamera = cameraInTiff(exifOf(sample)), ownCamera = cameraInTiff(ownExif);
-    const bool otherCamera = !sampleCamera.isEmpty() && !ownCamera.isEmpty() && sampleCamera != ownCamera;
-    // The same camera's tables of another quality setting scale the photo's detail finer or
-    // coarser while every edge still lines up; the photo's own thumbnail, where it kept
-    // one, shows how bright and colourful it is.
-    const QImage ownThumbnail = wholeThumbnail(thumbnailInTiff(ownExif), s.workFolderPath);
-    // The photo's own earlier copy as its sample: its tables and frame are no guess, and
-    // nothing a grade measures may refuse them.
-    const bool sampleIsThePhoto = scan >= 0 && sameScanData(sample, damaged, from);
+    const SampleFacts facts = readSampleFacts(sample, damaged, s.workFolderPath);
     sample.close();
-
-    // Where the damaged file lost its frame header, the sample's is a guess, and so is its
-    // turn by a quarter: each is tried and the one whose scan reads as one photo is kept.
-    std::vector<Bytes> frames;
-    if (own.frame.empty()) {
-        for (const Bytes& seg : segments) {
-            if (seg[1] == 0xC0 && scancheck::frameOf(seg.data(), seg.size())) {
-                frames.push_back(seg);
-                const Bytes quarter = turned(seg);
-                if (quarter != seg && !sampleIsThePhoto)
-                    frames.push_back(quarter);
-                break;
-            }
-        }
-    }
-    if (frames.empty())
-        frames.push_back(Bytes());  // the file's own, or none (the rebuild then fails)
-    // The photo's own frame, where the sample's (or its turn) says the same: a frame header
-    // whose size the damage changed reads past its scan as damage does.
-    bool ownFrameConfirmed = false;
-    if (const auto mine = scancheck::frameOf(own.frame.data(), own.frame.size())) {
-        for (const Bytes& seg : segments) {
-            if (seg[1] != 0xC0 || !scancheck::frameOf(seg.data(), seg.size()))
-                continue;
-            const Bytes quarter = turned(seg);
-            ownFrameConfirmed = ownFrameConfirmed || scancheck::frameOf(seg.data(), seg.size()) == mine ||
-                                scancheck::frameOf(quarter.data(), quarter.size()) == mine;
-        }
-    }
 
     // Without scan data (none found, a stop, or a scan marker in the last 14 bytes, which
     // leaves a negative length to copy) the output would be a bare header that the image
     // loader still accepts as a grey picture: that is no repair. A sample with nothing
     // to take is no help either.
-    const bool usable = !segments.empty() && scan >= 0 && from < damaged.size();
-    Bytes best;
-    std::vector<picturegrade::DcGuess> bestLostDc, lostDc;
-    double bestScore = 0;
-    bool bestOwn = false;
-    int bestLost = 0;
-    for (const Bytes& frame : frames) {
-        if (!usable || s.stopRequested != 0)
-            break;
-        bool guessed = false, blind = false, huffmanTaken = false;
-        const Bytes header = rebuiltHeader(segments, own, keepDri, frame.empty() ? nullptr : &frame, guessed, blind,
-                                           huffmanTaken, lostDc);
-        if (blind && otherCamera)
-            continue;
-        if (!writeRebuilt(s.rebuiltFilePath, header, damaged, from))
-            break;
-        picturegrade::settleGuessedDc(s.rebuiltFilePath, lostDc);
-        // Noise from another camera's sample still loads as a picture: only a scan that
-        // decodes to its end without a corrupt-data warning can be the picture, and where
-        // the frame or tables are guessed, only one that reads as a photo; tables of
-        // another quality also wash it out or blow it out, and are refused too. A damaged
-        // frame size must not make the check decode gigabytes of grey. Damage in the scan
-        // data is mended first, as the plain repair mends it: with the photo's own header
-        // the sample can make it no worse than the plain repair.
-        const bool ownHeader = frame.empty() && ownFrameConfirmed && !guessed && !huffmanTaken;
-        const ScanMend mend = mendScan(s.rebuiltFilePath, ownHeader);
-        if (!mend.ok)
-            continue;
-        const auto read = scancheck::readCoefficients(s.rebuiltFilePath, imagecheck::pixelBudget(s.rebuiltFilePath));
-        if (!ownHeader && (!read || !read->read.clean()))
-            continue;
-        double score = 0;
-        if ((!frame.empty() || guessed) && !sampleIsThePhoto) {
-            const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
-            if (!g.onePhoto())
-                continue;
-            if (guessed) {
-                // Where the photo's own thumbnail survived it decides; else only a blind guess
-                // must not leave the photo grey.
-                const bool fits = picturegrade::takenTablesFit(*read, read->quant, g) &&
-                                  (ownThumbnail.isNull() ? !blind || picturegrade::blindTablesFit(g)
-                                                         : picturegrade::agreesWithThumbnail(s.rebuiltFilePath, ownThumbnail));
-                if (!fits)
-                    continue;
-            }
-            score = g.score();
-        }
-        if (best.empty() || score < bestScore) {
-            best = header;
-            bestLostDc = lostDc;
-            bestScore = score;
-            bestOwn = ownHeader;
-            bestLost = mend.lostRows;
-        }
-    }
+    const bool usable = !facts.segments.empty() && facts.scan >= 0 && facts.from < damaged.size();
+    const SampleRebuildChoice best = usable ? bestSampleRebuild(facts, damaged, s.rebuiltFilePath) : SampleRebuildChoice();
     // The last candidate written may not be the one kept.
-    const bool written = !best.empty() && s.stopRequested == 0 &&
-                         writeRebuilt(s.rebuiltFilePath, best, damaged, from) &&
-                         picturegrade::settleGuessedDc(s.rebuiltFilePath, bestLostDc) &&
-                         mendScan(s.rebuiltFilePath, bestOwn).ok;
+    const bool written = !best.header.empty() && s.stopRequested == 0 &&
+                         writeRebuilt(s.rebuiltFilePath, best.header, damaged, facts.from) &&
+                         picturegrade::settleGuessedDc(s.rebuiltFilePath, best.lostDc) &&
+                         mendScan(s.rebuiltFilePath, best.own).ok;
     damaged.close();
     if (!written) {
         QFile::remove(s.rebuiltFilePath);  // ours, and incomplete, or no repair
         return false;
     }
     s.repairedFiles.append(s.selectedFileName);
-    if (bestLost > 0)
-        s.rowsLost.insert(s.selectedFileName, bestLost);
+    if (best.lostRows > 0)
+        s.rowsLost.insert(s.selectedFileName, best.lostRows);
     else
         s.rowsLost.remove(s.selectedFileName);
     return true;

@@ -441,6 +441,94 @@ void readScanData(ByteReader& in, int64_t from, Scan& scan) {
     scan.rawEnd = p;
 }
 
+// Only a sequential, Huffman-coded 8-bit frame with every component in its one scan is
+// rebuilt here, and none larger than the budget or than the file's bytes could hold.
+bool recoverableFrame(const jpeg_decompress_struct& cinfo, int64_t maxPixels, int64_t fileSize) {
+    return !cinfo.progressive_mode && !cinfo.arith_code && cinfo.data_precision == 8 &&
+           int64_t(cinfo.image_width) * cinfo.image_height <=
+               std::min(maxPixels, PhotoLimits::kRecoveryPixelsPerByte * fileSize + (int64_t(1) << 16)) &&
+           cinfo.comps_in_scan == cinfo.num_components && cinfo.num_components <= 4;
+}
+
+// The first scan's components in its order, with their Huffman table numbers, as its
+// header gave them (before libjpeg reads on).
+struct ScanSelectors {
+    std::array<int, 4> order{}, dc{}, ac{};
+};
+
+ScanSelectors scanSelectorsOf(const jpeg_decompress_struct& cinfo) {
+    ScanSelectors s;
+    for (int i = 0; i < cinfo.comps_in_scan; ++i) {
+        s.order[size_t(i)] = cinfo.cur_comp_info[i]->component_index;
+        s.dc[size_t(i)] = cinfo.cur_comp_info[i]->dc_tbl_no;
+        s.ac[size_t(i)] = cinfo.cur_comp_info[i]->ac_tbl_no;
+    }
+    return s;
+}
+
+// The scan's components in scan order over libjpeg's coefficient arrays, with their
+// Huffman tables, and the MCU grid. The real widths and heights in blocks of each
+// component (without the MCUs' padding) go to realWidths and realHeights.
+bool prepareComponents(jpeg_decompress_struct& cinfo, jvirt_barray_ptr* arrays, const ScanSelectors& sel,
+                       Scan& scan, std::vector<int>& realWidths, std::vector<int>& realHeights) {
+    const std::array<int, 4>& scanOrder = sel.order;
+    const std::array<int, 4>& dcTable = sel.dc;
+    const std::array<int, 4>& acTable = sel.ac;
+    scan.interleaved = cinfo.num_components > 1;
+    for (int i = 0; i < cinfo.num_components; ++i) {
+        const jpeg_component_info& info = cinfo.comp_info[scanOrder[size_t(i)]];
+        Component c;
+        c.index = scanOrder[size_t(i)];
+        c.h = info.h_samp_factor;
+        c.v = info.v_samp_factor;
+        const int t1 = dcTable[size_t(i)], t2 = acTable[size_t(i)];
+        if (!huffcode::build(c.dc, cinfo.dc_huff_tbl_ptrs, t1) || !huffcode::build(c.ac, cinfo.ac_huff_tbl_ptrs, t2))
+            return false;
+        c.widthInBlocks = int(info.width_in_blocks);
+        c.heightInBlocks = int(info.height_in_blocks);
+        if (scan.interleaved) {
+            // The arrays hold whole MCUs, the blocks past the picture's edge included.
+            c.widthInBlocks = (c.widthInBlocks + c.h - 1) / c.h * c.h;
+            c.heightInBlocks = (c.heightInBlocks + c.v - 1) / c.v * c.v;
+        }
+        realWidths.push_back(int(info.width_in_blocks));
+        realHeights.push_back(int(info.height_in_blocks));
+        for (int y = 0; y < c.heightInBlocks; ++y)
+            c.rows.push_back((*cinfo.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&cinfo),
+                                                              arrays[c.index], JDIMENSION(y), 1, TRUE)[0]);
+        c.state.assign(size_t(c.widthInBlocks) * size_t(c.heightInBlocks), kLost);
+        scan.comps.push_back(std::move(c));
+    }
+    if (scan.interleaved) {
+        scan.mcusAcross = int((cinfo.image_width + JDIMENSION(8 * cinfo.max_h_samp_factor) - 1) /
+                              JDIMENSION(8 * cinfo.max_h_samp_factor));
+        scan.mcusDown = int((cinfo.image_height + JDIMENSION(8 * cinfo.max_v_samp_factor) - 1) /
+                            JDIMENSION(8 * cinfo.max_v_samp_factor));
+    } else {
+        scan.mcusAcross = realWidths[0];
+        scan.mcusDown = realHeights[0];
+    }
+    scan.mcuCount = int64_t(scan.mcusAcross) * scan.mcusDown;
+    return scan.mcuCount > 0;
+}
+
+// Whether something after the first lost MCU came back, in scan order: a cut scan has
+// nothing after its loss, and has its own rebuild.
+bool placedAfterLoss(const Scan& scan) {
+    int64_t firstLost = -1, lastKnown = -1;
+    for (int64_t m = 0; m < scan.mcuCount; ++m) {
+        const int mx = int(m % scan.mcusAcross), my = int(m / scan.mcusAcross);
+        const Component& c = scan.comps[0];
+        const int x = scan.interleaved ? mx * c.h : mx, y = scan.interleaved ? my * c.v : my;
+        const bool known = c.state[size_t(y) * size_t(c.widthInBlocks) + size_t(x)] != kLost;
+        if (!known && firstLost < 0)
+            firstLost = m;
+        if (known)
+            lastKnown = m;
+    }
+    return firstLost >= 0 && lastKnown > firstLost;
+}
+
 }  // namespace
 
 Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {
@@ -477,84 +565,23 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
         jpeg_destroy_decompress(&cinfo);
         return Outcome();
     };
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.progressive_mode || cinfo.arith_code ||
-        cinfo.data_precision != 8 ||
-        int64_t(cinfo.image_width) * cinfo.image_height >
-            std::min(maxPixels, PhotoLimits::kRecoveryPixelsPerByte * in.size() + (int64_t(1) << 16)) ||
-        cinfo.comps_in_scan != cinfo.num_components || cinfo.num_components > 4)
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, in.size()))
         return give_up();
-    const int64_t dataStart = src.position();
-    std::array<int, 4> scanOrder{}, dcTable{}, acTable{};
-    for (int i = 0; i < cinfo.comps_in_scan; ++i) {
-        scanOrder[size_t(i)] = cinfo.cur_comp_info[i]->component_index;
-        dcTable[size_t(i)] = cinfo.cur_comp_info[i]->dc_tbl_no;
-        acTable[size_t(i)] = cinfo.cur_comp_info[i]->ac_tbl_no;
-    }
-    readScanData(in, dataStart, scan);
+    const ScanSelectors selectors = scanSelectorsOf(cinfo);
+    readScanData(in, src.position(), scan);
     if (!scan.anythingAfterDamage(onlyCut))
         return give_up();
     // libjpeg's own reading gives the coefficient arrays (and fills in missing tables).
     jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);
-    if (!arrays)
-        return give_up();
-
-    scan.interleaved = cinfo.num_components > 1;
     std::vector<int> realWidths, realHeights;
-    for (int i = 0; i < cinfo.num_components; ++i) {
-        const jpeg_component_info& info = cinfo.comp_info[scanOrder[size_t(i)]];
-        Component c;
-        c.index = scanOrder[size_t(i)];
-        c.h = info.h_samp_factor;
-        c.v = info.v_samp_factor;
-        const int t1 = dcTable[size_t(i)], t2 = acTable[size_t(i)];
-        if (!huffcode::build(c.dc, cinfo.dc_huff_tbl_ptrs, t1) || !huffcode::build(c.ac, cinfo.ac_huff_tbl_ptrs, t2))
-            return give_up();
-        c.widthInBlocks = int(info.width_in_blocks);
-        c.heightInBlocks = int(info.height_in_blocks);
-        if (scan.interleaved) {
-            // The arrays hold whole MCUs, the blocks past the picture's edge included.
-            c.widthInBlocks = (c.widthInBlocks + c.h - 1) / c.h * c.h;
-            c.heightInBlocks = (c.heightInBlocks + c.v - 1) / c.v * c.v;
-        }
-        realWidths.push_back(int(info.width_in_blocks));
-        realHeights.push_back(int(info.height_in_blocks));
-        for (int y = 0; y < c.heightInBlocks; ++y)
-            c.rows.push_back((*cinfo.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&cinfo),
-                                                              arrays[c.index], JDIMENSION(y), 1, TRUE)[0]);
-        c.state.assign(size_t(c.widthInBlocks) * size_t(c.heightInBlocks), kLost);
-        scan.comps.push_back(std::move(c));
-    }
-    if (scan.interleaved) {
-        scan.mcusAcross = int((cinfo.image_width + JDIMENSION(8 * cinfo.max_h_samp_factor) - 1) /
-                              JDIMENSION(8 * cinfo.max_h_samp_factor));
-        scan.mcusDown = int((cinfo.image_height + JDIMENSION(8 * cinfo.max_v_samp_factor) - 1) /
-                            JDIMENSION(8 * cinfo.max_v_samp_factor));
-    } else {
-        scan.mcusAcross = realWidths[0];
-        scan.mcusDown = realHeights[0];
-    }
-    scan.mcuCount = int64_t(scan.mcusAcross) * scan.mcusDown;
-    if (scan.mcuCount <= 0)
+    if (!arrays || !prepareComponents(cinfo, arrays, selectors, scan, realWidths, realHeights))
         return give_up();
 
     uint64_t budget = PhotoLimits::kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
     const bool placed = cinfo.restart_interval > 0 ? scan.placeIntervals(int64_t(cinfo.restart_interval), budget)
                                                    : scan.resync(budget);
-    // Worth a file only when something after the first lost MCU came back (in scan order:
-    // a cut scan has nothing after its loss, and has its own rebuild).
-    int64_t firstLost = -1, lastKnown = -1;
-    for (int64_t m = 0; m < scan.mcuCount; ++m) {
-        const int mx = int(m % scan.mcusAcross), my = int(m / scan.mcusAcross);
-        const Component& c = scan.comps[0];
-        const int x = scan.interleaved ? mx * c.h : mx, y = scan.interleaved ? my * c.v : my;
-        const bool known = c.state[size_t(y) * size_t(c.widthInBlocks) + size_t(x)] != kLost;
-        if (!known && firstLost < 0)
-            firstLost = m;
-        if (known)
-            lastKnown = m;
-    }
-    const bool afterLoss = firstLost >= 0 && lastKnown > firstLost;
-    if (!placed || !afterLoss || !out.open(outPath))
+    // Worth a file only when something after the first lost MCU came back.
+    if (!placed || !placedAfterLoss(scan) || !out.open(outPath))
         return give_up();
 
     scan.placeBrightness();

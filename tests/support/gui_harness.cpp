@@ -8,17 +8,21 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPixmap>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWidget>
 #include <QXmlStreamReader>
 
@@ -310,6 +314,94 @@ QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column) {
             return shown;
     }
     return QFontMetrics(opt.font).elidedText(opt.text, tree->textElideMode(), text.width() - 2 * margin);
+}
+
+namespace {
+
+// The part of a painting that differs from its row's ground (each row's pixel at the far
+// right of the wider painting b), so a text aligned right or centred compares too.
+QImage inkOf(const QImage& image, const QImage& b) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb ground = b.pixel(b.width() - 1, y);
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return image.copy(ink);
+}
+
+// Whether b, the same painting given more room, shows anything a does not.
+bool paintsMoreWithRoom(const QImage& a, const QImage& b) {
+    return inkOf(a, b) != inkOf(b, b);
+}
+
+// What a list paints in the rectangle of its viewport, without its row widgets: those of
+// the next columns stand where they were until the view lays them out again.
+QImage cellsPainted(QWidget* view, const QRect& rect) {
+    QImage image(rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    view->render(&image, QPoint(), QRegion(rect), QWidget::DrawWindowBackground);
+    return image;
+}
+
+}  // namespace
+
+QStringList cutTexts(QTreeWidget* tree) {
+    constexpr int kMore = 60;
+    QStringList cut;
+    QWidget* view = tree->viewport();
+    // The focus frame around the current cell would move with its edge.
+    const bool focused = tree->hasFocus();
+    tree->clearFocus();
+    const auto* wrapping = qobject_cast<const MyTreeWidget*>(tree);
+    for (int column = 0; column < tree->columnCount(); ++column) {
+        if (tree->isColumnHidden(column))
+            continue;
+        const QString where = QStringLiteral(" (column %1)").arg(column);
+        // A list that scrolls sideways shows each column scrolled to it.
+        const int end = tree->header()->sectionViewportPosition(column) + tree->columnWidth(column);
+        if (tree->header()->sectionPosition(column) + tree->columnWidth(column) >
+            view->width() + tree->horizontalScrollBar()->maximum())
+            cut << tree->headerItem()->text(column) + QStringLiteral(" out of view") + where;
+        if (wrapping && wrapping->wrapsColumn(column))
+            continue;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            QTreeWidgetItem* row = *it;
+            const QRect cell = tree->visualRect(ui::cellIndex(tree, row, column));
+            if (cell.isEmpty())
+                continue;
+            if (auto* link = qobject_cast<QAbstractButton*>(tree->itemWidget(row, column))) {
+                if (link->isHidden() || link->text().isEmpty())
+                    continue;
+                const QImage a = link->grab().toImage();
+                const QRect place = link->geometry();
+                const QSize least = link->minimumSize(), most = link->maximumSize();
+                link->setMinimumWidth(0);
+                link->setMaximumWidth(QWIDGETSIZE_MAX);
+                link->resize(place.width() + kMore, place.height());
+                const QImage b = link->grab().toImage();
+                link->setMinimumSize(least);
+                link->setMaximumSize(most);
+                link->setGeometry(place);
+                if (paintsMoreWithRoom(a, b) || place.left() + link->fontMetrics().horizontalAdvance(link->text()) > end)
+                    cut << link->text() + where;
+                continue;
+            }
+            if (row->text(column).isEmpty())
+                continue;
+            const QImage a = cellsPainted(view, cell);
+            const int width = tree->columnWidth(column);
+            tree->setColumnWidth(column, width + kMore);
+            const QImage b = cellsPainted(view, QRect(cell.topLeft(), QSize(cell.width() + kMore, cell.height())));
+            tree->setColumnWidth(column, width);
+            if (paintsMoreWithRoom(a, b))
+                cut << row->text(column) + where;
+        }
+    }
+    if (focused)
+        tree->setFocus();
+    return cut;
 }
 
 QString shownHeader(QTreeWidget* tree, int column) {

@@ -28,6 +28,11 @@ namespace testsupport {
 QString shownText(QTreeWidget* tree, QTreeWidgetItem* row, int column);
 // What a header section paints at its width.
 QString shownHeader(QTreeWidget* tree, int column);
+// The texts a list paints cut, found in its pixels rather than by its font metrics: each
+// cell of a column that does not wrap, and each row's link, painted again with more room,
+// must paint the same and nothing past its width; and every column ends in view. Each
+// entry names the text and its column.
+QStringList cutTexts(QTreeWidget* tree);
 
 // What a modal looked like when it was answered.
 struct ModalSeen {

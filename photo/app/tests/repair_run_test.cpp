@@ -756,6 +756,8 @@ void expectReadableList(QTreeWidget* tree, int nameColumn, const std::vector<int
     }
     EXPECT_GE(tree->viewport()->width() + tree->horizontalScrollBar()->maximum(), total)
         << "nothing hides past the list's edge";
+    // As painted: no text or link the list paints with more room paints otherwise.
+    EXPECT_EQ(testsupport::cutTexts(tree).join(", ").toStdString(), "");
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem* r = *it;
         const QString name = r->text(nameColumn);

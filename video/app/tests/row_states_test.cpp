@@ -624,6 +624,36 @@ TEST(ResultsList, BoldStatusAndLinksFitAtOneAndAHalfInEveryScript) {
     }
 }
 
+// In the scripts whose letters come from another face, at each scale the Preview and
+// Advance Repair links and every other word of the results are painted whole, as the list
+// paints them with more room; no column ends out of the list's reach.
+TEST(ResultsList, LinksArePaintedWholeInEveryScriptAndScale) {
+    const struct {
+        ui::Lang lang;
+        int dpi;
+    } looks[] = {{ui::Lang::CN, 96}, {ui::Lang::CN, 120}, {ui::Lang::JA, 120}, {ui::Lang::HI, 144}};
+    for (const auto& [lang, dpi] : looks) {
+        SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(dpi));
+        Window w(dpi);
+        w.switchTo(lang);
+        w.startDrivenRun("links-whole", {"Birthday party.mp4", "Beach at sunset.MOV"});
+        w->OnWriteProcessingStatus("Birthday party.mp4");
+        w->OnWriteStatus(true, false, "Birthday party.mp4", false);
+        w->OnWriteProcessingStatus("Beach at sunset.MOV");
+        w->OnWriteStatus(false, false, "Beach at sunset.MOV", false);
+        ModalSteps steps;
+        steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
+        w->OnRepairFinish();
+        w->show();
+        QCoreApplication::processEvents();
+        const auto* advance =
+            qobject_cast<QPushButton*>(w->resultsTree->itemWidget(w.row("Beach at sunset.MOV"), 9));
+        ASSERT_TRUE(advance && advance->isVisible());
+        ASSERT_EQ(advance->text(), VideoRepairWin::tr("Advance Repair"));
+        EXPECT_EQ(testsupport::cutTexts(w->resultsTree).join(", ").toStdString(), "");
+    }
+}
+
 // While the run goes on, each row's new status and its Preview link show whole: a status
 // longer than "Queued" is not elided and no link runs past the list's edge (scrolled to it).
 TEST(ResultsList, StatusesAndLinksShowWholeWhileTheRunGoes) {
