@@ -421,35 +421,44 @@ void VideoRepairWin::OnAddMOVFile() {
         ui::filePicker().openFiles(this, tr("Add File"), QDir::homePath(), addFileFilter());
     if (chosen.isEmpty())
         return;
+    if (!fileListPrepared)
+        prepareFileList();
+    addFileRows(chosen);
+    showFileListControls();
+}
 
-    if (!fileListPrepared) {
-        add_filebtn->hide();
-        fileListTree->show();
-        fileListPrepared = true;
-        helpTopicStart = false;
-        helpTopicAddFiles = true;
-        fileListTree->setGeometry(ui::scaledRect(QRect(22, 200, 805, 245), uiScale));
-        fileListTree->setColumnCount(kFileColumnCount);
-        fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (MB)"), tr("FileID"), tr("ParentID"),
-                                       tr("Status"), tr("TemporaryPath"), tr(" Modified Date"), tr(" Created Date")});
-        fileListTree->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        fileListTree->setAutoFillBackground(true);
-        fileListTree->setAlternatingRowColors(true);
-        fileListTree->setTextElideMode(Qt::ElideMiddle);
-        fileListTree->setFocusPolicy(Qt::NoFocus);
-        fileListTree->setRootIsDecorated(false);
-        fileListTree->setStyleSheet(ui::pictureStyle(treeStyleSheet(uiScale)));
-        for (int c : {kFileId, kFileParentId, kFileStatus, kFileTemporaryPath})
-            fileListTree->hideColumn(c);
-        const FileListWidths w = fileListWidths(videoapp::layoutLanguage());
-        fileListTree->setColumnWidth(kFileName, ui::S(w.name, uiScale));
-        fileListTree->setColumnWidth(kFilePath, ui::S(w.path, uiScale));
-        fileListTree->setColumnWidth(kFileSize, ui::S(w.size, uiScale));
-        fileListTree->setColumnWidth(kFileModified, ui::S(w.dates, uiScale));
-        fileListTree->setColumnWidth(kFileCreated, ui::S(w.dates, uiScale));
-        fileListTree->setFont(ui::uiFont(10));
-    }
+// The file list as the first added file finds it: its columns, look and widths.
+void VideoRepairWin::prepareFileList() {
+    add_filebtn->hide();
+    fileListTree->show();
+    fileListPrepared = true;
+    helpTopicStart = false;
+    helpTopicAddFiles = true;
+    fileListTree->setGeometry(ui::scaledRect(QRect(22, 200, 805, 245), uiScale));
+    fileListTree->setColumnCount(kFileColumnCount);
+    fileListTree->setHeaderLabels({tr(" File Name"), tr(" Path"), tr(" Size (MB)"), tr("FileID"), tr("ParentID"),
+                                   tr("Status"), tr("TemporaryPath"), tr(" Modified Date"), tr(" Created Date")});
+    fileListTree->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    fileListTree->setAutoFillBackground(true);
+    fileListTree->setAlternatingRowColors(true);
+    fileListTree->setTextElideMode(Qt::ElideMiddle);
+    fileListTree->setFocusPolicy(Qt::NoFocus);
+    fileListTree->setRootIsDecorated(false);
+    fileListTree->setStyleSheet(ui::pictureStyle(treeStyleSheet(uiScale)));
+    for (int c : {kFileId, kFileParentId, kFileStatus, kFileTemporaryPath})
+        fileListTree->hideColumn(c);
+    const FileListWidths w = fileListWidths(videoapp::layoutLanguage());
+    fileListTree->setColumnWidth(kFileName, ui::S(w.name, uiScale));
+    fileListTree->setColumnWidth(kFilePath, ui::S(w.path, uiScale));
+    fileListTree->setColumnWidth(kFileSize, ui::S(w.size, uiScale));
+    fileListTree->setColumnWidth(kFileModified, ui::S(w.dates, uiScale));
+    fileListTree->setColumnWidth(kFileCreated, ui::S(w.dates, uiScale));
+    fileListTree->setFont(ui::uiFont(10));
+}
 
+// A row per chosen video; a file already listed is skipped with a word, and a suffix the
+// program does not take silently.
+void VideoRepairWin::addFileRows(const QStringList& chosen) {
     const QFont rowFont = ui::uiFont(10);
     const QSize rowHint(ui::S(20, uiScale), ui::S(20, uiScale));
     fileListTree->setIconSize(QSize(ui::S(16, uiScale), ui::S(16, uiScale)));
@@ -493,7 +502,10 @@ void VideoRepairWin::OnAddMOVFile() {
             row->setFont(c, rowFont);
         ++fileIdCounter;
     }
+}
 
+// The list page's buttons and texts once the list holds files.
+void VideoRepairWin::showFileListControls() {
     fitFileListColumns();
     const int rows = fileListTree->topLevelItemCount();
     const int unchecked = uncheckedRows(fileListTree);
@@ -765,10 +777,10 @@ void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
         successDialog->form.label_2->clear();
         successDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
         // A reason the worker gave is what the user needs to know; else, what may still help.
-        const QString why = notRepairedReason(item);
-        successDialog->form.label_2->setText(
-            !why.isEmpty() ? why
-                           : tr("This video is severely damaged. Run advance repair option to repair it before saving."));
+        QString why = notRepairedReason(item);
+        if (why.isEmpty())
+            why = tr("This video is severely damaged. Run advance repair option to repair it before saving.");
+        successDialog->form.label_2->setText(why);
         successDialog->setTone(RepairSuccessDlg::Tone::Warning);
         centreOver(successDialog, this);
         successDialog->exec();
@@ -1152,6 +1164,21 @@ void VideoRepairWin::OnRepairFinish() {
     shownPercent = 100;
     PercentLabl->setText(QStringLiteral("100%"));
 
+    showFinishedRows();
+
+    // The rows show their final states before the notice covers part of them.
+    writeEndHeading();
+    finishDialog->setWarning(finishWarning());
+    advanceJob.clear();
+    centreOver(finishDialog, this);
+    finishDialog->exec();
+    finishDialog->setWarning(QString());
+    stopDialog->hide();
+}
+
+// The results as a finished run leaves them: each row's final state and link, the select
+// box and the save button.
+void VideoRepairWin::showFinishedRows() {
     PreviewBtn->hide();
     Select_All->setCheckState(Qt::Checked);
     Select_All->setEnabled(true);
@@ -1194,8 +1221,11 @@ void VideoRepairWin::OnRepairFinish() {
     saveBtn->setEnabled(checked > 0);
     BackBtn->setEnabled(true);
     fitResultsColumns();
+}
 
-    // The rows show their final states before the notice covers part of them.
+// What the finish notice says beyond the run's end: writes that failed first, with their
+// folder; then nothing repaired, or an Advance Repair that did not help.
+QString VideoRepairWin::finishWarning() const {
     // An Advance Repair whose files still wait was no help: the run did end, but say so.
     int notHelped = 0;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
@@ -1203,7 +1233,6 @@ void VideoRepairWin::OnRepairFinish() {
         if (advanceJob.contains(row->text(kResSource)) && rowState(row) != RowState::Repaired)
             ++notHelped;
     }
-    // What the run did, said as it happened: writes that failed first, with their folder.
     int unwritten = 0, repairedRows = 0;
     QString firstUnwritten;
     for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
@@ -1214,29 +1243,19 @@ void VideoRepairWin::OnRepairFinish() {
         if (unwritten++ == 0)
             firstUnwritten = writeFailureReason(row);
     }
-    writeEndHeading();
     if (unwritten == 1)
-        finishDialog->setWarning(firstUnwritten);
-    else if (unwritten > 1)
-        finishDialog->setWarning(tr("%1 repaired videos could not be written.").arg(unwritten) + QLatin1Char('\n') +
-                                 firstUnwritten);
-    else if (notHelped == 0 && repairedRows == 0)
-        finishDialog->setWarning(tr("No video was repaired."));
-    else if (notHelped == 0)
-        finishDialog->setWarning(QString());
-    else if (advanceJob.size() == 1)
-        finishDialog->setWarning(
-            tr("The sample did not help repair this video. Try another sample from the same camera."));
-    else
-        finishDialog->setWarning(tr("The sample did not help repair %1 of the %2 videos. Try another sample "
-                                    "from the same camera.")
-                                     .arg(notHelped)
-                                     .arg(advanceJob.size()));
-    advanceJob.clear();
-    centreOver(finishDialog, this);
-    finishDialog->exec();
-    finishDialog->setWarning(QString());
-    stopDialog->hide();
+        return firstUnwritten;
+    if (unwritten > 1)
+        return tr("%1 repaired videos could not be written.").arg(unwritten) + QLatin1Char('\n') + firstUnwritten;
+    if (notHelped == 0 && repairedRows == 0)
+        return tr("No video was repaired.");
+    if (notHelped == 0)
+        return QString();
+    if (advanceJob.size() == 1)
+        return tr("The sample did not help repair this video. Try another sample from the same camera.");
+    return tr("The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.")
+        .arg(notHelped)
+        .arg(advanceJob.size());
 }
 
 QString VideoRepairWin::statusText(RowState state) {

@@ -332,6 +332,13 @@ private:
     void showLeftOut(QTreeWidgetItem* row);
     // A row whose video could not be written: its status and the reason with the folder.
     void showWriteFailure(QTreeWidgetItem* row);
+    // The file list's set-up, its rows and its controls, as files are added.
+    void prepareFileList();
+    void addFileRows(const QStringList& chosen);
+    void showFileListControls();
+    // The end of a run: the rows' final states, and what the notice says.
+    void showFinishedRows();
+    QString finishWarning() const;
     // The repair page's heading and hint once a run has ended: stopped, nothing repaired,
     // or done.
     void writeEndHeading();

@@ -21,7 +21,10 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
+namespace {
+
+// What a run or a button tells the user, with an OK to close it.
+void addNoticeScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add("message", [] {
         auto* d = new MessageDlg;
         d->form.label_2->setText(QCoreApplication::translate("VideoRepairWin", "Files already added to list will be skipped."));
@@ -80,6 +83,10 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
                           .arg(3));
         return d;
     });
+}
+
+// The questions of Stop, exit and Back.
+void addQuestionScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add("stop", [] {
         auto* d = new StopDlg;
         d->form.label_2->setText(QCoreApplication::translate("VideoRepairWin", "Do you want to stop the current process?"));
@@ -123,6 +130,10 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
         videoui::fitCloseQuestion(d, d->form);
         return d;
     });
+}
+
+// Advance Repair's steps and the save location.
+void addSampleAndSaveScreens(ui::ScreenshotCatalogue& catalogue) {
     catalogue.add("advance-repair", [] { return new AdvancedRepairDlg(nullptr, QString(), nullptr); });
     catalogue.add("sample-file", [] {
         // As Next leaves it, with a sample chosen.
@@ -148,4 +159,12 @@ void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
         d->Save->setEnabled(true);
         return d;
     });
+}
+
+}  // namespace
+
+void addDialogScreens(ui::ScreenshotCatalogue& catalogue) {
+    addNoticeScreens(catalogue);
+    addQuestionScreens(catalogue);
+    addSampleAndSaveScreens(catalogue);
 }

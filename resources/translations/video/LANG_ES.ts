@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1246"/>
+        <location filename="../../../video/app/run_control.cpp" line="1265"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Completado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1247"/>
+        <location filename="../../../video/app/run_control.cpp" line="1266"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Acción pendiente</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1066"/>
+        <location filename="../../../video/app/run_control.cpp" line="1078"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1084"/>
-        <location filename="../../../video/app/run_control.cpp" line="1321"/>
+        <location filename="../../../video/app/run_control.cpp" line="1096"/>
+        <location filename="../../../video/app/run_control.cpp" line="1340"/>
         <source>Advance Repair</source>
         <translation>Reparación avanzada</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="433"/>
-        <location filename="../../../video/app/run_control.cpp" line="649"/>
+        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="661"/>
         <source> File Name</source>
         <translation> Nombre</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="649"/>
+        <location filename="../../../video/app/run_control.cpp" line="661"/>
         <source>  Path</source>
         <translation>  Ruta</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="433"/>
-        <location filename="../../../video/app/run_control.cpp" line="649"/>
+        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="661"/>
         <source> Size (MB)</source>
         <translation> Tamaño (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="433"/>
-        <location filename="../../../video/app/run_control.cpp" line="649"/>
+        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="661"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="433"/>
-        <location filename="../../../video/app/run_control.cpp" line="649"/>
+        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="661"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="434"/>
-        <location filename="../../../video/app/run_control.cpp" line="650"/>
+        <location filename="../../../video/app/run_control.cpp" line="440"/>
+        <location filename="../../../video/app/run_control.cpp" line="662"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="434"/>
-        <location filename="../../../video/app/run_control.cpp" line="650"/>
+        <location filename="../../../video/app/run_control.cpp" line="440"/>
+        <location filename="../../../video/app/run_control.cpp" line="662"/>
         <source> Modified Date</source>
         <translation> Modificado</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="434"/>
-        <location filename="../../../video/app/run_control.cpp" line="650"/>
+        <location filename="../../../video/app/run_control.cpp" line="440"/>
+        <location filename="../../../video/app/run_control.cpp" line="662"/>
         <source> Created Date</source>
         <translation> Creado</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="650"/>
+        <location filename="../../../video/app/run_control.cpp" line="662"/>
         <source> Status</source>
         <translation> Estado</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="651"/>
+        <location filename="../../../video/app/run_control.cpp" line="663"/>
         <source> Action</source>
         <translation> Acción</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="651"/>
+        <location filename="../../../video/app/run_control.cpp" line="663"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="651"/>
+        <location filename="../../../video/app/run_control.cpp" line="663"/>
         <source>Repairing status</source>
         <translation>Estado de reparación</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="651"/>
+        <location filename="../../../video/app/run_control.cpp" line="663"/>
         <source>Source Path</source>
         <translation>Ruta de origen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="433"/>
+        <location filename="../../../video/app/run_control.cpp" line="439"/>
         <source> Path</source>
         <translation> Ruta</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="434"/>
+        <location filename="../../../video/app/run_control.cpp" line="440"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="635"/>
+        <location filename="../../../video/app/run_control.cpp" line="647"/>
         <source>Repairing selected videos</source>
         <translation>Reparando los vídeos seleccionados</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="636"/>
+        <location filename="../../../video/app/run_control.cpp" line="648"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Puede tardar un poco, según el número de vídeos y su tamaño. Un momento, por favor, hasta que termine el proceso.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1354"/>
+        <location filename="../../../video/app/run_control.cpp" line="1373"/>
         <source>Repair Process Completed</source>
         <translation>Reparación completada</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1344"/>
+        <location filename="../../../video/app/run_control.cpp" line="1363"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Hacer clic en «Guardar archivos» para guardar todos los vídeos reparados. Hacer clic en «Vista previa», en la columna Acción, para ver los vídeos reparados. </translation>
     </message>
@@ -1124,132 +1124,132 @@
         <translation>Añadir archivo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="466"/>
+        <location filename="../../../video/app/run_control.cpp" line="475"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Se omitirán los archivos que ya estén en la lista.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="503"/>
+        <location filename="../../../video/app/run_control.cpp" line="515"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Los archivos reparados se guardarán en la carpeta de origen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="504"/>
+        <location filename="../../../video/app/run_control.cpp" line="516"/>
         <source>To change location</source>
         <translation>Para cambiarla:</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="515"/>
+        <location filename="../../../video/app/run_control.cpp" line="527"/>
         <source>List of video files</source>
         <translation>Lista de vídeos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="578"/>
+        <location filename="../../../video/app/run_control.cpp" line="590"/>
         <source>Choose Location</source>
         <translation>Elegir ubicación</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="805"/>
+        <location filename="../../../video/app/run_control.cpp" line="817"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>No se podrá reanudar el proceso. Los vídeos ya reparados se conservan.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="963"/>
+        <location filename="../../../video/app/run_control.cpp" line="975"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>No se pudo leer la temporización de las imágenes y se ha estimado: es posible que el vídeo se reproduzca demasiado rápido o demasiado lento.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1244"/>
+        <location filename="../../../video/app/run_control.cpp" line="1263"/>
         <source>Queued</source>
         <translation>En cola</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="607"/>
+        <location filename="../../../video/app/run_control.cpp" line="619"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Se han omitido estos archivos: ya se repara un archivo con el mismo nombre en la misma carpeta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="771"/>
+        <location filename="../../../video/app/run_control.cpp" line="782"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Este vídeo está muy dañado. Para repararlo antes de guardarlo, hay que usar la reparación avanzada.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="799"/>
+        <location filename="../../../video/app/run_control.cpp" line="811"/>
         <source>This process will stop after processing the current file.</source>
         <translation>El proceso se detendrá después de procesar el archivo actual.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="800"/>
+        <location filename="../../../video/app/run_control.cpp" line="812"/>
         <source>Do you want to stop the process?</source>
         <translation>¿Detener el proceso?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="802"/>
+        <location filename="../../../video/app/run_control.cpp" line="814"/>
         <source>Do you want to stop the current process?</source>
         <translation>¿Detener el proceso actual?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="898"/>
+        <location filename="../../../video/app/run_control.cpp" line="910"/>
         <source>Repairing </source>
         <translation>Reparando </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1245"/>
+        <location filename="../../../video/app/run_control.cpp" line="1264"/>
         <source>Processing</source>
         <translation>Procesando</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1097"/>
+        <location filename="../../../video/app/run_control.cpp" line="1109"/>
         <source>Write Failed</source>
         <translation>Error de escritura</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1351"/>
+        <location filename="../../../video/app/run_control.cpp" line="1370"/>
         <source>Repair Failed</source>
         <translation>Reparación fallida</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1352"/>
+        <location filename="../../../video/app/run_control.cpp" line="1371"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>No se reparó ningún vídeo, así que no hay nada que guardar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1221"/>
+        <location filename="../../../video/app/run_control.cpp" line="1249"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>No se pudieron escribir %1 vídeos reparados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1224"/>
+        <location filename="../../../video/app/run_control.cpp" line="1251"/>
         <source>No video was repaired.</source>
         <translation>No se reparó ningún vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1229"/>
+        <location filename="../../../video/app/run_control.cpp" line="1255"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>La muestra no ha servido para reparar este vídeo. Conviene probar con otra muestra de la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1231"/>
+        <location filename="../../../video/app/run_control.cpp" line="1256"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>La muestra no ha servido para reparar %1 de los %2 vídeos. Conviene probar con otra muestra de la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1249"/>
+        <location filename="../../../video/app/run_control.cpp" line="1268"/>
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1250"/>
+        <location filename="../../../video/app/run_control.cpp" line="1269"/>
         <source>Not Repaired</source>
         <translation>No reparado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1347"/>
+        <location filename="../../../video/app/run_control.cpp" line="1366"/>
         <source>Repair Process Stopped</source>
         <translation>Reparación detenida</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1349"/>
+        <location filename="../../../video/app/run_control.cpp" line="1368"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Se ha detenido el proceso. No hay vídeos reparados que guardar.</translation>
     </message>
