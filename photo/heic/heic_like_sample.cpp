@@ -254,26 +254,9 @@ bool damagedTileKept(ByteReader& d, ByteReader& s, const std::vector<Placed>& pl
     return true;
 }
 
-}  // namespace
-
-bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileWidth, int& tileHeight,
-                       int* lostRows) {
-    if (lostRows)
-        *lostRows = 0;
-    const Box meta = childBox(s, 0, s.size(), "meta");
-    const Box sMdat = childBox(s, 0, s.size(), "mdat");
-    const Box dMdat = mediaData(d);
-    if (!meta.found() || !sMdat.found() || !dMdat.found() || meta.size > PhotoLimits::kHeicRewrittenBoxBytes)
-        return false;
-    const Box iloc = childBox(s, meta.payload() + 4, meta.end(), "iloc");
-    const Box iinf = childBox(s, meta.payload() + 4, meta.end(), "iinf");
-    Iloc loc;
-    if (!iloc.found() || !iinf.found() || !readIloc(s, iloc, loc))
-        return false;
-    const std::map<uint32_t, uint32_t> types = itemTypes(s, iinf);
-
-    // The sample's items in its media data, in the order they lie there.
-    std::vector<Placed> placed;
+// The sample's items in its media data, in the order they lie there; false when one lies
+// elsewhere, in pieces or not at all.
+bool sampleItemsInOrder(const Iloc& loc, const Box& sMdat, std::vector<Placed>& placed) {
     for (const Item& item : loc.items) {
         if (item.method == 1)
             continue;  // in the meta box's idat: copied with it
@@ -289,17 +272,37 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     if (placed.empty())
         return false;
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.at < b.at; });
-    // Where each item lies in the sample, for the pictures whose own units were damaged.
-    std::vector<int64_t> sampleAt(placed.size());
-    for (size_t i = 0; i < placed.size(); ++i)
-        sampleAt[i] = placed[i].at;
-    // The primary picture's tiles, when it is a grid: a tile whose units were damaged may
-    // keep the sample's length when the picture after it is where that length puts it.
-    const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight);
-    std::vector<size_t> damaged;
+    return true;
+}
 
-    // Each item moved onto the damaged file: a picture measured by its units, another item
-    // by the sample's length, or by where the picture after it is found.
+// The picture at placed[i], after a metadata item of another length, starts near dAt: its
+// length at the nearest place it measures (0 when none), with that item and dAt moved to fit.
+int64_t pictureNearby(ByteReader& d, std::vector<Placed>& placed, const std::vector<int64_t>& gap, size_t i,
+                      int64_t& dAt, int64_t dEnd, int units, int firstType) {
+    const int64_t expected = dAt;
+    int64_t length = 0;
+    int64_t budget = PhotoLimits::kHeicUnitReads;
+    for (int64_t shift = 1; shift <= PhotoLimits::kHeicShiftWindow && length == 0 && budget > 0; ++shift) {
+        for (const int64_t at : {expected + shift, expected - shift}) {
+            if (at - gap[i] <= placed[i - 1].at || at >= dEnd)
+                continue;
+            length = unitsLength(d, at, dEnd, units, firstType, &budget);
+            if (length != 0) {
+                placed[i - 1].length = uint64_t(at - gap[i] - placed[i - 1].at);
+                dAt = at;
+                break;
+            }
+        }
+    }
+    return length;
+}
+
+// Each item moved onto the damaged file: a picture measured by its units, another item by
+// the sample's length, or by where the picture after it is found. A damaged tile of a grid
+// keeps the sample's length and is listed in `damaged`; `payloadEnd` is where the items end.
+bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& sMdat,
+                    const std::map<uint32_t, uint32_t>& types, bool grid, std::vector<Placed>& placed,
+                    std::vector<size_t>& damaged, int64_t& payloadEnd) {
     std::vector<int64_t> gap(placed.size(), 0);  // the sample's bytes before each item
     for (size_t i = 1; i < placed.size(); ++i) {
         gap[i] = placed[i].at - (placed[i - 1].at + int64_t(placed[i - 1].length));
@@ -324,26 +327,9 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
             const int firstType = (s.u8(p.at + 4) >> 1) & 0x3F;
             int64_t length = unitsLength(d, dAt, dEnd, units, firstType);
             // A damaged tile: the picture after it lies where the sample's length puts it.
-            const bool damagedTile =
-                length == 0 && tileWidth > 0 && damagedTileKept(d, s, placed, gap, i, dAt, dEnd, units);
-            // A metadata item before it of another length: the picture starts nearby, the
-            // nearest place first.
-            if (length == 0 && !damagedTile && i > 0 && !codedPicture(placed[i - 1])) {
-                const int64_t expected = dAt;
-                int64_t budget = PhotoLimits::kHeicUnitReads;
-                for (int64_t shift = 1; shift <= PhotoLimits::kHeicShiftWindow && length == 0 && budget > 0; ++shift) {
-                    for (const int64_t at : {expected + shift, expected - shift}) {
-                        if (at - gap[i] <= placed[i - 1].at || at >= dEnd)
-                            continue;
-                        length = unitsLength(d, at, dEnd, units, firstType, &budget);
-                        if (length != 0) {
-                            placed[i - 1].length = uint64_t(at - gap[i] - placed[i - 1].at);
-                            dAt = at;
-                            break;
-                        }
-                    }
-                }
-            }
+            const bool damagedTile = length == 0 && grid && damagedTileKept(d, s, placed, gap, i, dAt, dEnd, units);
+            if (length == 0 && !damagedTile && i > 0 && !codedPicture(placed[i - 1]))
+                length = pictureNearby(d, placed, gap, i, dAt, dEnd, units, firstType);
             if (damagedTile)
                 damaged.push_back(i);
             else if (length == 0)
@@ -356,18 +342,23 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
         p.at = dAt;
         dAt += int64_t(p.length);
     }
-    const int64_t dPayloadEnd = dAt;
+    payloadEnd = dAt;
+    return true;
+}
 
-    // The sample's bytes around its media data, with the new locations.
+// The sample's bytes before and after its media data, its iloc giving the items' new
+// places (relative to `dPayload`, where the damaged file's media data begins).
+bool sampleBytesWithLocations(ByteReader& s, const Box& meta, const Box& sMdat, const Iloc& loc,
+                              const std::vector<Placed>& placed, int64_t dPayload, std::vector<uint8_t>& head,
+                              std::vector<uint8_t>& tail) {
     if (sMdat.start > PhotoLimits::kHeicRewrittenBoxBytes || s.remaining(sMdat.end()) > PhotoLimits::kHeicRewrittenBoxBytes)
         return false;
-    std::vector<uint8_t> head = s.bytesAt(0, size_t(sMdat.start));
-    std::vector<uint8_t> tail = s.bytesAt(sMdat.end(), size_t(s.remaining(sMdat.end())));
-    const int64_t payloadLength = dPayloadEnd - dMdat.payload();
+    head = s.bytesAt(0, size_t(sMdat.start));
+    tail = s.bytesAt(sMdat.end(), size_t(s.remaining(sMdat.end())));
     const int64_t newPayload = sMdat.payload();
     const bool metaFirst = meta.start < sMdat.start;
     for (const Placed& p : placed) {
-        const uint64_t abs = uint64_t(newPayload + (p.at - dMdat.payload()));
+        const uint64_t abs = uint64_t(newPayload + (p.at - dPayload));
         if (abs < p.item->base || !fits(abs - p.item->base, loc.offsetSize) || !fits(p.length, loc.lengthSize) ||
             loc.offsetSize == 0 || loc.lengthSize == 0)
             return false;
@@ -379,23 +370,14 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
         patchField(b, offsetAt, abs - p.item->base, loc.offsetSize);
         patchField(b, lengthAt, p.length, loc.lengthSize);
     }
+    return true;
+}
 
-    // Not one tile of the photo's own left: nothing of it to keep.
-    if (!damaged.empty() && damaged.size() * 2 > placed.size())
-        return false;
-    // The sample's turn and grid must be the photo's.
-    Grid grid;
-    const bool gridPrimary = tileWidth > 0 && fileGrid(s, grid);
-    if (primary == 0 || primary > INT32_MAX ||
-        !keepsPhotoShape(d, s, iinf.start + 4, int(primary), gridPrimary ? &grid : nullptr))
-        return false;
-    out.write(head.data(), head.size());
-    const bool wide = sMdat.header == 16;
-    if (!writeBoxHeader(out, "mdat", uint64_t(sMdat.header + payloadLength), wide))
-        return false;
-    // A damaged tile is written as one NAL unit of its length behind the sample's unit
-    // header, so that libheif decodes the tiles around it; what it shows is lost.
-    int64_t from = dMdat.payload();
+// The damaged file's media data from `from` up to the last damaged tile. A damaged tile is
+// written as one NAL unit of its length behind the sample's unit header, so that libheif
+// decodes the tiles around it; what it shows is lost. `from` ends past the last one.
+bool writeMendedTiles(ByteReader& d, ByteReader& s, OutputFile& out, const std::vector<Placed>& placed,
+                      const std::vector<int64_t>& sampleAt, const std::vector<size_t>& damaged, int64_t& from) {
     for (size_t i : damaged) {
         const Placed& p = placed[i];
         uint8_t head[kMendedHeader];
@@ -410,6 +392,62 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
             return false;
         from = p.at + kMendedHeader;
     }
+    return true;
+}
+
+}  // namespace
+
+bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileWidth, int& tileHeight,
+                       int* lostRows) {
+    if (lostRows)
+        *lostRows = 0;
+    const Box meta = childBox(s, 0, s.size(), "meta");
+    const Box sMdat = childBox(s, 0, s.size(), "mdat");
+    const Box dMdat = mediaData(d);
+    if (!meta.found() || !sMdat.found() || !dMdat.found() || meta.size > PhotoLimits::kHeicRewrittenBoxBytes)
+        return false;
+    const Box iloc = childBox(s, meta.payload() + 4, meta.end(), "iloc");
+    const Box iinf = childBox(s, meta.payload() + 4, meta.end(), "iinf");
+    Iloc loc;
+    if (!iloc.found() || !iinf.found() || !readIloc(s, iloc, loc))
+        return false;
+    const std::map<uint32_t, uint32_t> types = itemTypes(s, iinf);
+
+    std::vector<Placed> placed;
+    if (!sampleItemsInOrder(loc, sMdat, placed))
+        return false;
+    // Where each item lies in the sample, for the pictures whose own units were damaged.
+    std::vector<int64_t> sampleAt(placed.size());
+    for (size_t i = 0; i < placed.size(); ++i)
+        sampleAt[i] = placed[i].at;
+    // The primary picture's tiles, when it is a grid: a tile whose units were damaged may
+    // keep the sample's length when the picture after it is where that length puts it.
+    const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight);
+    std::vector<size_t> damaged;
+    int64_t dPayloadEnd = 0;
+    if (!placeOnDamaged(d, s, dMdat, sMdat, types, tileWidth > 0, placed, damaged, dPayloadEnd))
+        return false;
+    std::vector<uint8_t> head, tail;
+    if (!sampleBytesWithLocations(s, meta, sMdat, loc, placed, dMdat.payload(), head, tail))
+        return false;
+    const int64_t payloadLength = dPayloadEnd - dMdat.payload();
+
+    // Not one tile of the photo's own left: nothing of it to keep.
+    if (!damaged.empty() && damaged.size() * 2 > placed.size())
+        return false;
+    // The sample's turn and grid must be the photo's.
+    Grid grid;
+    const bool gridPrimary = tileWidth > 0 && fileGrid(s, grid);
+    if (primary == 0 || primary > INT32_MAX ||
+        !keepsPhotoShape(d, s, iinf.start + 4, int(primary), gridPrimary ? &grid : nullptr))
+        return false;
+    out.write(head.data(), head.size());
+    const bool wide = sMdat.header == 16;
+    if (!writeBoxHeader(out, "mdat", uint64_t(sMdat.header + payloadLength), wide))
+        return false;
+    int64_t from = dMdat.payload();
+    if (!writeMendedTiles(d, s, out, placed, sampleAt, damaged, from))
+        return false;
     if (lostRows && !damaged.empty() && gridPrimary)
         *lostRows = int(std::min<uint64_t>(grid.height, uint64_t(damaged.size()) * uint32_t(tileHeight)));
     return appendRange(d, from, uint64_t(dPayloadEnd - from), out) && out.write(tail.data(), tail.size()) &&

@@ -129,10 +129,101 @@ QString writeFailureReason(const QString& folder, qint64 needed) {
     return QString();
 }
 
+namespace {
+
+// Where a ticked row's output lies in the work folder W and where it goes under R; no
+// source when the row has no output to save.
+struct TickedRowPaths {
+    QString source, target;
+    bool untaggedThumbnail = false;
+};
+
+TickedRowPaths tickedRowPaths(const QString& W, const QString& R, QTreeWidgetItem* row, const QString& name,
+                              const QString& suffix) {
+    TickedRowPaths paths;
+    // A tagged name was written to the thumbnail folder; an untagged thumbnail (a RAW's
+    // smaller preview) lies beside the photos and is saved with the thumbnails.
+    const bool tagged = isJpegSuffix(suffix) && isThumbnailName(name);
+    paths.untaggedThumbnail = isJpegSuffix(suffix) && !tagged && isThumbnailRow(row);
+    if (tagged) {
+        paths.source = W + QStringLiteral("/Thumbnail Repaired/") + name;
+        paths.target = R + QStringLiteral("/Thumbnail Repaired/") + name;
+    } else if (isJpegSuffix(suffix)) {
+        paths.source = W + QLatin1Char('/') + name;
+        paths.target =
+            R + (paths.untaggedThumbnail ? QStringLiteral("/Thumbnail Repaired/") : QStringLiteral("/")) + name;
+    } else if (isHeicSuffix(suffix)) {
+        paths.source = W + QStringLiteral("/HEIC_Repaired/") + name;
+        paths.target = R + QStringLiteral("/HEIC_Repaired/") + name;
+    }
+    return paths;
+}
+
+// The rows one save did not copy, and why the output folder took none.
+struct UnsavedRows {
+    QStringList notSaved;
+    QList<QTreeWidgetItem*> failed;  // ticked again at the end
+    QList<QTreeWidgetItem*> kept;    // skipped at the clash prompt: ticked again too
+    int* skipped = nullptr;
+    QString* writeFailure = nullptr;
+
+    void fail(QTreeWidgetItem* row, const QString& name, const QString& target, qint64 needed) {
+        notSaved << name;
+        if (target.isEmpty())
+            return;
+        failed << row;  // another folder may take it
+        if (writeFailure && writeFailure->isEmpty())
+            *writeFailure = writeFailureReason(QFileInfo(target).absolutePath(), needed);
+    }
+};
+
+// Copies one ticked row's output S to T, asking at a clash; what is not copied is noted in unsaved.
+void copyOneTickedRow(GlobalState& s, SaveFile& saver, bool foldersOk, QTreeWidgetItem* row, const QString& name,
+                      const QString& S, QString T, QSet<QString>& copiedThisSave, UnsavedRows& unsaved) {
+    if (copiedThisSave.contains(T))
+        return;  // a second row naming the same output
+    if (!foldersOk) {
+        unsaved.fail(row, name, T, 0);
+        return;
+    }
+    if (!QFileInfo::exists(S)) {
+        unsaved.fail(row, name, QString(), 0);
+        return;
+    }
+    bool replace = false;
+    if (freename::PathTaken(T)) {
+        if (!s.overwriteFolder) {
+            unsaved.fail(row, name, QString(), 0);
+            return;
+        }
+        T = saver.ResolveOutputPath(T);
+        if (T.isEmpty()) {
+            if (!s.skipFile && !s.skipAllFiles) {
+                unsaved.fail(row, name, QString(), 0);  // the prompt was closed without an answer
+            } else {
+                // Not saved: it stays ticked, ready for another folder, as a failed one does.
+                unsaved.kept << row;
+                if (unsaved.skipped)
+                    ++*unsaved.skipped;
+            }
+            return;
+        }
+        replace = freename::PathTaken(T) && (s.overwriteFile || s.overwriteAllFiles);
+    }
+    const bool ok = replace ? replaceWithCopy(S, T) : QFile::copy(S, T);
+    if (ok) {
+        ++s.savedFileCount;
+        copiedThisSave.insert(T);
+    } else {
+        unsaved.fail(row, name, T, QFileInfo(S).size());
+    }
+}
+
+}  // namespace
+
 QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selectAll, int* skipped,
                            QString* writeFailure) {
     GlobalState& s = gState;
-    QStringList notSaved;
     const bool workHasHeic = QFileInfo(W + QStringLiteral("/HEIC_Repaired")).isDir();
     const QString F = QDir(W).dirName();
     const QString R = s.chosenDirectory + QLatin1Char('/') + F;
@@ -146,96 +237,37 @@ QStringList copyTickedRows(const QString& W, QTreeWidget* tree, QCheckBox* selec
     DialogSavePrompts prompts;
     saver.SetPrompts(&prompts);
     QSet<QString> copiedThisSave;
-    QList<QTreeWidgetItem*> failed;  // ticked again at the end
-    QList<QTreeWidgetItem*> kept;    // skipped at the clash prompt: ticked again too
-    auto fail = [&](QTreeWidgetItem* row, const QString& name, const QString& target, qint64 needed) {
-        notSaved << name;
-        if (target.isEmpty())
-            return;
-        failed << row;  // another folder may take it
-        if (writeFailure && writeFailure->isEmpty())
-            *writeFailure = writeFailureReason(QFileInfo(target).absolutePath(), needed);
-    };
-
+    UnsavedRows unsaved;
+    unsaved.skipped = skipped;
+    unsaved.writeFailure = writeFailure;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem* row = *it;
         if (row->checkState(0) != Qt::Checked || row->isHidden())
             continue;
         const QString name = row->text(brimlow::kResName);
         const QString suffix = QFileInfo(W + QLatin1Char('/') + name).suffix();
-        QString S, T;
-        // A tagged name was written to the thumbnail folder; an untagged thumbnail (a RAW's
-        // smaller preview) lies beside the photos and is saved with the thumbnails.
-        const bool tagged = isJpegSuffix(suffix) && isThumbnailName(name);
-        const bool untaggedThumbnail = isJpegSuffix(suffix) && !tagged && isThumbnailRow(row);
-        if (tagged) {
-            S = W + QStringLiteral("/Thumbnail Repaired/") + name;
-            T = R + QStringLiteral("/Thumbnail Repaired/") + name;
-        } else if (isJpegSuffix(suffix)) {
-            S = W + QLatin1Char('/') + name;
-            T = R + (untaggedThumbnail ? QStringLiteral("/Thumbnail Repaired/") : QStringLiteral("/")) + name;
-        } else if (isHeicSuffix(suffix)) {
-            S = W + QStringLiteral("/HEIC_Repaired/") + name;
-            T = R + QStringLiteral("/HEIC_Repaired/") + name;
-        }
+        const TickedRowPaths paths = tickedRowPaths(W, R, row, name, suffix);
         row->setCheckState(0, Qt::Unchecked);
         if (selectAll)
             selectAll->setCheckState(Qt::Unchecked);
-        if (S.isEmpty())
+        if (paths.source.isEmpty())
             continue;
         // HEIF results live beside the HEIC ones, and the prompts look for them there.
         s.fileSuffix = isHeicSuffix(suffix) ? QStringLiteral("HEIC") : suffix;
         s.existingFileName = name;
         // The clash prompt and its answers look in the folder the file goes to.
-        s.saveFolderPath = untaggedThumbnail ? R + QStringLiteral("/Thumbnail Repaired/") : R + QLatin1Char('/');
-
-        if (copiedThisSave.contains(T))
-            continue;  // a second row naming the same output
-        if (!foldersOk) {
-            fail(row, name, T, 0);
-            continue;
-        }
-        if (!QFileInfo::exists(S)) {
-            fail(row, name, QString(), 0);
-            continue;
-        }
-        bool replace = false;
-        if (freename::PathTaken(T)) {
-            if (!s.overwriteFolder) {
-                fail(row, name, QString(), 0);
-                continue;
-            }
-            T = saver.ResolveOutputPath(T);
-            if (T.isEmpty()) {
-                if (!s.skipFile && !s.skipAllFiles) {
-                    fail(row, name, QString(), 0);  // the prompt was closed without an answer
-                } else {
-                    // Not saved: it stays ticked, ready for another folder, as a failed one does.
-                    kept << row;
-                    if (skipped)
-                        ++*skipped;
-                }
-                continue;
-            }
-            replace = freename::PathTaken(T) && (s.overwriteFile || s.overwriteAllFiles);
-        }
-        const bool ok = replace ? replaceWithCopy(S, T) : QFile::copy(S, T);
-        if (ok) {
-            ++s.savedFileCount;
-            copiedThisSave.insert(T);
-        } else {
-            fail(row, name, T, QFileInfo(S).size());
-        }
+        s.saveFolderPath = paths.untaggedThumbnail ? R + QStringLiteral("/Thumbnail Repaired/") : R + QLatin1Char('/');
+        copyOneTickedRow(s, saver, foldersOk, row, name, paths.source, paths.target, copiedThisSave, unsaved);
     }
     // Rows still ticked (hidden ones, children of rows without outputs) are unticked too.
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
         if ((*it)->checkState(0) == Qt::Checked)
             (*it)->setCheckState(0, Qt::Unchecked);
-    for (QTreeWidgetItem* row : failed + kept)
+    for (QTreeWidgetItem* row : unsaved.failed + unsaved.kept)
         row->setCheckState(0, Qt::Checked);
     s.saveFolderPath = R + QLatin1Char('/');
     s.overwriteFolder = 0;
-    return notSaved;
+    return unsaved.notSaved;
 }
 
 SaveReport saveToDestination(QWidget* window, const QString& chosen, QTreeWidget* tree, QCheckBox* selectAll) {
