@@ -223,8 +223,38 @@ public:
         const int globalGain = int(bits_.read(8));
         if (!commonWindow && !icsInfo(info))
             return false;
-        // section_data
-        std::array<std::array<uint8_t, 64>, 8> books{};
+        Books books{};
+        if (!sectionData(info, books) || !scaleFactorData(globalGain, info, books))
+            return false;
+        const AacBands& bands = (info.eightShort ? kAacBands128 : kAacBands1024)[rate_];
+        if (bits_.read(1) && !pulseData(info, bands))  // pulse_data_present
+            return false;
+        if (bits_.read(1) && !tnsData(info))  // tns_data_present
+            return false;
+        if (bits_.read(1))  // gain_control_data_present: AAC SSR only
+            return false;
+        return spectralData(info, books, bands);
+    }
+
+    bool channelPair() {  // behind its element_instance_tag
+        Info info;
+        const bool common = bits_.read(1) != 0;
+        if (common) {
+            if (!icsInfo(info))
+                return false;
+            const uint32_t ms = bits_.read(2);
+            if (ms == 3)
+                return false;
+            if (ms == 1)
+                bits_.skip(size_t(info.groups) * size_t(info.maxSfb));
+        }
+        return stream(common, info) && stream(common, info);
+    }
+
+private:
+    using Books = std::array<std::array<uint8_t, 64>, 8>;
+
+    bool sectionData(const Info& info, Books& books) {
         const int sectionBits = info.eightShort ? 3 : 5;
         const uint32_t escape = (1u << sectionBits) - 1;
         for (int g = 0; g < info.groups; ++g) {
@@ -244,7 +274,11 @@ public:
                 k += length;
             }
         }
-        // scale_factor_data: each delta keeps the scale factor inside 0..255.
+        return true;
+    }
+
+    // Each delta keeps the scale factor inside 0..255.
+    bool scaleFactorData(int globalGain, const Info& info, const Books& books) {
         int scale = globalGain, noise = globalGain - 90;
         bool firstNoise = true;
         for (int g = 0; g < info.groups; ++g) {
@@ -266,46 +300,51 @@ public:
                     return false;
             }
         }
-        const AacBands& bands = (info.eightShort ? kAacBands128 : kAacBands1024)[rate_];
-        if (bits_.read(1)) {  // pulse_data_present: long windows only
-            if (info.eightShort)
-                return false;
-            const uint32_t pulses = bits_.read(2) + 1;
-            uint32_t offset = bits_.read(6);  // pulse_start_sfb
-            if (offset >= bands.count)
-                return false;
-            offset = bands.offsets[offset];
-            for (uint32_t i = 0; i < pulses; ++i) {
-                offset += bits_.read(5);
-                bits_.read(4);
-                if (offset > 1023)
-                    return false;
-            }
-        }
-        if (bits_.read(1)) {  // tns_data_present
-            const int windows = info.eightShort ? 8 : 1;
-            const uint32_t maxOrder = info.eightShort ? 7 : 12;
-            for (int w = 0; w < windows; ++w) {
-                const uint32_t filters = bits_.read(info.eightShort ? 1 : 2);
-                if (filters == 0)
-                    continue;
-                const uint32_t resolution = bits_.read(1);
-                for (uint32_t f = 0; f < filters; ++f) {
-                    bits_.read(info.eightShort ? 4 : 6);  // length
-                    const uint32_t order = bits_.read(info.eightShort ? 3 : 5);
-                    if (order > maxOrder)
-                        return false;
-                    if (order == 0)
-                        continue;
-                    bits_.read(1);  // direction
-                    const uint32_t compress = bits_.read(1);
-                    bits_.skip(order * (resolution + 3 - compress));
-                }
-            }
-        }
-        if (bits_.read(1))  // gain_control_data_present: AAC SSR only
+        return true;
+    }
+
+    bool pulseData(const Info& info, const AacBands& bands) {  // long windows only
+        if (info.eightShort)
             return false;
-        // spectral_data: each band's lines in codewords of four (books 1-4) or two values.
+        const uint32_t pulses = bits_.read(2) + 1;
+        uint32_t offset = bits_.read(6);  // pulse_start_sfb
+        if (offset >= bands.count)
+            return false;
+        offset = bands.offsets[offset];
+        for (uint32_t i = 0; i < pulses; ++i) {
+            offset += bits_.read(5);
+            bits_.read(4);
+            if (offset > 1023)
+                return false;
+        }
+        return true;
+    }
+
+    bool tnsData(const Info& info) {
+        const int windows = info.eightShort ? 8 : 1;
+        const uint32_t maxOrder = info.eightShort ? 7 : 12;
+        for (int w = 0; w < windows; ++w) {
+            const uint32_t filters = bits_.read(info.eightShort ? 1 : 2);
+            if (filters == 0)
+                continue;
+            const uint32_t resolution = bits_.read(1);
+            for (uint32_t f = 0; f < filters; ++f) {
+                bits_.read(info.eightShort ? 4 : 6);  // length
+                const uint32_t order = bits_.read(info.eightShort ? 3 : 5);
+                if (order > maxOrder)
+                    return false;
+                if (order == 0)
+                    continue;
+                bits_.read(1);  // direction
+                const uint32_t compress = bits_.read(1);
+                bits_.skip(order * (resolution + 3 - compress));
+            }
+        }
+        return true;
+    }
+
+    // Each band's lines in codewords of four (books 1-4) or two values.
+    bool spectralData(const Info& info, const Books& books, const AacBands& bands) {
         for (int g = 0; g < info.groups && bits_.ok(); ++g) {
             for (int k = 0; k < info.maxSfb && bits_.ok(); ++k) {
                 const uint8_t cb = books[size_t(g)][size_t(k)];
@@ -331,22 +370,6 @@ public:
         return bits_.ok();
     }
 
-    bool channelPair() {  // behind its element_instance_tag
-        Info info;
-        const bool common = bits_.read(1) != 0;
-        if (common) {
-            if (!icsInfo(info))
-                return false;
-            const uint32_t ms = bits_.read(2);
-            if (ms == 3)
-                return false;
-            if (ms == 1)
-                bits_.skip(size_t(info.groups) * size_t(info.maxSfb));
-        }
-        return stream(common, info) && stream(common, info);
-    }
-
-private:
     BlockBits& bits_;
     size_t rate_;
 };

@@ -673,10 +673,139 @@ bool RebuildAvi(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunk
 
 namespace {
 
+// Where each part of the rebuilt header is read from: the damaged file or the sample.
+struct AviHeaderSources {
+    ByteReader& videoFormat;
+    ByteReader& videoHeader;
+    ByteReader& audioHeader;
+    ByteReader& audioFormat;
+};
+
+void appendAviMainHeader(HeaderBytes& h, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
+                         uint64_t riffSize, uint64_t headerSize, const AviHeaderSources& src) {
+    h.id("RIFF");
+    h.u32(static_cast<uint32_t>(riffSize));
+    h.id("AVI ");
+    h.id("LIST");
+    h.u32(static_cast<uint32_t>(headerSize));
+    h.id("hdrl");
+    h.id("avih");
+    h.u32(kMainHeaderSize);
+    h.u32(microSecPerFrame(src.videoHeader, info.videoRatePos));
+    h.u32(kMaxBytesPerSec);
+    h.u32(0);
+    h.u32(kMainFlags);
+    h.u32(totals.videoChunkCount);
+    h.u32(0);
+    h.u32(hasAudio ? 2 : 1);
+    h.u32(kSuggestedBuffer);
+    h.copy(src.videoFormat, info.videoPictureSizePos, 8);
+    h.zeros(16);
+}
+
+void appendAviVideoList(HeaderBytes& h, const AviHeaderInfo& info, const AviChunkTotals& totals,
+                        const AviHeaderSources& src) {
+    const uint32_t u = info.videoFormatSize;
+    h.id("LIST");
+    h.u32(90 + u);
+    h.id("strl");
+    h.id("strh");
+    h.u32(56);
+    h.id("vids");
+    h.copy(src.videoHeader, info.videoHandlerPos, 4);
+    h.zeros(12);
+    h.copy(src.videoHeader, info.videoRatePos, 12);
+    h.u32(totals.videoChunkCount);
+    h.copy(src.videoHeader, info.videoBufferPos, 8);
+    h.zeros(8);
+    h.copy(src.videoHeader, info.videoFramePos, 4);
+    h.id("strf");
+    h.u32(u);
+    h.copy(src.videoFormat, info.videoFormatPos, u);  // format id, picture size and the rest, in file order
+    h.id("strn");
+    h.u32(6);
+    h.bytes.append("Video ", 6);
+}
+
+void appendAviAudioList(HeaderBytes& h, const AviHeaderInfo& info, const AviChunkTotals& totals,
+                        const AviHeaderSources& src) {
+    const uint32_t u2 = info.audioFormatSize;
+    h.id("LIST");
+    h.u32(90 + u2);
+    h.id("strl");
+    h.id("strh");
+    h.u32(56);
+    h.id("auds");
+    h.copy(src.audioHeader, info.audioHandlerPos, 28);
+    const uint32_t sampleSize = audioSampleSize(src.audioHeader, info);
+    h.u32(audioLength(sampleSize, totals));
+    h.copy(src.audioHeader, info.audioBufferPos, 8);
+    h.u32(sampleSize);
+    h.copy(src.audioHeader, info.audioBufferPos + 12, 8);
+    h.id("strf");
+    h.u32(u2);
+    h.copy(src.audioFormat, info.audioFormatPos, u2);
+    h.id("strn");
+    h.u32(6);
+    h.bytes.append("Audio ", 6);
+}
+
+// The chunks, in the order the scan logged them. Chunks that lie one after the other
+// under the ids the rebuilt header gives them go out as one copy.
+bool copyLoggedAviChunks(QVideoRepairThread& t, OutputFile& out, uint64_t allChunks) {
+    ByteReader& damaged = t.damagedFile;
+    t.logHandle.close();
+    const QStringList lines = readScanLogLines(t.logFilePath);
+    uint64_t copied = 0;
+    SpanJoin chunks(damaged, out, [] { return stopFlag.load(); });
+    for (const QString& line : lines) {
+        if (stopFlag)
+            return false;
+        const QStringList fields = line.split(QLatin1Char(' '));
+        if (fields.size() < 2)
+            continue;
+        bool offsetOk = false, sizeOk = false;
+        const qint64 offset = fields[0].toLongLong(&offsetOk);
+        const uint32_t chunkSize = fields[1].trimmed().toUInt(&sizeOk);
+        if (!offsetOk || !sizeOk || offset < 0 || offset + 8 + int64_t(chunkSize) > damaged.size())
+            continue;
+        // The id as the rebuilt header numbers the streams, then size and data as found.
+        const char* id = rebuiltChunkId(damaged.window(offset, 4));
+        int64_t from = offset;
+        // A chunk the scan shortened (the end of a cut file) gets its own size.
+        const bool ownSize = damaged.u32le(offset + 4) != chunkSize;
+        if (std::memcmp(damaged.window(offset, 4), id, 4) != 0 || ownSize) {
+            if (!chunks.flush() || !out.write(id, 4) || (ownSize && !out.put32le(chunkSize)))
+                return false;
+            from += ownSize ? 8 : 4;
+        }
+        const int64_t end = offset + 8 + int64_t(chunkSize);
+        // The pad byte of an odd chunk may be missing at the very end of the file.
+        const bool padHeld = (chunkSize & 1) && end < damaged.size();
+        if (!chunks.append(from, uint64_t(end - from + padHeld)))
+            return false;
+        if ((chunkSize & 1) && !padHeld && !(chunks.flush() && out.put8(0)))
+            return false;
+        ++copied;
+    }
+    return chunks.flush() && copied == allChunks;
+}
+
+// idx1 from the index work file the chunk scan wrote.
+bool appendAviIndex(OutputFile& out, const QString& indexPath, uint64_t indexSize) {
+    ByteReader index(indexPath, VideoLimits::kChunk);
+    if (!index.isOpen() || uint64_t(index.size()) != indexSize)
+        return false;
+    HeaderBytes h;
+    h.id("idx1");
+    h.u32(static_cast<uint32_t>(indexSize));
+    return out.write(h.bytes) &&
+           appendSpan(index, 0, indexSize, out, VideoLimits::kChunk, [] { return stopFlag.load(); }) == indexSize;
+}
+
 bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
                     ByteReader& videoFormatSrc, ByteReader& videoHeaderSrc, ByteReader& audioHeaderSrc,
                     ByteReader& audioFormatSrc) {
-    ByteReader& damaged = t.damagedFile;
     const QString indexPath = indexWorkPath(t);
 
     const uint32_t u = info.videoFormatSize;
@@ -700,119 +829,17 @@ bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviC
     if (!output.isOpen())
         return fail();
 
+    const AviHeaderSources src{videoFormatSrc, videoHeaderSrc, audioHeaderSrc, audioFormatSrc};
     HeaderBytes h;
-    h.id("RIFF");
-    h.u32(static_cast<uint32_t>(riffSize));
-    h.id("AVI ");
-    h.id("LIST");
-    h.u32(static_cast<uint32_t>(headerSize));
-    h.id("hdrl");
-    h.id("avih");
-    h.u32(kMainHeaderSize);
-    h.u32(microSecPerFrame(videoHeaderSrc, info.videoRatePos));
-    h.u32(kMaxBytesPerSec);
-    h.u32(0);
-    h.u32(kMainFlags);
-    h.u32(totals.videoChunkCount);
-    h.u32(0);
-    h.u32(hasAudio ? 2 : 1);
-    h.u32(kSuggestedBuffer);
-    h.copy(videoFormatSrc, info.videoPictureSizePos, 8);
-    h.zeros(16);
-    // Video stream list
-    h.id("LIST");
-    h.u32(90 + u);
-    h.id("strl");
-    h.id("strh");
-    h.u32(56);
-    h.id("vids");
-    h.copy(videoHeaderSrc, info.videoHandlerPos, 4);
-    h.zeros(12);
-    h.copy(videoHeaderSrc, info.videoRatePos, 12);
-    h.u32(totals.videoChunkCount);
-    h.copy(videoHeaderSrc, info.videoBufferPos, 8);
-    h.zeros(8);
-    h.copy(videoHeaderSrc, info.videoFramePos, 4);
-    h.id("strf");
-    h.u32(u);
-    h.copy(videoFormatSrc, info.videoFormatPos, u);  // format id, picture size and the rest, in file order
-    h.id("strn");
-    h.u32(6);
-    h.bytes.append("Video ", 6);
-    if (hasAudio) {
-        h.id("LIST");
-        h.u32(90 + u2);
-        h.id("strl");
-        h.id("strh");
-        h.u32(56);
-        h.id("auds");
-        h.copy(audioHeaderSrc, info.audioHandlerPos, 28);
-        const uint32_t sampleSize = audioSampleSize(audioHeaderSrc, info);
-        h.u32(audioLength(sampleSize, totals));
-        h.copy(audioHeaderSrc, info.audioBufferPos, 8);
-        h.u32(sampleSize);
-        h.copy(audioHeaderSrc, info.audioBufferPos + 12, 8);
-        h.id("strf");
-        h.u32(u2);
-        h.copy(audioFormatSrc, info.audioFormatPos, u2);
-        h.id("strn");
-        h.u32(6);
-        h.bytes.append("Audio ", 6);
-    }
+    appendAviMainHeader(h, info, totals, hasAudio, riffSize, headerSize, src);
+    appendAviVideoList(h, info, totals, src);
+    if (hasAudio)
+        appendAviAudioList(h, info, totals, src);
     h.id("LIST");
     h.u32(static_cast<uint32_t>(totals.moviSize));
     h.id("movi");
-    if (!out.write(h.bytes))
+    if (!out.write(h.bytes) || !copyLoggedAviChunks(t, out, allChunks) || !appendAviIndex(out, indexPath, indexSize))
         return fail();
-
-    // The chunks, in the order the scan logged them. Chunks that lie one after the other
-    // under the ids the rebuilt header gives them go out as one copy.
-    t.logHandle.close();
-    const QStringList lines = readScanLogLines(t.logFilePath);
-    uint64_t copied = 0;
-    SpanJoin chunks(damaged, out, [] { return stopFlag.load(); });
-    for (const QString& line : lines) {
-        if (stopFlag)
-            return fail();
-        const QStringList fields = line.split(QLatin1Char(' '));
-        if (fields.size() < 2)
-            continue;
-        bool offsetOk = false, sizeOk = false;
-        const qint64 offset = fields[0].toLongLong(&offsetOk);
-        const uint32_t chunkSize = fields[1].trimmed().toUInt(&sizeOk);
-        if (!offsetOk || !sizeOk || offset < 0 || offset + 8 + int64_t(chunkSize) > damaged.size())
-            continue;
-        // The id as the rebuilt header numbers the streams, then size and data as found.
-        const char* id = rebuiltChunkId(damaged.window(offset, 4));
-        int64_t from = offset;
-        // A chunk the scan shortened (the end of a cut file) gets its own size.
-        const bool ownSize = damaged.u32le(offset + 4) != chunkSize;
-        if (std::memcmp(damaged.window(offset, 4), id, 4) != 0 || ownSize) {
-            if (!chunks.flush() || !out.write(id, 4) || (ownSize && !out.put32le(chunkSize)))
-                return fail();
-            from += ownSize ? 8 : 4;
-        }
-        const int64_t end = offset + 8 + int64_t(chunkSize);
-        // The pad byte of an odd chunk may be missing at the very end of the file.
-        const bool padHeld = (chunkSize & 1) && end < damaged.size();
-        if (!chunks.append(from, uint64_t(end - from + padHeld)))
-            return fail();
-        if ((chunkSize & 1) && !padHeld && !(chunks.flush() && out.put8(0)))
-            return fail();
-        ++copied;
-    }
-    if (!chunks.flush() || copied != allChunks)
-        return fail();
-
-    ByteReader index(indexPath, VideoLimits::kChunk);
-    if (!index.isOpen() || uint64_t(index.size()) != indexSize)
-        return fail();
-    h.bytes.clear();
-    h.id("idx1");
-    h.u32(static_cast<uint32_t>(indexSize));
-    if (!out.write(h.bytes) || appendSpan(index, 0, indexSize, out, VideoLimits::kChunk, [] { return stopFlag.load(); }) != indexSize)
-        return fail();
-    index.close();
     QFile::remove(indexPath);
     return output.finish();
 }
