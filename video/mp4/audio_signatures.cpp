@@ -135,7 +135,7 @@ bool learnOtherSound(ByteReader& in, const sampletracks::Track& track, StreamPat
     if (codec == soundframes::Codec::Aac)
         return false;
     std::vector<uint8_t> first;
-    ByteReader data(in.path(), samplewalk::kProbeWindow);
+    ByteReader data(in.path(), VideoLimits::kProbeWindow);
     sampletracks::forEachSample(in, track, 1, [&](uint64_t offset, uint32_t size) {
         first = data.bytesAt(static_cast<int64_t>(offset), std::min<uint32_t>(size, 8));
     });
