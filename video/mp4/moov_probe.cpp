@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -159,126 +160,145 @@ private:
             return false;
         uint32_t c = word(p);
         const bool sample = source_ == Source::Sample;
-
-        if (c == fourcc("trak")) {
-            const uint32_t trakSize = word(p - 4);
-            const uint64_t searchEnd = std::min<uint64_t>(sample ? p + trakSize : fileSize_, fileSize_);
-            const uint64_t q = firstMediaHeader(p, searchEnd);
-            if (q < searchEnd) {
-                const uint32_t w = word(q);
-                (w == fourcc("vmhd") ? m_.videoPhase : m_.soundPhase) = true;
-                videoTrackMet_ = videoTrackMet_ || w == fourcc("vmhd");
-                t_.scanPos = p + 4;  // walk the whole trak again in that phase
-                return true;
-            }
-            t_.scanPos = q;
-            return sample || q < fileSize_;
-        }
-
+        if (c == fourcc("trak"))
+            return trakCode(p, sample);
         if (m_.videoPhase) {
-            if (c == fourcc("mdhd")) {
-                c = m_.videoTimescale = readMediaHeaderTimes(in_, static_cast<int64_t>(p)).timescale;
-            } else if (c == fourcc("apch") || c == fourcc("apcn") || c == fourcc("apcs") || c == fourcc("apco") ||
-                       c == fourcc("ap4h")) {
-                t_.isProRes = true;
-            } else if (isMpeg4Entry(c)) {
-                // The sample entry names the codec whatever the file is called; an
-                // "mp4v" entry can also carry JPEG frames (ffmpeg's MJPEG in .mp4).
-                (isJpegObjectType(p) ? t_.isJpeg : t_.isMpeg4) = true;
-            } else if (c == fourcc("hvc1") || c == fourcc("hev1")) {
-                t_.isHevc = true;
-            } else if (c == fourcc("jpeg") || c == fourcc("mjpa") || c == fourcc("mjpb")) {
-                t_.isJpeg = true;
-            } else if (c == fourcc("mdat")) {
-                return false;
-            } else if (c == fourcc("tkhd")) {
-                const std::vector<uint8_t> matrix = samplewalk::trackMatrix(in_, static_cast<int64_t>(p));
-                m_.videoMatrix = QByteArray(reinterpret_cast<const char*>(matrix.data()), int(matrix.size()));
-                m_.frameWidth = word(p + 78);
-                c = m_.frameHeight = word(p + 82);
-                if (sample)
-                    writeFrameSizeLines(t_.logHandle, m_.frameWidth, m_.frameHeight);
-            } else if (c == fourcc("stsd")) {
-                c = m_.videoStsdSize = word(p - 4);
-                m_.videoStsdCopy = copyBox(p - 4, m_.videoStsdSize, VideoLimits::kLargestVideoDescriptionCopy);
-            } else if (c == fourcc("stsc")) {
-                if (!sample && m_.videoSampleDelta == 0) {
-                    const uint32_t s = word(p - 4);
-                    c = word(p + s);
-                    if (c == fourcc("stts"))
-                        c = m_.videoSampleDelta = pictureDelta(p + s);
-                }
-                m_.videoPhase = false;
-            } else if (c == fourcc("stts")) {
-                if (sample) {
-                    c = m_.videoSampleDelta = pictureDelta(p);
-                    m_.videoPhase = false;
-                    if (++sttsCount_ == 2)
-                        return false;
-                } else {
-                    if (sttsCount_ == 2)
-                        return false;
-                    c = m_.videoSampleDelta = pictureDelta(p);
-                    ++sttsCount_;
-                }
-            } else if (c == fourcc("ctts")) {
-                m_.cttsOffset3 = 0;
-                if (!sample) {
-                    const uint32_t s = word(p - 4);
-                    const uint64_t after = p - 4 + s;
-                    if (after < static_cast<uint64_t>(scanBudget > 0 ? scanBudget : 0) && word(after) != fourcc("stsc"))
-                        m_.videoPhase = false;
-                }
-                const uint32_t n = word(p + 8);
-                if (n > 1) {
-                    m_.cttsPresent = true;
-                    const uint32_t c2 = word(p + 20);
-                    m_.cttsOffset1 = word(p + 16);
-                    m_.cttsOffset2 = word(p + 24);
-                    if (c2 == 2)
-                        m_.cttsOffset3 = m_.cttsOffset2;
-                    else if (c2 == 1)
-                        m_.cttsOffset3 = word(p + 32);
-                }
-                t_.scanPos = p + 27;  // the walk goes on at p + 28
-                return true;
-            }
+            if (const std::optional<bool> settled = videoPhaseCode(p, c, sample))
+                return *settled;
         }
+        if (m_.soundPhase)
+            return soundPhaseCode(p, c, sample);
+        return true;
+    }
 
-        if (m_.soundPhase) {
-            audioTrackPresent = true;
-            if (c == fourcc("stsd")) {
-                m_.soundStsdSize = word(p - 4);
-                m_.soundStsdCopy = copyBox(p - 4, m_.soundStsdSize, VideoLimits::kLargestSoundDescriptionCopy);
-                m_.soundSampleRate = word(p + 42);
-            } else if (c == fourcc("mdhd")) {
-                m_.soundTimescale = readMediaHeaderTimes(in_, static_cast<int64_t>(p)).timescale;
-            } else if (c == fourcc("twos")) {
-                t_.isTwos = true;
-            } else if (c == fourcc("sowt") || (sample && c == fourcc("lpcm") && lpcmIs16BitInteger(p))) {
-                // A phone's "lpcm" description names 16-bit integer PCM by its flags: it is
-                // the same sound as "sowt" (or "twos", big-endian), which a sample's PCM
-                // scan cuts. Without a sample the file's own index is remuxed as it is.
-                if (c == fourcc("lpcm") && (word(p + 56) & kLpcmBigEndian)) {
-                    t_.isTwos = true;
-                } else {
-                    t_.isSowt = true;
-                    if (sample)
-                        is3gpFile = false;
-                }
-            } else if (c == fourcc("stsz")) {
-                // Phones and 3GP cameras write the sound track first: ending the walk
-                // there would lose the video description, so go on to the video track.
-                if (!sample)
-                    return !videoTrackMet_;
-                m_.soundPhase = false;
-                if (m_.videoPhase)
-                    return false;
-            } else if (c == fourcc("stts")) {
-                ++sttsCount_;
-            } else if (c == fourcc("mdat")) {
-                return false;
+    // A "trak" at p: the walk goes over the whole track again in the phase its media header names.
+    bool trakCode(uint64_t p, bool sample) {
+        const uint32_t trakSize = word(p - 4);
+        const uint64_t searchEnd = std::min<uint64_t>(sample ? p + trakSize : fileSize_, fileSize_);
+        const uint64_t q = firstMediaHeader(p, searchEnd);
+        if (q < searchEnd) {
+            const uint32_t w = word(q);
+            (w == fourcc("vmhd") ? m_.videoPhase : m_.soundPhase) = true;
+            videoTrackMet_ = videoTrackMet_ || w == fourcc("vmhd");
+            t_.scanPos = p + 4;  // walk the whole trak again in that phase
+            return true;
+        }
+        t_.scanPos = q;
+        return sample || q < fileSize_;
+    }
+
+    // The code c at p in the video phase: the walk's answer when the code settles it, else
+    // none, with c as the sound phase then sees it (a figure read here replaces the code).
+    std::optional<bool> videoPhaseCode(uint64_t p, uint32_t& c, bool sample) {
+        if (c == fourcc("mdhd")) {
+            c = m_.videoTimescale = readMediaHeaderTimes(in_, static_cast<int64_t>(p)).timescale;
+        } else if (c == fourcc("apch") || c == fourcc("apcn") || c == fourcc("apcs") || c == fourcc("apco") ||
+                   c == fourcc("ap4h")) {
+            t_.isProRes = true;
+        } else if (isMpeg4Entry(c)) {
+            // The sample entry names the codec whatever the file is called; an
+            // "mp4v" entry can also carry JPEG frames (ffmpeg's MJPEG in .mp4).
+            (isJpegObjectType(p) ? t_.isJpeg : t_.isMpeg4) = true;
+        } else if (c == fourcc("hvc1") || c == fourcc("hev1")) {
+            t_.isHevc = true;
+        } else if (c == fourcc("jpeg") || c == fourcc("mjpa") || c == fourcc("mjpb")) {
+            t_.isJpeg = true;
+        } else if (c == fourcc("mdat")) {
+            return false;
+        } else if (c == fourcc("tkhd")) {
+            const std::vector<uint8_t> matrix = samplewalk::trackMatrix(in_, static_cast<int64_t>(p));
+            m_.videoMatrix = QByteArray(reinterpret_cast<const char*>(matrix.data()), int(matrix.size()));
+            m_.frameWidth = word(p + 78);
+            c = m_.frameHeight = word(p + 82);
+            if (sample)
+                writeFrameSizeLines(t_.logHandle, m_.frameWidth, m_.frameHeight);
+        } else if (c == fourcc("stsd")) {
+            c = m_.videoStsdSize = word(p - 4);
+            m_.videoStsdCopy = copyBox(p - 4, m_.videoStsdSize, VideoLimits::kLargestVideoDescriptionCopy);
+        } else if (c == fourcc("stsc")) {
+            if (!sample && m_.videoSampleDelta == 0) {
+                const uint32_t s = word(p - 4);
+                c = word(p + s);
+                if (c == fourcc("stts"))
+                    c = m_.videoSampleDelta = pictureDelta(p + s);
             }
+            m_.videoPhase = false;
+        } else if (c == fourcc("stts")) {
+            if (sample) {
+                c = m_.videoSampleDelta = pictureDelta(p);
+                m_.videoPhase = false;
+                if (++sttsCount_ == 2)
+                    return false;
+            } else {
+                if (sttsCount_ == 2)
+                    return false;
+                c = m_.videoSampleDelta = pictureDelta(p);
+                ++sttsCount_;
+            }
+        } else if (c == fourcc("ctts")) {
+            readCompositionOffsets(p, sample);
+            t_.scanPos = p + 27;  // the walk goes on at p + 28
+            return true;
+        }
+        return std::nullopt;
+    }
+
+    // The "ctts" at p: the first composition offsets of the pictures.
+    void readCompositionOffsets(uint64_t p, bool sample) {
+        m_.cttsOffset3 = 0;
+        if (!sample) {
+            const uint32_t s = word(p - 4);
+            const uint64_t after = p - 4 + s;
+            if (after < static_cast<uint64_t>(scanBudget > 0 ? scanBudget : 0) && word(after) != fourcc("stsc"))
+                m_.videoPhase = false;
+        }
+        const uint32_t n = word(p + 8);
+        if (n > 1) {
+            m_.cttsPresent = true;
+            const uint32_t c2 = word(p + 20);
+            m_.cttsOffset1 = word(p + 16);
+            m_.cttsOffset2 = word(p + 24);
+            if (c2 == 2)
+                m_.cttsOffset3 = m_.cttsOffset2;
+            else if (c2 == 1)
+                m_.cttsOffset3 = word(p + 32);
+        }
+    }
+
+    // The code c at p in the sound phase; false ends the walk.
+    bool soundPhaseCode(uint64_t p, uint32_t c, bool sample) {
+        audioTrackPresent = true;
+        if (c == fourcc("stsd")) {
+            m_.soundStsdSize = word(p - 4);
+            m_.soundStsdCopy = copyBox(p - 4, m_.soundStsdSize, VideoLimits::kLargestSoundDescriptionCopy);
+            m_.soundSampleRate = word(p + 42);
+        } else if (c == fourcc("mdhd")) {
+            m_.soundTimescale = readMediaHeaderTimes(in_, static_cast<int64_t>(p)).timescale;
+        } else if (c == fourcc("twos")) {
+            t_.isTwos = true;
+        } else if (c == fourcc("sowt") || (sample && c == fourcc("lpcm") && lpcmIs16BitInteger(p))) {
+            // A phone's "lpcm" description names 16-bit integer PCM by its flags: it is
+            // the same sound as "sowt" (or "twos", big-endian), which a sample's PCM
+            // scan cuts. Without a sample the file's own index is remuxed as it is.
+            if (c == fourcc("lpcm") && (word(p + 56) & kLpcmBigEndian)) {
+                t_.isTwos = true;
+            } else {
+                t_.isSowt = true;
+                if (sample)
+                    is3gpFile = false;
+            }
+        } else if (c == fourcc("stsz")) {
+            // Phones and 3GP cameras write the sound track first: ending the walk
+            // there would lose the video description, so go on to the video track.
+            if (!sample)
+                return !videoTrackMet_;
+            m_.soundPhase = false;
+            if (m_.videoPhase)
+                return false;
+        } else if (c == fourcc("stts")) {
+            ++sttsCount_;
+        } else if (c == fourcc("mdat")) {
+            return false;
         }
         return true;
     }

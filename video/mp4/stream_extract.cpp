@@ -1274,118 +1274,106 @@ void countLostTail(StreamPathState& s, uint64_t pictures, int64_t dataBytes, uin
     s.audioFramesDropped += uint64_t(lostFrames + 0.5);
 }
 
-bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
-             const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
-             const QString& damagedPath, bool hevc) {
-    outputWritten = true;
-    mediaToolPathUsed = true;
-    const bool container = videoStream && t.stream.videoPayloadStart >= 0;
-    const bool otherSound = t.stream.soundFormat.codec != soundframes::Codec::Aac;
-    // Sound other than AAC has no raw stream form the mux takes: only the container
-    // carries it; without one it is left out and counted.
-    if (audioTrackPresent && otherSound && !container) {
-        qWarning().noquote() << "audio dropped from" << t.fileName << ": the sample gives no container for its sound";
-        t.stream.audioDropped = true;
-        audioTrackPresent = false;
-    }
-    const bool audio = audioTrackPresent;
+// What the cut of the damaged file leaves for the mux to judge.
+struct CutOutcome {
     bool stopped = false;
     bool paceFitsSample = true;
     bool soundUnheard = false;  // the recording has sound the sample has no track for
     uint64_t picturesWritten = 0;
-    {
-        ByteReader in;  // read-only
-        if (in.open(damagedPath, samplewalk::windowFor(damagedPath))) {
-            t.damagedFileSize = static_cast<uint64_t>(in.size());
-            currentFileSize = in.size();
-            Segmenter x(t, in, videoStream, hevc, audio);
-            // The sound goes into the raw video file when that is a container: the file is
-            // then the repair and the media tool only checks it.
-            if (audio && container && otherSound)
-                t.stream.soundInVideoFile = x.pictures.carrySoundAs(t.stream.soundDescription,
-                                                                    static_cast<uint32_t>(audioSampleRate),
-                                                                    t.stream.soundFormat.frameSamples);
-            else if (audio && container)
-                t.stream.soundInVideoFile = x.pictures.carrySound(static_cast<uint32_t>(audioSampleRate),
-                                                                  static_cast<uint32_t>(audioChannelCount));
-            // The check begun with the container is only wanted when the container is the repair.
-            if (!container || (audio && !t.stream.soundInVideoFile))
-                t.stream.outputCheck.reset();
-            else if (!t.stream.outputCheck)
-                t.stream.outputCheck = std::make_shared<EarlyDecodeCheck>(QFileInfo(videoStreamPath).absolutePath());
-            x.videoTable.load(videoTablePath, 4);
-            if (audio)
-                x.audioTable.load(audioTablePath, 3);
-            x.run();
-            stopped = x.stopped || stopFlag;
-            t.stream.cutFinished = !stopped;
-            if (videoStream && x.brokenAt() >= 0 && !stopped) {
-                // The file gave out under the copy: only what was whole by then stays.
-                const int64_t end = x.pictures.keepWhole(t.stream.videoPayloadStart, x.brokenAt(), x.queuedEnd());
-                videoStream->truncate(end);
-                t.stream.videoBytesDropped += static_cast<uint64_t>(x.queuedEnd() - end);
-                if (x.queuedEnd() > end)
-                    ++t.stream.videoPicturesDropped;  // at least the one the break went through
-            }
-            // The raw start-code stream is muxed at the pace the same tables give.
-            t.stream.timingGuessed = pictureTiming(t.stream).guessed;
-            const StreamPathState& s = t.stream;
-            if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
-                const PictureTiming timing = cutTiming(s, x.pictures.pictures());
-                x.pictures.displayMatrix(s.videoMatrix);
-                if (!x.startLost()) {
-                    x.pictures.soundDelay(s.soundEncoderDelay);
-                    x.pictures.soundLead(s.soundLead, s.soundLeadTimescale);
-                }
-                else
-                    x.pictures.soundFromKeyDecode(decodeLead(s, timing), x.leadingLeftOut());
-                if (!x.pictures.finish(*videoStream, s.videoPayloadStart, s.videoSampleDescription, timing.timescale,
-                                       timing.delta))
-                    qDebug().noquote() << "stream cut of" << t.fileName << ": the raw video file could not be finished";
-            }
-            if (audio && !stopped)
-                paceFitsSample = paceFits(t.stream, x.pictures.pictures() + t.stream.unitsBeforeKeyframe,
-                                          {x.startLost(), !x.dataComplete(), x.mostPicturesInARun(),
-                                           x.mostFramesInAGap(), x.dataBytes(), x.audioBytesWritten});
-            soundUnheard = !audio && x.gapsOfSound() >= kSoundGaps;
-            capSoundLeftOut(t.stream, x.pictures.pictures());
-            countLostTail(t.stream, x.pictures.pictures(), x.dataBytes(), x.audioBytesWritten, x.bytesPastTheEnd());
-            picturesWritten = x.pictures.pictures();
-            // What the container holds, at the pace it plays: the figures of what was left
-            // out are told in its time without reading the output again.
-            if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
-                const PictureTiming timing = cutTiming(s, x.pictures.pictures());
-                t.containerWritten = {int64_t(x.pictures.pictures()), int64_t(s.audioFramesWritten),
-                                      double(timing.delta) / double(timing.timescale),
-                                      audioSampleRate > 0 ? frameSamplesOf(s) / audioSampleRate : 0};
-            }
-            if (audio && x.audioBytesWritten == 0 && aacStream) {
-                static const uint8_t kNothing[7] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-                std::fwrite(kNothing, 1, 7, aacStream);
-            }
-            qDebug().noquote() << "stream cut of" << t.fileName << ":" << s.unitsWritten << "units,"
-                               << s.unitsBeforeKeyframe << "pictures before the first key picture left out,"
-                               << s.audioFramesWritten << "sound frames;" << s.videoBytesDropped
-                               << "bytes of pictures and" << s.audioBytesDropped
-                               << "bytes between pictures that could not be cut into sound frames dropped";
+};
+
+// The sound goes into the raw video file when that is a container: the file is then
+// the repair and the media tool only checks it.
+void startCutContainer(QVideoRepairThread& t, Segmenter& x, bool audio, bool container, bool otherSound,
+                       const QString& videoStreamPath) {
+    if (audio && container && otherSound)
+        t.stream.soundInVideoFile = x.pictures.carrySoundAs(t.stream.soundDescription,
+                                                            static_cast<uint32_t>(audioSampleRate),
+                                                            t.stream.soundFormat.frameSamples);
+    else if (audio && container)
+        t.stream.soundInVideoFile = x.pictures.carrySound(static_cast<uint32_t>(audioSampleRate),
+                                                          static_cast<uint32_t>(audioChannelCount));
+    // The check begun with the container is only wanted when the container is the repair.
+    if (!container || (audio && !t.stream.soundInVideoFile))
+        t.stream.outputCheck.reset();
+    else if (!t.stream.outputCheck)
+        t.stream.outputCheck = std::make_shared<EarlyDecodeCheck>(QFileInfo(videoStreamPath).absolutePath());
+}
+
+// Ends the raw video file after a cut that ran to its end.
+void finishCutVideo(QVideoRepairThread& t, Segmenter& x, OutputFile* videoStream, bool stopped) {
+    if (videoStream && x.brokenAt() >= 0 && !stopped) {
+        // The file gave out under the copy: only what was whole by then stays.
+        const int64_t end = x.pictures.keepWhole(t.stream.videoPayloadStart, x.brokenAt(), x.queuedEnd());
+        videoStream->truncate(end);
+        t.stream.videoBytesDropped += static_cast<uint64_t>(x.queuedEnd() - end);
+        if (x.queuedEnd() > end)
+            ++t.stream.videoPicturesDropped;  // at least the one the break went through
+    }
+    // The raw start-code stream is muxed at the pace the same tables give.
+    t.stream.timingGuessed = pictureTiming(t.stream).guessed;
+    const StreamPathState& s = t.stream;
+    if (videoStream && s.videoPayloadStart >= 0 && !stopped) {
+        const PictureTiming timing = cutTiming(s, x.pictures.pictures());
+        x.pictures.displayMatrix(s.videoMatrix);
+        if (!x.startLost()) {
+            x.pictures.soundDelay(s.soundEncoderDelay);
+            x.pictures.soundLead(s.soundLead, s.soundLeadTimescale);
         }
+        else
+            x.pictures.soundFromKeyDecode(decodeLead(s, timing), x.leadingLeftOut());
+        if (!x.pictures.finish(*videoStream, s.videoPayloadStart, s.videoSampleDescription, timing.timescale,
+                               timing.delta))
+            qDebug().noquote() << "stream cut of" << t.fileName << ": the raw video file could not be finished";
     }
-    if (videoStream)
-        videoStream->close();
-    if (aacStream) {
-        std::fclose(aacStream);
-        aacStream = nullptr;
+}
+
+// Cuts the damaged file into the raw video file and the sound stream.
+CutOutcome cutDamagedFile(QVideoRepairThread& t, ByteReader& in, OutputFile* videoStream,
+                          const QString& audioTablePath, const QString& videoTablePath,
+                          const QString& videoStreamPath, bool hevc, bool audio, bool container, bool otherSound) {
+    CutOutcome out;
+    Segmenter x(t, in, videoStream, hevc, audio);
+    startCutContainer(t, x, audio, container, otherSound, videoStreamPath);
+    x.videoTable.load(videoTablePath, 4);
+    if (audio)
+        x.audioTable.load(audioTablePath, 3);
+    x.run();
+    out.stopped = x.stopped || stopFlag;
+    t.stream.cutFinished = !out.stopped;
+    finishCutVideo(t, x, videoStream, out.stopped);
+    const StreamPathState& s = t.stream;
+    if (audio && !out.stopped)
+        out.paceFitsSample = paceFits(t.stream, x.pictures.pictures() + t.stream.unitsBeforeKeyframe,
+                                      {x.startLost(), !x.dataComplete(), x.mostPicturesInARun(),
+                                       x.mostFramesInAGap(), x.dataBytes(), x.audioBytesWritten});
+    out.soundUnheard = !audio && x.gapsOfSound() >= kSoundGaps;
+    capSoundLeftOut(t.stream, x.pictures.pictures());
+    countLostTail(t.stream, x.pictures.pictures(), x.dataBytes(), x.audioBytesWritten, x.bytesPastTheEnd());
+    out.picturesWritten = x.pictures.pictures();
+    // What the container holds, at the pace it plays: the figures of what was left
+    // out are told in its time without reading the output again.
+    if (videoStream && s.videoPayloadStart >= 0 && !out.stopped) {
+        const PictureTiming timing = cutTiming(s, x.pictures.pictures());
+        t.containerWritten = {int64_t(x.pictures.pictures()), int64_t(s.audioFramesWritten),
+                              double(timing.delta) / double(timing.timescale),
+                              audioSampleRate > 0 ? frameSamplesOf(s) / audioSampleRate : 0};
     }
-    if (stopped || stopFlag)
-        return false;  // the user stopped the run: no mux of a half-cut stream
-    if (!paceFitsSample || soundUnheard) {
-        qDebug().noquote() << "stream cut of" << t.fileName
-                           << (soundUnheard ? ": the recording has sound, the sample none"
-                                            : ": the sample's sound and pictures keep another pace");
-        audioTrackPresent = false;
-        streamPathFailed = true;
-        return false;
+    if (audio && x.audioBytesWritten == 0 && aacStream) {
+        static const uint8_t kNothing[7] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        std::fwrite(kNothing, 1, 7, aacStream);
     }
+    qDebug().noquote() << "stream cut of" << t.fileName << ":" << s.unitsWritten << "units,"
+                       << s.unitsBeforeKeyframe << "pictures before the first key picture left out,"
+                       << s.audioFramesWritten << "sound frames;" << s.videoBytesDropped
+                       << "bytes of pictures and" << s.audioBytesDropped
+                       << "bytes between pictures that could not be cut into sound frames dropped";
+    return out;
+}
+
+// Muxes the cut streams at the pace the cut took.
+bool muxCutStreams(QVideoRepairThread& t, uint64_t picturesWritten, bool audio, const QString& videoStreamPath,
+                   const QString& aacPath, const QString& damagedPath, bool hevc) {
     // The mux reads the pictures' pace from the same tables: it gets the one the cut took,
     // never a length the sample's tables give that the cut refused.
     {
@@ -1401,6 +1389,50 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
     }
     return hevc ? t.handlers.tool.MuxHevcOnly(t, videoStreamPath, damagedPath, currentReferencePath)
                 : t.handlers.tool.MuxH264Only(t, videoStreamPath, damagedPath, currentReferencePath);
+}
+
+bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioTablePath,
+             const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
+             const QString& damagedPath, bool hevc) {
+    outputWritten = true;
+    mediaToolPathUsed = true;
+    const bool container = videoStream && t.stream.videoPayloadStart >= 0;
+    const bool otherSound = t.stream.soundFormat.codec != soundframes::Codec::Aac;
+    // Sound other than AAC has no raw stream form the mux takes: only the container
+    // carries it; without one it is left out and counted.
+    if (audioTrackPresent && otherSound && !container) {
+        qWarning().noquote() << "audio dropped from" << t.fileName << ": the sample gives no container for its sound";
+        t.stream.audioDropped = true;
+        audioTrackPresent = false;
+    }
+    const bool audio = audioTrackPresent;
+    CutOutcome cut;
+    {
+        ByteReader in;  // read-only
+        if (in.open(damagedPath, samplewalk::windowFor(damagedPath))) {
+            t.damagedFileSize = static_cast<uint64_t>(in.size());
+            currentFileSize = in.size();
+            cut = cutDamagedFile(t, in, videoStream, audioTablePath, videoTablePath, videoStreamPath, hevc, audio,
+                                 container, otherSound);
+        }
+    }
+    if (videoStream)
+        videoStream->close();
+    if (aacStream) {
+        std::fclose(aacStream);
+        aacStream = nullptr;
+    }
+    if (cut.stopped || stopFlag)
+        return false;  // the user stopped the run: no mux of a half-cut stream
+    if (!cut.paceFitsSample || cut.soundUnheard) {
+        qDebug().noquote() << "stream cut of" << t.fileName
+                           << (cut.soundUnheard ? ": the recording has sound, the sample none"
+                                                : ": the sample's sound and pictures keep another pace");
+        audioTrackPresent = false;
+        streamPathFailed = true;
+        return false;
+    }
+    return muxCutStreams(t, cut.picturesWritten, audio, videoStreamPath, aacPath, damagedPath, hevc);
 }
 
 }  // namespace
