@@ -1,6 +1,7 @@
 #include "video/engine/avi_stream_shape.h"
 
 #include "video/engine/adts.h"
+#include "video/engine/mpeg_audio.h"
 #include "video/engine/video_state.h"
 #include "video/mp4/nal_bits.h"
 
@@ -260,32 +261,14 @@ struct SoundShape {
 };
 
 uint32_t mpegFrameBytes(const uint8_t* h, int& rate, int& channels, uint32_t& frameSamples, uint32_t& bitRate) {
-    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0)
+    MpegAudioHeader m;
+    if (!readMpegAudioHeader(h, m))
         return 0;
-    const int version = h[1] >> 3 & 3, layer = h[1] >> 1 & 3;  // version 3 = MPEG-1; layer 3 = I
-    const int bitIndex = h[2] >> 4, rateIndex = h[2] >> 2 & 3;
-    if (version == 1 || layer == 0 || bitIndex == 0 || bitIndex == 15 || rateIndex == 3)
-        return 0;
-    static const int kRates[] = {44100, 48000, 32000};
-    static const uint16_t kBits[2][3][15] = {
-        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
-    const bool one = version == 3;
-    const int layerNo = 4 - layer;  // 1, 2 or 3
-    rate = kRates[rateIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
-    channels = (h[3] >> 6) == 3 ? 1 : 2;
-    bitRate = uint32_t(kBits[one ? 0 : 1][layerNo - 1][bitIndex]) * 1000;
-    const uint32_t pad = h[2] >> 1 & 1;
-    if (layerNo == 1) {
-        frameSamples = 384;
-        return (12 * bitRate / uint32_t(rate) + pad) * 4;
-    }
-    frameSamples = layerNo == 3 && !one ? 576 : 1152;
-    return frameSamples / 8 * bitRate / uint32_t(rate) + pad;
+    rate = m.rate;
+    channels = m.channels;
+    frameSamples = m.samples;
+    bitRate = m.bitRate;
+    return m.length;
 }
 
 // MPEG audio: every chunk begins with a frame head of one rate and layout; one frame a

@@ -6,6 +6,7 @@
 
 #include "common/byte_reader.h"
 #include "video/engine/container_rebuild.h"
+#include "video/engine/mpeg_audio.h"
 #include "video/engine/rebuilt_output.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -373,29 +374,10 @@ private:
 
     // Length of the MPEG audio frame whose header is at b[j], 0 when none stands there.
     static int64_t audioFrameLength(const QByteArray& b, int64_t j) {
-        if (j + 4 > b.size())
+        MpegAudioHeader m;
+        if (j + 4 > b.size() || !readMpegAudioHeader(reinterpret_cast<const uint8_t*>(b.constData()) + j, m))
             return 0;
-        const auto u = [&](int64_t k) { return uint8_t(b[int(j + k)]); };
-        if (u(0) != 0xFF || (u(1) & 0xE0) != 0xE0)
-            return 0;
-        const int version = (u(1) >> 3) & 3, layer = 4 - ((u(1) >> 1) & 3);
-        const int bitrateIndex = u(2) >> 4, rateIndex = (u(2) >> 2) & 3, padding = (u(2) >> 1) & 1;
-        if (version == 1 || layer == 4 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
-            return 0;
-        static constexpr int kBitrates[2][3][15] = {
-            {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-             {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-             {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-            {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-             {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-             {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
-        static constexpr int kRates[3] = {44100, 48000, 32000};
-        const bool mpeg1 = version == 3;
-        const int rate = kRates[rateIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
-        const int64_t bitrate = int64_t(kBitrates[mpeg1 ? 0 : 1][layer - 1][bitrateIndex]) * 1000;
-        if (layer == 1)
-            return (12 * bitrate / rate + padding) * 4;
-        return (layer == 3 && !mpeg1 ? 72 : 144) * bitrate / rate + padding;
+        return m.length;
     }
     // A frame that two more follow back to back (or the end of the bytes): sound data
     // holds stray sync words, three in a row it does not.

@@ -1,5 +1,7 @@
 #include "video/mp4/sound_frames.h"
 
+#include "video/engine/mpeg_audio.h"
+
 #include <cstring>
 
 namespace soundframes {
@@ -25,49 +27,14 @@ uint32_t imaLength(const Format& f, const uint8_t* b, size_t n) {
 }
 
 // --- MPEG audio, layers I to III of MPEG-1, MPEG-2 and MPEG-2.5.
-struct MpegHeader {
-    int version = 0;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
-    int layer = 0;    // 1 to 3
-    int rate = 0;
-    int channels = 0;
-    uint32_t length = 0;
-    uint32_t samples = 0;
-};
+using MpegHeader = MpegAudioHeader;
 
 // The fields every frame of one stream shares: sync, version, layer, rate index.
 constexpr uint32_t kMpegFixed = 0xFFFE0C00u;
 
 bool readMpeg(uint32_t h, MpegHeader& m) {
-    static const int kBitrates[2][3][15] = {
-        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
-    static const int kRates[3] = {44100, 48000, 32000};
-    if ((h & 0xFFE00000u) != 0xFFE00000u)
-        return false;
-    m.version = int(h >> 19 & 3);
-    const int layerBits = int(h >> 17 & 3);
-    const int bitrateIndex = int(h >> 12 & 15);
-    const int rateIndex = int(h >> 10 & 3);
-    // A free-format bit rate tells no length: no camera writes one.
-    if (m.version == 1 || layerBits == 0 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
-        return false;
-    m.layer = 4 - layerBits;
-    m.rate = kRates[rateIndex] >> (m.version == 3 ? 0 : m.version == 2 ? 1 : 2);
-    m.channels = (h >> 6 & 3) == 3 ? 1 : 2;
-    const uint32_t bitrate = uint32_t(kBitrates[m.version == 3 ? 0 : 1][m.layer - 1][bitrateIndex]) * 1000;
-    const uint32_t padding = h >> 9 & 1;
-    if (m.layer == 1) {
-        m.samples = 384;
-        m.length = (12 * bitrate / uint32_t(m.rate) + padding) * 4;
-    } else {
-        m.samples = m.layer == 3 && m.version != 3 ? 576 : 1152;
-        m.length = m.samples / 8 * bitrate / uint32_t(m.rate) + padding;
-    }
-    return true;
+    const uint8_t bytes[4] = {uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h)};
+    return readMpegAudioHeader(bytes, m);
 }
 
 // --- AC-3: sync word 0x0B77, CRC, then the rate code and the frame size code.
