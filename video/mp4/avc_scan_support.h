@@ -1,6 +1,7 @@
 #pragma once
 // What the AVC/AAC scanners share: fast positioned byte access over the damaged file,
 // the audio-frame start tests, NAL start tests, and the line writer with its progress.
+#include "common/iso_box.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_limits.h"
 #include "video/mp4/audio_start_tables.h"
@@ -56,6 +57,14 @@ public:
     uint32_t be32(uint64_t pos) {
         const uint8_t* p = at(pos);
         return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    }
+    // How far a scan standing on a box's type field moves to pass the box, as the common box
+    // reader reads its size (a 64-bit one included; damage never leaves the scan standing),
+    // through the second window so that the scan's block stays where it is.
+    uint64_t boxStep(uint64_t typePos) {
+        if (!far_.isOpen())
+            far_.open(reader_.path(), VideoLimits::kProbeWindow);
+        return boxScanStep(far_, int64_t(typePos));
     }
     // The size field in front of a box type; zero before the start of the file.
     uint32_t sizeBefore(uint64_t typePos) { return typePos >= 4 ? be32(typePos - 4) : 0; }

@@ -235,7 +235,7 @@ private:
         static const FirstBytes boxStarts = firstBytes({'f', 'w', 'p', 'm', 'u'});
         if (boxStarts[b[0]]) {
             if (isBoxTypeIn(kAvcScanSteppedOver, b)) {
-                pos_ += uint32_t(bytes_.sizeBefore(pos_) - 4);  // onto the box's end
+                pos_ += bytes_.boxStep(pos_) - 4;  // onto the box's end
                 return StepEnd::Advance;
             }
             if (std::memcmp(b, "mdat", 4) == 0)
