@@ -556,6 +556,21 @@ std::pair<int, int> inkSpan(const QImage& image, const QRect& band, int from, in
     return {first, last};
 }
 
+// A finished run of two rows, "Birthday party.mp4" repaired and "Beach at sunset.MOV"
+// awaiting a sample, with the window shown.
+void finishRepairedAndWaitingRows(Window& w, const QString& folder) {
+    w.startDrivenRun(folder, {"Birthday party.mp4", "Beach at sunset.MOV"});
+    w->OnWriteProcessingStatus("Birthday party.mp4");
+    w->OnWriteStatus(true, false, "Birthday party.mp4", false);
+    w->OnWriteProcessingStatus("Beach at sunset.MOV");
+    w->OnWriteStatus(false, false, "Beach at sunset.MOV", false);
+    ModalSteps steps;
+    steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
+    w->OnRepairFinish();
+    w->show();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 // At 1.5 in scripts whose bold glyphs come from other faces, the status "Awaiting Action"
@@ -567,16 +582,7 @@ TEST(ResultsList, BoldStatusAndLinksFitAtOneAndAHalfInEveryScript) {
         SCOPED_TRACE(ui::langCode(lang).toStdString());
         Window w(144);
         w.switchTo(lang);
-        w.startDrivenRun("bold-status", {"Birthday party.mp4", "Beach at sunset.MOV"});
-        w->OnWriteProcessingStatus("Birthday party.mp4");
-        w->OnWriteStatus(true, false, "Birthday party.mp4", false);
-        w->OnWriteProcessingStatus("Beach at sunset.MOV");
-        w->OnWriteStatus(false, false, "Beach at sunset.MOV", false);
-        ModalSteps steps;
-        steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
-        w->OnRepairFinish();
-        w->show();
-        QCoreApplication::processEvents();
+        finishRepairedAndWaitingRows(w, "bold-status");
 
         QTreeWidget* tree = w->resultsTree;
         QTreeWidgetItem* waiting = w.row("Beach at sunset.MOV");
@@ -636,16 +642,7 @@ TEST(ResultsList, LinksArePaintedWholeInEveryScriptAndScale) {
         SCOPED_TRACE(ui::langCode(lang).toStdString() + " " + std::to_string(dpi));
         Window w(dpi);
         w.switchTo(lang);
-        w.startDrivenRun("links-whole", {"Birthday party.mp4", "Beach at sunset.MOV"});
-        w->OnWriteProcessingStatus("Birthday party.mp4");
-        w->OnWriteStatus(true, false, "Birthday party.mp4", false);
-        w->OnWriteProcessingStatus("Beach at sunset.MOV");
-        w->OnWriteStatus(false, false, "Beach at sunset.MOV", false);
-        ModalSteps steps;
-        steps.on<repairFinishDialog>([](repairFinishDialog* d) { d->form.OkBtn->click(); });
-        w->OnRepairFinish();
-        w->show();
-        QCoreApplication::processEvents();
+        finishRepairedAndWaitingRows(w, "links-whole");
         const auto* advance =
             qobject_cast<QPushButton*>(w->resultsTree->itemWidget(w.row("Beach at sunset.MOV"), 9));
         ASSERT_TRUE(advance && advance->isVisible());

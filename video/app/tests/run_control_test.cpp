@@ -85,6 +85,17 @@ struct RunWindow {
         win->add_filebtn->click();
         return closer.seen();
     }
+    // Clicks Repair and waits for the run's end, the finish notice answered with OK by
+    // `closer`; false when the hang guard (two minutes) ran out first.
+    bool repairToEnd(ModalAutoCloser& closer) {
+        clickSoon(closer, QStringLiteral("OkBtn"));
+        win->RepairBtn->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (!repairFinished && clock.elapsed() < 120000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        return repairFinished;
+    }
     // Starts the run with the worker's signals kept from the window, so the test sends
     // them itself; returns when the worker has ended.
     std::vector<testsupport::ModalSeen> repairDetached(int messages = 0) {
@@ -536,13 +547,7 @@ TEST(RepairRun, RealEngineRepairsTheAviAndLeavesTheMp4Waiting) {
         RunWindow w;
         w.add(c.withMp4 ? QStringList{damagedAvi, damagedMp4} : QStringList{damagedAvi});
         ModalAutoCloser closer(5000);
-        clickSoon(closer, "OkBtn");
-        w->RepairBtn->click();
-        QElapsedTimer clock;
-        clock.start();
-        while (!repairFinished && clock.elapsed() < 120000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
-        ASSERT_TRUE(repairFinished) << "the run did not finish within two minutes";
+        ASSERT_TRUE(w.repairToEnd(closer)) << "the run did not finish within two minutes";
         ASSERT_EQ(closer.seen().size(), 1u);
         EXPECT_TRUE(closer.seen()[0].answered);
 
@@ -585,13 +590,7 @@ TEST(RepairRun, RowsNotRepairedSayWhy) {
     RunWindow w;
     w.add({cutMpeg, oldMovie});
     ModalAutoCloser closer(5000);
-    clickSoon(closer, "OkBtn");
-    w->RepairBtn->click();
-    QElapsedTimer clock;
-    clock.start();
-    while (!repairFinished && clock.elapsed() < 120000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(repairFinished) << "the run did not finish within two minutes";
+    ASSERT_TRUE(w.repairToEnd(closer)) << "the run did not finish within two minutes";
     repairFinished = false;
 
     const struct {
