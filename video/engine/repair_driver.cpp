@@ -383,7 +383,7 @@ bool judgedAgainstInput(RepairPath path) {
 // meets inside the pictures and the sound: damage in their data comes out with them. Such an
 // output is decoded whole; when the decoder complains of it at all, the damaged file is
 // decoded too, and an output with no fewer complaints and no more pictures or sound frames
-// is no repair: it goes. An output that decodes cleanly, and every rebuild that left
+// is no repair. An output that decodes cleanly, and every rebuild that left
 // something out (which the player of the damaged file stumbles on), costs no decode.
 bool decodesNoBetter(Thread& t, const FileRun& run) {
     const QVideoRepairThread::LeftOut& lost = t.containerLeftOut;
@@ -411,9 +411,14 @@ bool decodesNoBetter(Thread& t, const FileRun& run) {
                               .arg(in.decoded.pictures)
                               .arg(in.decoded.soundFrames)
                        << run.outputPath;
+    return true;
+}
+
+// An output no better than the damaged file is no repair: it goes, and the row says why.
+void dropNoBetterOutput(Thread& t, const FileRun& run) {
+    t.notRepaired = NotRepairedWhy::NoBetterThanInput;
     QFile::remove(run.outputPath);
     repairedVideoPaths.removeAll(run.outputPath);
-    return true;
 }
 
 // The file's one result, once its streams are closed. ran: the handler was called.
@@ -422,19 +427,19 @@ void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wr
     t.damagedFile.close();
     t.referenceFile.close();
     bool ready = !stopFlag && wrote && holdsData(run.outputPath);
-    // An output no better than the damaged file is no repair: it goes, and the log says why.
     if (ready && judgedAgainstInput(run.path)) {
         const QString why = noBetterThanInput(run.outputPath, run.listEntry, t.containerWritten, t.containerInputPlays);
         if (!why.isEmpty()) {
             qDebug().noquote() << "not repaired:" << why << run.outputPath;
-            t.notRepaired = NotRepairedWhy::NoBetterThanInput;
-            QFile::remove(run.outputPath);
-            repairedVideoPaths.removeAll(run.outputPath);
+            dropNoBetterOutput(t, run);
             ready = false;
         }
     }
     ready = ready && (!c.pictureChecked || outputDecodes(t, run));
-    ready = ready && !decodesNoBetter(t, run);
+    if (ready && decodesNoBetter(t, run)) {
+        dropNoBetterOutput(t, run);
+        ready = false;
+    }
     if (stopFlag && !(c.reportsAfterStop && ran))
         return;  // stopped, during the check too: the output goes with the stopped file
     const bool repaired = ready && !stopFlag && outputStands(run);

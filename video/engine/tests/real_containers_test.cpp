@@ -406,6 +406,8 @@ TEST(RealContainerJudge, AnOutputWithTheDamagedFilesOwnDecodeErrorsIsNoRepair) {
         ASSERT_EQ(r.statusReports(), 1);
         EXPECT_EQ(c.repaired, r.repaired);
         EXPECT_EQ(c.repaired, QFileInfo::exists(r.output)) << "an output that is no repair stays behind";
+        EXPECT_EQ(r.notRepaired, c.repaired ? NotRepairedWhy::None : NotRepairedWhy::NoBetterThanInput)
+            << "the row says why";
         if (c.repaired) {
             EXPECT_LT(lineCount(decodeErrors(r.output)), remuxed);
         }

@@ -197,6 +197,7 @@ struct DriverRun {
     quint64 pictureBytesLeftOut = 0, soundBytesLeftOut = 0;
     quint64 picturesLeftOut = 0, soundFramesLeftOut = 0;
     int timingGuessed = 0;  // "timing guessed" marks
+    NotRepairedWhy notRepaired = NotRepairedWhy::None;  // the reason sent with a "not repaired"
     QString output;
     int statusReports() const { return int(events.count(QStringLiteral("status"))); }
     int leftOutReports() const { return int(events.count(QStringLiteral("left out"))); }
@@ -228,6 +229,8 @@ inline DriverRun repairThroughDriver(const QString& damaged, const QString& samp
             r.repaired = repaired || second;
         });
         QObject::connect(&t, &QVideoRepairThread::TimingGuessed, [&](QString) { ++r.timingGuessed; });
+        QObject::connect(&t, &QVideoRepairThread::NotRepairedReason,
+                         [&](QString, int why, QString) { r.notRepaired = NotRepairedWhy(why); });
         QObject::connect(&t, &QVideoRepairThread::WriteAVIFileStatus, [&](bool repaired, QString) {
             r.events << QStringLiteral("status");
             r.repaired = repaired;
