@@ -421,8 +421,8 @@ NamePathGoals namePathGoals(const ColumnFit& fit) {
     return g;
 }
 
-// Keeps the fonts the dates and their headers were asked to show in, before any shrinking.
-void rememberAskedDateFonts(QTreeWidget* tree, const ListColumns& roles) {
+// Keeps the fonts the dates and the headers were asked to show in, before any shrinking.
+void rememberAskedFonts(QTreeWidget* tree, const ListColumns& roles) {
     const QTreeWidgetItem* first = tree->topLevelItem(0);
     if (!first->data(roles.dates.front(), kAskedFontRole).isValid())
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -432,7 +432,7 @@ void rememberAskedDateFonts(QTreeWidget* tree, const ListColumns& roles) {
                 row->setData(column, kAskedFontRole, own.isValid() ? own : QVariant(tree->font()));
             }
     QTreeWidgetItem* headerRow = tree->headerItem();
-    for (int column : roles.dates)
+    for (int column = 0; column < tree->columnCount(); ++column)
         if (!headerRow->data(column, kAskedFontRole).isValid()) {
             const QVariant own = headerRow->data(column, Qt::FontRole);
             headerRow->setData(column, kAskedFontRole, own.isValid() ? own : QVariant(tree->header()->font()));
@@ -453,13 +453,13 @@ int fitDateColumns(const ColumnFit& fit, const NamePathGoals& g, int& fixed) {
         }
         return dates;
     }
-    rememberAskedDateFonts(tree, roles);
+    rememberAskedFonts(tree, roles);
     const QFont asked = tree->topLevelItem(0)->data(roles.dates.front(), kAskedFontRole).value<QFont>();
     const int askedPx = QFontInfo(asked).pixelSize();
     // Their headers keep the font of every other header while the cells' shrinking and
-    // the name's and path's share make the room; only where they cannot do the headers
-    // shrink with them (a heading in a smaller face looks like a fault, but one that kept
-    // the column wide would push others out of the list).
+    // the name and path at their least leave the room; only where they cannot do all the
+    // headers shrink alike (a heading in a smaller face than its neighbours looks like a
+    // fault, but one that kept the column wide would push others out of the list).
     QTreeWidgetItem* headerRow = tree->headerItem();
     int dateRoom = fit.room - fixed - g.nameGoal - g.pathGoal;
     QFont font = asked;
@@ -467,13 +467,13 @@ int fitDateColumns(const ColumnFit& fit, const NamePathGoals& g, int& fixed) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             for (int column : roles.dates)
                 tree->topLevelItem(i)->setFont(column, f);
-        for (int column : roles.dates) {
-            QFont h = headerRow->data(column, kAskedFontRole).value<QFont>();
-            const int px = QFontInfo(h).pixelSize();
+        const auto shrunk = [&](QFont h) {
             if (headersToo)
-                h.setPixelSize(std::max(1, px * f.pixelSize() / std::max(askedPx, 1)));
-            headerRow->setData(column, Qt::FontRole, h);
-        }
+                h.setPixelSize(std::max(1, QFontInfo(h).pixelSize() * f.pixelSize() / std::max(askedPx, 1)));
+            return h;
+        };
+        for (int column = 0; column < tree->columnCount(); ++column)
+            headerRow->setData(column, Qt::FontRole, shrunk(headerRow->data(column, kAskedFontRole).value<QFont>()));
         int sum = 0;
         for (int column : roles.dates)
             sum += fit.need(column);
@@ -491,17 +491,29 @@ int fitDateColumns(const ColumnFit& fit, const NamePathGoals& g, int& fixed) {
             headersCut = std::max(shortfall, 0);
         }
     }
+    // A smaller face that no longer narrows the columns (their whole headers hold them)
+    // only makes the dates harder to read.
     font.setPixelSize(askedPx);
     int px = askedPx - 1;
-    for (; datesNeed(font, false) > dateRoom && px * 4 >= askedPx * 3; --px)
-        font.setPixelSize(px);
-    // Past their room, whole-sized headers still do while the name keeps its goal and the
-    // path its least (it wraps, or shows its start and end).
-    const int leastBeside = g.nameGoal + g.pathLeast;
+    for (int need = datesNeed(font, false); need > dateRoom && px * 4 >= askedPx * 3; --px) {
+        QFont smaller = font;
+        smaller.setPixelSize(px);
+        const int smallerNeed = datesNeed(smaller, false);
+        if (smallerNeed >= need)
+            break;
+        font = smaller;
+        need = smallerNeed;
+    }
+    // Past their room, whole-sized headers still do while the name and the path can keep
+    // their least (they wrap, or show their start and end).
+    const int leastBeside = g.nameLeast + g.pathLeast;
     if (datesNeed(font, false) > std::max(dateRoom, fit.room - fixed - leastBeside)) {
         font.setPixelSize(askedPx);
         for (px = askedPx - 1; datesNeed(font) > dateRoom && px * 4 >= askedPx * 3; --px)
             font.setPixelSize(px);
+        // The whole columns' headers shrank alike: their columns need that much less.
+        if (font.pixelSize() < askedPx)
+            fixed = fitFixedColumns(fit);
     }
     fixed -= cutWholeHeaders(tree, roles.whole, headersCut);
     for (int column : roles.dates) {
@@ -583,6 +595,11 @@ void stretchOrScroll(QTreeWidget* tree, int total, int room) {
 // The fit in the list's width, less a vertical scroll bar's where one shows or is asked for.
 void fitColumns(QTreeWidget* tree, const ListColumns& roles, bool scrollBar) {
     const ColumnFit fit{tree, roles, visibleWidth(tree, scrollBar), qobject_cast<MyTreeWidget*>(tree) != nullptr};
+    // The whole columns are measured in the headers' own fonts, not ones a last fit shrank.
+    QTreeWidgetItem* headerRow = tree->headerItem();
+    for (int column = 0; column < tree->columnCount(); ++column)
+        if (const QVariant asked = headerRow->data(column, kAskedFontRole); asked.isValid())
+            headerRow->setData(column, Qt::FontRole, asked);
     int fixed = fitFixedColumns(fit);
     const NamePathGoals goals = namePathGoals(fit);
     const int dates = fitDateColumns(fit, goals, fixed);

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QProxyStyle>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QPushButton>
@@ -254,6 +255,52 @@ TEST(ListFit, RowsGrownPastTheListLeaveRoomForTheScrollBar) {
     ASSERT_TRUE(tree.verticalScrollBar()->isVisible());
     EXPECT_LE(tree.columnWidth(0) + tree.columnWidth(1) + tree.columnWidth(2), tree.viewport()->width());
     EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0);
+}
+
+// The date columns' headers keep the face of every other header where the name and the
+// path can wrap to make the room (their cells may still shrink); only in a list too narrow
+// for the least of every column do the headers shrink, all of them alike.
+TEST(ListFit, HeadersShareOneFaceWhetherTheDatesShrinkOrNot) {
+    MyTreeWidget tree;
+    tree.setColumnCount(7);
+    tree.setRootIsDecorated(false);
+    tree.setHeaderLabels({"File Name", "Path", "Size (MB)", "Modified Date", "Created Date", "Status", "Action"});
+    const QString name = "Beach at sunset with the whole family, summer holiday.MOV";
+    for (const QString& n : {name, QString("Birthday party.mp4")}) {
+        auto* row = new QTreeWidgetItem(&tree, QStringList{n, "/tmp/videos/Repaired/" + n, "1.21",
+                                                            "12/16/26 1:07 PM", "12/16/26 1:07 PM", "Awaiting Action",
+                                                            "Advance Repair"});
+        row->setCheckState(0, Qt::Checked);
+    }
+    ui::ListColumns roles;
+    roles.name = 0;
+    roles.path = 1;
+    roles.whole = {2, 5, 6};
+    roles.dates = {3, 4};
+    const int asked = QFontInfo(tree.header()->font()).pixelSize();
+    struct Case {
+        int width;
+        bool shrunk;
+    };
+    for (const Case c : {Case{800, false}, Case{380, true}, Case{800, false}}) {
+        SCOPED_TRACE(c.width);
+        tree.resize(c.width, 300);
+        tree.show();
+        ui::fitListColumns(&tree, roles);
+        QCoreApplication::processEvents();
+        for (int column = 0; column < tree.columnCount(); ++column) {
+            const int px = QFontInfo(ui::headerPaintFont(&tree, column)).pixelSize();
+            if (c.shrunk)
+                EXPECT_EQ(px, QFontInfo(ui::headerPaintFont(&tree, 0)).pixelSize()) << column;
+            else
+                EXPECT_EQ(px, asked) << column;
+        }
+        EXPECT_EQ(c.shrunk, QFontInfo(ui::headerPaintFont(&tree, 3)).pixelSize() < asked);
+        if (!c.shrunk) {
+            for (int column : roles.dates)
+                EXPECT_EQ(testsupport::shownHeader(&tree, column), tree.headerItem()->text(column));
+        }
+    }
 }
 
 TEST(PopupMenu, OpensBelowQtsPlaceWithRightEdgeInsideMainWindow) {
