@@ -476,16 +476,25 @@ uint32_t guessedPictureDelta(uint32_t timescale) {
 // What the rebuilt file lacks of the damaged one: the media between the frames it
 // carries, before the first and after the last, counts as pictures, since nothing says it
 // was sound (pictures ahead of the first key picture lie among sound frames too); sound
-// frames the file gets no track for are sound left out.
+// frames the file gets no track for are sound left out, and pictures the scanner found
+// and left out count one each.
 QVideoRepairThread::LeftOut leftOutOf(ByteReader& in, uint64_t fileSize, const QVector<LogFrame>& carried,
-                                      bool withSound, const QVector<LogFrame>& unsound) {
+                                      bool withSound, const QVector<LogFrame>& unsound,
+                                      const std::vector<std::pair<uint64_t, uint64_t>>& picturesLeft) {
     QVideoRepairThread::LeftOut left;
     left.counted = true;
-    std::vector<LogFrame> frames(carried.begin(), carried.end());
-    frames.insert(frames.end(), unsound.begin(), unsound.end());
-    std::stable_sort(frames.begin(), frames.end(), byOffset);
+    enum class Kept { Yes, Unsound, Dropped };
+    std::vector<std::pair<LogFrame, Kept>> frames;
+    for (const LogFrame& f : carried)
+        frames.emplace_back(f, Kept::Yes);
+    for (const LogFrame& f : unsound)
+        frames.emplace_back(f, Kept::Unsound);
+    for (const auto& [offset, size] : picturesLeft)
+        if (size > 0 && offset + size <= fileSize && size <= uint64_t(INT32_MAX))
+            frames.emplace_back(LogFrame{true, offset, int32_t(size)}, Kept::Dropped);
+    std::stable_sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) { return byOffset(a.first, b.first); });
     uint64_t covered = 0;  // where the frames so far end
-    for (const LogFrame& f : frames) {
+    for (const auto& [f, kept] : frames) {
         if (stopFlag)
             return left;
         // A gap that held media took at least one picture; sound with no track, each frame.
@@ -494,7 +503,10 @@ QVideoRepairThread::LeftOut leftOutOf(ByteReader& in, uint64_t fileSize, const Q
             left.pictureBytes += gap;
             left.pictures += gap > 0;
         }
-        if (!f.video && (!withSound || std::binary_search(unsound.begin(), unsound.end(), f, byOffset))) {
+        if (kept == Kept::Dropped && f.offset + uint64_t(f.size) > covered) {
+            left.pictureBytes += f.offset + uint64_t(f.size) - std::max(covered, f.offset);
+            ++left.pictures;
+        } else if (!f.video && (!withSound || kept == Kept::Unsound)) {
             left.soundBytes += uint64_t(f.size);
             ++left.soundFrames;
         }
@@ -590,7 +602,8 @@ void copyLoggedFrames(QVideoRepairThread& t, OutputFile& out, Layout& layout, co
 // unsound frames and what the carried ones held that was none of theirs.
 void noteRebuiltLeftOut(QVideoRepairThread& t, const Layout& layout, bool withSound, const QVector<LogFrame>& unsound,
                         const QVideoRepairThread::LeftOut& misplaced) {
-    t.containerLeftOut = leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound, unsound);
+    t.containerLeftOut =
+        leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound, unsound, t.mp4.picturesLeftAhead);
     t.containerLeftOut.pictureBytes += misplaced.pictureBytes;
     t.containerLeftOut.soundBytes += misplaced.soundBytes;
     t.containerLeftOut.pictures += misplaced.pictures;

@@ -4,6 +4,8 @@
 // the moov writer's tables. Owned by the repair thread (`mp4`).
 #include <QByteArray>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 struct Mp4State {
     // --- Moov probe results
@@ -25,6 +27,9 @@ struct Mp4State {
     // it: the pictures of their time were left out. The rebuild starts the video that
     // much later.
     uint32_t soundFramesAhead = 0;
+    // The pictures ahead of the first intra picture that the scanner left out (offset and
+    // size): lost pictures, each counted for the mark, however the sound lies among them.
+    std::vector<std::pair<uint64_t, uint64_t>> picturesLeftAhead;
     bool cttsPresent = false;
     uint32_t cttsOffset1 = 0;
     uint64_t cttsOffset2 = 0;

@@ -311,8 +311,10 @@ private:
         // Sound frames reaching into the start code: those bytes were sound that looked
         // like an H.263 start code, not a picture.
         const bool kept = size >= 4 && (intraSeen_ || h263_);
-        if (size >= 4 && !kept)
+        if (size >= 4 && !kept) {
             startLost_ = true;
+            t_.mp4.picturesLeftAhead.emplace_back(start, size);
+        }
         logSound(soundFrom, start);
         // AMR sound kept among pictures that are left out plays before the first picture
         // shown: up to here it is sound of their time.
@@ -412,6 +414,7 @@ bool ScanMpeg4Frames(QVideoRepairThread& t) {
     outputWritten = false;
     is3gpFile = false;
     t.mp4.soundFramesAhead = 0;
+    t.mp4.picturesLeftAhead.clear();
     return Mpeg4Scan(t).run();
 }
 

@@ -348,7 +348,8 @@ TEST(RealFileRepairNotes, TracksTheSampleLacksAreNoLostSound) {
 
 // A phone's 3GPP clip with AMR sound whose head was lost: its only intra picture for
 // three seconds is gone, the sound of those seconds survives in its own chunks. The sound
-// stays, and the first picture shown waits for its place in it.
+// stays, the first picture shown waits for its place in it, and the pictures ahead of it
+// are counted as lost.
 TEST(RealFileRepairNotes, PhoneClipKeepsItsSoundWhenItsHeadIsLost) {
     const QString healthy = fixture("video/sample.3gp");
     const DamagedClip c = damage(healthy, Damage::HeadZeroed);
@@ -356,6 +357,15 @@ TEST(RealFileRepairNotes, PhoneClipKeepsItsSoundWhenItsHeadIsLost) {
     ASSERT_TRUE(o.repaired);
     EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
     EXPECT_EQ(countFrames(o.output, "v"), c.frames);
+    // The pictures the scanner found ahead of the intra picture and left out count one
+    // each: the mark names every picture a player misses, less those the zeroed bytes hold.
+    const int64_t zeroedTo = QFileInfo(healthy).size() / 8;
+    int inZeros = 0;
+    for (const Packet& p : packets(healthy).video)
+        inZeros += p.pos < zeroedTo;
+    const int missed = countPackets(healthy, "v") - c.frames;
+    EXPECT_GE(o.picturesLeftOut, quint64(missed - inZeros));
+    EXPECT_LE(o.picturesLeftOut, quint64(missed + 2));
     EXPECT_NEAR(duration(o.output, "a"), c.soundFrames * 0.1, 0.15);  // five 20 ms frames a packet
     // In the recording the intra picture comes 2 s after the first sound that survived.
     const double lead = streamValue(o.output, "v", "start_time").toDouble() -
