@@ -178,11 +178,17 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
         return false;
     }
     // One decode proves the rebuild; only a picture it finds damaged is worked on further.
+    // A photo only cut short needs none: the walk over its code that finds its whole rows
+    // is the one reading of its scan.
     const int64_t budget = imagecheck::pixelBudget(scratchFile);
-    const scancheck::Result check = scancheck::decode(scratchFile, budget);
-    bool loads = check.clean();
-    int lost = 0;
-    if (!loads) {
+    const std::optional<scancheck::CutRows> cut =
+        scanRanToEnd ? scancheck::copyPlainCut(scratchFile, rows, budget) : std::nullopt;
+    const scancheck::Result check = cut ? scancheck::Result() : scancheck::decode(scratchFile, budget);
+    bool loads = cut || check.clean();
+    int lost = cut ? std::max(0, cut->height - cut->kept) : 0;
+    if (cut) {
+        s.rebuiltFilePath = rows;
+    } else if (!loads) {
         int kept = 0;
         // Neither rebuild below is decoded again: the recovery is libjpeg's own encoding of
         // whole coefficient arrays, and the trim writes only rows that decode.
@@ -199,7 +205,7 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
             // A scan cut short gives its whole rows and a proper end, not a picture every
             // viewer warns about.
             s.rebuiltFilePath = rows;
-            lost = std::max(0, check.frame.height - kept);
+            lost = scancheck::rowsLostAfterTrim(check, kept);
             loads = true;
         } else {
             // A partly damaged picture is still worth keeping when it loads; it is not whole.

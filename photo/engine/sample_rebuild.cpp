@@ -482,7 +482,7 @@ ScanMend mendScan(const QString& path, bool ownHeader) {
     if (r.written) {
         lost = r.lostRows;
     } else if (scancheck::writeSurvivingRows(path, mended, budget, &kept)) {
-        lost = std::max(0, check.frame.height - kept);
+        lost = scancheck::rowsLostAfterTrim(check, kept);
     } else {
         QFile::remove(mended);
         if (ownHeader && imagecheck::loadsForItsSize(path))

@@ -354,12 +354,59 @@ bool writeCutCopy(ByteReader& in, OutputFile& out, int64_t frame, JDIMENSION hei
     return out.write("\xFF\xD9", 2);
 }
 
+// Whether the coded data from `from` to where it ends holds a run that may be damage, not
+// code: zero bytes, stuffed 0xFF bytes or fill bytes, half as many in a row as the recovery
+// takes for damage, so that nothing it would work on passes for a plain cut.
+bool holdsDamageLikeRun(ByteReader& in, int64_t from) {
+    constexpr int kRun = 16;
+    constexpr int64_t kPiece = 64 * 1024;
+    const int64_t size = in.size();
+    int zeros = 0, stuffed = 0, fill = 0;
+    for (int64_t q = from; q < size;) {
+        const int64_t n = std::min(size - q, kPiece);
+        const uint8_t* w = in.window(q, size_t(n));
+        int64_t i = 0;
+        for (; i < n; ++i) {
+            const uint8_t b = w[i];
+            if (b != 0xFF) {
+                zeros = b == 0 ? zeros + 1 : 0;
+                stuffed = fill = 0;
+                if (zeros >= kRun)
+                    return true;
+                continue;
+            }
+            // Read before the window moves on.
+            const uint8_t next = i + 1 < n ? w[i + 1] : (q + i + 1 < size ? in.u8(q + i + 1) : 0);
+            zeros = 0;
+            if (next == 0x00) {
+                ++stuffed;
+                fill = 0;
+                ++i;
+            } else if (next == 0xFF) {
+                ++fill;
+                stuffed = 0;
+            } else if (DataEndIndex::endsData(next)) {
+                return false;
+            } else {
+                stuffed = fill = 0;  // a restart marker
+                ++i;
+            }
+            if (stuffed >= kRun || fill >= kRun)
+                return true;
+        }
+        q += i;
+    }
+    return false;
+}
+
 // A sequential scan cut short keeps its whole rows as they are coded: a copy of the file
 // up to where their code ends holds a piece of the file at a time, where a re-encoding
 // holds the whole frame's coefficients. None when the copy cannot tell what a decoder
-// would read (the code breaks before its end, damaged segments, warnings in the header):
-// the caller then re-encodes what libjpeg reads.
-std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows) {
+// would read (the code breaks before its end, damaged segments, warnings in the header)
+// or, with plainOnly, when a run in the data may be damage: the caller then re-encodes
+// what libjpeg reads.
+std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows,
+                                  bool plainOnly = false, int* height = nullptr) {
     ByteReader in;
     if (!in.open(path, kReadPiece) || in.size() <= 0)
         return std::nullopt;
@@ -384,7 +431,7 @@ std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, i
     }
     const int64_t dataStart = src.position();
     const int64_t frame = frameHeaderBefore(in, dataStart);
-    if (frame < 0 || in.u16be(frame + 5) != cinfo.image_height) {
+    if (frame < 0 || in.u16be(frame + 5) != cinfo.image_height || (plainOnly && holdsDamageLikeRun(in, dataStart))) {
         jpeg_destroy_decompress(&cinfo);
         return std::nullopt;
     }
@@ -395,6 +442,8 @@ std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, i
     cinfo.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&cinfo);
     const WholeRows rows = err.warnings == 0 ? wholeRows(in, cinfo, dataStart) : WholeRows();
+    if (height)
+        *height = int(cinfo.image_height);
     jpeg_destroy_decompress(&cinfo);
     if (rows.kind == WholeRows::Unsure)
         return std::nullopt;
@@ -551,6 +600,14 @@ std::optional<Coefficients> readCoefficients(const QString& path, int64_t maxPix
     out.read.decoded = true;
     out.read.warnings = err.warnings;
     return out;
+}
+
+std::optional<CutRows> copyPlainCut(const QString& path, const QString& outPath, int64_t maxPixels) {
+    CutRows cut;
+    const std::optional<bool> copied = copyWholeRows(path, outPath, maxPixels, &cut.kept, true, &cut.height);
+    if (!copied || !*copied)
+        return std::nullopt;
+    return cut;
 }
 
 bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows) {

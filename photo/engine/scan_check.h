@@ -6,6 +6,7 @@
 #include "common/byte_reader.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -83,6 +84,24 @@ std::optional<Coefficients> readCoefficients(const QString& path, int64_t maxPix
 // whole: a progressive or component-by-component file keeps its full height, and only
 // the rows above where its data ended hold all of it that came before the end.
 bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows = nullptr);
+
+// The rows a trim to `kept` whole rows leaves lost: those it cut off and, where a zeroed
+// stretch came first, every row from it down (the code after it decodes, but from wherever
+// it fell back into step: those rows are not the photo's).
+inline int rowsLostAfterTrim(const Result& check, int kept) {
+    const int whole = check.holeFirst ? std::min(kept, check.rowsBeforeDamage) : kept;
+    return std::max(0, check.frame.height - whole);
+}
+
+// A photo whose sequential scan was only cut short, with no stretch in it that may be
+// damage, keeps its whole rows as they are coded: they are copied to outPath after one walk
+// over the code, and no decode is needed to judge it. The photo's height and the rows kept;
+// none, and nothing written, for any other photo (a decode then judges it).
+struct CutRows {
+    int height = 0;
+    int kept = 0;
+};
+std::optional<CutRows> copyPlainCut(const QString& path, const QString& outPath, int64_t maxPixels);
 
 // The frame a whole frame header segment (from its 0xFF, size bytes) declares, when it is
 // well formed (8-bit, its length fits its components) and plausible.

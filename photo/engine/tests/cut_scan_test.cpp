@@ -12,6 +12,7 @@
 #include <cstring>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -97,6 +98,44 @@ TEST_F(CutScan, ACutPhotoKeepsItsWholeRowsAndEndsProperly) {
             EXPECT_EQ(repaired.height, original.height);
         }
     }
+}
+
+// A cut photo whose scan also lost a stretch to zeros is no plain cut: the rows from the
+// zeros down decode, but not as the photo's, and are counted lost with those the cut took.
+// The plain cut counts only the rows the cut took.
+TEST_F(CutScan, ZerosAheadOfTheCutAreCountedLost) {
+    const QString photo = testsupport::fixture("camera-jpeg") + "/canon-eos-1000d.jpg";
+    const QByteArray clean = readAll(photo);
+    ASSERT_FALSE(clean.isEmpty()) << "missing canon-eos-1000d.jpg";
+    const Ppm original = djpeg(photo);
+    const int height = original.height;
+    ASSERT_GT(height, 0);
+    std::map<bool, int> lost;
+    for (const bool zeroed : {false, true}) {
+        const QString name = zeroed ? "zeroed.jpg" : "plain.jpg";
+        SCOPED_TRACE(name.toStdString());
+        SetUp();
+        QByteArray damaged = clean.left(clean.size() * 8 / 10);
+        if (zeroed)
+            damaged.replace(clean.size() * 4 / 10, 64, QByteArray(64, '\0'));
+        repair(writeTemp(damaged, name));
+        ASSERT_EQ(gState.repairedFiles.value(0), "/" + name);
+        int status = 0;
+        QString said;
+        const Ppm got = djpeg(outputPath(gState.repairedFiles.first()), &status, &said);
+        EXPECT_EQ(status, 0) << said.toStdString();
+        lost[zeroed] = gState.rowsLost.value("/" + name);
+        // Every row that is not the photo's own is counted, but for the last block row's
+        // blend with the row below it, which is gone.
+        const int stride = got.width * got.channels;
+        int same = 0;
+        while (same < got.height && got.samples.mid(same * stride, stride) == original.samples.mid(same * stride, stride))
+            ++same;
+        EXPECT_GE(lost[zeroed], original.height - same - 16) << "rows the photo's own from the top: " << same;
+    }
+    EXPECT_GT(lost[false], height / 10);
+    EXPECT_LT(lost[false], height * 3 / 10) << "the rows the cut took";
+    EXPECT_GE(lost[true], lost[false] + 16) << "a block row or more where the zeros were";
 }
 
 // Cut at every byte of the scan, as the rebuild closes a cut scan (an end of image where
