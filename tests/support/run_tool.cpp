@@ -1,11 +1,15 @@
 #include "tests/support/run_tool.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QProcess>
+#include <QUuid>
 
 #include <sys/stat.h>
 #include <optional>
@@ -15,7 +19,73 @@
 
 namespace testsupport {
 
-ToolResult runTool(const QString& program, const QStringList& args, int timeoutMs) {
+namespace {
+
+bool inFolder(const QString& path, const QString& folder) {
+    return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+}
+
+// Where the answer of a query (ffprobe, or an ffmpeg decode to nothing) about files that
+// never change, the shared fixtures and the generated media, is kept; empty for any other
+// run. Every test process that asks the same of the same file then starts the tool once
+// between them: its start-up alone, loading some two hundred libraries, takes a seventh
+// of a second, more than many of the answers.
+QString answerFile(const QString& program, const QStringList& args) {
+    const bool decodeToNothing = program == QLatin1String("ffmpeg") && args.size() >= 3 &&
+                                 args.mid(args.size() - 3) == QStringList{"-f", "null", "-"};
+    if (program != QLatin1String("ffprobe") && !decodeToNothing)
+        return {};
+    static const QString fixtures = QFileInfo(QStringLiteral(CORVESSA_FIXTURES_DIR)).canonicalFilePath();
+    static const QString media = QFileInfo(QStringLiteral(CORVESSA_MEDIA_DIR)).canonicalFilePath();
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    key.addData(program.toUtf8());
+    bool anyFile = false;
+    for (const QString& a : args) {
+        key.addData(QByteArray(1, '\0') + a.toUtf8());
+        if (!a.startsWith(QLatin1Char('/')))
+            continue;
+        const QFileInfo f(a);
+        const QString real = f.canonicalFilePath();
+        if (!f.isFile() || (!inFolder(real, fixtures) && !inFolder(real, media)))
+            return {};
+        // A file made again under the same name is another file.
+        key.addData(QByteArray::number(f.size()) + ' ' + QByteArray::number(f.lastModified().toMSecsSinceEpoch()));
+        anyFile = true;
+    }
+    if (!anyFile || media.isEmpty())
+        return {};
+    return media + QStringLiteral("/tool-answers/") + QString::fromLatin1(key.result().toHex());
+}
+
+std::optional<ToolResult> keptAnswer(const QString& path) {
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QDataStream in(&f);
+    ToolResult r;
+    in >> r.exitCode >> r.out >> r.err;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    return r;
+}
+
+void keepAnswer(const QString& path, const ToolResult& r) {
+    if (path.isEmpty() || r.err == QLatin1String("timed out"))
+        return;
+    QDir().mkpath(QFileInfo(path).path());
+    // Written under a name of its own, then renamed into place: a reader never sees half.
+    const QString part = path + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128);
+    QFile f(part);
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    QDataStream out(&f);
+    out << r.exitCode << r.out << r.err;
+    f.close();
+    if (out.status() != QDataStream::Ok || !QFile::rename(part, path))
+        QFile::remove(part);
+}
+
+ToolResult runProcess(const QString& program, const QStringList& args, int timeoutMs) {
     QProcess p;
     p.start(program, args);
     p.closeWriteChannel();
@@ -29,6 +99,17 @@ ToolResult runTool(const QString& program, const QStringList& args, int timeoutM
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+}  // namespace
+
+ToolResult runTool(const QString& program, const QStringList& args, int timeoutMs) {
+    const QString kept = answerFile(program, args);
+    if (const std::optional<ToolResult> answer = keptAnswer(kept))
+        return *answer;
+    const ToolResult r = runProcess(program, args, timeoutMs);
+    keepAnswer(kept, r);
     return r;
 }
 
