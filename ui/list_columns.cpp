@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -312,6 +313,22 @@ int linkWidthNeeded(const QWidget* link) {
     const QString text = button->text();
     const int painted = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
     return painted + 8;
+}
+
+int linkHeightNeeded(const QWidget* link) {
+    const auto* button = qobject_cast<const QAbstractButton*>(link);
+    if (!button)
+        return link->height();
+    // The line as laid out, in every face its text falls back to: glyphs of a script the
+    // first face lacks (and their underline) sit lower than its own metrics say.
+    button->ensurePolished();
+    QTextLayout layout(button->text(), button->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return link->height();
+    return int(std::ceil(line.ascent() + line.descent())) + 4;
 }
 
 QFont headerPaintFont(const QTreeWidget* tree, int column) {

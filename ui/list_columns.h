@@ -64,6 +64,8 @@ QSize cellIconSize(const QTreeWidget* tree);
 int cellWidthNeeded(const QTreeWidget* tree, const QTreeWidgetItem* row, int column);
 // Width a link button needs to show its whole text.
 int linkWidthNeeded(const QWidget* link);
+// Height a link button needs to show its text and its underline whole.
+int linkHeightNeeded(const QWidget* link);
 // The font a list's header section is painted in.
 QFont headerPaintFont(const QTreeWidget* tree, int column);
 // Width a header section needs, measured by the header itself (its style sheet included).

@@ -165,9 +165,12 @@ inline void showLink(QPushButton* b, const QColor& colour) {
 }
 
 // A link as wide as its text: a wider button would take the list's room, a narrower one
-// would cut it.
+// would cut it. It grows taller only for a script whose glyphs and underline reach below
+// its design height.
 inline void fitLinkToText(QPushButton* b) {
     b->setFixedWidth(ui::linkWidthNeeded(b));
+    if (const int high = ui::linkHeightNeeded(b); high > b->height())
+        b->setFixedHeight(high);
 }
 
 }  // namespace resultsrows

@@ -369,6 +369,15 @@ void VideoRepairWin::fitResultsColumns() {
     roles.dates = {kResModified, kResCreated};
     roles.links = kResAction;
     roles.wholeName = true;
+    // A row is at least as tall as its link, which may have grown for its script.
+    for (int i = 0; i < resultsTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = resultsTree->topLevelItem(i);
+        if (const QWidget* link = resultsTree->itemWidget(row, kResAction)) {
+            const QSize hint = row->sizeHint(kResAction);
+            if (link->height() > hint.height())
+                row->setSizeHint(kResAction, QSize(hint.width(), link->height()));
+        }
+    }
     ui::fitListColumns(resultsTree, roles);
 }
 

@@ -46,6 +46,7 @@
 #include <QTreeWidgetItem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <vector>
 #include <cstdlib>
 #include <memory>
@@ -648,6 +649,22 @@ TEST(ResultsList, LinksArePaintedWholeInEveryScriptAndScale) {
         ASSERT_TRUE(advance && advance->isVisible());
         ASSERT_EQ(advance->text(), VideoRepairWin::tr("Advance Repair"));
         EXPECT_EQ(testsupport::cutTexts(w->resultsTree).join(", ").toStdString(), "");
+        // Its underline too, below glyphs that reach lower than the first face's: the lowest
+        // painted row of the link is a line under the whole word.
+        const QImage face = const_cast<QPushButton*>(advance)->grab().toImage();
+        const QColor ground = face.pixelColor(face.width() - 1, face.height() - 1);
+        const auto ink = [&](int x, int y) {
+            const QColor c = face.pixelColor(x, y);
+            return std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                       std::abs(c.blue() - ground.blue()) > 150;
+        };
+        int lowest = -1, inked = 0;
+        for (int y = face.height() - 1; y >= 0 && lowest < 0; --y)
+            for (int x = 0; x < face.width(); ++x)
+                if (ink(x, y))
+                    lowest = y, ++inked;
+        EXPECT_GE(inked, (face.width() - 8) * 9 / 10) << "the lowest painted row, " << lowest << " of "
+                                                      << face.height() << ", is no underline";
     }
 }
 
