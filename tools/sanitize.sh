@@ -4,7 +4,8 @@
 # photo/engine, photo/raw, video/engine and video/mp4 with AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang) in build-sanitize/, together with the libFuzzer
 # targets of fuzz/ (the HEIC code is checked there: its tests run heif-convert for minutes),
-# and runs those tests. Any sanitizer report fails its test. Extra arguments go to ctest.
+# and runs those tests. Any sanitizer report fails its test. Extra arguments go to ctest;
+# --build-only (alone) builds and runs nothing.
 # Each library is compiled as one combined source, so two of its files that define the same
 # file-scope name fail here at once.
 # Generated test media are shared with build/ (made there once).
@@ -27,6 +28,7 @@ mapfile -t fuzz_targets < <(grep -v -E '^\s*(#|$)' "$root/tools/fuzz-targets.txt
 cmake --build "$build" -j "$jobs" --target \
   common_tests platform_tests photo_engine_tests photo_raw_tests video_engine_tests video_mp4_tests \
   "${fuzz_targets[@]}"
+[ "${1:-}" = --build-only ] && exit 0
 
 # The tables that spend their time in ffmpeg ($corvessa_ffmpeg_bound, see tools/setup.sh)
 # run in ./test.sh only. The code they reach is checked here by the parsers' own, the
