@@ -127,18 +127,14 @@ enum class WriteFailure { None, ReadOnly, Full, Gone, NotFolder };
 constexpr int kWriteFailureRole = Qt::UserRole + 4;
 constexpr int kWriteFolderRole = Qt::UserRole + 5;
 
-// The output goes to <root>/Repaired/<name>, which the repair makes when missing. A disk
-// with less room than the damaged file takes could not hold its repaired copy.
-WriteFailure writeFailureFor(const QString& outputPath, qint64 sourceSize, QString* folder) {
-    const QString repaired = QFileInfo(outputPath).absolutePath();
-    const QFileInfo made(repaired);
-    *folder = made.exists() || made.isSymLink() ? repaired : QFileInfo(repaired).absolutePath();
-    const QFileInfo where(*folder);
+// Why the folder at path cannot take a file of sourceSize bytes.
+WriteFailure folderWriteFailure(const QString& path, qint64 sourceSize) {
+    const QFileInfo where(path);
     if (!where.exists() && !where.isSymLink())
         return WriteFailure::Gone;
     if (where.isSymLink() || !where.isDir())
         return WriteFailure::NotFolder;
-    const QByteArray native = QFile::encodeName(*folder);
+    const QByteArray native = QFile::encodeName(path);
     if (::access(native.constData(), W_OK) != 0)
         return errno == ENOENT ? WriteFailure::Gone : WriteFailure::ReadOnly;
     struct statvfs room {};
@@ -146,6 +142,20 @@ WriteFailure writeFailureFor(const QString& outputPath, qint64 sourceSize, QStri
         static_cast<qint64>(room.f_bavail) * static_cast<qint64>(room.f_frsize) < std::max<qint64>(sourceSize, 1))
         return WriteFailure::Full;
     return WriteFailure::None;
+}
+
+// The output goes to <root>/Repaired/<name>, which the repair makes when missing. A disk
+// with less room than the damaged file takes could not hold its repaired copy. The worker
+// removes a Repaired folder it made and left empty as its run ends, maybe while this
+// looks: a folder gone that way is no failure, and its parent answers.
+WriteFailure writeFailureFor(const QString& outputPath, qint64 sourceSize, QString* folder) {
+    const QString repaired = QFileInfo(outputPath).absolutePath();
+    *folder = repaired;
+    const WriteFailure own = folderWriteFailure(repaired, sourceSize);
+    if (own != WriteFailure::Gone)
+        return own;
+    *folder = QFileInfo(repaired).absolutePath();
+    return folderWriteFailure(*folder, sourceSize);
 }
 
 QString writeFailureReason(WriteFailure f, const QString& folder) {
