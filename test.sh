@@ -14,4 +14,6 @@ only=()
 if [ "${CORVESSA_SANITIZER_RUN_FOLLOWS:-0}" = 1 ]; then
   only=(-I "$(corvessa_unsanitized_tests)")
 fi
-ctest --output-on-failure -j "$(nproc)" --timeout 1500 "${only[@]}" "$@"
+# Half as many again as there are cores: many tests spend their time waiting on ffmpeg or
+# on a clip another test is encoding.
+ctest --output-on-failure -j "$(( $(nproc) * 3 / 2 ))" --timeout 1500 "${only[@]}" "$@"
