@@ -37,12 +37,11 @@ corvessa_build() {
 # their time in ffmpeg and in the decodes, which the sanitizers do not see, so only the
 # plain build runs them. So do the few end-to-end tables that repeat, file after file, code
 # their sanitized neighbours already run (the photo grades against every damage, the
-# clips' rates and paces, the decode-error judge, the camera files): under the sanitizers they took a quarter
-# of the run's time.
+# clips' rates and paces, the decode-error judge, the camera files): under the sanitizers
+# they took a quarter of the run's time.
 corvessa_sanitized_labels='^(common|platform|photo_engine|photo_raw|video_engine|video_mp4)$'
 corvessa_ffmpeg_bound='^(Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|CameraClipRepair|LyingIndexRepair)|Encoders/LongGopRepair|Recorders/ContainerFidelity|Files/MuxerForms|Recipes/SoundCodecRepair)\.'\
 '|^(DqtRepair\.NoRepairIsFurtherFromTheOriginalThanTheDamagedFile|SamplePairs\.ASampleNeverMakesAPhotoWorse|'\
-'StreamRepairEndToEnd\.(EachFileKeepsItsOwnFrameRate|ASampleIsJudgedByThePaceItGives|ASampleOfAnotherSettingIsRefused)|'\
 'StreamPath\.ExtractsPlayableRawStreams|RealContainerJudge\..*|SampleEntryRouting\.ASampleWithoutPictureTimingIsGuessedAndSaid|'\
 'StreamRepairEndToEnd\..*|MkvRebuild\.RepairsDamagedFiles|MtsRebuild\.CameraFile|Recordings/AsfRealFiles\..*|'\
 'DqtRepair\.(TablesLostWholeAreNeverListedAsThePhotoBelowTheGrade|ListedCameraTablesComeBackPixelForPixel))$'
