@@ -302,8 +302,10 @@ void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThr
     if (!repaired)
         return;
     const bool indexKept = run.path == RepairPath::Avi || run.path == RepairPath::Iso;
-    const MediaCounts named =
-        indexKept && t.handlers.checks.CountIndexed ? t.handlers.checks.CountIndexed(run.listEntry) : MediaCounts{};
+    const int64_t moovAt = run.moovFound ? int64_t(t.moovPos) : -1;
+    const MediaCounts named = indexKept && t.handlers.checks.CountIndexed
+                                  ? t.handlers.checks.CountIndexed(run.listEntry, moovAt)
+                                  : MediaCounts{};
     const bool anyNamed = named.pictures >= 0 || named.soundFrames >= 0;
     const bool anyCounted = counts.counted && (counts.pictures > 0 || counts.soundFrames > 0);
     if (!counts.counted && !anyNamed)

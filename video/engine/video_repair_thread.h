@@ -106,7 +106,9 @@ struct VideoHandlers {
         // What the damaged file's own surviving index names (a movie box, an AVI index): what
         // the user recorded. And what a repaired output holds, as a player reads it. The
         // driver sets one against the other to count what the user lost. Empty: not known.
-        std::function<MediaCounts(const QString& damagedPath)> CountIndexed;
+        // moovTypePos: where the driver's search found the movie box behind a head the box
+        // walk cannot cross (-1: not found).
+        std::function<MediaCounts(const QString& damagedPath, int64_t moovTypePos)> CountIndexed;
         std::function<MediaCounts(const QString& outputPath)> CountOutput;
         // The whole decode of a file, for the judging of an output whose rebuild mended nothing
         // it could see (every unit kept as it stood) against its damaged input. Empty: not judged.

@@ -52,9 +52,9 @@ VideoHandlers VideoHandlers::defaults() {
     h.checks.BeginOutputCheck = [](const QString& folder) {
         return platform::mediaToolPath().isEmpty() ? nullptr : std::make_shared<EarlyDecodeCheck>(folder, true);
     };
-    h.checks.CountIndexed = [](const QString& path) {
+    h.checks.CountIndexed = [](const QString& path, int64_t moovTypePos) {
         const MediaCounts avi = aviIndexedCounts(path);
-        return avi.pictures >= 0 ? avi : movieIndexedCounts(path);
+        return avi.pictures >= 0 ? avi : movieIndexedCounts(path, moovTypePos);
     };
     h.checks.CountOutput = [](const QString& path) {
         return platform::mediaToolPath().isEmpty() ? MediaCounts{} : mediaToolCountPackets(path);

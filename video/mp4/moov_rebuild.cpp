@@ -10,6 +10,7 @@
 #include "video/mp4/frame_scanners.h"
 #include "video/mp4/pcm_paths.h"
 #include "video/mp4/sample_tracks.h"
+#include "video/mp4/lost_tail.h"
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/scan_log.h"
 
@@ -29,6 +30,17 @@ struct Chunk {
     uint64_t offset = 0;        // in the output file
     uint32_t samples = 0;       // lines (video, AAC) or PCM sample frames
 };
+
+// Ticks of one logged sound frame: an AMR frame holds 20 ms (160 samples at 8 kHz
+// narrowband, 320 at 16 kHz wideband), an AAC frame 1024 samples.
+uint32_t compressedFrameTicks(const Mp4State& m) {
+    const QByteArray type = sampleEntryType(m.soundStsdCopy);
+    if (type == "samr" || type == "sawb") {
+        const uint32_t perFrame = m.soundTimescale / 50;
+        return perFrame != 0 ? perFrame : (type == "samr" ? 160 : 320);
+    }
+    return 1024;
+}
 
 struct Layout {
     QVector<LogFrame> frames;   // accepted frames, in log order
@@ -314,16 +326,7 @@ private:
         return end(trak);
     }
 
-    // Ticks of one logged sound frame: an AMR frame holds 20 ms (160 samples at 8 kHz
-    // narrowband, 320 at 16 kHz wideband), an AAC frame 1024 samples.
-    uint32_t compressedFrameDuration() const {
-        const QByteArray type = sampleEntryType(m_.soundStsdCopy);
-        if (type == "samr" || type == "sawb") {
-            const uint32_t perFrame = m_.soundTimescale / 50;
-            return perFrame != 0 ? perFrame : (type == "samr" ? 160 : 320);
-        }
-        return 1024;
-    }
+    uint32_t compressedFrameDuration() const { return compressedFrameTicks(m_); }
 
     int64_t WriteSoundTrak() {
         const bool pcm = t_.isTwos || t_.isSowt;
@@ -598,12 +601,83 @@ void copyLoggedFrames(QVideoRepairThread& t, OutputFile& out, Layout& layout, co
     }
 }
 
+// What the rebuilt file keeps, for the estimates of what a cut or a zeroed head took: the
+// pictures' and the sound's bytes, and, for sound in frames, their count and their pace
+// by the tracks' timing. PCM sound has no frames to count: only its share of the bytes.
+losttail::Kept keptOf(QVideoRepairThread& t, const Layout& layout, bool withSound) {
+    const Mp4State& m = t.mp4;
+    losttail::Kept kept;
+    for (const LogFrame& f : layout.frames)
+        (f.video ? kept.pictureBytes : kept.soundBytes) += double(f.size);
+    kept.picturesWritten = layout.videoCount;
+    kept.pictures = double(layout.videoCount) + double(m.picturesLeftAhead.size());
+    const bool framed = withSound && !(t.isTwos || t.isSowt || t.isProRes);
+    const uint32_t ticks = compressedFrameTicks(m);
+    if (framed && m.videoTimescale != 0 && m.soundTimescale != 0 && ticks != 0) {
+        kept.soundFrames = layout.audioCount;
+        kept.soundFramesASecond = double(m.soundTimescale) / double(ticks);
+        kept.pace = double(m.videoSampleDelta) / double(m.videoTimescale) * kept.soundFramesASecond;
+    }
+    return kept;
+}
+
+// What a cut took past the end of a file whose media data box still names its length
+// (losttail::inTail). PCM sound's share of those bytes is no pictures.
+losttail::Lost lostPastTheEnd(QVideoRepairThread& t, const losttail::Kept& kept) {
+    const losttail::MediaData data = losttail::locateMediaData(t.damagedFile);
+    int64_t past = data.bytesPastTheEnd();
+    if (past <= 0 || data.movieAhead)
+        return {};  // a movie box ahead of the data names what is lost exactly
+    if (kept.soundFrames == 0 && kept.soundBytes > 0)
+        past = int64_t(double(past) * kept.pictureBytes / (kept.pictureBytes + kept.soundBytes));
+    return losttail::inTail(kept, past);
+}
+
+// What a zeroed head took of the media: its zeros less the boxes ahead of the media,
+// which a file of the same camera (the sample) shows, a movie box there grown with the
+// recording's length.
+losttail::Lost lostInZeroedHead(QVideoRepairThread& t, const Layout& layout, const losttail::Kept& kept) {
+    if (!advanceRepairMode || currentReferencePath.isEmpty() || layout.frames.isEmpty())
+        return {};
+    if (t.moovPos >= 4 && t.damagedFile.fourccAt(int64_t(t.moovPos), "moov"))
+        return {};  // the file's own index survived behind the zeros and names the loss
+    uint64_t first = UINT64_MAX;
+    for (const LogFrame& f : layout.frames)
+        first = std::min(first, f.offset);
+    constexpr size_t kStep = 64 * 1024;
+    uint64_t zeros = 0;
+    for (bool more = true; more && zeros < first && !stopFlag;) {
+        const std::vector<uint8_t> bytes =
+            t.damagedFile.bytesAt(int64_t(zeros), size_t(std::min<uint64_t>(kStep, first - zeros)));
+        const auto nonzero = std::find_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; });
+        zeros += uint64_t(nonzero - bytes.begin());
+        more = nonzero == bytes.end() && !bytes.empty();
+    }
+    if (zeros < 8)
+        return {};
+    ByteReader sample;  // read-only
+    if (!sample.open(currentReferencePath, samplewalk::windowFor(currentReferencePath)) || sample.size() <= 0)
+        return {};
+    const losttail::MediaData data = losttail::locateMediaData(sample);
+    if (!data.inBox)
+        return {};
+    const double ahead =
+        data.movieAhead ? double(data.start) * double(t.damagedFileSize) / double(sample.size()) : double(data.start);
+    return losttail::inSpan(kept, int64_t(double(zeros) - ahead));
+}
+
 // What the rebuilt file lacks, for the mark: what lies between the frames it carries, the
-// unsound frames and what the carried ones held that was none of theirs.
+// unsound frames, what the carried ones held that was none of theirs, and what a cut or a
+// zeroed head took.
 void noteRebuiltLeftOut(QVideoRepairThread& t, const Layout& layout, bool withSound, const QVector<LogFrame>& unsound,
                         const QVideoRepairThread::LeftOut& misplaced) {
     t.containerLeftOut =
         leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound, unsound, t.mp4.picturesLeftAhead);
+    const losttail::Kept kept = keptOf(t, layout, withSound);
+    for (const losttail::Lost& lost : {lostPastTheEnd(t, kept), lostInZeroedHead(t, layout, kept)}) {
+        t.containerLeftOut.pictures += lost.pictures;
+        t.containerLeftOut.soundFrames += lost.soundFrames;
+    }
     t.containerLeftOut.pictureBytes += misplaced.pictureBytes;
     t.containerLeftOut.soundBytes += misplaced.soundBytes;
     t.containerLeftOut.pictures += misplaced.pictures;

@@ -40,12 +40,14 @@ int64_t framesEdited(ByteReader& in, const sampletracks::Movie& movie, const sam
 
 }  // namespace
 
-MediaCounts movieIndexedCounts(const QString& path) {
+MediaCounts movieIndexedCounts(const QString& path, int64_t moovTypePos) {
     MediaCounts counts;
     ByteReader in;
     if (!in.open(path, samplewalk::windowFor(path)))
         return counts;
-    const sampletracks::Movie movie = sampletracks::readFile(in);
+    sampletracks::Movie movie = sampletracks::readFile(in);
+    if (movie.moov < 0 && moovTypePos >= 4 && in.fourccAt(moovTypePos, "moov"))
+        movie = sampletracks::read(in, moovTypePos);
     if (movie.moov < 0)
         return counts;
     // "stsz": version and flags, the one size every sample has (0: each its own), the count.

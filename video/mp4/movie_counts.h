@@ -7,5 +7,6 @@
 
 // From the sample tables of its first video and first sound track; no sound track: 0
 // sound frames. Sound stored as fixed-size samples (PCM) is not told, nor anything of a
-// file whose movie box cannot be found.
-MediaCounts movieIndexedCounts(const QString& path);
+// file whose movie box cannot be found. moovTypePos: where a search found the movie box's
+// type field, for a file whose zeroed head the box walk cannot cross (-1: none).
+MediaCounts movieIndexedCounts(const QString& path, int64_t moovTypePos = -1);

@@ -13,15 +13,18 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
 
 
-// An H.263 picture start code whose next byte is not zero.
+// An H.263 picture start code, its temporal reference and the first two bits of its type,
+// which are always 1 and 0: sound frames of silence hold runs of zeros that read as a
+// start code now and then, and these two bits rule out three of every four.
 bool isH263PictureStart(uint32_t w) {
     const uint32_t h263 = w >> 8;
-    return h263 >= 0x000080 && h263 <= 0x000083 && (w & 0xFF) != 0;
+    return h263 >= 0x000080 && h263 <= 0x000083 && (w & 3) == 2;
 }
 
 // The MPEG-4 Visual headers a picture may carry ahead of its VOP: visual object sequence,
@@ -38,14 +41,24 @@ bool isSkippedBox(uint32_t w) {
 
 // The AMR modes phones record in, by the header byte that starts each frame as 3GP
 // files store them (frame type and quality bit), with the frame's length in bytes,
-// header included. Lengths differ between narrow- and wideband sound.
+// header included, and the zero bits that pad its last byte. Both differ between narrow-
+// and wideband sound.
 struct AmrMode {
     uint8_t header;
     uint32_t narrowband;
     uint32_t wideband;
+    uint8_t narrowPadding;
+    uint8_t widePadding;
 };
-// In the order the walk back tries them.
-constexpr AmrMode kAmrModes[] = {{0x0C, 14, 24}, {0x3C, 32, 59}, {0x1C, 18, 37}, {0x24, 20, 41}};
+// In the order the walk back tries them. Speech bits by mode: narrowband 103, 244, 134
+// and 148; wideband 177, 461, 285 and 317.
+constexpr AmrMode kAmrModes[] = {{0x0C, 14, 24, 1, 7}, {0x3C, 32, 59, 4, 3}, {0x1C, 18, 37, 2, 3}, {0x24, 20, 41, 4, 3}};
+
+// Whether a frame of the mode could end with this byte: its padding bits are zero.
+bool amrPaddingClear(const AmrMode& mode, bool wideband, uint8_t last) {
+    const int bits = wideband ? mode.widePadding : mode.narrowPadding;
+    return (last & ((1u << bits) - 1)) == 0;
+}
 
 // How the sample's sound frames begin (AacFrameStart::key), sorted: a run of frames cut off a
 // picture must begin like one of them.
@@ -58,12 +71,54 @@ std::vector<uint32_t> sampleFrameKeys(const QString& samplePath, int channels) {
     return sound ? sampletracks::soundFrameKeys(in, *sound, channels) : std::vector<uint32_t>{};
 }
 
-// Length of the AMR frame whose header byte this is; 0 for any other byte.
-uint32_t amrFrameLength(uint8_t header, bool wideband) {
-    for (const AmrMode& m : kAmrModes)
-        if (m.header == header)
-            return wideband ? m.wideband : m.narrowband;
+constexpr uint32_t kAllAmrModes = (1u << std::size(kAmrModes)) - 1;
+
+// Length of the AMR frame whose header byte this is, among the modes (bits over
+// kAmrModes); 0 for any other byte.
+uint32_t amrFrameLength(uint8_t header, bool wideband, uint32_t modes = kAllAmrModes) {
+    for (size_t i = 0; i < std::size(kAmrModes); ++i)
+        if (kAmrModes[i].header == header && (modes >> i & 1))
+            return wideband ? kAmrModes[i].wideband : kAmrModes[i].narrowband;
     return 0;
+}
+
+// The modes (bits over kAmrModes) the frames of a file's AMR track are in, by its first
+// samples; 0 when it lists none. A phone records in one mode: a picture's last bytes
+// that happen to begin a frame of another mode are no sound. moovTypePos: where the
+// driver's search found the movie box behind a zeroed head (-1: none).
+uint32_t amrModesOf(const QString& path, bool wideband, int64_t moovTypePos = -1) {
+    ByteReader in;
+    if (path.isEmpty() || !in.open(path, samplewalk::windowFor(path)))
+        return 0;
+    sampletracks::Movie movie = sampletracks::readFile(in);
+    if (movie.moov < 0 && moovTypePos >= 4 && in.fourccAt(moovTypePos, "moov"))
+        movie = sampletracks::read(in, moovTypePos);
+    const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
+    if (!sound || sound->entryType != (wideband ? "sawb" : "samr"))
+        return 0;
+    // The samples a zeroed head took read as zeros and tell nothing: those behind it do.
+    constexpr uint64_t kSamplesVisited = 4096;
+    constexpr int kSamplesRead = 64;
+    constexpr uint32_t kLongestSample = 4096;
+    uint32_t modes = 0;
+    int read = 0;
+    sampletracks::forEachSample(in, *sound, kSamplesVisited, [&](uint64_t offset, uint32_t size) {
+        if (read == kSamplesRead || size == 0 || amrFrameLength(in.u8(int64_t(offset)), wideband) == 0)
+            return;
+        ++read;
+        const std::vector<uint8_t> bytes = in.bytesAt(int64_t(offset), std::min(size, kLongestSample));
+        // A sample holds whole frames one after another; the walk ends at a header it
+        // does not know (a silence or no-data frame).
+        for (size_t at = 0; at < bytes.size();) {
+            const uint32_t len = amrFrameLength(bytes[at], wideband);
+            if (len == 0)
+                break;
+            for (size_t i = 0; i < std::size(kAmrModes); ++i)
+                modes |= uint32_t(kAmrModes[i].header == bytes[at]) << i;
+            at += len;
+        }
+    });
+    return modes;
 }
 
 class Mpeg4Scan {
@@ -76,6 +131,14 @@ public:
         seekAmr_ = format == "samr" || format == "sawb";
         soundless_ = advanceRepairMode && format.isEmpty();
         wideband_ = format == "sawb";
+        if (seekAmr_) {
+            // The sample's frames, else the damaged file's own index, tell the modes.
+            uint32_t modes = advanceRepairMode ? amrModesOf(currentReferencePath, wideband_) : 0;
+            if (modes == 0)
+                modes = amrModesOf(t.damagedFile.path(), wideband_, t.moovPos > 0 ? int64_t(t.moovPos) : -1);
+            if (modes != 0)
+                amrModes_ = modes;
+        }
         if (format == "mp4a") {
             const sampletracks::AacConfig config = sampletracks::cuttableAac(t.mp4.soundStsdCopy);
             if (config.cutsAsLowComplexity()) {
@@ -150,11 +213,15 @@ private:
         while (seekAmr_) {
             uint64_t best = pos;
             int bestRun = 0;
-            for (const AmrMode& mode : kAmrModes) {
+            for (size_t i = 0; i < std::size(kAmrModes); ++i) {
+                const AmrMode& mode = kAmrModes[i];
+                if (!(amrModes_ >> i & 1))
+                    continue;
                 const uint32_t len = wideband_ ? mode.wideband : mode.narrowband;
                 uint64_t q = pos;
                 int run = 0;
-                while (q - start > len && in_.u8(int64_t(q - len)) == mode.header && !stopFlag) {
+                while (q - start > len && in_.u8(int64_t(q - len)) == mode.header &&
+                       amrPaddingClear(mode, wideband_, in_.u8(int64_t(q - 1))) && !stopFlag) {
                     q -= len;
                     ++run;
                 }
@@ -359,7 +426,7 @@ private:
     // returns where they end.
     uint64_t logSound(uint64_t pos, uint64_t next) {
         while (pos < next) {
-            const uint32_t len = amrFrameLength(in_.u8(int64_t(pos)), wideband_);
+            const uint32_t len = amrFrameLength(in_.u8(int64_t(pos)), wideband_, amrModes_);
             if (len == 0) {
                 ++pos;
                 continue;
@@ -396,6 +463,7 @@ private:
     int aacChannels_ = 0;  // 0: the sound is no AAC the frames can be cut from
     std::vector<uint32_t> aacKeys_;
     bool wideband_ = false;
+    uint32_t amrModes_ = kAllAmrModes;  // the modes the track's frames are in
     bool h263_ = true;  // H.263 picture start codes count
     bool intraSeen_ = false;
     bool startLost_ = false;  // a picture ahead of the first intra picture was left out

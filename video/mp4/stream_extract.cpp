@@ -30,6 +30,7 @@
 #include "common/output_file.h"
 #include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
+#include "video/mp4/lost_tail.h"
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/sound_frames.h"
 #include "video/mp4/sound_presence.h"
@@ -59,7 +60,7 @@ constexpr int64_t kTelemetryRecord = 16;
 constexpr int64_t kLostStart = 4096;
 // Gaps between the pictures that hold sound frames: enough to say the recording has sound.
 constexpr uint64_t kSoundGaps = 2;
-constexpr double kTrackEndSeconds = 0.05;  // how far real muxers' sound and picture tracks end apart at an end
+using losttail::kTrackEndSeconds;
 
 // A learnt signature list ("VideoUNIQUEfile.txt", "AudioUNIQUEfile.txt"): whether the
 // bytes at a position begin like one of its records. A hashed bitmap of the records'
@@ -259,39 +260,10 @@ private:
     uint32_t maxLength_;
 };
 
-// The media data of the damaged file: its mdat when the top-level boxes lead to one,
-// else the whole file. complete: the data is known to end where it does (the box's end
-// lies inside the file), so what reaches the end is whole.
-struct MediaData {
-    int64_t start = 0;
-    int64_t end = 0;
-    bool complete = false;
-    bool inBox = false;  // the data is an mdat's payload, where no other box can stand
-    int64_t statedEnd = 0;  // where the box says it ends: past end when a cut took the rest
-};
-
-MediaData locateMediaData(ByteReader& in) {
-    const int64_t size = in.size();
-    MediaData d{0, size, false};
-    for (int64_t pos = 0; pos + 8 <= size;) {
-        const IsoBox box = readBoxHeader(in, pos, size);
-        const uint8_t* type = in.window(pos + 4, 4);
-        if (!box.ok())
-            return d;
-        if (std::memcmp(type, "mdat", 4) == 0) {
-            d.start = box.payload();
-            d.inBox = true;
-            d.complete = !box.cut;
-            d.end = box.end;
-            d.statedEnd = box.toEnd ? box.end : box.start + int64_t(std::min<uint64_t>(box.size, INT64_MAX / 2));
-            return d;
-        }
-        if (!isBoxTypeIn(kStreamLeadSteppedOver, type) || box.cut)
-            return d;
-        pos = box.end;
-    }
-    return d;
-}
+// complete: the data is known to end where it does (the box's end lies inside the file),
+// so what reaches the end is whole.
+using losttail::MediaData;
+using losttail::locateMediaData;
 
 bool stopAsked() { return stopFlag.load(); }
 
@@ -321,7 +293,7 @@ public:
     bool dataComplete() const { return data_.complete; }
     int64_t dataBytes() const { return end_ - data_.start; }
     // The bytes of media data its box names past the end of the file: what a cut took.
-    int64_t bytesPastTheEnd() const { return data_.inBox ? std::max<int64_t>(0, data_.statedEnd - data_.end) : 0; }
+    int64_t bytesPastTheEnd() const { return data_.bytesPastTheEnd(); }
 
     void run() {
         if (container_)
@@ -1245,33 +1217,21 @@ bool paceFits(const StreamPathState& s, uint64_t pictures, const CutEnds& ends) 
            framed + unframed + spare >= expected * (1 - kSlack);
 }
 
-// A cut file's media data box still says how long the recording was: the bytes it names
-// past the end of the file are pictures, at the size of those written, and the sound that
-// goes with them at the sample's pace, as far as the sound written falls short of the
-// pictures (a phone writes its sound seconds ahead, so the cut may have taken none).
-// Without that the file tells no length, and only what the cut itself met is counted.
+// A cut file's media data box still says how long the recording was (losttail::inTail, at
+// the sample's pace). Without that the file tells no length, and only what the cut itself
+// met is counted.
 void countLostTail(StreamPathState& s, uint64_t pictures, int64_t dataBytes, uint64_t soundBytes, int64_t pastTheEnd) {
-    if (pastTheEnd <= 0 || pictures == 0)
-        return;
-    const double kept = double(pictures + s.unitsBeforeKeyframe);
-    const double pictureBytes = pictureBytesOf(s, dataBytes, soundBytes);
-    if (pictureBytes <= 0)
-        return;
-    const double perPicture = pictureBytes / double(pictures);
-    const double perFrame = s.audioFramesWritten > 0 ? double(soundBytes) / double(s.audioFramesWritten) : 0;
-    const double pace = perFrame > 0 ? samplePace(s) : 0;
-    const double framesASecond = soundFramesASecond(s);
-    // Sound frames the recording's two track ends may differ by.
-    const double ends = 2 * kTrackEndSeconds * framesASecond;
-    const double tail = double(pastTheEnd);
-    double lostPictures = tail / perPicture, lostFrames = 0;
-    const double ahead = double(s.audioFramesWritten) + ends - kept * pace;  // sound written past the pictures
-    if (pace > 0 && (kept + lostPictures) * pace > double(s.audioFramesWritten) + ends) {
-        lostPictures = std::max(0.0, (tail + ahead * perFrame) / (perPicture + pace * perFrame));
-        lostFrames = std::max(0.0, (kept + lostPictures) * pace - double(s.audioFramesWritten) - ends);
-    }
-    s.videoPicturesDropped += uint64_t(lostPictures + 0.5);
-    s.audioFramesDropped += uint64_t(lostFrames + 0.5);
+    losttail::Kept kept;
+    kept.pictures = double(pictures + s.unitsBeforeKeyframe);
+    kept.picturesWritten = pictures;
+    kept.pictureBytes = pictureBytesOf(s, dataBytes, soundBytes);
+    kept.soundFrames = s.audioFramesWritten;
+    kept.soundBytes = double(soundBytes);
+    kept.pace = samplePace(s);
+    kept.soundFramesASecond = soundFramesASecond(s);
+    const losttail::Lost lost = losttail::inTail(kept, pastTheEnd);
+    s.videoPicturesDropped += lost.pictures;
+    s.audioFramesDropped += lost.soundFrames;
 }
 
 // What the cut of the damaged file leaves for the mux to judge.

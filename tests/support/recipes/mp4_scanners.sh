@@ -53,3 +53,15 @@ recipe_mjpeg_aac_mov()        { _mjpeg_sound 3 aac; }
 recipe_mjpeg_aac_sample_mov() { _mjpeg_sound 1 aac; }
 recipe_mjpeg_pcm_mov()        { _mjpeg_sound 3 pcm_s16le; }
 recipe_mjpeg_pcm_sample_mov() { _mjpeg_sound 1 pcm_s16le; }
+
+# An older phone's clip: H.263 pictures and AMR-NB sound stored a frame a sample, 15 s,
+# its index at the end (and in front, as some phones write it). No AMR encoder is at hand:
+# the sound is the phone fixture's, three times over.
+_h263_amr() {
+  ff -i "$fixtures/video/sample.3gp" -map 0:a -c copy "$work/one.amr"
+  { cat "$work/one.amr"; tail -c +7 "$work/one.amr"; tail -c +7 "$work/one.amr"; } >"$work/three.amr"
+  ff -f lavfi -i "$(vsrc 176x144 15 14.8)" -i "$work/three.amr" -map 0:v -map 1:a -c:v h263 -q:v 5 -c:a copy \
+     "${bitexact[@]}" "$@" -f 3gp "$out"
+}
+recipe_h263_amr_3gp()           { _h263_amr; }
+recipe_h263_amr_faststart_3gp() { _h263_amr -movflags +faststart; }

@@ -668,7 +668,7 @@ TEST_F(Driver, TheMediaToolCountsAnOutputOnlyForWhatTheRebuildCouldNotTell) {
         Harness h;
         VideoHandlers& handlers = h.thread.handlers;
         handlers.checks.OutputDecodes = [](const QString&) { return true; };
-        handlers.checks.CountIndexed = [](const QString&) { return MediaCounts{100, -1, 0, 0}; };
+        handlers.checks.CountIndexed = [](const QString&, int64_t) { return MediaCounts{100, -1, 0, 0}; };
         int toolReads = 0;
         handlers.checks.CountOutput = [&toolReads, known](const QString&) {
             ++toolReads;

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
@@ -366,12 +367,63 @@ TEST(RealFileRepairNotes, PhoneClipKeepsItsSoundWhenItsHeadIsLost) {
     const int missed = countPackets(healthy, "v") - c.frames;
     EXPECT_GE(o.picturesLeftOut, quint64(missed - inZeros));
     EXPECT_LE(o.picturesLeftOut, quint64(missed + 2));
+    // The sound the zeros held is told by their share of the bytes (20 ms AMR frames).
+    const double soundLost = (duration(healthy, "a") - duration(o.output, "a")) / 0.02;
+    EXPECT_NEAR(double(o.soundFramesLeftOut), soundLost, soundLost / 2);
     EXPECT_NEAR(duration(o.output, "a"), c.soundFrames * 0.1, 0.15);  // five 20 ms frames a packet
     // In the recording the intra picture comes 2 s after the first sound that survived.
     const double lead = streamValue(o.output, "v", "start_time").toDouble() -
                         streamValue(o.output, "a", "start_time").toDouble();
     EXPECT_NEAR(lead, 2.0, 0.1);
 }
+
+// An older phone's H.263 clip whose AMR sound is stored a frame a sample. Its silence
+// holds zeros that read as a picture start, and a picture's last bytes now and then begin
+// a frame of another AMR mode: neither may cut a picture, so everything decodes (only the
+// H.263 pictures ahead of the first intra one warn, as in the remux). The mark counts what
+// each damage took as ffprobe counts it against the original: exactly where the file's own
+// index survived, else by the media data box's size past the end of a cut, or by the
+// zeroed bytes' share at the rate of what survived.
+struct PhoneLoss {
+    const char* file;
+    Damage damage;
+    Sample sample;
+    bool exact;
+};
+std::ostream& operator<<(std::ostream& os, const PhoneLoss& r) {
+    return os << r.file << ", " << name(r.damage) << ", " << name(r.sample);
+}
+class PhoneClipLoss : public ::testing::TestWithParam<PhoneLoss> {};
+
+TEST_P(PhoneClipLoss, EveryPictureDecodesAndTheMarkCountsTheLoss) {
+    const PhoneLoss& row = GetParam();
+    const QString healthy = media(row.file);
+    ASSERT_FALSE(healthy.isEmpty());
+    const DamagedClip c = damage(healthy, row.damage);
+    const realfiles::DriverRun o = repair(c.path, row.sample == Sample::Itself ? healthy : QString());
+    ASSERT_TRUE(o.repaired);
+    QString errors = decodeErrors(o.output);
+    errors.remove(QRegularExpression(QStringLiteral("[^\n]*first frame is no keyframe\n?")));
+    EXPECT_EQ(errors.toStdString(), "");
+    const int pictures = countPackets(healthy, "v") - countPackets(o.output, "v");
+    const int sound = countPackets(healthy, "a") - countPackets(o.output, "a");
+    ASSERT_GT(pictures, 10);
+    ASSERT_GT(sound, 30);
+    if (row.exact) {
+        EXPECT_EQ(o.picturesLeftOut, quint64(pictures));
+        EXPECT_EQ(o.soundFramesLeftOut, quint64(sound));
+    } else {
+        EXPECT_NEAR(double(o.picturesLeftOut), pictures, 0.15 * pictures);
+        EXPECT_NEAR(double(o.soundFramesLeftOut), sound, 0.15 * sound);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PhoneClipLoss,
+                         ::testing::Values(PhoneLoss{"h263_amr.3gp", kCut, kItself, false},
+                                           PhoneLoss{"h263_amr.3gp", kHead, kNone, true},
+                                           PhoneLoss{"h263_amr.3gp", kHead, kItself, true},
+                                           PhoneLoss{"h263_amr_faststart.3gp", kCut, kNone, true},
+                                           PhoneLoss{"h263_amr_faststart.3gp", kHead, kItself, false}));
 
 // An MPEG-4 Visual clip with AAC cut at 70 %, its sample the first two seconds of the
 // recording: the sound frames between the pictures begin in more ways than two seconds of

@@ -104,9 +104,11 @@ TEST(MjpegScanner, SkipsFromEachStartThenCutsAtTheEndOrTheNextStart) {
 // --- MPEG-4 Visual / H.263 with AMR
 
 QByteArray picture(int size, char fill = 0x55) { return QByteArray("\0\0\x01\xB6", 4) + QByteArray(size - 4, fill); }
+// The bits that pad an AMR frame's last byte are zero.
 QByteArray amr(uint8_t header, int length) {
     QByteArray f(length, 0x77);
     f[0] = char(header);
+    f[length - 1] = 0;
     return f;
 }
 
@@ -124,6 +126,8 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
     // walk back must stop at the second picture's start.
     QByteArray before = picture(30);
     before[20] = 0x0C;
+    QByteArray tailLikeAmr = picture(100);
+    tailLikeAmr[80] = 0x24;
     const ScanCase cases[] = {
         {"three 32-byte AMR frames", picture(500) + three32 + picture(300) + picture(100),
          {V(0, 500), A(500, 32), A(532, 32), A(564, 32), V(596, 300)}, stsd("samr")},
@@ -138,11 +142,18 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
         {"a start code inside the sound is no picture", falseStart + amr(0x24, 20) + amr(0x24, 20) + picture(100) +
                                                             picture(10),
          {A(20, 20), A(40, 20), V(60, 100)}, stsd("samr")},
-        {"H.263 start codes; a zero fourth byte is no picture",
-         QByteArray("\0\0\x82\x10", 4) + QByteArray(200, 0x33) + QByteArray("\0\0\x82\0", 4) + QByteArray(50, 0x33) +
-             QByteArray("\0\0\x80\x01", 4) + QByteArray(10, 0x33),
-         {V(0, 258)}},
+        // A picture's type begins with the bits 1 and 0; silence in AMR sound holds zeros
+        // that read as a start code followed by other bits.
+        {"H.263 start codes; a zero fourth byte or other type bits are no picture",
+         QByteArray("\0\0\x82\x12", 4) + QByteArray(200, 0x33) + QByteArray("\0\0\x82\0", 4) + QByteArray(50, 0x33) +
+             QByteArray("\0\0\x80\x24", 4) + QByteArray(50, 0x33) + QByteArray("\0\0\x80\x02", 4) +
+             QByteArray(10, 0x33),
+         {V(0, 312)}},
         {"walk back stops at the picture's start", before + picture(10) + picture(50), {V(0, 30), V(30, 10)}},
+        // A picture whose byte 20 before its end reads as a frame header of the track's
+        // mode, but whose last byte could end no such frame: its padding bits are not zero.
+        {"a frame header in a picture's tail is no sound", tailLikeAmr + amr(0x24, 20) + picture(100) + picture(10),
+         {V(0, 100), A(100, 20), V(120, 100)}, stsd("samr")},
         {"boxes are stepped over", be32(16) + "ftyp" + picture(8) + be32(8) + "mdat" + picture(100) + picture(100) +
                                        picture(10),
          {V(24, 100), V(124, 100)}},

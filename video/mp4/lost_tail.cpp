@@ -1,0 +1,66 @@
+#include "video/mp4/lost_tail.h"
+
+#include "common/iso_box.h"
+#include "common/iso_step_over.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace losttail {
+
+MediaData locateMediaData(ByteReader& in) {
+    const int64_t size = in.size();
+    MediaData d{0, size, false};
+    for (int64_t pos = 0; pos + 8 <= size;) {
+        const IsoBox box = readBoxHeader(in, pos, size);
+        const uint8_t* type = in.window(pos + 4, 4);
+        if (!box.ok())
+            return d;
+        if (std::memcmp(type, "mdat", 4) == 0) {
+            d.start = box.payload();
+            d.inBox = true;
+            d.complete = !box.cut;
+            d.end = box.end;
+            d.statedEnd = box.toEnd ? box.end : box.start + int64_t(std::min<uint64_t>(box.size, INT64_MAX / 2));
+            return d;
+        }
+        if (!isBoxTypeIn(kStreamLeadSteppedOver, type) || box.cut)
+            return d;
+        d.movieAhead = d.movieAhead || std::memcmp(type, "moov", 4) == 0;
+        pos = box.end;
+    }
+    return d;
+}
+
+Lost inTail(const Kept& kept, int64_t pastTheEnd) {
+    if (pastTheEnd <= 0 || kept.picturesWritten == 0 || kept.pictureBytes <= 0)
+        return {};
+    const double perPicture = kept.pictureBytes / double(kept.picturesWritten);
+    const double perFrame = kept.soundFrames > 0 ? kept.soundBytes / double(kept.soundFrames) : 0;
+    const double pace = perFrame > 0 ? kept.pace : 0;
+    // Sound frames the recording's two track ends may differ by.
+    const double ends = 2 * kTrackEndSeconds * kept.soundFramesASecond;
+    const double tail = double(pastTheEnd);
+    const double written = double(kept.soundFrames);
+    double lostPictures = tail / perPicture, lostFrames = 0;
+    const double ahead = written + ends - kept.pictures * pace;  // sound written past the pictures
+    if (pace > 0 && (kept.pictures + lostPictures) * pace > written + ends) {
+        lostPictures = std::max(0.0, (tail + ahead * perFrame) / (perPicture + pace * perFrame));
+        lostFrames = std::max(0.0, (kept.pictures + lostPictures) * pace - written - ends);
+    }
+    return {uint64_t(lostPictures + 0.5), uint64_t(lostFrames + 0.5)};
+}
+
+Lost inSpan(const Kept& kept, int64_t bytes) {
+    const double all = kept.pictureBytes + kept.soundBytes;
+    if (bytes <= 0 || kept.picturesWritten == 0 || kept.pictureBytes <= 0)
+        return {};
+    const double perPicture = kept.pictureBytes / double(kept.picturesWritten);
+    const double pictures = double(bytes) * kept.pictureBytes / all / perPicture;
+    const double frames = kept.soundFrames > 0 ? double(bytes) * kept.soundBytes / all /
+                                                     (kept.soundBytes / double(kept.soundFrames))
+                                               : 0;
+    return {uint64_t(pictures + 0.5), uint64_t(frames + 0.5)};
+}
+
+}  // namespace losttail

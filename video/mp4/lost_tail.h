@@ -1,0 +1,52 @@
+#pragma once
+// What a cut took from the end of a recording whose media data box still names its whole
+// length (the box's size runs past the end of the file), and what a zeroed stretch took.
+#include "common/byte_reader.h"
+
+#include <cstdint>
+
+namespace losttail {
+
+// How far real muxers' sound and picture tracks end apart at an end.
+inline constexpr double kTrackEndSeconds = 0.05;
+
+// Where the media data of an MP4-family file lies: the first mdat's payload behind the
+// boxes a recorder puts ahead of it, else the whole file.
+struct MediaData {
+    int64_t start = 0;
+    int64_t end = 0;
+    bool complete = false;
+    bool inBox = false;     // the data is an mdat's payload, where no other box can stand
+    int64_t statedEnd = 0;  // where the box says it ends: past end when a cut took the rest
+    bool movieAhead = false;  // a whole moov stands ahead of it, whose index names the length
+    // The bytes of media data its box names past the end of the file: what a cut took.
+    int64_t bytesPastTheEnd() const { return inBox ? (statedEnd > end ? statedEnd - end : 0) : 0; }
+};
+MediaData locateMediaData(ByteReader& in);
+
+// What was kept of the recording, for the estimate.
+struct Kept {
+    double pictures = 0;         // pictures of the recording up to the cut, kept or left out
+    uint64_t picturesWritten = 0;
+    double pictureBytes = 0;     // of the pictures written
+    uint64_t soundFrames = 0;    // written
+    double soundBytes = 0;       // of the sound frames written
+    double pace = 0;             // sound frames a picture; 0: not known
+    double soundFramesASecond = 0;
+};
+
+struct Lost {
+    uint64_t pictures = 0;
+    uint64_t soundFrames = 0;
+};
+
+// The bytes named past the end are pictures, at the size of those written, and the sound
+// that goes with them at the recording's pace, as far as the sound written falls short of
+// the pictures (a phone writes its sound seconds ahead, so the cut may have taken none).
+Lost inTail(const Kept& kept, int64_t pastTheEnd);
+
+// Media bytes lost inside the recording (a zeroed head): pictures and sound frames in the
+// shares and at the sizes of those written.
+Lost inSpan(const Kept& kept, int64_t bytes);
+
+}  // namespace losttail
