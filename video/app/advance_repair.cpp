@@ -93,6 +93,7 @@ void VideoRepairWin::restyleRows() {
             setCaption(link, Qt::gray);
             link->setFont(linkFont());
             link->setText(done ? tr("Preview") : tr("Advance Repair"));
+            fitLinkToText(link);
             link->show();
         }
     }

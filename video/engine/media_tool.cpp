@@ -317,20 +317,22 @@ bool keyPicturesDecode(const QString& path, const std::vector<double>& places, b
 namespace {
 
 // The pictures and sound frames of a frame list the tool wrote (framecrc: one line a packet,
-// "stream, dts, pts, duration, size, crc", after "#tb" and "#media_type" lines for each
-// stream), and how long one of each plays; unknown when the list cannot be read.
+// "stream, dts, pts, duration, size, crc", after "#tb", "#media_type" and "#codec_id" lines
+// for each stream), and how long one of each plays; unknown when the list cannot be read.
+// AMR counts in its 20 ms frames, as a damaged file's index is counted, however many of
+// them a packet holds (a phone's 3GPP file stores several to a sample).
 MediaCounts readFrameList(const QString& path) {
     MediaCounts counts;
     QFile list(path);
     if (!list.open(QIODevice::ReadOnly))
         return counts;
     struct Stream {
-        bool video = false, sound = false;
+        bool video = false, sound = false, amr = false;
         double timeBase = 0;
         int64_t packets = 0, duration = 0, firstPts = 0, lastEnd = 0;
     };
     std::vector<Stream> streams(2);
-    static const QRegularExpression header(QStringLiteral("^#(tb|media_type) (\\d+): (\\S+)"));
+    static const QRegularExpression header(QStringLiteral("^#(tb|media_type|codec_id) (\\d+): (\\S+)"));
     while (!list.atEnd()) {
         const QString line = QString::fromLatin1(list.readLine()).trimmed();
         const QRegularExpressionMatch m = header.match(line);
@@ -342,6 +344,8 @@ MediaCounts readFrameList(const QString& path) {
                 const QStringList f = m.captured(3).split(QLatin1Char('/'));
                 const double den = f.value(1).toDouble();
                 streams[k].timeBase = den > 0 ? f.value(0).toDouble() / den : 0;
+            } else if (m.captured(1) == QLatin1String("codec_id")) {
+                streams[k].amr = m.captured(3).startsWith(QLatin1String("amr_"));
             } else {
                 streams[k].video = m.captured(3) == QLatin1String("video");
                 streams[k].sound = m.captured(3) == QLatin1String("audio");
@@ -367,6 +371,10 @@ MediaCounts readFrameList(const QString& path) {
         if (st.video) {
             counts.pictures = st.packets;
             counts.pictureSeconds = each;
+        } else if (st.sound && st.amr && span > 0) {
+            constexpr double kAmrFrameSeconds = 0.02;
+            counts.soundFrames = int64_t(double(span) * st.timeBase / kAmrFrameSeconds + 0.5);
+            counts.soundFrameSeconds = kAmrFrameSeconds;
         } else if (st.sound) {
             counts.soundFrames = st.packets;
             counts.soundFrameSeconds = each;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace losttail {
 
@@ -61,6 +62,29 @@ Lost inSpan(const Kept& kept, int64_t bytes) {
                                                      (kept.soundBytes / double(kept.soundFrames))
                                                : 0;
     return {uint64_t(pictures + 0.5), uint64_t(frames + 0.5)};
+}
+
+ZeroedHead zeroedHead(ByteReader& damaged, int64_t limit, const QString& samplePath) {
+    constexpr size_t kStep = 64 * 1024;
+    limit = std::min(limit, damaged.size());
+    int64_t zeros = 0;
+    for (bool more = true; more && zeros < limit;) {
+        const std::vector<uint8_t> bytes = damaged.bytesAt(zeros, size_t(std::min<int64_t>(kStep, limit - zeros)));
+        const auto nonzero = std::find_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; });
+        zeros += int64_t(nonzero - bytes.begin());
+        more = nonzero == bytes.end() && !bytes.empty();
+    }
+    constexpr int64_t kLeastZeroed = 8;  // a box header's worth: less is a size field's zeros
+    ByteReader sample;  // read-only
+    if (zeros < kLeastZeroed || samplePath.isEmpty() || !sample.open(samplePath, ByteReader::kDefaultWindow) ||
+        sample.size() <= 0)
+        return {};
+    const MediaData data = locateMediaData(sample);
+    if (!data.inBox)
+        return {};
+    const double ahead = data.movieAhead ? double(data.start) * double(damaged.size()) / double(sample.size())
+                                         : double(data.start);
+    return {zeros, std::max<int64_t>(0, zeros - int64_t(ahead))};
 }
 
 }  // namespace losttail

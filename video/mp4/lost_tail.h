@@ -3,6 +3,8 @@
 // length (the box's size runs past the end of the file), and what a zeroed stretch took.
 #include "common/byte_reader.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace losttail {
@@ -48,5 +50,15 @@ Lost inTail(const Kept& kept, int64_t pastTheEnd);
 // Media bytes lost inside the recording (a zeroed head): pictures and sound frames in the
 // shares and at the sizes of those written.
 Lost inSpan(const Kept& kept, int64_t bytes);
+
+// What a zeroed head of the damaged file took: its leading zeros (up to limit), and of them
+// the media's, less what a file of the same camera (the sample) holds ahead of its media,
+// a movie box there grown with the recording's length. Both 0 when the file does not begin
+// with zeros or the sample tells nothing.
+struct ZeroedHead {
+    int64_t zeros = 0;
+    int64_t media = 0;
+};
+ZeroedHead zeroedHead(ByteReader& damaged, int64_t limit, const QString& samplePath);
 
 }  // namespace losttail

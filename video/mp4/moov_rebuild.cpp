@@ -633,37 +633,19 @@ losttail::Lost lostPastTheEnd(QVideoRepairThread& t, const losttail::Kept& kept)
     return losttail::inTail(kept, past);
 }
 
-// What a zeroed head took of the media: its zeros less the boxes ahead of the media,
-// which a file of the same camera (the sample) shows, a movie box there grown with the
-// recording's length.
+// What a zeroed head took of the media (losttail::zeroedHead), where the file's own index
+// did not survive behind the zeros to name it.
 losttail::Lost lostInZeroedHead(QVideoRepairThread& t, const Layout& layout, const losttail::Kept& kept) {
-    if (!advanceRepairMode || currentReferencePath.isEmpty() || layout.frames.isEmpty())
+    if (!advanceRepairMode || layout.frames.isEmpty())
         return {};
     if (t.moovPos >= 4 && t.damagedFile.fourccAt(int64_t(t.moovPos), "moov"))
-        return {};  // the file's own index survived behind the zeros and names the loss
+        return {};
     uint64_t first = UINT64_MAX;
     for (const LogFrame& f : layout.frames)
         first = std::min(first, f.offset);
-    constexpr size_t kStep = 64 * 1024;
-    uint64_t zeros = 0;
-    for (bool more = true; more && zeros < first && !stopFlag;) {
-        const std::vector<uint8_t> bytes =
-            t.damagedFile.bytesAt(int64_t(zeros), size_t(std::min<uint64_t>(kStep, first - zeros)));
-        const auto nonzero = std::find_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; });
-        zeros += uint64_t(nonzero - bytes.begin());
-        more = nonzero == bytes.end() && !bytes.empty();
-    }
-    if (zeros < 8)
-        return {};
-    ByteReader sample;  // read-only
-    if (!sample.open(currentReferencePath, samplewalk::windowFor(currentReferencePath)) || sample.size() <= 0)
-        return {};
-    const losttail::MediaData data = losttail::locateMediaData(sample);
-    if (!data.inBox)
-        return {};
-    const double ahead =
-        data.movieAhead ? double(data.start) * double(t.damagedFileSize) / double(sample.size()) : double(data.start);
-    return losttail::inSpan(kept, int64_t(double(zeros) - ahead));
+    const losttail::ZeroedHead head =
+        losttail::zeroedHead(t.damagedFile, int64_t(std::min<uint64_t>(first, INT64_MAX)), currentReferencePath);
+    return losttail::inSpan(kept, head.media);
 }
 
 // What the rebuilt file lacks, for the mark: what lies between the frames it carries, the

@@ -1234,6 +1234,26 @@ void countLostTail(StreamPathState& s, uint64_t pictures, int64_t dataBytes, uin
     s.audioFramesDropped += lost.soundFrames;
 }
 
+// A zeroed head took pictures and sound that no index names any more, where the file's own
+// did not survive behind the zeros: the media among the zeros (losttail::zeroedHead), in
+// the shares and at the sizes of what the cut wrote.
+void countLostHead(QVideoRepairThread& t, ByteReader& in, uint64_t pictures, int64_t dataBytes, uint64_t soundBytes) {
+    StreamPathState& s = t.stream;
+    if (!advanceRepairMode || (t.moovPos >= 4 && in.fourccAt(int64_t(t.moovPos), "moov")))
+        return;
+    const losttail::ZeroedHead head = losttail::zeroedHead(in, dataBytes, currentReferencePath);
+    if (head.media <= 0)
+        return;
+    losttail::Kept kept;
+    kept.picturesWritten = pictures;
+    kept.pictureBytes = pictureBytesOf(s, dataBytes, soundBytes) - double(head.zeros);
+    kept.soundFrames = s.audioFramesWritten;
+    kept.soundBytes = double(soundBytes);
+    const losttail::Lost lost = losttail::inSpan(kept, head.media);
+    s.videoPicturesDropped += lost.pictures;
+    s.audioFramesDropped += lost.soundFrames;
+}
+
 // What the cut of the damaged file leaves for the mux to judge.
 struct CutOutcome {
     bool stopped = false;
@@ -1310,6 +1330,7 @@ CutOutcome cutDamagedFile(QVideoRepairThread& t, ByteReader& in, OutputFile* vid
     out.soundUnheard = !audio && x.gapsOfSound() >= kSoundGaps;
     capSoundLeftOut(t.stream, x.pictures.pictures());
     countLostTail(t.stream, x.pictures.pictures(), x.dataBytes(), x.audioBytesWritten, x.bytesPastTheEnd());
+    countLostHead(t, in, x.pictures.pictures(), x.dataBytes(), x.audioBytesWritten);
     out.picturesWritten = x.pictures.pictures();
     // What the container holds, at the pace it plays: the figures of what was left
     // out are told in its time without reading the output again.

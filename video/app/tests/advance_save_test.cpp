@@ -7,6 +7,7 @@
 #include "tests/support/run_tool.h"
 #include "tests/support/scripted_file_picker.h"
 #include "ui/custom_button.h"
+#include "ui/list_columns.h"
 #include "ui/my_tree_widget.h"
 #include "ui/scale.h"
 #include "video/app/tests/flow_helpers.h"
@@ -323,6 +324,9 @@ TEST(SavingAndExit, CustomSaveCopiesOnlyTickedOutputsAndNamesWhatWasNotSaved) {
     EXPECT_EQ(w->Select_All->checkState(), Qt::PartiallyChecked) << "Select All tells the rows as they stand";
     EXPECT_TRUE(w->saveBtn->isEnabled());
     EXPECT_EQ(w->FileProgress->maximum(), 2);
+    // The links the save restyled are as wide as their words.
+    for (const auto& row : w->rowButtons)
+        EXPECT_EQ(row.button->width(), ui::linkWidthNeeded(row.button));
 }
 
 // A save of none of the ticked videos leaves them ticked, and Select All says so.

@@ -126,6 +126,17 @@ TEST(MediaToolRate, ExactRationalFromTheSampleOrNone) {
             << c.samples << " " << c.duration << " " << c.timescale;
 }
 
+// A phone's 3GPP file stores five 20 ms AMR frames to a packet: the count is in frames, the
+// unit a damaged file's index and a rebuild count in, each 20 ms long.
+TEST(MediaToolCount, AmrCountsInItsFramesWhateverItsPackets) {
+    const QString phone = testsupport::fixture("video/sample.3gp");
+    ASSERT_EQ(testsupport::countPackets(phone, "a"), 50);
+    const MediaCounts counts = mediaToolCountPackets(phone);
+    EXPECT_EQ(counts.pictures, 74);
+    EXPECT_EQ(counts.soundFrames, 247);  // the track's 4.93 s
+    EXPECT_NEAR(counts.soundFrameSeconds, 0.02, 1e-9);
+}
+
 // The decode check is asked twice for one output (by the tool step and before the report);
 // the answer must follow the file as it stands, never an earlier file at that name.
 TEST(MediaToolDecodeCheck, AnswersForTheFileAsItStandsNow) {

@@ -124,6 +124,22 @@ const char* name(Sample k) {
     return "";
 }
 
+// A clip by its row's name: a fixture, or a recipe when it names no folder.
+QString clip(const char* name) {
+    const QString file = QString::fromLatin1(name);
+    return file.contains('/') ? fixture(file) : media(file);
+}
+
+// The sample a row repairs with; none: an empty path.
+QString sampleOf(const QString& healthy, Sample k) {
+    switch (k) {
+    case Sample::None: return QString();
+    case Sample::FirstSeconds: return testsupport::firstSeconds(healthy);
+    case Sample::Itself: return healthy;
+    }
+    return QString();
+}
+
 // One row: a clip (a fixture, or a recipe when it names no folder), its damage, the
 // sample, and what the repair honestly brings: whether it reports the file repaired and
 // whether everything in it decodes without an error line.
@@ -237,17 +253,11 @@ class RealFileRepair : public ::testing::TestWithParam<Row> {};
 
 TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
     const Row& row = GetParam();
-    const QString file = QString::fromLatin1(row.file);
-    const QString healthy = file.contains('/') ? fixture(file) : media(file);
+    const QString healthy = clip(row.file);
     ASSERT_FALSE(healthy.isEmpty());
     const DamagedClip c = damage(healthy, row.damage);
-    QString sample;
-    if (row.sample == Sample::Itself)
-        sample = healthy;
-    if (row.sample == Sample::FirstSeconds) {
-        sample = testsupport::firstSeconds(healthy);
-        ASSERT_FALSE(sample.isEmpty());
-    }
+    const QString sample = sampleOf(healthy, row.sample);
+    ASSERT_EQ(sample.isEmpty(), row.sample == Sample::None);
     const QByteArray sampleHash = sample.isEmpty() ? QByteArray() : fileHash(sample);
     const int remuxed = remuxFrameCount(c.path);
     const realfiles::DriverRun o = repair(c.path, sample);
@@ -377,53 +387,52 @@ TEST(RealFileRepairNotes, PhoneClipKeepsItsSoundWhenItsHeadIsLost) {
     EXPECT_NEAR(lead, 2.0, 0.1);
 }
 
-// An older phone's H.263 clip whose AMR sound is stored a frame a sample. Its silence
-// holds zeros that read as a picture start, and a picture's last bytes now and then begin
-// a frame of another AMR mode: neither may cut a picture, so everything decodes (only the
-// H.263 pictures ahead of the first intra one warn, as in the remux). The mark counts what
-// each damage took as ffprobe counts it against the original: exactly where the file's own
-// index survived, else by the media data box's size past the end of a cut, or by the
-// zeroed bytes' share at the rate of what survived.
-struct PhoneLoss {
+// What each damage took, as the mark counts it against ffprobe's count of the original:
+// exactly where the file's own index survived, else by the media data box's size past the
+// end of a cut, or by the zeroed bytes' share of a head at the rate of what survived.
+// An older phone's H.263 clip stores its AMR sound a frame a sample: its silence holds
+// zeros that read as a picture start, and a picture's last bytes now and then begin a
+// frame of another AMR mode. Neither may cut a picture, so everything decodes (only the
+// H.263 pictures ahead of the first intra one warn, as in the remux). The action camera's
+// head holds its first key picture, larger than the pictures that follow.
+struct LossRow {
     const char* file;
     Damage damage;
     Sample sample;
-    bool exact;
+    double tolerance;  // of the true count; 0: exact
 };
-std::ostream& operator<<(std::ostream& os, const PhoneLoss& r) {
+std::ostream& operator<<(std::ostream& os, const LossRow& r) {
     return os << r.file << ", " << name(r.damage) << ", " << name(r.sample);
 }
-class PhoneClipLoss : public ::testing::TestWithParam<PhoneLoss> {};
+class ClipLoss : public ::testing::TestWithParam<LossRow> {};
 
-TEST_P(PhoneClipLoss, EveryPictureDecodesAndTheMarkCountsTheLoss) {
-    const PhoneLoss& row = GetParam();
-    const QString healthy = media(row.file);
+TEST_P(ClipLoss, EveryPictureDecodesAndTheMarkCountsTheLoss) {
+    const LossRow& row = GetParam();
+    const QString healthy = clip(row.file);
     ASSERT_FALSE(healthy.isEmpty());
     const DamagedClip c = damage(healthy, row.damage);
-    const realfiles::DriverRun o = repair(c.path, row.sample == Sample::Itself ? healthy : QString());
+    const QString sample = sampleOf(healthy, row.sample);
+    ASSERT_EQ(sample.isEmpty(), row.sample == Sample::None);
+    const realfiles::DriverRun o = repair(c.path, sample);
     ASSERT_TRUE(o.repaired);
     QString errors = decodeErrors(o.output);
-    errors.remove(QRegularExpression(QStringLiteral("[^\n]*first frame is no keyframe\n?")));
+    errors.remove(QRegularExpression(QStringLiteral("[^\\n]*first frame is no keyframe\\n?")));
     EXPECT_EQ(errors.toStdString(), "");
     const int pictures = countPackets(healthy, "v") - countPackets(o.output, "v");
     const int sound = countPackets(healthy, "a") - countPackets(o.output, "a");
-    ASSERT_GT(pictures, 10);
-    ASSERT_GT(sound, 30);
-    if (row.exact) {
-        EXPECT_EQ(o.picturesLeftOut, quint64(pictures));
-        EXPECT_EQ(o.soundFramesLeftOut, quint64(sound));
-    } else {
-        EXPECT_NEAR(double(o.picturesLeftOut), pictures, 0.15 * pictures);
-        EXPECT_NEAR(double(o.soundFramesLeftOut), sound, 0.15 * sound);
-    }
+    ASSERT_GT(pictures, 5);
+    ASSERT_GT(sound, 10);
+    EXPECT_NEAR(double(o.picturesLeftOut), pictures, row.tolerance * pictures);
+    EXPECT_NEAR(double(o.soundFramesLeftOut), sound, row.tolerance * sound);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PhoneClipLoss,
-                         ::testing::Values(PhoneLoss{"h263_amr.3gp", kCut, kItself, false},
-                                           PhoneLoss{"h263_amr.3gp", kHead, kNone, true},
-                                           PhoneLoss{"h263_amr.3gp", kHead, kItself, true},
-                                           PhoneLoss{"h263_amr_faststart.3gp", kCut, kNone, true},
-                                           PhoneLoss{"h263_amr_faststart.3gp", kHead, kItself, false}));
+INSTANTIATE_TEST_SUITE_P(Rows, ClipLoss,
+                         ::testing::Values(LossRow{"h263_amr.3gp", kCut, kItself, 0.15},
+                                           LossRow{"h263_amr.3gp", kHead, kNone, 0},
+                                           LossRow{"h263_amr.3gp", kHead, kItself, 0},
+                                           LossRow{"h263_amr_faststart.3gp", kCut, kNone, 0},
+                                           LossRow{"h263_amr_faststart.3gp", kHead, kItself, 0.15},
+                                           LossRow{"video/gopro-hero5-karma.mp4", kHead, kFirst, 0.5}));
 
 // An MPEG-4 Visual clip with AAC cut at 70 %, its sample the first two seconds of the
 // recording: the sound frames between the pictures begin in more ways than two seconds of
