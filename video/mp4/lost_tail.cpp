@@ -2,10 +2,10 @@
 
 #include "common/iso_box.h"
 #include "common/iso_step_over.h"
+#include "video/engine/video_state.h"
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace losttail {
 
@@ -64,17 +64,21 @@ Lost inSpan(const Kept& kept, int64_t bytes) {
     return {uint64_t(pictures + 0.5), uint64_t(frames + 0.5)};
 }
 
-ZeroedHead zeroedHead(ByteReader& damaged, int64_t limit, const QString& samplePath) {
-    constexpr size_t kStep = 64 * 1024;
+ZeroedHead zeroedHead(ByteReader& damaged, int64_t limit, int64_t foundMoov) {
+    if (!advanceRepairMode || (foundMoov >= 4 && damaged.fourccAt(foundMoov, "moov")))
+        return {};
+    constexpr int64_t kStep = 64 * 1024;
     limit = std::min(limit, damaged.size());
     int64_t zeros = 0;
-    for (bool more = true; more && zeros < limit;) {
-        const std::vector<uint8_t> bytes = damaged.bytesAt(zeros, size_t(std::min<int64_t>(kStep, limit - zeros)));
-        const auto nonzero = std::find_if(bytes.begin(), bytes.end(), [](uint8_t b) { return b != 0; });
-        zeros += int64_t(nonzero - bytes.begin());
-        more = nonzero == bytes.end() && !bytes.empty();
+    for (bool more = true; more && zeros < limit && !stopFlag;) {
+        const int64_t n = std::min(kStep, limit - zeros);
+        const uint8_t* w = damaged.window(zeros, size_t(n));
+        const uint8_t* nonzero = std::find_if(w, w + n, [](uint8_t b) { return b != 0; });
+        zeros += nonzero - w;
+        more = nonzero == w + n;
     }
     constexpr int64_t kLeastZeroed = 8;  // a box header's worth: less is a size field's zeros
+    const QString samplePath = currentReferencePath;
     ByteReader sample;  // read-only
     if (zeros < kLeastZeroed || samplePath.isEmpty() || !sample.open(samplePath, ByteReader::kDefaultWindow) ||
         sample.size() <= 0)

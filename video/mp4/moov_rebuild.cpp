@@ -633,18 +633,13 @@ losttail::Lost lostPastTheEnd(QVideoRepairThread& t, const losttail::Kept& kept)
     return losttail::inTail(kept, past);
 }
 
-// What a zeroed head took of the media (losttail::zeroedHead), where the file's own index
-// did not survive behind the zeros to name it.
+// What a zeroed head took of the media, up to the first frame written (losttail::zeroedHead).
 losttail::Lost lostInZeroedHead(QVideoRepairThread& t, const Layout& layout, const losttail::Kept& kept) {
-    if (!advanceRepairMode || layout.frames.isEmpty())
-        return {};
-    if (t.moovPos >= 4 && t.damagedFile.fourccAt(int64_t(t.moovPos), "moov"))
-        return {};
     uint64_t first = UINT64_MAX;
     for (const LogFrame& f : layout.frames)
         first = std::min(first, f.offset);
     const losttail::ZeroedHead head =
-        losttail::zeroedHead(t.damagedFile, int64_t(std::min<uint64_t>(first, INT64_MAX)), currentReferencePath);
+        losttail::zeroedHead(t.damagedFile, int64_t(std::min<uint64_t>(first, INT64_MAX)), int64_t(t.moovPos));
     return losttail::inSpan(kept, head.media);
 }
 

@@ -45,9 +45,7 @@ MediaCounts movieIndexedCounts(const QString& path, int64_t moovTypePos) {
     ByteReader in;
     if (!in.open(path, samplewalk::windowFor(path)))
         return counts;
-    sampletracks::Movie movie = sampletracks::readFile(in);
-    if (movie.moov < 0 && moovTypePos >= 4 && in.fourccAt(moovTypePos, "moov"))
-        movie = sampletracks::read(in, moovTypePos);
+    const sampletracks::Movie movie = sampletracks::readFile(in, moovTypePos);
     if (movie.moov < 0)
         return counts;
     // "stsz": version and flags, the one size every sample has (0: each its own), the count.

@@ -86,13 +86,8 @@ uint32_t amrFrameLength(uint8_t header, bool wideband, uint32_t modes = kAllAmrM
 // samples; 0 when it lists none. A phone records in one mode: a picture's last bytes
 // that happen to begin a frame of another mode are no sound. moovTypePos: where the
 // driver's search found the movie box behind a zeroed head (-1: none).
-uint32_t amrModesOf(const QString& path, bool wideband, int64_t moovTypePos = -1) {
-    ByteReader in;
-    if (path.isEmpty() || !in.open(path, samplewalk::windowFor(path)))
-        return 0;
-    sampletracks::Movie movie = sampletracks::readFile(in);
-    if (movie.moov < 0 && moovTypePos >= 4 && in.fourccAt(moovTypePos, "moov"))
-        movie = sampletracks::read(in, moovTypePos);
+uint32_t amrModesOf(ByteReader& in, bool wideband, int64_t moovTypePos = -1) {
+    const sampletracks::Movie movie = sampletracks::readFile(in, moovTypePos);
     const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
     if (!sound || sound->entryType != (wideband ? "sawb" : "samr"))
         return 0;
@@ -133,9 +128,13 @@ public:
         wideband_ = format == "sawb";
         if (seekAmr_) {
             // The sample's frames, else the damaged file's own index, tell the modes.
-            uint32_t modes = advanceRepairMode ? amrModesOf(currentReferencePath, wideband_) : 0;
+            uint32_t modes = 0;
+            ByteReader sample;  // read-only
+            if (advanceRepairMode && !currentReferencePath.isEmpty() &&
+                sample.open(currentReferencePath, samplewalk::windowFor(currentReferencePath)))
+                modes = amrModesOf(sample, wideband_);
             if (modes == 0)
-                modes = amrModesOf(t.damagedFile.path(), wideband_, t.moovPos > 0 ? int64_t(t.moovPos) : -1);
+                modes = amrModesOf(in_, wideband_, int64_t(t.moovPos));
             if (modes != 0)
                 amrModes_ = modes;
         }

@@ -230,8 +230,10 @@ Movie read(ByteReader& in, int64_t moovTypePos) {
     return movie;
 }
 
-Movie readFile(ByteReader& in) {
-    const int64_t moov = samplewalk::locateMoov(in);
+Movie readFile(ByteReader& in, int64_t foundMoov) {
+    int64_t moov = samplewalk::locateMoov(in);
+    if (moov < 0 && foundMoov >= 4 && in.fourccAt(foundMoov, "moov"))
+        moov = foundMoov;
     return moov < 0 ? Movie{} : read(in, moov);
 }
 

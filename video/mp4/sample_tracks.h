@@ -96,8 +96,10 @@ struct Movie {
 // The tracks of the moov whose type field is at moovTypePos, by a walk of its box tree
 // bounded by each box and by the file.
 Movie read(ByteReader& in, int64_t moovTypePos);
-// The same for a whole file, its moov found by the top-level walk (samplewalk::locateMoov).
-Movie readFile(ByteReader& in);
+// The same for a whole file, its moov found by the top-level walk (samplewalk::locateMoov),
+// else at foundMoov: where a search found its type field behind a head the walk cannot
+// cross (-1: none).
+Movie readFile(ByteReader& in, int64_t foundMoov = -1);
 
 // Visits the track's samples in table order: visit(offset, size), at most maxSamples.
 uint64_t forEachSample(ByteReader& in, const Track& track, uint64_t maxSamples,

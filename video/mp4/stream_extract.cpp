@@ -1234,14 +1234,11 @@ void countLostTail(StreamPathState& s, uint64_t pictures, int64_t dataBytes, uin
     s.audioFramesDropped += lost.soundFrames;
 }
 
-// A zeroed head took pictures and sound that no index names any more, where the file's own
-// did not survive behind the zeros: the media among the zeros (losttail::zeroedHead), in
-// the shares and at the sizes of what the cut wrote.
+// A zeroed head took pictures and sound that no index names any more: the media among the
+// zeros (losttail::zeroedHead), in the shares and at the sizes of what the cut wrote.
 void countLostHead(QVideoRepairThread& t, ByteReader& in, uint64_t pictures, int64_t dataBytes, uint64_t soundBytes) {
     StreamPathState& s = t.stream;
-    if (!advanceRepairMode || (t.moovPos >= 4 && in.fourccAt(int64_t(t.moovPos), "moov")))
-        return;
-    const losttail::ZeroedHead head = losttail::zeroedHead(in, dataBytes, currentReferencePath);
+    const losttail::ZeroedHead head = losttail::zeroedHead(in, dataBytes, int64_t(t.moovPos));
     if (head.media <= 0)
         return;
     losttail::Kept kept;
