@@ -148,6 +148,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: draw_picture_words OUTDIR < LIST\n");
         return 2;
     }
+    // Each picture's failure goes out as its line ends, so a run that dies later still named it.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QString outdir = QFile::decodeName(argv[1]) + '/';
     QFile list;
     list.open(stdin, QIODevice::ReadOnly);

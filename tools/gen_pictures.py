@@ -21,6 +21,7 @@ import concurrent.futures
 import csv
 import os
 import re
+import signal
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -326,7 +327,14 @@ def finish(draw_words, outdir, jobs):
         if kind.startswith("words:"):
             fields += [lang, kind[6:].partition("@")[0]]
         lines.append("\t".join(fields) + "\n")
-    done = subprocess.run([draw_words, outdir], input="".join(lines), capture_output=True, text=True)
+    # The C library writes the message of a check that ends a process (a damaged heap, a
+    # smashed stack) to the terminal, not to standard error, unless asked: the build must
+    # see it, or a failure says nothing of its cause.
+    env = dict(os.environ, LIBC_FATAL_STDERR_="1")
+    done = subprocess.run([draw_words, outdir], input="".join(lines), capture_output=True, text=True, env=env)
+    if done.returncode < 0:
+        said = "\n".join(part for part in (done.stdout.strip(), done.stderr.strip()) if part)
+        raise PictureError(f"{draw_words} was ended by {signal.Signals(-done.returncode).name}; it said:\n{said}")
     if done.returncode != 0:
         # It names each picture it could not finish on its output; Qt's own notes go to stderr.
         raise PictureError(done.stdout.strip() or f"{draw_words} failed ({done.returncode}): {done.stderr.strip()}")
