@@ -189,7 +189,12 @@ int jpg_repair::AnalyseHeic(QString path) {
         s.heicIinfOffset = iinfBefore;
         heicOffset = walkBefore;
     }
-    return accepted || heic::lostItemLocations(s.heicSourceFile) ? 1 : 0;
+    // A hole in the media data breaks the chain of tiles before the grid's count, however
+    // few rows lie before it: the file's own header still places the tiles after it.
+    heic::Grid own;
+    const bool holed = !accepted && heic::fileGrid(s.heicSourceFile, own) &&
+                       s.heicTileCount < own.rows * own.columns;
+    return accepted || holed || heic::lostItemLocations(s.heicSourceFile) ? 1 : 0;
 }
 
 int jpg_repair::ScanSampleHeicBoxes(QString path) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace heictest;
 using namespace testsupport;
@@ -341,6 +342,25 @@ QByteArray withoutOrientationTag(QByteArray b) {
     return b;
 }
 
+// The original with its Exif Orientation set to `value` (its first directory's tag).
+QByteArray withOrientation(QByteArray b, char value) {
+    const int tiff = b.indexOf(QByteArray("Exif\0\0MM\0*", 10));
+    const int tag = b.indexOf(QByteArray("\x01\x12\0\x03\0\0\0\x01", 8), tiff);
+    EXPECT_GT(tag, tiff);
+    b[tag + 9] = value;
+    return b;
+}
+
+// The original whose primary picture is mirrored instead of turned (its irot property
+// renamed imir, axis 0): a box of the same size.
+QByteArray mirrored(QByteArray b) {
+    const int irot = b.indexOf("irot");
+    EXPECT_GT(irot, 0);
+    b.replace(irot, 4, "imir");
+    b[irot + 4] = 0;
+    return b;
+}
+
 // The batch without a sample, and the Advance Repair with the photo's own original or with
 // a sample of the same phone held the other way: a sample may give back the photo, never
 // turn it or give it another shape ("the sample did not help").
@@ -349,7 +369,9 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
     const QByteArray bytes = readAll(iphone);
     const QByteArray cut = bytes.left(bytes.size() * 9 / 10);  // five whole rows of 512-pixel tiles
     const QStringList iphoneTurned = {write(heldTheOtherWay(bytes, 3), QStringLiteral("portrait.heic")),
-                                      write(turnedGrid(bytes), QStringLiteral("grid6x8.heic")), phoneFile(kIphone11)};
+                                      write(turnedGrid(bytes), QStringLiteral("grid6x8.heic")), phoneFile(kIphone11),
+                                      write(mirrored(bytes), QStringLiteral("mirrored.heic")),
+                                      write(withOrientation(turnedGrid(bytes), 6), QStringLiteral("grid6x8exif6.heic"))};
     const QStringList samsungTurned = {write(heldTheOtherWay(readAll(samsung), 0), QStringLiteral("landscape.heic"))};
     enum Outcome { Nothing, Whole, FiveRows };
     struct Case {
@@ -443,6 +465,54 @@ TEST_F(HeicRebuild, TilesAroundADamagedTileAreKept) {
                 EXPECT_TRUE(rebuilt.copy(r) == expected.copy(r)) << "tile " << k << " differs";
             }
         }
+        QFile::remove(output);
+        gState.repairedFiles.clear();
+    }
+}
+
+// A hole in the media data (zeros over the end of one tile and the start of the next,
+// whose length it takes) costs only the tiles it touches: the batch repair keeps the
+// file's own layout, libheif shows every other tile as the original's, and the rows of
+// the touched tiles are counted lost.
+TEST_F(HeicRebuild, TilesAfterAHoleAreKept) {
+    const QString original = phoneFile(kIphone8);
+    const QImage expected = originalPicture(original);
+    ASSERT_FALSE(expected.isNull());
+    const QByteArray bytes = readAll(original);
+    const auto extents = gridheic::ilocExtents(bytes);
+    constexpr int kColumns = 8, kRows = 6, kSide = 512;
+    struct Case {
+        int hole;      // bytes zeroed
+        int nextTile;  // the tile whose start the hole ends in
+    };
+    for (const Case c : {Case{8 * 1024, 25}, Case{32 * 1024, 30}, Case{16 * 1024, 3}}) {
+        SCOPED_TRACE(std::to_string(c.hole) + " bytes before tile " + std::to_string(c.nextTile));
+        resetHeicState();
+        const int64_t end = int64_t(extents.at(c.nextTile).first) + 16, start = end - c.hole;
+        QByteArray b = bytes;
+        b.replace(int(start), c.hole, QByteArray(c.hole, '\0'));
+        std::set<int> touched, touchedRows;
+        for (int k = 1; k <= kColumns * kRows; ++k)
+            if (int64_t(extents.at(k).first) < end && int64_t(extents.at(k).first + extents.at(k).second) > start) {
+                touched.insert(k);
+                touchedRows.insert((k - 1) / kColumns);
+            }
+        const QString input = write(b, QStringLiteral("IMG_0042.HEIC"));
+        jpg_repair engine;
+        ASSERT_NE(engine.AnalyseHeic(input), 0);
+        const QString name = engine.RebuildHeicFromTemplate(input);
+        ASSERT_TRUE(engine.CopyHeicTiles(name));
+        const QString output = outputDir() + QLatin1Char('/') + name;
+        QString errors;
+        const QImage rebuilt = gridheic::decode(output, &errors);
+        ASSERT_EQ(rebuilt.size(), expected.size()) << errors.toStdString();
+        for (int k = 1; k <= kColumns * kRows; ++k) {
+            const QRect r(((k - 1) % kColumns) * kSide, ((k - 1) / kColumns) * kSide, kSide, kSide);
+            if (!touched.count(k)) {
+                EXPECT_TRUE(rebuilt.copy(r) == expected.copy(r)) << "tile " << k << " differs";
+            }
+        }
+        EXPECT_EQ(gState.rowsLost.value(name), int(touchedRows.size()) * kSide);
         QFile::remove(output);
         gState.repairedFiles.clear();
     }
