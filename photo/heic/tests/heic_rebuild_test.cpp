@@ -83,6 +83,16 @@ protected:
         EXPECT_TRUE(writeAll(path, bytes));
         return path;
     }
+    // The batch's repair of the file: analysed, rebuilt from the templates and its tiles
+    // copied. The output's name; empty when a step failed.
+    QString batchRepair(const QByteArray& bytes) {
+        const QString input = write(bytes, QStringLiteral("IMG_0042.HEIC"));
+        jpg_repair engine;
+        if (engine.AnalyseHeic(input) != 1)
+            return QString();
+        const QString name = engine.RebuildHeicFromTemplate(input);
+        return engine.CopyHeicTiles(name) ? name : QString();
+    }
     // The output decodes and shows the original's picture.
     void expectSamePicture(const QString& output, const QString& original) {
         ASSERT_TRUE(QFileInfo(output).isFile()) << output.toStdString();
@@ -205,11 +215,8 @@ TEST_F(HeicRebuild, CutFilesComeBackWithTheirWholeRows) {
                 ++whole;
             const int rows = whole / phone.columns;
             ASSERT_GE(rows, 1);
-            const QString input = write(bytes.left(cut), QStringLiteral("IMG_0042.HEIC"));
-            jpg_repair engine;
-            ASSERT_EQ(engine.AnalyseHeic(input), 1);
-            const QString name = engine.RebuildHeicFromTemplate(input);
-            ASSERT_TRUE(engine.CopyHeicTiles(name));
+            const QString name = batchRepair(bytes.left(cut));
+            ASSERT_FALSE(name.isEmpty());
             const QString output = outputDir() + QLatin1Char('/') + name;
             QString errors;
             const QImage rebuilt = gridheic::decode(output, &errors);
@@ -432,16 +439,28 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
     }
 }
 
+// The iPhone 8's grid: 8 tiles across and 6 down, 512 pixels square, numbered from 1.
+constexpr int kColumns = 8, kRows = 6, kSide = 512;
+
+// Every tile of the grid but those in `lost` shows as the original's.
+void expectTilesKept(const QImage& rebuilt, const QImage& expected, const std::set<int>& lost) {
+    for (int k = 1; k <= kColumns * kRows; ++k) {
+        const QRect r(((k - 1) % kColumns) * kSide, ((k - 1) / kColumns) * kSide, kSide, kSide);
+        if (!lost.count(k)) {
+            EXPECT_TRUE(rebuilt.copy(r) == expected.copy(r)) << "tile " << k << " differs";
+        }
+    }
+}
+
 // A photo whose tile lost its start (its length field and unit header zeroed) keeps every
 // other tile: the Advance Repair with its own original as the sample lists it partly
 // repaired, one row of tiles counted lost, and every other tile is the original's.
-TEST_F(HeicRebuild, TilesAroundADamagedTileAreKept) {
+TEST_F(HeicRebuild, TilesAroundADamagedTileOrAHoleAreKept) {
     const QString original = phoneFile(kIphone8);
     const QImage expected = originalPicture(original);
     ASSERT_FALSE(expected.isNull());
     const QByteArray bytes = readAll(original);
     const auto extents = gridheic::ilocExtents(bytes);
-    constexpr int kColumns = 8, kRows = 6, kSide = 512;
     for (int tile : {1, 12}) {
         SCOPED_TRACE("tile " + std::to_string(tile));
         resetHeicState();
@@ -459,28 +478,14 @@ TEST_F(HeicRebuild, TilesAroundADamagedTileAreKept) {
         const QString output = outputDir() + QLatin1Char('/') + name;
         const QImage rebuilt = gridheic::decode(output);
         ASSERT_EQ(rebuilt.size(), expected.size());
-        for (int k = 1; k <= kColumns * kRows; ++k) {
-            const QRect r(((k - 1) % kColumns) * kSide, ((k - 1) / kColumns) * kSide, kSide, kSide);
-            if (k != tile) {
-                EXPECT_TRUE(rebuilt.copy(r) == expected.copy(r)) << "tile " << k << " differs";
-            }
-        }
+        expectTilesKept(rebuilt, expected, {tile});
         QFile::remove(output);
         gState.repairedFiles.clear();
     }
-}
-
-// A hole in the media data (zeros over the end of one tile and the start of the next,
-// whose length it takes) costs only the tiles it touches: the batch repair keeps the
-// file's own layout, libheif shows every other tile as the original's, and the rows of
-// the touched tiles are counted lost.
-TEST_F(HeicRebuild, TilesAfterAHoleAreKept) {
-    const QString original = phoneFile(kIphone8);
-    const QImage expected = originalPicture(original);
-    ASSERT_FALSE(expected.isNull());
-    const QByteArray bytes = readAll(original);
-    const auto extents = gridheic::ilocExtents(bytes);
-    constexpr int kColumns = 8, kRows = 6, kSide = 512;
+    // A hole in the media data (zeros over the end of one tile and the start of the next,
+    // whose length it takes) costs only the tiles it touches: the batch repair keeps the
+    // file's own layout, libheif shows every other tile as the original's, and the rows of
+    // the touched tiles are counted lost.
     struct Case {
         int hole;      // bytes zeroed
         int nextTile;  // the tile whose start the hole ends in
@@ -497,21 +502,13 @@ TEST_F(HeicRebuild, TilesAfterAHoleAreKept) {
                 touched.insert(k);
                 touchedRows.insert((k - 1) / kColumns);
             }
-        const QString input = write(b, QStringLiteral("IMG_0042.HEIC"));
-        jpg_repair engine;
-        ASSERT_NE(engine.AnalyseHeic(input), 0);
-        const QString name = engine.RebuildHeicFromTemplate(input);
-        ASSERT_TRUE(engine.CopyHeicTiles(name));
+        const QString name = batchRepair(b);
+        ASSERT_FALSE(name.isEmpty());
         const QString output = outputDir() + QLatin1Char('/') + name;
         QString errors;
         const QImage rebuilt = gridheic::decode(output, &errors);
         ASSERT_EQ(rebuilt.size(), expected.size()) << errors.toStdString();
-        for (int k = 1; k <= kColumns * kRows; ++k) {
-            const QRect r(((k - 1) % kColumns) * kSide, ((k - 1) / kColumns) * kSide, kSide, kSide);
-            if (!touched.count(k)) {
-                EXPECT_TRUE(rebuilt.copy(r) == expected.copy(r)) << "tile " << k << " differs";
-            }
-        }
+        expectTilesKept(rebuilt, expected, touched);
         EXPECT_EQ(gState.rowsLost.value(name), int(touchedRows.size()) * kSide);
         QFile::remove(output);
         gState.repairedFiles.clear();
