@@ -246,8 +246,11 @@ constexpr uint8_t kSliceStart[2] = {0xAF, 0xE0};
 // tiles run to the last item and fit.
 bool damagedTileKept(ByteReader& d, ByteReader& s, const std::vector<Placed>& placed, const std::vector<int64_t>& gap,
                      size_t i, int64_t dAt, int64_t dEnd, int units) {
+    // A hole of a few dozen kilobytes takes a few tiles; a longer run is no hole to bridge,
+    // and each tile of it would walk the run again.
+    constexpr size_t kLongestRun = 16;
     int64_t next = dAt;
-    for (size_t j = i; j < placed.size(); ++j) {
+    for (size_t j = i; j < placed.size() && j < i + kLongestRun; ++j) {
         const Placed& p = placed[j];
         const int pUnits = j == i ? units : unitCount(s, p.at, p.at + int64_t(p.length));
         if (j > i) {
@@ -259,7 +262,7 @@ bool damagedTileKept(ByteReader& d, ByteReader& s, const std::vector<Placed>& pl
             return false;
         next += int64_t(p.length);
     }
-    return true;
+    return next <= dEnd && placed.size() <= i + kLongestRun;
 }
 
 // Whether a picture's NAL units hold three zero bytes in a row, which an encoder never
