@@ -56,6 +56,16 @@ bool holdsRestartMarkers(ByteReader& in, int64_t from) {
     return false;
 }
 
+// Whether the file begins with a run of zeros long enough to be no coded data: a zeroed
+// head rather than a file of another kind.
+bool zeroedHead(ByteReader& in) {
+    constexpr int64_t kLeast = 256;
+    if (in.size() < kLeast)
+        return false;
+    const uint8_t* b = in.window(0, size_t(kLeast));
+    return std::all_of(b, b + kLeast, [](uint8_t v) { return v == 0; });
+}
+
 bool copyRange(ByteReader& in, int64_t from, int64_t length, OutputFile& out) {
     return length <= 0 || appendRange(in, from, uint64_t(length), out);
 }
@@ -522,6 +532,7 @@ bool samePath(const QString& a, const QString& b) {
 // What the damaged file and its sample say before any rebuild is tried.
 struct SampleFacts {
     int64_t scan = -1;                 // the damaged file's last scan marker
+    bool headless = false;             // none: its zeroed head took the header whole
     OwnHeader own;                     // what survived of the damaged file's header
     int64_t from = 0;                  // where its scan data begins
     bool keepDri = false;              // its data holds restart markers
@@ -539,7 +550,13 @@ SampleFacts readSampleFacts(ByteReader& sample, ByteReader& damaged, const QStri
     // otherwise that of a three-component image (marker, length 12, count, three
     // selectors with their table bytes, Ss, Se, Ah/Al) is skipped.
     f.from = f.scan + (f.own.scan.empty() ? kDamagedScanHeaderBytes : int64_t(f.own.scan.size()));
-    f.keepDri = f.scan >= 0 && holdsRestartMarkers(damaged, f.from);
+    // Zeros from the first byte over the whole header took the first rows of the scan too:
+    // the zeros stay in front of what survives, a stretch the scan mend places the rows
+    // after by.
+    f.headless = f.scan < 0 && zeroedHead(damaged);
+    if (f.headless)
+        f.from = 0;
+    f.keepDri = (f.scan >= 0 || f.headless) && holdsRestartMarkers(damaged, f.from);
     f.segments = sampleSegments(sample);
     // Another camera's tables that happen to be this photo's and those that scale its
     // detail up or down read alike to the grade: the blocks join up and nothing clips. So
@@ -596,6 +613,20 @@ bool ownFrameMatchesSample(const SampleFacts& f) {
     return confirmed;
 }
 
+// The coefficients without the top `pixelRows` rows of the picture.
+void dropTopRows(scancheck::Coefficients& c, int pixelRows) {
+    int maxV = 1;
+    for (const scancheck::Plane& p : c.planes)
+        maxV = std::max(maxV, p.v);
+    for (scancheck::Plane& p : c.planes) {
+        const int rows = std::min(p.heightInBlocks, (pixelRows * p.v + 8 * maxV - 1) / (8 * maxV));
+        if (rows <= 0 || rows >= p.heightInBlocks)
+            continue;
+        p.blocks.erase(p.blocks.begin(), p.blocks.begin() + ptrdiff_t(rows) * p.widthInBlocks * 64);
+        p.heightInBlocks -= rows;
+    }
+}
+
 // The header kept of the sample rebuilds tried: the one graded best.
 struct SampleRebuildChoice {
     Bytes header;
@@ -635,7 +666,11 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
         const ScanMend mend = mendScan(path, ownHeader);
         if (!mend.ok)
             continue;
-        const auto read = scancheck::readCoefficients(path, imagecheck::pixelBudget(path));
+        auto read = scancheck::readCoefficients(path, imagecheck::pixelBudget(path));
+        // The rows a zeroed head took show as flat blocks: only the rows after them are
+        // the photo to judge the sample's tables by.
+        if (read && f.headless)
+            dropTopRows(*read, mend.lostRows);
         if (!ownHeader && (!read || !read->read.clean()))
             continue;
         double score = 0;
@@ -695,7 +730,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     // leaves a negative length to copy) the output would be a bare header that the image
     // loader still accepts as a grey picture: that is no repair. A sample with nothing
     // to take is no help either.
-    const bool usable = !facts.segments.empty() && facts.scan >= 0 && facts.from < damaged.size();
+    const bool usable = !facts.segments.empty() && (facts.scan >= 0 || facts.headless) && facts.from < damaged.size();
     const SampleRebuildChoice best = usable ? bestSampleRebuild(facts, damaged, s.rebuiltFilePath) : SampleRebuildChoice();
     // The last candidate written may not be the one kept.
     const bool written = !best.header.empty() && s.stopRequested == 0 &&

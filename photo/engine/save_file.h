@@ -27,7 +27,9 @@ class SaveFile : public QObject {
 public:
     explicit SaveFile(QObject* parent = nullptr) : QObject(parent) {}
 
-    // Records name in repairedFiles when something exists at path.
+    // Records name in repairedFiles when something exists at path. An embedded picture
+    // that repeats the photo's output or one listed before it, byte for byte, is the same
+    // picture: it is removed and not listed.
     void AppendResult(QString path, QString name);
 
     // Grading and rebuild of the scanned file's images into the work folder: the main
@@ -61,6 +63,8 @@ public:
     QString ResolveOutputPath(QString targetPath);
     // Folder of saveFolderPath that receives a result of this name.
     static QString TargetFolder(const QString& name);
+    // Whether a listed name is an embedded picture's ("_[T1]", "_[T2]" ...).
+    static bool IsThumbnailName(const QString& name);
 
     // Rebuilt JPEG writer: a clean image from the main list (image 1 = the image after the
     // first complete one), from the alternate list, or a copy of rebuiltFilePath.

@@ -23,11 +23,15 @@ void clearFileDecisions() {
 
 }  // namespace
 
-QString SaveFile::TargetFolder(const QString& name) {
-    // Every embedded image ("_[T1]", "_[T2]", ... "_[T12]") was written to the thumbnail folder.
+bool SaveFile::IsThumbnailName(const QString& name) {
     static const QRegularExpression thumbnail(QStringLiteral("_\\[T\\d+\\]"),
                                               QRegularExpression::CaseInsensitiveOption);
-    if (thumbnail.match(name).hasMatch())
+    return thumbnail.match(name).hasMatch();
+}
+
+QString SaveFile::TargetFolder(const QString& name) {
+    // Every embedded image ("_[T1]", "_[T2]", ... "_[T12]") was written to the thumbnail folder.
+    if (IsThumbnailName(name))
         return gState.saveFolderPath + QStringLiteral("Thumbnail Repaired/");
     if (gState.fileSuffix.toUpper() == QLatin1String("HEIC"))
         return gState.saveFolderPath + QStringLiteral("HEIC_Repaired/");

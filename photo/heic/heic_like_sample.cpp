@@ -198,9 +198,10 @@ void patchField(std::vector<uint8_t>& b, int64_t at, uint64_t v, int size) {
 }
 
 // The primary item, and the tiles' size when it is a grid: the ispe of the first picture it
-// is made of (0 otherwise).
-uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHeight) {
+// is made of (0 otherwise); `tiles` receives its tiles' IDs in the grid's order.
+uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHeight, std::vector<uint32_t>& tiles) {
     tileWidth = tileHeight = 0;
+    tiles.clear();
     const Box pitm = childBox(s, meta.payload() + 4, meta.end(), "pitm");
     const Box iref = childBox(s, meta.payload() + 4, meta.end(), "iref");
     const Box iinf = childBox(s, meta.payload() + 4, meta.end(), "iinf");
@@ -222,6 +223,9 @@ uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHe
                 tileWidth = int(std::min<uint32_t>(s.u32be(ispe + 8), INT32_MAX));
                 tileHeight = int(std::min<uint32_t>(s.u32be(ispe + 12), INT32_MAX));
             }
+            const int count = s.u16be(p + 8 + idBytes);
+            for (int k = 0; k < count && p + 10 + idBytes + int64_t(k + 1) * idBytes <= ref.end; ++k)
+                tiles.push_back(id(p + 10 + idBytes + int64_t(k) * idBytes));
             return primary;
         }
         p = ref.end;
@@ -237,21 +241,72 @@ constexpr int kMendedHeader = 8;
 constexpr uint8_t kSliceStart[2] = {0xAF, 0xE0};
 
 // Whether the picture at placed[i], whose units do not measure at dAt, keeps the sample's
-// length: the item after it lies where that length puts it (a picture measures there), or
-// it is the last item and fits.
+// length: the first item after it that measures lies where the sample's lengths put it (a
+// hole may take several tiles in a row, each of which then keeps its length too), or the
+// tiles run to the last item and fit.
 bool damagedTileKept(ByteReader& d, ByteReader& s, const std::vector<Placed>& placed, const std::vector<int64_t>& gap,
                      size_t i, int64_t dAt, int64_t dEnd, int units) {
-    const Placed& p = placed[i];
-    if (p.length < uint64_t(kMendedHeader) + 2 || int64_t(p.length) > dEnd - dAt || units != 1)
-        return false;
-    const int64_t next = dAt + int64_t(p.length);
-    if (i + 1 < placed.size()) {
-        const Placed& q = placed[i + 1];
-        const int nextUnits = unitCount(s, q.at, q.at + int64_t(q.length));
-        if (nextUnits == 0 || unitsLength(d, next + gap[i + 1], dEnd, nextUnits, (s.u8(q.at + 4) >> 1) & 0x3F) == 0)
+    // A hole of a few dozen kilobytes takes a few tiles; a longer run is no hole to bridge,
+    // and each tile of it would walk the run again.
+    constexpr size_t kLongestRun = 16;
+    int64_t next = dAt;
+    for (size_t j = i; j < placed.size() && j < i + kLongestRun; ++j) {
+        const Placed& p = placed[j];
+        const int pUnits = j == i ? units : unitCount(s, p.at, p.at + int64_t(p.length));
+        if (j > i) {
+            next += gap[j];
+            if (pUnits != 0 && unitsLength(d, next, dEnd, pUnits, (s.u8(p.at + 4) >> 1) & 0x3F) != 0)
+                return true;
+        }
+        if (p.length < uint64_t(kMendedHeader) + 2 || int64_t(p.length) > dEnd - next || pUnits > 1)
             return false;
+        next += int64_t(p.length);
     }
-    return true;
+    return next <= dEnd && placed.size() <= i + kLongestRun;
+}
+
+// Whether a picture's NAL units hold three zero bytes in a row, which an encoder never
+// writes inside a unit (it escapes them): a hole in the file reached the picture though its
+// units still measure.
+bool holdsZeroRun(ByteReader& d, int64_t at, int64_t length) {
+    constexpr int64_t kChunk = 4096;
+    const int64_t end = std::min(at + length, d.size());
+    for (int64_t p = at; p + 4 <= end && !stopped();) {
+        const int64_t unitEnd = std::min(end, p + 4 + int64_t(d.u32be(p)));
+        int zeros = 0;
+        for (int64_t q = p + 4; q < unitEnd;) {
+            const size_t n = size_t(std::min(kChunk, unitEnd - q));
+            const uint8_t* b = d.window(q, n);
+            for (size_t k = 0; k < n; ++k) {
+                zeros = b[k] == 0 ? zeros + 1 : 0;
+                if (zeros == 3)
+                    return true;
+            }
+            q += int64_t(n);
+        }
+        p = unitEnd;
+    }
+    return false;
+}
+
+// The picture rows of a grid of `columns` tiles that the hurt tiles (by ID) take.
+int rowsTaken(const std::vector<uint32_t>& tiles, const std::vector<uint32_t>& hurt, int columns, int tileHeight,
+              uint32_t height) {
+    std::vector<bool> rows;
+    uint64_t unplaced = 0;  // tiles the grid does not list: a row each
+    for (const uint32_t id : hurt) {
+        const auto at = std::find(tiles.begin(), tiles.end(), id);
+        if (at == tiles.end() || columns < 1) {
+            ++unplaced;
+            continue;
+        }
+        const size_t row = size_t(at - tiles.begin()) / size_t(columns);
+        if (row >= rows.size())
+            rows.resize(row + 1);
+        rows[row] = true;
+    }
+    const uint64_t lost = (uint64_t(std::count(rows.begin(), rows.end(), true)) + unplaced) * uint32_t(tileHeight);
+    return int(std::min<uint64_t>(height, lost));
 }
 
 // The sample's items in its media data, in the order they lie there; false when one lies
@@ -321,11 +376,14 @@ bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& s
         Placed& p = placed[i];
         dAt += gap[i];
         if (codedPicture(p)) {
-            const int units = unitCount(s, p.at, p.at + int64_t(p.length));
-            if (units == 0)
+            // A picture the sample cannot measure itself (the sample is then the damaged
+            // file, its own layout) is one the damage reached: only a tile may stay.
+            const int counted = unitCount(s, p.at, p.at + int64_t(p.length));
+            if (counted == 0 && !grid)
                 return false;
+            const int units = std::max(counted, 1);
             const int firstType = (s.u8(p.at + 4) >> 1) & 0x3F;
-            int64_t length = unitsLength(d, dAt, dEnd, units, firstType);
+            int64_t length = counted == 0 ? 0 : unitsLength(d, dAt, dEnd, units, firstType);
             // A damaged tile: the picture after it lies where the sample's length puts it.
             const bool damagedTile = length == 0 && grid && damagedTileKept(d, s, placed, gap, i, dAt, dEnd, units);
             if (length == 0 && !damagedTile && i > 0 && !codedPicture(placed[i - 1]))
@@ -373,6 +431,12 @@ bool sampleBytesWithLocations(ByteReader& s, const Box& meta, const Box& sMdat, 
     return true;
 }
 
+// Whether two bytes are the header of a unit that holds a picture's slice: no forbidden
+// bit, a coded-slice type, a temporal layer.
+bool isSliceHeader(uint8_t first, uint8_t second) {
+    return (first & 0x80) == 0 && (first >> 1) < 32 && (second & 7) != 0;
+}
+
 // The damaged file's media data from `from` up to the last damaged tile. A damaged tile is
 // written as one NAL unit of its length behind the sample's unit header, so that libheif
 // decodes the tiles around it; what it shows is lost. `from` ends past the last one.
@@ -386,6 +450,16 @@ bool writeMendedTiles(ByteReader& d, ByteReader& s, OutputFile& out, const std::
             head[k] = uint8_t(unit >> (24 - 8 * k));
         head[4] = s.u8(sampleAt[i] + 4);
         head[5] = s.u8(sampleAt[i] + 5);
+        // The sample's own header lost too (the sample is the damaged file): a neighbouring
+        // tile's, which the same encoder wrote alike.
+        for (size_t k = 1; !isSliceHeader(head[4], head[5]) && k < placed.size(); ++k)
+            for (const size_t j : {i + k, i - k})
+                if (j < placed.size() && std::find(damaged.begin(), damaged.end(), j) == damaged.end() &&
+                    isSliceHeader(d.u8(placed[j].at + 4), d.u8(placed[j].at + 5))) {
+                    head[4] = d.u8(placed[j].at + 4);
+                    head[5] = d.u8(placed[j].at + 5);
+                    break;
+                }
         head[6] = kSliceStart[0];
         head[7] = kSliceStart[1];
         if (!appendRange(d, from, uint64_t(p.at - from), out) || !out.write(head, sizeof head))
@@ -422,7 +496,8 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
         sampleAt[i] = placed[i].at;
     // The primary picture's tiles, when it is a grid: a tile whose units were damaged may
     // keep the sample's length when the picture after it is where that length puts it.
-    const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight);
+    std::vector<uint32_t> tiles;
+    const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight, tiles);
     std::vector<size_t> damaged;
     int64_t dPayloadEnd = 0;
     if (!placeOnDamaged(d, s, dMdat, sMdat, types, tileWidth > 0, placed, damaged, dPayloadEnd))
@@ -448,8 +523,17 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     int64_t from = dMdat.payload();
     if (!writeMendedTiles(d, s, out, placed, sampleAt, damaged, from))
         return false;
-    if (lostRows && !damaged.empty() && gridPrimary)
-        *lostRows = int(std::min<uint64_t>(grid.height, uint64_t(damaged.size()) * uint32_t(tileHeight)));
+    if (lostRows && gridPrimary) {
+        // The rows of the tiles the damage reached: those rewritten, and those whose units
+        // measure but hold what a hole left.
+        std::vector<uint32_t> hurt;
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (std::find(damaged.begin(), damaged.end(), i) != damaged.end() ||
+                (std::find(tiles.begin(), tiles.end(), placed[i].item->id) != tiles.end() &&
+                 holdsZeroRun(d, placed[i].at, int64_t(placed[i].length))))
+                hurt.push_back(placed[i].item->id);
+        *lostRows = rowsTaken(tiles, hurt, grid.columns, tileHeight, grid.height);
+    }
     return appendRange(d, from, uint64_t(dPayloadEnd - from), out) && out.write(tail.data(), tail.size()) &&
            out.ok();
 }

@@ -216,14 +216,19 @@ bool gridAt(ByteReader& src, int64_t idat, Grid& g) {
 
 }  // namespace
 
-// The ipco children are counted, never trusted to fit: each must lie inside the box before it.
-int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type) {
+namespace {
+
+// The type fields of the properties ipma (found from `from` on) gives `item`, in the order
+// it lists them: the order a reader applies the transforms in. The ipco children are
+// counted, never trusted to fit: each must lie inside the box before it.
+std::vector<int64_t> itemProperties(ByteReader& src, int64_t from, int item) {
+    std::vector<int64_t> found;
     int64_t ipcoStart = 0, ipcoSize = 0, ipmaStart = 0, ipmaSize = 0;
     const int64_t ipco = findType(src, from, "ipco");
     const int64_t ipma = ipco < 0 ? -1 : findType(src, ipco, "ipma");
     if (ipma < 0 || !boxAt(src, ipco, ipcoStart, ipcoSize) || !boxAt(src, ipma, ipmaStart, ipmaSize) ||
         ipmaSize < 16 || ipmaSize > PhotoLimits::kHeicRewrittenBoxBytes)
-        return -1;
+        return found;
     std::vector<int64_t> properties;  // type fields, by index - 1
     for (int64_t p = ipcoStart + 8; p + 8 <= ipcoStart + ipcoSize;) {
         const IsoBox property = entryBox(src, p, ipcoStart + ipcoSize);
@@ -247,11 +252,21 @@ int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type) {
         for (int a = 0; a < count && p + (wideIndex ? 2 : 1) <= ipmaSize; ++a) {
             const int index = wideIndex ? (b[size_t(p)] << 8 | b[size_t(p) + 1]) & 0x7FFF : b[size_t(p)] & 0x7F;
             p += wideIndex ? 2 : 1;
-            if (id == item && index >= 1 && index <= int(properties.size()) &&
-                src.fourccAt(properties[size_t(index - 1)], type))
-                return properties[size_t(index - 1)];
+            if (id == item && index >= 1 && index <= int(properties.size()))
+                found.push_back(properties[size_t(index - 1)]);
         }
+        if (id == item)
+            break;
     }
+    return found;
+}
+
+}  // namespace
+
+int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type) {
+    for (const int64_t at : itemProperties(src, from, item))
+        if (src.fourccAt(at, type))
+            return at;
     return -1;
 }
 
@@ -259,17 +274,47 @@ int64_t ispeOf(ByteReader& src, int64_t from, int item) { return propertyOf(src,
 
 namespace {
 
-// The quarter turns (anticlockwise) an item's irot property asks for, 0 without one.
-int quarterTurns(ByteReader& src, int64_t from, int item) {
-    const int64_t irot = propertyOf(src, from, item, "irot");
-    return irot < 0 ? 0 : src.u8(irot + 4) & 3;
+// How a picture is shown from its stored rows: a mirror left to right (applied first), then
+// quarter turns anticlockwise. The eight ways a picture can be shown, each once.
+struct Turn {
+    int quarters = 0;
+    bool mirrored = false;
+    bool operator==(const Turn& o) const { return quarters == o.quarters && mirrored == o.mirrored; }
+    bool operator!=(const Turn& o) const { return !(*this == o); }
+    // This turn, then `next`: a mirror after a turn is the mirror before the opposite turn.
+    Turn then(const Turn& next) const {
+        return {(next.quarters + (next.mirrored ? -quarters : quarters) + 4) & 3, mirrored != next.mirrored};
+    }
+};
+
+// The turn an Exif Orientation value asks for; false for a value that is none.
+bool exifTurn(uint32_t orientation, Turn& t) {
+    static const Turn kTurns[8] = {{0, false}, {0, true}, {2, false}, {2, true},
+                                   {1, true},  {3, false}, {3, true}, {1, false}};
+    if (orientation < 1 || orientation > 8)
+        return false;
+    t = kTurns[orientation - 1];
+    return true;
 }
 
-// What the photo's own Exif block (an item of its media data, which outlives a lost header)
-// says of its picture: the turn a viewer gives it and the stored size. Unknown fields stay
-// -1 and 0.
+// The turn an item's transform properties (irot, imir) ask for, in the order listed;
+// none without them.
+Turn headerTurn(ByteReader& src, int64_t from, int item) {
+    Turn t;
+    for (const int64_t at : itemProperties(src, from, item)) {
+        if (src.fourccAt(at, "irot"))
+            t = t.then({src.u8(at + 4) & 3, false});
+        else if (src.fourccAt(at, "imir"))  // axis 1 mirrors top to bottom: a left-right mirror turned half
+            t = t.then({(src.u8(at + 4) & 1) ? 2 : 0, true});
+    }
+    return t;
+}
+
+// What a file's own Exif block (an item of its media data, which outlives a lost header)
+// says of its picture: the turn a viewer gives it and the stored size. Unknown sizes stay 0.
 struct ExifShape {
-    int quarterTurns = -1;
+    bool oriented = false;  // the turn is known
+    Turn turn;
     uint32_t width = 0, height = 0;
 };
 ExifShape exifShape(ByteReader& f) {
@@ -293,26 +338,19 @@ ExifShape exifShape(ByteReader& f) {
             visit(u16(ifd + 2 + 12 * int64_t(k)), ifd + 2 + 12 * int64_t(k));
     };
     int64_t exifIfd = -1;
-    bool ifd0Read = false, oriented = false;
+    bool ifd0Read = false, tagged = false;
     walk(tiff + u32(tiff + 4), [&](uint32_t tag, int64_t entry) {
         ifd0Read = true;
-        // Exif orientations without a mirror, as quarter turns anticlockwise.
         if (tag == 0x0112) {
-            oriented = true;
-            switch (value(entry)) {
-            case 1: shape.quarterTurns = 0; break;
-            case 3: shape.quarterTurns = 2; break;
-            case 6: shape.quarterTurns = 3; break;
-            case 8: shape.quarterTurns = 1; break;
-            default: break;
-            }
+            tagged = true;
+            shape.oriented = exifTurn(value(entry), shape.turn);
         } else if (tag == 0x8769) {
             exifIfd = tiff + value(entry);
         }
     });
     // A first directory without the tag means Exif's default: the picture as stored.
-    if (ifd0Read && !oriented)
-        shape.quarterTurns = 0;
+    if (ifd0Read && !tagged)
+        shape.oriented = true;
     if (exifIfd > tiff)
         walk(exifIfd, [&](uint32_t tag, int64_t entry) {
             if (tag == 0xA002)
@@ -321,6 +359,14 @@ ExifShape exifShape(ByteReader& f) {
                 shape.height = value(entry);
         });
     return shape;
+}
+
+// Whether a sample's grid makes the picture the photo's Exif block says it stores, either
+// way round: some phones keep a turned photo's own size. True when either is unknown.
+bool fitsExifSize(const ExifShape& exif, const Grid* sampleGrid) {
+    return !sampleGrid || exif.width == 0 || exif.height == 0 ||
+           (exif.width == sampleGrid->width && exif.height == sampleGrid->height) ||
+           (exif.width == sampleGrid->height && exif.height == sampleGrid->width);
 }
 
 }  // namespace
@@ -333,7 +379,7 @@ bool shownQuarterTurned(ByteReader& f) {
     if (!pitm.found() || pitm.size < 14)
         return false;
     const uint32_t primary = f.u8(pitm.payload()) != 0 ? f.u32be(pitm.payload() + 4) : f.u16be(pitm.payload() + 4);
-    return primary <= INT32_MAX && (quarterTurns(f, meta.start, int(primary)) & 1) != 0;
+    return primary <= INT32_MAX && (headerTurn(f, meta.start, int(primary)).quarters & 1) != 0;
 }
 
 bool fileGrid(ByteReader& f, Grid& g) {
@@ -347,7 +393,7 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
     const bool ownHeader = ownIinf >= 0 && gridAt(photo, findType(photo, ownIinf, "idat"), own);
     if (ownHeader && sampleGrid && own != *sampleGrid)
         return false;
-    const int turns = quarterTurns(sample, sampleFrom, primary);
+    const Turn turn = headerTurn(sample, sampleFrom, primary);
     const ExifShape exif = exifShape(photo);
     // The photo's own primary item where its pitm survives: another phone's sample may
     // number its grid otherwise.
@@ -359,15 +405,19 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
             ownPrimary = int(id);
     }
     if (ownHeader && propertyOf(photo, ownIinf, ownPrimary, "ispe") >= 0)
-        return quarterTurns(photo, ownIinf, ownPrimary) == turns;
-    if (exif.quarterTurns >= 0 && exif.quarterTurns != turns)
+        return headerTurn(photo, ownIinf, ownPrimary) == turn;
+    if (exif.oriented && exif.turn != turn)
         return false;
-    // The stored size, either way round: some phones keep a turned photo's own.
-    if (sampleGrid && exif.width != 0 && exif.height != 0 &&
-        !(exif.width == sampleGrid->width && exif.height == sampleGrid->height) &&
-        !(exif.width == sampleGrid->height && exif.height == sampleGrid->width))
+    // A phone that stores a turned photo turned tells the turn in its Exif alone, and
+    // writes its Exif the same way for the same hold: the sample's must tell what the
+    // photo's does.
+    const ExifShape sampleExif = exifShape(sample);
+    if (exif.oriented && sampleExif.oriented && exif.turn != sampleExif.turn)
         return false;
-    return true;
+    if (exif.width != 0 && exif.height != 0 && sampleExif.width != 0 && sampleExif.height != 0 &&
+        (exif.width != sampleExif.width || exif.height != sampleExif.height))
+        return false;
+    return fitsExifSize(exif, sampleGrid);
 }
 
 namespace {
@@ -709,6 +759,48 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
 
 }  // namespace heic
 
+// The analysis decides which rebuild a file gets, so it lives beside them: the tile and box
+// scans it starts from know nothing of the rebuilds.
+int jpg_repair::AnalyseHeic(QString path) {
+    GlobalState& s = gState;
+    s.heicLayoutFlags.fill(0);
+    // The box order belongs to this file: one left by a file that was not rebuilt must
+    // not pick this one's template.
+    s.heicBoxOrderA = 0;
+    s.heicBoxOrderB = 0;
+    if (!heic::scanTiles(*this, s.heicSourceFile, path))
+        return 0;
+    heic::selectLayouts(s.heicTileCount, s.heicLayoutFlags);
+    // A tile count no layout has may still be a cut file whose own header names its grid;
+    // when it is not, no box order is left behind.
+    const bool layout =
+        std::find(s.heicLayoutFlags.begin(), s.heicLayoutFlags.end(), 1) != s.heicLayoutFlags.end();
+    // A file no template knows may still keep its own items and pictures.
+    if (!layout && s.heicTileCount == 0)
+        return heic::lostItemLocations(s.heicSourceFile) ? 1 : 0;
+    const int iinfBefore = s.heicIinfOffset;
+    const int64_t walkBefore = heicOffset;
+    heic::BoxOrder order;
+    // The order-A meta prefix exists for the two handler lengths phones write. Only a file
+    // that a template can rebuild is accepted; the others go to the Advance Repair with a
+    // sample.
+    const bool accepted = heic::walkBoxes(*this, s.heicSourceFile, heicFileSize, s.heicIinfOffset, &order) &&
+                          (order != heic::BoxOrder::A || s.heicIinfOffset == 99 || s.heicIinfOffset == 100) &&
+                          heic::planHeader(*this, s.heicSourceFile, order).itemCount != 0;
+    if (!accepted && !layout) {
+        s.heicBoxOrderA = 0;
+        s.heicBoxOrderB = 0;
+        s.heicIinfOffset = iinfBefore;
+        heicOffset = walkBefore;
+    }
+    // A hole in the media data breaks the chain of tiles before the grid's count, however
+    // few rows lie before it: the file's own header still places the tiles after it.
+    heic::Grid own;
+    const bool holed = !accepted && heic::fileGrid(s.heicSourceFile, own) &&
+                       s.heicTileCount < own.rows * own.columns;
+    return accepted || holed || heic::lostItemLocations(s.heicSourceFile) ? 1 : 0;
+}
+
 QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     GlobalState& s = gState;
     heicTileEntries = 0;
@@ -717,11 +809,23 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!s.heicSourceFile.isOpen() || !heic::openOutput(name, {path}))
         return heic::finishHeader(false, name);
+    OutputFile& out = s.heicOutputFile;
+    // A file that keeps its own header and is whole to its end, whose chain of tiles breaks
+    // before its grid's count: a hole in the media data. Its own layout keeps every tile
+    // the hole did not touch; the templates would keep only the rows before it.
+    heic::Grid own;
+    int tileWidth = 0, tileHeight = 0, lostRows = 0;
+    if (heic::fileGrid(s.heicSourceFile, own) && s.heicTileCount < own.rows * own.columns &&
+        heic::rebuildLikeSample(s.heicSourceFile, s.heicSourceFile, out, tileWidth, tileHeight, &lostRows)) {
+        heicOutputComplete = true;
+        heicLostRows = lostRows;
+        return name;
+    }
+    if (!out.truncate(0))
+        return heic::finishHeader(false, name);
     if (heic::writeHeader(*this, s.heicSourceFile, s.heicIinfOffset))
         return name;
     // No template fits: the file's own items and pictures, found again in its media data.
-    OutputFile& out = s.heicOutputFile;
-    int tileWidth = 0, tileHeight = 0;
     heicLostRows = 0;
     heicOutputComplete = !stopped() && out.truncate(0) &&
                          heic::rebuildOwnLayout(s.heicSourceFile, out, tileWidth, tileHeight);

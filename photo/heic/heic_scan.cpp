@@ -4,7 +4,6 @@
 #include "photo/heic/heic_scan.h"
 
 #include "photo/engine/jpg_repair.h"
-#include "photo/heic/heic_items.h"
 
 #include "common/iso_box.h"
 
@@ -155,41 +154,6 @@ int jpg_repair::CountSampleTiles(QString path) {
 
 void jpg_repair::CountHeicTiles(QString path) {
     heic::scanTiles(*this, gState.heicSourceFile, path);
-}
-
-int jpg_repair::AnalyseHeic(QString path) {
-    GlobalState& s = gState;
-    s.heicLayoutFlags.fill(0);
-    // The box order belongs to this file: one left by a file that was not rebuilt must
-    // not pick this one's template.
-    s.heicBoxOrderA = 0;
-    s.heicBoxOrderB = 0;
-    if (!heic::scanTiles(*this, s.heicSourceFile, path))
-        return 0;
-    heic::selectLayouts(s.heicTileCount, s.heicLayoutFlags);
-    // A tile count no layout has may still be a cut file whose own header names its grid;
-    // when it is not, no box order is left behind.
-    const bool layout =
-        std::find(s.heicLayoutFlags.begin(), s.heicLayoutFlags.end(), 1) != s.heicLayoutFlags.end();
-    // A file no template knows may still keep its own items and pictures.
-    if (!layout && s.heicTileCount == 0)
-        return heic::lostItemLocations(s.heicSourceFile) ? 1 : 0;
-    const int iinfBefore = s.heicIinfOffset;
-    const int64_t walkBefore = heicOffset;
-    heic::BoxOrder order;
-    // The order-A meta prefix exists for the two handler lengths phones write. Only a file
-    // that a template can rebuild is accepted; the others go to the Advance Repair with a
-    // sample.
-    const bool accepted = heic::walkBoxes(*this, s.heicSourceFile, heicFileSize, s.heicIinfOffset, &order) &&
-                          (order != heic::BoxOrder::A || s.heicIinfOffset == 99 || s.heicIinfOffset == 100) &&
-                          heic::planHeader(*this, s.heicSourceFile, order).itemCount != 0;
-    if (!accepted && !layout) {
-        s.heicBoxOrderA = 0;
-        s.heicBoxOrderB = 0;
-        s.heicIinfOffset = iinfBefore;
-        heicOffset = walkBefore;
-    }
-    return accepted || heic::lostItemLocations(s.heicSourceFile) ? 1 : 0;
 }
 
 int jpg_repair::ScanSampleHeicBoxes(QString path) {

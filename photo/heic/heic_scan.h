@@ -64,10 +64,10 @@ int64_t ispeOf(ByteReader& src, int64_t from, int item);
 // The first grid description a file's header holds (in the idat after its iinf).
 bool fileGrid(ByteReader& f, Grid& g);
 // Whether a sample's header keeps the damaged photo's shape: its grid (when given) and its
-// primary item's turn (the sample's, from `sampleFrom` on) against what the photo still
-// tells of itself: its own header's grid and turn where they survive, else its Exif
-// block's orientation (a block without the tag shows the picture as stored) and stored
-// size. True when the photo tells nothing.
+// primary item's turn and mirror (the sample's irot and imir, from `sampleFrom` on, and its
+// Exif orientation) against what the photo still tells of itself: its own header's grid
+// and turn where they survive, else its Exif block's orientation (a block without the tag
+// shows the picture as stored) and stored size. True when the photo tells nothing.
 bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, int primary, const Grid* sampleGrid);
 // Whether the file's primary picture is shown turned a quarter (its irot turns it 90 or 270
 // degrees): the rows it stores are then the columns a viewer sees.

@@ -319,7 +319,7 @@ TEST_F(CameraDamage, TheMainImageOfACutFileIsAlwaysRebuilt) {
 
 // Images back to back, each SOI right after the EOI before it: every one is counted, so
 // a file with the thumbnail three times over is taken for many images and gives the main
-// image and all three.
+// image and the thumbnail, listed once: its copies byte for byte are the same picture.
 TEST_F(CameraDamage, AnImageRightAfterAnotherIsCounted) {
     const QByteArray clean = camera("sony-cybershot");  // one SOI besides the thumbnail's
     const Span thumb = exifThumbnail(clean);
@@ -333,11 +333,9 @@ TEST_F(CameraDamage, AnImageRightAfterAnotherIsCounted) {
     file[app1 + 3] = char(app1Length);
     repair(writeTemp(file, "three-thumbs.jpg"));
 
-    EXPECT_EQ(gState.repairedFiles, QStringList({"/three-thumbs.jpg", "/three-thumbs_[T1].jpg",
-                                                 "/three-thumbs_[T2].jpg", "/three-thumbs_[T3].jpg"}));
+    EXPECT_EQ(gState.repairedFiles, QStringList({"/three-thumbs.jpg", "/three-thumbs_[T1].jpg"}));
     EXPECT_EQ(decoded(work + "/three-thumbs.jpg"), decoded(clean));
-    for (const char* t : {"/three-thumbs_[T1].jpg", "/three-thumbs_[T3].jpg"})
-        EXPECT_EQ(decoded(outputPath(t)), decoded(thumb.of(clean))) << t;
+    EXPECT_EQ(decoded(outputPath("/three-thumbs_[T1].jpg")), decoded(thumb.of(clean)));
 }
 
 // Markers a rebuild needs are all there, but the decoder refuses the frame: the file

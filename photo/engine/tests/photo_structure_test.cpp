@@ -272,4 +272,41 @@ TEST_F(PhotoStructure, WhatNoImageExplainsIsNotTakenIntoThePhoto) {
     }
 }
 
+// Each embedded picture is listed once: a header written again and again after the scan
+// (its EXIF thumbnail with it) gives one thumbnail, and a multi-picture file lists its
+// photo under its own name only, never again as an embedded picture.
+TEST_F(PhotoStructure, EachEmbeddedPictureIsListedOnce) {
+    const QByteArray main = readAll(testsupport::media("exif_thumb.jpg"));
+    const int scan = main.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(scan, 0);
+    QByteArray repeated = main;
+    for (int k = 0; k < 230; ++k)
+        repeated += main.mid(2, scan - 2);
+    const QByteArray second = readAll(testsupport::media("baseline.jpg"));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        int thumbnails;  // listed embedded pictures
+    };
+    const Case cases[] = {
+        {"repeated-headers", repeated, 1},
+        {"multi-picture", testsupport::withSecondPicture(main, second), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        repair(writeTemp(c.file, QString(c.name) + ".jpg"));
+        int thumbnails = 0;
+        for (const QString& name : gState.repairedFiles)
+            thumbnails += name.contains("_[T") ? 1 : 0;
+        EXPECT_EQ(thumbnails, c.thumbnails);
+        EXPECT_EQ(int(workFiles().size()), int(gState.repairedFiles.size())) << "an output that is not listed";
+        const QString photo = work + "/" + c.name + ".jpg";
+        for (const QString& name : gState.repairedFiles)
+            if (name.contains("_[T") && QFileInfo(photo).isFile()) {
+                EXPECT_NE(readAll(outputPath(name)), readAll(photo)) << name.toStdString();
+            }
+    }
+}
+
 }  // namespace

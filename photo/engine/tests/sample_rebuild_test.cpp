@@ -3,6 +3,7 @@
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
+#include "engine_test_util.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -539,6 +540,47 @@ TEST_F(SamplePairs, ASampleNamingAnotherCameraGivesNoTables) {
                                            i % 2 ? enginetest::writeTemp(b, "mutated.jpg") : damaged);
     }
     qInstallMessageHandler(previous);
+}
+
+}  // namespace
+
+namespace {
+
+// A photo whose first 4 KiB were zeroed lost its whole header and its first rows with it:
+// a sample of the same camera (size, tables, restart interval) gives back every row after
+// the zeros, and djpeg decodes the output without a word; a sample of other tables or of
+// another size is refused and leaves nothing.
+TEST_F(SampleRebuild, ZeroedHeadTakesASampleOfTheSameCamera) {
+    const QString original = media("restart_pair_b.jpg");
+    const QString damaged = copyTo(original, dir, "b.jpg");
+    ASSERT_TRUE(zeroRange(damaged, 0, 4096));
+    ASSERT_EQ(lastScanMarker(readAll(damaged)), -1) << "the zeros must take the scan header";
+    const QImage expected = QImage(original).convertToFormat(QImage::Format_RGB888);
+    struct Case {
+        const char* sample;
+        bool taken;
+    };
+    for (const Case c : {Case{"restart_pair_a.jpg", true}, Case{"restart_other_quality.jpg", false},
+                         Case{"sample_pair_a.jpg", false}}) {
+        SCOPED_TRACE(c.sample);
+        gState.repairedFiles.clear();
+        const QString out = gState.workFolderPath + "/b.jpg";
+        EXPECT_EQ(engine.RebuildJpegFromSample(copyTo(media(c.sample), dir, "sample.jpg"), damaged), c.taken);
+        if (!c.taken) {
+            EXPECT_FALSE(QFileInfo::exists(out));
+            continue;
+        }
+        const ToolResult r = runTool("djpeg", {"-outfile", dir + "/b.ppm", out}, 60 * 1000);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        // The lower half lay well after the zeros: it is the original's.
+        const QImage rebuilt = QImage(out).convertToFormat(QImage::Format_RGB888);
+        ASSERT_EQ(rebuilt.size(), expected.size());
+        const QRect lower(0, expected.height() / 2, expected.width(), expected.height() / 2);
+        EXPECT_GT(enginetest::psnr(rebuilt.copy(lower), expected.copy(lower)), 30);
+        EXPECT_GT(gState.rowsLost.value("b.jpg"), 0);
+        QFile::remove(out);
+    }
 }
 
 }  // namespace

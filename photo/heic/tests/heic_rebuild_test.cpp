@@ -11,6 +11,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace heictest;
 using namespace testsupport;
@@ -81,6 +82,16 @@ protected:
         const QString path = dir + QLatin1Char('/') + name;
         EXPECT_TRUE(writeAll(path, bytes));
         return path;
+    }
+    // The batch's repair of the file: analysed, rebuilt from the templates and its tiles
+    // copied. The output's name; empty when a step failed.
+    QString batchRepair(const QByteArray& bytes) {
+        const QString input = write(bytes, QStringLiteral("IMG_0042.HEIC"));
+        jpg_repair engine;
+        if (engine.AnalyseHeic(input) != 1)
+            return QString();
+        const QString name = engine.RebuildHeicFromTemplate(input);
+        return engine.CopyHeicTiles(name) ? name : QString();
     }
     // The output decodes and shows the original's picture.
     void expectSamePicture(const QString& output, const QString& original) {
@@ -204,11 +215,8 @@ TEST_F(HeicRebuild, CutFilesComeBackWithTheirWholeRows) {
                 ++whole;
             const int rows = whole / phone.columns;
             ASSERT_GE(rows, 1);
-            const QString input = write(bytes.left(cut), QStringLiteral("IMG_0042.HEIC"));
-            jpg_repair engine;
-            ASSERT_EQ(engine.AnalyseHeic(input), 1);
-            const QString name = engine.RebuildHeicFromTemplate(input);
-            ASSERT_TRUE(engine.CopyHeicTiles(name));
+            const QString name = batchRepair(bytes.left(cut));
+            ASSERT_FALSE(name.isEmpty());
             const QString output = outputDir() + QLatin1Char('/') + name;
             QString errors;
             const QImage rebuilt = gridheic::decode(output, &errors);
@@ -341,6 +349,25 @@ QByteArray withoutOrientationTag(QByteArray b) {
     return b;
 }
 
+// The original with its Exif Orientation set to `value` (its first directory's tag).
+QByteArray withOrientation(QByteArray b, char value) {
+    const int tiff = b.indexOf(QByteArray("Exif\0\0MM\0*", 10));
+    const int tag = b.indexOf(QByteArray("\x01\x12\0\x03\0\0\0\x01", 8), tiff);
+    EXPECT_GT(tag, tiff);
+    b[tag + 9] = value;
+    return b;
+}
+
+// The original whose primary picture is mirrored instead of turned (its irot property
+// renamed imir, axis 0): a box of the same size.
+QByteArray mirrored(QByteArray b) {
+    const int irot = b.indexOf("irot");
+    EXPECT_GT(irot, 0);
+    b.replace(irot, 4, "imir");
+    b[irot + 4] = 0;
+    return b;
+}
+
 // The batch without a sample, and the Advance Repair with the photo's own original or with
 // a sample of the same phone held the other way: a sample may give back the photo, never
 // turn it or give it another shape ("the sample did not help").
@@ -349,7 +376,9 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
     const QByteArray bytes = readAll(iphone);
     const QByteArray cut = bytes.left(bytes.size() * 9 / 10);  // five whole rows of 512-pixel tiles
     const QStringList iphoneTurned = {write(heldTheOtherWay(bytes, 3), QStringLiteral("portrait.heic")),
-                                      write(turnedGrid(bytes), QStringLiteral("grid6x8.heic")), phoneFile(kIphone11)};
+                                      write(turnedGrid(bytes), QStringLiteral("grid6x8.heic")), phoneFile(kIphone11),
+                                      write(mirrored(bytes), QStringLiteral("mirrored.heic")),
+                                      write(withOrientation(turnedGrid(bytes), 6), QStringLiteral("grid6x8exif6.heic"))};
     const QStringList samsungTurned = {write(heldTheOtherWay(readAll(samsung), 0), QStringLiteral("landscape.heic"))};
     enum Outcome { Nothing, Whole, FiveRows };
     struct Case {
@@ -410,16 +439,28 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
     }
 }
 
+// The iPhone 8's grid: 8 tiles across and 6 down, 512 pixels square, numbered from 1.
+constexpr int kColumns = 8, kRows = 6, kSide = 512;
+
+// Every tile of the grid but those in `lost` shows as the original's.
+void expectTilesKept(const QImage& rebuilt, const QImage& expected, const std::set<int>& lost) {
+    for (int k = 1; k <= kColumns * kRows; ++k) {
+        const QRect r(((k - 1) % kColumns) * kSide, ((k - 1) / kColumns) * kSide, kSide, kSide);
+        if (!lost.count(k)) {
+            EXPECT_TRUE(rebuilt.copy(r) == expected.copy(r)) << "tile " << k << " differs";
+        }
+    }
+}
+
 // A photo whose tile lost its start (its length field and unit header zeroed) keeps every
 // other tile: the Advance Repair with its own original as the sample lists it partly
 // repaired, one row of tiles counted lost, and every other tile is the original's.
-TEST_F(HeicRebuild, TilesAroundADamagedTileAreKept) {
+TEST_F(HeicRebuild, TilesAroundADamagedTileOrAHoleAreKept) {
     const QString original = phoneFile(kIphone8);
     const QImage expected = originalPicture(original);
     ASSERT_FALSE(expected.isNull());
     const QByteArray bytes = readAll(original);
     const auto extents = gridheic::ilocExtents(bytes);
-    constexpr int kColumns = 8, kRows = 6, kSide = 512;
     for (int tile : {1, 12}) {
         SCOPED_TRACE("tile " + std::to_string(tile));
         resetHeicState();
@@ -437,12 +478,38 @@ TEST_F(HeicRebuild, TilesAroundADamagedTileAreKept) {
         const QString output = outputDir() + QLatin1Char('/') + name;
         const QImage rebuilt = gridheic::decode(output);
         ASSERT_EQ(rebuilt.size(), expected.size());
-        for (int k = 1; k <= kColumns * kRows; ++k) {
-            const QRect r(((k - 1) % kColumns) * kSide, ((k - 1) / kColumns) * kSide, kSide, kSide);
-            if (k != tile) {
-                EXPECT_TRUE(rebuilt.copy(r) == expected.copy(r)) << "tile " << k << " differs";
+        expectTilesKept(rebuilt, expected, {tile});
+        QFile::remove(output);
+        gState.repairedFiles.clear();
+    }
+    // A hole in the media data (zeros over the end of one tile and the start of the next,
+    // whose length it takes) costs only the tiles it touches: the batch repair keeps the
+    // file's own layout, libheif shows every other tile as the original's, and the rows of
+    // the touched tiles are counted lost.
+    struct Case {
+        int hole;      // bytes zeroed
+        int nextTile;  // the tile whose start the hole ends in
+    };
+    for (const Case c : {Case{8 * 1024, 25}, Case{32 * 1024, 30}, Case{16 * 1024, 3}}) {
+        SCOPED_TRACE(std::to_string(c.hole) + " bytes before tile " + std::to_string(c.nextTile));
+        resetHeicState();
+        const int64_t end = int64_t(extents.at(c.nextTile).first) + 16, start = end - c.hole;
+        QByteArray b = bytes;
+        b.replace(int(start), c.hole, QByteArray(c.hole, '\0'));
+        std::set<int> touched, touchedRows;
+        for (int k = 1; k <= kColumns * kRows; ++k)
+            if (int64_t(extents.at(k).first) < end && int64_t(extents.at(k).first + extents.at(k).second) > start) {
+                touched.insert(k);
+                touchedRows.insert((k - 1) / kColumns);
             }
-        }
+        const QString name = batchRepair(b);
+        ASSERT_FALSE(name.isEmpty());
+        const QString output = outputDir() + QLatin1Char('/') + name;
+        QString errors;
+        const QImage rebuilt = gridheic::decode(output, &errors);
+        ASSERT_EQ(rebuilt.size(), expected.size()) << errors.toStdString();
+        expectTilesKept(rebuilt, expected, touched);
+        EXPECT_EQ(gState.rowsLost.value(name), int(touchedRows.size()) * kSide);
         QFile::remove(output);
         gState.repairedFiles.clear();
     }

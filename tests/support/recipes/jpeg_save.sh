@@ -9,3 +9,12 @@ recipe_sample_pair_b_jpg() {
 }
 # Small enough to rebuild thousands of times in a robustness test.
 recipe_tiny_sample_jpg() { _ppm 64x48; cjpeg -quality 85 -outfile "$out" "$work/src.ppm"; }
+# Two photos of one "camera": crops of a real photo, encoded alike (size, tables, a
+# restart interval of one MCU row), and a third whose tables are another quality's.
+_restart_crop() {
+  ff -i "$fixtures/camera-jpeg/olympus-c720uz.jpg" -vf "crop=640:480:$1:$2" -frames:v 1 "${bitexact[@]}" "$work/c.ppm"
+  cjpeg -quality "${3:-85}" -restart 1 -outfile "$out" "$work/c.ppm"
+}
+recipe_restart_pair_a_jpg() { _restart_crop 0 0; }
+recipe_restart_pair_b_jpg() { _restart_crop 1280 960; }
+recipe_restart_other_quality_jpg() { _restart_crop 0 0 50; }
