@@ -580,15 +580,16 @@ void reportFlvCounts(QVideoRepairThread& thread, const FlvTagScan& scan, const F
     // A muxer states the time the last picture is shown to its end: the pictures' times plus
     // the delay their reordering puts between storing and showing (the latest shown picture
     // says nothing of a cut, as those shown before it were cut too). Where a cut took more
-    // than the streams' ends differ by, each stream's frames count from where its own last
-    // one ends: a cut leaves one stream ahead of the other.
+    // than the streams' ends differ by, the pictures count from where their own last one
+    // ends; the sound, which may end before the pictures in the recording too, from where
+    // the later of the two ends.
     const double picturesEnd = pictureTimes.frames > 0 ? pictureTimes.end() + scan.showDelay : 0;
     const double end = std::max(picturesEnd, soundTimes.end());
     const bool cut = stated - end >= pictureTimes.step() / 2;
-    const auto cutAway = [&](double own) { return stated > (cut ? own : end) ? stated - (cut ? own : end) : 0; };
+    const auto cutAway = [stated](double from) { return stated > from ? stated - from : 0; };
     thread.containerLeftOut = {rest, scan.soundSkipped, true,
-                               scan.picturesLost + pictureTimes.lost(cutAway(picturesEnd), scan.gaps > 0),
-                               scan.soundTagsSkipped + soundTimes.lost(cutAway(soundTimes.end()), false)};
+                               scan.picturesLost + pictureTimes.lost(cutAway(cut ? picturesEnd : end), scan.gaps > 0),
+                               scan.soundTagsSkipped + soundTimes.lost(cutAway(end), false)};
     thread.containerInputPlays = {scan.chainPictures, scan.chainSound, 0, 0};
     thread.containerWritten = {pictureTimes.frames, soundTimes.frames, pictureTimes.step() / 1000.0,
                                soundTimes.step() / 1000.0};

@@ -38,6 +38,8 @@ constexpr double kMostStepsAcross[2] = {8, 2};
 // The time one picture or one sound frame may last, in ns: what any recorder writes.
 constexpr double kShortestFrame[2] = {1e6, 1e6}, kLongestFrame[2] = {1e10, 1e9};
 constexpr uint64_t kCommonScale = 1000000;  // the format's own when the Segment states none
+// How many times the bytes it left a cut may have taken, where nothing states them.
+constexpr int64_t kLargestCutShare = 64;
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -1119,20 +1121,22 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
                               ? stating.statedDuration * double(stating.timecodeScale) / double(layout.timecodeScale)
                               : 0;
     // The bytes a cut took, where the Segment states where it ends: frames in the kept
-    // frames' share of the kept bytes. They bound what a stated length says was cut.
-    const int64_t cutBytes = stating.segmentEnd > t.damagedFile.size() ? stating.segmentEnd - t.damagedFile.size() : 0;
+    // frames' share of the kept bytes. They bound what a stated length says was cut; with
+    // no end stated, the file's own size does (no cut takes many times what it leaves).
+    const int64_t damagedSize = t.damagedFile.size();
+    const int64_t cutBytes = stating.segmentEnd > damagedSize ? stating.segmentEnd - damagedSize : 0;
     const double keptBytes = double(layout.keptBytes);
-    const auto byBytes = [&](const MkvLayout::Kept& k) -> double {
-        return keptBytes > 0 && stating.segmentEnd >= 0 ? double(cutBytes) * double(k.frames) / keptBytes : -1;
+    const auto byBytes = [&](const MkvLayout::Kept& k, int64_t bytes) {
+        return keptBytes > 0 ? double(bytes) * double(k.frames) / keptBytes : 0;
     };
     // Each stream's frames from where its own last one ends: a cut's interleave leaves one
     // stream ahead of the other.
     const auto cut = [&](const MkvLayout::Kept& k, double step) -> uint64_t {
         const double end = k.end(step);
-        const double bytes = byBytes(k);
-        double frames = stated > end && step > 0 ? (stated - end) / step : bytes > 0 ? bytes : 0;
-        if (bytes >= 0)
-            frames = std::min(frames, 4 * bytes + kMostStepsAcross[0]);
+        const bool endStated = stating.segmentEnd >= 0;
+        double frames = stated > end && step > 0 ? (stated - end) / step : endStated ? byBytes(k, cutBytes) : 0;
+        frames = std::min(frames, endStated ? 4 * byBytes(k, cutBytes) + kMostStepsAcross[0]
+                                            : byBytes(k, kLargestCutShare * damagedSize));
         return k.frames > 0 ? uint64_t(std::llround(frames)) : 0;
     };
     const uint64_t picturesCut = cut(pictures, pictureStep), soundCut = cut(sound, soundStep);
