@@ -166,6 +166,8 @@ constexpr int64_t kLongestJump = 10000;
 constexpr int64_t kLongestJumpSteps = 8;
 // The step of a stream whose pace nothing tells: the common 25 pictures a second.
 constexpr int64_t kGuessedStep = 40;
+// How many times the bytes it left a cut may have taken (nothing states them).
+constexpr int64_t kLargestCutShare = 64;
 
 // Whether the tag at tag is an AAC sequence header: the sound's set-up a decoder needs
 // before any of its frames, wherever it stands.
@@ -587,9 +589,16 @@ void reportFlvCounts(QVideoRepairThread& thread, const FlvTagScan& scan, const F
     const double end = std::max(picturesEnd, soundTimes.end());
     const bool cut = stated - end >= pictureTimes.step() / 2;
     const auto cutAway = [stated](double from) { return stated > from ? stated - from : 0; };
-    thread.containerLeftOut = {rest, scan.soundSkipped, true,
-                               scan.picturesLost + pictureTimes.lost(cutAway(cut ? picturesEnd : end), scan.gaps > 0),
-                               scan.soundTagsSkipped + soundTimes.lost(cutAway(end), false)};
+    // A length no file of these bytes could hold counts no more than it could.
+    const auto bounded = [&](uint64_t lost, const FlvStreamTimes& times) {
+        const double most =
+            copiedBytes > 0 ? double(times.frames) * kLargestCutShare * double(fileSize) / double(copiedBytes) : 0;
+        return std::min<uint64_t>(lost, uint64_t(most));
+    };
+    thread.containerLeftOut = {
+        rest, scan.soundSkipped, true,
+        scan.picturesLost + bounded(pictureTimes.lost(cutAway(cut ? picturesEnd : end), scan.gaps > 0), pictureTimes),
+        scan.soundTagsSkipped + bounded(soundTimes.lost(cutAway(end), false), soundTimes)};
     thread.containerInputPlays = {scan.chainPictures, scan.chainSound, 0, 0};
     thread.containerWritten = {pictureTimes.frames, soundTimes.frames, pictureTimes.step() / 1000.0,
                                soundTimes.step() / 1000.0};

@@ -815,7 +815,8 @@ void boundTimecodeScale(MkvLayout& layout) {
         return;
     const int64_t width = layout.scaleEnd - layout.scaleDataAt;
     const double stated = k == 0 && layout.pictureDuration > 0 ? std::round(double(layout.pictureDuration) / pace) : 0;
-    const bool statedFits = stated >= 1 && stated < std::ldexp(1.0, int(8 * std::min<int64_t>(width, 6))) && fits(stated);
+    const bool statedFits =
+        stated >= 1 && stated < std::ldexp(1.0, int(8 * std::min<int64_t>(width, 6))) && fits(stated);
     const double scale = statedFits ? stated : double(kCommonScale);
     if (!fits(scale))
         return;
@@ -847,7 +848,8 @@ void measureMkvPace(const std::vector<OutCluster>& out, MkvLayout& layout) {
 
 // Where a cluster's kept bytes start and end in the damaged file.
 std::pair<int64_t, int64_t> sourceSpan(const OutCluster& c) {
-    return c.pos >= 0 ? std::make_pair(c.pos, c.pos + c.size) : std::make_pair(c.ranges.front().first, c.ranges.back().second);
+    return c.pos >= 0 ? std::make_pair(c.pos, c.pos + c.size)
+                      : std::make_pair(c.ranges.front().first, c.ranges.back().second);
 }
 
 // Cluster timecodes that run back, stand still or leap further ahead than the bytes between
@@ -1124,7 +1126,9 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
     // frames' share of the kept bytes. They bound what a stated length says was cut; with
     // no end stated, the file's own size does (no cut takes many times what it leaves).
     const int64_t damagedSize = t.damagedFile.size();
-    const int64_t cutBytes = stating.segmentEnd > damagedSize ? stating.segmentEnd - damagedSize : 0;
+    const int64_t cutBytes = stating.segmentEnd > damagedSize
+                                 ? std::min(stating.segmentEnd - damagedSize, kLargestCutShare * damagedSize)
+                                 : 0;
     const double keptBytes = double(layout.keptBytes);
     const auto byBytes = [&](const MkvLayout::Kept& k, int64_t bytes) {
         return keptBytes > 0 ? double(bytes) * double(k.frames) / keptBytes : 0;
@@ -1135,7 +1139,7 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
         const double end = k.end(step);
         const bool endStated = stating.segmentEnd >= 0;
         double frames = stated > end && step > 0 ? (stated - end) / step : endStated ? byBytes(k, cutBytes) : 0;
-        frames = std::min(frames, endStated ? 4 * byBytes(k, cutBytes) + kMostStepsAcross[0]
+        frames = std::min(frames, endStated ? 2 * byBytes(k, cutBytes) + kMostStepsAcross[0]
                                             : byBytes(k, kLargestCutShare * damagedSize));
         return k.frames > 0 ? uint64_t(std::llround(frames)) : 0;
     };

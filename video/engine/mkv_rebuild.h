@@ -6,8 +6,10 @@
 // intact Cluster of the damaged file is logged (position and size) in the scan log and
 // copied whole. A cluster that was cut or damaged keeps its whole blocks, and blocks
 // found past a damaged stretch (whose cluster head may be lost) are gathered into
-// clusters of their own. The output is a fixed EBML header and SeekHead, the Segment
-// Information with a new Duration, the Tracks element and the logged clusters.
+// clusters of their own; a cluster whose timecode runs back or leaps goes on at the
+// streams' pace. The output is a fixed EBML header and SeekHead, the Segment Information
+// with a new Duration (and a TimecodeScale restated where the blocks' pace belies it), the
+// Tracks element and the logged clusters.
 #include <cstdint>
 #include <vector>
 

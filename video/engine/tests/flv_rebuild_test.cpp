@@ -290,7 +290,21 @@ TEST(FlvRebuild, RandomDamageNeverCrashesHangsOrGrows) {
 }
 
 // The tags from the middle of the file on are stamped anew: a time back, or 0.
-enum class FlvHurt { Cut70, MiddleZeroed, TimesBackHalfway, TimesStuckAtZero };
+enum class FlvHurt { Cut70, HugeDurationCut70, MiddleZeroed, TimesBackHalfway, TimesStuckAtZero };
+
+// The file's description states a length of 10^6 s.
+bool stateHugeDuration(const QString& path) {
+    QByteArray f = readAll(path);
+    const int at = f.indexOf("duration");
+    if (at < 0)
+        return false;
+    const double huge = 1e6;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &huge, 8);
+    for (int k = 0; k < 8; ++k)
+        f[at + 9 + k] = char(bits >> (56 - 8 * k));
+    return writeAll(path, f);
+}
 
 bool restamp(const QString& path, FlvHurt hurt) {
     QByteArray f = readAll(path);
@@ -309,8 +323,9 @@ bool restamp(const QString& path, FlvHurt hurt) {
 
 // A screen recording (H.264 and 48 kHz AAC, the sound's set-up tag ahead of the pictures')
 // damaged as files are, through the driver: the sound decodes at the recording's rate and
-// ends with the pictures, times that ran back run on, the mark counts what a cut took, and
-// no more goes wrong in decoding than in a plain remux of the same damaged file.
+// ends with the pictures, times that ran back run on, the mark counts what a cut took (and
+// no more than the bytes could hold), and no more goes wrong in decoding than in a plain
+// remux of the same damaged file.
 TEST(FlvThroughDriver, SoundKeepsItsRateAndTimesRunOn) {
     const QString original = media("h264_aac48k_sound_first.flv");
     ASSERT_FALSE(original.isEmpty());
@@ -322,6 +337,7 @@ TEST(FlvThroughDriver, SoundKeepsItsRateAndTimesRunOn) {
         const char* name;
         FlvHurt hurt;
     } rows[] = {{"cut", FlvHurt::Cut70},
+                {"huge", FlvHurt::HugeDurationCut70},
                 {"zeroed", FlvHurt::MiddleZeroed},
                 {"back", FlvHurt::TimesBackHalfway},
                 {"stuck", FlvHurt::TimesStuckAtZero}};
@@ -329,9 +345,13 @@ TEST(FlvThroughDriver, SoundKeepsItsRateAndTimesRunOn) {
         SCOPED_TRACE(row.name);
         const QString damaged = damagedCopy(original, QStringLiteral("%1.flv").arg(row.name));
         const int64_t size = QFileInfo(original).size();
-        ASSERT_TRUE(row.hurt == FlvHurt::Cut70          ? realfiles::applyDamage(damaged, size, realfiles::Damage::Cut70)
-                    : row.hurt == FlvHurt::MiddleZeroed ? realfiles::applyDamage(damaged, size,
-                                                                               realfiles::Damage::MiddleZeroed, 16384)
+        if (row.hurt == FlvHurt::HugeDurationCut70) {
+            ASSERT_TRUE(stateHugeDuration(damaged));
+        }
+        const bool cut = row.hurt == FlvHurt::Cut70 || row.hurt == FlvHurt::HugeDurationCut70;
+        using realfiles::applyDamage;
+        ASSERT_TRUE(cut                                 ? applyDamage(damaged, size, realfiles::Damage::Cut70)
+                    : row.hurt == FlvHurt::MiddleZeroed ? applyDamage(damaged, size, realfiles::Damage::MiddleZeroed, 16384)
                                                         : restamp(damaged, row.hurt));
         const realfiles::DriverRun r =
             realfiles::repairThroughDriver(damaged, QString(), scratchDir() + QStringLiteral("/dest-") + row.name);
@@ -342,14 +362,14 @@ TEST(FlvThroughDriver, SoundKeepsItsRateAndTimesRunOn) {
         const realfiles::Timing t = realfiles::timingOf(r.output);
         ASSERT_EQ(2u, t.lastEnd.size());
         // The sound ends with the pictures, as near as the tags interleave and the pictures'
-        // reordering allow (at 44.1 kHz
-        // it would end a third of a second late).
+        // reordering allow (at 44.1 kHz it would end a third of a second late).
         EXPECT_NEAR(t.lastEnd.at(0), t.lastEnd.at(1), 0.2);
         const double end = std::max(t.lastEnd.at(0), t.lastEnd.at(1)) - t.start;
         const QString errors = decodeErrors(r.output);
         const QString remux = scratchDir() + QStringLiteral("/remux-%1.flv").arg(row.name);
         runTool("ffmpeg", {"-nostdin", "-v", "quiet", "-y", "-i", damaged, "-c", "copy", remux});
-        EXPECT_LE(realfiles::lineCount(errors), realfiles::lineCount(decodeErrors(remux))) << errors.left(300).toStdString();
+        EXPECT_LE(realfiles::lineCount(errors), realfiles::lineCount(decodeErrors(remux)))
+            << errors.left(300).toStdString();
         if (row.hurt == FlvHurt::TimesBackHalfway || row.hurt == FlvHurt::TimesStuckAtZero) {
             // Only the times were wrong: every frame comes back, cleanly, at the recording's pace.
             EXPECT_EQ("", errors.left(300).toStdString());
@@ -357,6 +377,11 @@ TEST(FlvThroughDriver, SoundKeepsItsRateAndTimesRunOn) {
             EXPECT_EQ(originalSound, sound);
             EXPECT_NEAR(end, pictures * frame, 4 * frame);
             EXPECT_EQ(0u, r.picturesLeftOut + r.soundFramesLeftOut);
+        } else if (row.hurt == FlvHurt::HugeDurationCut70) {
+            // A length no file of these bytes holds counts no more than they could.
+            EXPECT_GE(r.picturesLeftOut, quint64(originalPictures - pictures));
+            EXPECT_LE(r.picturesLeftOut, quint64(64 * originalPictures));
+            EXPECT_LE(r.soundFramesLeftOut, quint64(64 * originalSound));
         } else {
             // What the output lacks is counted, give or take a frame a cut splits or the
             // reordered pictures' times at a cut (a muxer states how long the longer stream

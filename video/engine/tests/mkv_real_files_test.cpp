@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <cstdio>
+#include <cstring>
 
 using namespace testsupport;
 
@@ -148,13 +149,25 @@ QVector<ClusterTime> clusterTimes(const QByteArray& f) {
     return times;
 }
 
-enum class Hurt { Cut70, TimecodesZero, TimecodesBack, ScaleOne };
+enum class Hurt { Cut70, HugeDurationCut70, TimecodesZero, TimecodesBack, ScaleOne };
 
-// Damages the Matroska file at path: cut, every cluster's timecode 0, or from the second on
-// running back from 4 s, or a TimecodeScale of 1.
+// Damages the Matroska file at path: cut (with a Duration of 10^12 units first), every
+// cluster's timecode 0, or from the second on running back from 4 s, or a TimecodeScale of 1.
 bool hurtMkv(const QString& path, Hurt hurt) {
     QByteArray f = readAll(path);
-    if (hurt == Hurt::Cut70)
+    if (hurt == Hurt::HugeDurationCut70) {
+        const int at = f.indexOf(QByteArray("\x44\x89\x88", 3));
+        if (at < 0)
+            return false;
+        const double huge = 1e12;
+        uint64_t bits = 0;
+        std::memcpy(&bits, &huge, 8);
+        for (int k = 0; k < 8; ++k)
+            f[at + 3 + k] = char(bits >> (56 - 8 * k));
+        if (!writeAll(path, f))
+            return false;
+    }
+    if (hurt == Hurt::Cut70 || hurt == Hurt::HugeDurationCut70)
         return realfiles::applyDamage(path, f.size(), Damage::Cut70);
     if (hurt == Hurt::ScaleOne) {
         const int at = f.indexOf(QByteArray("\x2A\xD7\xB1", 3));
@@ -180,7 +193,8 @@ bool hurtMkv(const QString& path, Hurt hurt) {
 // without a sample, through the driver: timecodes 0, running back or under a scale of 1 come
 // back increasing and as long as the pictures (no decoder complaint where a remux of the same
 // file has hundreds), and a cut file's mark counts what the cut took, within a frame of the
-// truth, whether a sample gave the header or not.
+// truth, whether a sample gave the header or not, and never more than the recording had
+// where the stated length is none a file of its bytes could hold.
 TEST(MkvTiming, TimecodesRunOnAndCutsCountAlikeWithOrWithoutASample) {
     const struct {
         const char* recording;
@@ -190,7 +204,7 @@ TEST(MkvTiming, TimecodesRunOnAndCutsCountAlikeWithOrWithoutASample) {
         {"h264_aac_ffmpeg.mkv", Hurt::TimecodesZero, false}, {"h264_aac_ffmpeg.mkv", Hurt::TimecodesBack, false},
         {"h264_aac_ffmpeg.mkv", Hurt::ScaleOne, false},      {"h264_aac_ffmpeg.mkv", Hurt::Cut70, false},
         {"h264_aac_ffmpeg.mkv", Hurt::Cut70, true},          {"vp8_vorbis.webm", Hurt::Cut70, false},
-        {"vp8_vorbis.webm", Hurt::Cut70, true},
+        {"vp8_vorbis.webm", Hurt::Cut70, true},             {"h264_aac_ffmpeg.mkv", Hurt::HugeDurationCut70, false},
     };
     for (const auto& row : rows) {
         const QString original = media(row.recording);
@@ -217,6 +231,12 @@ TEST(MkvTiming, TimecodesRunOnAndCutsCountAlikeWithOrWithoutASample) {
             EXPECT_EQ("", errors.left(300).toStdString());
             EXPECT_NEAR(double(r.picturesLeftOut), originalPictures - pictures, 1);
             EXPECT_NEAR(double(r.soundFramesLeftOut), originalSound - sound, 2);
+        } else if (row.hurt == Hurt::HugeDurationCut70) {
+            // A length no file of these bytes holds counts no more than the recording had.
+            EXPECT_EQ("", errors.left(300).toStdString());
+            EXPECT_GE(r.picturesLeftOut, quint64(originalPictures - pictures));
+            EXPECT_LE(r.picturesLeftOut, quint64(originalPictures));
+            EXPECT_LE(r.soundFramesLeftOut, quint64(originalSound));
         } else {
             // Only the times were wrong: every frame comes back, cleanly.
             EXPECT_EQ("", errors.left(300).toStdString());
