@@ -5,6 +5,7 @@
 #include "common/byte_reader.h"
 #include "common/copy_range.h"
 #include "common/output_file.h"
+#include "video/engine/adts.h"
 #include "video/engine/container_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -157,6 +158,82 @@ struct FlvStreamTimes {
 };
 
 bool keyFrameStart(uint8_t first) { return (first >= 16 && first <= 31) || (first >= 64 && first <= 127); }
+
+// The longest a recording's times jump ahead between two frames of one stream that follow
+// each other (a hole of damage between them included), in ms and in steps of the stream's
+// pace: a jump further than both is no time the recording kept.
+constexpr int64_t kLongestJump = 10000;
+constexpr int64_t kLongestJumpSteps = 8;
+// The step of a stream whose pace nothing tells: the common 25 pictures a second.
+constexpr int64_t kGuessedStep = 40;
+// How many times the bytes it left a cut may have taken (nothing states them).
+constexpr int64_t kLargestCutShare = 64;
+
+// Whether the tag at tag is an AAC sequence header: the sound's set-up a decoder needs
+// before any of its frames, wherever it stands.
+bool aacSetUp(ByteReader& in, int64_t tag) {
+    return in.u8(tag) == kAudioTag && in.u24be(tag + 1) >= 4 && (in.u8(tag + kTagHeader) >> 4) == 10 &&
+           in.u8(tag + kTagHeader + 1) == 0;
+}
+
+// The ms one AAC frame lasts by the AudioSpecificConfig of a set-up tag: 1,024 samples (960
+// where the config says so) at the core sampling rate; 0 where the config names no rate.
+double aacFrameMs(ByteReader& in, int64_t tag) {
+    const uint32_t bits = in.u32be(tag + kTagHeader + 2);
+    const auto field = [bits](int from, int count) { return (bits >> (32 - from - count)) & ((1u << count) - 1); };
+    if (field(0, 5) == 31)
+        return 0;  // an escaped object type: rare enough to leave to the frames' own times
+    const uint32_t index = field(5, 4);
+    if (index >= aacSampleRates().size())
+        return 0;
+    const int samples = field(13, 1) ? 960 : 1024;  // the frame-length flag behind the channels
+    return samples * 1000.0 / aacSampleRates()[index];
+}
+
+// The times one stream's frames are written at: the file's own while they run on; where
+// they run backwards, stand still or leap further than any hole, one step of the stream's
+// pace behind the frame before. The pace is what the sound's set-up states, else the mean
+// of the steps that ran on, else what the file's description states.
+class FlvRunOn {
+public:
+    double pace = 0;        // ms, as stated
+    bool paceExact = false;  // stated by the stream's own set-up: no step measures it better
+    bool guessed = false;   // a time was placed with no pace known
+
+    uint32_t place(uint32_t time) {
+        if (!started_) {
+            started_ = true;
+            in_ = time;
+            out_ = time;
+            return time;
+        }
+        const int64_t jump = int64_t(time) - int64_t(in_);
+        in_ = time;
+        const double measured = steps_ > 0 ? stepSum_ / double(steps_) : 0;
+        const double step = paceExact || measured <= 0 ? pace : measured;
+        const double longest = std::max(double(kLongestJump), kLongestJumpSteps * step);
+        if (jump > 0 && jump <= longest) {
+            // A step near the pace (or the first) measures it; a hole's does not.
+            if (jump <= kLongestJump / 10 && (step <= 0 || jump <= 2 * step)) {
+                stepSum_ += double(jump);
+                ++steps_;
+            }
+            out_ += double(jump);
+        } else {
+            guessed = guessed || step <= 0;
+            out_ += step > 0 ? step : double(kGuessedStep);
+        }
+        out_ = std::min(out_, double(UINT32_MAX));
+        return uint32_t(std::llround(out_));
+    }
+
+private:
+    bool started_ = false;
+    uint32_t in_ = 0;
+    double out_ = 0;
+    double stepSum_ = 0;
+    int64_t steps_ = 0;
+};
 
 // One AMF0 value of a script tag, read within [pos, end) on a budget of values, so a
 // script tag costs a bounded number of reads however large it claims to be.
@@ -343,8 +420,9 @@ public:
     double duration = 0;
     uint64_t soundSkipped = 0;
     uint64_t picturesLost = 0, soundTagsSkipped = 0;
-    FlvStreamTimes pictureTimes, soundTimes;
-    uint64_t picturesShown = 0;  // the latest time a kept picture is shown at
+    FlvStreamTimes pictureTimes, soundTimes;  // as written
+    FlvRunOn pictureLine, soundLine;
+    uint32_t showDelay = 0;  // ms the first kept picture is shown after its time
     // The frames of the unbroken chain from the file header on, from its first key picture:
     // what the file plays as it is.
     int64_t chainPictures = 0, chainSound = 0;
@@ -391,7 +469,9 @@ private:
             videoMet = true;
             log = videoLogged_ || keyFrameStart(in_.u8(i + kTagHeader));
         } else {
-            log = videoLogged_;
+            // The sound's set-up goes out wherever it stands: without it the frames decode
+            // at a rate a player guesses.
+            log = videoLogged_ || aacSetUp(in_, i);
         }
         thread_.reportProgress(static_cast<unsigned long>(progress_));
         progress_ += tagSize;
@@ -404,18 +484,29 @@ private:
             }
             return;
         }
-        thread_.logHandle.writeLine(QStringLiteral("%1 %2").arg(i).arg(tagSize));
-        // Frames ahead of the first key picture show nothing a player could: not counted.
-        if (chainWhole_ && carriesFrame(in_, i))
-            ++(type == kVideoTag ? chainPictures : chainSound);
-        const uint32_t time = in_.u24be(i + 4) | uint32_t(in_.u8(i + 7)) << 24;
-        if (carriesFrame(in_, i)) {
-            (type == kVideoTag ? pictureTimes : soundTimes).add(time, gaps);
-            if (type == kVideoTag)
-                picturesShown = std::max<uint64_t>(picturesShown, uint64_t(time) + compositionOffset(in_, i));
+        const bool frame = carriesFrame(in_, i);
+        const uint32_t own = in_.u24be(i + 4) | uint32_t(in_.u8(i + 7)) << 24;
+        FlvRunOn& line = type == kVideoTag ? pictureLine : soundLine;
+        if (type == kAudioTag && !frame && aacSetUp(in_, i) && !line.paceExact) {
+            line.pace = aacFrameMs(in_, i);
+            line.paceExact = line.pace > 0;
         }
-        firstTime_ = logged == 0 ? time : std::min(firstTime_, time);
-        lastTime_ = std::max(lastTime_, time + (type == kVideoTag ? compositionOffset(in_, i) : 0));
+        // A set-up tag keeps its own time (clamped to the frames' line); frames run on.
+        const uint32_t time = frame ? line.place(own) : std::min(own, timedSoFar_ ? lastTime_ : own);
+        // The time goes into the log only where it is not the tag's own.
+        thread_.logHandle.writeLine(time == own ? QStringLiteral("%1 %2").arg(i).arg(tagSize)
+                                                : QStringLiteral("%1 %2 %3").arg(i).arg(tagSize).arg(time));
+        // Frames ahead of the first key picture show nothing a player could: not counted.
+        if (chainWhole_ && frame)
+            ++(type == kVideoTag ? chainPictures : chainSound);
+        if (frame) {
+            (type == kVideoTag ? pictureTimes : soundTimes).add(time, gaps);
+            if (type == kVideoTag && pictureTimes.frames == 1)
+                showDelay = compositionOffset(in_, i);
+            firstTime_ = !timedSoFar_ ? time : std::min(firstTime_, time);
+            lastTime_ = std::max(lastTime_, time + (type == kVideoTag ? compositionOffset(in_, i) : 0));
+            timedSoFar_ = true;
+        }
         ++logged;
         videoLogged_ = videoLogged_ || type == kVideoTag;
         soundLogged = soundLogged || type == kAudioTag;
@@ -429,7 +520,8 @@ private:
     bool chainSeen_ = false;   // a tag was taken: chainNext_ follows one
     bool chainWhole_ = true;
     bool videoLogged_ = false;
-    uint32_t firstTime_ = 0, lastTime_ = 0;  // the earliest and the latest logged tag's
+    bool timedSoFar_ = false;                // a frame was logged: the times below hold
+    uint32_t firstTime_ = 0, lastTime_ = 0;  // the earliest and the latest logged frame's
     uint64_t progress_ = 0;
 };
 
@@ -450,9 +542,21 @@ bool copyLoggedFlvTags(QVideoRepairThread& thread, ByteReader& in, OutputFile& o
         // The log is ours, but its numbers still drive a read: keep them inside the file.
         if (!posOk || !sizeOk || pos < 0 || tagSize < kTagHeader || tagSize > kLargestTag || pos + tagSize + 4 > fileSize)
             continue;
+        // A tag whose time the scan placed anew goes out with that time in its header.
+        bool timeOk = false;
+        const uint32_t time = fields.size() > 2 ? fields[2].toUInt(&timeOk) : 0;
+        int64_t from = pos;
+        if (timeOk) {
+            if (!(tags.flush() && out.write(in.window(pos, 4), 4) && out.put8(uint8_t(time >> 16)) &&
+                  out.put16be(uint16_t(time)) && out.put8(uint8_t(time >> 24)))) {
+                whole = false;
+                break;
+            }
+            from = pos + 8;
+        }
         // Trailers that exceed their tags are written true: players check them.
         const bool trailerTrue = excess == 0;
-        if (!tags.append(pos, uint64_t(tagSize + (trailerTrue ? 4 : 0))) ||
+        if (!tags.append(from, uint64_t(pos + tagSize - from + (trailerTrue ? 4 : 0))) ||
             (!trailerTrue && !(tags.flush() && out.put32be(uint32_t(tagSize))))) {
             whole = false;
             break;
@@ -475,16 +579,45 @@ void reportFlvCounts(QVideoRepairThread& thread, const FlvTagScan& scan, const F
     const double stated = description.statedDuration * 1000.0;
     const FlvStreamTimes& pictureTimes = scan.pictureTimes;
     const FlvStreamTimes& soundTimes = scan.soundTimes;
-    // A muxer states the time the last picture is shown to its end.
-    const double picturesEnd = pictureTimes.frames > 0 ? double(scan.picturesShown) + pictureTimes.step() : 0;
+    // A muxer states the time the last picture is shown to its end: the pictures' times plus
+    // the delay their reordering puts between storing and showing (the latest shown picture
+    // says nothing of a cut, as those shown before it were cut too). Where a cut took more
+    // than the streams' ends differ by, the pictures count from where their own last one
+    // ends; the sound, which may end before the pictures in the recording too, from where
+    // the later of the two ends.
+    const double picturesEnd = pictureTimes.frames > 0 ? pictureTimes.end() + scan.showDelay : 0;
     const double end = std::max(picturesEnd, soundTimes.end());
-    const double cutAway = stated > end ? stated - end : 0;
-    thread.containerLeftOut = {rest, scan.soundSkipped, true,
-                               scan.picturesLost + pictureTimes.lost(cutAway, scan.gaps > 0),
-                               scan.soundTagsSkipped + soundTimes.lost(cutAway, false)};
+    const bool cut = stated - end >= pictureTimes.step() / 2;
+    const auto cutAway = [stated](double from) { return stated > from ? stated - from : 0; };
+    // A length no file of these bytes could hold counts no more than it could.
+    const auto bounded = [&](uint64_t lost, const FlvStreamTimes& times) {
+        const double most =
+            copiedBytes > 0 ? double(times.frames) * kLargestCutShare * double(fileSize) / double(copiedBytes) : 0;
+        return std::min<uint64_t>(lost, uint64_t(most));
+    };
+    thread.containerLeftOut = {
+        rest, scan.soundSkipped, true,
+        scan.picturesLost + bounded(pictureTimes.lost(cutAway(cut ? picturesEnd : end), scan.gaps > 0), pictureTimes),
+        scan.soundTagsSkipped + bounded(soundTimes.lost(cutAway(end), false), soundTimes)};
     thread.containerInputPlays = {scan.chainPictures, scan.chainSound, 0, 0};
     thread.containerWritten = {pictureTimes.frames, soundTimes.frames, pictureTimes.step() / 1000.0,
                                soundTimes.step() / 1000.0};
+}
+
+// The ms one picture lasts by the frame rate the file's description states; 0 where it
+// states none or one no camera records at.
+double statedPictureMs(const FlvDescription& description) {
+    const size_t at = size_t(std::find_if(kFlvDescriptionNames.begin(), kFlvDescriptionNames.end(),
+                                          [](const char* n) { return std::strcmp(n, "framerate") == 0; }) -
+                             kFlvDescriptionNames.begin());
+    if (!description.found[at])
+        return 0;
+    uint64_t bits = 0;
+    for (const char b : description.values[at])
+        bits = bits << 8 | uint8_t(b);
+    double rate = 0;
+    std::memcpy(&rate, &bits, 8);
+    return rate >= 1 && rate <= 240 ? 1000.0 / rate : 0;
 }
 
 }  // namespace
@@ -498,6 +631,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     ByteReader& trailers = probe.isOpen() ? probe : in;
 
     FlvTagScan scan(thread, in, trailers, fileSize);
+    scan.pictureLine.pace = statedPictureMs(ReadFlvDescription(in, trailers, fileSize, scan.excess));
     scan.run();
     thread.logHandle.close();
     if (!scan.videoMet || scan.logged == 0 || fileSize <= VideoLimits::kFlvSmallestFile || stopFlag)
@@ -516,6 +650,7 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     const bool written = out.close() && whole && copied > 0;
     if (written) {
         repairResult = true;
+        thread.containerTimingGuessed = scan.pictureLine.guessed;
         reportFlvCounts(thread, scan, description, copiedBytes, fileSize);
     } else if (!stopFlag) {
         // Only a header and a script tag: nothing to play.

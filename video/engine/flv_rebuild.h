@@ -1,7 +1,8 @@
 #pragma once
 // FLV rebuild: the audio and video tags still intact in the damaged data are logged
 // through the scan log, then copied behind a fresh header and onMetaData script tag
-// that carries the stream description of the file's own surviving script tag.
+// that carries the stream description of the file's own surviving script tag. Times that
+// run back or leap are written anew at the stream's pace.
 #include <QByteArray>
 #include <QString>
 #include <array>

@@ -31,6 +31,15 @@ constexpr uint32_t kTimecodeScaleId = 0x2AD7B1;
 constexpr uint32_t kDefaultDurationId = 0x23E383;
 
 constexpr int kZeroedTail = 8;                    // zeros that end a block cut by a zeroed stretch
+// The steps of a stream's pace, pictures' and sound's, the next cluster may start after the
+// blocks before it where no bytes lie between them (a recording's clusters follow on at
+// once; its sound runs without a pause).
+constexpr double kMostStepsAcross[2] = {8, 2};
+// The time one picture or one sound frame may last, in ns: what any recorder writes.
+constexpr double kShortestFrame[2] = {1e6, 1e6}, kLongestFrame[2] = {1e10, 1e9};
+constexpr uint64_t kCommonScale = 1000000;  // the format's own when the Segment states none
+// How many times the bytes it left a cut may have taken, where nothing states them.
+constexpr int64_t kLargestCutShare = 64;
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -126,6 +135,31 @@ bool copyRange(ByteReader& in, int64_t pos, int64_t length, OutputFile& out) {
     return length >= 0 && CopyFileRange(in, out, uint64_t(length), pos);
 }
 
+// A range of the Segment Information's data, with a false TimecodeScale in it stated anew
+// in the same bytes: its value in the element's width, or, for the format's common scale
+// that does not fit there, a Void of the element's length (a Segment that states no scale
+// has the common one).
+bool copyInfoRange(ByteReader& in, int64_t pos, int64_t length, const MkvLayout& layout, OutputFile& out) {
+    if (!layout.scaleFalse || layout.scaleAt < pos || layout.scaleEnd > pos + length)
+        return copyRange(in, pos, length, out);
+    const int64_t width = layout.scaleEnd - layout.scaleDataAt;
+    const uint64_t scale = layout.timecodeScale;
+    const bool fits = width >= 8 || scale >> (8 * width) == 0;
+    const int64_t keep = fits ? layout.scaleDataAt : layout.scaleAt;
+    if (!copyRange(in, pos, keep - pos, out))
+        return false;
+    if (fits) {
+        for (int64_t k = width - 1; k >= 0; --k)
+            out.put8(uint8_t(k < 8 ? scale >> (8 * k) : 0));
+    } else {
+        const int64_t voidLength = layout.scaleEnd - layout.scaleAt;  // 5 to 19 bytes
+        out.put8(kVoidId);
+        out.put8(uint8_t(0x80 | (voidLength - 2)));
+        out.writeZeros(uint64_t(voidLength - 2));
+    }
+    return copyRange(in, layout.scaleEnd, pos + length - layout.scaleEnd, out);
+}
+
 // The Duration among the first children of an accepted Segment Information's data, or
 // the place behind its last child where a new one goes (live recorders write none); false
 // when its children do not read as such. Only the children's heads are read (and the
@@ -154,8 +188,12 @@ bool takeDuration(ByteReader& in, MkvLayout& layout, int64_t dataStart, int64_t 
             uint64_t v = 0;
             for (int64_t k = childData; k < childEnd; ++k)
                 v = v << 8 | in.u8(k);
-            if (v > 0)
+            if (v > 0) {
                 layout.timecodeScale = v;
+                layout.scaleAt = c;
+                layout.scaleDataAt = childData;
+                layout.scaleEnd = childEnd;
+            }
         } else if (id == kDurationId && (s.value == 4 || s.value == 8) && s.length == 1) {
             layout.floatSize = int(s.value);
             if (s.value == 4) {
@@ -196,6 +234,12 @@ void ScanMkvHeader(ByteReader& in, int64_t size, MkvLayout& layout) {
     ByteReader& far = probe.isOpen() ? probe : in;
     for (int64_t p = 0; p < positions && !stopFlag && !(layout.infoTaken && layout.tracksTaken); ++p) {
         const uint32_t id = in.u32be(p);
+        if (id == kSegmentId && layout.segmentEnd < 0 && !layout.infoTaken) {
+            const EbmlSize s = ReadEbmlSize(p + 4, in);
+            if (!s.unknown && in.u8(p + 4) != 0 && s.value <= uint64_t(INT64_MAX / 2))
+                layout.segmentEnd = p + 4 + s.length + int64_t(s.value);
+            continue;
+        }
         if (id != kInfoId && id != kTracksId)
             continue;
         // A SeekID inside the SeekHead names the element without being it.
@@ -478,6 +522,7 @@ bool readClusterHead(ByteReader& in, int64_t p, int64_t size, ClusterHead& h) {
 struct OutCluster {
     int64_t pos = -1;  // a whole cluster: where it stands and its size
     int64_t size = 0;
+    int64_t dataAt = 0;  // and where its children behind the Timecode start
     bool openEnded = false;
     bool timecodeKnown = true;
     int64_t timecode = 0;
@@ -671,6 +716,7 @@ private:
             whole.size = head.wholeEnd - p;
             whole.openEnded = head.size.unknown;
             whole.timecode = head.timecode;
+            whole.dataAt = head.timecodeEnd;
             whole.lastRelative = lastBlockTime(in_, head.timecodeEnd, head.wholeEnd, layout_, whole);
             if (!layout_.damageMet)
                 for (int k = 0; k < 2; ++k)
@@ -754,6 +800,30 @@ private:
     uint64_t found_ = 0;
 };
 
+// A TimecodeScale under which the blocks' pace is no frame's time (1 ns gives pictures a
+// few ns apart) is no scale the recording was written with: the picture track's own
+// DefaultDuration over that pace tells it, else the format's common scale, where either
+// gives frames a recorder writes.
+void boundTimecodeScale(MkvLayout& layout) {
+    const int k = layout.pace[0] > 0 ? 0 : 1;
+    const double pace = layout.pace[k];
+    const auto fits = [&](double scale) {
+        return pace * scale >= kShortestFrame[k] && pace * scale <= kLongestFrame[k];
+    };
+    // Only a scale the Segment Information states can be false (and restated in its place).
+    if (pace <= 0 || layout.scaleEnd <= layout.scaleDataAt || fits(double(layout.timecodeScale)))
+        return;
+    const int64_t width = layout.scaleEnd - layout.scaleDataAt;
+    const double stated = k == 0 && layout.pictureDuration > 0 ? std::round(double(layout.pictureDuration) / pace) : 0;
+    const bool statedFits =
+        stated >= 1 && stated < std::ldexp(1.0, int(8 * std::min<int64_t>(width, 6))) && fits(stated);
+    const double scale = statedFits ? stated : double(kCommonScale);
+    if (!fits(scale))
+        return;
+    layout.timecodeScale = uint64_t(scale);
+    layout.scaleFalse = true;
+}
+
 // The pictures' own pace, from the whole clusters: a DefaultDuration far from it (one
 // muxer writes 1 ms for every track) is no picture's time, and players would show its
 // rate. The output then states none.
@@ -767,11 +837,81 @@ void measureMkvPace(const std::vector<OutCluster>& out, MkvLayout& layout) {
             }
         layout.pace[k] = steps > 0 ? span / steps : 0;
     }
+    boundTimecodeScale(layout);
     const double pace = layout.pace[0];
     const double stated = double(layout.pictureDuration) / double(layout.timecodeScale);
     if (layout.pictureDuration > 0 && pace > 0 && (stated < pace * 0.75 || stated > pace * 1.33)) {
         layout.pictureDuration = uint64_t(pace * double(layout.timecodeScale));
         layout.pictureDurationFalse = true;
+    }
+}
+
+// Where a cluster's kept bytes start and end in the damaged file.
+std::pair<int64_t, int64_t> sourceSpan(const OutCluster& c) {
+    return c.pos >= 0 ? std::make_pair(c.pos, c.pos + c.size)
+                      : std::make_pair(c.ranges.front().first, c.ranges.back().second);
+}
+
+// Cluster timecodes that run back, stand still or leap further ahead than the bytes between
+// two clusters could hold are no times the recording kept: such a cluster goes on one step
+// of its streams' pace behind the blocks before it. A whole cluster so moved is written as
+// one gathered from its blocks, under its new timecode.
+void runClustersOn(std::vector<OutCluster>& out, MkvLayout& layout) {
+    int64_t keptBytes = 0, keptFrames = 0;
+    for (const OutCluster& c : out)
+        if (c.pos >= 0 || !c.ranges.empty()) {
+            keptBytes += c.pos >= 0 ? c.size : c.blockBytes;
+            keptFrames += c.frames[0] + c.frames[1];
+        }
+    layout.keptBytes = uint64_t(keptBytes);
+    const double bytesPerFrame = keptFrames > 0 ? double(keptBytes) / double(keptFrames) : 0;
+    double step[2];
+    for (int k = 0; k < 2; ++k)
+        step[k] = std::max(1.0, layout.pace[k]);
+    double latest[2] = {0, 0}, lasts[2] = {0, 0};  // the latest block of each kind: its time, how long it lasts
+    bool seen[2] = {false, false};
+    int64_t previousEnd = -1;
+    for (OutCluster& c : out) {
+        if (c.pos < 0 && c.ranges.empty())
+            continue;
+        const auto [start, end] = sourceSpan(c);
+        // Pictures may be shown in another order than they are stored: a few steps of slack.
+        const double slack[2] = {3 * step[0], 0};
+        const double gapSteps = (bytesPerFrame > 0 && previousEnd >= 0
+                                     ? 4.0 * double(std::max<int64_t>(0, start - previousEnd)) / bytesPerFrame
+                                     : 0);
+        // The sound, stored in the order it plays, judges where the cluster has any.
+        bool back = false, leap = false, judged = false;
+        for (const int k : {1, 0}) {
+            if (c.frames[k] == 0 || !seen[k] || judged)
+                continue;
+            const double first = double(c.timecode + c.earliest[k]);
+            back = first + slack[k] <= latest[k];
+            leap = first - latest[k] - lasts[k] > (kMostStepsAcross[k] + gapSteps) * step[k];
+            judged = true;
+        }
+        if (back || leap) {
+            // The pictures go on a step behind those before, where the cluster has any; the
+            // sound never before its own latest.
+            const int lead = c.frames[0] > 0 && seen[0] ? 0 : 1;
+            double timecode = latest[lead] + step[lead] - c.earliest[lead];
+            if (lead == 0 && c.frames[1] > 0 && seen[1])
+                timecode = std::max(timecode, latest[1] + 1 - c.earliest[1]);
+            c.timecode = std::llround(std::min(timecode, double(UINT32_MAX)));
+            if (c.pos >= 0) {
+                c.ranges = {{c.dataAt, c.pos + c.size}};
+                c.blockBytes = c.pos + c.size - c.dataAt;
+                c.pos = -1;
+            }
+            ++layout.clustersRetimed;
+        }
+        for (int k = 0; k < 2; ++k)
+            if (c.frames[k] > 0 && (!seen[k] || double(c.timecode + c.latest[k]) >= latest[k])) {
+                latest[k] = double(c.timecode + c.latest[k]);
+                lasts[k] = double(c.latestFrames[k]) * step[k];
+                seen[k] = true;
+            }
+        previousEnd = end;
     }
 }
 
@@ -848,6 +988,7 @@ void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     std::vector<OutCluster> out = MkvBlockWalk(t, layout).run();
     placeClusters(out);
     measureMkvPace(out, layout);
+    runClustersOn(out, layout);
     logMkvClusters(t, out, layout);
 }
 
@@ -870,14 +1011,14 @@ bool RebuildMkv(QVideoRepairThread& t, MkvLayout& layout, ByteReader& headerSour
     out.put32be(kInfoId);
     out.put32be(0x01000000);
     out.put32be(uint32_t(layout.durationOffset + 7 + layout.infoRemainder));
-    copyRange(headerSource, layout.infoDataStart, layout.durationOffset, out);
+    copyInfoRange(headerSource, layout.infoDataStart, layout.durationOffset, layout, out);
     out.put16be(kDurationId);
     out.put8(0x84);
     const float duration = float(layout.durationValue);
     uint32_t bits;
     std::memcpy(&bits, &duration, 4);
     out.put32be(bits);
-    copyRange(headerSource, layout.durationEnd, layout.infoRemainder, out);
+    copyInfoRange(headerSource, layout.durationEnd, layout.infoRemainder, layout, out);
     if (layout.pictureDurationFalse && layout.pictureDurationAt > layout.tracksPosition &&
         layout.pictureDurationEnd <= layout.tracksPosition + layout.tracksSize &&
         layout.pictureDurationEnd - layout.pictureDurationAt >= 2 &&
@@ -972,16 +1113,37 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
         const int64_t expected = std::llround(double(k.last - k.first) / step) + k.lastFrames;
         return uint64_t(std::max<int64_t>(0, expected - k.frames));
     };
-    uint64_t picturesCut = 0, soundCut = 0;
-    const double stated = layout.statedDuration;
-    if (&stream == &t.damagedFile && stated > 0 && stated < 1e15) {
-        const double end = std::max(pictures.end(pictureStep), sound.end(soundStep));
-        const double cutAway = stated - end;
-        if (cutAway > 0 && pictureStep > 0)
-            picturesCut = uint64_t(std::llround(cutAway / pictureStep));
-        if (cutAway > 0 && soundStep > 0)
-            soundCut = uint64_t(std::llround(cutAway / soundStep));
-    }
+    // The damaged file's own statements: those of the header source, or, where that is the
+    // sample, of the damaged file's surviving head.
+    MkvLayout own;
+    if (&stream != &t.damagedFile)
+        ScanMkvHeader(t.damagedFile, t.damagedFile.size(), own);
+    const MkvLayout& stating = &stream == &t.damagedFile ? layout : own;
+    const double stated = stating.infoTaken && stating.statedDuration > 0 && stating.statedDuration < 1e15
+                              ? stating.statedDuration * double(stating.timecodeScale) / double(layout.timecodeScale)
+                              : 0;
+    // The bytes a cut took, where the Segment states where it ends: frames in the kept
+    // frames' share of the kept bytes. They bound what a stated length says was cut; with
+    // no end stated, the file's own size does (no cut takes many times what it leaves).
+    const int64_t damagedSize = t.damagedFile.size();
+    const int64_t cutBytes = stating.segmentEnd > damagedSize
+                                 ? std::min(stating.segmentEnd - damagedSize, kLargestCutShare * damagedSize)
+                                 : 0;
+    const double keptBytes = double(layout.keptBytes);
+    const auto byBytes = [&](const MkvLayout::Kept& k, int64_t bytes) {
+        return keptBytes > 0 ? double(bytes) * double(k.frames) / keptBytes : 0;
+    };
+    // Each stream's frames from where its own last one ends: a cut's interleave leaves one
+    // stream ahead of the other.
+    const auto cut = [&](const MkvLayout::Kept& k, double step) -> uint64_t {
+        const double end = k.end(step);
+        const bool endStated = stating.segmentEnd >= 0;
+        double frames = stated > end && step > 0 ? (stated - end) / step : endStated ? byBytes(k, cutBytes) : 0;
+        frames = std::min(frames, endStated ? 2 * byBytes(k, cutBytes) + kMostStepsAcross[0]
+                                            : byBytes(k, kLargestCutShare * damagedSize));
+        return k.frames > 0 ? uint64_t(std::llround(frames)) : 0;
+    };
+    const uint64_t picturesCut = cut(pictures, pictureStep), soundCut = cut(sound, soundStep);
     t.containerLeftOut = {layout.pictureBytesLeftOut, layout.soundBytesLeftOut, true,
                           std::max(layout.picturesLeftOut, holes(pictures, pictureStep)) + picturesCut,
                           std::max(layout.soundFramesLeftOut, holes(sound, soundStep)) + soundCut};

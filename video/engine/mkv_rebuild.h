@@ -6,8 +6,10 @@
 // intact Cluster of the damaged file is logged (position and size) in the scan log and
 // copied whole. A cluster that was cut or damaged keeps its whole blocks, and blocks
 // found past a damaged stretch (whose cluster head may be lost) are gathered into
-// clusters of their own. The output is a fixed EBML header and SeekHead, the Segment
-// Information with a new Duration, the Tracks element and the logged clusters.
+// clusters of their own; a cluster whose timecode runs back or leaps goes on at the
+// streams' pace. The output is a fixed EBML header and SeekHead, the Segment Information
+// with a new Duration (and a TimecodeScale restated where the blocks' pace belies it), the
+// Tracks element and the logged clusters.
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +49,13 @@ struct MkvLayout {
     uint32_t durationValue = 0;    // the time of the latest block written
     uint64_t durationSearchReads = 0;  // places the Duration search read (element heads)
     uint64_t timecodeScale = 1000000;  // ns per timecode unit, from the Segment Information
+    // That element in the header source (its value's bytes from scaleDataAt), and whether
+    // its value is far from any the blocks' pace allows: the output then states another.
+    int64_t scaleAt = 0, scaleDataAt = 0, scaleEnd = 0;
+    bool scaleFalse = false;
+    int64_t segmentEnd = -1;       // where the Segment ends as its head states (-1: open-ended)
+    uint32_t clustersRetimed = 0;  // clusters whose timecode ran back or leapt: written anew
+    uint64_t keptBytes = 0;        // the damaged file's bytes of the clusters and blocks kept
     uint64_t pictureDuration = 0;  // ns a picture lasts, from a video track's DefaultDuration
     int64_t pictureDurationAt = 0, pictureDurationEnd = 0;  // that element in the header source
     bool pictureDurationFalse = false;  // it is far from the blocks' own pace: the output states none

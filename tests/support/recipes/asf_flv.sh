@@ -17,3 +17,9 @@ recipe_h264_aac_flv() {
   ff -f lavfi -i "$(vsrc 160x120 25 3)" -f lavfi -i "$(asrc 44100 3)" \
      -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k "${bitexact[@]}" -f flv "$out"
 }
+# H.264 and 48 kHz AAC with the sound's set-up tag ahead of the pictures', the order a
+# screen recorder writes them in.
+recipe_h264_aac48k_sound_first_flv() {
+  ff -f lavfi -i "$(vsrc 320x240 30 6)" -f lavfi -i "$(asrc 48000 6)" -map 1:a -map 0:v \
+     -c:v libx264 -preset veryfast -g 30 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f flv "$out"
+}

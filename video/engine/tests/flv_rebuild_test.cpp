@@ -3,6 +3,7 @@
 #include "common/byte_reader.h"
 
 #include "container_test_support.h"
+#include "real_file_table.h"
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
 #include "tests/support/run_tool.h"
@@ -239,7 +240,8 @@ TEST(FlvRebuild, DurationSpansTheLoggedTags) {
     const Case cases[] = {
         {"0 and 12,345 ms", {{0x12, 0}, {0x22, 5000}, {0x22, 12345}}, 12.345},
         {"one tag", {{0x12, 700}}, 0.0},
-        {"timestamps going back", {{0x12, 9000}, {0x22, 4000}, {0x22, 1000}}, 8.0},
+        // Nothing states the pace: the pictures run on at the common 25 a second.
+        {"timestamps going back", {{0x12, 9000}, {0x22, 4000}, {0x22, 1000}}, 0.08},
         {"inter frames before the key frame", {{0x22, 0}, {0x22, 40}, {0x12, 2000}, {0x22, 5100}}, 3.1},
         {"past the 24-bit timestamp", {{0x12, 0x00FFFF00}, {0x22, 0x01000F00}}, 4.096},
         {"no key frame", {{0x22, 0}, {0x22, 40}, {0x22, 80}}, -1},
@@ -284,6 +286,116 @@ TEST(FlvRebuild, RandomDamageNeverCrashesHangsOrGrows) {
             base, QStringLiteral("clip.flv"), 2027, [](QVideoRepairThread& t) { return RebuildFlv(t, t.fileName); },
             // Each tag is copied once, behind a header and script tag of at most 231 bytes.
             [](int64_t size) { return size + 231; });
+    }
+}
+
+// The tags from the middle of the file on are stamped anew: a time back, or 0.
+enum class FlvHurt { Cut70, HugeDurationCut70, MiddleZeroed, TimesBackHalfway, TimesStuckAtZero };
+
+// The file's description states a length of 10^6 s.
+bool stateHugeDuration(const QString& path) {
+    QByteArray f = readAll(path);
+    const int at = f.indexOf("duration");
+    if (at < 0)
+        return false;
+    const double huge = 1e6;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &huge, 8);
+    for (int k = 0; k < 8; ++k)
+        f[at + 9 + k] = char(bits >> (56 - 8 * k));
+    return writeAll(path, f);
+}
+
+bool restamp(const QString& path, FlvHurt hurt) {
+    QByteArray f = readAll(path);
+    const QList<Tag> tags = tagsOf(f);
+    for (int i = tags.size() / 2; i < tags.size(); ++i) {
+        const int64_t p = tags[i].pos;
+        const uint32_t own = uint32_t(be(f, p + 4, 3)) | uint32_t(uint8_t(f[int(p + 7)])) << 24;
+        const uint32_t time = hurt == FlvHurt::TimesBackHalfway ? std::max<int64_t>(0, int64_t(own) - 3000) : 0;
+        f[int(p + 4)] = char(time >> 16);
+        f[int(p + 5)] = char(time >> 8);
+        f[int(p + 6)] = char(time);
+        f[int(p + 7)] = char(time >> 24);
+    }
+    return writeAll(path, f);
+}
+
+// A screen recording (H.264 and 48 kHz AAC, the sound's set-up tag ahead of the pictures')
+// damaged as files are, through the driver: the sound decodes at the recording's rate and
+// ends with the pictures, times that ran back run on, the mark counts what a cut took (and
+// no more than the bytes could hold), and no more goes wrong in decoding than in a plain
+// remux of the same damaged file.
+TEST(FlvThroughDriver, SoundKeepsItsRateAndTimesRunOn) {
+    const QString original = media("h264_aac48k_sound_first.flv");
+    ASSERT_FALSE(original.isEmpty());
+    const QString rate = streamValue(original, "a", "sample_rate"), channels = streamValue(original, "a", "channels");
+    ASSERT_EQ("48000", rate.toStdString());
+    const int originalPictures = countFrames(original, "v"), originalSound = countFrames(original, "a");
+    const double frame = 1.0 / 30;
+    const struct {
+        const char* name;
+        FlvHurt hurt;
+    } rows[] = {{"cut", FlvHurt::Cut70},
+                {"huge", FlvHurt::HugeDurationCut70},
+                {"zeroed", FlvHurt::MiddleZeroed},
+                {"back", FlvHurt::TimesBackHalfway},
+                {"stuck", FlvHurt::TimesStuckAtZero}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString damaged = damagedCopy(original, QStringLiteral("%1.flv").arg(row.name));
+        const int64_t size = QFileInfo(original).size();
+        if (row.hurt == FlvHurt::HugeDurationCut70) {
+            ASSERT_TRUE(stateHugeDuration(damaged));
+        }
+        const bool cut = row.hurt == FlvHurt::Cut70 || row.hurt == FlvHurt::HugeDurationCut70;
+        using realfiles::applyDamage;
+        ASSERT_TRUE(cut                                 ? applyDamage(damaged, size, realfiles::Damage::Cut70)
+                    : row.hurt == FlvHurt::MiddleZeroed ? applyDamage(damaged, size, realfiles::Damage::MiddleZeroed, 16384)
+                                                        : restamp(damaged, row.hurt));
+        const realfiles::DriverRun r =
+            realfiles::repairThroughDriver(damaged, QString(), scratchDir() + QStringLiteral("/dest-") + row.name);
+        ASSERT_TRUE(r.repaired);
+        EXPECT_EQ(rate, streamValue(r.output, "a", "sample_rate"));
+        EXPECT_EQ(channels, streamValue(r.output, "a", "channels"));
+        const int pictures = countFrames(r.output, "v"), sound = countFrames(r.output, "a");
+        const realfiles::Timing t = realfiles::timingOf(r.output);
+        ASSERT_EQ(2u, t.lastEnd.size());
+        // The sound ends with the pictures, as near as the tags interleave and the pictures'
+        // reordering allow (at 44.1 kHz it would end a third of a second late).
+        EXPECT_NEAR(t.lastEnd.at(0), t.lastEnd.at(1), 0.2);
+        const double end = std::max(t.lastEnd.at(0), t.lastEnd.at(1)) - t.start;
+        const QString errors = decodeErrors(r.output);
+        const QString remux = scratchDir() + QStringLiteral("/remux-%1.flv").arg(row.name);
+        runTool("ffmpeg", {"-nostdin", "-v", "quiet", "-y", "-i", damaged, "-c", "copy", remux});
+        EXPECT_LE(realfiles::lineCount(errors), realfiles::lineCount(decodeErrors(remux)))
+            << errors.left(300).toStdString();
+        if (row.hurt == FlvHurt::TimesBackHalfway || row.hurt == FlvHurt::TimesStuckAtZero) {
+            // Only the times were wrong: every frame comes back, cleanly, at the recording's pace.
+            EXPECT_EQ("", errors.left(300).toStdString());
+            EXPECT_EQ(originalPictures, pictures);
+            EXPECT_EQ(originalSound, sound);
+            EXPECT_NEAR(end, pictures * frame, 4 * frame);
+            EXPECT_EQ(0u, r.picturesLeftOut + r.soundFramesLeftOut);
+        } else if (row.hurt == FlvHurt::HugeDurationCut70) {
+            // A length no file of these bytes holds counts no more than they could.
+            EXPECT_GE(r.picturesLeftOut, quint64(originalPictures - pictures));
+            EXPECT_LE(r.picturesLeftOut, quint64(64 * originalPictures));
+            EXPECT_LE(r.soundFramesLeftOut, quint64(64 * originalSound));
+        } else {
+            // What the output lacks is counted, give or take a frame a cut splits or the
+            // reordered pictures' times at a cut (a muxer states how long the longer stream
+            // lasts); the file plays as long as its pictures, and a hole as long as what the
+            // mark counts.
+            EXPECT_NEAR(double(r.picturesLeftOut), originalPictures - pictures, std::max(1, originalPictures / 25));
+            EXPECT_NEAR(double(r.soundFramesLeftOut), originalSound - sound, std::max(1, originalSound / 25));
+            const double hole = row.hurt == FlvHurt::MiddleZeroed ? double(r.picturesLeftOut) : 0;
+            EXPECT_NEAR(end, (pictures + hole) * frame, 4 * frame);
+        }
+        std::printf("%-8s pictures %d/%d sound %d/%d marked %llu/%llu errors %d rate %s\n", row.name, pictures,
+                    originalPictures, sound, originalSound, static_cast<unsigned long long>(r.picturesLeftOut),
+                    static_cast<unsigned long long>(r.soundFramesLeftOut), realfiles::lineCount(errors),
+                    qPrintable(streamValue(r.output, "a", "sample_rate")));
     }
 }
 

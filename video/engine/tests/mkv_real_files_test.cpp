@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <cstdio>
+#include <cstring>
 
 using namespace testsupport;
 
@@ -125,5 +126,128 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, MkvRealFiles,
                              n.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
                              return n.toStdString();
                          });
+
+// The clusters of a Matroska file, each with where its Timecode's value lies and how wide it is.
+struct ClusterTime {
+    int at = 0, width = 0;
+};
+QVector<ClusterTime> clusterTimes(const QByteArray& f) {
+    QVector<ClusterTime> times;
+    const QByteArray id("\x1F\x43\xB6\x75", 4);
+    for (int p = f.indexOf(id); p >= 0; p = f.indexOf(id, p + 4)) {
+        int q = p + 4;
+        for (int n = 1; n <= 8; ++n)
+            if (uint8_t(f[q]) & (0x80 >> (n - 1))) {
+                q += n;
+                break;
+            }
+        if (uint8_t(f[q]) == 0xBF)  // a CRC-32 ahead of the Timecode
+            q += 6;
+        if (uint8_t(f[q]) == 0xE7 && (uint8_t(f[q + 1]) & 0x80))
+            times.append({q + 2, uint8_t(f[q + 1]) & 0x7F});
+    }
+    return times;
+}
+
+enum class Hurt { Cut70, HugeDurationCut70, TimecodesZero, TimecodesBack, ScaleOne };
+
+// Damages the Matroska file at path: cut (with a Duration of 10^12 units first), every
+// cluster's timecode 0, or from the second on running back from 4 s, or a TimecodeScale of 1.
+bool hurtMkv(const QString& path, Hurt hurt) {
+    QByteArray f = readAll(path);
+    if (hurt == Hurt::HugeDurationCut70) {
+        const int at = f.indexOf(QByteArray("\x44\x89\x88", 3));
+        if (at < 0)
+            return false;
+        const double huge = 1e12;
+        uint64_t bits = 0;
+        std::memcpy(&bits, &huge, 8);
+        for (int k = 0; k < 8; ++k)
+            f[at + 3 + k] = char(bits >> (56 - 8 * k));
+        if (!writeAll(path, f))
+            return false;
+    }
+    if (hurt == Hurt::Cut70 || hurt == Hurt::HugeDurationCut70)
+        return realfiles::applyDamage(path, f.size(), Damage::Cut70);
+    if (hurt == Hurt::ScaleOne) {
+        const int at = f.indexOf(QByteArray("\x2A\xD7\xB1", 3));
+        const int width = at < 0 ? 0 : uint8_t(f[at + 3]) & 0x7F;
+        if (width < 1)
+            return false;
+        for (int k = 0; k < width; ++k)
+            f[at + 4 + k] = char(k == width - 1 ? 1 : 0);
+        return writeAll(path, f);
+    }
+    const QVector<ClusterTime> times = clusterTimes(f);
+    if (times.size() < 3)
+        return false;
+    for (int i = 1; i < times.size(); ++i) {
+        const uint32_t time = hurt == Hurt::TimecodesZero ? 0 : uint32_t(4000 - 200 * i);
+        for (int k = 0; k < times[i].width; ++k)
+            f[times[i].at + k] = char(k >= times[i].width - 4 ? time >> (8 * (times[i].width - 1 - k)) : 0);
+    }
+    return writeAll(path, f);
+}
+
+// Timing a file states against what its blocks can hold, and cuts counted alike with and
+// without a sample, through the driver: timecodes 0, running back or under a scale of 1 come
+// back increasing and as long as the pictures (no decoder complaint where a remux of the same
+// file has hundreds), and a cut file's mark counts what the cut took, within a frame of the
+// truth, whether a sample gave the header or not, and never more than the recording had
+// where the stated length is none a file of its bytes could hold.
+TEST(MkvTiming, TimecodesRunOnAndCutsCountAlikeWithOrWithoutASample) {
+    const struct {
+        const char* recording;
+        Hurt hurt;
+        bool sample;
+    } rows[] = {
+        {"h264_aac_ffmpeg.mkv", Hurt::TimecodesZero, false}, {"h264_aac_ffmpeg.mkv", Hurt::TimecodesBack, false},
+        {"h264_aac_ffmpeg.mkv", Hurt::ScaleOne, false},      {"h264_aac_ffmpeg.mkv", Hurt::Cut70, false},
+        {"h264_aac_ffmpeg.mkv", Hurt::Cut70, true},          {"vp8_vorbis.webm", Hurt::Cut70, false},
+        {"vp8_vorbis.webm", Hurt::Cut70, true},             {"h264_aac_ffmpeg.mkv", Hurt::HugeDurationCut70, false},
+    };
+    for (const auto& row : rows) {
+        const QString original = media(row.recording);
+        ASSERT_FALSE(original.isEmpty());
+        const QString tag = QStringLiteral("%1-%2").arg(int(row.hurt)).arg(row.sample ? "s" : "");
+        SCOPED_TRACE(std::string(row.recording) + " " + tag.toStdString());
+        const QString damaged = damagedCopy(original, tag + QLatin1Char('-') + QFileInfo(original).fileName());
+        ASSERT_TRUE(hurtMkv(damaged, row.hurt));
+        const QString sample = row.sample ? testsupport::firstSeconds(original) : QString();
+        const realfiles::DriverRun r = repairThroughDriver(damaged, sample);
+        ASSERT_TRUE(r.repaired);
+        const int pictures = countFrames(r.output, "v"), sound = countFrames(r.output, "a");
+        const int originalPictures = countFrames(original, "v"), originalSound = countFrames(original, "a");
+        const realfiles::Timing t = realfiles::timingOf(r.output);
+        const double frame = t.frame;
+        ASSERT_GT(frame, 0);
+        double end = 0;
+        for (const auto& [index, e] : t.lastEnd)
+            end = std::max(end, e - t.start);
+        const QString errors = decodeErrors(r.output);
+        EXPECT_NEAR(end, pictures * frame, 3 * frame);
+        EXPECT_NEAR(t.format, end, 3 * frame);
+        if (row.hurt == Hurt::Cut70) {
+            EXPECT_EQ("", errors.left(300).toStdString());
+            EXPECT_NEAR(double(r.picturesLeftOut), originalPictures - pictures, 1);
+            EXPECT_NEAR(double(r.soundFramesLeftOut), originalSound - sound, 2);
+        } else if (row.hurt == Hurt::HugeDurationCut70) {
+            // A length no file of these bytes holds counts no more than the recording had.
+            EXPECT_EQ("", errors.left(300).toStdString());
+            EXPECT_GE(r.picturesLeftOut, quint64(originalPictures - pictures));
+            EXPECT_LE(r.picturesLeftOut, quint64(originalPictures));
+            EXPECT_LE(r.soundFramesLeftOut, quint64(originalSound));
+        } else {
+            // Only the times were wrong: every frame comes back, cleanly.
+            EXPECT_EQ("", errors.left(300).toStdString());
+            EXPECT_EQ(originalPictures, pictures);
+            EXPECT_EQ(originalSound, sound);
+        }
+        std::printf("%-22s %-6s pictures %d/%d sound %d/%d marked %llu/%llu, %.3f s, errors %d\n", row.recording,
+                    qPrintable(tag), pictures, originalPictures, sound, originalSound,
+                    static_cast<unsigned long long>(r.picturesLeftOut),
+                    static_cast<unsigned long long>(r.soundFramesLeftOut), t.format, realfiles::lineCount(errors));
+    }
+}
 
 }  // namespace
