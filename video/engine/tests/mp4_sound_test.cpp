@@ -326,10 +326,11 @@ TEST_P(MjpegPcmRepair, SoundIsTheRecordingsOwnOrLeftOut) {
     const QByteArray sound = monoPcm(o.output);
     EXPECT_EQ(foreignSoundBlocks(sound, monoPcm(healthy), monoPcm(damaged)), 0) << sound.size() / 2 << " samples";
     const int kept = streamPackets(o.output, "a");
-    if (row.indexSurvives)
+    if (row.indexSurvives) {
         EXPECT_GE(kept * 10, remuxSound(damaged) * 9) << kept << " packets";
-    else
+    } else {
         EXPECT_EQ(kept, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Recipe, MjpegPcmRepair,
