@@ -17,12 +17,17 @@ constexpr unsigned long kMaxRange = 1073741824;
 bool isFrameStart(uint32_t w) { return w == 0xFFD8FFDB || w == 0xFFD8FFE0 || w == 0xFFD8FFE1; }
 
 // The sound between a frame's end of image and the next start of image: AAC frames as
-// long as their own syntax says, from the frame's end on; PCM as one run.
+// long as their own syntax says, from the frame's end on; PCM only where the file's own
+// surviving index names it. PCM has no framing to tell it from picture bytes: a frame
+// whose start of image was lost runs on into what would pass for sound, and such bytes
+// play as loud noise, so sound that no index names is left out.
 class SoundBetweenFrames {
 public:
     explicit SoundBetweenFrames(QVideoRepairThread& t) : t_(t) {
         const QByteArray type = sampleEntryType(t.mp4.soundStsdCopy);
         pcm_ = type == "twos" || type == "sowt" || type == "raw " || type == "lpcm";
+        if (pcm_)
+            pcmRuns_ = indexedSoundRuns(t.damagedFile, int64_t(t.moovPos));
         const sampletracks::AacConfig config = sampletracks::cuttableAac(t.mp4.soundStsdCopy);
         if (config.cutsAsLowComplexity())
             config_ = {config.sampleRate, config.channels};
@@ -31,15 +36,46 @@ public:
         if (to <= from)
             return;
         if (pcm_) {
-            writeFrameLine(t_.logHandle, LogLineKind::Audio, from, to - from);
+            // The runs the index names that lie wholly between the two frames.
+            auto run = std::lower_bound(pcmRuns_.begin(), pcmRuns_.end(), std::make_pair(from, uint64_t(0)));
+            for (; run != pcmRuns_.end() && run->first + run->second <= to; ++run)
+                writeFrameLine(t_.logHandle, LogLineKind::Audio, run->first, run->second);
             return;
         }
         logAacFrames(t_, t_.damagedFile, from, to, config_);
     }
+    // Where the first sound run the index names begins inside [from, to); to when none
+    // does. A frame whose end of image was lost ends there, not at the next start of image.
+    uint64_t indexedSoundIn(uint64_t from, uint64_t to) const {
+        const auto run = std::lower_bound(pcmRuns_.begin(), pcmRuns_.end(), std::make_pair(from, uint64_t(0)));
+        return run != pcmRuns_.end() && run->first < to ? run->first : to;
+    }
 
 private:
+    // The sound samples the file's own index lists, joined where they follow each other:
+    // (offset, length) sorted by offset, none when no index survived.
+    static std::vector<std::pair<uint64_t, uint64_t>> indexedSoundRuns(ByteReader& in, int64_t moovTypePos) {
+        std::vector<std::pair<uint64_t, uint64_t>> runs;
+        const sampletracks::Movie movie = sampletracks::readFile(in, moovTypePos);
+        const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
+        if (!sound)
+            return runs;
+        const uint64_t fileEnd = uint64_t(in.size());
+        sampletracks::forEachSample(in, *sound, VideoLimits::kMostSamples, [&](uint64_t offset, uint32_t size) {
+            if (size == 0 || offset >= fileEnd || size > fileEnd - offset)
+                return;
+            if (!runs.empty() && runs.back().first + runs.back().second == offset)
+                runs.back().second += size;
+            else
+                runs.emplace_back(offset, size);
+        });
+        std::sort(runs.begin(), runs.end());
+        return runs;
+    }
+
     QVideoRepairThread& t_;
     bool pcm_ = false;
+    std::vector<std::pair<uint64_t, uint64_t>> pcmRuns_;
     std::pair<int, int> config_{0, 0};
 };
 
@@ -84,14 +120,16 @@ bool ScanMjpegFrames(QVideoRepairThread& t) {
                 const uint32_t v = in.u32be(int64_t(pos));
                 const bool endOfImage = (v >> 16) == 0xFFD9;
                 if (endOfImage || isFrameStart(v)) {
-                    // A new start of image before an end of image cuts the frame there.
-                    const uint64_t size = endOfImage ? pos + 2 - frameStart : pos - frameStart;
+                    // A new start of image before an end of image cuts the frame there, or
+                    // the sound the index names in between.
+                    const uint64_t cut = endOfImage ? pos + 2 : sound.indexedSoundIn(frameStart + 1, pos);
+                    const uint64_t size = cut - frameStart;
                     if (starts == 2)
                         skip = size;
                     writeFrameLine(t.logHandle, LogLineKind::Video, frameStart, size);
                     ++frames;
-                    if (endOfImage)
-                        soundFrom = frameStart + size;
+                    if (endOfImage || cut < pos)
+                        soundFrom = cut;
                     t.reportProgress(static_cast<unsigned long>(std::min<uint64_t>(pos, kMaxRange)));
                     if (!endOfImage)
                         pos -= 1;  // the loop below steps onto the new start again

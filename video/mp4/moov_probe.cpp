@@ -1,4 +1,5 @@
 #include "video/mp4/moov_probe.h"
+#include "video/mp4/sound_entry.h"
 #include "video/engine/video_limits.h"
 
 #include "video/engine/video_repair_thread.h"
@@ -70,13 +71,16 @@ public:
 
 private:
     uint32_t word(uint64_t pos) { return in_.u32be(static_cast<int64_t>(pos)); }
-    // The version 2 sound description at p (its type): constant bits per channel and the
-    // format flags (bit 0 float, bit 1 big-endian, bit 2 signed integer).
+    // The version 2 sound description at p (its type, 4 bytes into the entry): constant bits
+    // per channel and the format flags (bit 0 float, bit 1 big-endian, bit 2 signed integer).
     static constexpr uint32_t kLpcmBigEndian = 2;
+    static uint64_t soundField(uint64_t p, int at) { return p - 4 + uint64_t(at); }
+    uint32_t lpcmFlags(uint64_t p) { return word(soundField(p, soundentry::kV2FormatFlags)); }
     bool lpcmIs16BitInteger(uint64_t p) {
         constexpr uint32_t kFloat = 1, kSigned = 4;
-        const uint32_t flags = word(p + 56);
-        return in_.u16be(static_cast<int64_t>(p) + 12) == 2 && word(p + 52) == 16 && (flags & kFloat) == 0 &&
+        const uint32_t flags = lpcmFlags(p);
+        return in_.u16be(static_cast<int64_t>(soundField(p, soundentry::kVersion))) == soundentry::kV2Version &&
+               word(soundField(p, soundentry::kV2BitsPerChannel)) == 16 && (flags & kFloat) == 0 &&
                (flags & kSigned) != 0;
     }
     // The length of most pictures of the time-to-sample table at p (its type), not of the
@@ -281,7 +285,7 @@ private:
             // A phone's "lpcm" description names 16-bit integer PCM by its flags: it is
             // the same sound as "sowt" (or "twos", big-endian), which a sample's PCM
             // scan cuts. Without a sample the file's own index is remuxed as it is.
-            if (c == fourcc("lpcm") && (word(p + 56) & kLpcmBigEndian)) {
+            if (c == fourcc("lpcm") && (lpcmFlags(p) & kLpcmBigEndian)) {
                 t_.isTwos = true;
             } else {
                 t_.isSowt = true;

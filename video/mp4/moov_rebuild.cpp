@@ -1,4 +1,5 @@
 #include "video/mp4/moov_rebuild.h"
+#include "video/mp4/sound_entry.h"
 #include "video/engine/video_limits.h"
 
 #include "common/iso_box.h"
@@ -68,15 +69,17 @@ bool isIntraPicture(const char* b, size_t n) {
 // Bytes of one PCM sample frame, from a QuickTime sound description when it reads
 // plausibly; 16-bit stereo otherwise.
 uint32_t pcmFrameBytes(const QByteArray& stsd) {
-    auto u16 = [&](int at) { return uint32_t(uint8_t(stsd[at])) << 8 | uint8_t(stsd[at + 1]); };
+    using namespace soundentry;
+    auto u16 = [&](int at) { return uint32_t(uint8_t(stsd[kFirstEntry + at])) << 8 | uint8_t(stsd[kFirstEntry + at + 1]); };
     // A version 2 description ("lpcm") states its channels and bits in 32-bit fields.
-    if (stsd.size() >= 16 + 60 && u16(16 + 16) == 2) {
-        const uint32_t channels = u16(16 + 50), bits = u16(16 + 58);
-        if (u16(16 + 48) == 0 && u16(16 + 56) == 0 && channels >= 1 && channels <= 8 && (bits == 16 || bits == 24))
+    if (stsd.size() >= kFirstEntry + kV2FormatFlags && u16(kVersion) == kV2Version) {
+        const uint32_t channels = u16(kV2Channels + 2), bits = u16(kV2BitsPerChannel + 2);
+        if (u16(kV2Channels) == 0 && u16(kV2BitsPerChannel) == 0 && channels >= 1 && channels <= 8 &&
+            (bits == 16 || bits == 24))
             return channels * bits / 8;
     }
-    if (stsd.size() >= 16 + 28) {
-        const uint32_t channels = u16(16 + 24), bits = u16(16 + 26);
+    if (stsd.size() >= kFirstEntry + kSampleSize + 2) {
+        const uint32_t channels = u16(kChannels), bits = u16(kSampleSize);
         if (channels >= 1 && channels <= 8 && (bits == 8 || bits == 16 || bits == 24 || bits == 32))
             return channels * bits / 8;
     }

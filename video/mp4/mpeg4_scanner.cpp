@@ -7,6 +7,7 @@
 #include "video/mp4/sample_walk.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/scan_log.h"
+#include "video/mp4/nal_bits.h"
 #include "video/mp4/sound_presence.h"
 
 #include "common/iso_box.h"
@@ -27,6 +28,92 @@ bool isH263PictureStart(uint32_t w) {
     return h263 >= 0x000080 && h263 <= 0x000083 && (w & 3) == 2;
 }
 
+// Bytes enough for any picture header the parsers below read.
+constexpr size_t kPictureHeaderBytes = 16;
+
+// What an H.263 picture header says when it parses: the macroblocks of its source format
+// (0: as the picture before, an extended type that leaves the format unsaid) and whether it
+// is an intra picture whose macroblocks each carry six DC values of a byte.
+struct H263Header {
+    bool ok = false;
+    uint32_t macroblocks = 0;
+    bool dcCoded = false;
+};
+
+// Macroblocks by source format: sub-QCIF, QCIF, CIF, 4CIF, 16CIF; 0 for the formats no
+// picture may state.
+uint32_t h263FormatMacroblocks(uint32_t format) {
+    constexpr uint32_t kMacroblocks[8] = {0, 48, 99, 396, 1584, 6336, 0, 0};
+    return kMacroblocks[format & 7];
+}
+
+// The header from the picture start code on: the type's fixed bits, a source format a
+// picture may have, a quantiser that is not 0, and for the extended type its fixed bits,
+// a picture type it defines and, for a custom format, a size that is not 0.
+H263Header parseH263Header(const uint8_t* b) {
+    nalbits::Bits bits(b, kPictureHeaderBytes);
+    H263Header h;
+    if (bits.u(22) != 0x20)
+        return h;
+    bits.u(8);  // temporal reference
+    if (bits.u(2) != 2)
+        return h;
+    bits.u(3);  // split screen, document camera, freeze release
+    const uint32_t format = bits.u(3);
+    if (format != 7) {
+        h.macroblocks = h263FormatMacroblocks(format);
+        const bool intra = bits.u(1) == 0;
+        bits.u(4);  // motion vectors, arithmetic coding, prediction, PB-frames
+        h.dcCoded = intra;
+        h.ok = h.macroblocks != 0 && bits.u(5) != 0 && bits.ok();
+        return h;
+    }
+    const uint32_t updated = bits.u(3);  // UFEP: 1 when the optional part follows
+    if (updated > 1)
+        return h;
+    uint32_t extendedFormat = 0;
+    if (updated == 1) {
+        extendedFormat = bits.u(3);
+        bits.u(11);  // custom clock and the optional modes
+        if (extendedFormat == 0 || extendedFormat == 7 || bits.u(4) != 0x8)
+            return h;
+    }
+    const uint32_t type = bits.u(3);
+    bits.u(3);  // resampling, reduced resolution, rounding
+    if (type > 5 || bits.u(3) != 1)
+        return h;
+    if (bits.u(1))  // continuous presence
+        bits.u(2);
+    if (extendedFormat == 6) {
+        if (bits.u(4) == 0)  // pixel aspect ratio: 0 is forbidden
+            return h;
+        const uint32_t width = (bits.u(9) + 1) * 4;
+        if (bits.u(1) != 1)
+            return h;
+        const uint32_t height = bits.u(9) * 4;
+        if (height == 0)
+            return h;
+        h.macroblocks = ((width + 15) / 16) * ((height + 15) / 16);
+    } else if (extendedFormat != 0) {
+        h.macroblocks = h263FormatMacroblocks(extendedFormat);
+    }
+    h.ok = bits.ok();
+    return h;
+}
+
+// The start of a VOP header: a coding type any VOP may have, the seconds it moves on by
+// (a run of ones that a picture of a recording keeps short) and the marker bit after them.
+bool vopHeaderParses(const uint8_t* b) {
+    constexpr uint32_t kMostSeconds = 60;
+    nalbits::Bits bits(b + 4, kPictureHeaderBytes - 4);
+    bits.u(2);  // I, P, B or S
+    uint32_t seconds = 0;
+    while (bits.ok() && bits.u(1) == 1)
+        if (++seconds > kMostSeconds)
+            return false;
+    return bits.ok() && bits.u(1) == 1;
+}
+
 // The MPEG-4 Visual headers a picture may carry ahead of its VOP: visual object sequence,
 // visual object, video object, video object layer and group of VOPs. They belong to the
 // picture that follows them.
@@ -39,25 +126,9 @@ bool isSkippedBox(uint32_t w) {
     return isBoxTypeIn(kFrameScanSteppedOver, type);
 }
 
-// The AMR modes phones record in, by the header byte that starts each frame as 3GP
-// files store them (frame type and quality bit), with the frame's length in bytes,
-// header included, and the zero bits that pad its last byte. Both differ between narrow-
-// and wideband sound.
-struct AmrMode {
-    uint8_t header;
-    uint32_t narrowband;
-    uint32_t wideband;
-    uint8_t narrowPadding;
-    uint8_t widePadding;
-};
-// In the order the walk back tries them. Speech bits by mode: narrowband 103, 244, 134
-// and 148; wideband 177, 461, 285 and 317.
-constexpr AmrMode kAmrModes[] = {{0x0C, 14, 24, 1, 7}, {0x3C, 32, 59, 4, 3}, {0x1C, 18, 37, 2, 3}, {0x24, 20, 41, 4, 3}};
-
-// Whether a frame of the mode could end with this byte: its padding bits are zero.
-bool amrPaddingClear(const AmrMode& mode, bool wideband, uint8_t last) {
-    const int bits = wideband ? mode.widePadding : mode.narrowPadding;
-    return (last & ((1u << bits) - 1)) == 0;
+// Whether a frame of the type could end with this byte: its padding bits are zero.
+bool amrPaddingClear(int type, bool wideband, uint8_t last) {
+    return (last & ((1u << soundpresence::amrPaddingBits(type, wideband)) - 1)) == 0;
 }
 
 // How the sample's sound frames begin (AacFrameStart::key), sorted: a run of frames cut off a
@@ -71,20 +142,23 @@ std::vector<uint32_t> sampleFrameKeys(const QString& samplePath, int channels) {
     return sound ? sampletracks::soundFrameKeys(in, *sound, channels) : std::vector<uint32_t>{};
 }
 
-constexpr uint32_t kAllAmrModes = (1u << std::size(kAmrModes)) - 1;
+// The frame types (bits by type) looked for where the track's own frames tell nothing:
+// the speech modes of the band and its silence descriptor.
+uint32_t speechAndSilenceTypes(bool wideband) { return (2u << soundpresence::amrSilenceType(wideband)) - 1; }
+constexpr uint32_t kAnyAmrType = (1u << soundpresence::kAmrFrameTypes) - 1;
 
-// Length of the AMR frame whose header byte this is, among the modes (bits over
-// kAmrModes); 0 for any other byte.
-uint32_t amrFrameLength(uint8_t header, bool wideband, uint32_t modes = kAllAmrModes) {
-    for (size_t i = 0; i < std::size(kAmrModes); ++i)
-        if (kAmrModes[i].header == header && (modes >> i & 1))
-            return wideband ? kAmrModes[i].wideband : kAmrModes[i].narrowband;
-    return 0;
+// Length of the AMR frame whose header byte this is, among the frame types (bits by type);
+// 0 for any other byte and for a frame that says it is bad.
+uint32_t amrFrameLength(uint8_t header, bool wideband, uint32_t types) {
+    if ((header & 0x87) != 0x04)
+        return 0;
+    const int type = header >> 3;
+    return types >> type & 1 ? soundpresence::amrFrameBytes(type, wideband) : 0;
 }
 
-// The modes (bits over kAmrModes) the frames of a file's AMR track are in, by its first
-// samples; 0 when it lists none. A phone records in one mode: a picture's last bytes
-// that happen to begin a frame of another mode are no sound. moovTypePos: where the
+// The frame types (bits by type) of a file's AMR track, by its first samples; 0 when it
+// lists none. A phone records in one mode, with silence and "no data" frames where it
+// chose: a picture's last bytes that happen to begin a frame of another type are no sound. moovTypePos: where the
 // driver's search found the movie box behind a zeroed head (-1: none).
 uint32_t amrModesOf(ByteReader& in, bool wideband, int64_t moovTypePos = -1) {
     const sampletracks::Movie movie = sampletracks::readFile(in, moovTypePos);
@@ -98,18 +172,17 @@ uint32_t amrModesOf(ByteReader& in, bool wideband, int64_t moovTypePos = -1) {
     uint32_t modes = 0;
     int read = 0;
     sampletracks::forEachSample(in, *sound, kSamplesVisited, [&](uint64_t offset, uint32_t size) {
-        if (read == kSamplesRead || size == 0 || amrFrameLength(in.u8(int64_t(offset)), wideband) == 0)
+        if (read == kSamplesRead || size == 0 || amrFrameLength(in.u8(int64_t(offset)), wideband, kAnyAmrType) == 0)
             return;
         ++read;
         const std::vector<uint8_t> bytes = in.bytesAt(int64_t(offset), std::min(size, kLongestSample));
         // A sample holds whole frames one after another; the walk ends at a header it
         // does not know (a silence or no-data frame).
         for (size_t at = 0; at < bytes.size();) {
-            const uint32_t len = amrFrameLength(bytes[at], wideband);
+            const uint32_t len = amrFrameLength(bytes[at], wideband, kAnyAmrType);
             if (len == 0)
                 break;
-            for (size_t i = 0; i < std::size(kAmrModes); ++i)
-                modes |= uint32_t(kAmrModes[i].header == bytes[at]) << i;
+            modes |= 1u << (bytes[at] >> 3);
             at += len;
         }
     });
@@ -135,8 +208,7 @@ public:
                 modes = amrModesOf(sample, wideband_);
             if (modes == 0)
                 modes = amrModesOf(in_, wideband_, int64_t(t.moovPos));
-            if (modes != 0)
-                amrModes_ = modes;
+            amrModes_ = modes != 0 ? modes : speechAndSilenceTypes(wideband_);
         }
         if (format == "mp4a") {
             const sampletracks::AacConfig config = sampletracks::cuttableAac(t.mp4.soundStsdCopy);
@@ -182,7 +254,7 @@ public:
                     break;
                 pos = scanned_ = after;
                 continue;
-            } else if (isPictureStart(w) || (!h263_ && isHeaderStart(w))) {
+            } else if (isPictureStart(pos, w) || (!h263_ && isHeaderStart(w))) {
                 // Sound ahead of the first picture (of the data, or after what was skipped).
                 const uint64_t soundFrom =
                     scanned_ < pos ? walkBackOverSound(scanned_ - std::min<uint64_t>(scanned_, 1), pos) : pos;
@@ -201,7 +273,27 @@ public:
     }
 
 private:
-    bool isPictureStart(uint32_t w) const { return w == 0x000001B6 || (h263_ && isH263PictureStart(w)); }
+    // A start code counts only with a picture header that parses behind it: start codes
+    // turn up by chance in sound and in crafted data, headers that parse far more rarely.
+    bool isPictureStart(uint64_t pos, uint32_t w) const {
+        if (w == 0x000001B6)
+            return vopHeaderParses(in_.window(int64_t(pos), kPictureHeaderBytes));
+        return h263_ && isH263PictureStart(w) && parseH263Header(in_.window(int64_t(pos), kPictureHeaderBytes)).ok;
+    }
+
+    // The fewest bytes the picture at pos can take: its header and a bit for every
+    // macroblock, six bytes for each of an intra picture's. A start code in front of a few
+    // bytes holds no picture, however well its header reads.
+    uint64_t fewestPictureBytes(uint64_t pos) {
+        constexpr uint64_t kHeader = 5;
+        if (!h263_ || in_.u32be(int64_t(pos)) == 0x000001B6)
+            return kHeader;
+        const H263Header h = parseH263Header(in_.window(int64_t(pos), kPictureHeaderBytes));
+        if (h.macroblocks != 0)
+            macroblocks_ = h.macroblocks;
+        constexpr uint64_t kDcBytes = 6;
+        return kHeader + (h.dcCoded ? macroblocks_ * kDcBytes : (macroblocks_ + 7) / 8);
+    }
 
     // Sound frames sit in front of the next picture: walks back over whole frames from
     // there, never into the picture's first byte, and returns where the sound begins. A
@@ -212,15 +304,15 @@ private:
         while (seekAmr_) {
             uint64_t best = pos;
             int bestRun = 0;
-            for (size_t i = 0; i < std::size(kAmrModes); ++i) {
-                const AmrMode& mode = kAmrModes[i];
-                if (!(amrModes_ >> i & 1))
+            for (int type = 0; type < soundpresence::kAmrFrameTypes; ++type) {
+                const uint32_t len = soundpresence::amrFrameBytes(type, wideband_);
+                if (!(amrModes_ >> type & 1) || len == 0)
                     continue;
-                const uint32_t len = wideband_ ? mode.wideband : mode.narrowband;
+                const uint8_t header = soundpresence::amrHeader(type);
                 uint64_t q = pos;
                 int run = 0;
-                while (q - start > len && in_.u8(int64_t(q - len)) == mode.header &&
-                       amrPaddingClear(mode, wideband_, in_.u8(int64_t(q - 1))) && !stopFlag) {
+                while (q - start > len && in_.u8(int64_t(q - len)) == header &&
+                       amrPaddingClear(type, wideband_, in_.u8(int64_t(q - 1))) && !stopFlag) {
                     q -= len;
                     ++run;
                 }
@@ -341,7 +433,7 @@ private:
     uint64_t picture(uint64_t soundFrom, uint64_t start) {
         // A picture begun by headers goes on up to its VOP; the next start code of a
         // picture or of headers after that ends it.
-        bool vop = isPictureStart(in_.u32be(int64_t(start)));
+        bool vop = isPictureStart(start, in_.u32be(int64_t(start)));
         uint64_t vopAt = start;
         uint64_t next = start + 1;
         for (; next < end_ && !stopFlag; ++next) {
@@ -353,12 +445,13 @@ private:
             }
             if ((w >> 8) != 1 && !h263_)
                 continue;
-            if (isPictureStart(w) || (!h263_ && isHeaderStart(w))) {
-                if (vop && (isPictureStart(w) || headersLeadToPicture(next)))
+            const bool pictureStart = isPictureStart(next, w);
+            if (pictureStart || (!h263_ && isHeaderStart(w))) {
+                if (vop && (pictureStart || headersLeadToPicture(next)))
                     break;
                 if (vop)
                     continue;  // a start code read in the sound behind the picture
-                vop = isPictureStart(w);
+                vop = pictureStart;
                 vopAt = next;
             }
         }
@@ -374,17 +467,18 @@ private:
         // Pictures ahead of the first intra VOP refer to pictures that are lost.
         if (!intraSeen_ && in_.u32be(int64_t(vopAt)) == 0x000001B6)
             intraSeen_ = (in_.u8(int64_t(vopAt + 4)) >> 6) == 0;
-        // Sound frames reaching into the start code: those bytes were sound that looked
-        // like an H.263 start code, not a picture.
-        const bool kept = size >= 4 && (intraSeen_ || h263_);
-        if (size >= 4 && !kept) {
+        // Sound frames reaching into the start code, or a start code in front of fewer bytes
+        // than its picture takes: those bytes only looked like a picture.
+        const bool holdsPicture = size >= fewestPictureBytes(vopAt);
+        const bool kept = holdsPicture && (intraSeen_ || h263_);
+        if (holdsPicture && !kept) {
             startLost_ = true;
             t_.mp4.picturesLeftAhead.emplace_back(start, size);
         }
         logSound(soundFrom, start);
         // AMR sound kept among pictures that are left out plays before the first picture
         // shown: up to here it is sound of their time.
-        if (size >= 4 && !kept && soundKept())
+        if (holdsPicture && !kept && soundKept())
             t_.mp4.soundFramesAhead = soundLines_;
         if (kept) {
             progressSum_ += uint32_t(size);
@@ -462,8 +556,9 @@ private:
     int aacChannels_ = 0;  // 0: the sound is no AAC the frames can be cut from
     std::vector<uint32_t> aacKeys_;
     bool wideband_ = false;
-    uint32_t amrModes_ = kAllAmrModes;  // the modes the track's frames are in
+    uint32_t amrModes_ = 0;  // the frame types (bits by type) the track's frames are in
     bool h263_ = true;  // H.263 picture start codes count
+    uint32_t macroblocks_ = 0;  // of the last H.263 picture that stated its format
     bool intraSeen_ = false;
     bool startLost_ = false;  // a picture ahead of the first intra picture was left out
     uint64_t scanned_ = 0;  // where the bytes not yet logged or stepped over begin

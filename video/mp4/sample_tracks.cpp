@@ -1,4 +1,5 @@
 #include "video/mp4/sample_tracks.h"
+#include "video/mp4/sound_entry.h"
 #include "video/engine/video_limits.h"
 
 #include "video/engine/aac_books.h"
@@ -98,9 +99,10 @@ void readTrackFacts(ByteReader& in, Track& track) {
     track.entryType = QByteArray(reinterpret_cast<const char*>(in.window(track.stsd + 16, 4)), 4);
     if (track.kind != Kind::Sound)
         return;
-    // After the entry's reserved bytes, data reference index, version, revision and vendor.
-    track.entryChannels = in.u16be(track.stsd + 36);
-    track.entryRate = in.u16be(track.stsd + 44);
+    // The first entry begins 12 bytes after the stsd's type field.
+    const int64_t entry = track.stsd - 4 + soundentry::kFirstEntry;
+    track.entryChannels = in.u16be(entry + soundentry::kChannels);
+    track.entryRate = in.u16be(entry + soundentry::kSampleRate);
     const int64_t size = track.stsdEnd - (track.stsd - 4);
     if (size > 0 && size <= int64_t(VideoLimits::kLargestDescription)) {
         const std::vector<uint8_t> box = in.bytesAt(track.stsd - 4, size_t(size));

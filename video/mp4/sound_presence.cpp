@@ -7,24 +7,34 @@ namespace soundpresence {
 
 namespace {
 
-// Frame lengths by frame type, header byte included; the last type is the silence
-// descriptor. A frame that says it is bad (quality bit clear) does not count: zeros would
-// read as a chain of them.
-constexpr int kNarrowTypes = 9;
-constexpr uint32_t kNarrow[kNarrowTypes] = {13, 14, 16, 18, 20, 21, 27, 32, 6};
-constexpr int kWideTypes = 10;
-constexpr uint32_t kWide[kWideTypes] = {18, 24, 33, 37, 41, 47, 51, 59, 61, 6};
+// The bits of each frame type after the header byte, speech modes then the silence
+// descriptor; the types after it carry none.
+constexpr uint32_t kNarrowBits[] = {95, 103, 118, 134, 148, 159, 204, 244, 39};
+constexpr uint32_t kWideBits[] = {132, 177, 253, 285, 317, 365, 397, 461, 477, 40};
 
+// Speech and silence frames only: a frame that says it is bad (quality bit clear) does
+// not count, and zeros would read as a chain of them.
 uint32_t amrLength(uint8_t header, bool wide) {
     if ((header & 0x83) != 0 || (header & 0x04) == 0)
         return 0;
     const int type = header >> 3;
-    if (type >= (wide ? kWideTypes : kNarrowTypes))
-        return 0;
-    return wide ? kWide[type] : kNarrow[type];
+    return type <= amrSilenceType(wide) ? amrFrameBytes(type, wide) : 0;
 }
 
 }  // namespace
+
+uint32_t amrFrameBytes(int type, bool wideband) {
+    if (type == kAmrNoData)
+        return 1;
+    if (type < 0 || type > amrSilenceType(wideband))
+        return 0;
+    return 1 + ((wideband ? kWideBits : kNarrowBits)[type] + 7) / 8;
+}
+
+int amrPaddingBits(int type, bool wideband) {
+    const uint32_t bytes = amrFrameBytes(type, wideband);
+    return bytes <= 1 ? 0 : int((bytes - 1) * 8 - (wideband ? kWideBits : kNarrowBits)[type]);
+}
 
 bool pcmAt(const uint8_t* b, size_t n) {
     constexpr size_t kFewest = 2048;  // bytes: a few hundred samples
@@ -75,9 +85,9 @@ int amrFramesFrom(const uint8_t* b, size_t n) {
 int amrFramesBefore(const uint8_t* b, size_t n) {
     int most = 0;
     for (const bool wide : {false, true}) {
-        for (int type = 0; type < (wide ? kWideTypes : kNarrowTypes); ++type) {
-            const uint32_t length = wide ? kWide[type] : kNarrow[type];
-            const uint8_t header = uint8_t(type << 3 | 0x04);
+        for (int type = 0; type <= amrSilenceType(wide); ++type) {
+            const uint32_t length = amrFrameBytes(type, wide);
+            const uint8_t header = amrHeader(type);
             int frames = 0;
             for (size_t x = n; x >= length && b[x - length] == header; x -= length)
                 ++frames;

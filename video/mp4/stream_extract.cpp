@@ -645,14 +645,19 @@ private:
         const bool slice = rules_.isSlice(type);
         if (container_ && (!pictureOpen_ || (pictureHasSlice_ && (!leading_.empty() || !slice ||
                                                                   rules_.beginsPicture(unit))))) {
-            // A delimiter or SEI run longer than the queue opens a picture of its own.
-            const size_t n = slice ? std::min<uint32_t>(length, 64) : 0;
-            const int64_t order = hevc_ ? hevcOrder_.next(slice ? unit : nullptr, n) : order_.next(slice ? unit : nullptr, n);
+            // A delimiter or SEI run longer than the queue opens the next picture, but only
+            // its first slice tells its place in display order: the picture is entered
+            // there, from where its units began.
             flushSound();
-            pictures.pictureStarts(outputPosition(), pictures.pictures() == 0 || (slice && rules_.isIntraRandomAccess(type)),
-                                   order);
+            pictureFrom_ = outputPosition();
             pictureOpen_ = true;
             pictureHasSlice_ = false;
+        }
+        if (slice && pictureFrom_ >= 0) {
+            const size_t n = std::min<uint32_t>(length, 64);
+            const int64_t order = hevc_ ? hevcOrder_.next(unit, n) : order_.next(unit, n);
+            pictures.pictureStarts(pictureFrom_, pictures.pictures() == 0 || rules_.isIntraRandomAccess(type), order);
+            pictureFrom_ = -1;
         }
         for (const auto& [pos, len] : leading_)
             writeUnit(pos, len);
@@ -1026,6 +1031,7 @@ private:
     HevcPictureOrder hevcOrder_{t_.stream.hevcOrderRules};
     bool pictureOpen_ = false;      // a picture has begun in the container
     bool pictureHasSlice_ = false;  // ... and holds a slice: the next leading unit or first slice ends it
+    int64_t pictureFrom_ = -1;      // where the open picture's units begin in the output until its first slice
     bool startLost_ = false;  // pictures or data before the first key picture were lost
     bool skippedLeading_ = false;  // RASL pictures of the first key picture are left out
     uint32_t leadingLeftOut_ = 0;

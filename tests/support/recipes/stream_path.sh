@@ -226,3 +226,36 @@ recipe_sp_ph_60fps_b_mp4() {
   ff -i "$work/b.mp4" -map 0:v:0 -c copy -bsf:v h264_mp4toannexb -f h264 "$work/v.h264"
   ff -r 60 -i "$work/v.h264" -i "$work/b.mp4" -map 0:v -map 1:a:0 -c copy -f mp4 "$out"
 }
+# The B-frame HEVC clip with a flood of units in front of every picture: 200 SEI messages
+# or 300 access unit delimiters, as hostile files carry them. The units go in ahead of each
+# picture's first slice in the raw stream, which is muxed again at the clip's rate.
+_sp_x265_flood() {  # $1 = sei|aud, $2 = units per picture
+  _sp_x265 b 10 >/dev/null
+  mv "$out" "$work/clip.mp4"
+  ff -i "$work/clip.mp4" -map 0:v -c copy -bsf:v hevc_mp4toannexb -f hevc "$work/clip.hevc"
+  python3 - "$work/clip.hevc" "$work/flood.hevc" "$1" "$2" <<'PY'
+import re, sys
+raw = open(sys.argv[1], 'rb').read()
+starts = [m.end() for m in re.finditer(b'\x00\x00\x01', raw)]
+units = [raw[s:e - 3].rstrip(b'\x00') if e else raw[s:] for s, e in zip(starts, starts[1:] + [0])]
+# A prefix SEI with one unregistered user data message (16-byte UUID, 4 bytes), or a delimiter.
+sei = bytes([39 << 1, 1, 5, 20]) + bytes(range(0x41, 0x51)) + b'FLOD' + b'\x80'
+aud = bytes([35 << 1, 1, 0x50])
+flood = (sei if sys.argv[3] == 'sei' else aud)
+out, pending = bytearray(), []
+for u in units:
+    kind = (u[0] >> 1) & 0x3F
+    if kind <= 21 and u[2] & 0x80:  # a slice that begins its picture
+        out += b''.join(b'\x00\x00\x00\x01' + flood for _ in range(int(sys.argv[4])))
+    if kind <= 21:
+        out += b''.join(b'\x00\x00\x00\x01' + p for p in pending + [u])
+        pending = []
+    else:
+        pending.append(u)
+out += b''.join(b'\x00\x00\x00\x01' + p for p in pending)
+open(sys.argv[2], 'wb').write(out)
+PY
+  ff -r 25 -i "$work/flood.hevc" -i "$work/clip.mp4" -map 0:v -map 1:a -c copy -tag:v hvc1 -f mp4 "$out"
+}
+recipe_sp_x265_sei_flood_b_mp4() { _sp_x265_flood sei 200; }
+recipe_sp_x265_aud_flood_b_mp4() { _sp_x265_flood aud 300; }

@@ -6,9 +6,11 @@
 #include "tests/support/run_tool.h"
 #include "real_file_table.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 
 using namespace testsupport;
@@ -246,6 +248,138 @@ TEST(Mp4SoundNotes, AVideoCodecNotTakenIsRefused) {
     const QString healthy = media("snd_cinepak.mov");
     ASSERT_FALSE(healthy.isEmpty());
     const realfiles::DriverRun o = repairSound(soundCopy(healthy, "cinepak.mov"));
+    ASSERT_EQ(o.statusReports(), 1);
+    EXPECT_FALSE(o.repaired);
+    EXPECT_FALSE(QFileInfo::exists(o.output));
+}
+
+// The first sound stream of a file decoded to 16-bit mono PCM; empty when it has none.
+QByteArray monoPcm(const QString& path) {
+    const QString pcm = scratchDir() + "/" + QFileInfo(path).completeBaseName() + "-sound.pcm";
+    QFile::remove(pcm);
+    runTool("ffmpeg", {"-v", "error", "-y", "-i", path, "-map", "0:a:0", "-f", "s16le", "-ac", "1", pcm});
+    QFile f(pcm);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Blocks of the output's sound that are not the recording's own: found neither in the
+// original's sound nor in what a player plays of the damaged file (a zeroed stretch its
+// index names is the file's own too).
+int foreignSoundBlocks(const QByteArray& output, const QByteArray& original, const QByteArray& damaged) {
+    constexpr int kBlock = 2048;
+    int foreign = 0;
+    for (int at = 0; at + kBlock <= output.size(); at += kBlock) {
+        const QByteArray block = output.mid(at, kBlock);
+        foreign += !original.contains(block) && !damaged.contains(block);
+    }
+    return foreign;
+}
+
+// Motion JPEG with PCM sound: JPEG frames carry no length, so bytes between two frames are
+// sound only where the file's own index says so. Where it survived (its head or middle
+// zeroed) the sound it names comes back, nearly all that a remux keeps; where it did not
+// (cut) the sound is left out. Whatever comes back is the recording's own, never picture bytes.
+struct PcmRow {
+    realfiles::Damage damage;
+    bool withSample;
+    bool indexSurvives;
+    // The zeros begin where a sound chunk in the middle begins: the frames they reach lose
+    // their start of image, and what is left of them lies between two frames' ends.
+    bool fromASoundChunk = false;
+};
+std::ostream& operator<<(std::ostream& os, const PcmRow& r) {
+    return os << (r.fromASoundChunk ? "64 KiB zeroed from a sound chunk on" : realfiles::damageName(r.damage))
+              << (r.withSample ? ", with a sample" : "");
+}
+
+// Where the sound packet nearest the middle of the file begins.
+int64_t middleSoundChunk(const QString& path) {
+    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=pos",
+                                             "-of", "csv=p=0", path});
+    const QStringList positions = r.out.split('\n', Qt::SkipEmptyParts);
+    const int64_t middle = QFileInfo(path).size() / 2;
+    int64_t best = -1;
+    for (const QString& p : positions)
+        if (best < 0 || std::abs(p.trimmed().toLongLong() - middle) < std::abs(best - middle))
+            best = p.trimmed().toLongLong();
+    return best;
+}
+
+class MjpegPcmRepair : public ::testing::TestWithParam<PcmRow> {};
+
+TEST_P(MjpegPcmRepair, SoundIsTheRecordingsOwnOrLeftOut) {
+    const PcmRow& row = GetParam();
+    const QString healthy = media("mjpeg_pcm.mov");
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString damaged = soundCopy(healthy, "mjpeg_pcm.mov");
+    if (row.fromASoundChunk) {
+        const int64_t chunk = middleSoundChunk(healthy);
+        ASSERT_GT(chunk, 0);
+        ASSERT_TRUE(zeroRange(damaged, chunk, realfiles::kSpan));
+    } else {
+        ASSERT_TRUE(realfiles::applyDamage(damaged, QFileInfo(healthy).size(), row.damage));
+    }
+    const realfiles::DriverRun o = repairSound(damaged, row.withSample ? media("mjpeg_pcm_sample.mov") : QString());
+    ASSERT_EQ(o.statusReports(), 1);
+    if (!o.repaired)
+        return;
+    const QByteArray sound = monoPcm(o.output);
+    EXPECT_EQ(foreignSoundBlocks(sound, monoPcm(healthy), monoPcm(damaged)), 0) << sound.size() / 2 << " samples";
+    const int kept = streamPackets(o.output, "a");
+    if (row.indexSurvives) {
+        EXPECT_GE(kept * 10, remuxSound(damaged) * 9) << kept << " packets";
+    } else {
+        EXPECT_EQ(kept, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recipe, MjpegPcmRepair,
+                         ::testing::Values(PcmRow{realfiles::Damage::HeadZeroed, false, true},
+                                           PcmRow{realfiles::Damage::MiddleZeroed, false, true},
+                                           PcmRow{realfiles::Damage::MiddleZeroed, true, true},
+                                           PcmRow{realfiles::Damage::MiddleZeroed, true, true, true},
+                                           PcmRow{realfiles::Damage::Cut70, true, false}));
+
+// An older phone's H.263 clip with AMR-NB sound, damaged as users' files are: every sound
+// packet of the output is a whole AMR frame of the recording (a length the storage format
+// gives its frame type), and no more pictures come back than the clip holds.
+class H263AmrRepair : public ::testing::TestWithParam<realfiles::Damage> {};
+
+TEST_P(H263AmrRepair, SoundIsWholeAmrFrames) {
+    const QString healthy = media("h263_amr.3gp");
+    ASSERT_FALSE(healthy.isEmpty());
+    const QString damaged = soundCopy(healthy, "h263_amr.3gp");
+    ASSERT_TRUE(realfiles::applyDamage(damaged, QFileInfo(healthy).size(), GetParam()));
+    const realfiles::DriverRun o = repairSound(damaged, healthy);
+    ASSERT_EQ(o.statusReports(), 1);
+    ASSERT_TRUE(o.repaired);
+    const ToolResult sizes =
+        runTool("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries", "packet=size", "-of", "csv=p=0",
+                            o.output});
+    const QStringList packets = sizes.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_GE(packets.size() * 2, countPackets(healthy, "a")) << "sound kept";
+    // Narrowband frame lengths by type, header included: speech modes, silence, no data.
+    const QStringList frameLengths = {"13", "14", "16", "18", "20", "21", "27", "32", "6", "1"};
+    for (const QString& size : packets)
+        ASSERT_TRUE(frameLengths.contains(size.trimmed())) << size.toStdString() << " bytes";
+    EXPECT_EQ(decodeErrors(o.output, "a").toStdString(), "");
+    EXPECT_LE(streamPackets(o.output, "v"), countPackets(healthy, "v"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recipe, H263AmrRepair,
+                         ::testing::Values(realfiles::Damage::Cut70, realfiles::Damage::HeadZeroed,
+                                           realfiles::Damage::MiddleZeroed),
+                         [](const ::testing::TestParamInfo<realfiles::Damage>& i) { return std::to_string(int(i.param)); });
+
+// A file of nothing but H.263 start codes whose picture type names no source format holds
+// no picture, with a sample that says H.263 and AMR: no repair, no output.
+TEST(Mp4SoundNotes, StartCodesWithoutAPictureHeaderAreNoRepair) {
+    const QString damaged = scratchDir() + "/codes.3gp";
+    QByteArray codes;
+    for (int i = 0; i < 64 * 1024; ++i)
+        codes.append("\0\0\x80\x02", 4);
+    ASSERT_TRUE(writeAll(damaged, codes));
+    const realfiles::DriverRun o = repairSound(damaged, media("h263_amr.3gp"));
     ASSERT_EQ(o.statusReports(), 1);
     EXPECT_FALSE(o.repaired);
     EXPECT_FALSE(QFileInfo::exists(o.output));

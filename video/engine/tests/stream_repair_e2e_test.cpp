@@ -1003,3 +1003,34 @@ TEST(StreamRepairEndToEnd, EachFileKeepsItsOwnFrameRate) {
 }  // namespace
 
 
+
+namespace {
+
+// A flood of SEI messages or delimiters in front of every picture of a B-frame HEVC clip:
+// each picture keeps its place in display order, its units with it, and the output plays
+// without a timestamp running back, as the same clip without the flood does.
+class UnitFloodRepair : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnitFloodRepair, PicturesKeepTheirOrder) {
+    const QString plain = media("sp_x265_b.mp4");
+    const DamagedClip c = damage(media(GetParam()), Damage::CutBeforeMoov, QStringLiteral("flood.mp4"));
+    const Outcome o = repairWithSample(c.path, plain);
+    ASSERT_TRUE(o.reported);
+    ASSERT_TRUE(o.repaired);
+    // Unfiltered: the timestamp notes are what a flood used to bring.
+    const ToolResult played = runTool("ffmpeg", {"-v", "error", "-i", o.output, "-f", "null", "-"});
+    EXPECT_EQ(played.err.toStdString(), "");
+    const Probe out = probe(o.output), original = probe(plain);
+    ASSERT_EQ(out.v.size(), original.v.size());
+    std::vector<int64_t> shown, recorded;
+    for (size_t i = 0; i < out.v.size(); ++i) {
+        shown.push_back(out.v[i].pts);
+        recorded.push_back(original.v[i].pts);
+    }
+    EXPECT_EQ(displayRanks(shown, shown.size()), displayRanks(recorded, recorded.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Floods, UnitFloodRepair,
+                         ::testing::Values("sp_x265_sei_flood_b.mp4", "sp_x265_aud_flood_b.mp4"));
+
+}  // namespace

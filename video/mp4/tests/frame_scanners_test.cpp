@@ -112,6 +112,12 @@ QByteArray amr(uint8_t header, int length) {
     return f;
 }
 
+// H.263 picture headers, QCIF with a quantiser of 5: an inter picture takes at least 5 + 13
+// bytes, an intra one 5 + 99 * 6.
+const QByteArray kQcifInter("\0\0\x80\x06\x0A\x05\0", 7);
+const QByteArray kQcifIntra("\0\0\x80\x06\x08\x05\0", 7);
+QByteArray h263(const QByteArray& header, int size) { return header + QByteArray(size - header.size(), 0x5A); }
+
 TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
     const QByteArray three32 = amr(0x3C, 32) + amr(0x3C, 32) + amr(0x3C, 32);
     const QByteArray mixed = amr(0x0C, 14) + amr(0x24, 20) + amr(0x1C, 18);
@@ -126,6 +132,9 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
     // walk back must stop at the second picture's start.
     QByteArray before = picture(30);
     before[20] = 0x0C;
+    QByteArray flood;
+    for (int i = 0; i < 4096; ++i)
+        flood.append("\0\0\x80\x02", 4);
     QByteArray tailLikeAmr = picture(100);
     tailLikeAmr[80] = 0x24;
     const ScanCase cases[] = {
@@ -150,6 +159,16 @@ TEST(Mpeg4Scanner, PicturesAndTheAmrFramesBetweenThem) {
              QByteArray(10, 0x33),
          {V(0, 312)}},
         {"walk back stops at the picture's start", before + picture(10) + picture(50), {V(0, 30), V(30, 10)}},
+        // A picture header that parses: type bits, a source format, a quantiser that is not
+        // 0; and at least a bit for each macroblock of that format behind it (QCIF: 99).
+        {"a flood of start codes whose source format is forbidden holds no picture", flood, {}},
+        {"H.263 pictures too short for their macroblocks are none",
+         h263(kQcifInter, 18) + h263(kQcifInter, 17) + h263(kQcifIntra, 598) + h263(kQcifInter, 40) +
+             h263(kQcifInter, 10),
+         {V(0, 18), V(633, 40)}},
+        {"AMR frames of the lowest mode and of silence between pictures",
+         picture(300) + amr(0x04, 13) + amr(0x04, 13) + amr(0x44, 6) + picture(100) + picture(10),
+         {V(0, 300), A(300, 13), A(313, 13), A(326, 6), V(332, 100)}, stsd("samr")},
         // A picture whose byte 20 before its end reads as a frame header of the track's
         // mode, but whose last byte could end no such frame: its padding bits are not zero.
         {"a frame header in a picture's tail is no sound", tailLikeAmr + amr(0x24, 20) + picture(100) + picture(10),
@@ -304,6 +323,9 @@ struct EndToEnd {
     const char* source;
     const char* sample;
     Scanner scan;
+    // PCM between JPEG frames cannot be told from a frame's lost tail: without the file's
+    // own index it is left out.
+    bool soundWithoutIndex = true;
 };
 std::ostream& operator<<(std::ostream& os, const EndToEnd& c) { return os << c.source; }
 
@@ -321,8 +343,11 @@ TEST_P(ScannerRepair, RepairedFileDecodesWithNearlyEveryFrame) {
     // The sound between the pictures is cut off them (AAC frames by their own syntax) and
     // comes back as the sound track.
     const int sourceSound = testsupport::countPackets(source, "a");
-    if (sourceSound > 0)
+    if (sourceSound > 0 && GetParam().soundWithoutIndex) {
         EXPECT_GE(testsupport::countPackets(out, "a"), sourceSound * 95 / 100) << "of " << sourceSound;
+    } else {
+        EXPECT_LE(testsupport::countPackets(out, "a"), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, ScannerRepair,
@@ -332,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(Codecs, ScannerRepair,
                                            EndToEnd{"prores_pcm.mov", "prores_pcm_sample.mov", ScanProResFrames},
                                            EndToEnd{"mpeg4_aac.3gp", "mpeg4_aac_sample.3gp", ScanMpeg4Frames},
                                            EndToEnd{"mjpeg_aac.mov", "mjpeg_aac_sample.mov", ScanMjpegFrames},
-                                           EndToEnd{"mjpeg_pcm.mov", "mjpeg_pcm_sample.mov", ScanMjpegFrames}));
+                                           EndToEnd{"mjpeg_pcm.mov", "mjpeg_pcm_sample.mov", ScanMjpegFrames, false}));
 
 // The real phone .3gp (MPEG-4 video, AMR sound) keeps its moov in front of the media
 // data: the damaged copy loses that moov, the sample is the head of a healthy copy.
