@@ -3,7 +3,7 @@
 #include "video/engine/adts.h"
 #include "video/engine/mpeg_audio.h"
 #include "video/engine/video_state.h"
-#include "video/mp4/nal_bits.h"
+#include "video/engine/avc_sps.h"
 
 #include "common/byte_reader.h"
 
@@ -61,103 +61,17 @@ struct AvcPicture {
     uint32_t tickUnits = 0, timeScale = 0;  // the VUI's timing, 0 when it states none
 };
 
-void skipAvcScalingList(nalbits::Bits& b, int size) {
-    int32_t last = 8, next = 8;
-    for (int j = 0; j < size && b.ok(); ++j) {
-        if (next != 0)
-            next = (last + b.se() + 256) % 256;
-        last = next == 0 ? last : next;
-    }
-}
-
-// The timing of the VUI, read past its earlier fields.
-void readAvcTiming(nalbits::Bits& b, AvcPicture& pic) {
-    if (b.u(1) && b.u(8) == 255)  // aspect ratio, extended SAR
-        b.u(32);
-    if (b.u(1))  // overscan info
-        b.u(1);
-    if (b.u(1)) {  // video signal type
-        b.u(4);
-        if (b.u(1))
-            b.u(24);
-    }
-    if (b.u(1)) {  // chroma location
-        b.ue();
-        b.ue();
-    }
-    if (b.u(1)) {
-        const uint32_t units = b.u(32), scale = b.u(32);
-        if (b.ok() && units > 0 && scale > 0) {
-            pic.tickUnits = units;
-            pic.timeScale = scale;
-        }
-    }
-}
-
 // The picture size (cropping applied) and timing of a sequence parameter set (its unit
 // header byte first); false when it does not read as one.
 bool readAvcPicture(const uint8_t* unit, size_t n, AvcPicture& pic) {
-    nalbits::Bits b(unit + 1, n - 1);
-    const uint32_t profile = b.u(8);
-    b.u(16);
-    b.ue();
-    uint32_t chroma = 1;
-    static const uint32_t kHigh[] = {100, 110, 122, 244, 44, 83, 86, 118, 128, 138, 139, 134, 135};
-    if (std::find(std::begin(kHigh), std::end(kHigh), profile) != std::end(kHigh)) {
-        chroma = b.ue();
-        if (chroma > 3)
-            return false;
-        if (chroma == 3)
-            b.u(1);
-        b.ue();
-        b.ue();
-        b.u(1);
-        if (b.u(1))
-            for (int i = 0; i < (chroma == 3 ? 12 : 8) && b.ok(); ++i)
-                if (b.u(1))
-                    skipAvcScalingList(b, i < 6 ? 16 : 64);
-    }
-    b.ue();  // log2_max_frame_num
-    const uint32_t pocType = b.ue();
-    if (pocType == 0) {
-        b.ue();
-    } else if (pocType == 1) {
-        b.u(1);
-        b.se();
-        b.se();
-        const uint32_t cycle = b.ue();
-        if (cycle > 255)
-            return false;
-        for (uint32_t i = 0; i < cycle && b.ok(); ++i)
-            b.se();
-    } else if (pocType != 2) {
+    AvcSps sps;
+    if (!readAvcSps(unit, n, sps) || !sps.sizeRead || sps.widthMbs > 512 || sps.heightMapUnits > 512 ||
+        sps.width < 16 || sps.height < 16)
         return false;
-    }
-    b.ue();  // max_num_ref_frames
-    b.u(1);
-    const uint32_t widthMbs = b.ue() + 1, heightUnits = b.ue() + 1;
-    const uint32_t frameMbsOnly = b.u(1);
-    if (!frameMbsOnly)
-        b.u(1);
-    b.u(1);
-    uint32_t crop[4] = {0, 0, 0, 0};
-    if (b.u(1))
-        for (uint32_t& c : crop)
-            c = b.ue();
-    if (!b.ok() || widthMbs > 512 || heightUnits > 512)
-        return false;
-    const uint32_t cropX = chroma == 1 || chroma == 2 ? 2 : 1;
-    const uint32_t cropY = (chroma == 1 ? 2 : 1) * (2 - frameMbsOnly);
-    const int64_t width = int64_t(widthMbs) * 16 - int64_t(cropX) * (crop[0] + crop[1]);
-    const int64_t height = int64_t(heightUnits) * 16 * (2 - frameMbsOnly) - int64_t(cropY) * (crop[2] + crop[3]);
-    if (width < 16 || height < 16)
-        return false;
-    pic.width = uint32_t(width);
-    pic.height = uint32_t(height);
-    if (b.u(1))
-        readAvcTiming(b, pic);
-    if (!b.ok())
-        pic.tickUnits = pic.timeScale = 0;
+    pic.width = sps.width;
+    pic.height = sps.height;
+    pic.tickUnits = sps.tickUnits;
+    pic.timeScale = sps.timeScale;
     return true;
 }
 
