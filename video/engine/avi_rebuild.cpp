@@ -8,6 +8,7 @@
 
 #include "video/engine/adts.h"
 #include "video/engine/avi_stream_shape.h"
+#include "video/engine/riff_format.h"
 
 #include "common/byte_reader.h"
 #include "common/copy_range.h"
@@ -26,9 +27,6 @@
 namespace {
 
 // Limits of this rebuilder, in one place.
-constexpr uint32_t kMainHeaderSize = 56;
-constexpr uint32_t kMinVideoFormat = 40;     // BITMAPINFOHEADER
-constexpr uint32_t kMinAudioFormat = 14;     // WAVEFORMAT
 constexpr uint64_t kRiffLimit = 0xFFFFFFFFull;
 constexpr unsigned long kHeaderScanRange = 500000;
 constexpr unsigned long kHeaderScanValue = 400000;
@@ -46,7 +44,6 @@ constexpr uint32_t kKeyFrameFlag = 0x10;
 // (their codes keep start codes out of the data): such a run inside one is a zeroed
 // stretch. Raw and screen pictures hold such runs wherever the picture is black.
 constexpr uint32_t kZeroRun = 64;
-constexpr uint16_t kAacFormatTag = 0x00FF;
 // The most a screen code's "no change" picture holds (its end-of-picture code).
 constexpr uint32_t kNoChangePicture = 2;
 // A storage failure zeroes whole sectors: zeros between two chunks that fill less than one
@@ -127,7 +124,7 @@ uint32_t believableFormatSize(ByteReader& src, int64_t s, uint32_t minimum) {
 // indexed rate, a channel configuration); left at 0 for other sound or other configs.
 void readAacConfig(AviFieldSource src, AviHeaderInfo& info) {
     const int64_t f = info.audioFormatPos;
-    if (src.u16le(f) != kAacFormatTag || info.audioFormatSize < 20 || src.u16le(f + 16) < 2)
+    if (src.u16le(f) != riff::kWaveAac || info.audioFormatSize < 20 || src.u16le(f + 16) < 2)
         return;
     const uint8_t b0 = src.u8(f + 18), b1 = src.u8(f + 19);
     const int rateIndex = (b0 & 7) << 1 | b1 >> 7;
@@ -168,7 +165,7 @@ void recordAudioFormat(AviFieldSource src, AviHeaderInfo& info, int64_t s, uint3
     info.audioFormatPos = s + 20;
     readAacConfig(src, info);
     const uint16_t tag = src.u16le(info.audioFormatPos);
-    if (tag == 1 || tag == 3)
+    if (tag == riff::kWavePcm || tag == riff::kWaveFloat)
         info.pcmBlockAlign = src.u16le(info.audioFormatPos + 12);
 }
 
@@ -193,7 +190,7 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
             if (src.fourccAt(s + 12, "strf")) {
                 videoHeader = true;
                 recordVideoList(info, i, stream);
-                if (const uint32_t u = believableFormatSize(src, s, kMinVideoFormat)) {
+                if (const uint32_t u = believableFormatSize(src, s, riff::kBitmapInfoSize)) {
                     videoFormat = true;
                     recordVideoFormat(src, info, s, u);
                 }
@@ -207,7 +204,7 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
             audioHeader = true;
             recordAudioList(info, i, stream);
             // Sound of no channel or no rate plays nowhere: such a format is no sound stream's.
-            const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat);
+            const uint32_t u2 = believableFormatSize(src, s, riff::kWaveFormatSize);
             if (u2 && src.u16le(s + 20 + 2) > 0 && src.u32le(s + 20 + 4) > 0) {
                 audioFormat = true;
                 recordAudioFormat(src, info, s, u2);
@@ -270,7 +267,7 @@ uint32_t microSecPerFrame(AviFieldSource src, int64_t ratePos) {
 // frames of varying size (a stream copy may state the block size there, and players
 // then time the sound by bytes).
 uint32_t audioSampleSize(AviFieldSource src, const AviHeaderInfo& info) {
-    return src.u16le(info.audioFormatPos) == kAacFormatTag ? 0 : src.u32le(info.audioBufferPos + 8);
+    return src.u16le(info.audioFormatPos) == riff::kWaveAac ? 0 : src.u32le(info.audioBufferPos + 8);
 }
 
 // The sound stream's length in its own units: whole frames (one a chunk) without a sample
@@ -494,7 +491,7 @@ bool repairAviFromChunks(QVideoRepairThread& t) {
     AviFieldSource lists(shape.lists);
     AviHeaderInfo info;
     const auto formatSize = [&lists](int64_t s) { return lists.u32le(s + 16); };
-    constexpr int64_t kListToFormat = 56;  // the stand-in's stream headers are 56 bytes
+    constexpr int64_t kListToFormat = riff::kStreamHeaderSize;  // the stand-in's stream headers
     recordVideoList(info, 0, shape.videoStream);
     recordVideoFormat(lists, info, kListToFormat, formatSize(kListToFormat));
     const bool sound = shape.soundListAt >= 0;
@@ -526,20 +523,13 @@ bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudi
     return rebuildAviWith(t, headerSource, info, sound);
 }
 
-// Builds the header bytes; numbers little-endian as RIFF has them.
-class HeaderBytes {
+// The header bytes, some copied as they stand in a header source.
+class HeaderBytes : public riff::Writer {
 public:
-    void id(const char* cc) { bytes.append(cc, 4); }
-    void u32(uint32_t v) {
-        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-        bytes.append(b, 4);
-    }
-    void zeros(int n) { bytes.append(n, '\0'); }
     void copy(AviFieldSource src, int64_t pos, uint32_t len) {
         const std::vector<uint8_t> b = src.bytesAt(pos, len);
         bytes.append(reinterpret_cast<const char*>(b.data()), int(b.size()));
     }
-    QByteArray bytes;
 };
 
 // The chunk scan's walk over the damaged data: where the chunk chain stands, what the
@@ -797,7 +787,7 @@ void appendAviMainHeader(HeaderBytes& h, const AviHeaderInfo& info, const AviChu
     h.u32(static_cast<uint32_t>(headerSize));
     h.id("hdrl");
     h.id("avih");
-    h.u32(kMainHeaderSize);
+    h.u32(riff::kMainHeaderSize);
     h.u32(microSecPerFrame(src.videoHeader, info.videoRatePos));
     h.u32(kMaxBytesPerSec);
     h.u32(0);
@@ -810,51 +800,58 @@ void appendAviMainHeader(HeaderBytes& h, const AviHeaderInfo& info, const AviChu
     h.zeros(16);
 }
 
-void appendAviVideoList(HeaderBytes& h, const AviHeaderInfo& info, const AviChunkTotals& totals,
-                        const AviHeaderSources& src) {
-    const uint32_t u = info.videoFormatSize;
+// A stream list: "strl", the stream header, the format as the header source has it and a name.
+void appendAviStreamList(HeaderBytes& h, const riff::StreamHeader& header, AviFieldSource format, int64_t formatPos,
+                         uint32_t formatSize, const char* name) {
     h.id("LIST");
-    h.u32(90 + u);
+    h.u32(4 + 8 + riff::kStreamHeaderSize + 8 + formatSize + 8 + 6);
     h.id("strl");
-    h.id("strh");
-    h.u32(56);
-    h.id("vids");
-    h.copy(src.videoHeader, info.videoHandlerPos, 4);
-    h.zeros(12);
-    h.copy(src.videoHeader, info.videoRatePos, 12);
-    h.u32(totals.videoChunkCount);
-    h.copy(src.videoHeader, info.videoBufferPos, 8);
-    h.zeros(8);
-    h.copy(src.videoHeader, info.videoFramePos, 4);
+    riff::appendStreamHeader(h, header);
     h.id("strf");
-    h.u32(u);
-    h.copy(src.videoFormat, info.videoFormatPos, u);  // format id, picture size and the rest, in file order
+    h.u32(formatSize);
+    h.copy(format, formatPos, formatSize);  // format id, picture size and the rest, in file order
     h.id("strn");
     h.u32(6);
-    h.bytes.append("Video ", 6);
+    h.bytes.append(name, 6);
+}
+
+void appendAviVideoList(HeaderBytes& h, const AviHeaderInfo& info, const AviChunkTotals& totals,
+                        const AviHeaderSources& src) {
+    AviFieldSource from = src.videoHeader;
+    riff::StreamHeader v;
+    std::memcpy(v.type, "vids", 4);
+    from.readAt(info.videoHandlerPos, v.handler, 4);
+    v.scale = from.u32le(info.videoRatePos);
+    v.rate = from.u32le(info.videoRatePos + 4);
+    v.start = from.u32le(info.videoRatePos + 8);
+    v.length = totals.videoChunkCount;
+    v.buffer = from.u32le(info.videoBufferPos);
+    v.quality = from.u32le(info.videoBufferPos + 4);
+    v.frame[2] = from.u16le(info.videoFramePos);
+    v.frame[3] = from.u16le(info.videoFramePos + 2);
+    appendAviStreamList(h, v, src.videoFormat, info.videoFormatPos, info.videoFormatSize, "Video ");
 }
 
 void appendAviAudioList(HeaderBytes& h, const AviHeaderInfo& info, const AviChunkTotals& totals,
                         const AviHeaderSources& src) {
-    const uint32_t u2 = info.audioFormatSize;
-    h.id("LIST");
-    h.u32(90 + u2);
-    h.id("strl");
-    h.id("strh");
-    h.u32(56);
-    h.id("auds");
-    h.copy(src.audioHeader, info.audioHandlerPos, 28);
-    const uint32_t sampleSize = audioSampleSize(src.audioHeader, info);
-    h.u32(audioLength(sampleSize, totals));
-    h.copy(src.audioHeader, info.audioBufferPos, 8);
-    h.u32(sampleSize);
-    h.copy(src.audioHeader, info.audioBufferPos + 12, 8);
-    h.id("strf");
-    h.u32(u2);
-    h.copy(src.audioFormat, info.audioFormatPos, u2);
-    h.id("strn");
-    h.u32(6);
-    h.bytes.append("Audio ", 6);
+    AviFieldSource from = src.audioHeader;
+    const int64_t at = info.audioHandlerPos;
+    riff::StreamHeader a;
+    std::memcpy(a.type, "auds", 4);
+    from.readAt(at, a.handler, 4);
+    a.flags = from.u32le(at + 4);
+    a.priorityLanguage = from.u32le(at + 8);
+    a.initialFrames = from.u32le(at + 12);
+    a.scale = from.u32le(at + 16);
+    a.rate = from.u32le(at + 20);
+    a.start = from.u32le(at + 24);
+    a.sampleSize = audioSampleSize(from, info);
+    a.length = audioLength(a.sampleSize, totals);
+    a.buffer = from.u32le(info.audioBufferPos);
+    a.quality = from.u32le(info.audioBufferPos + 4);
+    for (int k = 0; k < 4; ++k)
+        a.frame[k] = from.u16le(info.audioBufferPos + 12 + 2 * k);
+    appendAviStreamList(h, a, src.audioFormat, info.audioFormatPos, info.audioFormatSize, "Audio ");
 }
 
 // The chunks, in the order the scan logged them. Chunks that lie one after the other
@@ -922,7 +919,7 @@ bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviC
     const uint64_t indexSize = 16 * allChunks;
     const uint64_t riffSize = 4 + (8 + headerSize) + (8 + totals.moviSize) + (8 + indexSize);
     // AVI 1.0 sizes are 32-bit: a bigger file would carry wrapped sizes no player can follow.
-    if (riffSize > kRiffLimit || u < kMinVideoFormat) {
+    if (riffSize > kRiffLimit || u < riff::kBitmapInfoSize) {
         QFile::remove(indexPath);
         return false;
     }
