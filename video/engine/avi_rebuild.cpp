@@ -66,7 +66,7 @@ uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | 
 // is gone. Reads past the end give zeros, as a file's do.
 class AviFieldSource {
 public:
-    AviFieldSource(ByteReader& file) : file_(&file) {}  // NOLINT: a file is a source as it stands
+    AviFieldSource(ByteReader& file) : file_(&file) {}  // a file is a source as it stands
     explicit AviFieldSource(const QByteArray& bytes) : bytes_(&bytes) {}
 
     void readAt(int64_t pos, void* to, size_t len) {
