@@ -44,6 +44,7 @@ corvessa_ffmpeg_bound='^(Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|Ca
 '|^(DqtRepair\.NoRepairIsFurtherFromTheOriginalThanTheDamagedFile|SamplePairs\.ASampleNeverMakesAPhotoWorse|'\
 'StreamPath\.ExtractsPlayableRawStreams|RealContainerJudge\..*|SampleEntryRouting\.ASampleWithoutPictureTimingIsGuessedAndSaid|'\
 'StreamRepairEndToEnd\..*|MkvRebuild\.RepairsDamagedFiles|MtsRebuild\.CameraFile|Recordings/AsfRealFiles\..*|'\
+'AviRebuild\.GoesOnPastTheDamageWithTheSound|AsfRebuild\.AZeroedStretchLeavesNoBrokenPacketBehind|'\
 'DqtRepair\.(TablesLostWholeAreNeverListedAsThePhotoBelowTheGrade|ListedCameraTablesComeBackPixelForPixel))$'
 
 # The numbers of the tests in the build folder that the sanitizer run leaves to the plain

@@ -360,15 +360,22 @@ public:
             // A packet that starts where the last accepted one ended continues the chain and
             // needs no look-ahead: the one before a run of garbage or the index is intact too.
             const bool chained = packetBytes > 0 && p == chainEnd_;
-            if (!chained && next < fileSize && !packetStartByte(in.u8(next))) {
+            const bool confirmed = next >= fileSize || packetStartByte(in.u8(next));
+            if (!chained && !confirmed) {
                 ++p;  // go on at p + 2
+                continue;
+            }
+            in.readAt(p, packet_.data(), size_t(packetSize_));
+            // A chained packet that nothing follows may have run into the damage: its
+            // payloads must read as streams of the file (zeros read as stream 0, none).
+            if (!confirmed && !payloadsWhole(packet_)) {
+                ++p;
                 continue;
             }
             if (chainEnd_ >= 0 && p > chainEnd_) {
                 gapBytes += uint64_t(p - chainEnd_);  // damage between two packets
                 packetsLost += uint64_t(p - chainEnd_) / uint64_t(packetSize_);
             }
-            in.readAt(p, packet_.data(), size_t(packetSize_));
             out_.write(packet_);
             packetBytes += uint64_t(packetSize_);
             takeTimes(packet_);
@@ -385,6 +392,15 @@ public:
     uint64_t packetsLost = 0;  // whole packets damage took, each with a piece of a picture or sound frame
 
 private:
+    bool payloadsWhole(const QByteArray& packet) const {
+        bool whole = true;
+        const bool read = PacketWalk().walk(packet, packet.size(), packetSize_,
+                                            [&](int64_t start, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t) {
+                                                whole = whole && (uint8_t(packet[int(start)]) & 0x7F) != 0;
+                                            });
+        return read && whole;
+    }
+
     // A packet's times count when its send time goes on from the last one's (a hole in
     // the file skips a few seconds at most); one far off is damage, and its payloads'
     // times are read against it.

@@ -8,6 +8,7 @@
 
 #include "video/engine/adts.h"
 #include "video/engine/avi_stream_shape.h"
+#include "video/engine/riff_format.h"
 
 #include "common/byte_reader.h"
 #include "common/copy_range.h"
@@ -26,9 +27,6 @@
 namespace {
 
 // Limits of this rebuilder, in one place.
-constexpr uint32_t kMainHeaderSize = 56;
-constexpr uint32_t kMinVideoFormat = 40;     // BITMAPINFOHEADER
-constexpr uint32_t kMinAudioFormat = 14;     // WAVEFORMAT
 constexpr uint64_t kRiffLimit = 0xFFFFFFFFull;
 constexpr unsigned long kHeaderScanRange = 500000;
 constexpr unsigned long kHeaderScanValue = 400000;
@@ -46,9 +44,15 @@ constexpr uint32_t kKeyFrameFlag = 0x10;
 // (their codes keep start codes out of the data): such a run inside one is a zeroed
 // stretch. Raw and screen pictures hold such runs wherever the picture is black.
 constexpr uint32_t kZeroRun = 64;
-constexpr uint16_t kAacFormatTag = 0x00FF;
 // The most a screen code's "no change" picture holds (its end-of-picture code).
 constexpr uint32_t kNoChangePicture = 2;
+// A storage failure zeroes whole sectors: zeros between two chunks that fill less than one
+// are padding a writer left, where no chunk was lost.
+constexpr int64_t kLeastLostSpan = 512;
+// An empty picture chunk repeats the picture before it, as a recorder keeps its pace over a
+// picture it skipped. Without sound a run of them lasts this long at most: a flood of empty
+// chunks holds no recording.
+constexpr double kLongestHeldRun = 10.0;
 
 // Chunks that can stand right after a strf chunk: the next list, a zeroed tail, and the
 // optional chunks of a stream list or of hdrl after the last stream list.
@@ -56,6 +60,51 @@ constexpr const char* kFormatFollowers[] = {"LIST", "\0\0\0\0", "JUNK", "strd", 
                                             "indx", "vprp", "IDIT", "ISMP", "junk"};
 
 uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+
+// The bytes the rebuilt header's stream fields are read from: a file (the damaged one or
+// the sample), or the stand-in stream lists built in memory for a file whose header list
+// is gone. Reads past the end give zeros, as a file's do.
+class AviFieldSource {
+public:
+    AviFieldSource(ByteReader& file) : file_(&file) {}  // a file is a source as it stands
+    explicit AviFieldSource(const QByteArray& bytes) : bytes_(&bytes) {}
+
+    void readAt(int64_t pos, void* to, size_t len) {
+        if (file_) {
+            file_->readAt(pos, to, len);
+            return;
+        }
+        auto* out = static_cast<uint8_t*>(to);
+        for (size_t k = 0; k < len; ++k) {
+            const int64_t at = pos + int64_t(k);
+            out[k] = at >= 0 && at < bytes_->size() ? uint8_t((*bytes_)[int(at)]) : 0;
+        }
+    }
+    std::vector<uint8_t> bytesAt(int64_t pos, size_t len) {
+        std::vector<uint8_t> b(len);
+        readAt(pos, b.data(), len);
+        return b;
+    }
+    uint8_t u8(int64_t pos) {
+        uint8_t b = 0;
+        readAt(pos, &b, 1);
+        return b;
+    }
+    uint16_t u16le(int64_t pos) {
+        uint8_t b[2];
+        readAt(pos, b, 2);
+        return uint16_t(b[0] | b[1] << 8);
+    }
+    uint32_t u32le(int64_t pos) {
+        uint8_t b[4];
+        readAt(pos, b, 4);
+        return le32(b);
+    }
+
+private:
+    ByteReader* file_ = nullptr;
+    const QByteArray* bytes_ = nullptr;
+};
 
 // Size of the strf chunk at s + 12, believed only when it is at least `minimum`, ends
 // inside the source and a known chunk id follows it there (zeros read past the end of
@@ -73,9 +122,9 @@ uint32_t believableFormatSize(ByteReader& src, int64_t s, uint32_t minimum) {
 
 // The AAC LC layout the audio format's AudioSpecificConfig names (object type 2, an
 // indexed rate, a channel configuration); left at 0 for other sound or other configs.
-void readAacConfig(ByteReader& src, AviHeaderInfo& info) {
+void readAacConfig(AviFieldSource src, AviHeaderInfo& info) {
     const int64_t f = info.audioFormatPos;
-    if (src.u16le(f) != kAacFormatTag || info.audioFormatSize < 20 || src.u16le(f + 16) < 2)
+    if (src.u16le(f) != riff::kWaveAac || info.audioFormatSize < 20 || src.u16le(f + 16) < 2)
         return;
     const uint8_t b0 = src.u8(f + 18), b1 = src.u8(f + 19);
     const int rateIndex = (b0 & 7) << 1 | b1 >> 7;
@@ -97,7 +146,7 @@ void recordVideoList(AviHeaderInfo& info, int64_t i, int stream) {
     info.videoFramePos = i + 64;
 }
 
-void recordVideoFormat(ByteReader& src, AviHeaderInfo& info, int64_t s, uint32_t u) {
+void recordVideoFormat(AviFieldSource src, AviHeaderInfo& info, int64_t s, uint32_t u) {
     info.videoFormatSize = u;
     info.videoFormatPos = s + 20;
     src.readAt(s + 20 + 16, info.videoCodec, 4);
@@ -111,12 +160,12 @@ void recordAudioList(AviHeaderInfo& info, int64_t i, int stream) {
     info.audioBufferPos = i + 48;
 }
 
-void recordAudioFormat(ByteReader& src, AviHeaderInfo& info, int64_t s, uint32_t u2) {
+void recordAudioFormat(AviFieldSource src, AviHeaderInfo& info, int64_t s, uint32_t u2) {
     info.audioFormatSize = u2;
     info.audioFormatPos = s + 20;
     readAacConfig(src, info);
     const uint16_t tag = src.u16le(info.audioFormatPos);
-    if (tag == 1 || tag == 3)
+    if (tag == riff::kWavePcm || tag == riff::kWaveFloat)
         info.pcmBlockAlign = src.u16le(info.audioFormatPos + 12);
 }
 
@@ -141,7 +190,7 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
             if (src.fourccAt(s + 12, "strf")) {
                 videoHeader = true;
                 recordVideoList(info, i, stream);
-                if (const uint32_t u = believableFormatSize(src, s, kMinVideoFormat)) {
+                if (const uint32_t u = believableFormatSize(src, s, riff::kBitmapInfoSize)) {
                     videoFormat = true;
                     recordVideoFormat(src, info, s, u);
                 }
@@ -155,7 +204,7 @@ bool scanAviHeader(QVideoRepairThread& t, ByteReader& src, bool hasAudio, bool w
             audioHeader = true;
             recordAudioList(info, i, stream);
             // Sound of no channel or no rate plays nowhere: such a format is no sound stream's.
-            const uint32_t u2 = believableFormatSize(src, s, kMinAudioFormat);
+            const uint32_t u2 = believableFormatSize(src, s, riff::kWaveFormatSize);
             if (u2 && src.u16le(s + 20 + 2) > 0 && src.u32le(s + 20 + 4) > 0) {
                 audioFormat = true;
                 recordAudioFormat(src, info, s, u2);
@@ -207,7 +256,7 @@ const char* rebuiltChunkId(const uint8_t* id) {
 
 // The picture period the video stream header states (scale / rate seconds), for the main
 // header; the fixed period when the header states none.
-uint32_t microSecPerFrame(ByteReader& src, int64_t ratePos) {
+uint32_t microSecPerFrame(AviFieldSource src, int64_t ratePos) {
     const uint32_t scale = src.u32le(ratePos), rate = src.u32le(ratePos + 4);
     if (scale == 0 || rate == 0)
         return kMicroSecPerFrame;
@@ -217,8 +266,8 @@ uint32_t microSecPerFrame(ByteReader& src, int64_t ratePos) {
 // The sound's sample size: the stream header's, but none for AAC, whose chunks are whole
 // frames of varying size (a stream copy may state the block size there, and players
 // then time the sound by bytes).
-uint32_t audioSampleSize(ByteReader& src, const AviHeaderInfo& info) {
-    return src.u16le(info.audioFormatPos) == kAacFormatTag ? 0 : src.u32le(info.audioBufferPos + 8);
+uint32_t audioSampleSize(AviFieldSource src, const AviHeaderInfo& info) {
+    return src.u16le(info.audioFormatPos) == riff::kWaveAac ? 0 : src.u32le(info.audioBufferPos + 8);
 }
 
 // The sound stream's length in its own units: whole frames (one a chunk) without a sample
@@ -228,7 +277,7 @@ uint32_t audioLength(uint32_t sampleSize, const AviChunkTotals& totals) {
     return uint32_t(std::min<uint64_t>(units, UINT32_MAX));
 }
 
-double period(ByteReader& src, int64_t scalePos) {
+double period(AviFieldSource src, int64_t scalePos) {
     const uint32_t scale = src.u32le(scalePos), rate = src.u32le(scalePos + 4);
     return scale > 0 && rate > 0 ? double(scale) / double(rate) : 0;
 }
@@ -238,7 +287,7 @@ double period(ByteReader& src, int64_t scalePos) {
 // stream header's pace, and where the sound is AAC (whole frames, each checked) a frame a
 // sound chunk. Other sound goes by the byte and a player cuts it its own way: its count is
 // left to the player.
-MediaCounts writtenCounts(ByteReader& src, const AviHeaderInfo& info, const AviChunkTotals& totals, bool sound) {
+MediaCounts writtenCounts(AviFieldSource src, const AviHeaderInfo& info, const AviChunkTotals& totals, bool sound) {
     MediaCounts held;
     held.pictures = totals.videoChunkCount - totals.emptyPictureChunks;
     held.pictureSeconds = period(src, info.videoRatePos);
@@ -253,7 +302,8 @@ MediaCounts writtenCounts(ByteReader& src, const AviHeaderInfo& info, const AviC
 
 // How the pictures of a compression code tell a picture that stands alone.
 // Unknown codes are the screen and delta codes (a picture paints over the one before).
-enum class KeyRule { Unknown, Avc, MpegFourVisual, EveryPicture };
+// ZMBV is a delta code whose pictures say themselves whether they stand alone.
+enum class KeyRule { Unknown, Avc, MpegFourVisual, EveryPicture, Zmbv };
 
 KeyRule keyRule(const char* codec) {
     char c[4];
@@ -266,13 +316,15 @@ KeyRule keyRule(const char* codec) {
         return KeyRule::MpegFourVisual;
     if (is("MJPG") || is("DMB1") || is("AVRN") || std::memcmp(codec, "\0\0\0\0", 4) == 0)
         return KeyRule::EveryPicture;
+    if (is("ZMBV"))
+        return KeyRule::Zmbv;
     return KeyRule::Unknown;
 }
 
 // Whether a run of zeros inside a picture of this code is damage: only where the code keeps
-// such runs out of its data (start codes, JPEG's entropy data).
+// such runs out of its data (start codes, JPEG's entropy data, ZMBV's deflate stream).
 bool zeroRunsMeanDamage(const char* codec, KeyRule rule) {
-    return rule == KeyRule::Avc || rule == KeyRule::MpegFourVisual ||
+    return rule == KeyRule::Avc || rule == KeyRule::MpegFourVisual || rule == KeyRule::Zmbv ||
            (rule == KeyRule::EveryPicture && std::memcmp(codec, "\0\0\0\0", 4) != 0);
 }
 
@@ -283,6 +335,7 @@ bool pictureIsKey(ByteReader& d, int64_t data, uint32_t size, KeyRule rule, uint
     switch (rule) {
     case KeyRule::EveryPicture: return true;
     case KeyRule::Unknown: return pictureNumber % 1024 == 1;
+    case KeyRule::Zmbv: return size > 0 && (d.u8(data) & 1) != 0;  // the picture's intra flag
     default: break;
     }
     uint32_t zeros = 0;
@@ -340,11 +393,27 @@ bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool c
     return true;
 }
 
+// Whether [from, to) is a writer's zero padding between two chunks: all zeros, shorter than
+// the least a storage failure takes.
+bool zeroPadding(ByteReader& d, int64_t from, int64_t to) {
+    if (to - from >= kLeastLostSpan)
+        return false;
+    for (int64_t q = from; q < to; ++q)
+        if (d.u8(q) != 0)
+            return false;
+    return true;
+}
+
 // Whether a chunk chain goes on at `at` (or one pad byte later): the end of the file, or the
 // id of a stream's chunk or of a layout chunk. Header fields that happen to spell a chunk id
 // with a small size are followed by none.
 bool chunkChainAt(ByteReader& d, int64_t at, const char* const* ids) {
-    for (const int64_t q : {at, at + 1}) {
+    // Zero padding may stand between two chunks.
+    int64_t padded = at;
+    while (padded < d.size() && padded - at < kLeastLostSpan && d.u8(padded) == 0)
+        ++padded;
+    const bool padding = padded > at + 1 && padded < d.size() && padded - at < kLeastLostSpan;
+    for (const int64_t q : {at, at + 1, padding ? padded : at}) {
         if (q >= d.size())
             return true;
         const uint8_t* w = d.window(q, 4);
@@ -391,12 +460,14 @@ std::vector<int64_t> indexedPictureChunks(ByteReader& d, int64_t movi) {
 QString indexWorkPath(const QVideoRepairThread& t) { return workfiles::in(t.workFolder, workfiles::kAviIndex); }
 
 bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
-                    ByteReader& videoFormatSrc, ByteReader& videoHeaderSrc, ByteReader& audioHeaderSrc,
-                    ByteReader& audioFormatSrc);
+                    AviFieldSource videoFormatSrc, AviFieldSource videoHeaderSrc, AviFieldSource audioHeaderSrc,
+                    AviFieldSource audioFormatSrc);
 
 // The chunk scan and the output, with the stream fields read from headerSource.
-bool rebuildAviWith(QVideoRepairThread& t, ByteReader& headerSource, const AviHeaderInfo& info, bool sound) {
+bool rebuildAviWith(QVideoRepairThread& t, AviFieldSource headerSource, AviHeaderInfo info, bool sound) {
     AviChunkTotals totals;
+    info.picturePeriod = period(headerSource, info.videoRatePos);
+    info.soundBytesPerSecond = sound ? headerSource.u32le(info.audioFormatPos + 8) : 0;
     if (!IndexAviChunks(t, totals, info)) {
         QFile::remove(indexWorkPath(t));
         return false;
@@ -410,23 +481,17 @@ bool rebuildAviWith(QVideoRepairThread& t, ByteReader& headerSource, const AviHe
     return true;
 }
 
-// A file whose header list is gone: the stream lists its chunks show stand in for it, from
-// a work file the rebuild reads them from as it reads a header.
+// A file whose header list is gone: the stream lists its chunks show stand in for it, read
+// from memory as a header is read from a file.
 bool repairAviFromChunks(QVideoRepairThread& t) {
     ByteReader& d = t.damagedFile;
     AviStreamShape shape;
     if (!shapeAviFromChunks(d, moviDataStart(d), shape))
         return false;
-    const QString path = workfiles::in(t.workFolder, workfiles::kAviStreamHeader);
-    OutputFile file(path);
-    if (!file.write(shape.lists) || !file.close()) {
-        QFile::remove(path);
-        return false;
-    }
-    ByteReader lists(path);
+    AviFieldSource lists(shape.lists);
     AviHeaderInfo info;
     const auto formatSize = [&lists](int64_t s) { return lists.u32le(s + 16); };
-    constexpr int64_t kListToFormat = 56;  // the stand-in's stream headers are 56 bytes
+    constexpr int64_t kListToFormat = riff::kStreamHeaderSize;  // the stand-in's stream headers
     recordVideoList(info, 0, shape.videoStream);
     recordVideoFormat(lists, info, kListToFormat, formatSize(kListToFormat));
     const bool sound = shape.soundListAt >= 0;
@@ -435,9 +500,7 @@ bool repairAviFromChunks(QVideoRepairThread& t) {
         recordAudioList(info, shape.soundListAt, shape.audioStream);
         recordAudioFormat(lists, info, s, formatSize(s));
     }
-    const bool repaired = lists.isOpen() && rebuildAviWith(t, lists, info, sound);
-    lists.close();
-    QFile::remove(path);
+    const bool repaired = rebuildAviWith(t, lists, info, sound);
     t.containerTimingGuessed = repaired && shape.timingGuessed;
     return repaired;
 }
@@ -460,20 +523,13 @@ bool repairAviFrom(QVideoRepairThread& t, ByteReader& headerSource, bool hasAudi
     return rebuildAviWith(t, headerSource, info, sound);
 }
 
-// Builds the header bytes; numbers little-endian as RIFF has them.
-class HeaderBytes {
+// The header bytes, some copied as they stand in a header source.
+class HeaderBytes : public riff::Writer {
 public:
-    void id(const char* cc) { bytes.append(cc, 4); }
-    void u32(uint32_t v) {
-        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-        bytes.append(b, 4);
-    }
-    void zeros(int n) { bytes.append(n, '\0'); }
-    void copy(ByteReader& src, int64_t pos, uint32_t len) {
+    void copy(AviFieldSource src, int64_t pos, uint32_t len) {
         const std::vector<uint8_t> b = src.bytesAt(pos, len);
         bytes.append(reinterpret_cast<const char*>(b.data()), int(b.size()));
     }
-    QByteArray bytes;
 };
 
 // The chunk scan's walk over the damaged data: where the chunk chain stands, what the
@@ -483,7 +539,7 @@ public:
     AviChunkWalk(QVideoRepairThread& t, AviChunkTotals& totals, const AviHeaderInfo& info)
         : t_(t), d_(t.damagedFile), totals_(totals), info_(info), ids_(info), size_(d_.size()),
           index_(indexWorkPath(t)), rule_(keyRule(info.videoCodec)),
-          zeroRunsDamage_(zeroRunsMeanDamage(info.videoCodec, rule_)), delta_(rule_ == KeyRule::Unknown) {}
+          zeroRunsDamage_(zeroRunsMeanDamage(info.videoCodec, rule_)), delta_(rule_ == KeyRule::Unknown || rule_ == KeyRule::Zmbv) {}
 
     bool run() {
         t_.setStageRange(static_cast<unsigned long>(size_));
@@ -516,7 +572,7 @@ public:
 private:
     // The stretch from where the last chunk ended up to `at` held no chunk.
     void gapBefore(int64_t at, bool dataFollows) {
-        if (at <= chainEnd_)
+        if (at <= chainEnd_ || (dataFollows && zeroPadding(d_, chainEnd_, at)))
             return;
         totals_.pictureBytesLeftOut += uint64_t(at - chainEnd_);
         // The end of a cut file takes only the piece of a chunk.
@@ -528,12 +584,15 @@ private:
         return indexed_.empty() || (it != indexed_.end() && *it < to);
     }
 
-    // A delta code's picture paints over the one before: once a stretch is lost behind kept
-    // pictures, every later one would paint over the wrong picture. The output ends after
-    // the last whole picture, with the sound beside it.
+    // A delta code's picture paints over the one before. Behind a stretch that took
+    // pictures, the walk goes on at the next chunk as a player of the damaged file does;
+    // where the code tells its pictures that stand alone, the ones before the next of them
+    // would paint over a picture the output lacks: they are held as empty chunks (the last
+    // whole picture stays on screen, the sound beside them plays on in step).
     void lostBetween(int64_t at, bool dataFollows) {
-        if (delta_ && pictureKept_ && dataFollows && at > chainEnd_ && pictureIn(chainEnd_, at))
-            cut_ = true;
+        if (rule_ == KeyRule::Zmbv && pictureKept_ && dataFollows && at > chainEnd_ && pictureIn(chainEnd_, at) &&
+            !zeroPadding(d_, chainEnd_, at))
+            resuming_ = true;
         gapBefore(at, dataFollows);
     }
 
@@ -570,6 +629,17 @@ private:
                !(small && !chunkChainAt(d_, p_ + 8 + int64_t(chunkSize), idList));
     }
 
+    // Whether one more empty picture chunk keeps the pace: the pictures run no further ahead
+    // of the sound than the interleave (a sound chunk, two pictures), or without sound, the
+    // run stays short.
+    bool emptyPictureHolds() const {
+        const double period = info_.picturePeriod > 0 ? info_.picturePeriod : kMicroSecPerFrame / 1e6;
+        if (soundSeconds_ > 0)
+            return double(totals_.videoChunkCount + 1) * period <=
+                   soundSeconds_ + std::max(longestSoundChunk_, 2 * period);
+        return double(heldRun_ + 1) * period <= kLongestHeldRun;
+    }
+
     // A stream chunk met: left out where it does not decode or cannot be shown, else indexed.
     void takeChunk(const uint8_t* w, uint32_t chunkSize, bool audio, bool video) {
         const uint64_t step = uint64_t(chunkSize) + 8 + (chunkSize & 1);
@@ -584,8 +654,11 @@ private:
             key = !compressed || pictureIsKey(d_, p_ + 8, chunkSize, rule_, totals_.videoChunkCount + 1);
             keyMet_ = keyMet_ || key || rule_ == KeyRule::Unknown;
             skipping_ = !keyMet_;
+            resuming_ = resuming_ && !key;
         }
-        if (!decodes || skipping_ || cut_) {
+        if (!decodes || skipping_) {
+            // A broken delta picture takes from every picture after it, as a lost one does.
+            resuming_ = resuming_ || (video && rule_ == KeyRule::Zmbv && pictureKept_);
             gapBefore(p_, true);
             (audio ? totals_.soundBytesLeftOut : totals_.pictureBytesLeftOut) += step;
             ++(audio ? totals_.soundFramesLeftOut : totals_.picturesLeftOut);
@@ -595,6 +668,17 @@ private:
         if (p_ >= chainEnd_) {
             gapBefore(p_, true);
             chainEnd_ = p_ + int64_t(step);
+        }
+        if (video && chunkSize == 0 && !emptyPictureHolds()) {
+            p_ += 8;
+            return;
+        }
+        if (video && resuming_) {
+            totals_.pictureBytesLeftOut += chunkSize;
+            ++totals_.picturesLeftOut;
+            indexChunk(w, 0, false, true, false, 8);
+            p_ += 8 + int64_t(chunkSize);
+            return;
         }
         indexChunk(w, chunkSize, audio, video, key, step);
         // The next id starts right after the data (or its pad byte); searching on from
@@ -607,8 +691,17 @@ private:
         if (t_.logHandle.isOpen())
             t_.logHandle.writeLine(QStringLiteral("%1 %2").arg(p_).arg(chunkSize));
         t_.reportProgress(static_cast<unsigned long>(progressed_));
-        if (video)
+        if (video) {
             ++totals_.videoChunkCount;
+            heldRun_ = chunkSize == 0 ? heldRun_ + 1 : 0;
+        }
+        if (audio && chunkSize > 0) {
+            const double seconds = info_.aacRate > 0                ? 1024.0 / info_.aacRate
+                                   : info_.soundBytesPerSecond > 0 ? double(chunkSize) / info_.soundBytesPerSecond
+                                                                   : 0;
+            soundSeconds_ += seconds;
+            longestSoundChunk_ = std::max(longestSoundChunk_, seconds);
+        }
         pictureKept_ = pictureKept_ || video;
         if (chunkSize == 0)
             ++(audio ? totals_.emptySoundChunks : totals_.emptyPictureChunks);
@@ -642,7 +735,11 @@ private:
     // Pictures met before the first one that stands alone depend on lost ones: they and
     // the sound beside them are left out, as the damage took what they need.
     bool keyMet_ = false, skipping_ = false;
-    bool pictureKept_ = false, cut_ = false;
+    bool pictureKept_ = false;
+    double soundSeconds_ = 0;  // what the sound kept so far plays
+    double longestSoundChunk_ = 0;
+    uint32_t heldRun_ = 0;     // empty picture chunks kept since the last picture with data
+    bool resuming_ = false;  // behind lost pictures of a delta code, before the next that stands alone
 };
 
 }  // namespace
@@ -675,10 +772,10 @@ namespace {
 
 // Where each part of the rebuilt header is read from: the damaged file or the sample.
 struct AviHeaderSources {
-    ByteReader& videoFormat;
-    ByteReader& videoHeader;
-    ByteReader& audioHeader;
-    ByteReader& audioFormat;
+    AviFieldSource videoFormat;
+    AviFieldSource videoHeader;
+    AviFieldSource audioHeader;
+    AviFieldSource audioFormat;
 };
 
 void appendAviMainHeader(HeaderBytes& h, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
@@ -690,7 +787,7 @@ void appendAviMainHeader(HeaderBytes& h, const AviHeaderInfo& info, const AviChu
     h.u32(static_cast<uint32_t>(headerSize));
     h.id("hdrl");
     h.id("avih");
-    h.u32(kMainHeaderSize);
+    h.u32(riff::kMainHeaderSize);
     h.u32(microSecPerFrame(src.videoHeader, info.videoRatePos));
     h.u32(kMaxBytesPerSec);
     h.u32(0);
@@ -703,51 +800,58 @@ void appendAviMainHeader(HeaderBytes& h, const AviHeaderInfo& info, const AviChu
     h.zeros(16);
 }
 
-void appendAviVideoList(HeaderBytes& h, const AviHeaderInfo& info, const AviChunkTotals& totals,
-                        const AviHeaderSources& src) {
-    const uint32_t u = info.videoFormatSize;
+// A stream list: "strl", the stream header, the format as the header source has it and a name.
+void appendAviStreamList(HeaderBytes& h, const riff::StreamHeader& header, AviFieldSource format, int64_t formatPos,
+                         uint32_t formatSize, const char* name) {
     h.id("LIST");
-    h.u32(90 + u);
+    h.u32(4 + 8 + riff::kStreamHeaderSize + 8 + formatSize + 8 + 6);
     h.id("strl");
-    h.id("strh");
-    h.u32(56);
-    h.id("vids");
-    h.copy(src.videoHeader, info.videoHandlerPos, 4);
-    h.zeros(12);
-    h.copy(src.videoHeader, info.videoRatePos, 12);
-    h.u32(totals.videoChunkCount);
-    h.copy(src.videoHeader, info.videoBufferPos, 8);
-    h.zeros(8);
-    h.copy(src.videoHeader, info.videoFramePos, 4);
+    riff::appendStreamHeader(h, header);
     h.id("strf");
-    h.u32(u);
-    h.copy(src.videoFormat, info.videoFormatPos, u);  // format id, picture size and the rest, in file order
+    h.u32(formatSize);
+    h.copy(format, formatPos, formatSize);  // format id, picture size and the rest, in file order
     h.id("strn");
     h.u32(6);
-    h.bytes.append("Video ", 6);
+    h.bytes.append(name, 6);
+}
+
+void appendAviVideoList(HeaderBytes& h, const AviHeaderInfo& info, const AviChunkTotals& totals,
+                        const AviHeaderSources& src) {
+    AviFieldSource from = src.videoHeader;
+    riff::StreamHeader v;
+    std::memcpy(v.type, "vids", 4);
+    from.readAt(info.videoHandlerPos, v.handler, 4);
+    v.scale = from.u32le(info.videoRatePos);
+    v.rate = from.u32le(info.videoRatePos + 4);
+    v.start = from.u32le(info.videoRatePos + 8);
+    v.length = totals.videoChunkCount;
+    v.buffer = from.u32le(info.videoBufferPos);
+    v.quality = from.u32le(info.videoBufferPos + 4);
+    v.frame[2] = from.u16le(info.videoFramePos);
+    v.frame[3] = from.u16le(info.videoFramePos + 2);
+    appendAviStreamList(h, v, src.videoFormat, info.videoFormatPos, info.videoFormatSize, "Video ");
 }
 
 void appendAviAudioList(HeaderBytes& h, const AviHeaderInfo& info, const AviChunkTotals& totals,
                         const AviHeaderSources& src) {
-    const uint32_t u2 = info.audioFormatSize;
-    h.id("LIST");
-    h.u32(90 + u2);
-    h.id("strl");
-    h.id("strh");
-    h.u32(56);
-    h.id("auds");
-    h.copy(src.audioHeader, info.audioHandlerPos, 28);
-    const uint32_t sampleSize = audioSampleSize(src.audioHeader, info);
-    h.u32(audioLength(sampleSize, totals));
-    h.copy(src.audioHeader, info.audioBufferPos, 8);
-    h.u32(sampleSize);
-    h.copy(src.audioHeader, info.audioBufferPos + 12, 8);
-    h.id("strf");
-    h.u32(u2);
-    h.copy(src.audioFormat, info.audioFormatPos, u2);
-    h.id("strn");
-    h.u32(6);
-    h.bytes.append("Audio ", 6);
+    AviFieldSource from = src.audioHeader;
+    const int64_t at = info.audioHandlerPos;
+    riff::StreamHeader a;
+    std::memcpy(a.type, "auds", 4);
+    from.readAt(at, a.handler, 4);
+    a.flags = from.u32le(at + 4);
+    a.priorityLanguage = from.u32le(at + 8);
+    a.initialFrames = from.u32le(at + 12);
+    a.scale = from.u32le(at + 16);
+    a.rate = from.u32le(at + 20);
+    a.start = from.u32le(at + 24);
+    a.sampleSize = audioSampleSize(from, info);
+    a.length = audioLength(a.sampleSize, totals);
+    a.buffer = from.u32le(info.audioBufferPos);
+    a.quality = from.u32le(info.audioBufferPos + 4);
+    for (int k = 0; k < 4; ++k)
+        a.frame[k] = from.u16le(info.audioBufferPos + 12 + 2 * k);
+    appendAviStreamList(h, a, src.audioFormat, info.audioFormatPos, info.audioFormatSize, "Audio ");
 }
 
 // The chunks, in the order the scan logged them. Chunks that lie one after the other
@@ -804,8 +908,8 @@ bool appendAviIndex(OutputFile& out, const QString& indexPath, uint64_t indexSiz
 }
 
 bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviChunkTotals& totals, bool hasAudio,
-                    ByteReader& videoFormatSrc, ByteReader& videoHeaderSrc, ByteReader& audioHeaderSrc,
-                    ByteReader& audioFormatSrc) {
+                    AviFieldSource videoFormatSrc, AviFieldSource videoHeaderSrc, AviFieldSource audioHeaderSrc,
+                    AviFieldSource audioFormatSrc) {
     const QString indexPath = indexWorkPath(t);
 
     const uint32_t u = info.videoFormatSize;
@@ -815,7 +919,7 @@ bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviC
     const uint64_t indexSize = 16 * allChunks;
     const uint64_t riffSize = 4 + (8 + headerSize) + (8 + totals.moviSize) + (8 + indexSize);
     // AVI 1.0 sizes are 32-bit: a bigger file would carry wrapped sizes no player can follow.
-    if (riffSize > kRiffLimit || u < kMinVideoFormat) {
+    if (riffSize > kRiffLimit || u < riff::kBitmapInfoSize) {
         QFile::remove(indexPath);
         return false;
     }

@@ -38,6 +38,10 @@ struct AviHeaderInfo {
     // The video format's compression code (four characters, file order): which pictures
     // stand alone, for the index's key flags.
     char videoCodec[4] = {0, 0, 0, 0};
+    // The pace of the streams as the header source states it, for the empty picture chunks
+    // the walk keeps: seconds a picture, and the sound's bytes a second (0 where unstated).
+    double picturePeriod = 0;
+    uint32_t soundBytesPerSecond = 0;
 };
 
 // Counters of the chunk scan.

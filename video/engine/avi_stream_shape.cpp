@@ -2,8 +2,9 @@
 
 #include "video/engine/adts.h"
 #include "video/engine/mpeg_audio.h"
+#include "video/engine/riff_format.h"
 #include "video/engine/video_state.h"
-#include "video/mp4/nal_bits.h"
+#include "video/engine/avc_sps.h"
 
 #include "common/byte_reader.h"
 
@@ -22,11 +23,6 @@ namespace {
 constexpr int64_t kSurveySpan = int64_t(64) << 20;
 constexpr size_t kSoundSamples = 8;
 constexpr size_t kSpsBytes = 256;
-constexpr uint32_t kStrhSize = 56;
-constexpr uint32_t kBitmapInfoSize = 40;
-constexpr uint16_t kShapeAacTag = 0x00FF;
-constexpr uint16_t kShapeMp3Tag = 0x0055;
-constexpr uint16_t kShapeMpegTag = 0x0050;
 // A pace is taken from the sound only over this much of it, with this many pictures.
 constexpr double kLeastSoundSeconds = 1.0;
 constexpr uint32_t kLeastPictures = 10;
@@ -61,103 +57,17 @@ struct AvcPicture {
     uint32_t tickUnits = 0, timeScale = 0;  // the VUI's timing, 0 when it states none
 };
 
-void skipAvcScalingList(nalbits::Bits& b, int size) {
-    int32_t last = 8, next = 8;
-    for (int j = 0; j < size && b.ok(); ++j) {
-        if (next != 0)
-            next = (last + b.se() + 256) % 256;
-        last = next == 0 ? last : next;
-    }
-}
-
-// The timing of the VUI, read past its earlier fields.
-void readAvcTiming(nalbits::Bits& b, AvcPicture& pic) {
-    if (b.u(1) && b.u(8) == 255)  // aspect ratio, extended SAR
-        b.u(32);
-    if (b.u(1))  // overscan info
-        b.u(1);
-    if (b.u(1)) {  // video signal type
-        b.u(4);
-        if (b.u(1))
-            b.u(24);
-    }
-    if (b.u(1)) {  // chroma location
-        b.ue();
-        b.ue();
-    }
-    if (b.u(1)) {
-        const uint32_t units = b.u(32), scale = b.u(32);
-        if (b.ok() && units > 0 && scale > 0) {
-            pic.tickUnits = units;
-            pic.timeScale = scale;
-        }
-    }
-}
-
 // The picture size (cropping applied) and timing of a sequence parameter set (its unit
 // header byte first); false when it does not read as one.
 bool readAvcPicture(const uint8_t* unit, size_t n, AvcPicture& pic) {
-    nalbits::Bits b(unit + 1, n - 1);
-    const uint32_t profile = b.u(8);
-    b.u(16);
-    b.ue();
-    uint32_t chroma = 1;
-    static const uint32_t kHigh[] = {100, 110, 122, 244, 44, 83, 86, 118, 128, 138, 139, 134, 135};
-    if (std::find(std::begin(kHigh), std::end(kHigh), profile) != std::end(kHigh)) {
-        chroma = b.ue();
-        if (chroma > 3)
-            return false;
-        if (chroma == 3)
-            b.u(1);
-        b.ue();
-        b.ue();
-        b.u(1);
-        if (b.u(1))
-            for (int i = 0; i < (chroma == 3 ? 12 : 8) && b.ok(); ++i)
-                if (b.u(1))
-                    skipAvcScalingList(b, i < 6 ? 16 : 64);
-    }
-    b.ue();  // log2_max_frame_num
-    const uint32_t pocType = b.ue();
-    if (pocType == 0) {
-        b.ue();
-    } else if (pocType == 1) {
-        b.u(1);
-        b.se();
-        b.se();
-        const uint32_t cycle = b.ue();
-        if (cycle > 255)
-            return false;
-        for (uint32_t i = 0; i < cycle && b.ok(); ++i)
-            b.se();
-    } else if (pocType != 2) {
+    AvcSps sps;
+    if (!readAvcSps(unit, n, sps) || !sps.sizeRead || sps.widthMbs > 512 || sps.heightMapUnits > 512 ||
+        sps.width < 16 || sps.height < 16)
         return false;
-    }
-    b.ue();  // max_num_ref_frames
-    b.u(1);
-    const uint32_t widthMbs = b.ue() + 1, heightUnits = b.ue() + 1;
-    const uint32_t frameMbsOnly = b.u(1);
-    if (!frameMbsOnly)
-        b.u(1);
-    b.u(1);
-    uint32_t crop[4] = {0, 0, 0, 0};
-    if (b.u(1))
-        for (uint32_t& c : crop)
-            c = b.ue();
-    if (!b.ok() || widthMbs > 512 || heightUnits > 512)
-        return false;
-    const uint32_t cropX = chroma == 1 || chroma == 2 ? 2 : 1;
-    const uint32_t cropY = (chroma == 1 ? 2 : 1) * (2 - frameMbsOnly);
-    const int64_t width = int64_t(widthMbs) * 16 - int64_t(cropX) * (crop[0] + crop[1]);
-    const int64_t height = int64_t(heightUnits) * 16 * (2 - frameMbsOnly) - int64_t(cropY) * (crop[2] + crop[3]);
-    if (width < 16 || height < 16)
-        return false;
-    pic.width = uint32_t(width);
-    pic.height = uint32_t(height);
-    if (b.u(1))
-        readAvcTiming(b, pic);
-    if (!b.ok())
-        pic.tickUnits = pic.timeScale = 0;
+    pic.width = sps.width;
+    pic.height = sps.height;
+    pic.tickUnits = sps.tickUnits;
+    pic.timeScale = sps.timeScale;
     return true;
 }
 
@@ -285,12 +195,12 @@ bool mpegSoundShape(const ChunkSurvey& s, SoundShape& shape) {
         shape.channels = channels;
         shape.frameSamples = samples;
         shape.byteRate = shape.byteRate == 0 ? bitRate / 8 : shape.byteRate;
-        shape.tag = (c[1] >> 1 & 3) == 1 ? kShapeMp3Tag : kShapeMpegTag;
+        shape.tag = (c[1] >> 1 & 3) == 1 ? riff::kWaveMp3 : riff::kWaveMpeg;
         oneEach = oneEach && c.size() == bytes;
     }
     if (oneEach)
         shape.byteRate = 0;
-    if (shape.tag == kShapeMp3Tag) {
+    if (shape.tag == riff::kWaveMp3) {
         // MPEGLAYER3WAVEFORMAT: the id, padding flags, block size, frames a block, delay.
         const uint16_t words[] = {12, 1, 2, 0, uint16_t(shape.frameSamples), 1, 0};
         for (const uint16_t v : words)
@@ -354,48 +264,37 @@ Pace paceFromSound(const ChunkSurvey& s, const SoundShape& sound) {
     return paceNear((s.pictures - 1) / seconds);
 }
 
-void put16(QByteArray& b, uint32_t v) { b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF)); }
-void put32(QByteArray& b, uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
+// "strl" and the stream header.
+void streamList(riff::Writer& b, const char* type, const char* handler, uint32_t scale, uint32_t rate, uint32_t length,
+                uint32_t buffer, uint32_t sampleSize, uint32_t width, uint32_t height) {
+    riff::StreamHeader h;
+    std::memcpy(h.type, type, 4);
+    std::memcpy(h.handler, handler, 4);
+    h.scale = scale;
+    h.rate = rate;
+    h.length = length;
+    h.buffer = buffer;
+    h.sampleSize = sampleSize;
+    h.frame[2] = uint16_t(width);
+    h.frame[3] = uint16_t(height);
+    b.id("strl");
+    riff::appendStreamHeader(b, h);
 }
 
-// "strl", "strh", 56 and the stream header's fields.
-void streamHeader(QByteArray& b, const char* type, const char* handler, uint32_t scale, uint32_t rate, uint32_t length,
-                  uint32_t buffer, uint32_t sampleSize, uint32_t width, uint32_t height) {
-    b.append("strlstrh", 8);
-    put32(b, kStrhSize);
-    b.append(type, 4).append(handler, 4);
-    put32(b, 0);  // flags
-    put32(b, 0);  // priority, language
-    put32(b, 0);  // initial frames
-    put32(b, scale);
-    put32(b, rate);
-    put32(b, 0);  // start
-    put32(b, length);
-    put32(b, buffer);
-    put32(b, 0xFFFFFFFFu);  // quality: the default
-    put32(b, sampleSize);
-    put16(b, 0);
-    put16(b, 0);
-    put16(b, width);
-    put16(b, height);
-}
-
-void soundLists(QByteArray& b, const ChunkSurvey& s, const SoundShape& sound) {
+void soundLists(riff::Writer& b, const ChunkSurvey& s, const SoundShape& sound) {
     const bool byBytes = sound.byteRate > 0;
-    streamHeader(b, "auds", "\0\0\0\0", byBytes ? 1 : sound.frameSamples, byBytes ? sound.byteRate : uint32_t(sound.rate),
+    streamList(b, "auds", "\0\0\0\0", byBytes ? 1 : sound.frameSamples, byBytes ? sound.byteRate : uint32_t(sound.rate),
                  byBytes ? uint32_t(std::min<uint64_t>(s.soundBytes, UINT32_MAX)) : s.soundChunks, s.largestSound,
                  byBytes ? 1 : 0, 0, 0);
-    b.append("strf", 4);
-    put32(b, 18 + uint32_t(sound.extra.size()));
-    put16(b, sound.tag);
-    put16(b, uint32_t(sound.channels));
-    put32(b, uint32_t(sound.rate));
-    put32(b, sound.byteRate);
-    put16(b, byBytes ? 1 : uint32_t(sound.tag == kShapeAacTag ? 768 * sound.channels : sound.frameSamples));
-    put16(b, sound.tag == kShapeAacTag ? 16 : 0);
-    b.append(sound.extra);
+    b.id("strf");
+    b.u32(riff::kWaveFormatExSize + uint32_t(sound.extra.size()));
+    b.u16(sound.tag);
+    b.u16(uint32_t(sound.channels));
+    b.u32(uint32_t(sound.rate));
+    b.u32(sound.byteRate);
+    b.u16(byBytes ? 1 : uint32_t(sound.tag == riff::kWaveAac ? 768 * sound.channels : sound.frameSamples));
+    b.u16(sound.tag == riff::kWaveAac ? 16 : 0);
+    b.bytes.append(sound.extra);
 }
 
 }  // namespace
@@ -413,7 +312,7 @@ bool shapeAviFromChunks(ByteReader& d, int64_t from, AviStreamShape& shape) {
         pace = paceFromSound(s, sound);
     } else if (const std::vector<int> aacRates = s.sound.empty() ? std::vector<int>() : aacSoundRates(s, aacChannels);
                !aacRates.empty()) {
-        sound.tag = kShapeAacTag;
+        sound.tag = riff::kWaveAac;
         sound.channels = aacChannels;
         sound.frameSamples = 1024;
         // The rate whose pace lies nearest a recorder's picture rate; without a pace to
@@ -456,25 +355,25 @@ bool shapeAviFromChunks(ByteReader& d, int64_t from, AviStreamShape& shape) {
         pace = {1, 25, 1};
     shape.timingGuessed = pace.miss > kRateRoom;
     const AvcPicture& pic = s.picture;
-    QByteArray& b = shape.lists;
-    b.clear();
-    streamHeader(b, "vids", "H264", pace.scale, pace.rate, s.pictures, s.largestPicture, 0, pic.width, pic.height);
-    b.append("strf", 4);
-    put32(b, kBitmapInfoSize);
-    put32(b, kBitmapInfoSize);
-    put32(b, pic.width);
-    put32(b, pic.height);
-    put16(b, 1);   // planes
-    put16(b, 24);  // bits a pixel
-    b.append("H264", 4);
-    put32(b, pic.width * pic.height * 3);
-    b.append(16, '\0');
+    riff::Writer b;
+    streamList(b, "vids", "H264", pace.scale, pace.rate, s.pictures, s.largestPicture, 0, pic.width, pic.height);
+    b.id("strf");
+    b.u32(riff::kBitmapInfoSize);
+    b.u32(riff::kBitmapInfoSize);
+    b.u32(pic.width);
+    b.u32(pic.height);
+    b.u16(1);   // planes
+    b.u16(24);  // bits a pixel
+    b.id("H264");
+    b.u32(pic.width * pic.height * 3);
+    b.zeros(16);
     shape.videoStream = s.videoStream;
     shape.soundListAt = -1;
     if (sound.rate > 0 && s.audioStream >= 0 && s.audioStream != s.videoStream) {
-        shape.soundListAt = b.size();
+        shape.soundListAt = b.bytes.size();
         shape.audioStream = s.audioStream;
         soundLists(b, s, sound);
     }
+    shape.lists = b.bytes;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "video/engine/indexed_counts.h"
 
 #include "common/byte_reader.h"
+#include "video/engine/riff_format.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr int64_t kChunkHead = 8;
 constexpr int64_t kIndexEntry = 16;  // id, flags, offset, size
-constexpr uint16_t kAacTag = 0x00FF;
 
 // What a sound stream list states: AAC sound, whose chunks are whole frames, and its
 // length in frames where it counts in frames (no sample size); -1 where it does not.
@@ -35,7 +35,7 @@ int64_t headerFrames(ByteReader& in, int64_t from, int64_t end, SoundList& sound
             soundList = true;
             soundLength = in.u32le(p + kChunkHead + 44) == 0 ? int64_t(in.u32le(p + kChunkHead + 32)) : -1;
         } else if (in.fourccAt(p, "strf") && size >= 2 && soundList && !sound.aac &&
-                   in.u16le(p + kChunkHead) == kAacTag) {
+                   in.u16le(p + kChunkHead) == riff::kWaveAac) {
             sound.aac = true;
             sound.frames = soundLength;
         }

@@ -1,6 +1,7 @@
 #include "video/mp4/picture_order.h"
 
-#include "video/mp4/nal_bits.h"
+#include "video/engine/avc_sps.h"
+#include "video/engine/nal_bits.h"
 
 #include <algorithm>
 #include <array>
@@ -9,52 +10,20 @@ namespace {
 
 using nalbits::Bits;
 
-void skipScalingList(Bits& b, int size) {
-    int32_t last = 8, next = 8;
-    for (int j = 0; j < size && b.ok(); ++j) {
-        if (next != 0)
-            next = (last + b.se() + 256) % 256;
-        last = next == 0 ? last : next;
-    }
-}
-
 }  // namespace
 
 AvcOrderRules readAvcOrderRules(const uint8_t* unit, size_t n) {
     AvcOrderRules r;
-    if (n < 4 || (unit[0] & 0x1F) != 7)
+    AvcSps sps;
+    if (!readAvcSps(unit, n, sps))
         return r;
-    Bits b(unit + 1, n - 1);
-    const uint32_t profile = b.u(8);
-    b.u(16);  // constraint flags, level
-    b.ue();   // seq_parameter_set_id
-    static const uint32_t kHighProfiles[] = {100, 110, 122, 244, 44, 83, 86, 118, 128, 138, 139, 134, 135};
-    if (std::find(std::begin(kHighProfiles), std::end(kHighProfiles), profile) != std::end(kHighProfiles)) {
-        const uint32_t chroma = b.ue();
-        if (chroma == 3)
-            r.separateColourPlane = b.u(1) != 0;
-        b.ue();  // bit depths
-        b.ue();
-        b.u(1);
-        if (b.u(1)) {  // scaling matrices
-            for (int i = 0; i < (chroma == 3 ? 12 : 8) && b.ok(); ++i)
-                if (b.u(1))
-                    skipScalingList(b, i < 6 ? 16 : 64);
-        }
-    }
-    const uint32_t log2MaxFrameNum = b.ue() + 4;
-    r.pocType = b.ue();
-    if (r.pocType == 0)
-        r.log2MaxPocLsb = b.ue() + 4;
-    else if (r.pocType != 2)
+    r.pocType = sps.pocType;
+    r.separateColourPlane = sps.separateColourPlane;
+    if (sps.pocType == 1)
         return r;  // type 1 is not followed
-    b.ue();   // max_num_ref_frames
-    b.u(1);   // gaps_in_frame_num_value_allowed_flag
-    b.ue();   // width and height in macroblocks
-    b.ue();
-    const bool frameMbsOnly = b.u(1) != 0;
-    r.log2MaxFrameNum = log2MaxFrameNum;
-    r.usable = b.ok() && frameMbsOnly && log2MaxFrameNum <= 16 && (r.pocType != 0 || r.log2MaxPocLsb <= 16);
+    r.log2MaxPocLsb = sps.log2MaxPocLsb;
+    r.log2MaxFrameNum = sps.log2MaxFrameNum;
+    r.usable = sps.frameMbsOnly && sps.log2MaxFrameNum <= 16 && (sps.pocType != 0 || sps.log2MaxPocLsb <= 16);
     return r;
 }
 

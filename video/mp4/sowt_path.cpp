@@ -9,7 +9,7 @@
 #include "common/output_file.h"
 #include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
-#include "video/mp4/nal_bits.h"
+#include "video/engine/nal_bits.h"
 #include "video/mp4/pcm_paths.h"
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/scan_log.h"

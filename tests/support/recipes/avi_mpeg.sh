@@ -63,3 +63,10 @@ recipe_mpeg4_skipped_pictures_avi() {
   ff -f lavfi -i "$(vsrc 160x120 25 2)" -f lavfi -i "$(asrc 48000 2)" -vf "select='not(eq(mod(n\,10)\,5))'" \
      -fps_mode passthrough -c:v mpeg4 -g 12 -c:a aac -b:a 96k "${bitexact[@]}" -f avi "$out"
 }
+
+# A screen-capture code that paints each picture over the one before (a whole picture every
+# 25th), with PCM sound beside it.
+recipe_zmbv_pcm_avi() {
+  ff -f lavfi -i "$(vsrc 160x120 10 10)" -f lavfi -i "$(asrc 22050 10)" \
+     -c:v zmbv -g 25 -c:a pcm_s16le "${bitexact[@]}" -f avi "$out"
+}

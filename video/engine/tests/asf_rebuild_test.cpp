@@ -3,6 +3,7 @@
 #include "container_test_support.h"
 #include "tests/support/damage.h"
 #include "tests/support/run_tool.h"
+#include "video/engine/tests/real_file_table.h"
 
 #include <QElapsedTimer>
 #include <functional>
@@ -292,3 +293,32 @@ TEST(AsfRebuild, RandomDamageNeverCrashesHangsOrGrows) {
 }
 
 }  // namespace
+
+// Through the driver, a stretch zeroed in the middle leaves no packet behind that runs into
+// it (zeros read as payloads of a stream 0 no file has): the output decodes with no more errors than a plain remux of the damaged file, keeps
+// what the remux keeps but the picture the zeros broke, and its length is its packets'.
+TEST(AsfRebuild, AZeroedStretchLeavesNoBrokenPacketBehind) {
+    struct Row {
+        const char* name;
+        QString source;
+    };
+    const Row rows[] = {
+        {"WMV2 and WMA, the zeros begin inside a packet", media("wmv2_wmav2_long.wmv")},
+        {"camera MPEG-4 v3", fixture("video/sample-960x540.asf")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_FALSE(row.source.isEmpty());
+        const QString damaged = damagedCopy(row.source, QStringLiteral("zeroed-") + QFileInfo(row.source).fileName());
+        ASSERT_TRUE(realfiles::applyDamage(damaged, QFileInfo(damaged).size(), realfiles::Damage::MiddleZeroed));
+        const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), scratchDir() + "/dest");
+        ASSERT_TRUE(r.repaired);
+        const QString remux = scratchDir() + QStringLiteral("/remux-") + QFileInfo(damaged).fileName();
+        ASSERT_EQ(0, runTool("ffmpeg", {"-nostdin", "-v", "quiet", "-y", "-i", damaged, "-map", "0", "-c", "copy", remux})
+                         .exitCode);
+        EXPECT_LE(realfiles::lineCount(decodeErrors(r.output)), realfiles::lineCount(decodeErrors(remux)));
+        EXPECT_GE(countFrames(r.output, "v"), countFrames(remux, "v") - 1);
+        EXPECT_EQ(countPackets(r.output, "a"), countPackets(remux, "a"));
+        EXPECT_EQ("", realfiles::headerLies(r.output, row.source).toStdString());
+    }
+}

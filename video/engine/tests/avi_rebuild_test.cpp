@@ -8,6 +8,7 @@
 #include "video/engine/tests/real_file_table.h"
 #include "video/engine/tests/repair_job.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -444,4 +445,103 @@ TEST(AviRebuild, CountsWhatItWroteAsAPlayerReadsIt) {
             EXPECT_EQ(own.soundFrameSeconds, 0);
         }
     }
+}
+
+namespace {
+
+// The healthy file with every chunk of its movi list followed by `padding` zero bytes,
+// and `emptyPictures` empty picture chunks after the first third of its chunks.
+QByteArray rewrittenMovi(const QByteArray& healthy, int padding, int emptyPictures) {
+    const std::vector<Chunk> chunks = moviChunks(healthy);
+    const int movi = healthy.indexOf("movi");
+    const int end = movi - 8 + 8 + int(le32(healthy, movi - 4));
+    QByteArray body;
+    for (size_t k = 0; k < chunks.size(); ++k) {
+        if (k == chunks.size() / 3)
+            for (int e = 0; e < emptyPictures; ++e)
+                body.append("00dc\0\0\0\0", 8);
+        const Chunk& c = chunks[k];
+        body.append(healthy.mid(c.offset, 8 + int(c.size + (c.size & 1)))).append(QByteArray(padding, '\0'));
+    }
+    return healthy.left(movi + 4) + body + healthy.mid(end);
+}
+
+struct PastDamageRow {
+    const char* name;
+    const char* source;  // a recipe, or a fixture under video/
+    std::function<bool(const QString& path, const QByteArray& healthy)> damage;
+    bool wholeRecording;  // every picture and sound frame is still there and none is marked lost
+    bool toTheEnd;        // the output plays as long as the remux of the damaged file
+};
+
+}  // namespace
+
+// A rebuild goes on past what the damage took as a plain remux of the damaged file does, with
+// the sound beside the pictures, and neither loses nor invents pictures where chunks stand
+// apart: zero padding between chunks, a flood of empty picture chunks.
+TEST(AviRebuild, GoesOnPastTheDamageWithTheSound) {
+    const auto middleZeroed = [](const QString& p, const QByteArray& b) {
+        return zeroRange(p, b.size() / 2 - 32 * 1024, 64 * 1024);
+    };
+    const auto headZeroed = [](const QString& p, const QByteArray&) { return zeroRange(p, 0, 64 * 1024); };
+    const auto padded = [](const QString& p, const QByteArray& b) { return writeAll(p, rewrittenMovi(b, 64, 0)); };
+    const auto flooded = [](const QString& p, const QByteArray& b) {
+        return writeAll(p, rewrittenMovi(b, 0, 100000));
+    };
+    const std::vector<PastDamageRow> rows = {
+        {"screen capture with PCM, 64 KiB zeroed in the middle", "zmbv_pcm.avi", middleZeroed, false, true},
+        {"H.264 and AAC, head zeroed", "h264_aac.avi", headZeroed, false, false},
+        {"camera MJPEG and PCM, 64 zero bytes after every chunk", "mjpeg-pcm-100-0306.avi", padded, true, true},
+        {"camera MJPEG and PCM, 100,000 empty picture chunks", "mjpeg-pcm-100-0306.avi", flooded, true, true},
+    };
+    for (const PastDamageRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString name = QString::fromLatin1(row.source);
+        const QString original = name.startsWith("mjpeg") ? fixture("video/" + name) : media(name);
+        ASSERT_FALSE(original.isEmpty());
+        const QByteArray healthy = readAll(original);
+        const QString damaged = scratchDir() + QStringLiteral("/damaged-") + name;
+        ASSERT_TRUE(copyFile(original, damaged));
+        ASSERT_TRUE(row.damage(damaged, healthy));
+        const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), scratchDir() + "/dest");
+        ASSERT_TRUE(r.repaired);
+        EXPECT_EQ("", decodeErrors(r.output).toStdString());
+        const int pictures = countFrames(r.output, "v"), sound = countFrames(r.output, "a");
+        const int originalPictures = countFrames(original, "v"), originalSound = countFrames(original, "a");
+        EXPECT_LE(pictures, originalPictures);
+        EXPECT_LE(sound, originalSound);
+        EXPECT_LE(duration(r.output), duration(original) + 0.1);
+        const realfiles::SoundTracks remuxed = realfiles::remuxSoundTracks(damaged, scratchDir());
+        EXPECT_GE(sound, remuxed.frames.value(0, 0));
+        // The zeros took a tenth of the clip at most: the sound around them stays.
+        EXPECT_GE(sound, originalSound * 8 / 10);
+        if (row.toTheEnd) {
+            const QString remux = scratchDir() + QStringLiteral("/remux-") + name;
+            ASSERT_EQ(0, runTool("ffmpeg", {"-nostdin", "-v", "quiet", "-y", "-i", damaged, "-c", "copy", remux}).exitCode);
+            EXPECT_GE(duration(r.output), duration(remux) - 0.2);
+        }
+        if (row.wholeRecording) {
+            EXPECT_EQ(originalPictures, pictures);
+            EXPECT_EQ(originalSound, sound);
+            EXPECT_EQ(0u, r.picturesLeftOut);
+            EXPECT_EQ(0u, r.soundFramesLeftOut);
+        }
+    }
+}
+
+// A file whose header list is gone gets stand-in stream lists from its chunks, built in
+// memory: a work folder where no work file can be written under their old name costs
+// nothing, and the rebuild, not another route, repairs it.
+TEST(AviRebuild, AHeaderlessFileNeedsNoWorkFileForItsStandInHeader) {
+    const QString original = media("h264_aac.avi");
+    ASSERT_FALSE(original.isEmpty());
+    const QString damaged = scratchDir() + QStringLiteral("/headless.avi");
+    ASSERT_TRUE(copyFile(original, damaged));
+    ASSERT_TRUE(zeroRange(damaged, 0, 64 * 1024));
+    RepairJob job(damaged);
+    ASSERT_TRUE(QDir().mkpath(job.thread->workFolder + QStringLiteral("/StreamLists.avih")));
+    ASSERT_TRUE(RepairAvi(*job, true));
+    EXPECT_EQ("", decodeErrors(job.output).toStdString());
+    EXPECT_GT(countFrames(job.output, "v"), 0);
+    EXPECT_GT(countFrames(job.output, "a"), 0);
 }
