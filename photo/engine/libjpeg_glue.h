@@ -60,6 +60,14 @@ struct Destination {
     std::vector<JOCTET> buf;
 };
 
+// A re-encoding keeps what the source's header carries beyond the picture (Exif, colour
+// profile, XMP, comments): its application and comment segments are kept as the header is
+// read (call before jpeg_read_header) and written behind the new file's own header (call
+// after jpeg_write_coefficients). The JFIF and Adobe segments libjpeg writes itself are not
+// written twice.
+void keepHeaderSegments(j_decompress_ptr cinfo);
+void writeKeptSegments(j_decompress_ptr cinfo, j_compress_ptr dinfo);
+
 // Errors jump to err.jump; messages are logged under the file name of path.
 void prepareErrors(ErrorManager& err, const QString& path);
 void attachSource(j_decompress_ptr cinfo, Source& src, ByteReader& in);

@@ -640,6 +640,7 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
     jpeg_create_decompress(&cinfo);
     capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
     attachSource(&cinfo, src, in);
+    keepHeaderSegments(&cinfo);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
         int64_t(cinfo.image_width) * cinfo.image_height > maxPixels) {
         jpeg_destroy_decompress(&cinfo);
@@ -664,6 +665,7 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
     jpeg_copy_critical_parameters(&cinfo, &dinfo);
     dinfo.image_height = height;
     jpeg_write_coefficients(&dinfo, coefficients);
+    writeKeptSegments(&cinfo, &dinfo);
     jpeg_finish_compress(&dinfo);
     jpeg_destroy_compress(&dinfo);
     jpeg_destroy_decompress(&cinfo);
