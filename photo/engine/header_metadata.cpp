@@ -60,6 +60,8 @@ std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEn
             continue;
         }
         const uint8_t code = src.u8(p + 1);
+        if (code == 0xDA)
+            break;  // the photo's scan: its header ends here
         if (code == 0xD8 && p > from) {
             // A picture inside a header whose start was lost (an Exif thumbnail): its own
             // segments are not the photo's.

@@ -16,8 +16,9 @@ struct Span {
     int64_t size = 0;
 };
 
-// The intact application and comment segments between `from` and `headerEnd` (where the
-// image's scan starts), in file order. A segment is intact when its length ends on the
+// The intact application and comment segments from `from` up to the image's first scan
+// (at the latest `headerEnd`), in file order: a thumbnail's scan inside an Exif block is
+// stepped over with the block. A segment is intact when its length ends on the
 // next marker inside that stretch; an APP1 must be XMP or an Exif block whose TIFF header
 // reads, and a colour profile goes whole (every chunk once, in order) or not at all. A
 // multi-picture index is left out: it points at pictures behind the photo that a

@@ -79,7 +79,7 @@ bool insertedMarker(uint8_t code, const ScanMarkers& m) {
 // again, more than one damaged stuffed zero would ever make, and a restart interval defined
 // between its scans (a progressive file may define it there).
 ScanMarkers readScanMarkers(ByteReader& src, int64_t markerPos, int64_t length, bool restartsExplained) {
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     constexpr int kRecurring = 3;
     ScanMarkers m{restartsExplained, false};
     // Both are marker pairs that end data: the scanner's list has them where it covers the scan.
@@ -128,7 +128,7 @@ bool writeWithoutInserted(OutputFile& out, const uint8_t* buf, size_t n, const S
 bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, int64_t length,
                            bool restartsExplained) {
     const ScanMarkers markers = readScanMarkers(src, markerPos, length, restartsExplained);
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     const std::vector<StrayOffsetNode> runs = straysWithin(length);
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
     size_t run = 0;
@@ -199,7 +199,7 @@ int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
                 return *e;
         return -1;
     }
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
     for (int64_t p = from; p + 1 < end && !stopped(); p += kPiece) {
         const size_t n = size_t(std::min(kPiece, end - 1 - p));
@@ -356,12 +356,14 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     RebuiltJpegWriter writer(self, out, src, restartsExplained);
 
     out.write("\xFF\xD8", 2);
-    // The photo's camera, date, orientation and colours: its header up to the first scan.
-    const auto scan = std::find_if(list.begin() + std::ptrdiff_t(std::min(first, list.size())), list.end(),
-                                   [](const JpegSegmentNode& n) { return n.marker == SOS; });
-    // The main image's header may have lost its first segments: it is read from the start.
-    if (first < list.size() && scan != list.end())
-        headermeta::write(src, headermeta::intactSegments(src, first == 0 ? 0 : list[first].offset - 2, scan->offset - 2),
+    // The photo's camera, date, orientation and colours: its header up to its scan. The main
+    // image's header may have lost its first segments: it is read from the start. A list
+    // may hold a thumbnail's scan too, inside the Exif block: the walk steps over it.
+    int64_t lastScan = -1;
+    for (size_t i = first; i < list.size(); ++i)
+        lastScan = list[i].marker == SOS ? std::max(lastScan, list[i].offset - 2) : lastScan;
+    if (lastScan >= 0)
+        headermeta::write(src, headermeta::intactSegments(src, first == 0 ? 0 : list[first].offset - 2, lastScan + 2),
                           out);
     for (size_t i = first; i < list.size(); ++i) {
         const JpegSegmentNode& node = list[i];

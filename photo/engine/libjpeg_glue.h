@@ -4,6 +4,7 @@
 // counted and sent to the run log, never to the terminal.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
+#include "photo/engine/jpeg_limits.h"
 
 #include <QString>
 #include <csetjmp>
@@ -14,7 +15,7 @@
 
 namespace jpegglue {
 
-constexpr size_t kReadPiece = 64 * 1024;
+constexpr size_t kReadPiece = PhotoLimits::kChunk;
 
 // libjpeg keeps a whole frame's coefficients where a scan is progressive and where a scan
 // is read as coefficients. A damaged or hostile frame header may claim a frame that its
