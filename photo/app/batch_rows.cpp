@@ -130,6 +130,27 @@ QString heicOutputPath(const QString& workFolder, const QString& name) {
     return workFolder + QStringLiteral("/HEIC_Repaired/") + QString(name).remove(QLatin1Char('/'));
 }
 
+namespace {
+
+// A JPEG's picture: the file without the metadata segments (APPn, COM) of its header. The
+// photo keeps its Exif and colour profile; an engine's copy of it may have come without.
+QByteArray pictureOf(const QByteArray& jpeg) {
+    QByteArray out = jpeg.left(2);
+    int p = 2;
+    while (p + 4 <= jpeg.size() && uint8_t(jpeg[p]) == 0xFF) {
+        const uint8_t code = uint8_t(jpeg[p + 1]);
+        const int next = p + 2 + (uint8_t(jpeg[p + 2]) << 8 | uint8_t(jpeg[p + 3]));
+        if (code == 0xDA || next > jpeg.size())
+            break;
+        if (!((code >= 0xE0 && code <= 0xEF) || code == 0xFE))
+            out += jpeg.mid(p, next - p);
+        p = next;
+    }
+    return out + jpeg.mid(p);
+}
+
+}  // namespace
+
 QStringList withoutCopiesOfMain(const QString& workFolder, const QString& rowSuffix, const QStringList& names) {
     if (!isJpeg(rowSuffix))
         return names;
@@ -148,17 +169,18 @@ QStringList withoutCopiesOfMain(const QString& workFolder, const QString& rowSuf
     if (mainPath.isEmpty() || !main.isFile())
         return names;
     QStringList kept;
-    QByteArray mainBytes;
+    QByteArray mainPicture;
+    {
+        QFile f(mainPath);
+        if (f.open(QIODevice::ReadOnly))
+            mainPicture = pictureOf(f.readAll());
+    }
     for (const QString& name : names) {
         const QString path = pathOf(name);
-        if (tagged(name) && QFileInfo(path).size() == main.size()) {
-            if (mainBytes.isNull()) {
-                QFile f(mainPath);
-                if (f.open(QIODevice::ReadOnly))
-                    mainBytes = f.readAll();
-            }
+        const qint64 size = QFileInfo(path).size();
+        if (tagged(name) && size >= mainPicture.size() && size <= main.size()) {
             QFile f(path);
-            if (f.open(QIODevice::ReadOnly) && f.readAll() == mainBytes) {
+            if (f.open(QIODevice::ReadOnly) && pictureOf(f.readAll()) == mainPicture) {
                 f.close();
                 QFile::remove(path);
                 continue;

@@ -60,8 +60,9 @@ bool isThumbnailName(const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensi
 QStringList listingOrder(const QStringList& repairedFiles);
 // Where the job opens an output of a row whose name has the upper-case suffix rowSuffix.
 QString outputImagePath(const QString& workFolder, const QString& rowSuffix, const QString& name);
-// names without the embedded images of a JPEG row that are byte for byte its main output
-// (some cameras store the whole picture again as an "embedded" image); their files are
+// names without the embedded images of a JPEG row that are its main output's picture byte
+// for byte, metadata aside (some cameras store the whole picture again as an "embedded"
+// image, and the photo keeps its Exif where the copy may not); their files are
 // deleted from the work folder, so a save never copies them either.
 // Where a HEIC output of that name lies in the work folder.
 QString heicOutputPath(const QString& workFolder, const QString& name);

@@ -22,7 +22,7 @@ namespace imagecheck {
 // the end of a cut file asks again and again, and each ask must not cost a system call.
 class ReaderDevice : public QIODevice {
 public:
-    explicit ReaderDevice(const QString& path) { reader_.open(path, 64 * 1024); }
+    explicit ReaderDevice(const QString& path) { reader_.open(path, PhotoLimits::kChunk); }
     bool isSequential() const override { return false; }
     qint64 size() const override { return reader_.size(); }
 

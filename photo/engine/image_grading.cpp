@@ -94,7 +94,7 @@ void SaveFile::CopyEmbeddedImage(OutputFile& out, int index) {
         return;
     // The image is always taken from the user's file, whatever is being read meanwhile.
     ByteReader src;
-    if (!src.open(gState.selectedFilePath, 64 * 1024))
+    if (!src.open(gState.selectedFilePath, PhotoLimits::kChunk))
         return;
     copyImage(src, out, taken->nestedStart[k], taken->nestedLength[k]);
 }
@@ -103,7 +103,7 @@ void SaveFile::CopyEmbeddedImageAlt(OutputFile& out, int index) {
     GlobalState& s = gState;
     s.altRescanOfOriginal = 0;
     s.currentFile.close();
-    if (!s.currentFile.open(s.selectedFilePath, 64 * 1024))
+    if (!s.currentFile.open(s.selectedFilePath, PhotoLimits::kChunk))
         return;
     ByteReader& src = s.currentFile;
 

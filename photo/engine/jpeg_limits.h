@@ -19,7 +19,8 @@ struct PhotoLimits {
     static constexpr size_t kMaxNotedSkips = 1 << 16;
     // Longest DHT segment (length field) that counts as a plausible table set.
     static constexpr uint16_t kLongestDhtLength = 418;
-    // Chunk of a long copy or of a byte scan between stop-flag polls.
+    // Chunk of a long copy or of a byte scan between stop-flag polls, and the window of a
+    // reader that passes over a whole file.
     static constexpr size_t kChunk = 64 * 1024;
     // How far before the scan marker a broken header is searched for intact segments.
     static constexpr int64_t kHeaderSearch = 256 * 1024;

@@ -1,8 +1,9 @@
-// The rebuilt JPEG writer: a fresh SOI, the segments a decoder needs in list order (the
-// Adobe segment among them, with built-in DQT and DHT segments where the file's are
-// recognised), a fresh EOI, the stray 0xFF bytes of the scan data mended back into stuffed
-// zeros, and marker pairs inserted into the scan dropped.
+// The rebuilt JPEG writer: a fresh SOI, the source's intact metadata segments (Exif, ICC,
+// XMP, Adobe), the segments a decoder needs in list order (with built-in DQT and DHT
+// segments where the file's are recognised), a fresh EOI, the stray 0xFF bytes of the
+// scan data mended back into stuffed zeros, and marker pairs inserted into the scan dropped.
 #include "photo/engine/hoffmann.h"
+#include "photo/engine/header_metadata.h"
 #include "common/copy_range.h"
 #include "photo/engine/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
@@ -21,10 +22,10 @@ using namespace jpegmarker;
 
 namespace {
 
-// The Adobe segment (APP14) says how the components are coded: without it a YCCK photo is
-// read as CMYK and a CMYK one may be taken for YCC, both in false colours.
+// The segments a decoder needs; what the header carries besides (the Adobe segment among
+// it) is written from the source's intact segments before them.
 bool kept(uint16_t m) {
-    return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 || m == DHT || m == SOS || m == DRI || m == APP14;
+    return m == DQT || m == SOF0 || m == SOF1 || m == SOF2 || m == DHT || m == SOS || m == DRI;
 }
 
 // Copies len bytes of the source from pos to the end of the output.
@@ -78,7 +79,7 @@ bool insertedMarker(uint8_t code, const ScanMarkers& m) {
 // again, more than one damaged stuffed zero would ever make, and a restart interval defined
 // between its scans (a progressive file may define it there).
 ScanMarkers readScanMarkers(ByteReader& src, int64_t markerPos, int64_t length, bool restartsExplained) {
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     constexpr int kRecurring = 3;
     ScanMarkers m{restartsExplained, false};
     // Both are marker pairs that end data: the scanner's list has them where it covers the scan.
@@ -127,7 +128,7 @@ bool writeWithoutInserted(OutputFile& out, const uint8_t* buf, size_t n, const S
 bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, int64_t length,
                            bool restartsExplained) {
     const ScanMarkers markers = readScanMarkers(src, markerPos, length, restartsExplained);
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     const std::vector<StrayOffsetNode> runs = straysWithin(length);
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
     size_t run = 0;
@@ -198,7 +199,7 @@ int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
                 return *e;
         return -1;
     }
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
     for (int64_t p = from; p + 1 < end && !stopped(); p += kPiece) {
         const size_t n = size_t(std::min(kPiece, end - 1 - p));
@@ -238,6 +239,7 @@ public:
             // A table whose class and id byte went with its counts (a zeroed segment)
             // takes the first of its length's class that this image has not defined:
             // files that keep each table in a segment of its own define them in turn.
+            self_.huffmanGuessed = true;
             std::vector<uint8_t> named = seg;
             named[4] = Hoffmann::UndefinedClassId(seg[4], length, huffmanDefined_);
             Hoffmann().MatchByClass(named.data(), length);
@@ -350,9 +352,19 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     self.scanRanToEnd = false;
     self.guessedDc.clear();
     self.tableLostWhole = false;
+    self.huffmanGuessed = false;
     RebuiltJpegWriter writer(self, out, src, restartsExplained);
 
     out.write("\xFF\xD8", 2);
+    // The photo's camera, date, orientation and colours: its header up to its scan. The main
+    // image's header may have lost its first segments: it is read from the start. A list
+    // may hold a thumbnail's scan too, inside the Exif block: the walk steps over it.
+    int64_t lastScan = -1;
+    for (size_t i = first; i < list.size(); ++i)
+        lastScan = list[i].marker == SOS ? std::max(lastScan, list[i].offset - 2) : lastScan;
+    if (lastScan >= 0)
+        headermeta::write(src, headermeta::intactSegments(src, first == 0 ? 0 : list[first].offset - 2, lastScan + 2),
+                          out);
     for (size_t i = first; i < list.size(); ++i) {
         const JpegSegmentNode& node = list[i];
         const int64_t markerPos = node.offset - 2;

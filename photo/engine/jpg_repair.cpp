@@ -59,7 +59,7 @@ size_t jpg_repair::AfterFirstImage(const std::deque<JpegSegmentNode>& list) {
 }
 
 int64_t lastMarkerPair(ByteReader& in, uint8_t code) {
-    constexpr int64_t kChunk = 64 * 1024;
+    constexpr int64_t kChunk = int64_t(PhotoLimits::kChunk);
     std::vector<uint8_t> buf(size_t(kChunk) + 1);
     for (int64_t end = in.size(); end > 1 && gState.stopRequested == 0;) {
         const int64_t start = std::max<int64_t>(1, end - kChunk);

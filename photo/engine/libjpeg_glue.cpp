@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 #include <jerror.h>
 
@@ -16,6 +17,26 @@ int64_t wholeFrameBudget(int64_t fileSize) {
 
 void capWholeFrameMemory(j_common_ptr cinfo, int64_t fileSize) {
     cinfo->mem->max_memory_to_use = long(wholeFrameBudget(fileSize));
+}
+
+void keepHeaderSegments(j_decompress_ptr cinfo) {
+    // Each is at most a segment's length, and only segments the file holds are kept.
+    jpeg_save_markers(cinfo, JPEG_COM, 0xFFFF);
+    for (int m = 0; m < 16; ++m)
+        jpeg_save_markers(cinfo, JPEG_APP0 + m, 0xFFFF);
+}
+
+void writeKeptSegments(j_decompress_ptr cinfo, j_compress_ptr dinfo) {
+    for (jpeg_saved_marker_ptr m = cinfo->marker_list; m; m = m->next) {
+        auto startsWith = [m](const char* id, unsigned n) {
+            return m->data_length >= n && std::memcmp(m->data, id, n) == 0;
+        };
+        if (dinfo->write_JFIF_header && m->marker == JPEG_APP0 && startsWith("JFIF", 5))
+            continue;
+        if (dinfo->write_Adobe_marker && m->marker == JPEG_APP0 + 14 && startsWith("Adobe", 5))
+            continue;
+        jpeg_write_marker(dinfo, m->marker, m->data, m->data_length);
+    }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // counted and sent to the run log, never to the terminal.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
+#include "photo/engine/jpeg_limits.h"
 
 #include <QString>
 #include <csetjmp>
@@ -14,7 +15,7 @@
 
 namespace jpegglue {
 
-constexpr size_t kReadPiece = 64 * 1024;
+constexpr size_t kReadPiece = PhotoLimits::kChunk;
 
 // libjpeg keeps a whole frame's coefficients where a scan is progressive and where a scan
 // is read as coefficients. A damaged or hostile frame header may claim a frame that its
@@ -59,6 +60,14 @@ struct Destination {
     OutputFile* out;
     std::vector<JOCTET> buf;
 };
+
+// A re-encoding keeps what the source's header carries beyond the picture (Exif, colour
+// profile, XMP, comments): its application and comment segments are kept as the header is
+// read (call before jpeg_read_header) and written behind the new file's own header (call
+// after jpeg_write_coefficients). The JFIF and Adobe segments libjpeg writes itself are not
+// written twice.
+void keepHeaderSegments(j_decompress_ptr cinfo);
+void writeKeptSegments(j_decompress_ptr cinfo, j_compress_ptr dinfo);
 
 // Errors jump to err.jump; messages are logged under the file name of path.
 void prepareErrors(ErrorManager& err, const QString& path);

@@ -170,13 +170,15 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
         QFile::remove(recovered);
         QFile::remove(rows);
     };
-    if (tableLostWhole) {
-        // Offered as a picture that did not load: Advance Repair takes the tables from a sample.
+    // Offered as a picture that did not load: Advance Repair takes the tables from a sample.
+    auto offerForAdvanceRepair = [&] {
         dropScratch();
         ++s.outputImageCount;
         s.rowsLost.remove(name);
         return false;
-    }
+    };
+    if (tableLostWhole)
+        return offerForAdvanceRepair();
     // One decode proves the rebuild; only a picture it finds damaged is worked on further.
     // A photo only cut short needs none: the walk over its code that finds its whole rows
     // is the one reading of its scan.
@@ -184,6 +186,11 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     const std::optional<scancheck::CutRows> cut =
         scanRanToEnd ? scancheck::copyPlainCut(scratchFile, rows, budget) : std::nullopt;
     const scancheck::Result check = cut ? scancheck::Result() : scancheck::decode(scratchFile, budget);
+    // A Huffman table known by its length and class alone is the photo's only where the scan
+    // reads with it without a fault up to where its data ends: another encoder's table of
+    // that length reads it as noise that still loads.
+    if (huffmanGuessed && !cut && !check.clean() && !check.onlyCut && !(scanRanToEnd && check.cleanToEnd))
+        return offerForAdvanceRepair();
     bool loads = cut || check.clean();
     int lost = cut ? std::max(0, cut->height - cut->kept) : 0;
     if (cut) {

@@ -1,6 +1,7 @@
 // The engine's entry for one file of the batch, and the second chance for a JPEG whose
 // rebuild came out invalid.
 #include "photo/engine/image_check.h"
+#include "photo/engine/header_metadata.h"
 #include "common/copy_range.h"
 #include "photo/engine/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
@@ -18,13 +19,15 @@ using namespace jpegmarker;
 
 namespace {
 
-// Writes FF D8 and the input from `from` on into the output, closed by an end of image
-// when the input has none; false when it cannot be made.
+// Writes FF D8, the intact metadata segments the input holds before `from`, and the input
+// from `from` on into the output, closed by an end of image when the input has none; false
+// when it cannot be made.
 bool writeFrom(ByteReader& in, int64_t from, const QString& outPath) {
     OutputFile out(outPath);
     if (!out.isOpen())
         return false;
     out.write("\xFF\xD8", 2);
+    headermeta::write(in, headermeta::intactSegments(in, 0, from), out);
     appendRange(in, from, uint64_t(in.remaining(from)), out);
     if (in.size() < 2 || in.u16le(in.size() - 2) != EOI)
         out.write("\xFF\xD9", 2);

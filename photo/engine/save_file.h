@@ -83,6 +83,9 @@ public:
     // of the file's own is left to scale a guess by, and a guess gives the photo another
     // brightness and contrast, so that rebuild is not the photo.
     bool tableLostWhole = false;
+    // The last writing call wrote a Huffman table whose counts were lost: it is known by
+    // its length and class alone, a guess the scan has to confirm.
+    bool huffmanGuessed = false;
 
     // Embedded-image bookkeeping of SaveRepairedJpeg: totals are twice the complete images
     // of each carrier kind; the copy steps consume the remainders.

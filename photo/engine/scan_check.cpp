@@ -41,7 +41,7 @@ bool plausible(const Frame& f) {
 // at a time for its 0xFF bytes, not a byte at a time.
 template <typename Ends>
 int64_t endOfData(ByteReader& in, int64_t from, Ends ends) {
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     const int64_t size = in.size();
     int64_t q = from;
     while (q + 1 < size) {
@@ -191,7 +191,7 @@ constexpr int kZeroRun = 32;
 // when there is none. One pass: each piece is searched for the data's end first, then for
 // zeros up to it.
 int64_t zeroRunIn(ByteReader& in, int64_t from) {
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     const int64_t size = in.size();
     int64_t run = 0;  // zeros just before the place looked at
     for (int64_t q = from; q + 1 < size; ) {
@@ -359,7 +359,7 @@ bool writeCutCopy(ByteReader& in, OutputFile& out, int64_t frame, JDIMENSION hei
 // takes for damage, so that nothing it would work on passes for a plain cut.
 bool holdsDamageLikeRun(ByteReader& in, int64_t from) {
     constexpr int kRun = 16;
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     const int64_t size = in.size();
     int zeros = 0, stuffed = 0, fill = 0;
     for (int64_t q = from; q < size;) {
@@ -640,6 +640,7 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
     jpeg_create_decompress(&cinfo);
     capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
     attachSource(&cinfo, src, in);
+    keepHeaderSegments(&cinfo);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
         int64_t(cinfo.image_width) * cinfo.image_height > maxPixels) {
         jpeg_destroy_decompress(&cinfo);
@@ -664,6 +665,7 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
     jpeg_copy_critical_parameters(&cinfo, &dinfo);
     dinfo.image_height = height;
     jpeg_write_coefficients(&dinfo, coefficients);
+    writeKeptSegments(&cinfo, &dinfo);
     jpeg_finish_compress(&dinfo);
     jpeg_destroy_compress(&dinfo);
     jpeg_destroy_decompress(&cinfo);
@@ -746,7 +748,7 @@ bool wholeFrameFits(const QString& path) {
 
 std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {
     before = std::min(before, in.size());
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     std::vector<uint8_t> buf(size_t(kPiece) + 32);
     for (int64_t end = before; end > 0;) {
         const int64_t start = std::max<int64_t>(0, end - kPiece);

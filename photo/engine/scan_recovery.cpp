@@ -561,6 +561,7 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
     jpeg_create_decompress(&cinfo);
     capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
     attachSource(&cinfo, src, in);
+    keepHeaderSegments(&cinfo);
     auto give_up = [&] {
         jpeg_destroy_decompress(&cinfo);
         return Outcome();
@@ -593,6 +594,7 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
     jpeg_copy_critical_parameters(&cinfo, &dinfo);
     dinfo.optimize_coding = TRUE;
     jpeg_write_coefficients(&dinfo, arrays);
+    writeKeptSegments(&cinfo, &dinfo);
     jpeg_finish_compress(&dinfo);
     jpeg_destroy_compress(&dinfo);
     jpeg_destroy_decompress(&cinfo);

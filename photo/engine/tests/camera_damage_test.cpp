@@ -186,6 +186,46 @@ TEST_F(CameraDamage, ZeroedHuffmanSegmentsComeBackWhateverTheirLayout) {
     }
 }
 
+// Huffman tables made for one photo alone (an editor's 4:4:4 export, a CMYK file), every
+// one of them zeroed: a built-in table of the same length reads the scan as noise that
+// still loads, so the photo is not listed, not even by the second chance: it goes to
+// Advance Repair, which takes the tables from a sample.
+TEST_F(CameraDamage, HuffmanTablesNoBuiltInOneMatchesGoToAdvanceRepair) {
+    const struct {
+        const char* what;
+        QString recipe;
+        int segments;  // how many of its Huffman segments are zeroed
+        bool markersToo;
+    } cases[] = {
+        {"4:4:4 export", "optimized_444_camera.jpg", 4, false},
+        {"4:4:4 export, markers too", "optimized_444_camera.jpg", 4, true},
+        // Its own DC table has the length of the built-in one.
+        {"4:4:4 export, DC table only", "optimized_444_camera.jpg", 1, false},
+        {"CMYK", "cmyk_exif.jpg", 4, false},
+        {"CMYK, markers too", "cmyk_exif.jpg", 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        const QByteArray clean = readAll(testsupport::media(c.recipe));
+        ASSERT_FALSE(clean.isEmpty());
+        QByteArray damaged = clean;
+        int segments = 0;
+        for (int at = segmentOffset(clean, 0xC4); at > 0 && segments < c.segments;
+             at = clean.indexOf("\xFF\xC4", at + 2), ++segments) {
+            const int length = uint8_t(clean[at + 2]) << 8 | uint8_t(clean[at + 3]);
+            const int from = c.markersToo ? at : at + 4;
+            damaged.replace(from, at + 2 + length - from, QByteArray(at + 2 + length - from, '\0'));
+        }
+        ASSERT_GE(segments, 1);
+        const QString input = writeTemp(damaged, "own-tables.jpg");
+        repair(input);
+        EXPECT_EQ(gState.invalidFileCount, 1);
+        EXPECT_FALSE(jpg_repair().RepairByDroppingAppSegment(input));
+        EXPECT_FALSE(gState.repairedFiles.contains("/own-tables.jpg")) << gState.repairedFiles.join(", ").toStdString();
+    }
+}
+
 // A header lost to damage: the photo comes back only as itself, at its own size, and the
 // pictures it carries (the EXIF thumbnail, a phone's second picture) are never taken for
 // it; every one of them that survived whole comes out as a thumbnail, as from a healthy

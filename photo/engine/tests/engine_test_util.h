@@ -96,22 +96,6 @@ inline QByteArray rebuild(const QString& path, const QString& outPath) {
     return testsupport::readAll(outPath);
 }
 
-// The file with every APPn and COM segment before its first SOS taken out.
-inline QByteArray withoutAppAndCom(const QByteArray& jpeg) {
-    QByteArray out = jpeg.left(2);
-    int p = 2;
-    while (p + 4 <= jpeg.size()) {
-        const uint8_t code = uint8_t(jpeg[p + 1]);
-        if (code == 0xDA)
-            return out + jpeg.mid(p);
-        const int len = (uint8_t(jpeg[p + 2]) << 8) | uint8_t(jpeg[p + 3]);
-        if (!((code >= 0xE0 && code <= 0xEF) || code == 0xFE))
-            out += jpeg.mid(p, len + 2);
-        p += len + 2;
-    }
-    return out;
-}
-
 // Offset of the first segment with this marker code before the scan, or -1.
 inline int segmentOffset(const QByteArray& jpeg, uint8_t wanted, int nth = 0) {
     int p = 2;

@@ -35,7 +35,8 @@ QString outPath(const char* name) { return scratch() + "/" + name; }
 
 }  // namespace
 
-TEST(RebuiltJpeg, CleanEncoderFilesComeBackWithoutAppAndComSegments) {
+// Their metadata (JFIF, Exif with its thumbnail, comments) is kept as it stands.
+TEST(RebuiltJpeg, CleanEncoderFilesComeBackByteForByte) {
     const QByteArray withComment = [] {
         QByteArray f = testsupport::readAll(testsupport::media("exif_thumb.jpg"));
         return f.insert(2, JpegBuilder().segment(0xFE, "made for a test").bytes());
@@ -51,7 +52,7 @@ TEST(RebuiltJpeg, CleanEncoderFilesComeBackWithoutAppAndComSegments) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(source.isEmpty());
         const QByteArray out = rebuild(writeTemp(source, "clean.jpg"), outPath("clean-out.jpg"));
-        EXPECT_EQ(out, withoutAppAndCom(source));
+        EXPECT_EQ(out, source);
         EXPECT_FALSE(pixels(out).isNull());
     }
 }
@@ -97,7 +98,7 @@ TEST(RebuiltJpeg, StraysAreMendedBackIntoStuffedZeros) {
 
     const QByteArray out = rebuild(damagedPath, outPath("stray-out.jpg"));
     EXPECT_EQ(strays(), expected);
-    EXPECT_EQ(out, withoutAppAndCom(clean));
+    EXPECT_EQ(out, clean);
     EXPECT_TRUE(testsupport::decodesCleanly(outPath("stray-out.jpg")));
 }
 
@@ -129,7 +130,7 @@ TEST(RebuiltJpeg, ThumbnailIsNotTouchedByTheMainImagesStrays) {
         SaveFile().WriteRebuiltJpegAlt(out);
     }
     gState.readTempImage = 0;
-    EXPECT_EQ(testsupport::readAll(outPath("thumb-out.jpg")), withoutAppAndCom(thumb));
+    EXPECT_EQ(testsupport::readAll(outPath("thumb-out.jpg")), thumb);
 }
 
 TEST(RebuiltJpeg, OversizedAndInconsistentDhtSegmentsAreCopiedAsTheyStand) {
@@ -162,7 +163,7 @@ TEST(RebuiltJpeg, OneTableDqtSegmentsKeepTheirTableIds) {
     const QString path = writeTemp(swapped, "dqt-order.jpg");
 
     // Kept as they stand when nothing matches.
-    EXPECT_EQ(rebuild(path, outPath("dqt-out.jpg")), withoutAppAndCom(swapped));
+    EXPECT_EQ(rebuild(path, outPath("dqt-out.jpg")), swapped);
 
     // A matched first segment: the replacement (a template carries table id 0) takes the
     // id of the segment it replaces, else table 1 would never be defined.
@@ -178,7 +179,7 @@ TEST(RebuiltJpeg, OneTableDqtSegmentsKeepTheirTableIds) {
     EXPECT_EQ(gState.dqtNoMatch, 1);
     EXPECT_EQ(gState.dqtSingleTableCount, 2);
     const QByteArray out = testsupport::readAll(outPath("dqt-replaced.jpg"));
-    EXPECT_EQ(out, withoutAppAndCom(swapped));
+    EXPECT_EQ(out, swapped);
     EXPECT_TRUE(testsupport::decodesCleanly(outPath("dqt-replaced.jpg")));
     EXPECT_EQ(pixels(out), pixels(clean));
 }
@@ -198,7 +199,7 @@ TEST(RebuiltJpeg, ListAndSourceEdges) {
     // A scan that runs to the end without EOI is kept whole and closed.
     const QByteArray cut = clean.left(clean.size() - 500);
     const QByteArray out = rebuild(writeTemp(cut, "cut.jpg"), outPath("cut-out.jpg"));
-    EXPECT_EQ(out, withoutAppAndCom(cut) + bytes({0xFF, 0xD9}));
+    EXPECT_EQ(out, cut + bytes({0xFF, 0xD9}));
 
     // A source that cannot be opened yields nothing.
     scanFile(path);

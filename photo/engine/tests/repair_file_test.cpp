@@ -86,13 +86,16 @@ TEST_F(DroppingAppSegment, KeepsTheBodyAfterTheDroppedSegment) {
         const char* what;
         QByteArray file;
         int from;  // where the output's copy starts, -1 when there is none
+        QByteArray kept = {};  // the intact metadata before it, written ahead of the copy
     };
+    const QByteArray note = JpegBuilder().segment(0xFE, "note").bytes();
     const Case cases[] = {
         {"junk APP1 before the tables", JpegBuilder().soi().raw(junkApp1()).raw(body()).bytes(), 2 + 22},
         {"APP1, then a comment, then APP0 before DHT",
-         JpegBuilder().soi().raw(junkApp1()).segment(0xFE, "note").raw(app0).raw(dhtFirstBody()).bytes(),
-         2 + 22 + 8 + 18},
-        {"no application segment: the last DQT", noApps + oneDqtBody(), 600},
+         JpegBuilder().soi().raw(junkApp1()).raw(note).raw(app0).raw(dhtFirstBody()).bytes(), 2 + 22 + 8 + 18,
+         note + app0},
+        {"no application segment: the last DQT", noApps + oneDqtBody(), 600,
+         noApps.mid(2, 18) + noApps.mid(20 + 69)},
         {"an application segment followed by nothing usable",
          JpegBuilder().soi().raw(junkApp1()).segment(0xFE, "note").raw(testsupport::garbage(300, 3)).bytes(), -1},
         {"no marker at all", testsupport::garbage(2000, 11).replace(char(0xFF), char(0x7F)), -1},
@@ -114,7 +117,7 @@ TEST_F(DroppingAppSegment, KeepsTheBodyAfterTheDroppedSegment) {
             continue;
         }
         EXPECT_EQ(gState.repairedFiles, QStringList{"/photo.jpg"});
-        EXPECT_EQ(readAll(work + "/photo.jpg"), QByteArray("\xFF\xD8") + c.file.mid(c.from));
+        EXPECT_EQ(readAll(work + "/photo.jpg"), QByteArray("\xFF\xD8") + c.kept + c.file.mid(c.from));
         EXPECT_EQ(QImage(work + "/photo.jpg").convertToFormat(QImage::Format_RGB32),
                   QImage(media("baseline.jpg")).convertToFormat(QImage::Format_RGB32));
     }

@@ -31,3 +31,24 @@ recipe_dqt_source_ppm() { _ppm 48x32; cp "$work/src.ppm" "$out"; }
 
 # The smaller second picture a phone stores after its photo (multi-picture layout).
 recipe_second_picture_jpg() { _ppm 644x484; cjpeg -quality 80 -outfile "$out" "$work/src.ppm"; }
+
+# A phone photo taken upright (Exif "Rotate 90 CW", its date and camera) with a colour
+# profile: the Minolta's sRGB profile put in with exiftool.
+recipe_upright_phone_icc_jpg() {
+  exiftool -q -b -ICC_Profile "$fixtures/camera-jpeg/minolta-dimage-5.jpg" > "$work/p.icc"
+  exiftool -q -n -Orientation=6 "-ICC_Profile<=$work/p.icc" -o "$out" "$fixtures/camera-jpeg/samsung-gt-i9000-galaxy-s.jpg"
+}
+
+# The same phone photo as a CMYK JPEG (YCCK coded, said by its Adobe segment) with the
+# phone's Exif copied over.
+recipe_cmyk_exif_jpg() {
+  convert "$fixtures/camera-jpeg/samsung-gt-i9000-galaxy-s.jpg" -colorspace CMYK -quality 92 "$work/c.jpg"
+  exiftool -q -q -TagsFromFile "$fixtures/camera-jpeg/samsung-gt-i9000-galaxy-s.jpg" -exif:all -o "$out" "$work/c.jpg"
+}
+
+# A camera photo exported again at 4:4:4 with Huffman tables made for it alone (an
+# editor's export): no built-in table is its own.
+recipe_optimized_444_camera_jpg() {
+  djpeg -outfile "$work/c.ppm" "$fixtures/camera-jpeg/sony-cybershot.jpg"
+  cjpeg -quality 98 -sample 1x1 -optimize -outfile "$out" "$work/c.ppm"
+}

@@ -1,0 +1,148 @@
+#include "photo/engine/header_metadata.h"
+
+#include "common/copy_range.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace headermeta {
+
+namespace {
+
+constexpr uint8_t kApp1 = 0xE1, kApp2 = 0xE2;
+
+bool isMetadata(uint8_t code) { return (code >= 0xE0 && code <= 0xEF) || code == 0xFE; }
+
+// Marker codes followed by a length: frame headers, tables, restart interval, application
+// and comment segments.
+bool hasLength(uint8_t code) {
+    return (code >= 0xC0 && code <= 0xCF && code != 0xC8) || code == 0xDB || code == 0xDD || code == 0xDC ||
+           isMetadata(code);
+}
+
+bool startsWith(const std::vector<uint8_t>& seg, size_t at, const char* id, size_t n) {
+    return seg.size() >= at + n && std::memcmp(seg.data() + at, id, n) == 0;
+}
+
+// The TIFF header of an Exif block and its first directory lie inside the block.
+bool exifReads(const std::vector<uint8_t>& seg) {
+    constexpr size_t kTiff = 10;  // FF E1, length, "Exif\0\0"
+    if (seg.size() < kTiff + 8)
+        return false;
+    const uint8_t* t = seg.data() + kTiff;
+    const bool little = std::memcmp(t, "II*\0", 4) == 0;
+    if (!little && std::memcmp(t, "MM\0*", 4) != 0)
+        return false;
+    auto u16 = [&](size_t at) { return little ? unsigned(t[at] | t[at + 1] << 8) : unsigned(t[at] << 8 | t[at + 1]); };
+    const uint64_t ifd = little ? uint64_t(u16(4)) | uint64_t(u16(6)) << 16 : uint64_t(u16(4)) << 16 | u16(6);
+    const size_t tiffSize = seg.size() - kTiff;
+    if (ifd < 8 || ifd + 2 > tiffSize)
+        return false;
+    const uint64_t entries = u16(size_t(ifd));
+    return entries > 0 && ifd + 2 + 12 * entries <= tiffSize;
+}
+
+struct Candidate {
+    Span span;
+    int iccPart = 0;   // 1-based chunk number of a colour profile
+    int iccParts = 0;  // chunks the profile says it has
+};
+
+}  // namespace
+
+std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEnd) {
+    headerEnd = std::min(headerEnd, src.size());
+    std::vector<Candidate> found;
+    for (int64_t p = std::max<int64_t>(from, 0); p + 4 <= headerEnd;) {
+        if (src.u8(p) != 0xFF) {
+            ++p;
+            continue;
+        }
+        const uint8_t code = src.u8(p + 1);
+        if (code == 0xDA)
+            break;  // the photo's scan: its header ends here
+        if (code == 0xD8 && p > from) {
+            // A picture inside a header whose start was lost (an Exif thumbnail): its own
+            // segments are not the photo's.
+            int64_t q = p + 2;
+            while (q + 1 < headerEnd && !(src.u8(q) == 0xFF && src.u8(q + 1) == 0xD9))
+                ++q;
+            p = q + 2;
+            continue;
+        }
+        if (!hasLength(code)) {
+            ++p;
+            continue;
+        }
+        const int64_t next = p + 2 + src.u16be(p + 2);
+        // A length ends on the next segment or on the scan: one that ends elsewhere is
+        // damaged, or was never a segment (a pair inside what is left of a damaged one).
+        const bool chains = src.u16be(p + 2) >= 2 && next + 1 < src.size() && next <= headerEnd &&
+                            src.u8(next) == 0xFF && (hasLength(src.u8(next + 1)) || src.u8(next + 1) == 0xDA);
+        if (!chains) {
+            ++p;
+            continue;
+        }
+        if (isMetadata(code)) {
+            const std::vector<uint8_t> seg = src.bytesAt(p, size_t(next - p));
+            Candidate c{{p, next - p}};
+            bool keep = true;
+            // An APP1 is Exif or XMP; anything else in one is what is left of a damaged one.
+            if (code == kApp1)
+                keep = startsWith(seg, 4, "Exif\0\0", 6) ? exifReads(seg) : startsWith(seg, 4, "http://ns.adobe.com/", 20);
+            else if (code == kApp2 && startsWith(seg, 4, "MPF\0", 4))
+                keep = false;
+            else if (code == kApp2 && startsWith(seg, 4, "ICC_PROFILE\0", 12)) {
+                keep = seg.size() >= 18;
+                c.iccPart = keep ? seg[16] : 0;
+                c.iccParts = keep ? seg[17] : 0;
+            }
+            if (keep)
+                found.push_back(c);
+        }
+        p = next;
+    }
+
+    // A colour profile is kept only whole: its chunks numbered 1..n, each once.
+    std::map<int, int> parts;
+    int wanted = -1;
+    bool whole = true;
+    for (const Candidate& c : found) {
+        if (c.iccParts == 0 && c.iccPart == 0)
+            continue;
+        whole = whole && c.iccPart >= 1 && c.iccPart <= c.iccParts && (wanted < 0 || wanted == c.iccParts) &&
+                ++parts[c.iccPart] == 1;
+        wanted = c.iccParts;
+    }
+    whole = whole && int(parts.size()) == wanted;
+    std::vector<Candidate> profile;
+    std::vector<Span> out;
+    for (const Candidate& c : found) {
+        if (c.iccParts == 0 && c.iccPart == 0)
+            out.push_back(c.span);
+        else if (whole)
+            profile.push_back(c);
+    }
+    if (!profile.empty()) {
+        // Readers join the chunks by their numbers; they are written in that order, where the
+        // first chunk stood.
+        std::stable_sort(profile.begin(), profile.end(), [](const Candidate& a, const Candidate& b) { return a.iccPart < b.iccPart; });
+        const int64_t at = std::min_element(profile.begin(), profile.end(), [](const Candidate& a, const Candidate& b) {
+                               return a.span.pos < b.span.pos;
+                           })->span.pos;
+        auto where = std::find_if(out.begin(), out.end(), [&](const Span& s) { return s.pos > at; });
+        for (auto it = profile.rbegin(); it != profile.rend(); ++it)
+            where = out.insert(where, it->span);
+    }
+    return out;
+}
+
+bool write(ByteReader& src, const std::vector<Span>& segments, OutputFile& out) {
+    bool ok = true;
+    for (const Span& s : segments)
+        ok = appendRange(src, s.pos, uint64_t(s.size), out) && ok;
+    return ok;
+}
+
+}  // namespace headermeta

@@ -1,0 +1,203 @@
+// A repaired photo is still the user's photo: upright, dated, with its camera and its
+// colours. Whatever path its repair takes, the intact Exif, colour profile and Adobe
+// segments of the damaged file are in the output; a segment that is itself damaged is not.
+#include "pipeline_test_util.h"
+#include "photo/engine/header_metadata.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+
+#include <QImageReader>
+
+using namespace enginetest;
+using testsupport::readAll;
+
+namespace {
+
+QByteArray segment(uint8_t code, const QByteArray& body) {
+    QByteArray s;
+    s += char(0xFF);
+    s += char(code);
+    s += char((body.size() + 2) >> 8);
+    s += char((body.size() + 2) & 0xFF);
+    return s + body;
+}
+
+// A little-endian TIFF header and one directory of one entry (Orientation 6).
+QByteArray exifBody() {
+    return QByteArray("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 32);
+}
+
+QByteArray iccChunk(int part, int parts) {
+    QByteArray b("ICC_PROFILE\0", 12);
+    b += char(part);
+    b += char(parts);
+    return b + QByteArray(40, char('a' + part));
+}
+
+// The identifiers of the segments intactSegments keeps of header, in the order given.
+QStringList keptOf(const QByteArray& header) {
+    const QString path = writeTemp(header, "meta-header.jpg");
+    ByteReader in;
+    if (!in.open(path))
+        return {"unreadable"};
+    QStringList ids;
+    for (const headermeta::Span& s : headermeta::intactSegments(in, 0, header.indexOf("\xFF\xDA"))) {
+        const QByteArray seg = header.mid(int(s.pos), int(s.size));
+        if (seg.mid(4, 11) == "ICC_PROFILE")
+            ids << "ICC" + QString::number(int(seg[16]));
+        else
+            ids << QString::fromLatin1(seg.mid(4, 4));
+    }
+    return ids;
+}
+
+const QByteArray kTables = segment(0xDB, QByteArray(65, '\x01'));
+const QByteArray kScan = QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10) + QByteArray(32, '\x11');
+
+TEST(KeptMetadata, OnlyIntactSegmentsAreKeptAndAProfileOnlyWhole) {
+    const QByteArray jfif = segment(0xE0, QByteArray("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14));
+    const QByteArray exif = segment(0xE1, exifBody());
+    const QByteArray adobe = segment(0xEE, QByteArray("Adobe\0\x64\0\0\0\0\x02", 12));
+    const QByteArray comment = segment(0xFE, "made here");
+    QByteArray brokenTiff = exif;
+    brokenTiff[12] = 'X';
+    QByteArray longExif = exif;
+    longExif[3] = char(longExif[3] + 5);  // runs into the next segment
+    QByteArray mpf = segment(0xE2, QByteArray("MPF\0MM\0*\0\0\0\x08", 12));
+    auto file = [&](const QList<QByteArray>& parts) {
+        QByteArray f("\xFF\xD8", 2);
+        for (const QByteArray& p : parts)
+            f += p;
+        return f + kTables + kScan;
+    };
+    QByteArray zeroedStart = file({jfif, exif, adobe});
+    zeroedStart.replace(0, 24, QByteArray(24, '\0'));  // SOI, JFIF and the Exif's head
+
+    const struct {
+        const char* what;
+        QByteArray header;
+        QStringList kept;
+    } cases[] = {
+        {"all intact", file({jfif, exif, segment(0xE2, iccChunk(1, 1)), adobe, comment}),
+         {"JFIF", "Exif", "ICC1", "Adob", "made"}},
+        {"Exif TIFF header broken", file({jfif, brokenTiff, adobe}), {"JFIF", "Adob"}},
+        {"Exif length past the next marker", file({longExif, adobe, comment}), {"Adob", "made"}},
+        {"profile chunk missing", file({segment(0xE2, iccChunk(1, 2)), adobe}), {"Adob"}},
+        {"profile chunks out of order",
+         file({segment(0xE2, iccChunk(2, 2)), exif, segment(0xE2, iccChunk(1, 2))}),
+         {"ICC1", "ICC2", "Exif"}},
+        {"multi-picture index", file({exif, mpf}), {"Exif"}},
+        {"zeroed start", zeroedStart, {"Adob"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(keptOf(c.header), c.kept);
+    }
+}
+
+// Segments of a JPEG up to its scan: the Adobe segment moved behind the Exif, where
+// Photoshop writes it, so that a damaged Exif start lies before it.
+QByteArray adobeBehindExif(const QByteArray& jpeg) {
+    QByteArray head("\xFF\xD8", 2), adobe, rest;
+    int p = 2;
+    while (p + 4 <= jpeg.size() && uint8_t(jpeg[p + 1]) != 0xDA) {
+        const int len = (uint8_t(jpeg[p + 2]) << 8 | uint8_t(jpeg[p + 3])) + 2;
+        const QByteArray seg = jpeg.mid(p, len);
+        const uint8_t code = uint8_t(jpeg[p + 1]);
+        (code == 0xEE ? adobe : code >= 0xE0 && code <= 0xEF ? head : rest) += seg;
+        p += len;
+    }
+    return head + adobe + rest + jpeg.mid(p);
+}
+
+int scanStart(const QByteArray& jpeg) { return jpeg.indexOf("\xFF\xDA"); }
+
+QByteArray flipBits(QByteArray b, int count) {
+    const int from = std::max(scanStart(b), b.size() / 2), span = b.size() - from - 64;
+    for (int i = 0; i < count; ++i) {
+        const int at = from + int(uint32_t(i) * 2654435761u % uint32_t(span));
+        b[at] = char(uint8_t(b[at]) ^ (1 << (i % 8)));
+    }
+    return b;
+}
+
+// The values exiftool shows for the tags, "-" for one the file lacks.
+QStringList tags(const QString& path, const QStringList& names) {
+    QStringList args{"-f", "-s3"};
+    for (const QString& n : names)
+        args << "-" + n;
+    return testsupport::runTool("exiftool", args << path, 60 * 1000).out.trimmed().split('\n');
+}
+
+// As decoded, without the turn its Exif asks for.
+QImage rgb(const QString& path) {
+    QImageReader r(path);
+    r.setAutoTransform(false);
+    return r.read().convertToFormat(QImage::Format_RGB888);
+}
+
+class KeptMetadataRun : public PipelineRun {};
+
+// Every repair path: a cut (the whole rows copied), a hole in the scan (the blocks after it
+// put back and re-encoded), flipped bits, a quantization table mended from the templates,
+// an Exif whose start was zeroed (that segment alone is lost).
+TEST_F(KeptMetadataRun, EveryRepairPathKeepsTheIntactSegments) {
+    const QString upright = testsupport::media("upright_phone_icc.jpg");
+    const QString cmyk = testsupport::media("cmyk_exif.jpg");
+    ASSERT_FALSE(upright.isEmpty());
+    ASSERT_FALSE(cmyk.isEmpty());
+    struct Damage {
+        const char* what;
+        std::function<QByteArray(const QByteArray&)> apply;
+        bool exifLost;
+        // Flipped bits the recovery cannot place: kept as the damaged picture that still loads.
+        int djpegExit = 0;
+    };
+    const Damage damages[] = {
+        {"cut at 80 %", [](const QByteArray& b) { return b.left(b.size() * 8 / 10); }, false},
+        {"4 KiB hole mid-scan",
+         [](const QByteArray& b) { return QByteArray(b).replace(b.size() * 6 / 10, 4096, QByteArray(4096, '\0')); },
+         false},
+        {"16 flipped bits", [](const QByteArray& b) { return flipBits(b, 16); }, false, 2},
+        {"first table value zeroed",
+         [](const QByteArray& b) {
+             QByteArray d = b;
+             d[d.indexOf("\xFF\xDB") + 5] = 0;
+             return d;
+         },
+         false},
+        {"Exif start zeroed",
+         [](const QByteArray& b) {
+             return QByteArray(b).replace(b.indexOf("\xFF\xE1"), 16, QByteArray(16, '\0'));
+         },
+         true},
+    };
+    for (const QString& source : {upright, cmyk}) {
+        const bool isCmyk = source == cmyk;
+        const QByteArray original = isCmyk ? adobeBehindExif(readAll(source)) : readAll(source);
+        const QImage reference = rgb(writeTemp(original, "meta-original.jpg"));
+        ASSERT_FALSE(reference.isNull());
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(isCmyk ? "CMYK, " : "upright, ") + d.what);
+            SetUp();
+            const QString input = writeTemp(d.apply(original), "meta.jpg");
+            repair(input);
+            if (gState.invalidFileCount == 1)
+                jpg_repair().RepairByDroppingAppSegment(input);
+            ASSERT_TRUE(gState.repairedFiles.contains("/meta.jpg")) << gState.repairedFiles.join(", ").toStdString();
+            const QString out = work + "/meta.jpg";
+            EXPECT_EQ(testsupport::runTool("djpeg", {"-outfile", "/dev/null", out}, 60 * 1000).exitCode, d.djpegExit);
+            const QStringList exif = d.exifLost ? QStringList{"-", "-", "-"}
+                                                : QStringList{"SAMSUNG", "2011:04:02 18:30:10", "Rotate 90 CW"};
+            EXPECT_EQ(tags(out, {"Make", "DateTimeOriginal", "Orientation", isCmyk ? "ColorTransform" : "ProfileDescription"}),
+                      exif + QStringList{isCmyk ? "YCCK" : "sRGB (Minolta Co.,Ltd.)"});
+            // In its own colours (the inks read as they were coded) where no damage reached:
+            // its top quarter. Read with another colour transform it gives 12 dB.
+            const int rows = reference.height() / 4;
+            EXPECT_GT(psnr(rgb(out).copy(0, 0, reference.width(), rows), reference.copy(0, 0, reference.width(), rows)),
+                      30);
+        }
+    }
+}
+
+}  // namespace
