@@ -92,8 +92,9 @@ TEST_P(SampleEntryRouting, ReachesTheScannerOfTheCodec) {
     expectDecodes(r.output, source, testsupport::countFrames(source, "v"));
     // The sound between the pictures comes back with them.
     const double sound = testsupport::countPackets(source, "a") > 0 ? testsupport::duration(source, "a") : 0;
-    if (sound > 0)
+    if (sound > 0) {
         EXPECT_NEAR(testsupport::duration(r.output, "a"), sound, 0.05 * sound);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, SampleEntryRouting,

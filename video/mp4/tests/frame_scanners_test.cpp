@@ -321,8 +321,9 @@ TEST_P(ScannerRepair, RepairedFileDecodesWithNearlyEveryFrame) {
     // The sound between the pictures is cut off them (AAC frames by their own syntax) and
     // comes back as the sound track.
     const int sourceSound = testsupport::countPackets(source, "a");
-    if (sourceSound > 0)
+    if (sourceSound > 0) {
         EXPECT_GE(testsupport::countPackets(out, "a"), sourceSound * 95 / 100) << "of " << sourceSound;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, ScannerRepair,
