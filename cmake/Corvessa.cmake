@@ -3,7 +3,7 @@
 # library; the .cpp files of each folder's tests/ form one GoogleTest binary.
 # Adding a file needs no CMake edit: test.sh re-runs cmake, which globs again.
 #
-#   corvessa_library(<name> [EXTRA_DIRS <dirs...>] [DEPS <libs...>] [TEST_DEPS <libs...>])
+#   corvessa_library(<name> [ONE_SOURCE] [EXTRA_DIRS <dirs...>] [DEPS <libs...>] [TEST_DEPS <libs...>])
 #   corvessa_tests(<name> DEPS <libs...>)   # tests of a folder whose code lives in another library
 # CORVESSA_UNITY compiles each library as a few large files instead of one per source, so a
 # build from scratch (test.sh, CI) parses the Qt headers far fewer times. The tests stay one
@@ -13,9 +13,12 @@ option(CORVESSA_UNITY "build each library from a few combined sources" OFF)
 # that define the same file-scope name then fail at once, not only when a new file happens
 # to put them in the same group.
 option(CORVESSA_UNITY_WHOLE "with CORVESSA_UNITY, one combined source per library" OFF)
+# ONE_SOURCE: the window libraries, which only the plain build compiles, are one combined
+# source there too, so a name two of their files both keep fails every build at once. They are
+# small enough that this costs the build nothing it would notice.
 
 function(corvessa_library name)
-  cmake_parse_arguments(ARG "" "" "EXTRA_DIRS;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_SOURCE" "" "EXTRA_DIRS;DEPS;TEST_DEPS" ${ARGN})
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(dir ${ARG_EXTRA_DIRS})
     list(APPEND globs ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -24,7 +27,7 @@ function(corvessa_library name)
   add_library(${name} STATIC ${lib_sources})
   if(CORVESSA_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
-    if(CORVESSA_UNITY_WHOLE)
+    if(CORVESSA_UNITY_WHOLE OR ARG_ONE_SOURCE)
       set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
     endif()
   endif()

@@ -27,7 +27,8 @@ corvessa_generator() {
 
 corvessa_build() {
   local build="$root/build"
-  cmake -S "$root" -B "$build" $(corvessa_generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVESSA_UNITY=ON >/dev/null
+  cmake -S "$root" -B "$build" $(corvessa_generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVESSA_UNITY=ON \
+    -DCORVESSA_WERROR="${CORVESSA_WERROR:-OFF}" >/dev/null
   cmake --build "$build" -j "$(nproc)" "$@"
 }
 

@@ -336,7 +336,7 @@ struct Scan {
             for (size_t y = 0; y < size_t(c.heightInBlocks); ++y)
                 for (size_t x = 0; x < w; ++x) {
                     const uint8_t st = c.state[y * w + x];
-                    const uint8_t above = y > 0 ? c.state[(y - 1) * w + x] : kLost;
+                    const uint8_t above = y > 0 ? c.state[(y - 1) * w + x] : uint8_t(kLost);
                     if (st == kLost) {
                         JCOEF dc = 0;
                         if (y > 0)

@@ -185,8 +185,9 @@ TEST(PictureGenerator, WordsAreDrawnInThePicturesLanguage) {
     for (const char* w : ui::kPictureWords)
         listed << w;
     for (const ManifestRow& row : manifest())
-        if (row.drawing.startsWith("words:"))
+        if (row.drawing.startsWith("words:")) {
             EXPECT_TRUE(listed.contains(row.drawing.mid(6).section('@', 0, 0))) << row.file.toStdString();
+        }
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

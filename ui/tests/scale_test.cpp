@@ -77,7 +77,7 @@ TEST(Style, EveryScriptRendersFromTheFamilyList) {
     EXPECT_EQ(ui::kUiFontFamily, QStringLiteral("DejaVu Sans"));
     const QFont font = ui::uiFont(10);
     // German, Japanese, Chinese, Korean and Hindi words for "repair" and "file".
-    for (const QString text : {QStringLiteral("Reparatur \u00fc\u00df"), QStringLiteral("\u4fee\u5fa9\u30d5\u30a1\u30a4\u30eb"),
+    for (const QString& text : {QStringLiteral("Reparatur \u00fc\u00df"), QStringLiteral("\u4fee\u5fa9\u30d5\u30a1\u30a4\u30eb"),
                                QStringLiteral("\u4fee\u590d\u6587\u4ef6"), QStringLiteral("\ubcf5\uad6c \ud30c\uc77c"),
                                QStringLiteral("\u092e\u0930\u092e\u094d\u092e\u0924 \u092b\u093c\u093e\u0907\u0932")}) {
         QTextLayout layout(text, font);

@@ -364,8 +364,9 @@ TEST_F(WindowAdvanceRepair, HeicRowIsRebuiltWithItsLayoutAndGetsItsChild) {
     const QString original = heictest::phoneFile(heictest::kIphone8);
     const QString damaged = in + (cut ? "/IMG_0043.HEIC" : "/IMG_0042.HEIC");
     ASSERT_TRUE(copyFile(original, damaged));
-    if (cut)
+    if (cut) {
         ASSERT_TRUE(QFile::resize(damaged, QFileInfo(original).size() * 9 / 10));
+    }
     const BoxSpan boxes[] = {findTopLevelBox(damaged, "ftyp"), findTopLevelBox(damaged, "meta")};
     for (const BoxSpan& span : boxes) {
         ASSERT_GE(span.offset, 0);

@@ -243,8 +243,9 @@ TEST(LanguageChange, CheckBoxWordsShowWholeInEveryLanguageAndScale) {
             {
                 EXPECT_LE(word->sizeHint().width(), word->width()) << word->objectName().toStdString();
                 const QVariant asked = word->property("askedPixelSize");
-                if (asked.isValid())
+                if (asked.isValid()) {
                     EXPECT_EQ(word->font().pixelSize(), asked.toInt()) << word->objectName().toStdString() << " set smaller";
+                }
             }
         }
     }
@@ -514,8 +515,9 @@ TEST(About, EachClickOpensACentredBoxScaledForTheScreen) {
             const std::pair<const char*, const char*> rows[] = {
                 {"label_7", "label_21"}, {"label_6", "label_17"}, {"label_19", "UserLabel"}, {"label_22", "OSLabel"}};
             for (const auto& [caption, value] : rows)
-                if (box->findChild<QLabel*>(caption)->isVisible())
+                if (box->findChild<QLabel*>(caption)->isVisible()) {
                     EXPECT_FALSE(box->findChild<QLabel*>(value)->text().isEmpty()) << caption;
+                }
         }
         boxes[0]->CloseButton->click();
         EXPECT_FALSE(boxes[0]->isVisible());

@@ -67,7 +67,8 @@ void useWorkFolder() {
 }
 
 QSize labelPictureSize(QLabel* l) {
-    return l->pixmap() ? l->pixmap()->size() : QSize();
+    const QPixmap shown = l->pixmap(Qt::ReturnByValue);
+    return shown.isNull() ? QSize() : shown.size();
 }
 
 }  // namespace
@@ -158,9 +159,9 @@ TEST(ResultsPage, ClickPreviewsOutputsFromTheirFolders) {
     emit w->resultsTree->itemClicked(jpeg, 0);
     EXPECT_NE(jpeg->isExpanded(), expanded);
     EXPECT_TRUE(f.Preview_Label->isVisible());
-    EXPECT_EQ(f.Preview_Label->pixmap()->toImage(), ui::picture(":/images/96-DPI/previewen.png").toImage());
+    EXPECT_EQ(f.Preview_Label->pixmap(Qt::ReturnByValue).toImage(), ui::picture(":/images/96-DPI/previewen.png").toImage());
     emit w->resultsTree->itemClicked(heic->child(0), 0);
-    EXPECT_EQ(f.Preview_Label->pixmap()->toImage(),
+    EXPECT_EQ(f.Preview_Label->pixmap(Qt::ReturnByValue).toImage(),
               ui::picture(":/images/96-DPI/notSupporteden100.png").toImage());
     EXPECT_FALSE(labelPictureSize(f.Preview_Label).isEmpty());
 
@@ -203,7 +204,7 @@ TEST(ResultsPage, OutputsClaimingHugeFramesAreNotDecoded) {
     EXPECT_EQ(brimlow::loadOutputImage(fine, QSize(32, 32)).size(), QSize(32, 24));
     emit w->resultsTree->itemClicked(r->child(0), 0);
     EXPECT_FALSE(w->form().Preview_Label->isHidden());
-    EXPECT_EQ(w->form().Preview_Label->pixmap()->toImage(), ui::picture(":/images/96-DPI/previewen.png").toImage());
+    EXPECT_EQ(w->form().Preview_Label->pixmap(Qt::ReturnByValue).toImage(), ui::picture(":/images/96-DPI/previewen.png").toImage());
 }
 
 TEST(ResultsPage, TicksDecideSaveAndTheSelectAllBox) {
@@ -347,7 +348,7 @@ TEST(CompletionMessage, PictureTextsButtonsAndSaveFollowTheRows) {
         EXPECT_TRUE(closer.seen()[0].answered);
         EXPECT_TRUE(closer.seen()[0].text.contains(c.text)) << closer.seen()[0].text.toStdString();
         EXPECT_TRUE(closer.seen()[0].text.contains(c.counts)) << closer.seen()[0].text.toStdString();
-        EXPECT_EQ(f.Preview_Label->pixmap()->toImage(),
+        EXPECT_EQ(f.Preview_Label->pixmap(Qt::ReturnByValue).toImage(),
                   ui::picture(QString(":/images/96-DPI/") + c.picture).toImage());
         EXPECT_EQ(f.label->text(), "Repair process completed.");
         EXPECT_EQ(f.SaveRepairBtn->isEnabled(), c.save);
@@ -406,8 +407,9 @@ TEST(CompletionMessage, HeadingAndPictureSayHowWholeThePhotosAre) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<repairFinishDialog> box(
             BrowseRepairDlg::MakeCompletionMessage(nullptr, BrowseRepairDlg::RunEnd::Completed, QString(), c.counts));
-        if (*c.heading)
+        if (*c.heading) {
             EXPECT_EQ(box->label_8->text(), c.heading);
+        }
         EXPECT_EQ(box->label_2->pixmap(Qt::ReturnByValue).toImage(), c.picture);
         EXPECT_EQ(box->repairedLabl->text().contains("completed"), c.counts.partly == 0 && c.counts.repaired == c.counts.files);
     }

@@ -169,8 +169,9 @@ TEST(Startup, WindowFitsTheScreenItOpensOn) {
         EXPECT_EQ(gMainWindowRect, gMainWindow->geometry());
         // A form's point-sized font is set at the step's DPI too, as the style layer's are.
         const QFont title = gMainWindow->findChild<QLabel*>("label_3")->font();
-        if (c.scale < ui::snapUiScale(c.dpi))
+        if (c.scale < ui::snapUiScale(c.dpi)) {
             EXPECT_EQ(title.pixelSize(), qRound(10 * 96 * c.scale / 72)) << title.toString().toStdString();
+        }
         // Every button of both screens, shown now or later, lies on the screen.
         for (QPushButton* b : gMainWindow->findChildren<QPushButton*>()) {
             if (b->window() != gMainWindow)

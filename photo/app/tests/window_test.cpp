@@ -163,7 +163,7 @@ TEST(MainWindowStyles, PicturesFollowScaleAndLanguage) {
         // The form's own sheets stay, naming root-level pictures that do not exist.
         EXPECT_TRUE(w->form().AbutBtn->styleSheet().contains("url(:/images/info 1.png)"));
         EXPECT_TRUE(w->addFileButton->styleSheet().isEmpty());
-        EXPECT_TRUE(w->form().topBar->pixmap() == nullptr || w->form().topBar->pixmap()->isNull());
+        EXPECT_TRUE(w->form().topBar->pixmap(Qt::ReturnByValue).isNull());
     }
     {
         auto w = makeWindow(ui::Lang::DE, 144);

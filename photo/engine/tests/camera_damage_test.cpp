@@ -261,8 +261,9 @@ TEST_F(CameraDamage, ALostHeaderNeverGivesAnotherPictureAsThePhoto) {
         const QString main = QString("/") + c.name + ".jpg";
         EXPECT_EQ(gState.repairedFiles.contains(main), c.photoBack) << (fallback ? "from the fallback" : "");
         EXPECT_EQ(QFileInfo::exists(work + main), c.photoBack);
-        if (c.photoBack)
+        if (c.photoBack) {
             EXPECT_EQ(decoded(work + main), decoded(c.file));
+        }
         std::vector<QSize> thumbnails;
         for (const QString& name : gState.repairedFiles)
             if (name.contains("_[T"))

@@ -181,8 +181,9 @@ TEST_F(PhotoStructure, AdobeColourTransformIsCarriedThroughEveryRebuild) {
         repair(writeTemp(c.file, QString(c.name) + ".jpg"));
         const QString name = QString("/") + c.name + ".jpg";
         EXPECT_EQ(gState.repairedFiles.contains(name), c.psnr > 0);
-        if (c.psnr > 0)
+        if (c.psnr > 0) {
             EXPECT_GE(shownPsnr(shown(work + name), shown(c.original)), c.psnr);
+        }
     }
 }
 

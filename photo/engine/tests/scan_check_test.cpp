@@ -123,12 +123,15 @@ TEST(ScanCheck, ReadsDamageAsAFullDecodeDoes) {
             EXPECT_EQ(check.frame.width, full.frame.width);
             EXPECT_EQ(check.frame.height, full.frame.height);
             // A file whose code runs past damage into its end of image is not a cut one.
-            if (d.onlyCut >= 0)
+            if (d.onlyCut >= 0) {
                 EXPECT_EQ(check.onlyCut, d.onlyCut == 1);
-            if (d.cleanToEnd >= 0)
+            }
+            if (d.cleanToEnd >= 0) {
                 EXPECT_EQ(check.cleanToEnd, d.cleanToEnd == 1);
-            if (QString(d.name) == "healthy")
+            }
+            if (QString(d.name) == "healthy") {
                 EXPECT_TRUE(check.clean());
+            }
         }
     }
 }

@@ -39,7 +39,7 @@ TEST(MessageDialog, LayoutAndPicturesByLanguageAndScale) {
     gState.uiScale = 0.75f;
     {
         repairFinishDialog d(nullptr);
-        EXPECT_TRUE(d.label_2->pixmap() == nullptr || d.label_2->pixmap()->isNull());
+        EXPECT_TRUE(d.label_2->pixmap(Qt::ReturnByValue).isNull());
         EXPECT_FALSE(d.OkBtn->styleSheet().contains("border-image"));
         EXPECT_EQ(d.size(), QSize(373, 130));
     }
@@ -48,7 +48,7 @@ TEST(MessageDialog, LayoutAndPicturesByLanguageAndScale) {
         repairFinishDialog d(nullptr);
         EXPECT_EQ(d.label_8->text(), "Repair Complete");
         EXPECT_EQ(d.OkBtn->text(), "OK");
-        ASSERT_NE(d.label_2->pixmap(), nullptr);
+        ASSERT_FALSE(d.label_2->pixmap(Qt::ReturnByValue).isNull());
         EXPECT_EQ(d.repairedLabl->geometry(), QRect(150, 38, 349, 89));
         EXPECT_TRUE(ui::missingPictures(ui::styleSheetUrls(d.OkBtn->styleSheet())).isEmpty());
     }

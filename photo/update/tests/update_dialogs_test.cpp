@@ -339,7 +339,7 @@ TEST_F(UpdateDialogs, NoticeGeometryAndPictureFollowTheScale) {
         EXPECT_EQ(notice.size(), c.size);
         EXPECT_EQ(ui::requestedPictures().last(), c.picture);
         EXPECT_TRUE(ui::missingPictures(ui::requestedPictures()).isEmpty());
-        EXPECT_FALSE(notice.label_2->pixmap()->isNull());
+        EXPECT_FALSE(notice.label_2->pixmap(Qt::ReturnByValue).isNull());
     }
 }
 

@@ -53,7 +53,7 @@ TEST(AboutBox, SizeAndRowsFollowTheScale) {
         EXPECT_EQ(b->line1->geometry(), c.line1);
         EXPECT_EQ(!b->LicenseButton->styleSheet().isEmpty(), c.pictures);
         EXPECT_EQ(!b->CloseButton->styleSheet().isEmpty(), c.pictures);
-        EXPECT_EQ(b->LabelPixmap->pixmap() && !b->LabelPixmap->pixmap()->isNull(), c.pictures);
+        EXPECT_EQ(!b->LabelPixmap->pixmap(Qt::ReturnByValue).isNull(), c.pictures);
         EXPECT_EQ(b->CloseButton->text(), QStringLiteral("Close"));
         EXPECT_TRUE(b->windowFlags() & Qt::FramelessWindowHint);
     }

@@ -858,10 +858,12 @@ TEST(RowStates, TheMarkCountsWhatTheUserLost) {
         clips << dir + "/" + c.name;
         ASSERT_TRUE(testsupport::copyFile(healthy, clips.last()));
         const qint64 size = QFileInfo(healthy).size();
-        if (c.damage == Damage::Cut70)
+        if (c.damage == Damage::Cut70) {
             ASSERT_TRUE(testsupport::truncateFile(clips.last(), size * 7 / 10));
-        if (c.damage == Damage::MiddleZeroed)
+        }
+        if (c.damage == Damage::MiddleZeroed) {
             ASSERT_TRUE(testsupport::zeroRange(clips.last(), size / 2 - 32 * 1024, 64 * 1024));
+        }
     }
     Window w;
     w.add(clips);
@@ -1134,8 +1136,9 @@ TEST(ResultsList, ALongNameAndPathWrapWholeAtTheDesignSize) {
         int rows = 0;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             rows += tree->visualItemRect(tree->topLevelItem(i)).height();
-        if (rows > tree->viewport()->height())
+        if (rows > tree->viewport()->height()) {
             EXPECT_GT(tree->verticalScrollBar()->maximum(), 0) << "rows below the list's foot are scrolled to";
+        }
     };
     inEveryLanguageAndScale([&](Window& w) {
         w.startDrivenRun(home.path() + "/Videos/Summer 2024", {longName, shortName});

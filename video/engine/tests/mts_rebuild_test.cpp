@@ -91,6 +91,8 @@ std::vector<bool> lostToDamage(const std::vector<QByteArray>& ps, int from, int 
 }  // namespace
 
 TEST(MtsTablePackets, SectionsCarryTheirCrc32) {
+    // The check itself first, on the catalogue's check value for CRC-32/MPEG-2.
+    EXPECT_EQ(0x0376E6E7u, mpegCrc32(reinterpret_cast<const uint8_t*>("123456789"), 9));
     // A section's CRC makes the CRC over the whole section, CRC included, zero.
     struct Case { const uint8_t* packet; int sectionLength; };
     for (const Case& c : {Case{kMtsPatPacket, 17}, Case{kMtsPmtPacket, 57}, Case{kMtsSitPacket, 25}}) {

@@ -70,8 +70,9 @@ TEST(AdvanceSaveDialogs, SizesFollowTheScaleAndEveryPictureExists) {
         intro.OnclickedNextDialog();
         EXPECT_FALSE(ui::requestedPictures().isEmpty());
         EXPECT_EQ(ui::missingPictures(ui::requestedPictures()), QStringList());
-        if (c.dpi >= 144)
+        if (c.dpi >= 144) {
             EXPECT_TRUE(intro.NextBtn->styleSheet().contains(":/images/144-DPI/next.png"));
+        }
         EXPECT_EQ(advanceRepairFile, "/videos/a.mp4");
     }
 }

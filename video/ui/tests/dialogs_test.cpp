@@ -80,8 +80,9 @@ TEST(QuorrinDialogs, BelowOneScaleHasNoPicturesAndTextButtons) {
         EXPECT_EQ(ui::requestedPictures(), QStringList());
         for (auto* b : d->findChildren<QPushButton*>()) {
             EXPECT_FALSE(b->styleSheet().contains("border-image")) << b->objectName().toStdString();
-            if (b->isVisibleTo(d.get()))
+            if (b->isVisibleTo(d.get())) {
                 EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
+            }
         }
     }
     MessageDlg message;
@@ -195,8 +196,9 @@ TEST(QuorrinDialogs, ExitAndQuestionTellYesNoAndDismissedApart) {
             ASSERT_EQ(closer.seen().size(), 1u);
             EXPECT_TRUE(closer.seen()[0].answered);
             EXPECT_TRUE(closer.seen()[0].text.contains("Really?"));
-            if (which == 0)
+            if (which == 0) {
                 EXPECT_EQ(closeDialogAnswer, QString(s.name));
+            }
         }
     }
     EXPECT_EQ(question.windowTitle(), "Quorrin");
