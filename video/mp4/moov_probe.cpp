@@ -2,6 +2,7 @@
 #include "video/engine/video_limits.h"
 
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/sample_tracks.h"
 #include "video/mp4/sample_walk.h"
 #include "video/engine/media_header.h"
 #include "video/mp4/scan_log.h"
@@ -325,6 +326,8 @@ private:
 void ProbeMovCodec(QVideoRepairThread& t, ProbeCaller caller) {
     MoovWalk walk(t, Source::Damaged);
     walk.clearResults();
+    if (caller == ProbeCaller::Driver)
+        t.mp4.indexTimingBroken = false;
     if (!walk.moovSizePlausible())
         return;
     const uint64_t entry = t.scanPos;
@@ -335,8 +338,12 @@ void ProbeMovCodec(QVideoRepairThread& t, ProbeCaller caller) {
         moovEnd <= t.damagedFileSize)
         walk.walkLimit = moovEnd;
     walk.walk();
-    if (caller == ProbeCaller::FrameScanner)
+    if (caller == ProbeCaller::FrameScanner) {
         t.scanPos = entry;
+    } else if (t.moovPos >= 4) {
+        const sampletracks::Movie movie = sampletracks::read(t.damagedFile, int64_t(t.moovPos));
+        t.mp4.indexTimingBroken = !sampletracks::timingPlausible(t.damagedFile, movie);
+    }
 }
 
 void ReadReferenceParameters(QVideoRepairThread& t) {

@@ -16,6 +16,10 @@ struct Mp4State {
     // The sample's video track has no time-to-sample table: the rebuild's picture length
     // is a guess, which the user is told of.
     bool timingGuessed = false;
+    // The damaged file's own movie box states time scales or sample lengths no recording
+    // has (sampletracks::timingPlausible): a remux of its index would play for days or in
+    // an instant.
+    bool indexTimingBroken = false;
     QByteArray videoMatrix;            // the video track header's display matrix (36 bytes); empty: identity
     uint32_t soundTimescale = 0;
     uint32_t videoStsdSize = 0;
