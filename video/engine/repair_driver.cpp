@@ -601,17 +601,28 @@ struct IsoAttempt {
     QString unsupportedCodec;
 };
 
+// Trades what the file's report reads between the thread (and the file's run) and a pass:
+// a pass takes its own along when it ends, and the one that stands puts its back.
+void swapReport(Thread& t, FileRun& run, IsoAttempt& a) {
+    std::swap(t.containerLeftOut, a.leftOut);
+    std::swap(t.containerWritten, a.written);
+    std::swap(run.moovFound, a.moovFound);
+    std::swap(run.imkh, a.imkh);
+    std::swap(t.moovPos, a.moovPos);
+    std::swap(t.notRepaired, a.notRepaired);
+    std::swap(t.stream.unsupportedCodec, a.unsupportedCodec);
+}
+
 // One pass: the movie-box search (the sample's with run.advance, else the damaged file's),
 // the codec's handler and the rebuild, and the checks of what it wrote.
-IsoAttempt attemptIso(Thread& t, FileRun& run) {
-    IsoAttempt a;
+void runAttempt(Thread& t, FileRun& run, IsoAttempt& a) {
     a.found = run.advance ? searchSample(t, run) : searchDamagedFile(t, run);
     if (stopFlag || !a.found)
-        return a;
+        return;
     emit t.FileNamelabel(t.fileName);
     a.ran = t.damagedFile.isOpen();
     if (!a.ran)
-        return a;
+        return;
     bool handlerRan = false;
     bool handlerWrote = false;
     const unsigned flags = codecFlags(t);
@@ -620,20 +631,21 @@ IsoAttempt attemptIso(Thread& t, FileRun& run) {
         run.moovFound = false;
         handlerRan = true;
         handlerWrote = callHandler(t.handlers.iso.RemuxImkhFile, t, currentFilePath);
-    } else if (!run.advance && t.mp4.indexTimingBroken) {
-        // Its own index is all there is to go by, and its timing would play for days or
-        // in an instant: no repair is better than that.
-        qDebug().noquote() << t.fileName << "not repaired: its index states a timing no recording has";
-        return a;
+    } else if (t.mp4.movieImplausible) {
+        // The movie box the repair would go by (the sample's, or the file's own without
+        // one) describes no recording: what it gave would play for days or in an instant.
+        qDebug().noquote() << t.fileName << "not repaired:" << (run.advance ? "the sample's" : "its own")
+                           << "movie box states what no recording has";
+        return;
     } else {
         handlerWrote = runCodecHandler(t, run, flags, handlerRan);
     }
     if (stopFlag)
-        return a;
+        return;
     t.logHandle.close();
     const bool rebuilt = callHandler(t.handlers.iso.RebuildMoovFromLog, t, t.logFilePath);
     if (stopFlag)
-        return a;
+        return;
     const bool streamFailed = streamPathFailed;
     streamPathFailed = false;
     // With the output already written by a stream path, the rebuild only records it.
@@ -670,25 +682,13 @@ IsoAttempt attemptIso(Thread& t, FileRun& run) {
     }
     const bool cutGuessed = std::exchange(t.stream.timingGuessed, false) && a.streamCut;
     a.timingGuessed = std::exchange(t.mp4.timingGuessed, false) || cutGuessed;
-    a.leftOut = t.containerLeftOut;
-    a.written = t.containerWritten;
-    a.moovFound = run.moovFound;
-    a.imkh = run.imkh;
-    a.moovPos = t.moovPos;
-    a.notRepaired = t.notRepaired;
-    a.unsupportedCodec = t.stream.unsupportedCodec;
-    return a;
 }
 
-// Puts back what the file's report reads of a pass.
-void restoreAttempt(Thread& t, FileRun& run, const IsoAttempt& a) {
-    t.containerLeftOut = a.leftOut;
-    t.containerWritten = a.written;
-    run.moovFound = a.moovFound;
-    run.imkh = a.imkh;
-    t.moovPos = a.moovPos;
-    t.notRepaired = a.notRepaired;
-    t.stream.unsupportedCodec = a.unsupportedCodec;
+IsoAttempt attemptIso(Thread& t, FileRun& run) {
+    IsoAttempt a;
+    runAttempt(t, run, a);
+    swapReport(t, run, a);
+    return a;
 }
 
 // Whether the damaged file's own movie box stands where the walk of its top-level boxes
@@ -729,8 +729,8 @@ bool decodesBetter(const DecodeTally& a, const DecodeTally& b) {
 
 // The pass without a sample, into run.outputPath, from a clean slate as a run without one
 // would start: the globals the sample's pass set are put back afterwards.
-IsoAttempt attemptWithoutSample(Thread& t, const FileRun& run, FileRun& plain) {
-    plain = run;
+IsoAttempt attemptWithoutSample(Thread& t, const FileRun& run) {
+    FileRun plain = run;
     plain.advance = false;
     plain.samplePath.clear();
     const bool advance = advanceRepairMode;
@@ -777,8 +777,7 @@ bool builtInDoesBetter(Thread& t, FileRun& run, const IsoAttempt& withSample, Is
         putBack();
         return false;
     }
-    FileRun plain;
-    builtIn = attemptWithoutSample(t, run, plain);
+    builtIn = attemptWithoutSample(t, run);
     bool better = builtIn.repaired && holdsData(run.outputPath) && !stopFlag;
     if (better && sampleOutput)
         better = decodesBetter(t.handlers.checks.TallyDecode(run.outputPath), t.handlers.checks.TallyDecode(aside));
@@ -787,14 +786,11 @@ bool builtInDoesBetter(Thread& t, FileRun& run, const IsoAttempt& withSample, Is
         qDebug().noquote() << t.fileName << ": the repair without the sample keeps more, and stands";
         QFile::remove(aside);
         repairedVideoPaths.append(run.outputPath);
-        run.moovFound = plain.moovFound;
-        run.imkh = plain.imkh;
         return true;
     }
     QFile::remove(run.outputPath);
     if (sampleOutput && QFile::rename(aside, run.outputPath))
         repairedVideoPaths.append(run.outputPath);
-    restoreAttempt(t, run, withSample);
     putBack();
     return false;
 }
@@ -808,6 +804,7 @@ void repairIsoFile(Thread& t, FileRun& run) {
         a = builtIn;
     if (stopFlag)
         return;
+    swapReport(t, run, a);
     if (!a.ran) {
         reportFile(t, run, false);
         return;
@@ -850,7 +847,7 @@ void resetFileState(Thread& t) {
     outputWritten = mediaToolPathUsed = false;
     audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
     t.mp4.timingGuessed = t.stream.timingGuessed = false;
-    t.mp4.indexTimingBroken = false;
+    t.mp4.movieImplausible = false;
     t.stream.remuxSoundOnly = false;
     t.stream.unsupportedCodec.clear();
 }

@@ -321,13 +321,22 @@ private:
     uint64_t searchedTo_ = 0;
 };
 
+// What the structured reader makes of the movie box whose type field is at moovPos: a
+// timing a player can keep and samples in the media data (none found: nothing to judge).
+bool movieDescribesARecording(ByteReader& in, uint64_t moovPos) {
+    if (moovPos < 4)
+        return true;
+    const sampletracks::Movie movie = sampletracks::read(in, int64_t(moovPos));
+    return sampletracks::timingPlausible(in, movie) && sampletracks::samplesInMediaData(in, movie);
+}
+
 }  // namespace
 
 void ProbeMovCodec(QVideoRepairThread& t, ProbeCaller caller) {
     MoovWalk walk(t, Source::Damaged);
     walk.clearResults();
     if (caller == ProbeCaller::Driver)
-        t.mp4.indexTimingBroken = false;
+        t.mp4.movieImplausible = false;
     if (!walk.moovSizePlausible())
         return;
     const uint64_t entry = t.scanPos;
@@ -340,9 +349,8 @@ void ProbeMovCodec(QVideoRepairThread& t, ProbeCaller caller) {
     walk.walk();
     if (caller == ProbeCaller::FrameScanner) {
         t.scanPos = entry;
-    } else if (t.moovPos >= 4) {
-        const sampletracks::Movie movie = sampletracks::read(t.damagedFile, int64_t(t.moovPos));
-        t.mp4.indexTimingBroken = !sampletracks::timingPlausible(t.damagedFile, movie);
+    } else {
+        t.mp4.movieImplausible = !movieDescribesARecording(t.damagedFile, t.moovPos);
     }
 }
 
@@ -352,5 +360,6 @@ void ReadReferenceParameters(QVideoRepairThread& t) {
     // An implausible moov still releases the sample: nothing else reads it afterwards.
     if (walk.moovSizePlausible())
         walk.walk();
+    t.mp4.movieImplausible = !movieDescribesARecording(t.referenceFile, t.moovPos);
     t.referenceFile.close();
 }

@@ -270,6 +270,19 @@ bool timingPlausible(ByteReader& in, const Movie& movie) {
     return !anyTrack || movie.timescale != 0;
 }
 
+bool samplesInMediaData(ByteReader& in, const Movie& movie) {
+    constexpr uint64_t kSamplesLooked = 64;
+    for (const Track& track : movie.tracks) {
+        if (track.kind == Kind::Other)
+            continue;
+        uint64_t inMedia = 0;
+        const uint64_t listed = forEachSample(in, track, kSamplesLooked, [&](uint64_t, uint32_t) { ++inMedia; });
+        if (listed != 0 && inMedia == 0)
+            return false;
+    }
+    return true;
+}
+
 uint64_t forEachSample(ByteReader& in, const Track& track, uint64_t maxSamples,
                        const std::function<void(uint64_t offset, uint32_t size)>& visit) {
     if (track.chunks == 0)

@@ -116,6 +116,11 @@ Movie readFile(ByteReader& in, int64_t foundMoov = -1);
 // against itself.
 bool timingPlausible(ByteReader& in, const Movie& movie);
 
+// Whether the movie's picture and sound tracks that list samples have some among their
+// first ones that lie in the file's media data: chunk offsets that point into the file's
+// header or its movie box describe no media.
+bool samplesInMediaData(ByteReader& in, const Movie& movie);
+
 // Visits the track's samples in table order: visit(offset, size), at most maxSamples;
 // those that do not lie whole in the media data (or the file) are counted, not visited.
 uint64_t forEachSample(ByteReader& in, const Track& track, uint64_t maxSamples,
