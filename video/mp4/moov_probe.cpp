@@ -322,12 +322,15 @@ private:
 };
 
 // What the structured reader makes of the movie box whose type field is at moovPos: a
-// timing a player can keep and samples in the media data (none found: nothing to judge).
-bool movieDescribesARecording(ByteReader& in, uint64_t moovPos) {
+// timing a player can keep and, for a sample, samples in its media data (no movie box
+// found: nothing to judge). A damaged file's tables that point elsewhere leave its
+// pictures to the frame scanner, which needs none of them.
+bool movieDescribesARecording(ByteReader& in, uint64_t moovPos, Source source) {
     if (moovPos < 4)
         return true;
     const sampletracks::Movie movie = sampletracks::read(in, int64_t(moovPos));
-    return sampletracks::timingPlausible(in, movie) && sampletracks::samplesInMediaData(in, movie);
+    return sampletracks::timingPlausible(in, movie) &&
+           (source == Source::Damaged || sampletracks::samplesInMediaData(in, movie));
 }
 
 }  // namespace
@@ -350,7 +353,7 @@ void ProbeMovCodec(QVideoRepairThread& t, ProbeCaller caller) {
     if (caller == ProbeCaller::FrameScanner) {
         t.scanPos = entry;
     } else {
-        t.mp4.movieImplausible = !movieDescribesARecording(t.damagedFile, t.moovPos);
+        t.mp4.movieImplausible = !movieDescribesARecording(t.damagedFile, t.moovPos, Source::Damaged);
     }
 }
 
@@ -360,6 +363,6 @@ void ReadReferenceParameters(QVideoRepairThread& t) {
     // An implausible moov still releases the sample: nothing else reads it afterwards.
     if (walk.moovSizePlausible())
         walk.walk();
-    t.mp4.movieImplausible = !movieDescribesARecording(t.referenceFile, t.moovPos);
+    t.mp4.movieImplausible = !movieDescribesARecording(t.referenceFile, t.moovPos, Source::Sample);
     t.referenceFile.close();
 }

@@ -165,8 +165,9 @@ TEST(StatedValues, ADamagedFilesOwnValuesAreBounded) {
         const QString healthy = clip(c.clip);
         ASSERT_FALSE(healthy.isEmpty());
         const QString damaged = harmed(healthy, *c.harm, QFileInfo(healthy).fileName());
-        if (c.cut)
+        if (c.cut) {
             ASSERT_TRUE(truncateFile(damaged, QFileInfo(healthy).size() * 7 / 10));
+        }
         const realfiles::DriverRun o = realfiles::repairThroughDriver(damaged, QString(), scratchDir());
         print(std::string(c.clip) + " with " + c.harm->what, o);
         expectBounded(o, healthy);
@@ -196,10 +197,11 @@ TEST(StatedValues, ASampleOfAnotherPaceIsRefused) {
         SCOPED_TRACE(int(c.hurt));
         const QString damaged = scratchDir() + "/clip.mp4";
         ASSERT_TRUE(copyFile(healthy, damaged));
-        if (c.hurt == Hurt::MiddleZeroed)
+        if (c.hurt == Hurt::MiddleZeroed) {
             ASSERT_TRUE(zeroRange(damaged, size / 2, 64 * 1024));
-        else if (c.hurt == Hurt::HeadZeroed)
+        } else if (c.hurt == Hurt::HeadZeroed) {
             ASSERT_TRUE(zeroRange(damaged, 0, 4096));
+        }
         const realfiles::DriverRun o = realfiles::repairThroughDriver(damaged, sample, scratchDir());
         print("60 fps sample, hurt " + std::to_string(int(c.hurt)), o);
         ASSERT_EQ(o.statusReports(), 1);
